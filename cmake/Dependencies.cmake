@@ -1,0 +1,32 @@
+# External libraries, each behind a zuvo:: alias so folder targets name them one way.
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(ZLIB REQUIRED IMPORTED_TARGET zlib)
+pkg_check_modules(JPEG REQUIRED IMPORTED_TARGET libjpeg)
+pkg_check_modules(OGG REQUIRED IMPORTED_TARGET ogg)
+pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbis vorbisfile vorbisenc)
+pkg_check_modules(THEORA REQUIRED IMPORTED_TARGET theoradec theoraenc)
+find_package(OpenGL REQUIRED)
+
+find_path(TINYXML_INCLUDE_DIR tinyxml.h REQUIRED)
+find_library(TINYXML_LIBRARY tinyxml REQUIRED)
+add_library(zuvo_tinyxml INTERFACE)
+target_include_directories(zuvo_tinyxml SYSTEM INTERFACE ${TINYXML_INCLUDE_DIR})
+target_link_libraries(zuvo_tinyxml INTERFACE ${TINYXML_LIBRARY})
+# Debian's library is built with the STL option; the header must agree.
+target_compile_definitions(zuvo_tinyxml INTERFACE TIXML_USE_STL)
+
+add_library(zuvo::sdl2 ALIAS PkgConfig::SDL2)
+add_library(zuvo::freetype ALIAS PkgConfig::FREETYPE)
+add_library(zuvo::png ALIAS PkgConfig::PNG)
+add_library(zuvo::zlib ALIAS PkgConfig::ZLIB)
+add_library(zuvo::jpeg ALIAS PkgConfig::JPEG)
+add_library(zuvo::ogg ALIAS PkgConfig::OGG)
+add_library(zuvo::vorbis ALIAS PkgConfig::VORBIS)
+add_library(zuvo::theora ALIAS PkgConfig::THEORA)
+add_library(zuvo::gl ALIAS OpenGL::GL)
+add_library(zuvo::tinyxml ALIAS zuvo_tinyxml)

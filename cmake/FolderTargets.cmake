@@ -1,0 +1,64 @@
+# Helpers that turn a source folder into a static library and a tests folder into a test program.
+
+set(ZUVO_FOLDER_LIBRARIES "" CACHE INTERNAL "")
+
+function(zuvo_apply_build_flags target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  if(ZUVO_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+if(ZUVO_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# zuvo_folder_library(<folder> [DEPS <targets>...]): every .cpp below <folder> except the entry point.
+function(zuvo_folder_library folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/app/EntryPoint\\.cpp$")
+  if(NOT sources)
+    return()
+  endif()
+  set(target zuvo_${folder})
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  zuvo_apply_build_flags(${target})
+  set(ZUVO_FOLDER_LIBRARIES ${ZUVO_FOLDER_LIBRARIES} ${target} CACHE INTERNAL "")
+endfunction()
+
+# The folders call each other both ways (the application builds scenes, scenes reach the
+# application), so every consumer links all of them as one rescanned group.
+function(zuvo_link_group name)
+  add_library(${name} INTERFACE)
+  string(JOIN "," members ${ZUVO_FOLDER_LIBRARIES})
+  target_link_libraries(${name} INTERFACE "$<LINK_GROUP:RESCAN,${members}>")
+  foreach(lib ${ZUVO_FOLDER_LIBRARIES})
+    get_target_property(deps ${lib} INTERFACE_LINK_LIBRARIES)
+    if(deps)
+      target_link_libraries(${name} INTERFACE ${deps})
+    endif()
+  endforeach()
+endfunction()
+
+# zuvo_folder_tests(<folder>): tests/<folder>/*.cpp become one program whose tests carry the label <folder>.
+function(zuvo_folder_tests folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(target test_${folder})
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE zuvo_test_support zuvo_all GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE
+    ZUVO_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/${folder}/data"
+    ZUVO_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  zuvo_apply_build_flags(${target})
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS ${folder}
+    DISCOVERY_TIMEOUT 60)
+endfunction()

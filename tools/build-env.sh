@@ -1,0 +1,13 @@
+# Shared by the build and test scripts: job count, software OpenGL and a virtual display.
+ZUVO_JOBS=${ZUVO_JOBS:-$(nproc)}
+export LIBGL_ALWAYS_SOFTWARE=1
+export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
+
+# Runs a command with a display: the current one when there is one, else a fresh Xvfb.
+with_display() {
+  if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+    "$@"
+  else
+    xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$@"
+  fi
+}

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian machine, builds the game and its tests twice (warnings as errors, then with
+# AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test under a virtual X display.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash tools/setup-debian.sh
+source tools/build-env.sh
+
+run_suite() {
+  local name=$1; shift
+  local dir=build/$name
+  cmake -S . -B "$dir" -G Ninja -DZUVO_WERROR=ON "$@" >/dev/null
+  cmake --build "$dir" -j "$ZUVO_JOBS"
+  echo "== tests: $name"
+  with_display ctest --test-dir "$dir" --output-on-failure -j "$ZUVO_JOBS" --timeout 300
+}
+
+run_suite release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DZUVO_SANITIZE=ON
