@@ -32,6 +32,7 @@ String mapChars(String text, Convert convert)
     return text;
 }
 
+// No-break spaces are not white space here: they are meant to hold text together.
 bool isWideSpace(char16_t c)
 {
     return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x1680 || (c >= 0x2000 && c <= 0x2006)
@@ -43,11 +44,11 @@ struct XmlEntity {
     std::u16string_view name;
 };
 
-// Used in both directions; "&nbsp;" stands for a space that follows another space.
-constexpr char16_t kNbspReplacement = u' ';
+// Used in both directions; "&nbsp;" stands for a space that follows another space, so that runs
+// of spaces survive readers that collapse white space.
 constexpr XmlEntity kXmlEntities[] = {
-    {u'<', u"lt"},    {u'>', u"gt"},   {u'&', u"amp"},         {u'"', u"quot"},
-    {u'\'', u"apos"}, {u'\n', u"cr"}, {kNbspReplacement, u"nbsp"},
+    {u'<', u"lt"},    {u'>', u"gt"},   {u'&', u"amp"}, {u'"', u"quot"},
+    {u'\'', u"apos"}, {u'\n', u"cr"}, {u' ', u"nbsp"},
 };
 
 const XmlEntity* entityForCharacter(char16_t c)
@@ -273,9 +274,8 @@ std::u16string XmlEncode(const std::u16string& text)
     encoded.reserve(text.size());
     char16_t previous = 0;
     for (char16_t c : text) {
-        const XmlEntity* entity = c == u' ' ? nullptr : entityForCharacter(c);
-        if (c == u' ' && previous == u' ')
-            entity = entityForCharacter(kNbspReplacement);
+        bool plainSpace = c == u' ' && previous != u' ';
+        const XmlEntity* entity = plainSpace ? nullptr : entityForCharacter(c);
         if (entity) {
             encoded += u'&';
             encoded += entity->name;
