@@ -38,7 +38,7 @@ void SoundMixer::followClock(bool follow)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     followClock_ = follow;
-    clockBaseMs_ = CurrentClock().milliseconds();
+    clockBaseMs_ = lastClockMs_ = CurrentClock().milliseconds();
     clockBaseFrames_ = framesMixed_;
 }
 
@@ -64,11 +64,12 @@ void SoundMixer::catchUpLocked()
         return;
     const uint32_t now = CurrentClock().milliseconds();
     // The clock was replaced or went backwards: start counting again from here.
-    if (now < clockBaseMs_) {
-        clockBaseMs_ = now;
+    if (now < lastClockMs_) {
+        clockBaseMs_ = lastClockMs_ = now;
         clockBaseFrames_ = framesMixed_;
         return;
     }
+    lastClockMs_ = now;
     const uint64_t due = clockBaseFrames_ + uint64_t{now - clockBaseMs_} * kRate / 1000;
     if (due <= framesMixed_)
         return;

@@ -41,6 +41,7 @@ private:
     uint64_t framesMixed_ = 0;
     bool followClock_ = false;
     uint32_t clockBaseMs_ = 0;
+    uint32_t lastClockMs_ = 0;
     uint64_t clockBaseFrames_ = 0;
 };
 

@@ -1,7 +1,9 @@
 #include "tests/audio/AudioTestSupport.h"
 
+#include "app/Log.h"
 #include "audio/KSound.h"
 #include "platform/MessageBoxService.h"
+#include "platform/PathResolver.h"
 #include "platform/dsound/DirectSound.h"
 #include "platform/dsound/SoundMixer.h"
 
@@ -119,6 +121,17 @@ std::vector<int16_t> DecodeOgg(const std::string& path, int* channels, long* rat
     return samples;
 }
 
+std::string CaptureLog(const std::function<void()>& body)
+{
+    testsupport::TempDir dir;
+    const auto path = dir.path() / "log.txt";
+    logdetail::ResetForTests();
+    openLogFile(platform::WideFromPath(path.string()), "test", "1");
+    body();
+    closeLogFile();
+    return testsupport::ReadFile(path);
+}
+
 double Gain(int32_t attenuation)
 {
     return attenuation <= -10000 ? 0.0 : std::pow(10.0, attenuation / 2000.0);
@@ -146,6 +159,45 @@ std::vector<int16_t> ManualMixer::run(uint32_t frames, uint32_t step)
     }
     mixed_.insert(mixed_.end(), out.begin(), out.end());
     return out;
+}
+
+SoundWorld::SoundWorld()
+{
+    music = std::make_unique<Zuvo::MusicManager>();
+    sounds = std::make_unique<Zuvo::SoundManager>();
+    host.music = music.get();
+    host.sounds = sounds.get();
+    Zuvo::SetSoundHost(&host);
+}
+
+SoundWorld::~SoundWorld()
+{
+    Zuvo::SetSoundHost(nullptr);
+    sounds.reset();
+    music.reset();
+    KSound::resumeAll();
+    KSound::setGlobalVolumes(100, 100);
+}
+
+void SoundWorld::step(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        clock.advance(10);
+        KSound::serviceStreams();
+        sounds->Update();
+        music->Update();
+    }
+}
+
+std::u16string SoundWorld::writeWave(const std::string& name, int frames)
+{
+    const auto path = dir.write(name, WaveFile(1, 44100, Tone(frames, 1, 8000, 100)));
+    return platform::WideFromPath(path.string());
+}
+
+std::u16string SoundWorld::fixture(const std::string& name) const
+{
+    return platform::WideFromPath(FixturePath(name));
 }
 
 } // namespace audiotest

@@ -380,7 +380,14 @@ TEST(SoundDevice, WithoutARealDriverTheNullDeviceFollowsTheClock)
     uint32_t play = 0;
     voice->GetCurrentPosition(&play, nullptr);
     EXPECT_EQ(play, 441u * 2);
-    clock.advance(990);
+    // A clock put back (a new test clock, say) is followed from where it now stands.
+    clock.set(0);
+    voice->GetCurrentPosition(&play, nullptr);
+    EXPECT_EQ(play, 441u * 2);
+    clock.advance(10);
+    voice->GetCurrentPosition(&play, nullptr);
+    EXPECT_EQ(play, 882u * 2);
+    clock.advance(980);
     uint32_t status = 1;
     voice->GetStatus(&status);
     EXPECT_EQ(status, 0u) << "one second of sound has ended after one second of clock";
