@@ -78,7 +78,8 @@ protected:
         uint32_t bytes1 = 0, bytes2 = 0;
         ASSERT_EQ(buffer->Lock(offset, bytes, &part1, &bytes1, &part2, &bytes2, 0), DS_OK);
         std::memcpy(part1, data, bytes1);
-        std::memcpy(part2, static_cast<const uint8_t*>(data) + bytes1, bytes2);
+        if (bytes2 > 0)
+            std::memcpy(part2, static_cast<const uint8_t*>(data) + bytes1, bytes2);
         ASSERT_EQ(buffer->Unlock(part1, bytes1, part2, bytes2), DS_OK);
     }
 
