@@ -8,8 +8,6 @@
 #include <cstdint>
 #include <optional>
 
-// The window's event callback; its result is not looked at by the pointer routines.
-using KWindowEventCallback = bool (*)(KWindowEvent* event);
 
 enum KPointerPhase : int32_t {
     K_POINTER_PRESS = 0,
