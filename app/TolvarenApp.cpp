@@ -8,6 +8,7 @@ TolvarenApp::TolvarenApp(platform::DesktopSize desktop)
 {
     SetVersion(u"1.0");
     SetTitle(u"Quintarra: Lumbrisk Collector's Edition");
+    SetSaveFolderName(u"Quintarra_Lumbrisk_ce");
     const LogicalScreen screen = ChooseLogicalScreen(desktop.width, desktop.height);
     wideScreen = screen.wide;
     SetSize(screen.width, screen.height);

@@ -1,5 +1,6 @@
 #include "app/ZuvoAppBase.h"
 
+#include "app/Folders.h"
 #include "app/KInput.h"
 #include "app/Log.h"
 #include "app/TextTools.h"
@@ -455,6 +456,21 @@ void ZuvoAppBase::StartFadeIn(float seconds, ZuvoFadeListener* listener)
     fadeIn_.duration = seconds;
 }
 
+void ZuvoAppBase::SetSaveFolderNameFromNarrow(const std::string& name)
+{
+    SetSaveFolderName(WidenString(name));
+}
+
+void ZuvoAppBase::SetSaveFolderName(const std::u16string& name)
+{
+    Zuvo::SetSaveFolderName(name);
+}
+
+std::u16string ZuvoAppBase::GetSaveFolderName() const
+{
+    return Zuvo::GetSaveFolderName();
+}
+
 void ZuvoAppBase::SetTitleFromNarrow(const std::string& title)
 {
     SetTitle(WidenString(title));
@@ -463,6 +479,8 @@ void ZuvoAppBase::SetTitleFromNarrow(const std::string& title)
 void ZuvoAppBase::SetTitle(const std::u16string& title)
 {
     title_ = title;
+    if (Zuvo::GetSaveFolderName().empty())
+        Zuvo::SetSaveFolderName(title);
 }
 
 std::u16string ZuvoAppBase::GetTitle() const

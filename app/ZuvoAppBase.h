@@ -72,9 +72,14 @@ public:
     virtual void StartFadeOut(float seconds, ZuvoFadeListener* listener);
     virtual void StartFadeIn(float seconds, ZuvoFadeListener* listener);
 
+    // The process-wide name of the per-user folder.
+    virtual void SetSaveFolderNameFromNarrow(const std::string& name);
+    virtual void SetSaveFolderName(const std::u16string& name);
     virtual void SetTitleFromNarrow(const std::string& title);
+    // Also names the per-user folder while that name is empty.
     virtual void SetTitle(const std::u16string& title);
     virtual std::u16string GetTitle() const;
+    virtual std::u16string GetSaveFolderName() const;
     virtual std::u16string GetVersion() const;
     virtual void SetVersion(const std::u16string& version);
     virtual void SetSize(int width, int height);

@@ -1,3 +1,4 @@
+#include "app/Folders.h"
 #include "app/TolvarenApp.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,9 @@ TEST(ScreenSizeTest, LogicalScreenFollowsTheDesktopAspectRatio)
 
 TEST(ScreenSizeTest, GameConstructorSetsItsIdentityAndScreen)
 {
+    Zuvo::SetSaveFolderName(u"");
     TolvarenApp app(platform::DesktopSize{1366, 768});
+    EXPECT_EQ(app.GetSaveFolderName(), u"Quintarra_Lumbrisk_ce");
     EXPECT_EQ(app.GetWidth(), 1280);
     EXPECT_EQ(app.GetHeight(), 720);
     EXPECT_TRUE(app.wideScreen);
@@ -46,11 +49,16 @@ TEST(ScreenSizeTest, GameConstructorSetsItsIdentityAndScreen)
     EXPECT_TRUE(app.IsWindowed());
     EXPECT_EQ(app.screenMode, 0);
     EXPECT_EQ(Zuvo::gApp, &app);
+    Zuvo::SetSaveFolderName(u"EmptyProject");
 }
 
 TEST(ScreenSizeTest, FrameworkDefaults)
 {
+    Zuvo::SetSaveFolderName(u"");
     Zuvo::ZuvoAppBase app;
+    app.SetTitleFromNarrow("Named"); // an empty save-folder name takes the title
+    EXPECT_EQ(app.GetSaveFolderName(), u"Named");
+    app.SetTitle(u"GameX");
     EXPECT_EQ(app.GetWidth(), 800);
     EXPECT_EQ(app.GetHeight(), 600);
     EXPECT_EQ(app.GetTitle(), u"GameX");
@@ -59,6 +67,8 @@ TEST(ScreenSizeTest, FrameworkDefaults)
     EXPECT_TRUE(app.IsActive()); // no window yet
     EXPECT_EQ(app.GetWidgetManager(), nullptr);
     EXPECT_EQ(app.GetResourceManager(), nullptr);
+    EXPECT_EQ(app.GetSaveFolderName(), u"Named");
+    Zuvo::SetSaveFolderName(u"EmptyProject");
 }
 
 TEST(ScreenSizeTest, TheGlobalPointerIsClearedWithItsObject)
