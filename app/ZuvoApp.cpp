@@ -1,10 +1,7 @@
 #include "app/ZuvoApp.h"
 
 #include "app/Widget.h"
-#include "app/WidgetManager.h"
 #include "render/KWindow.h"
-
-#include <vector>
 
 namespace Zuvo {
 
@@ -21,10 +18,7 @@ void ZuvoApp::SetScreenMode(bool windowed)
     // full screen goes to the window even when it is full screen already.
     if (!(windowed && windowed_) && window_ && window_->toggleFullScreen(!windowed))
         windowed_ = windowed;
-    if (!widgetManager_)
-        return;
-    const std::vector<Widget*> widgets(widgetManager_->GetChildren().begin(), widgetManager_->GetChildren().end());
-    for (Widget* widget : widgets)
+    for (Widget* widget : TopLevelWidgets())
         widget->OnScreenResized(width_, height_);
 }
 

@@ -21,7 +21,6 @@ ZuvoAppBase* gApp = nullptr;
 namespace {
 
 const char16_t* const kDefaultVersion = u"1.0";
-const char16_t* const kDefaultCompanyName = u"ZuvoGames";
 const char16_t* const kDefaultTitle = u"GameX";
 const char16_t* const kDefaultPropertiesPath = u"res/resdb/default.xml";
 
@@ -57,14 +56,6 @@ void CopyLastMouseEvent(const KWindowEvent& event)
     lastMouseEvent.pointerWord4 = event.pointerWord4;
 }
 
-// The top-level widgets as they are now; handlers may add or remove some while we call them.
-std::vector<Widget*> TopLevelWidgets(WidgetManager* manager)
-{
-    if (!manager)
-        return {};
-    return {manager->GetChildren().begin(), manager->GetChildren().end()};
-}
-
 } // namespace
 
 const LastMouseEvent& GetLastMouseEvent()
@@ -78,7 +69,7 @@ bool IsAppInactive()
 }
 
 ZuvoAppBase::ZuvoAppBase()
-    : version_(kDefaultVersion), companyName_(kDefaultCompanyName), title_(kDefaultTitle),
+    : version_(kDefaultVersion), companyName_(kCompanyFolderName), title_(kDefaultTitle),
       propertiesPath_(kDefaultPropertiesPath)
 {
     gApp = this;
@@ -93,6 +84,13 @@ ZuvoAppBase::~ZuvoAppBase()
     // A dangling gApp would let a late window event reach a dead object.
     if (gApp == this)
         gApp = nullptr;
+}
+
+std::vector<Widget*> ZuvoAppBase::TopLevelWidgets() const
+{
+    if (!widgetManager_)
+        return {};
+    return {widgetManager_->GetChildren().begin(), widgetManager_->GetChildren().end()};
 }
 
 bool ZuvoAppBase::EventCallback(KWindowEvent* event)
@@ -209,14 +207,14 @@ bool ZuvoAppBase::HandleDebugKey(int)
 
 void ZuvoAppBase::GotFocus()
 {
-    for (Widget* widget : TopLevelWidgets(widgetManager_.get()))
+    for (Widget* widget : TopLevelWidgets())
         widget->OnAppActivated();
     appInactive = false;
 }
 
 void ZuvoAppBase::LostFocus()
 {
-    for (Widget* widget : TopLevelWidgets(widgetManager_.get()))
+    for (Widget* widget : TopLevelWidgets())
         widget->OnAppDeactivated();
     appInactive = true;
 }

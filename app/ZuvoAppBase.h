@@ -22,6 +22,7 @@ class ImageManager;
 class MusicManager;
 class ResourceManager;
 class SoundManager;
+class Widget;
 class WidgetContainer;
 class WidgetManager;
 class ZuvoFadeListener;
@@ -143,6 +144,8 @@ protected:
     void FinishFadeOut();
     void FinishFadeIn();
     void DispatchEvent(const KWindowEvent& event);
+    // The top-level widgets as they are now, so that handlers may add or remove some meanwhile.
+    std::vector<Widget*> TopLevelWidgets() const;
 
     struct WindowFade {
         float elapsed = 0;
