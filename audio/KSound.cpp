@@ -733,7 +733,7 @@ void KSound::playStream(bool loop)
 {
     // Starting while everything is paused is refused like every other change then: the stop below
     // would be refused too, and the stream would be linked twice.
-    if (soundDevice.allPaused || paused_)
+    if (soundDevice.allPaused || isPausedStream())
         return;
     stopStream();
     if (!loaded_ || voiceCount_ < 1 || !voices_[0])
@@ -814,6 +814,12 @@ void KSound::serviceStream()
         streamEnding_ = true;
 }
 
+bool KSound::isPausedStream()
+{
+    SoundLockGuard lock;
+    return paused_;
+}
+
 bool KSound::isWrapped()
 {
     SoundLockGuard lock;
@@ -844,42 +850,49 @@ HRESULT KSound::resumeVoices()
 
 void KSound::pause(bool pause)
 {
-    if (!loaded_ || soundDevice.allPaused || paused_ == pause)
+    if (!loaded_ || soundDevice.allPaused)
         return;
-    if (!isStream_) {
-        if (pause) {
-            // Only a sample that loops by itself can be held; a one-shot simply ends.
-            if (!playLooped_) {
-                stopSample();
-                return;
-            }
-            paused_ = true;
-            for (int v = 0; v < voiceCount_; ++v) {
-                uint32_t status = 0;
-                savedPosition_[v] = -1;
-                if (!voices_[v] || voices_[v]->GetStatus(&status) != DS_OK || !(status & kPlayingStatusBits))
-                    continue;
-                uint32_t position = 0;
-                voices_[v]->GetCurrentPosition(&position, nullptr);
-                savedPosition_[v] = position;
-                voices_[v]->Stop();
-            }
-            return;
-        }
-        HRESULT result = resumeVoices();
-        if (result == DSERR_BUFFERLOST) {
-            logMessage("Sound: buffer lost, reloading sample before resuming");
-            result = reloadSample() ? resumeVoices() : result;
-        }
-        if (result != DS_OK)
-            logMessage("Sound: Play returned 0x%X for sample when resuming, WARNING", static_cast<unsigned>(result));
-        else
-            paused_ = false;
+    if (isStream_) {
+        pauseStream(pause);
         return;
     }
+    if (paused_ == pause)
+        return;
+    if (pause) {
+        // Only a sample that loops by itself can be held; a one-shot simply ends.
+        if (!playLooped_) {
+            stopSample();
+            return;
+        }
+        paused_ = true;
+        for (int v = 0; v < voiceCount_; ++v) {
+            uint32_t status = 0;
+            savedPosition_[v] = -1;
+            if (!voices_[v] || voices_[v]->GetStatus(&status) != DS_OK || !(status & kPlayingStatusBits))
+                continue;
+            uint32_t position = 0;
+            voices_[v]->GetCurrentPosition(&position, nullptr);
+            savedPosition_[v] = position;
+            voices_[v]->Stop();
+        }
+        return;
+    }
+    HRESULT result = resumeVoices();
+    if (result == DSERR_BUFFERLOST) {
+        logMessage("Sound: buffer lost, reloading sample before resuming");
+        result = reloadSample() ? resumeVoices() : result;
+    }
+    if (result != DS_OK)
+        logMessage("Sound: Play returned 0x%X for sample when resuming, WARNING", static_cast<unsigned>(result));
+    else
+        paused_ = false;
+}
 
+void KSound::pauseStream(bool pause)
+{
+    // The streaming thread clears the paused flag when it stops a stream: read it under its lock.
     SoundLockGuard lock;
-    if (!registered_ || !voices_[0])
+    if (paused_ == pause || !registered_ || !voices_[0])
         return;
     if (pause) {
         uint32_t position = 0;

@@ -100,6 +100,8 @@ private:
     void rewindSource();
     bool fillHalf(int half);
     void serviceStream();
+    void pauseStream(bool pause);
+    bool isPausedStream();
 
     KSound* registryNext_ = nullptr;
     KSound* registryPrevious_ = nullptr;

@@ -1,11 +1,11 @@
 #include "audio/SoundEffectList.h"
 
+#include "app/KMiscTools.h"
 #include "app/TextTools.h"
 #include "audio/KSound.h"
 #include "audio/MusicManager.h"
 #include "audio/SoundHost.h"
 #include "audio/SoundManager.h"
-#include "platform/MessageBoxService.h"
 #include "platform/PathResolver.h"
 
 #include <algorithm>
@@ -160,8 +160,8 @@ void SoundEffectList::addLine(const std::string& rawLine)
         readField(takeWord(), effect);
 
     if (nextSampleId_ > kMaxSampleId) {
-        platform::MessageBoxService::show(
-            "error", "too many sounds in sounds.ini file(max " + std::to_string(kMaxSampleId) + ")");
+        const std::string text = "too many sounds in sounds.ini file(max " + std::to_string(kMaxSampleId) + ")";
+        KMiscTools::messageBox("error", text.c_str());
     }
     effect.sampleId = nextSampleId_++;
     effects_[name] = effect;
@@ -190,7 +190,7 @@ bool SoundEffectList::loadNext()
     SoundEffect& effect = cursor_->second;
     effect.loaded = loadEffect(name, effect);
     if (!effect.loaded)
-        platform::MessageBoxService::show("Error", "Can't load " + name);
+        KMiscTools::messageBox("Error", ("Can't load " + name).c_str());
     ++cursor_;
     return true;
 }
