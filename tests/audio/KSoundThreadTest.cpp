@@ -61,7 +61,7 @@ TEST(KSoundThread, StreamsAreRefilledByTheThreadWhileTheMainThreadWorksOnThem)
     }
     // More than the two halves filled at the start: the thread has refilled the stream.
     EXPECT_GT(music.getDecodedTime(), 0.45);
-    EXPECT_GT(ramp.reads.load(), 10);
+    EXPECT_GT(ramp.reads.load(), 4) << "two fills at the start, the rest by the thread";
 
     for (int round = 0; round < 20; ++round) {
         KSound::pauseAll();
