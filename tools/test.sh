@@ -22,6 +22,6 @@ run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DZUVO_SANITIZE=ON
 
 # The sound layer's streaming thread under ThreadSanitizer: the audio tests only.
 cmake -S . -B build/tsan -G Ninja -DZUVO_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DZUVO_TSAN=ON >/dev/null
-cmake --build build/tsan -j "$ZUVO_JOBS"
+cmake --build build/tsan -j "$ZUVO_JOBS" --target test_audio
 echo "== tests: tsan (audio)"
 with_display ctest --test-dir build/tsan -L audio --output-on-failure -j "$ZUVO_JOBS" --timeout 300
