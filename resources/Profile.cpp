@@ -362,8 +362,9 @@ bool Profile::MoveUser(int from, int to)
 bool Profile::RestoreFromBackup()
 {
     return forEachSlot([&] {
+        // A damaged backup would only overwrite what is left of the file.
         std::u16string backup = GetBackupFileName(currentUser_);
-        return exists(backup) && platform::CopyFileAtomically(narrowPath(backup), narrowPath(GetFileName(currentUser_)));
+        return isSoundProfile(backup) && platform::CopyFileAtomically(narrowPath(backup), narrowPath(GetFileName(currentUser_)));
     });
 }
 

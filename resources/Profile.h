@@ -84,7 +84,8 @@ public:
     // Renames the files and backups to those of another index; a file the source lacks is deleted
     // at the destination, so the destination ends with exactly the source's files.
     bool MoveUser(int from, int to);
-    // Copies the current user's backups over its files.
+    // Copies the current user's backups over its files; a backup that is not a sound profile itself
+    // is left out.
     bool RestoreFromBackup();
     // Moves the files and backups into "users/damaged/" under names not yet taken, and logs each.
     bool SetAsideUserFiles(int user);
