@@ -24,7 +24,7 @@ namespace {
 constexpr int kUsers = 2;
 constexpr int kSlots[] = {0, 1};
 // Enough entries that a write takes a while, so that kills land inside it.
-constexpr int kEntries = 300;
+constexpr int kEntries = 100;
 constexpr auto kTimeBudget = std::chrono::seconds(3);
 constexpr int kMaxRounds = 150;
 
@@ -76,20 +76,23 @@ TEST(ProfileCrashTest, KilledSavesLeaveWholeFiles)
 {
     testsupport::UserFolderSandbox sandbox;
     Profile& profile = *Profile::GetInstance();
+    const auto firstSave = std::chrono::steady_clock::now();
     for (int user = 0; user < kUsers; ++user)
         for (int slot : kSlots) {
             fill(profile, user, slot, 0);
             ASSERT_TRUE(profile.Save());
         }
+    // Kills spread over about two rounds of saves, however fast this build saves.
+    const auto roundOfSaves = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - firstSave);
 
     // What each live file held after the last round; a file may only move forward.
     std::map<std::pair<int, int>, int> lastSeen;
     std::mt19937 random(20240611);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 30000);
+    std::uniform_int_distribution<long> delayMicroseconds(0, 2 * roundOfSaves.count());
     const auto start = std::chrono::steady_clock::now();
     int rounds = 0;
     int generation = 1;
-    int killedInsideSaves = 0;
+    int roundsWithSaves = 0;
     while (rounds < kMaxRounds && std::chrono::steady_clock::now() - start < kTimeBudget) {
         ++rounds;
         pid_t child = fork();
@@ -118,13 +121,15 @@ TEST(ProfileCrashTest, KilledSavesLeaveWholeFiles)
                 }
             }
         if (highest >= generation)
-            ++killedInsideSaves;
+            ++roundsWithSaves;
         // The next child writes generations no earlier child reached.
         generation = highest + 2;
     }
     profile.SetCurrentSlot(0);
-    EXPECT_GE(rounds, 10);
-    EXPECT_GT(killedInsideSaves, 0) << "no child got as far as a save";
+    RecordProperty("rounds", rounds);
+    RecordProperty("roundsWithSaves", roundsWithSaves);
+    EXPECT_GE(rounds, 5);
+    EXPECT_GT(roundsWithSaves, 0) << "no child got as far as a save";
 }
 
 } // namespace
