@@ -3,6 +3,7 @@
 #include "app/Folders.h"
 #include "app/KMiscTools.h"
 #include "app/Log.h"
+#include "app/ZuvoAppBase.h"
 #include "platform/PathResolver.h"
 #include "resources/Profile.h"
 #include "resources/XMLParser.h"
@@ -21,22 +22,26 @@ constexpr char16_t kLastUserKey[] = u"LastUserId";
 constexpr char16_t kResetKeptKey[] = u"KGC_UserId";
 constexpr char16_t kResetKeptDefault[] = u"ERROR_ID";
 
-ZuvoProperties* userSettings = nullptr;
-
 Profile& profile()
 {
     return *Profile::GetInstance();
 }
 
+ZuvoProperties* settings()
+{
+    return gApp ? gApp->GetSettings() : nullptr;
+}
+
 void setLastUser(int user)
 {
-    if (userSettings)
-        userSettings->SetInteger(kLastUserKey, user);
+    if (ZuvoProperties* store = settings())
+        store->SetInteger(kLastUserKey, user);
 }
 
 int lastUser()
 {
-    return userSettings ? userSettings->GetInteger(kLastUserKey, -1) : -1;
+    ZuvoProperties* store = settings();
+    return store ? store->GetInteger(kLastUserKey, -1) : -1;
 }
 
 bool userExists(int user)
@@ -95,11 +100,6 @@ bool removeCurrentUser(bool setAside)
 }
 
 } // namespace
-
-void SetUserSettings(ZuvoProperties* settings)
-{
-    userSettings = settings;
-}
 
 int GetUserCount()
 {

@@ -1,21 +1,16 @@
 #pragma once
 // The players of one installation: numbered users, each with one profile file per save slot. Counts
 // and names the users, adds, selects and deletes them, remembers the last one in the settings
-// ("LastUserId"), resets a user's game, checks every user's main file at start-up, and switches the
-// save slot. The files themselves are kept by Profile.
+// ("LastUserId", in the application's settings; without an application or settings it reads as -1
+// and is not written), resets a user's game, checks every user's main file at start-up, and switches
+// the save slot. The files themselves are kept by Profile.
 
 #include <string>
 
 namespace Zuvo {
 
-class ZuvoProperties;
-
 // The user the application treats as current; -1 for none.
 extern int CurrentUserIndex;
-
-// The settings store that keeps "LastUserId"; the application hands over its settings at start-up.
-// Without one, "LastUserId" reads as -1 and is not written.
-void SetUserSettings(ZuvoProperties* settings);
 
 // Users are numbered from 0 without gaps: the count ends at the first index without a main file.
 int GetUserCount();

@@ -1,6 +1,7 @@
 #include "app/UserAccounts.h"
 
 #include "app/UserList.h"
+#include "app/ZuvoAppBase.h"
 #include "platform/PathResolver.h"
 #include "resources/Profile.h"
 #include "resources/ZuvoProperties.h"
@@ -16,18 +17,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// An application object that only holds the settings.
+class SettingsApp : public ZuvoAppBase {
+public:
+    explicit SettingsApp(ZuvoProperties* settings) : store_(settings) {}
+    ZuvoProperties* GetSettings() const override { return store_; }
+
+private:
+    ZuvoProperties* store_;
+};
+
 class UserAccountsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        CurrentUserIndex = -1;
-        SetUserSettings(&settings_);
-    }
-    void TearDown() override
-    {
-        SetUserSettings(nullptr);
-        CurrentUserIndex = -1;
-    }
+    void SetUp() override { CurrentUserIndex = -1; }
+    void TearDown() override { CurrentUserIndex = -1; }
 
     Profile& profile() { return *Profile::GetInstance(); }
     int lastUserId() const { return settings_.GetInteger(u"LastUserId", -100); }
@@ -77,6 +80,7 @@ protected:
 
     testsupport::UserFolderSandbox sandbox_;
     ZuvoProperties settings_;
+    SettingsApp app_ {&settings_};
 };
 
 TEST_F(UserAccountsTest, CountAndListStopAtTheFirstGap)
