@@ -18,3 +18,4 @@ run_suite() {
 
 run_suite release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DZUVO_SANITIZE=ON
+bash tools/fuzz-codecs.sh

@@ -4,6 +4,7 @@
 #include "gfx/KImage.h"
 #include "gfx/codecs/JpegMemory.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdlib>
 
@@ -31,6 +32,9 @@ jpeg_error_mgr* installTrap(ErrorTrap* trap)
     return manager;
 }
 
+// Rows handed to the library per read: more than any sampling factor gives it at once.
+constexpr JDIMENSION kRowsPerRead = 16;
+
 // Room for any real picture's encoding.
 size_t encodeCapacity(const KImage& image)
 {
@@ -44,11 +48,9 @@ bool KImageHandlerJpg::decode(const unsigned char* data, size_t size, KImage* im
 {
     jpeg_decompress_struct cinfo;
     ErrorTrap trap;
-    unsigned char* volatile row = nullptr;
     uint32_t* volatile pixels = nullptr;
     cinfo.err = installTrap(&trap);
     if (setjmp(trap.jump)) {
-        std::free(row);
         std::free(pixels);
         jpeg_destroy_decompress(&cinfo);
         return false;
@@ -61,40 +63,37 @@ bool KImageHandlerJpg::decode(const unsigned char* data, size_t size, KImage* im
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
-    jpeg_start_decompress(&cinfo);
-    const int components = cinfo.output_components;
+    // The library's default output (grey for grey pictures, RGB for colour ones) decides what is
+    // accepted; the accepted ones are then asked for as red, green, blue and opaque alpha, written
+    // by the library straight into the pixels.
+    jpeg_calc_output_dimensions(&cinfo);
+    const int components = cinfo.out_color_components;
     if (components != 1 && components != 3) {
         logMessage("Jpeg: unsupported number of color components (%d)", components);
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
+    cinfo.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&cinfo);
     const size_t width = cinfo.output_width;
-    row = static_cast<unsigned char*>(std::malloc(width * size_t(components)));
     pixels = KImage::allocatePixels(cinfo.output_width, cinfo.output_height);
-    if (!row || !pixels) {
+    if (!pixels) {
         logMessage("Jpeg: out of memory for a picture of %u x %u", cinfo.output_width, cinfo.output_height);
         std::longjmp(trap.jump, 1);
     }
     while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW rows[1] = {row};
-        // The memory source never suspends, so every call yields a row.
-        if (jpeg_read_scanlines(&cinfo, rows, 1) != 1) {
+        JSAMPROW rows[kRowsPerRead];
+        const JDIMENSION wanted = std::min<JDIMENSION>(kRowsPerRead, cinfo.output_height - cinfo.output_scanline);
+        for (JDIMENSION i = 0; i < wanted; ++i)
+            rows[i] = reinterpret_cast<JSAMPROW>(pixels + (cinfo.output_scanline + i) * width);
+        // The memory source never suspends, so every call yields rows.
+        if (jpeg_read_scanlines(&cinfo, rows, wanted) == 0) {
             logMessage("Jpeg: no scanline at row %u", cinfo.output_scanline);
             std::longjmp(trap.jump, 1);
-        }
-        uint32_t* out = pixels + size_t(cinfo.output_scanline - 1) * width;
-        const unsigned char* in = row;
-        if (components == 1) {
-            for (size_t x = 0; x < width; ++x)
-                out[x] = KImage::pixel(in[x], in[x], in[x], 255);
-        } else {
-            for (size_t x = 0; x < width; ++x, in += 3)
-                out[x] = KImage::pixel(in[0], in[1], in[2], 255);
         }
     }
     jpeg_finish_decompress(&cinfo);
     const int32_t pictureWidth = int32_t(cinfo.output_width), pictureHeight = int32_t(cinfo.output_height);
-    std::free(row);
     jpeg_destroy_decompress(&cinfo);
     image->setPixels(pictureWidth, pictureHeight, false, pixels);
     return true;

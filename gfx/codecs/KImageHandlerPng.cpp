@@ -97,7 +97,8 @@ void KImageHandlerPng::readData(png_structp png, png_bytep out, size_t length)
     auto* self = static_cast<KImageHandlerPng*>(png_get_io_ptr(png));
     const size_t available = self->inputSize_ - self->inputOffset_;
     const size_t count = length < available ? length : available;
-    std::memcpy(out, self->input_ + self->inputOffset_, count);
+    if (count > 0)
+        std::memcpy(out, self->input_ + self->inputOffset_, count);
     self->inputOffset_ += count;
     // Past the end the library reads zeros, which its chunk checks reject, not stale memory.
     std::memset(out + count, 0, length - count);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <string>
 
 using namespace imagetest;
@@ -113,10 +115,8 @@ TEST(ImageDecoderFixtures, DecodeToTheirExpectedPixels)
         ASSERT_FALSE(data.empty());
         ASSERT_FALSE(want.pixels.empty());
         LogCapture log;
-        testing::internal::CaptureStderr();
         KImage image;
         bool ok = KImage::decode(TypeOf(c.file), data.data(), data.size(), &image);
-        testing::internal::GetCapturedStderr();
         ASSERT_TRUE(ok);
         ASSERT_EQ(image.width, want.width);
         ASSERT_EQ(image.height, want.height);
@@ -152,31 +152,32 @@ TEST(ImageDecoderFixtures, BrokenFilesFailWithTheirLogLineAndLeaveThePicture)
     }
 }
 
-// Each prefix sits in a buffer of exactly its size, so that the sanitizer build catches any read
-// past the end; what matters is that every decoder returns.
+// Every file of a codec's fixture folder, fuzzer finds included, cut at every length. Each prefix
+// sits in a buffer of exactly its size, so that the sanitizer build catches any read past the
+// end; what matters is that every decoder returns, and gives a whole picture when it succeeds.
+// The JPEG warnings on the standard error stream are left there, beside any sanitizer report.
 TEST(ImageDecoderFixtures, EveryPrefixOfEveryFixtureDecodesOrFailsCleanly)
 {
-    std::vector<std::string> files;
-    for (const DecodeCase& c : kDecodes)
-        files.push_back(c.file);
-    for (const RefuseCase& c : kRefusals)
-        files.push_back(c.file);
     LogCapture log;
-    for (const std::string& file : files) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ZUVO_TEST_DATA_DIR)) {
+        const std::string file = entry.path().string();
+        const int type = TypeOf(file);
+        if (type < 0)
+            continue;
         SCOPED_TRACE(file);
-        std::vector<unsigned char> whole = ReadFixture(file);
-        testing::internal::CaptureStderr();
-        for (size_t length = 0; length < whole.size(); ++length) {
+        ++files;
+        const std::vector<unsigned char> whole = ReadBytes(entry.path());
+        for (size_t length = 0; length <= whole.size(); ++length) {
             std::vector<unsigned char> prefix(whole.begin(), whole.begin() + long(length));
             KImage image;
-            if (KImage::decode(TypeOf(file), prefix.data(), prefix.size(), &image)) {
-                EXPECT_GT(image.width, 0);
-                EXPECT_GT(image.height, 0);
-                EXPECT_NE(image.pixels, nullptr);
+            if (KImage::decode(type, prefix.data(), prefix.size(), &image)) {
+                EXPECT_TRUE(image.hasPixels());
+                EXPECT_TRUE(KImage::isDecodableSize(image.width, image.height));
             }
         }
-        testing::internal::GetCapturedStderr();
     }
+    EXPECT_GE(files, int(std::size(kDecodes) + std::size(kRefusals)));
 }
 
 TEST(ImageDecoderFixtures, CutOffJpegDecodesItsWholePartAfterOneWarning)

@@ -12,15 +12,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace imagetest {
 
+inline std::vector<unsigned char> ReadBytes(const std::filesystem::path& path)
+{
+    std::string bytes = testsupport::ReadFile(path);
+    return std::vector<unsigned char>(bytes.begin(), bytes.end());
+}
+
+// A file below tests/gfx/data/.
 inline std::vector<unsigned char> ReadFixture(const std::string& name)
 {
-    std::string bytes = testsupport::ReadFile(std::string(ZUVO_TEST_DATA_DIR) + "/" + name);
-    return std::vector<unsigned char>(bytes.begin(), bytes.end());
+    return ReadBytes(std::filesystem::path(ZUVO_TEST_DATA_DIR) / name);
 }
 
 // A picture as the fixture generator wrote it beside a fixture ("<name>.rgba").
