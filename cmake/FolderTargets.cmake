@@ -9,9 +9,16 @@ function(zuvo_apply_build_flags target)
   endif()
 endfunction()
 
+if(ZUVO_SANITIZE AND ZUVO_TSAN)
+  message(FATAL_ERROR "ZUVO_SANITIZE and ZUVO_TSAN cannot be combined")
+endif()
 if(ZUVO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+endif()
+if(ZUVO_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
 endif()
 
 # zuvo_folder_library(<folder> [DEPS <targets>...]): every .cpp below <folder> except the entry point.

@@ -4,6 +4,10 @@
 #include <GL/glxext.h>
 #include <dlfcn.h>
 
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -68,9 +72,7 @@ uint64_t queryRendererMegabytes(Display* display, int screen)
     return megabytes;
 }
 
-} // namespace
-
-uint64_t TotalVideoMemoryBytes()
+uint64_t queryTotalBytes()
 {
     XLibrary x;
     if (!x.usable())
@@ -81,6 +83,23 @@ uint64_t TotalVideoMemoryBytes()
     const uint64_t megabytes = queryRendererMegabytes(display, x.defaultScreen(display));
     x.close(display);
     return megabytes * 1024 * 1024;
+}
+
+} // namespace
+
+uint64_t TotalVideoMemoryBytes()
+{
+    // The renderer's size does not change while the program runs, and asking again through a second
+    // display connection sometimes finds the GLX state of the first one gone: ask each display once.
+    static std::mutex cacheMutex;
+    static std::map<std::string, uint64_t> bytesByDisplay;
+    const char* name = std::getenv("DISPLAY");
+    const std::string key = name ? name : "";
+    std::lock_guard<std::mutex> lock(cacheMutex);
+    auto cached = bytesByDisplay.find(key);
+    if (cached != bytesByDisplay.end())
+        return cached->second;
+    return bytesByDisplay[key] = queryTotalBytes();
 }
 
 } // namespace platform

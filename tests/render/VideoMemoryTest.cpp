@@ -15,7 +15,6 @@ TEST(VideoMemoryTest, ReportsTheRendererTotalCappedTo32Bits)
         GTEST_SKIP() << "the display's renderer does not report its memory";
     EXPECT_EQ(total % (1024 * 1024), 0u);
     const uint64_t largest = std::numeric_limits<uint32_t>::max();
-    // Both ask the display server; a display that went away in between shows up here as 0.
     EXPECT_EQ(getAvailableVideoMemory(), uint32_t(std::min(total, largest))) << "renderer total " << total;
 }
 
