@@ -5,6 +5,7 @@
 #include "app/KSysLock.h"
 #include "app/KSysThread.h"
 #include "app/Log.h"
+#include "audio/KSound.h"
 #include "audio/KVideoConversion.h"
 #include "platform/Clock.h"
 
@@ -148,6 +149,8 @@ bool KVideo::openVideo(const char* path, KVideo* alphaCompanion, bool preload)
 
     if (!setUpVideo() || !setUpSound())
         return false;
+    if (hasSound() && !createSoundStream())
+        dropSound();
     if (!hasVideo() && !hasSound()) {
         // Nothing will ever play, so an owner waiting for the end must not wait forever.
         finished_ = true;
@@ -161,14 +164,6 @@ bool KVideo::openVideo(const char* path, KVideo* alphaCompanion, bool preload)
         shownFrame_.assign(static_cast<size_t>(frameWidth_) * frameHeight_, 0);
     }
     if (hasSound()) {
-        audioBufferSamples_ = kAudioOnlyBufferSamples;
-        if (hasVideo()) {
-            const theora_info& info = c.theoraInfo;
-            // Whole frames per second, at least one, so that slow movies get large buffers.
-            long fps = std::max<long>(1, static_cast<long>(info.fps_numerator / std::max<ogg_uint32_t>(1, info.fps_denominator)));
-            audioBufferSamples_ = std::max(kMinAudioBufferSamples, soundRate_ * soundChannels_ * 4 / fps);
-        }
-        audioBufferSamples_ -= audioBufferSamples_ % soundChannels_;
         for (auto& buffer : audio_)
             buffer = AudioBuffer{std::vector<int16_t>(static_cast<size_t>(audioBufferSamples_)), 0, 0, 0};
     }
@@ -311,22 +306,58 @@ bool KVideo::setUpSound()
     c.vorbisDecoderReady = true;
     soundChannels_ = c.vorbisInfo.channels;
     soundRate_ = c.vorbisInfo.rate;
+
+    audioBufferSamples_ = kAudioOnlyBufferSamples;
+    if (hasVideo()) {
+        const theora_info& info = c.theoraInfo;
+        // Whole frames per second, at least one, so that slow movies get large buffers.
+        long fps = std::max<long>(1, static_cast<long>(info.fps_numerator / std::max<ogg_uint32_t>(1, info.fps_denominator)));
+        audioBufferSamples_ = std::max(kMinAudioBufferSamples, soundRate_ * soundChannels_ * 4 / fps);
+    }
+    // Whole sample frames only, so that a buffer can be filled exactly.
+    audioBufferSamples_ -= audioBufferSamples_ % soundChannels_;
     return true;
+}
+
+bool KVideo::createSoundStream()
+{
+    sound_ = std::make_unique<KSound>();
+    sound_->createCallbackStream(soundChannels_, 16, soundRate_, nullptr, &KVideo::readSound, this,
+                                 getAudioBufferBytes());
+    return sound_->isLoaded();
+}
+
+void KVideo::dropSound()
+{
+    // Without a sound device nobody would take the sound, and the clock would wait for it forever.
+    sound_.reset();
+    Codec& c = *codec_;
+    vorbis_block_clear(&c.vorbisBlock);
+    vorbis_dsp_clear(&c.vorbisDsp);
+    c.vorbisDecoderReady = false;
+    ogg_stream_clear(&c.vorbisStream);
+    c.vorbisStreamReady = false;
+    vorbisHeaders_ = 0;
+    soundChannels_ = 0;
+    soundRate_ = 0;
+    audioBufferSamples_ = 0;
 }
 
 void KVideo::closeVideo()
 {
-    if (open_) {
-        stop_ = true;
-        thread_.reset();
-        lock_.reset();
-        decoderLock_.reset();
-        for (auto& frame : frames_)
-            frame = {};
-        for (auto& buffer : audio_)
-            buffer = AudioBuffer{};
-        shownFrame_ = {};
-    }
+    stop_ = true;
+    thread_.reset();
+    // Stopping takes the sound lock: the streaming thread is out of readSound afterwards for good.
+    if (sound_)
+        sound_->stopStream();
+    sound_.reset();
+    lock_.reset();
+    decoderLock_.reset();
+    for (auto& frame : frames_)
+        frame = {};
+    for (auto& buffer : audio_)
+        buffer = AudioBuffer{};
+    shownFrame_ = {};
     releaseCodec();
     open_ = false;
     companion_ = nullptr;
@@ -611,6 +642,7 @@ void KVideo::readFrame()
     }
     // The sound layer is never called with the video lock held.
     if (startSound) {
+        sound_->playStream(true);
         soundStarted_ = true;
     }
 
@@ -736,23 +768,31 @@ void KVideo::pauseNow()
 {
     if (!open_ || isPaused())
         return;
-    KSysLockGuard guard(lock_.get());
-    readClock();
-    pauseTick_ = KMiscTools::getMilliseconds();
+    {
+        KSysLockGuard guard(lock_.get());
+        readClock();
+        pauseTick_ = KMiscTools::getMilliseconds();
+    }
+    if (sound_)
+        sound_->pause(true);
 }
 
 void KVideo::resumeNow()
 {
     if (!open_ || !isPaused())
         return;
-    KSysLockGuard guard(lock_.get());
-    uint32_t now = KMiscTools::getMilliseconds();
-    lastTick_ = now;
-    if (startTick_)
-        startTick_ = *startTick_ + (now - *pauseTick_);
-    pauseTick_.reset();
-    if (playsAlone())
-        clockRuns_ = true;
+    {
+        KSysLockGuard guard(lock_.get());
+        uint32_t now = KMiscTools::getMilliseconds();
+        lastTick_ = now;
+        if (startTick_)
+            startTick_ = *startTick_ + (now - *pauseTick_);
+        pauseTick_.reset();
+        if (playsAlone())
+            clockRuns_ = true;
+    }
+    if (sound_)
+        sound_->pause(false);
 }
 
 void KVideo::rewindVideo()
@@ -761,6 +801,9 @@ void KVideo::rewindVideo()
         return;
     if (companion_)
         companion_->rewindVideo();
+    // Stopped until readFrame starts it again, so that it cannot take the new pass's first sound.
+    if (sound_)
+        sound_->stopStream();
     // The decoding thread finishes its step first: the codec state is its own while it works.
     KSysLockGuard decoding(decoderLock_.get());
     KSysLockGuard guard(lock_.get());

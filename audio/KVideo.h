@@ -18,6 +18,7 @@
 #include <vector>
 
 class KResource;
+class KSound;
 class KSysLock;
 class KSysThread;
 
@@ -34,7 +35,7 @@ public:
     // Opens an ".ogv" or ".ogg" file and starts decoding. An alpha companion must be opened before
     // the video it belongs to, and stays owned by the caller, who closes it before deleting it.
     // Preloading reads the whole file into memory first. A file with neither stream opens with
-    // nothing to play and counts as finished.
+    // nothing to play and counts as finished; without a sound device the sound is left out.
     bool openVideo(const char* path, KVideo* alphaCompanion, bool preload);
     // Stops and joins the decoding thread and frees everything; safe on a video that is not open.
     void closeVideo();
@@ -59,7 +60,9 @@ public:
     bool hasFrame() const { return hasFrame_; }
     bool isFinished() const { return finished_; }
     bool isPaused() const;
-    // The sound stream has been started for the current pass through the file.
+    // The stream that plays the sound (null without sound), for its volume; and whether it has been
+    // started for the current pass through the file.
+    KSound* getSoundStream() const { return sound_.get(); }
     bool isSoundStarted() const { return soundStarted_; }
 
     // The picture size of the frames.
@@ -107,6 +110,8 @@ private:
     bool failOpen(const char* message);
     bool setUpVideo();
     bool setUpSound();
+    bool createSoundStream();
+    void dropSound();
     void releaseCodec();
     // Back to the start of a pass through the file: stream flags, counters, clock and position.
     void beginPass();
@@ -126,6 +131,8 @@ private:
     // Held by the decoding thread while it works on the codec state, and by rewinding.
     std::unique_ptr<KSysLock> decoderLock_;
     std::atomic<double> currentTime_{0.0};
+    // The callback stream that plays the sound; the video owns it.
+    std::unique_ptr<KSound> sound_;
     bool soundStarted_ = false;
 
     std::unique_ptr<KResource> file_;

@@ -2,8 +2,12 @@
 
 #include "app/KMiscTools.h"
 #include "app/KResource.h"
+#include "audio/KSound.h"
 #include "platform/Clock.h"
+#include "platform/dsound/DirectSound.h"
+#include "platform/dsound/SoundMixer.h"
 #include "tests/app/LogCapture.h"
+#include "tests/audio/AudioTestSupport.h"
 #include "tests/audio/MovieFixtures.h"
 #include "tests/support/TempDir.h"
 
@@ -27,12 +31,20 @@ using testsupport::TempDir;
 namespace {
 
 constexpr uint32_t kOpenMs = 50000;
-// colours.ogv: one frame time of 44100 Hz stereo sound.
-constexpr long kSoundBytesPerFrame = 1764 * 4;
+// The sound device mixes 44100 frames a second: one frame time of output.
+constexpr uint32_t kMixFramesPerFrame = 44100 / kFps;
 
+// The sound device (the null one) moves only when a test runs its mixer, so that every read of a
+// video's sound happens at a known moment.
 class KVideoTest : public ::testing::Test {
 protected:
-    void SetUp() override { KMiscTools::initialize(); }
+    void SetUp() override
+    {
+        KMiscTools::initialize();
+        KSound::initDevice();
+        mixer = std::make_unique<audiotest::ManualMixer>();
+    }
+    void TearDown() override { mixer.reset(); }
 
     // Milliseconds since the video was opened.
     void at(uint32_t ms) { clock.set(kOpenMs + ms); }
@@ -53,17 +65,16 @@ protected:
     }
 
     // Plays the rest of the movie, one frame time per step; the colour indices shown. With
-    // handSound, each step also hands one frame time of sound to the sound read function.
-    std::vector<int> playToEnd(KVideo& video, uint32_t fromMs, bool handSound = false)
+    // mixSound, each step also plays one frame time of sound.
+    std::vector<int> playToEnd(KVideo& video, uint32_t fromMs, bool mixSound = false)
     {
         std::vector<int> shown;
-        std::vector<int16_t> sound(kSoundBytesPerFrame / 2);
         int current = video.hasFrame() ? shownColourIndex(video) : -1;
         for (uint32_t ms = fromMs; !video.isFinished() && ms < fromMs + 10000; ms += kFrameMs) {
             at(ms);
             EXPECT_TRUE(waitForFrame(video));
-            if (handSound)
-                KVideo::readSound(&video, sound.data(), kSoundBytesPerFrame);
+            if (mixSound)
+                mixer->run(kMixFramesPerFrame);
             video.readFrame();
             int now = video.hasFrame() ? shownColourIndex(video) : -1;
             if (now != current && video.hasFrame())
@@ -75,6 +86,7 @@ protected:
 
     platform::SteppedClock clock{kOpenMs};
     platform::ScopedClock scopedClock{clock};
+    std::unique_ptr<audiotest::ManualMixer> mixer;
 };
 
 std::vector<int> allFrames()
@@ -85,27 +97,11 @@ std::vector<int> allFrames()
     return frames;
 }
 
-// Pulls everything the sound read function hands out, as the streaming thread does, until the
-// video has no sound ready and its decoding has reached the end.
-std::vector<int16_t> pullAllSound(KVideo& video, const std::function<void()>& between = {})
-{
-    std::vector<int16_t> samples;
-    std::vector<int16_t> chunk(static_cast<size_t>(video.getAudioBufferBytes() / 2));
-    waitFor([&] {
-        if (video.getReadyAudioCount() > 0) {
-            long bytes = KVideo::readSound(&video, chunk.data(), video.getAudioBufferBytes());
-            samples.insert(samples.end(), chunk.begin(), chunk.begin() + bytes / 2);
-        } else if (between) {
-            between();
-        }
-        return video.isEndOfData() && video.getReadyAudioCount() == 0;
-    });
-    return samples;
-}
-
 // Upward zero crossings of one channel per second.
 double toneFrequency(const std::vector<int16_t>& samples, int channels, int channelIndex, long rate)
 {
+    if (samples.empty())
+        return 0.0;
     int crossings = 0;
     size_t frames = samples.size() / static_cast<size_t>(channels);
     for (size_t i = 1; i < frames; ++i)
@@ -349,50 +345,63 @@ TEST_F(KVideoTest, WithSoundTheClockWaitsForTheSoundAndThenFollowsWhatIsHeard)
 {
     KVideo video;
     ASSERT_TRUE(video.openVideo(moviePath("colours.ogv").c_str(), nullptr, false));
+    ASSERT_NE(video.getSoundStream(), nullptr);
     at(500);
     EXPECT_EQ(video.getTime(), 0.0);
     ASSERT_TRUE(waitFor([&] { return video.getReadyAudioCount() >= 2; }));
     EXPECT_FALSE(video.isSoundStarted());
+    EXPECT_FALSE(video.getSoundStream()->isPlaying());
+
+    // Starting the stream fills both its halves: the first buffer is heard from time -0.16 s (one
+    // half-buffer of 7056 sample frames ahead), the second from 0.
     video.readFrame();
     EXPECT_TRUE(video.isSoundStarted());
-    EXPECT_EQ(video.getTime(), 0.0);
+    EXPECT_TRUE(video.getSoundStream()->isPlaying());
     EXPECT_EQ(shownColourIndex(video), 0) << "frame 0 is due at time 0";
+    EXPECT_NEAR(video.getTime(), 0.001, 1e-9) << "readFrame sleeps 1 ms";
     ASSERT_TRUE(waitForFullPool(video));
 
-    // One half-buffer, 14112 samples or 7056 sample frames, is heard later than it is handed over.
-    const long half = video.getAudioBufferBytes();
-    std::vector<int16_t> chunk(static_cast<size_t>(half / 2));
-    at(510);
-    EXPECT_EQ(KVideo::readSound(&video, chunk.data(), half), half);
-    EXPECT_NEAR(video.getTime(), -7056.0 / 44100.0, 1e-9);
-    at(610);
-    video.readFrame();
-    EXPECT_EQ(shownColourIndex(video), 0) << "frame 1 is due at 0.04 s, the clock stands at -0.06 s";
-    at(670);
-    EXPECT_NEAR(video.getTime(), 0.0, 1e-9);
-
-    // Whatever the clock did meanwhile, the next read puts it back on the sound: the second buffer
-    // starts at sample frame 7056, which is heard one half-buffer later.
-    at(930);
-    EXPECT_EQ(KVideo::readSound(&video, chunk.data(), half), half);
-    EXPECT_NEAR(video.getTime(), 0.0, 1e-9);
+    // Half a buffer later, the device wants the next half: the clock now stands where the third
+    // buffer's first sample is heard, though the program's clock has not moved.
+    std::vector<int16_t> heard = mixer->run(7056);
+    EXPECT_NEAR(video.getTime(), 7056.0 / 44100.0, 1e-9);
+    EXPECT_NEAR(toneFrequency(heard, 2, 0, 44100), kLeftTone, 20.0);
+    EXPECT_NEAR(toneFrequency(heard, 2, 1, 44100), kRightTone, 20.0);
+    EXPECT_EQ(showNext(video), 1);
+    EXPECT_EQ(showNext(video), 2);
+    EXPECT_EQ(showNext(video), 3);
 }
 
-TEST_F(KVideoTest, TheSoundComesThroughWholeInBothChannels)
+TEST_F(KVideoTest, TheSoundPlaysWholeInBothChannelsAndThenSilence)
 {
     KVideo video;
     ASSERT_TRUE(video.openVideo(moviePath("colours.ogv").c_str(), nullptr, true));
-    // The decoder reaches the end of the data only once the pictures have been taken too.
+    // All decoded before the device asks, so that it never has to fill in silence.
+    ASSERT_TRUE(waitFor([&] { return video.getSoundBytesDecoded() == kColoursSoundBytes; }));
+    video.readFrame();
+    // The device plays the stream from its start: the sound's first sample comes first.
+    std::vector<int16_t> heard;
     uint32_t ms = 0;
-    std::vector<int16_t> samples = pullAllSound(video, [&] {
-        at(ms += 200);
+    while (!video.isFinished() && ms < 5000) {
+        at(ms += kFrameMs);
+        std::vector<int16_t> part = mixer->run(kMixFramesPerFrame);
+        heard.insert(heard.end(), part.begin(), part.end());
         video.readFrame();
-    });
-    EXPECT_EQ(static_cast<long>(samples.size() * 2), kColoursSoundBytes);
+    }
+    EXPECT_TRUE(video.isFinished());
     EXPECT_EQ(video.getSoundBytesDecoded(), kColoursSoundBytes);
-    EXPECT_NEAR(toneFrequency(samples, 2, 0, kMovieSoundRate), kLeftTone, 10.0);
-    EXPECT_NEAR(toneFrequency(samples, 2, 1, kMovieSoundRate), kRightTone, 10.0);
-    EXPECT_NEAR(peak(samples), kToneAmplitude * 32767, 2500);
+
+    // The sound's 0.4 s, then silence: the stream goes on until the video is closed.
+    std::vector<int16_t> rest = mixer->run(44100);
+    heard.insert(heard.end(), rest.begin(), rest.end());
+    const auto soundSamples = static_cast<size_t>(kColoursSoundBytes / 2);
+    ASSERT_GT(heard.size(), soundSamples);
+    std::vector<int16_t> sound(heard.begin(), heard.begin() + static_cast<long>(soundSamples));
+    EXPECT_NEAR(toneFrequency(sound, 2, 0, 44100), kLeftTone, 10.0);
+    EXPECT_NEAR(toneFrequency(sound, 2, 1, 44100), kRightTone, 10.0);
+    EXPECT_NEAR(peak(sound), kToneAmplitude * 32767, 2500);
+    EXPECT_EQ(peak(std::vector<int16_t>(heard.begin() + static_cast<long>(soundSamples) + 8, heard.end())), 0);
+    EXPECT_TRUE(video.getSoundStream()->isPlaying());
 
     // With nothing ready the stream gets silence, counted in full, so that it never ends by itself.
     std::vector<int16_t> chunk(100, 7);
@@ -400,7 +409,7 @@ TEST_F(KVideoTest, TheSoundComesThroughWholeInBothChannels)
     EXPECT_EQ(chunk, std::vector<int16_t>(100, 0));
 }
 
-TEST_F(KVideoTest, ASoundOnlyFileFinishesWhenItsSoundIsUsedUp)
+TEST_F(KVideoTest, ASoundOnlyFileFinishesWhenItsSoundIsHandedToTheStream)
 {
     KVideo video;
     ASSERT_TRUE(video.openVideo(moviePath("tone.ogg").c_str(), nullptr, false));
@@ -409,21 +418,52 @@ TEST_F(KVideoTest, ASoundOnlyFileFinishesWhenItsSoundIsUsedUp)
     ASSERT_TRUE(waitFor([&] { return video.isEndOfData(); }));
     // 22050 samples: one full buffer of 16384 and the rest.
     EXPECT_EQ(video.getReadyAudioCount(), 2);
+    EXPECT_EQ(video.getSoundBytesDecoded(), kToneSoundBytes);
+
+    // The stream's two halves take both buffers at once; the second one starts at sample 16384,
+    // heard one half-buffer of 16384 samples after what was handed over before it.
     video.readFrame();
     EXPECT_TRUE(video.isSoundStarted());
-    EXPECT_FALSE(video.isFinished());
-
-    // Reading across the end of the first buffer takes the rest from the second.
-    std::vector<int16_t> samples(kToneSoundBytes / 2);
-    EXPECT_EQ(KVideo::readSound(&video, samples.data(), 30000), 30000);
-    EXPECT_NEAR(video.getTime(), -16384.0 / 22050.0, 1e-9);
-    video.readFrame();
-    EXPECT_FALSE(video.isFinished());
-    EXPECT_EQ(KVideo::readSound(&video, reinterpret_cast<uint8_t*>(samples.data()) + 30000, kToneSoundBytes - 30000),
-              kToneSoundBytes - 30000);
-    video.readFrame();
     EXPECT_TRUE(video.isFinished());
-    EXPECT_NEAR(toneFrequency(samples, 1, 0, kToneRate), kLeftTone, 5.0);
+    EXPECT_EQ(video.getReadyAudioCount(), 0);
+    EXPECT_NEAR(video.getTime(), 0.0, 1e-9);
+    // The device plays 22050 Hz at its own 44100 Hz.
+    EXPECT_NEAR(toneFrequency(mixer->run(22050), 2, 0, 44100), kLeftTone, 10.0);
+}
+
+TEST_F(KVideoTest, TheSoundPausesWithTheVideoAndARewindStartsItAfresh)
+{
+    KVideo video;
+    ASSERT_TRUE(video.openVideo(moviePath("colours.ogv").c_str(), nullptr, false));
+    ASSERT_TRUE(waitFor([&] { return video.getReadyAudioCount() >= 2; }));
+    video.readFrame();
+    KSound* sound = video.getSoundStream();
+    ASSERT_TRUE(sound->isPlaying());
+    video.pauseVideo();
+    EXPECT_FALSE(sound->isPlaying());
+    video.resumeVideo();
+    EXPECT_TRUE(sound->isPlaying());
+
+    at(100);
+    ASSERT_TRUE(waitForFullPool(video));
+    mixer->run(7056);
+    EXPECT_NEAR(video.getTime(), 7056.0 / 44100.0, 1e-9);
+
+    // Rewound, the stream stands until readFrame starts it with the new pass's first sound.
+    video.rewindVideo();
+    EXPECT_FALSE(sound->isPlaying());
+    EXPECT_FALSE(video.isSoundStarted());
+    mixer->run(7056);
+    EXPECT_EQ(video.getTime(), 0.0) << "no sound has been read since the rewind";
+    ASSERT_TRUE(waitFor([&] { return video.getReadyAudioCount() >= 2; }));
+    at(200);
+    video.readFrame();
+    EXPECT_TRUE(sound->isPlaying());
+    EXPECT_EQ(shownColourIndex(video), 0);
+    EXPECT_NEAR(video.getTime(), 0.001, 1e-9) << "readFrame sleeps 1 ms";
+    ASSERT_TRUE(waitForFullPool(video));
+    mixer->run(7056);
+    EXPECT_NEAR(video.getTime(), 7056.0 / 44100.0, 1e-9);
 }
 
 TEST_F(KVideoTest, AnAlphaCompanionPutsItsLevelsIntoTheFramesItIsDueWith)
@@ -524,12 +564,12 @@ TEST_F(KVideoTest, RewindingOverAndOverWhileTheDecoderAndTheSoundRunKeepsEveryBu
 {
     KVideo video;
     ASSERT_TRUE(video.openVideo(moviePath("colours.ogv").c_str(), nullptr, false));
-    // The streaming thread of the sound layer, pulling as the sound device does.
+    // The sound device at work beside the main thread: it mixes and has the streams refilled.
     std::atomic<bool> stop{false};
-    std::thread streaming([&] {
-        std::vector<int16_t> chunk(static_cast<size_t>(video.getAudioBufferBytes() / 2));
+    std::thread device([&] {
         while (!stop) {
-            KVideo::readSound(&video, chunk.data(), video.getAudioBufferBytes() / 3);
+            KSound::device()->mixer().advance(512);
+            KSound::serviceStreams();
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     });
@@ -546,10 +586,11 @@ TEST_F(KVideoTest, RewindingOverAndOverWhileTheDecoderAndTheSoundRunKeepsEveryBu
         video.rewindVideo();
     }
     stop = true;
-    streaming.join();
+    device.join();
 
     // Afterwards every buffer is back: the whole movie plays once more, every frame and all the sound.
     video.rewindVideo();
+    ASSERT_TRUE(waitFor([&] { return video.getReadyAudioCount() >= 2; }));
     EXPECT_EQ(playToEnd(video, ms + 1000, true), allFrames());
     EXPECT_EQ(video.getSoundBytesDecoded(), kColoursSoundBytes);
     EXPECT_EQ(video.getFramesDropped(), 0);
@@ -643,6 +684,39 @@ TEST_F(KVideoTest, EveryLiveVideoIsInTheRegistryAndClosingWhileDecodingJoinsTheT
         EXPECT_FALSE(second.isOpen());
     }
     EXPECT_EQ(KList<KVideo>::instance().count(), before);
+}
+
+} // namespace
+
+namespace {
+
+// Runs in a process of its own, which has never brought a sound device up.
+int playWithoutSoundDevice()
+{
+    ::setenv("ZUVO_AUDIO", "none", 1);
+    KMiscTools::initialize();
+    platform::SteppedClock clock{0};
+    platform::ScopedClock installed{clock};
+    KVideo video;
+    if (!video.openVideo(moviePath("colours.ogv").c_str(), nullptr, false) || !video.hasVideo() || video.hasSound() ||
+        video.getSoundStream() != nullptr)
+        return 2;
+    std::vector<int> shown;
+    for (uint32_t ms = 1; !video.isFinished() && ms < 2000; ms += kFrameMs) {
+        clock.set(ms);
+        waitForFrame(video);
+        video.readFrame();
+        int now = shownColourIndex(video);
+        if (shown.empty() || shown.back() != now)
+            shown.push_back(now);
+    }
+    return video.isFinished() && shown == allFrames() ? 0 : 3;
+}
+
+TEST(KVideoWithoutSoundDevice, LeavesTheSoundOutAndShowsThePicturesOnItsOwnClock)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(playWithoutSoundDevice()), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
