@@ -5,6 +5,7 @@
 #include "app/KSysLock.h"
 #include "app/KSysThread.h"
 #include "app/Log.h"
+#include "app/TextTools.h"
 #include "audio/KSound.h"
 #include "audio/KVideoConversion.h"
 #include "platform/Clock.h"
@@ -34,10 +35,8 @@ bool hasMovieExtension(std::string_view path)
     size_t dot = path.rfind('.');
     if (dot == std::string_view::npos)
         return false;
-    std::string extension(path.substr(dot));
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
-    return extension == ".ogv" || extension == ".ogg";
+    std::string extension = Zuvo::StringToUpper(std::string(path.substr(dot)));
+    return extension == ".OGV" || extension == ".OGG";
 }
 
 // The granule position that makes the decoder number its next frame 0. The decoder takes a set
