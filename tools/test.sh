@@ -25,3 +25,4 @@ cmake -S . -B build/tsan -G Ninja -DZUVO_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DZU
 cmake --build build/tsan -j "$ZUVO_JOBS" --target test_audio
 echo "== tests: tsan (audio)"
 with_display ctest --test-dir build/tsan -L audio --output-on-failure -j "$ZUVO_JOBS" --timeout 300
+bash tools/fuzz-codecs.sh
