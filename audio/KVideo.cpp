@@ -9,6 +9,8 @@
 #include "audio/KSound.h"
 #include "audio/KVideoConversion.h"
 #include "platform/Clock.h"
+#include "render/Factories.h"
+#include "render/KGraphic.h"
 
 #include <ogg/ogg.h>
 #include <theora/theora.h>
@@ -161,6 +163,10 @@ bool KVideo::openVideo(const char* path, KVideo* alphaCompanion, bool preload)
         for (auto& frame : frames_)
             frame.assign(static_cast<size_t>(frameWidth_) * frameHeight_, 0);
         shownFrame_.assign(static_cast<size_t>(frameWidth_) * frameHeight_, 0);
+        // A renderer without pictures leaves the video without one; the frames are still kept.
+        picture_.reset(createKGraphic());
+        if (picture_)
+            picture_->setTextureQuality(true);
     }
     if (hasSound()) {
         for (auto& buffer : audio_)
@@ -357,6 +363,7 @@ void KVideo::closeVideo()
     for (auto& buffer : audio_)
         buffer = AudioBuffer{};
     shownFrame_ = {};
+    picture_.reset();
     releaseCodec();
     open_ = false;
     companion_ = nullptr;
@@ -706,6 +713,8 @@ bool KVideo::mergeCompanionFrame(uint32_t* pixels, int width, int height)
 
 void KVideo::uploadFrame(const uint32_t* pixels, bool withAlpha)
 {
+    if (picture_)
+        picture_->makePictureFromPixels(pixels, frameWidth_, frameHeight_, true, withAlpha, false, nullptr);
     std::copy(pixels, pixels + shownFrame_.size(), shownFrame_.begin());
     shownFrameHasAlpha_ = withAlpha;
     hasFrame_ = true;

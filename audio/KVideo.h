@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+class KGraphic;
 class KResource;
 class KSound;
 class KSysLock;
@@ -65,6 +66,9 @@ public:
     KSound* getSoundStream() const { return sound_.get(); }
     bool isSoundStarted() const { return soundStarted_; }
 
+    // The picture of the current renderer into which the frames are shown (it holds one once
+    // hasFrame is set); null for a renderer without pictures.
+    KGraphic* getPicture() const { return picture_.get(); }
     // The picture size of the frames.
     int getFrameWidth() const { return frameWidth_; }
     int getFrameHeight() const { return frameHeight_; }
@@ -151,6 +155,7 @@ private:
     bool finished_ = false;
     bool hasFrame_ = false;
 
+    std::unique_ptr<KGraphic> picture_;
     std::vector<uint32_t> shownFrame_;
     bool shownFrameHasAlpha_ = false;
 
