@@ -1,11 +1,26 @@
 #include "app/TolvarenApp.h"
 
+#include "app/CrtRandom.h"
 #include "app/Folders.h"
 #include "app/KInput.h"
+#include "app/Random.h"
+#include "app/UserAccounts.h"
+#include "app/WidgetManager.h"
+#include "gfx/PreEndTable.h"
+#include "hud/InventoryItemImages.h"
+#include "menus/StrategyGuide.h"
+#include "objects/MP_Device_WRAP.h"
+#include "objects/MP_Manager.h"
+#include "objects/MP_Platform_ZUVO.h"
+#include "objects/SharedBatches.h"
+#include "objects/VertexAnimationManager.h"
 #include "platform/AtomicFile.h"
 #include "platform/PathResolver.h"
 #include "resources/Profile.h"
 #include "resources/ZuvoProperties.h"
+#include "scene/SceneManager.h"
+
+#include <ctime>
 
 namespace Zuvo {
 namespace {
@@ -14,6 +29,15 @@ constexpr char16_t kVoiceVolumeKey[] = u"VoiceVolume";
 constexpr char16_t kCustomCursorsKey[] = u"custom_cursors";
 // The save slot of the bonus chapter, where monologues leave some music audible.
 constexpr int kBonusChapterSlot = 1;
+
+const char16_t* const kPreEndSymbolsPath = u"Res/resdb/preEndSymbols.xml";
+const char16_t* const kStrategyGuidePath = u"Res/guide/guide.xml";
+const char16_t* const kInventoryItemsFolder = u"Res/images/InvItems/";
+const char16_t* const kSceneVertexAnimationFolder = u"/VAO";
+// What the particle library's manager is initialised with: the atlases' starting scale and the
+// manager's own second value.
+constexpr float kParticleAtlasStartingScale = 1.0f;
+constexpr float kParticleSecondScale = 0.1f;
 
 } // namespace
 
@@ -31,6 +55,52 @@ TolvarenApp::TolvarenApp(platform::DesktopSize desktop)
     SetColorDepth(32);
     SetWaitForVSync(false);
     alphaTestReference_ = 1;
+    particleDevice_ = std::make_unique<MP_Device_WRAP>(this);
+    particleDevice_->Create();
+    particlePlatform_ = std::make_unique<MP_Platform_ZUVO>();
+    MP_Manager::GetInstance().Initialization(particlePlatform_.get(), kParticleAtlasStartingScale,
+                                             kParticleSecondScale);
+}
+
+TolvarenApp::~TolvarenApp()
+{
+    SetGameObjectBatch(nullptr);
+    delete vertexAnimationManager;
+    if (MP_Manager::GetInstance().GetPlatform() == particlePlatform_.get())
+        MP_Manager::GetInstance().Initialization(nullptr, kParticleAtlasStartingScale, kParticleSecondScale);
+}
+
+bool TolvarenApp::Init()
+{
+    const auto now = static_cast<unsigned>(std::time(nullptr));
+    SeedRandom(now);
+    CrtSrand(now);
+    if (!ZuvoAppBase::Init())
+        return false;
+
+    LoadPreEndTable(kPreEndSymbolsPath);
+    noCurrentUser = true;
+    damagedProfileDeleted = ValidateUserProfiles();
+    noCurrentUser = !SelectStartupUser();
+    LoadMusicTable();
+    LoadStrategyGuide(kStrategyGuidePath);
+    LoadResources(u"");
+    LoadInventoryItemImages(GetResourceManager(), kInventoryItemsFolder, GetStringManager());
+
+    vertexAnimationManager = new VertexAnimationManager();
+    for (const std::u16string& folder : GetSceneFolderPaths())
+        vertexAnimationManager->AddSourceFolder(folder + kSceneVertexAnimationFolder);
+    vertexAnimationManager->LoadAllGroups();
+
+    SetGameObjectBatch(CreateQuadBatch(kGameObjectBatchQuads));
+    return true;
+}
+
+void TolvarenApp::OnShutdown()
+{
+    Profile::GetInstance()->Save();
+    if (WidgetManager* manager = GetWidgetManager())
+        manager->RemoveAllWidgets(true, false);
 }
 
 LogicalScreen TolvarenApp::ChooseLogicalScreen(int desktopWidth, int desktopHeight)

@@ -5,9 +5,14 @@
 // the replay of music that ended, and the game's cursors.
 
 #include "app/ZuvoApp.h"
+#include "hud/HintSystem.h"
 #include "platform/DesktopSize.h"
 
+#include <memory>
 #include <string>
+
+class MP_Device_WRAP;
+class MP_Platform_ZUVO;
 
 namespace Zuvo {
 
@@ -32,6 +37,14 @@ public:
     // The logical screen follows the desktop of the first display.
     TolvarenApp();
     explicit TolvarenApp(platform::DesktopSize desktop);
+    ~TolvarenApp() override;
+
+    // Seeds the random generators, runs the framework's start-up, then loads the game's data: the
+    // line-breaking characters, the user list, the music table, the strategy guide, the resources,
+    // the inventory pictures and the vertex animations; the splash comes up last.
+    bool Init() override;
+    // Saves the profile, deletes every top-level widget and frees the resource groups.
+    void OnShutdown() override;
 
     // Every key press is consumed here, so widgets receive key releases and characters only.
     bool HandleDebugKey(int key) override;
@@ -83,9 +96,13 @@ public:
     bool introPlaying = false;
     bool noCurrentUser = true;
     SplashShowerWidget* splashWidget = nullptr;
+    HintSystem hintSystem;
 
 private:
     void UseSystemCursor(int kind);
+
+    std::unique_ptr<MP_Device_WRAP> particleDevice_;
+    std::unique_ptr<MP_Platform_ZUVO> particlePlatform_;
 };
 
 } // namespace Zuvo

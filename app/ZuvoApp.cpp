@@ -1,11 +1,41 @@
 #include "app/ZuvoApp.h"
 
+#include "app/KMiscTools.h"
+#include "app/StringManager.h"
+#include "app/TextTools.h"
 #include "app/Widget.h"
+#include "audio/SoundEffectList.h"
+#include "objects/SharedBatches.h"
 #include "render/KWindow.h"
 
 namespace Zuvo {
+namespace {
+
+const char16_t* const kDefaultManifestPath = u"res/resdb/resources.xml";
+const char16_t* const kStringTablePath = u"res/resdb/strings.xml";
+const char16_t* const kStringTableLanguage = u"en";
+
+} // namespace
 
 ZuvoApp::ZuvoApp() = default;
+
+ZuvoApp::~ZuvoApp()
+{
+    // The batch belongs to the window's renderer, which goes with the framework's part.
+    SetParticleEmitterBatch(nullptr);
+}
+
+bool ZuvoApp::LoadResources(const std::u16string& manifestPath)
+{
+    const std::u16string manifest = manifestPath.empty() ? kDefaultManifestPath : manifestPath;
+    // Without a resource manager nothing can be declared.
+    const bool manifestRead = false;
+    (void)manifest;
+    stringManager_ = std::make_unique<StringManager>(kStringTablePath, kStringTableLanguage);
+    SetParticleEmitterBatch(CreateQuadBatch(kParticleEmitterBatchQuads));
+    LoadSfxList();
+    return manifestRead;
+}
 
 bool ZuvoApp::IsWindowedMode() const
 {

@@ -60,6 +60,7 @@ public:
     std::vector<float> frameFractions;
     int releaseCalls = 0;
     int closeRequests = 0;
+    int crashHandlerInstalls = 0;
 
     void Update() override
     {
@@ -74,6 +75,8 @@ public:
     void CloseRequested() override { ++closeRequests; }
 
 protected:
+    // A test process keeps its own fatal-signal handling.
+    void InstallCrashHandling() override { ++crashHandlerInstalls; }
     void ReleaseUnusedResources() override
     {
         ++releaseCalls;

@@ -1,0 +1,53 @@
+#include "objects/SharedBatches.h"
+
+#include "render/Factories.h"
+#include "render/KBatch.h"
+
+#include <memory>
+
+namespace Zuvo {
+namespace {
+
+std::unique_ptr<KBatch>& gameObjectBatch()
+{
+    static std::unique_ptr<KBatch> batch;
+    return batch;
+}
+
+std::unique_ptr<KBatch>& particleEmitterBatch()
+{
+    static std::unique_ptr<KBatch> batch;
+    return batch;
+}
+
+} // namespace
+
+KBatch* GetGameObjectBatch()
+{
+    return gameObjectBatch().get();
+}
+
+KBatch* GetParticleEmitterBatch()
+{
+    return particleEmitterBatch().get();
+}
+
+void SetGameObjectBatch(KBatch* batch)
+{
+    gameObjectBatch().reset(batch);
+}
+
+void SetParticleEmitterBatch(KBatch* batch)
+{
+    particleEmitterBatch().reset(batch);
+}
+
+KBatch* CreateQuadBatch(int quads)
+{
+    KBatch* batch = createKBatch();
+    if (batch)
+        batch->allocateQuads(quads);
+    return batch;
+}
+
+} // namespace Zuvo
