@@ -270,6 +270,7 @@ void ZuvoAppBase::LostFocus()
         widget->OnAppDeactivated();
     appInactive = true;
     KSound::pauseAll();
+    WriteSettings();
 }
 
 bool ZuvoAppBase::Init()

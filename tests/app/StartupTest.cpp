@@ -355,6 +355,19 @@ TEST_F(StartupTest, ShutdownTearsDownInOrderAndWritesTheSettings)
     EXPECT_EQ(Zuvo::Profile::GetInstance()->GetInt(u"LAST_STEP", 0), 12);
 }
 
+TEST_F(StartupTest, LosingTheFocusWritesTheSettings)
+{
+    StartupApp app(programFolder(), {{3, {}}});
+    ASSERT_TRUE(app.Init());
+    app.SetGlobalMusicVolume(12);
+    KWindowEvent deactivated{};
+    deactivated.type = K_EVENT_DEACTIVATED;
+    app.window()->eventCallback(&deactivated);
+    Zuvo::ZuvoProperties written;
+    ASSERT_TRUE(Zuvo::ZuvoPropertiesParser(&written).ParsePropertiesFile(platform::WideFromPath(user_.path("settings.xml"))));
+    EXPECT_EQ(written.GetInteger(u"MusicVolume", 0), 12);
+}
+
 TEST_F(StartupTest, WritingOneSettingCanSaveTheStoreAtOnce)
 {
     StartupApp app(programFolder(), {{3, {}}});
