@@ -276,7 +276,9 @@ BOOL UpdateWindow(HWND window)
 HWND SetFocus(HWND handle)
 {
     HWND previous = GetForegroundWindow();
-    if (Win32Window* window = windowOf(handle)) {
+    Win32Window* window = windowOf(handle);
+    // Asking again for a focus the window has would only make the X server announce it again.
+    if (window && !(SDL_GetWindowFlags(window->sdl) & SDL_WINDOW_INPUT_FOCUS)) {
         SDL_RaiseWindow(window->sdl);
         SDL_SetWindowInputFocus(window->sdl);
     }
