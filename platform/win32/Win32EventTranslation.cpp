@@ -202,8 +202,11 @@ void translateKey(Win32Session& session, Win32Window& window, const SDL_Keyboard
 {
     KeySnapshot& keys = runningKeys();
     const SDL_Keymod mods = static_cast<SDL_Keymod>(event.keysym.mod);
+    // The right Alt key types characters (AltGr), which the engine's system reports as Control with Alt.
+    const bool altGraph =
+        ((mods & KMOD_RALT) != 0 || event.keysym.scancode == SDL_SCANCODE_RALT) && (mods & KMOD_LALT) == 0;
     keys.shift = (mods & KMOD_SHIFT) != 0;
-    keys.control = (mods & KMOD_CTRL) != 0;
+    keys.control = (mods & KMOD_CTRL) != 0 || altGraph;
     keys.alt = (mods & KMOD_ALT) != 0;
     const KeyInfo info = keyInfoOf(event.keysym);
     if (info.virtualKey == 0)
@@ -261,9 +264,8 @@ void translateText(Win32Session& session, Win32Window& window, const SDL_TextInp
         }
         return out;
     }();
-    const UINT message = runningKeys().alt && !runningKeys().control ? WM_SYSCHAR : WM_CHAR;
     for (char16_t unit : units)
-        session.post(&window, message, unit, 1, event.timestamp, runningKeys());
+        session.post(&window, WM_CHAR, unit, 1, event.timestamp, runningKeys());
 }
 
 void translateWindowEvent(Win32Session& session, Win32Window& window, const SDL_WindowEvent& event)
@@ -323,11 +325,9 @@ void TranslateSdlEvent(Win32Session& session, const SDL_Event& event)
             if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
                 notches = -notches;
             const short delta = static_cast<short>(std::lround(notches * WHEEL_DELTA));
-            int x = 0;
-            int y = 0;
-            SDL_GetGlobalMouseState(&x, &y);
+            const POINT screen = session.cursorPosition();
             session.post(window, WM_MOUSEWHEEL, MAKEWPARAM(mouseKeyFlags(runningKeys()), static_cast<WORD>(delta)),
-                         MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)), event.wheel.timestamp, runningKeys());
+                         MAKELPARAM(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y)), event.wheel.timestamp, runningKeys());
         }
         break;
     case SDL_KEYDOWN:

@@ -157,11 +157,7 @@ BOOL GetCursorPos(POINT* out)
 {
     if (!out || !Win32Session::instance().ensureVideo())
         return 0;
-    int x = 0;
-    int y = 0;
-    SDL_GetGlobalMouseState(&x, &y);
-    out->x = x;
-    out->y = y;
+    *out = Win32Session::instance().cursorPosition();
     return 1;
 }
 
@@ -175,7 +171,10 @@ BOOL SetCursorPos(int x, int y)
         x = std::clamp<int>(x, clip.left, std::max<int>(clip.left, clip.right - 1));
         y = std::clamp<int>(y, clip.top, std::max<int>(clip.top, clip.bottom - 1));
     }
-    return SDL_WarpMouseGlobal(x, y) == 0 ? 1 : 0;
+    if (SDL_WarpMouseGlobal(x, y) != 0)
+        return 0;
+    session.cursorWarped(POINT{x, y});
+    return 1;
 }
 
 SHORT GetKeyState(int virtualKey)

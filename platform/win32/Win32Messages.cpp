@@ -78,7 +78,7 @@ BOOL TranslateMessage(const MSG* message)
     if (character == 0)
         return 0;
     const UINT charMessage = message->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
-    Win32Session::instance().post(message->hwnd, charMessage, character, message->lParam, message->time, keys);
+    Win32Session::instance().postNext(message->hwnd, charMessage, character, message->lParam, message->time, keys);
     return 1;
 }
 

@@ -46,20 +46,27 @@ Win32Window* Win32Session::findSdl(uint32_t sdlWindowId) const
 void Win32Session::post(HWND window, UINT message, WPARAM wParam, LPARAM lParam, uint32_t time,
                         const KeySnapshot& keys)
 {
+    queue_.push_back(makeMessage(window, message, wParam, lParam, time, keys));
+}
+
+void Win32Session::postNext(HWND window, UINT message, WPARAM wParam, LPARAM lParam, uint32_t time,
+                            const KeySnapshot& keys)
+{
+    queue_.push_front(makeMessage(window, message, wParam, lParam, time, keys));
+}
+
+Win32Session::QueuedMessage Win32Session::makeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                                      uint32_t time, const KeySnapshot& keys)
+{
     QueuedMessage queued;
     queued.message.hwnd = window;
     queued.message.message = message;
     queued.message.wParam = wParam;
     queued.message.lParam = lParam;
     queued.message.time = time;
-    int x = 0;
-    int y = 0;
-    if (videoStarted_)
-        SDL_GetGlobalMouseState(&x, &y);
-    queued.message.pt.x = x;
-    queued.message.pt.y = y;
+    queued.message.pt = cursorPosition();
     queued.keys = keys;
-    queue_.push_back(queued);
+    return queued;
 }
 
 void Win32Session::pumpEvents()
@@ -68,8 +75,43 @@ void Win32Session::pumpEvents()
         return;
     SDL_PumpEvents();
     SDL_Event event;
-    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+        if (event.type == SDL_MOUSEMOTION)
+            warpPending_ = false;
         TranslateSdlEvent(*this, event);
+    }
+}
+
+POINT Win32Session::cursorPosition()
+{
+    if (warpPending_)
+        return warpedTo_;
+    POINT point;
+    if (!videoStarted_)
+        return point;
+    int x = 0;
+    int y = 0;
+    // SDL answers the global position from a cache that may lag behind the events already taken;
+    // the position inside the window under the pointer is as new as those events.
+    if (SDL_Window* focus = SDL_GetMouseFocus()) {
+        int windowX = 0;
+        int windowY = 0;
+        SDL_GetWindowPosition(focus, &windowX, &windowY);
+        SDL_GetMouseState(&x, &y);
+        point.x = windowX + x;
+        point.y = windowY + y;
+    } else {
+        SDL_GetGlobalMouseState(&x, &y);
+        point.x = x;
+        point.y = y;
+    }
+    return point;
+}
+
+void Win32Session::cursorWarped(POINT to)
+{
+    warpPending_ = true;
+    warpedTo_ = to;
 }
 
 bool Win32Session::take(MSG* out, HWND window, UINT first, UINT last, bool remove)

@@ -46,11 +46,19 @@ public:
 
     // The queue: messages are appended in the order the input arrived.
     void post(HWND window, UINT message, WPARAM wParam, LPARAM lParam, uint32_t time, const KeySnapshot& keys);
+    // Puts a message ahead of everything queued, as messages made from the one just taken come
+    // before later input.
+    void postNext(HWND window, UINT message, WPARAM wParam, LPARAM lParam, uint32_t time, const KeySnapshot& keys);
     // Moves every pending SDL event into the queue as messages.
     void pumpEvents();
     bool take(MSG* out, HWND window, UINT first, UINT last, bool remove);
     void dropMessagesOf(HWND window);
     const KeySnapshot& currentKeys() const { return currentKeys_; }
+
+    // The pointer on the screen as of the input taken from SDL so far; a pointer moved by the
+    // program reads at its new place at once.
+    POINT cursorPosition();
+    void cursorWarped(POINT to);
 
     // Cursor display counter and confinement.
     int& cursorCounter() { return cursorCounter_; }
@@ -73,6 +81,8 @@ private:
         MSG message;
         KeySnapshot keys;
     };
+    QueuedMessage makeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, uint32_t time,
+                              const KeySnapshot& keys);
 
     bool videoStarted_ = false;
     std::map<std::u16string, WindowClass> classes_;
@@ -81,6 +91,8 @@ private:
     KeySnapshot currentKeys_;
     int cursorCounter_ = 0;
     HCURSOR currentCursor_ = nullptr;
+    bool warpPending_ = false;
+    POINT warpedTo_;
     bool clipActive_ = false;
     RECT clipRect_;
     bool modeChanged_ = false;

@@ -3,6 +3,8 @@
 #include "platform/win32/Win32Constants.h"
 #include "platform/win32/Win32Session.h"
 
+#include <algorithm>
+
 namespace {
 
 // A fixed frame of the common look: a three-pixel border and a 23-pixel caption.
@@ -45,12 +47,14 @@ void Win32Window::applyPlacement()
         return;
     Win32Session& session = Win32Session::instance();
     const SDL_DisplayMode mode = session.currentMode();
-    // A visible pop-up covering the whole display is what the engine means by full screen; SDL then
-    // takes the display, switching its mode when the engine changed it.
-    const bool wantFullScreen = visible && (style & WS_POPUP) != 0 && outer.left == 0 && outer.top == 0 &&
-                                outer.right == mode.w && outer.bottom == mode.h;
+    // A visible pop-up covering the whole display is what the engine means by full screen. On the
+    // desktop's own mode it is a borderless window over everything, which needs no window manager;
+    // a changed mode needs SDL to take the display and switch it.
+    const bool coversDisplay = visible && (style & WS_POPUP) != 0 && outer.left == 0 && outer.top == 0 &&
+                               outer.right == mode.w && outer.bottom == mode.h;
+    const bool wantModeSwitch = coversDisplay && session.modeChanged();
     SDL_SetWindowBordered(sdl, (style & WS_CAPTION) != 0 && (style & WS_POPUP) == 0 ? SDL_TRUE : SDL_FALSE);
-    if (wantFullScreen) {
+    if (wantModeSwitch) {
         if (!fullScreen) {
             SDL_SetWindowDisplayMode(sdl, &mode);
             SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN);
@@ -62,13 +66,15 @@ void Win32Window::applyPlacement()
             fullScreen = false;
         }
         const RECT client = clientOnScreen();
-        SDL_SetWindowSize(sdl, client.right - client.left > 0 ? client.right - client.left : 1,
-                          client.bottom - client.top > 0 ? client.bottom - client.top : 1);
+        SDL_SetWindowSize(sdl, std::max<LONG>(1, client.right - client.left), std::max<LONG>(1, client.bottom - client.top));
         SDL_SetWindowPosition(sdl, client.left, client.top);
     }
     if (visible && !(SDL_GetWindowFlags(sdl) & SDL_WINDOW_SHOWN))
         SDL_ShowWindow(sdl);
     else if (!visible && (SDL_GetWindowFlags(sdl) & SDL_WINDOW_SHOWN))
         SDL_HideWindow(sdl);
+    // A query the display server must answer makes it carry out the placement first, so that a GL
+    // context asked for its drawable's size right after sees the new one.
+    SDL_GetGlobalMouseState(nullptr, nullptr);
     session.applyClip(*this);
 }

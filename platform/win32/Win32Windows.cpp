@@ -327,8 +327,12 @@ BOOL SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int width, int he
     if (flags & SWP_SHOWWINDOW)
         window->visible = true;
     window->applyPlacement();
-    if (!(flags & SWP_NOZORDER) && insertAfter != HWND_NOTOPMOST && window->visible)
-        SDL_RaiseWindow(window->sdl);
+    if (!(flags & SWP_NOZORDER)) {
+        if (insertAfter == HWND_TOPMOST || insertAfter == HWND_NOTOPMOST)
+            SDL_SetWindowAlwaysOnTop(window->sdl, insertAfter == HWND_TOPMOST ? SDL_TRUE : SDL_FALSE);
+        if (insertAfter != HWND_NOTOPMOST && window->visible)
+            SDL_RaiseWindow(window->sdl);
+    }
     return 1;
 }
 
