@@ -181,18 +181,19 @@ void translateButton(Win32Session& session, Win32Window& window, const SDL_Mouse
         return;
     }
     UINT message = down;
+    const uint32_t clickTime = session.inputTime(event.timestamp);
     if (window.classStyle & CS_DBLCLKS) {
         // The second press of a pair inside the double-click time and rectangle is the double
         // click; the pair is then used up, so a third press starts a new one.
         const bool paired = lastClick.valid && lastClick.window == &window && lastClick.button == event.button &&
-                            event.timestamp - lastClick.time <= GetDoubleClickTime() &&
+                            clickTime - lastClick.time <= GetDoubleClickTime() &&
                             std::abs(event.x - lastClick.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
                             std::abs(event.y - lastClick.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
         if (paired) {
             message = doubleClick;
             lastClick.valid = false;
         } else {
-            lastClick = {&window, event.button, event.timestamp, event.x, event.y, true};
+            lastClick = {&window, event.button, clickTime, event.x, event.y, true};
         }
     }
     session.post(&window, message, flags, position, event.timestamp, keys);

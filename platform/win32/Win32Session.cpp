@@ -2,6 +2,8 @@
 
 #include "platform/win32/Win32Constants.h"
 
+#include <SDL_syswm.h>
+
 #include <algorithm>
 
 namespace platform::win32 {
@@ -21,6 +23,8 @@ bool Win32Session::ensureVideo()
     // A click that activates the window is still a click, as on the system the engine expects.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // The display server's own event times, for double clicks that do not depend on when we pump.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     videoStarted_ = true;
     return true;
 }
@@ -76,10 +80,45 @@ void Win32Session::pumpEvents()
     SDL_PumpEvents();
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+        if (event.type == SDL_SYSWMEVENT) {
+            noteServerEvent(event);
+            continue;
+        }
         if (event.type == SDL_MOUSEMOTION)
             warpPending_ = false;
         TranslateSdlEvent(*this, event);
     }
+}
+
+void Win32Session::noteServerEvent(const SDL_Event& event)
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    const SDL_SysWMmsg* message = event.syswm.msg;
+    if (!message || message->subsystem != SDL_SYSWM_X11)
+        return;
+    const XEvent& serverEvent = message->msg.x11.event;
+    switch (serverEvent.type) {
+    case ButtonPress:
+    case ButtonRelease:
+        inputTime_ = static_cast<uint32_t>(serverEvent.xbutton.time);
+        hasInputTime_ = true;
+        break;
+    case KeyPress:
+    case KeyRelease:
+        inputTime_ = static_cast<uint32_t>(serverEvent.xkey.time);
+        hasInputTime_ = true;
+        break;
+    default:
+        break;
+    }
+#else
+    (void)event;
+#endif
+}
+
+uint32_t Win32Session::inputTime(uint32_t fallback) const
+{
+    return hasInputTime_ ? inputTime_ : fallback;
 }
 
 POINT Win32Session::cursorPosition()

@@ -51,6 +51,9 @@ public:
     void postNext(HWND window, UINT message, WPARAM wParam, LPARAM lParam, uint32_t time, const KeySnapshot& keys);
     // Moves every pending SDL event into the queue as messages.
     void pumpEvents();
+    // The time the display server gave the input event being translated, in ms; the fallback where
+    // the server gives none.
+    uint32_t inputTime(uint32_t fallback) const;
     bool take(MSG* out, HWND window, UINT first, UINT last, bool remove);
     void dropMessagesOf(HWND window);
     const KeySnapshot& currentKeys() const { return currentKeys_; }
@@ -81,6 +84,7 @@ private:
         MSG message;
         KeySnapshot keys;
     };
+    void noteServerEvent(const SDL_Event& event);
     QueuedMessage makeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, uint32_t time,
                               const KeySnapshot& keys);
 
@@ -91,6 +95,8 @@ private:
     KeySnapshot currentKeys_;
     int cursorCounter_ = 0;
     HCURSOR currentCursor_ = nullptr;
+    bool hasInputTime_ = false;
+    uint32_t inputTime_ = 0;
     bool warpPending_ = false;
     POINT warpedTo_;
     bool clipActive_ = false;
