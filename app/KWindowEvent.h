@@ -50,5 +50,8 @@ struct KWindowEvent {
     int32_t closeReason = 0;
 };
 
+// The window's event callback; false means the message is consumed.
+using KWindowEventCallback = bool (*)(KWindowEvent* event);
+
 // The engine key index that means "no key".
 constexpr int32_t K_KEY_NONE = 100;

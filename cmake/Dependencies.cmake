@@ -17,8 +17,6 @@ find_library(TINYXML_LIBRARY tinyxml REQUIRED)
 add_library(zuvo_tinyxml INTERFACE)
 target_include_directories(zuvo_tinyxml SYSTEM INTERFACE ${TINYXML_INCLUDE_DIR})
 target_link_libraries(zuvo_tinyxml INTERFACE ${TINYXML_LIBRARY})
-# Debian's library is built with the STL option; the header must agree.
-target_compile_definitions(zuvo_tinyxml INTERFACE TIXML_USE_STL)
 
 add_library(zuvo::sdl2 ALIAS PkgConfig::SDL2)
 add_library(zuvo::freetype ALIAS PkgConfig::FREETYPE)

@@ -9,9 +9,16 @@ function(zuvo_apply_build_flags target)
   endif()
 endfunction()
 
+if(ZUVO_SANITIZE AND ZUVO_TSAN)
+  message(FATAL_ERROR "ZUVO_SANITIZE and ZUVO_TSAN cannot be combined")
+endif()
 if(ZUVO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+endif()
+if(ZUVO_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
 endif()
 
 # zuvo_folder_library(<folder> [DEPS <targets>...]): every .cpp below <folder> except the entry point.
@@ -44,21 +51,35 @@ function(zuvo_link_group name)
   endforeach()
 endfunction()
 
-# zuvo_folder_tests(<folder>): tests/<folder>/*.cpp become one program whose tests carry the label <folder>.
+# zuvo_folder_tests(<folder>): tests/<folder>/*.cpp become one program whose tests carry the label
+# <folder>. Tests under tests/<folder>/display/ use the shared X display (focus, input, clipboard)
+# and go into a second program whose tests never run at the same time as each other.
 function(zuvo_folder_tests folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
+  set(display_sources ${sources})
+  list(FILTER sources EXCLUDE REGEX "/tests/${folder}/display/")
+  list(FILTER display_sources INCLUDE REGEX "/tests/${folder}/display/")
+  zuvo_test_program(test_${folder} ${folder} "" ${sources})
+  zuvo_test_program(test_${folder}_display ${folder} display ${display_sources})
+endfunction()
+
+function(zuvo_test_program target label lock)
+  set(sources ${ARGN})
   if(NOT sources)
     return()
   endif()
-  set(target test_${folder})
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE zuvo_test_support zuvo_all GTest::gmock GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE
-    ZUVO_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/${folder}/data"
+    ZUVO_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/${label}/data"
     ZUVO_BUILD_DIR="${CMAKE_BINARY_DIR}")
   zuvo_apply_build_flags(${target})
+  set(properties LABELS ${label})
+  if(lock)
+    list(APPEND properties RESOURCE_LOCK ${lock})
+  endif()
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${folder}
+    PROPERTIES ${properties}
     DISCOVERY_TIMEOUT 60)
 endfunction()

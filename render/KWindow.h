@@ -6,12 +6,10 @@
 #include "app/KObjectBase.h"
 #include "platform/win32/Win32Types.h"
 
-struct KWindowEvent;
+#include "app/KWindowEvent.h"
 
 // Returns false when no engine event is to be made of the message.
 using KWindowMessageHook = bool (*)(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-// Returns false when the message is consumed.
-using KWindowEventCallback = bool (*)(KWindowEvent* event);
 
 struct KDisplayMode {
     int32_t width;

@@ -11,3 +11,6 @@ with_display() {
     xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$@"
   fi
 }
+
+# Sanitizer builds: leaks inside system libraries are not the game's.
+export LSAN_OPTIONS="suppressions=$(pwd)/tools/lsan-suppressions.txt:print_suppressions=0"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds the game and its tests twice (warnings as errors, then with
-# AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test under a virtual X display.
+# AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test under a virtual X display;
+# then runs the audio tests once more under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,3 +19,10 @@ run_suite() {
 
 run_suite release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DZUVO_SANITIZE=ON
+
+# The sound layer's streaming thread under ThreadSanitizer: the audio tests only.
+cmake -S . -B build/tsan -G Ninja -DZUVO_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DZUVO_TSAN=ON >/dev/null
+cmake --build build/tsan -j "$ZUVO_JOBS" --target test_audio
+echo "== tests: tsan (audio)"
+with_display ctest --test-dir build/tsan -L audio --output-on-failure -j "$ZUVO_JOBS" --timeout 300
+bash tools/fuzz-codecs.sh

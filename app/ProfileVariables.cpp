@@ -1,0 +1,117 @@
+#include "app/ProfileVariables.h"
+
+#include "app/TextTools.h"
+#include "resources/Profile.h"
+
+namespace Zuvo {
+namespace {
+
+std::u16string& currentSceneKey()
+{
+    static std::u16string key;
+    return key;
+}
+
+std::u16string sceneKey(const std::u16string& key)
+{
+    return currentSceneKey() + u"_" + key;
+}
+
+Profile& profile()
+{
+    return *Profile::GetInstance();
+}
+
+} // namespace
+
+void SetCurrentSceneKey(const std::string& sceneName)
+{
+    currentSceneKey() = WidenString(sceneName);
+}
+
+const std::u16string& GetCurrentSceneKey()
+{
+    return currentSceneKey();
+}
+
+void SetSceneInt(const std::u16string& key, int value)
+{
+    SetGlobalInt(sceneKey(key), value);
+}
+
+int GetSceneInt(const std::u16string& key, int defaultValue)
+{
+    return GetGlobalInt(sceneKey(key), defaultValue);
+}
+
+void SetSceneBool(const std::u16string& key, bool value)
+{
+    SetGlobalBool(sceneKey(key), value);
+}
+
+bool GetSceneBool(const std::u16string& key, bool defaultValue)
+{
+    return GetGlobalBool(sceneKey(key), defaultValue);
+}
+
+void SetSceneFloat(const std::u16string& key, float value)
+{
+    SetGlobalFloat(sceneKey(key), value);
+}
+
+float GetSceneFloat(const std::u16string& key, float defaultValue)
+{
+    return GetGlobalFloat(sceneKey(key), defaultValue);
+}
+
+void SetGlobalInt(const std::u16string& key, int value)
+{
+    profile().SetInt(key, value);
+}
+
+int GetGlobalInt(const std::u16string& key, int defaultValue)
+{
+    return profile().GetInt(key, defaultValue);
+}
+
+void SetGlobalBool(const std::u16string& key, bool value)
+{
+    profile().SetBool(key, value);
+}
+
+bool GetGlobalBool(const std::u16string& key, bool defaultValue)
+{
+    return profile().GetBool(key, defaultValue);
+}
+
+void SetGlobalFloat(const std::u16string& key, float value)
+{
+    profile().SetFloat(key, value);
+}
+
+float GetGlobalFloat(const std::u16string& key, float defaultValue)
+{
+    return static_cast<float>(profile().GetFloat(key, defaultValue));
+}
+
+void SetGlobalString(const std::u16string& key, const std::u16string& value)
+{
+    profile().SetString(key, value);
+}
+
+std::u16string GetGlobalString(const std::u16string& key, const std::u16string& defaultValue)
+{
+    return profile().GetString(key, defaultValue);
+}
+
+void ProfileSetInt(const std::u16string& key, int value)
+{
+    SetGlobalInt(key, value);
+}
+
+int ProfileGetInt(const std::u16string& key)
+{
+    return GetGlobalInt(key, 0);
+}
+
+} // namespace Zuvo

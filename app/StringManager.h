@@ -1,0 +1,40 @@
+#pragma once
+// The localized string table ("res/resdb/strings.xml"): every text the player reads, looked up by a
+// wide id. A missing id is loud: each lookup of it shows a message box naming it.
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Zuvo {
+
+class StringManager {
+public:
+    // Loads the table with duplicate reporting on; a file that cannot be opened leaves it empty.
+    // An empty language takes the file's.
+    StringManager(const std::u16string& path, const std::u16string& language);
+
+    // Adds the file's texts: root "Stringlist" (attribute "lang"), one "Text" per string with its
+    // "id". A repeated id keeps its first text, with a "String Manager Error" box when reported.
+    // False when the file cannot be opened.
+    bool Load(const std::u16string& path, bool reportDuplicates);
+
+    // The text of the id; an id the table lacks shows a box (caption: the id, text: "no string!!!")
+    // and gives the empty string.
+    std::u16string GetString(const std::u16string& id) const;
+    // Whether the table holds the id, without a message.
+    bool HasString(const std::u16string& id) const;
+
+    const std::u16string& GetLanguage() const { return language_; }
+    const std::u16string& GetFileLanguage() const { return fileLanguage_; }
+    const std::u16string& GetPath() const { return path_; }
+
+private:
+    std::map<std::u16string, std::u16string> table_;
+    std::vector<std::u16string> idsInFileOrder_;
+    std::u16string path_;
+    std::u16string language_;
+    std::u16string fileLanguage_;
+};
+
+} // namespace Zuvo

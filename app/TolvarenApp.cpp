@@ -1,0 +1,154 @@
+#include "app/TolvarenApp.h"
+
+#include "app/Folders.h"
+#include "app/KInput.h"
+#include "platform/AtomicFile.h"
+#include "platform/PathResolver.h"
+#include "resources/Profile.h"
+#include "resources/ZuvoProperties.h"
+
+namespace Zuvo {
+namespace {
+
+constexpr char16_t kVoiceVolumeKey[] = u"VoiceVolume";
+constexpr char16_t kCustomCursorsKey[] = u"custom_cursors";
+// The save slot of the bonus chapter, where monologues leave some music audible.
+constexpr int kBonusChapterSlot = 1;
+
+} // namespace
+
+TolvarenApp::TolvarenApp() : TolvarenApp(platform::QueryDesktopSize()) {}
+
+TolvarenApp::TolvarenApp(platform::DesktopSize desktop)
+{
+    sound_.SetReplayHeld([this] { return introPlaying; });
+    SetVersion(u"1.0");
+    SetTitle(u"Quintarra: Lumbrisk Collector's Edition");
+    SetSaveFolderName(u"Quintarra_Lumbrisk_ce");
+    const LogicalScreen screen = ChooseLogicalScreen(desktop.width, desktop.height);
+    wideScreen = screen.wide;
+    SetSize(screen.width, screen.height);
+    SetColorDepth(32);
+    SetWaitForVSync(false);
+    alphaTestReference_ = 1;
+}
+
+LogicalScreen TolvarenApp::ChooseLogicalScreen(int desktopWidth, int desktopHeight)
+{
+    if (desktopWidth <= 0 || desktopHeight <= 0)
+        return {1024, 768, false};
+    // The ratio is single precision on purpose: 1.7f lies above the double 1.7.
+    const float ratio = static_cast<float>(desktopWidth) / static_cast<float>(desktopHeight);
+    if (ratio <= 1.4)
+        return {1024, 768, false};
+    if (ratio <= 1.7)
+        return desktopWidth > 1280 ? LogicalScreen{1280, 768, true} : LogicalScreen{1024, 640, true};
+    if (desktopWidth >= 1600)
+        return {1360, 768, true};
+    if (desktopWidth > 1360)
+        return {1280, 720, true};
+    return {1024, 600, true};
+}
+
+bool TolvarenApp::HandleDebugKey(int)
+{
+    return true;
+}
+
+void TolvarenApp::OnMusicStreamEnded(int streamId)
+{
+    sound_.OnMusicStreamEnded(streamId);
+}
+
+void TolvarenApp::UpdateF(float frame)
+{
+    ZuvoApp::UpdateF(frame);
+    UpdateMusicFade(frame);
+}
+
+bool TolvarenApp::LoadMusicTable()
+{
+    return sound_.LoadMusicTable();
+}
+
+bool TolvarenApp::IsMusicOff() const
+{
+    return sound_.IsMusicOff();
+}
+
+void TolvarenApp::SetVoiceVolume(int volume)
+{
+    if (ZuvoProperties* settings = GetSettings())
+        settings->SetInteger(kVoiceVolumeKey, volume);
+    sound_.ApplyVoiceVolume(volume);
+}
+
+int TolvarenApp::GetVoiceVolume() const
+{
+    const ZuvoProperties* settings = GetSettings();
+    return settings ? settings->GetInteger(kVoiceVolumeKey, kDefaultVoiceVolume) : kDefaultVoiceVolume;
+}
+
+void TolvarenApp::StartMusicFade(int targetVolume, float seconds)
+{
+    sound_.StartMusicFade(targetVolume, seconds);
+}
+
+void TolvarenApp::UpdateMusicFade(float frame)
+{
+    sound_.UpdateMusicFade(frame);
+}
+
+void TolvarenApp::DuckMusicForVoice()
+{
+    sound_.DuckMusicForVoice(Profile::GetInstance()->GetCurrentSlot() == kBonusChapterSlot);
+}
+
+void TolvarenApp::RestoreMusicVolume()
+{
+    sound_.RestoreMusicVolume();
+}
+
+void TolvarenApp::UseSystemCursor(int kind)
+{
+    customCursorsOn_ = false;
+    SetCursor(kind);
+    KInput::showCursor();
+}
+
+void TolvarenApp::UseArrowCursor()
+{
+    UseSystemCursor(kCursorArrow);
+}
+
+void TolvarenApp::UseHandCursor()
+{
+    UseSystemCursor(kCursorHand);
+}
+
+void TolvarenApp::HideSystemCursor()
+{
+    customCursorsOn_ = false;
+    SetCursor(kCursorNone);
+    KInput::hideCursor();
+}
+
+void TolvarenApp::SetCustomCursors(bool enable)
+{
+    if (ZuvoProperties* settings = GetSettings())
+        settings->SetBoolean(kCustomCursorsKey, enable);
+}
+
+bool TolvarenApp::GetCustomCursors() const
+{
+    const ZuvoProperties* settings = GetSettings();
+    return settings && settings->GetBoolean(kCustomCursorsKey);
+}
+
+bool TolvarenApp::CopyToDocumentsFolder(const std::u16string& sourcePath, const std::u16string& fileName)
+{
+    return platform::CopyFileAtomically(platform::PathFromWide(sourcePath),
+                                        platform::PathFromWide(GetDocumentsFolder() + fileName));
+}
+
+} // namespace Zuvo

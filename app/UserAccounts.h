@@ -1,0 +1,45 @@
+#pragma once
+// The players of one installation: numbered users, each with one profile file per save slot. Counts
+// and names the users, adds, selects and deletes them, remembers the last one in the settings
+// ("LastUserId", in the application's settings; without an application or settings it reads as -1
+// and is not written), resets a user's game, checks every user's main file at start-up, and switches
+// the save slot. The files themselves are kept by Profile.
+
+#include <string>
+
+namespace Zuvo {
+
+// The user the application treats as current; -1 for none.
+extern int CurrentUserIndex;
+
+// Users are numbered from 0 without gaps: the count ends at the first index without a main file.
+int GetUserCount();
+// The user's main (slot 0) file, whatever the current slot.
+std::u16string GetUserFilePath(int user);
+// One string entry straight from a profile file, without loading it; false when the file cannot be
+// read or has no such entry (the value is then untouched).
+bool ReadProfileFileString(const std::u16string& path, const std::u16string& key, std::u16string& value);
+bool ReadUserNameFromFile(const std::u16string& path, std::u16string& name);
+std::u16string GetCurrentUserName();
+
+// Creates the next user with the name and makes it current.
+bool AddUser(const std::u16string& name);
+// Saves the current user and loads this one in slot 0. False, with nothing changed, when the user
+// has no file or the current user could not be saved.
+bool SelectUser(int user);
+// Deletes the current user's files and backups and moves every later user down by one.
+bool DeleteCurrentUser();
+// Clears the current user's state for a new game, keeping "KGC_UserId", and saves.
+bool ResetCurrentProfile();
+// The start-up check of every user's main file. A damaged user is restored from its backups; one
+// that still fails is set aside into "users/damaged/" (logged) and the later users move down. True
+// when a user had to be set aside.
+bool ValidateUserProfiles();
+// Selects the user named by "LastUserId" (the last user when that is out of range or -1).
+bool SelectStartupUser();
+// Saves the current slot, then loads the slot (clamped to 0..4). A missing slot starts empty; a
+// damaged one is taken from its backup, or set aside and started empty. False, with the slot
+// unchanged, when the current slot could not be saved.
+bool SelectSaveSlot(int slot);
+
+} // namespace Zuvo

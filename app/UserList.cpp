@@ -1,0 +1,25 @@
+#include "app/UserList.h"
+
+#include "app/UserAccounts.h"
+#include "resources/Profile.h"
+
+namespace Zuvo {
+
+UserList& UserList::Shared()
+{
+    static UserList list;
+    return list;
+}
+
+void UserList::Refresh()
+{
+    names_.clear();
+    int count = GetUserCount();
+    for (int user = 0; user < count; ++user) {
+        std::u16string name = kUnknownUserName;
+        ReadUserNameFromFile(GetUserFilePath(user), name);
+        names_.push_back(name);
+    }
+}
+
+} // namespace Zuvo

@@ -1,0 +1,32 @@
+#pragma once
+// The developer's layer of the application: string table, screen switching hooks and the screen-mode
+// switch that tells every top-level widget about it.
+
+#include "app/ZuvoAppBase.h"
+
+namespace Zuvo {
+
+class StringManager;
+class Widget;
+
+class ZuvoApp : public ZuvoAppBase {
+public:
+    ZuvoApp();
+
+    // Called by a top-level screen whose closing flag is set; builds the next screen.
+    virtual void SwitchScreen(Widget* oldScreen) {}
+    bool IsWindowedMode() const;
+    // Switches the window mode and then gives every top-level widget the logical screen size.
+    void SetScreenMode(bool windowed) override;
+    // Starts a music stream at the user's music volume, or at the effect volume; nothing without
+    // sound. The fade-in speed counts volume units per fixed step (0: at once).
+    virtual void PlayMusic(int streamId, float fadeInSpeed, bool loop, bool useSoundVolume);
+    virtual void OnSplashFinished() {}
+
+protected:
+    std::u16string uiLanguage_;
+    StringManager* stringManager_ = nullptr; // made by start-up
+    bool firstStep_ = true;
+};
+
+} // namespace Zuvo

@@ -1,0 +1,801 @@
+#include "app/ZuvoAppBase.h"
+
+#include "app/Folders.h"
+#include "app/KInput.h"
+#include "app/Log.h"
+#include "app/TextTools.h"
+#include "app/Widget.h"
+#include "app/WidgetDrawContext.h"
+#include "app/WidgetManager.h"
+#include "app/ZuvoFadeListener.h"
+#include "audio/KSound.h"
+#include "audio/MusicManager.h"
+#include "audio/SoundManager.h"
+#include "platform/Clock.h"
+#include "platform/StockCursors.h"
+#include "render/KWindow.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace Zuvo {
+
+ZuvoAppBase* gApp = nullptr;
+
+namespace {
+
+const char16_t* const kDefaultVersion = u"1.0";
+const char16_t* const kDefaultTitle = u"GameX";
+const char16_t* const kDefaultPropertiesPath = u"res/resdb/default.xml";
+
+constexpr UINT kMessageSysKeyDown = 260;
+constexpr UINT kMessageCommand = 273;
+// The accelerator command of Alt+Enter.
+constexpr unsigned kCommandToggleFullScreen = 1024;
+constexpr int kWheelDeltaPerNotch = 120;
+
+LastMouseEvent lastMouseEvent;
+bool appInactive = false;
+
+// The system shapes of the cursor kinds 3 to 10, in kind order.
+constexpr platform::StockCursor kSizingAndWaitCursors[] = {
+    platform::StockCursor::TextBeam,
+    platform::StockCursor::No,
+    platform::StockCursor::SizeAll,
+    platform::StockCursor::SizeNorthEastSouthWest,
+    platform::StockCursor::SizeNorthSouth,
+    platform::StockCursor::SizeNorthWestSouthEast,
+    platform::StockCursor::SizeWestEast,
+    platform::StockCursor::Wait,
+};
+constexpr int kFirstSizingAndWaitCursor = 3;
+
+bool IsCursorKind(int kind)
+{
+    return kind >= 0 && kind < ZuvoAppBase::kCursorKindCount;
+}
+
+uint32_t RawMilliseconds()
+{
+    return platform::CurrentClock().milliseconds();
+}
+
+// Mouse codes of the widget manager: 1 left, -1 right, 3 middle.
+int MouseCode(int button)
+{
+    if (button == 2)
+        return -1;
+    if (button == 3)
+        return 3;
+    return 1;
+}
+
+void CopyLastMouseEvent(const KWindowEvent& event)
+{
+    lastMouseEvent.pointerWord1 = event.pointerWord1;
+    lastMouseEvent.pointerWord2 = event.pointerWord2;
+    lastMouseEvent.pointerId = event.pointerId;
+    lastMouseEvent.pointerWord4 = event.pointerWord4;
+}
+
+} // namespace
+
+const LastMouseEvent& GetLastMouseEvent()
+{
+    return lastMouseEvent;
+}
+
+bool IsAppInactive()
+{
+    return appInactive;
+}
+
+ZuvoAppBase::ZuvoAppBase()
+    : version_(kDefaultVersion), companyName_(kCompanyFolderName), title_(kDefaultTitle),
+      propertiesPath_(kDefaultPropertiesPath)
+{
+    gApp = this;
+    SetSoundHost(this);
+}
+
+ZuvoAppBase::~ZuvoAppBase()
+{
+    if (GetSoundHost() == this)
+        SetSoundHost(nullptr);
+    // Widgets still queued were removed from the tree already; the manager goes after them.
+    FlushDeferredDeletes();
+    window_.reset();
+    DestroySoundManagers();
+    widgetManager_.reset();
+    // A dangling gApp would let a late window event reach a dead object.
+    if (gApp == this)
+        gApp = nullptr;
+}
+
+std::vector<Widget*> ZuvoAppBase::TopLevelWidgets() const
+{
+    if (!widgetManager_)
+        return {};
+    return {widgetManager_->GetChildren().begin(), widgetManager_->GetChildren().end()};
+}
+
+bool ZuvoAppBase::EventCallback(KWindowEvent* event)
+{
+    if (gApp && event && event->type != K_EVENT_NONE)
+        gApp->HandleWindowEvent(event);
+    return true;
+}
+
+bool ZuvoAppBase::MessageHook(HWND, UINT message, WPARAM wParam, LPARAM)
+{
+    if (message == kMessageSysKeyDown)
+        return false;
+    if (message == kMessageCommand && ((wParam >> 16) & 0xFFFF) == 1 && (wParam & 0xFFFF) == kCommandToggleFullScreen &&
+        gApp)
+        gApp->ToggleWindowed();
+    return true;
+}
+
+void ZuvoAppBase::HandleWindowEvent(KWindowEvent* event)
+{
+    if (!event)
+        return;
+    switch (event->type) {
+    case K_EVENT_MOUSEMOVE:
+    case K_EVENT_MOUSEUP:
+    case K_EVENT_MOUSEDOWN:
+    case K_EVENT_KEYDOWN:
+    case K_EVENT_KEYUP:
+    case K_EVENT_DBLCLICK:
+    case K_EVENT_WHEEL:
+    case K_EVENT_CONTEXTMENU:
+    case K_EVENT_UNICHAR:
+    case K_EVENT_POINTER:
+    case K_EVENT_POINTER_MOVE:
+    case K_EVENT_POINTER_UP:
+        eventQueue_.push_back(*event);
+        break;
+    case K_EVENT_ACTIVATED:
+        if (!windowed_ && widgetManager_)
+            widgetManager_->MarkAllDirty();
+        GotFocus();
+        break;
+    case K_EVENT_DEACTIVATED:
+        LostFocus();
+        break;
+    case K_EVENT_CLOSE:
+        if (event->closeReason == 1 || event->closeReason == 3)
+            CloseRequested();
+        break;
+    default:
+        break;
+    }
+}
+
+bool ZuvoAppBase::ProcessEvents()
+{
+    if (eventQueue_.empty())
+        return false;
+    while (!eventQueue_.empty()) {
+        const KWindowEvent event = eventQueue_.front();
+        eventQueue_.pop_front();
+        DispatchEvent(event);
+    }
+    return true;
+}
+
+void ZuvoAppBase::DispatchEvent(const KWindowEvent& event)
+{
+    WidgetManager* manager = widgetManager_.get();
+    if (!manager)
+        return;
+    switch (event.type) {
+    case K_EVENT_MOUSEMOVE:
+        CopyLastMouseEvent(event);
+        manager->MouseMove(event.mouseX, event.mouseY);
+        break;
+    case K_EVENT_MOUSEUP:
+        CopyLastMouseEvent(event);
+        manager->MouseUp(MouseCode(event.buttonIndex), event.mouseX, event.mouseY);
+        break;
+    case K_EVENT_MOUSEDOWN:
+        CopyLastMouseEvent(event);
+        manager->MouseDown(event.mouseX, event.mouseY, MouseCode(event.buttonIndex));
+        break;
+    case K_EVENT_DBLCLICK:
+        // Double clicks count for the left and right buttons only.
+        if (event.buttonIndex != 3)
+            manager->MouseDown(event.mouseX, event.mouseY, 2 * MouseCode(event.buttonIndex));
+        break;
+    case K_EVENT_KEYDOWN:
+        if (!HandleDebugKey(event.key))
+            manager->KeyDown(event.key);
+        break;
+    case K_EVENT_KEYUP:
+        manager->KeyUp(event.key);
+        break;
+    case K_EVENT_WHEEL:
+        manager->MouseWheel(event.wheel / kWheelDeltaPerNotch);
+        break;
+    case K_EVENT_UNICHAR:
+        manager->KeyChar(static_cast<char16_t>(event.character));
+        break;
+    default:
+        break;
+    }
+}
+
+bool ZuvoAppBase::HandleDebugKey(int)
+{
+    // The framework's debug keys belong to the debug overlay, which this program never shows.
+    return false;
+}
+
+void ZuvoAppBase::GotFocus()
+{
+    for (Widget* widget : TopLevelWidgets())
+        widget->OnAppActivated();
+    KSound::resumeAll();
+    appInactive = false;
+}
+
+void ZuvoAppBase::LostFocus()
+{
+    for (Widget* widget : TopLevelWidgets())
+        widget->OnAppDeactivated();
+    appInactive = true;
+    KSound::pauseAll();
+}
+
+int ZuvoAppBase::Start()
+{
+    PreLoop();
+    while (!quitting_ && window_ && !window_->isQuitting())
+        ProcessFrame();
+    return Shutdown();
+}
+
+void ZuvoAppBase::PreLoop()
+{
+    if (quitting_)
+        return;
+    running_ = true;
+    lastFrameClock_ = 0;
+    bankedTime_ = 0;
+}
+
+uint32_t ZuvoAppBase::GetTime()
+{
+    const uint32_t reading = RawMilliseconds();
+    if (lastRawReading_ == 0) {
+        lastRawReading_ = reading;
+        return clockValue_;
+    }
+    const auto step = static_cast<int32_t>(reading - lastRawReading_);
+    if (step < 0) {
+        // The system clock went back: count one ordinary step.
+        clockValue_ += std::min(averageStep_, kMaxClockStepMs);
+    } else if (step > static_cast<int32_t>(kMaxClockStepMs)) {
+        clockValue_ += kMaxClockStepMs;
+    } else if (step > 0) {
+        averageStep_ = (averageStep_ * stepSamples_ + static_cast<uint32_t>(step)) / (stepSamples_ + 1);
+        if (++stepSamples_ > 5000)
+            stepSamples_ = 1000;
+        clockValue_ += static_cast<uint32_t>(step);
+    }
+    lastRawReading_ = reading;
+    return clockValue_;
+}
+
+void ZuvoAppBase::ProcessFrame()
+{
+    double now = GetTime();
+    if (lastFrameClock_ != 0) {
+        frameTime_ = std::min(now - lastFrameClock_, kMaxFrameTimeMs);
+        // A limit of 0 or less sets no minimum frame time.
+        const float minimum = frameRateLimit_ > 0 ? static_cast<float>(1000 / frameRateLimit_) : 0.0f;
+        if (minimum > frameTime_) {
+            const float remaining = minimum - static_cast<float>(frameTime_);
+            const uint32_t before = GetTime();
+            const uint32_t waitStart = RawMilliseconds();
+            for (;;) {
+                const auto waited = static_cast<int32_t>(RawMilliseconds() - waitStart);
+                if (waited < 0 || waited >= static_cast<int32_t>(remaining))
+                    break;
+            }
+            const uint32_t waitedMs = GetTime() - before;
+            frameTime_ += waitedMs;
+            now += waitedMs;
+        }
+        if (speedPercentage_ != 100)
+            frameTime_ = frameTime_ * speedPercentage_ / 100;
+        bankedTime_ += frameTime_;
+    }
+    lastFrameClock_ = now;
+    ++frameDepth_;
+    if (window_)
+        window_->processMessages();
+    ProcessEvents();
+    if (widgetManager_) {
+        const int mouseX = KInput::getMouseX();
+        const int mouseY = KInput::getMouseY();
+        if (mouseX < 0 || mouseX >= width_ || mouseY < 0 || mouseY >= height_) {
+            widgetManager_->NoteInput();
+            widgetManager_->MouseExit();
+        }
+    }
+    while (bankedTime_ > kFixedStepMs) {
+        bankedTime_ -= kFixedStepMs;
+        Update();
+    }
+    UpdateF(static_cast<float>(static_cast<float>(frameTime_) * 0.1));
+    Draw(screenGraphics_);
+    Present();
+    --frameDepth_;
+    FlushDeferredDeletes();
+    ReleaseUnusedResources();
+}
+
+void ZuvoAppBase::Update()
+{
+    // Sounds paused while the window was in the background come back once it is in front again.
+    if (IsActive())
+        KSound::resumeAll();
+    if (soundManager_)
+        soundManager_->Update();
+    if (musicManager_)
+        musicManager_->Update();
+    if (widgetManager_)
+        widgetManager_->UpdateAll();
+}
+
+void ZuvoAppBase::UpdateF(float frame)
+{
+    UpdateFade(frame);
+    if (widgetManager_)
+        widgetManager_->UpdateAllF(frame);
+}
+
+void ZuvoAppBase::Draw(Graphics* g)
+{
+    if (window_)
+        window_->setWorldView(0, 0, 0, 1, false);
+    WidgetDrawContext* context = widgetManager_ ? widgetManager_->GetDrawContext() : nullptr;
+    if (context)
+        context->PrepareTarget(g);
+    if (!quitting_ && widgetManager_)
+        widgetManager_->DrawScreen(g);
+}
+
+void ZuvoAppBase::Present()
+{
+    if (window_)
+        window_->flipBackBuffer(true);
+}
+
+void ZuvoAppBase::DeferDelete(WidgetContainer* object)
+{
+    if (std::find(deferredDeletions_.begin(), deferredDeletions_.end(), object) == deferredDeletions_.end())
+        deferredDeletions_.push_back(object);
+}
+
+void ZuvoAppBase::FlushDeferredDeletes()
+{
+    if (frameDepth_ != 0)
+        return;
+    // By index: a destructor may queue more objects, which go in the same pass.
+    for (size_t i = 0; i < deferredDeletions_.size(); ++i) {
+        WidgetContainer* object = deferredDeletions_[i];
+        deferredDeletions_[i] = nullptr;
+        delete object;
+    }
+    deferredDeletions_.clear();
+}
+
+int ZuvoAppBase::Shutdown()
+{
+    FlushDeferredDeletes();
+    running_ = false;
+    char line[64];
+    std::snprintf(line, sizeof line, "Seconds       = %g\r\n", GetTime() / 1000.0);
+    logMessage("%s", line);
+    OnShutdown();
+    FlushDeferredDeletes();
+    DestroySoundManagers();
+    if (!window_)
+        return 0;
+    window_->terminate();
+    return 0;
+}
+
+namespace {
+
+// Where a fade stands: below 0 not yet begun, 1 or more finished. A fade without duration is over
+// as soon as it has begun.
+float FadeProgress(float elapsed, float duration)
+{
+    if (duration > 0)
+        return elapsed / duration;
+    return elapsed < 0 ? -1.0f : 1.0f;
+}
+
+} // namespace
+
+void ZuvoAppBase::FinishFadeOut()
+{
+    fadeOut_.active = false;
+    if (window_)
+        window_->setBrightness(0);
+    FadeOutDone();
+    if (fadeListener_)
+        fadeListener_->OnFadeOutDone();
+}
+
+void ZuvoAppBase::FinishFadeIn()
+{
+    fadeIn_.active = false;
+    if (window_)
+        window_->setBrightness(1);
+    FadeInDone();
+    if (fadeListener_)
+        fadeListener_->OnFadeInDone();
+}
+
+void ZuvoAppBase::UpdateFade(float frame)
+{
+    const float step = frame * 0.01f;
+    if (fadeOut_.active) {
+        const float t = FadeProgress(fadeOut_.elapsed, fadeOut_.duration);
+        if (t < 0) {
+            if (window_)
+                window_->setBrightness(1);
+        } else if (t >= 1) {
+            FinishFadeOut();
+        } else if (window_) {
+            window_->setBrightness(1 - t);
+        }
+        fadeOut_.elapsed += step;
+    } else if (fadeIn_.active) {
+        const float t = FadeProgress(fadeIn_.elapsed, fadeIn_.duration);
+        if (t < 0) {
+            if (window_)
+                window_->setBrightness(0);
+        } else if (t >= 1) {
+            FinishFadeIn();
+        } else if (window_) {
+            window_->setBrightness(t);
+        }
+        fadeIn_.elapsed += step;
+    }
+}
+
+void ZuvoAppBase::StartFadeOut(float seconds, ZuvoFadeListener* listener)
+{
+    if (fadeIn_.active)
+        FinishFadeIn();
+    fadeOut_.elapsed = 0;
+    fadeOut_.active = true;
+    fadeListener_ = listener;
+    fadeOut_.duration = seconds;
+}
+
+void ZuvoAppBase::StartFadeIn(float seconds, ZuvoFadeListener* listener)
+{
+    if (fadeOut_.active)
+        FinishFadeOut();
+    // The fade-in begins a tenth of a second late.
+    fadeIn_.elapsed = -0.1f;
+    fadeIn_.active = true;
+    fadeListener_ = listener;
+    fadeIn_.duration = seconds;
+}
+
+void ZuvoAppBase::SetSaveFolderNameFromNarrow(const std::string& name)
+{
+    SetSaveFolderName(WidenString(name));
+}
+
+void ZuvoAppBase::SetSaveFolderName(const std::u16string& name)
+{
+    Zuvo::SetSaveFolderName(name);
+}
+
+std::u16string ZuvoAppBase::GetSaveFolderName() const
+{
+    return Zuvo::GetSaveFolderName();
+}
+
+void ZuvoAppBase::SetTitleFromNarrow(const std::string& title)
+{
+    SetTitle(WidenString(title));
+}
+
+void ZuvoAppBase::SetTitle(const std::u16string& title)
+{
+    title_ = title;
+    if (Zuvo::GetSaveFolderName().empty())
+        Zuvo::SetSaveFolderName(title);
+}
+
+std::u16string ZuvoAppBase::GetTitle() const
+{
+    return title_;
+}
+
+std::u16string ZuvoAppBase::GetVersion() const
+{
+    return version_;
+}
+
+void ZuvoAppBase::SetVersion(const std::u16string& version)
+{
+    version_ = version;
+}
+
+void ZuvoAppBase::SetSize(int width, int height)
+{
+    width_ = width;
+    height_ = height;
+}
+
+void ZuvoAppBase::SetColorDepth(int bits)
+{
+    colorDepth_ = bits;
+}
+
+int ZuvoAppBase::GetWidth() const
+{
+    return width_;
+}
+
+int ZuvoAppBase::GetHeight() const
+{
+    return height_;
+}
+
+bool ZuvoAppBase::GetAspectCorrection() const
+{
+    return aspectCorrection_;
+}
+
+void ZuvoAppBase::SetAspectCorrection(bool enable)
+{
+    aspectCorrection_ = enable;
+}
+
+bool ZuvoAppBase::GetDebugOverlay() const
+{
+    return debugOverlay_;
+}
+
+void ZuvoAppBase::SetDebugOverlay(bool enable)
+{
+    debugOverlay_ = enable;
+}
+
+KWindow* ZuvoAppBase::GetWindow() const
+{
+    return window_.get();
+}
+
+bool ZuvoAppBase::IsActive() const
+{
+    return !window_ || window_->isForeground();
+}
+
+bool ZuvoAppBase::IsFocusLost() const
+{
+    return appInactive;
+}
+
+bool ZuvoAppBase::IsQuitting() const
+{
+    return quitting_;
+}
+
+void ZuvoAppBase::Quit()
+{
+    quitting_ = true;
+}
+
+bool ZuvoAppBase::IsVSyncOn() const
+{
+    return waitForVSync_;
+}
+
+void ZuvoAppBase::SetWaitForVSync(bool wait)
+{
+    waitForVSync_ = wait;
+}
+
+MusicManager* ZuvoAppBase::GetMusicManager() const
+{
+    return musicManager_.get();
+}
+
+SoundManager* ZuvoAppBase::GetSoundManager() const
+{
+    return soundManager_.get();
+}
+
+ImageManager* ZuvoAppBase::GetImageManager() const
+{
+    return imageManager_;
+}
+
+FontManager* ZuvoAppBase::GetFontManager() const
+{
+    return fontManager_;
+}
+
+WidgetManager* ZuvoAppBase::GetWidgetManager() const
+{
+    return widgetManager_.get();
+}
+
+ResourceManager* ZuvoAppBase::GetResourceManager() const
+{
+    return resourceManager_;
+}
+
+ZuvoProperties* ZuvoAppBase::GetSettings() const
+{
+    return settings_;
+}
+
+ZuvoProperties* ZuvoAppBase::GetProperties() const
+{
+    return properties_;
+}
+
+bool ZuvoAppBase::IsWindowed() const
+{
+    return windowed_;
+}
+
+bool ZuvoAppBase::IsWindowedLocked() const
+{
+    return windowedLocked_;
+}
+
+void ZuvoAppBase::SetWindowed(bool windowed)
+{
+    if (windowed == windowed_ || !window_)
+        return;
+    if (window_->toggleFullScreen(!windowed))
+        windowed_ = windowed;
+}
+
+void ZuvoAppBase::ToggleWindowed()
+{
+    if (windowedLocked_ || !window_)
+        return;
+    if (window_->toggleFullScreen(windowed_))
+        windowed_ = !windowed_;
+}
+
+void ZuvoAppBase::SwitchScreenMode(bool windowed)
+{
+    SetScreenMode(windowed);
+}
+
+void ZuvoAppBase::SetScreenMode(bool windowed)
+{
+    SetWindowed(windowed);
+}
+
+void ZuvoAppBase::ToggleScreenMode()
+{
+    SetScreenMode(!windowed_);
+}
+
+void ZuvoAppBase::CreateSoundManagers()
+{
+    if (!musicManager_)
+        musicManager_ = std::make_unique<MusicManager>();
+    if (!soundManager_)
+        soundManager_ = std::make_unique<SoundManager>();
+    sound_.AttachManagers(musicManager_.get(), soundManager_.get());
+}
+
+void ZuvoAppBase::DestroySoundManagers()
+{
+    sound_.AttachManagers(nullptr, nullptr);
+    if (soundManager_) {
+        soundManager_->ReleaseAllSamples();
+        soundManager_.reset();
+    }
+    if (musicManager_) {
+        for (int id = 0; id < MusicManager::kStreamCount; ++id)
+            musicManager_->UnloadStream(id);
+        musicManager_.reset();
+    }
+}
+
+void ZuvoAppBase::SetGlobalMusicVolume(int volume)
+{
+    sound_.SetGlobalMusicVolume(volume);
+}
+
+void ZuvoAppBase::SetGlobalSoundVolume(int volume)
+{
+    sound_.SetGlobalSoundVolume(volume);
+}
+
+int ZuvoAppBase::GetMusicVolume() const
+{
+    return sound_.GetMusicVolume();
+}
+
+int ZuvoAppBase::GetSoundVolume() const
+{
+    return sound_.GetSoundVolume();
+}
+
+bool ZuvoAppBase::IsMuted() const
+{
+    return sound_.IsMuted();
+}
+
+void ZuvoAppBase::Mute(bool automatic)
+{
+    sound_.Mute(automatic);
+}
+
+void ZuvoAppBase::Unmute(bool automatic)
+{
+    sound_.Unmute(automatic);
+}
+
+bool ZuvoAppBase::ToggleXYOverlay()
+{
+    positionOverlay_ = !positionOverlay_;
+    return positionOverlay_;
+}
+
+void ZuvoAppBase::SetCursor(int kind)
+{
+    if (IsCursorKind(kind))
+        cursorKind_ = kind;
+    if (customCursorsOn_ && cursorImages_[cursorKind_]) {
+        KInput::hideCursor();
+        return;
+    }
+    KInput::showCursor();
+    if (!window_)
+        return;
+    HCURSOR cursor = nullptr;
+    if (cursorKind_ == kCursorArrow)
+        cursor = platform::LoadStockCursor(platform::StockCursor::Arrow);
+    else if (cursorKind_ == kCursorHand)
+        cursor = platform::LoadStockCursor(platform::StockCursor::Hand);
+    else if (cursorKind_ == kCursorOpenHand)
+        cursor = openHandCursor_;
+    else if (cursorKind_ < kCursorNone)
+        cursor = platform::LoadStockCursor(kSizingAndWaitCursors[cursorKind_ - kFirstSizingAndWaitCursor]);
+    window_->setCursor(cursor);
+}
+
+int ZuvoAppBase::GetCursor() const
+{
+    return cursorKind_;
+}
+
+void ZuvoAppBase::SetCursorImage(int kind, ZuvoImage* picture)
+{
+    if (IsCursorKind(kind))
+        cursorImages_[kind] = picture;
+}
+
+void ZuvoAppBase::EnableCustomCursors(bool enable)
+{
+    customCursorsOn_ = enable;
+    SetCursor(cursorKind_);
+}
+
+bool ZuvoAppBase::AreCustomCursorsEnabled() const
+{
+    return customCursorsOn_;
+}
+
+} // namespace Zuvo

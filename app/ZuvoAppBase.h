@@ -1,0 +1,256 @@
+#pragma once
+// The framework layer of the one application object: it owns the window, the managers, the event
+// queue and the deferred-deletion list, and runs the fixed-step frame loop with its smoothed clock.
+// Every part of the program reaches it through gApp.
+
+#include "app/KWindowEvent.h"
+#include "audio/AppSound.h"
+#include "audio/SoundHost.h"
+#include "platform/win32/Win32Types.h"
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+class KWindow;
+
+namespace Zuvo {
+
+class FontManager;
+class Graphics;
+class ImageManager;
+class MusicManager;
+class ResourceManager;
+class SoundManager;
+class Widget;
+class WidgetContainer;
+class WidgetManager;
+class ZuvoFadeListener;
+class ZuvoImage;
+class ZuvoProperties;
+
+// The pointer words of the latest mouse event (kinds 1 to 3), copied before the widget manager sees
+// it; the scene engine compares the pointer id with the one it recorded at a press.
+struct LastMouseEvent {
+    int32_t pointerWord1 = 0;
+    int32_t pointerWord2 = 0;
+    int32_t pointerId = 0;
+    int32_t pointerWord4 = 0;
+};
+
+const LastMouseEvent& GetLastMouseEvent();
+// True between the window losing and regaining the focus.
+bool IsAppInactive();
+
+// The application is the sound layer's host: the managers ask it for the window state and the
+// user's music volume and tell it when a music stream has ended.
+class ZuvoAppBase : public SoundHost {
+public:
+    // Cursor kinds of SetCursor; 3 to 10 are the system's text, "no", sizing and wait shapes.
+    static constexpr int kCursorArrow = 0;
+    static constexpr int kCursorHand = 1;
+    static constexpr int kCursorOpenHand = 2;
+    static constexpr int kCursorNone = 11;
+    static constexpr int kCursorKindCount = 13;
+
+    ZuvoAppBase();
+    virtual ~ZuvoAppBase();
+    ZuvoAppBase(const ZuvoAppBase&) = delete;
+    ZuvoAppBase& operator=(const ZuvoAppBase&) = delete;
+
+    // Activation and close requests act at once; input is queued for the next ProcessEvents.
+    virtual void HandleWindowEvent(KWindowEvent* event);
+    // Runs frames until a quit is asked for or the window goes, then shuts down.
+    virtual int Start();
+    virtual void PreLoop();
+    virtual void ProcessFrame();
+    virtual int Shutdown();
+    virtual void OnShutdown() {}
+    virtual void CloseRequested() {}
+    void OnMusicStreamEnded(int streamId) override {}
+    virtual void FadeOutDone() {}
+    virtual void FadeInDone() {}
+    virtual void GotFocus();
+    virtual void LostFocus();
+    // The fixed 10 ms step.
+    virtual void Update();
+    // The per-frame step; frame is the frame time in units of 10 ms.
+    virtual void UpdateF(float frame);
+    virtual void UpdateFade(float frame);
+    virtual void Draw(Graphics* g);
+    // True consumes the key press before any widget sees it.
+    virtual bool HandleDebugKey(int key);
+    virtual void StartFadeOut(float seconds, ZuvoFadeListener* listener);
+    virtual void StartFadeIn(float seconds, ZuvoFadeListener* listener);
+
+    // The process-wide name of the per-user folder.
+    virtual void SetSaveFolderNameFromNarrow(const std::string& name);
+    virtual void SetSaveFolderName(const std::u16string& name);
+    virtual void SetTitleFromNarrow(const std::string& title);
+    // Also names the per-user folder while that name is empty.
+    virtual void SetTitle(const std::u16string& title);
+    virtual std::u16string GetTitle() const;
+    virtual std::u16string GetSaveFolderName() const;
+    virtual std::u16string GetVersion() const;
+    virtual void SetVersion(const std::u16string& version);
+    virtual void SetSize(int width, int height);
+    virtual void SetColorDepth(int bits);
+    virtual int GetWidth() const;
+    virtual int GetHeight() const;
+    virtual bool GetAspectCorrection() const;
+    virtual void SetAspectCorrection(bool enable);
+    virtual bool GetDebugOverlay() const;
+    virtual void SetDebugOverlay(bool enable);
+    virtual KWindow* GetWindow() const;
+    // The window is in the foreground (true without a window).
+    bool IsActive() const override;
+    // Between the window losing and regaining the focus.
+    bool IsFocusLost() const override;
+    virtual bool IsQuitting() const;
+    virtual void Quit();
+    virtual bool IsVSyncOn() const;
+    virtual void SetWaitForVSync(bool wait);
+    // The smoothed millisecond clock.
+    virtual uint32_t GetTime();
+
+    MusicManager* GetMusicManager() const override;
+    SoundManager* GetSoundManager() const override;
+    virtual ImageManager* GetImageManager() const;
+    virtual FontManager* GetFontManager() const;
+    virtual WidgetManager* GetWidgetManager() const;
+    virtual ResourceManager* GetResourceManager() const;
+    virtual ZuvoProperties* GetSettings() const;
+    virtual ZuvoProperties* GetProperties() const;
+
+    // Deletes the object at the end of the current frame (or at once between frames at the next
+    // flush); queuing the same object twice deletes it once.
+    virtual void DeferDelete(WidgetContainer* object);
+
+    virtual bool IsWindowed() const;
+    virtual bool IsWindowedLocked() const;
+    virtual void SetWindowed(bool windowed);
+    virtual void ToggleWindowed();
+    virtual void SwitchScreenMode(bool windowed);
+    virtual void SetScreenMode(bool windowed);
+    virtual void ToggleScreenMode();
+
+    // Start-up makes the music manager and then the sound manager (the first one brings the sound
+    // device up); shut-down releases every sample and then unloads all 256 streams.
+    void CreateSoundManagers();
+    void DestroySoundManagers();
+
+    // Volumes 0..100. While muted the engine's scales are 0 and the stored effect volume reads 0;
+    // the music volume keeps the user's choice. Mutes nest.
+    virtual void SetGlobalMusicVolume(int volume);
+    virtual void SetGlobalSoundVolume(int volume);
+    int GetMusicVolume() const override;
+    virtual int GetSoundVolume() const;
+    virtual bool IsMuted() const;
+    virtual void Mute(bool automatic);
+    virtual void Unmute(bool automatic);
+
+    // Flips the position overlay and gives its new state.
+    virtual bool ToggleXYOverlay();
+    // Kinds 0..12 (others keep the current kind). With custom cursors on and a picture for the kind
+    // the system cursor is hidden in favour of the picture; otherwise the system cursor of the kind
+    // is shown (none for 11 and 12).
+    virtual void SetCursor(int kind);
+    virtual int GetCursor() const;
+    // The picture is not owned; the resource manager keeps it alive.
+    virtual void SetCursorImage(int kind, ZuvoImage* picture);
+    virtual void EnableCustomCursors(bool enable);
+    virtual bool AreCustomCursorsEnabled() const;
+
+    // Hands every queued event to the widget manager in arrival order; false when none was queued.
+    virtual bool ProcessEvents();
+    virtual void FlushDeferredDeletes();
+    virtual void Present();
+
+    // Installed on the window by start-up.
+    static bool EventCallback(KWindowEvent* event);
+    static bool MessageHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    // Limits of the game clock and the frame steps.
+    static constexpr uint32_t kMaxClockStepMs = 250;
+    static constexpr double kMaxFrameTimeMs = 100.0;
+    static constexpr double kFixedStepMs = 10.0;
+
+protected:
+    // Runs at the end of every frame, after the deferred deletions: the image and font caches drop
+    // what nothing references any more.
+    virtual void ReleaseUnusedResources() {}
+    // A running fade ends as if it had completed.
+    void FinishFadeOut();
+    void FinishFadeIn();
+    void DispatchEvent(const KWindowEvent& event);
+    // The top-level widgets as they are now, so that handlers may add or remove some meanwhile.
+    std::vector<Widget*> TopLevelWidgets() const;
+
+    struct WindowFade {
+        float elapsed = 0;
+        float duration = 0;
+        bool active = false;
+    };
+
+    int frameRateLimit_ = 500;
+    bool loggingOn_ = true;
+    std::unique_ptr<KWindow> window_;
+    bool aspectCorrection_ = true;
+    bool windowed_ = true;
+    bool windowedLocked_ = false;
+    bool bufferedRenderOn_ = false;
+    bool renderTargetMade_ = false;
+    uint32_t clockValue_ = 0;
+    uint32_t lastRawReading_ = 0;
+    uint32_t averageStep_ = 0;
+    uint32_t stepSamples_ = 0;
+    std::vector<WidgetContainer*> deferredDeletions_;
+    int frameDepth_ = 0;
+    int speedPercentage_ = 100;
+    double frameTime_ = 0;
+    double lastFrameClock_ = 0;
+    double bankedTime_ = 0;
+    bool waitForVSync_ = true;
+    bool debugOverlay_ = false;
+    bool positionOverlay_ = false;
+    int rendererKind_ = -1;
+    // Owned; made by start-up. The classes come with their subsystems.
+    ResourceManager* resourceManager_ = nullptr;
+    std::unique_ptr<SoundManager> soundManager_;
+    std::unique_ptr<MusicManager> musicManager_;
+    ImageManager* imageManager_ = nullptr;
+    FontManager* fontManager_ = nullptr;
+    std::unique_ptr<WidgetManager> widgetManager_;
+    ZuvoProperties* properties_ = nullptr;
+    ZuvoProperties* settings_ = nullptr;
+    std::u16string version_;
+    // The volumes with muting, the music table, the music fade and the replay of ended music.
+    AppSound sound_{nullptr, nullptr};
+    std::u16string companyName_;
+    std::u16string title_;
+    int width_ = 800;
+    int height_ = 600;
+    int colorDepth_ = 32;
+    uint8_t alphaTestReference_ = 2;
+    bool quitting_ = false;
+    bool running_ = false;
+    std::u16string propertiesPath_;
+    int cursorKind_ = kCursorArrow;
+    std::array<ZuvoImage*, kCursorKindCount> cursorImages_{};
+    bool customCursorsOn_ = false;
+    // Made by start-up; the cursor of kind 2.
+    HCURSOR openHandCursor_ = nullptr;
+    Graphics* screenGraphics_ = nullptr;
+    std::deque<KWindowEvent> eventQueue_;
+    WindowFade fadeOut_;
+    WindowFade fadeIn_;
+    ZuvoFadeListener* fadeListener_ = nullptr;
+};
+
+// The one application object; set by its constructor, cleared by its destructor.
+extern ZuvoAppBase* gApp;
+
+} // namespace Zuvo

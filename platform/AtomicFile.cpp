@@ -1,0 +1,151 @@
+#include "platform/AtomicFile.h"
+
+#include "platform/PathResolver.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+std::string folderOf(const std::string& path)
+{
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A rename or an unlink is durable only once the folder that lists the file is flushed too.
+bool syncFolder(const std::string& path)
+{
+    int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    bool synced = ::fsync(folder) == 0;
+    ::close(folder);
+    return synced;
+}
+
+bool writeAll(int file, const void* data, size_t size)
+{
+    const char* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        ssize_t written = ::write(file, bytes, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+bool readWholeFile(const std::string& path, std::string& contents)
+{
+    int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    struct stat info {};
+    bool ok = ::fstat(file, &info) == 0 && S_ISREG(info.st_mode);
+    contents.clear();
+    char chunk[65536];
+    while (ok) {
+        ssize_t got = ::read(file, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        contents.append(chunk, static_cast<size_t>(got));
+    }
+    ::close(file);
+    return ok;
+}
+
+} // namespace
+
+AtomicFile::AtomicFile(std::string_view path) : target_(ResolvePath(path))
+{
+}
+
+AtomicFile::~AtomicFile()
+{
+    discard();
+}
+
+void AtomicFile::discard()
+{
+    if (!temporary_.empty())
+        ::unlink(temporary_.c_str());
+    temporary_.clear();
+}
+
+bool AtomicFile::stage(const void* data, size_t size)
+{
+    discard();
+    size_t slash = target_.rfind('/');
+    std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
+    std::string folder = folderOf(target_);
+    // Hidden and unique, in the target's own folder so that the rename never crosses file systems.
+    std::string pattern = folder + "/." + name + ".tmp-XXXXXX";
+    int file = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (file < 0)
+        return false;
+    temporary_ = pattern;
+    bool ok = writeAll(file, data, size) && ::fsync(file) == 0;
+    ok = ::close(file) == 0 && ok;
+    if (!ok)
+        discard();
+    return ok;
+}
+
+bool AtomicFile::commit()
+{
+    if (temporary_.empty())
+        return false;
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        discard();
+        return false;
+    }
+    temporary_.clear();
+    return syncFolder(target_);
+}
+
+bool WriteFileAtomically(std::string_view path, const void* data, size_t size)
+{
+    AtomicFile file(path);
+    return file.stage(data, size) && file.commit();
+}
+
+bool CopyFileAtomically(std::string_view from, std::string_view to)
+{
+    std::string contents;
+    return readWholeFile(ResolvePath(from), contents) && WriteFileAtomically(to, contents.data(), contents.size());
+}
+
+bool MoveFileReplacing(std::string_view from, std::string_view to)
+{
+    std::string source = ResolvePath(from);
+    std::string target = ResolvePath(to);
+    if (::rename(source.c_str(), target.c_str()) != 0)
+        return false;
+    bool synced = syncFolder(target);
+    return (folderOf(source) == folderOf(target) || syncFolder(source)) && synced;
+}
+
+bool DeleteFile(std::string_view path)
+{
+    std::string resolved = ResolvePath(path);
+    if (::unlink(resolved.c_str()) != 0)
+        return false;
+    return syncFolder(resolved);
+}
+
+} // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+// Writes, copies, renames and deletes of the player's files (profiles, settings, best times), each
+// whole or not at all: a crash or a kill at any moment leaves the old file or the new one, never a
+// mix, and a change is on disk when the call reports success.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// A new content for one file, first written beside it under a temporary name and flushed, then
+// put in the file's place by commit. Dropping an uncommitted file removes the temporary one and
+// leaves the target as it was. The target's folder must exist.
+class AtomicFile {
+public:
+    explicit AtomicFile(std::string_view path);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    // Writes the whole content to the temporary file and flushes it to the disk; false when any of
+    // that failed (the temporary file is then gone).
+    bool stage(const void* data, size_t size);
+    // Renames the staged file over the target and flushes the folder; false without a staged file.
+    bool commit();
+
+private:
+    void discard();
+
+    std::string target_;
+    std::string temporary_;
+};
+
+// stage and commit in one call.
+bool WriteFileAtomically(std::string_view path, const void* data, size_t size);
+// Reads the whole source and writes it atomically to the destination; false when the source
+// cannot be read or the copy not written.
+bool CopyFileAtomically(std::string_view from, std::string_view to);
+// Renames a file over another (replacing it) and flushes the folder.
+bool MoveFileReplacing(std::string_view from, std::string_view to);
+// Deletes a file and flushes the folder; false when there was none or it stays.
+bool DeleteFile(std::string_view path);
+
+} // namespace platform

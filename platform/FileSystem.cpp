@@ -1,0 +1,95 @@
+#include "platform/FileSystem.h"
+
+#include "platform/PathResolver.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+namespace platform {
+namespace {
+
+bool statResolved(const std::string& resolved, struct stat& info)
+{
+    return !resolved.empty() && ::stat(resolved.c_str(), &info) == 0;
+}
+
+} // namespace
+
+bool PathExists(std::string_view path)
+{
+    struct stat info {};
+    return statResolved(ResolvePath(path), info);
+}
+
+bool StatPath(std::string_view path, FileStatus& status)
+{
+    struct stat info {};
+    if (!statResolved(ResolvePath(path), info))
+        return false;
+    status.isFolder = S_ISDIR(info.st_mode);
+    status.modifiedSeconds = info.st_mtime;
+    status.size = info.st_size;
+    return true;
+}
+
+FILE* OpenFileForReading(std::string_view path)
+{
+    FILE* file = OpenFile(path, "rb");
+    if (!file)
+        return nullptr;
+    // The C library opens folders for reading too; their "size" is meaningless.
+    struct stat info {};
+    if (::fstat(::fileno(file), &info) != 0 || S_ISDIR(info.st_mode)) {
+        std::fclose(file);
+        return nullptr;
+    }
+    return file;
+}
+
+bool MakeFolder(std::string_view path, FolderAccess access)
+{
+    std::string resolved = ResolvePath(path);
+    if (resolved.empty())
+        return false;
+    mode_t mode = access == FolderAccess::OwnerOnly ? S_IRWXU : (S_IRWXU | S_IRWXG | S_IRWXO);
+    return ::mkdir(resolved.c_str(), mode) == 0;
+}
+
+bool RestrictToOwner(std::string_view path)
+{
+    std::string resolved = ResolvePath(path);
+    return !resolved.empty() && ::chmod(resolved.c_str(), S_IRWXU) == 0;
+}
+
+int AccessMode(std::string_view path)
+{
+    struct stat info {};
+    if (!statResolved(ResolvePath(path), info))
+        return -1;
+    return static_cast<int>(info.st_mode & 07777);
+}
+
+bool ListFolder(std::string_view path, std::vector<FolderEntry>& entries)
+{
+    std::string folder = ResolvePath(path);
+    if (folder.empty())
+        return false;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return false;
+    if (folder.back() != '/')
+        folder += '/';
+    entries.clear();
+    while (dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        struct stat info {};
+        bool isFolder = ::stat((folder + name).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+        entries.push_back({std::move(name), isFolder});
+    }
+    ::closedir(dir);
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+// File-system services beyond opening a file: existence and status, folder creation with access
+// rights, and folder listings. Every path goes through the resolver first.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct FileStatus {
+    bool isFolder = false;
+    int64_t modifiedSeconds = 0; // since the epoch
+    int64_t size = 0;
+};
+
+struct FolderEntry {
+    std::string name;
+    bool isFolder = false;
+};
+
+enum class FolderAccess {
+    Default,   // what the user's umask allows
+    OwnerOnly, // nobody but the owner may list, read or write
+};
+
+bool PathExists(std::string_view path);
+bool StatPath(std::string_view path, FileStatus& status);
+
+// Opens an existing file for binary reading; null for a folder or anything that cannot be opened.
+FILE* OpenFileForReading(std::string_view path);
+
+// Creates one folder; true only when it did not exist before and was made.
+bool MakeFolder(std::string_view path, FolderAccess access = FolderAccess::Default);
+// Takes every right to an existing folder away from everyone but its owner.
+bool RestrictToOwner(std::string_view path);
+// Access bits of a path (for checks), or -1 when it does not exist.
+int AccessMode(std::string_view path);
+
+// The entries of a folder other than "." and "..", in the order the file system gives them; false
+// when the folder cannot be read. A link counts as what it points to.
+bool ListFolder(std::string_view path, std::vector<FolderEntry>& entries);
+
+} // namespace platform

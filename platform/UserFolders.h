@@ -1,0 +1,19 @@
+#pragma once
+// The folders the desktop keeps for the current user, found the freedesktop way: the data folder
+// from XDG_DATA_HOME, the documents and desktop folders from the user-dirs file. Every result is a
+// UTF-8 path without a trailing separator, empty when the home folder is unknown.
+
+#include <string>
+
+namespace platform {
+
+// $XDG_DATA_HOME when it is an absolute path, else ~/.local/share.
+std::string DataHomeFolder();
+// XDG_DOCUMENTS_DIR of the user-dirs file, else ~/Documents.
+std::string DocumentsFolder();
+// XDG_DESKTOP_DIR of the user-dirs file, else ~/Desktop.
+std::string DesktopFolder();
+// Where the system keeps its fonts.
+std::string FontsFolder();
+
+} // namespace platform

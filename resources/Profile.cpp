@@ -1,0 +1,450 @@
+#include "resources/Profile.h"
+
+#include "app/Folders.h"
+#include "app/Log.h"
+#include "app/TextTools.h"
+#include "platform/AtomicFile.h"
+#include "platform/PathResolver.h"
+#include "resources/XMLParser.h"
+#include "resources/XMLWriter.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace Zuvo {
+namespace {
+
+constexpr char16_t kRootName[] = u"Profile";
+constexpr char16_t kUsersFolder[] = u"users/";
+constexpr char16_t kBackupFolder[] = u"bcp/";
+constexpr char16_t kDamagedFolder[] = u"damaged/";
+constexpr int kFloatDecimals = 6;
+
+std::string narrowPath(const std::u16string& path)
+{
+    return platform::PathFromWide(path);
+}
+
+bool exists(const std::u16string& path)
+{
+    return FileExists(narrowPath(path));
+}
+
+void makeFolderOf(const std::u16string& path)
+{
+    CreateDirectoryTree(GetFileDirW(path, false));
+}
+
+bool isSpace(char16_t c)
+{
+    return c == u' ' || (c >= 0x09 && c <= 0x0D);
+}
+
+// As wcstol in base 10: leading blanks, a sign, the digits up to the first other character; a
+// value beyond the 32-bit range is held at its end.
+int32_t readInteger(const std::u16string& text)
+{
+    size_t i = 0;
+    while (i < text.size() && isSpace(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        negative = text[i++] == u'-';
+    int64_t value = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+        value = std::min<int64_t>(value * 10 + (text[i] - u'0'), int64_t(INT32_MAX) + 1);
+    value = negative ? -value : value;
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+bool readBool(const std::u16string& text)
+{
+    return text == u"true" || text == u"TRUE" || text == u"1" || text == u"yes" || text == u"YES";
+}
+
+// As a truncating conversion to a 32-bit integer does on the x86: a value out of range (or not a
+// number) gives the lowest integer.
+int32_t truncateToInt(double value)
+{
+    if (!(value > double(INT32_MIN) - 1.0 && value < double(INT32_MAX) + 1.0))
+        return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
+void appendText(std::vector<char16_t>& text, const std::u16string& part)
+{
+    text.insert(text.end(), part.begin(), part.end());
+}
+
+void buildChecksumText(const Profile::Values& values, std::vector<char16_t>& text)
+{
+    text.clear();
+    for (const auto& [key, value] : values.integers) {
+        if (key == kChecksumKey)
+            continue;
+        appendText(text, key);
+        text.push_back(static_cast<char16_t>(value & 0xFFFF));
+    }
+    for (const auto& [key, value] : values.booleans) {
+        appendText(text, key);
+        text.push_back(value ? 1 : 0);
+    }
+    for (const auto& [key, value] : values.strings) {
+        appendText(text, key);
+        appendText(text, value);
+    }
+    for (const auto& [key, value] : values.floats) {
+        appendText(text, key);
+        text.push_back(static_cast<char16_t>(truncateToInt(value) & 0xFFFF));
+    }
+}
+
+uint32_t computeChecksum(const Profile::Values& values)
+{
+    std::vector<char16_t> text;
+    buildChecksumText(values, text);
+    std::vector<uint8_t> bytes;
+    bytes.reserve(text.size() * 2);
+    for (char16_t unit : text) {
+        bytes.push_back(static_cast<uint8_t>(unit & 0xFF));
+        bytes.push_back(static_cast<uint8_t>(unit >> 8));
+    }
+    return ComputeCrc32(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+bool checksumMatches(const Profile::Values& values)
+{
+    auto found = values.integers.find(kChecksumKey);
+    int stored = found == values.integers.end() ? kChecksumPassValue : found->second;
+    return stored == kChecksumPassValue || static_cast<uint32_t>(stored) == computeChecksum(values);
+}
+
+bool readValues(const std::u16string& path, Profile::Values& values)
+{
+    XMLParser parser;
+    if (!parser.OpenFile(path) || parser.HasFailed())
+        return false;
+    return Profile::ParseProfile(parser, values);
+}
+
+// A file that reads whole and passes its checksum.
+bool isSoundProfile(const std::u16string& path)
+{
+    Profile::Values values;
+    return readValues(path, values) && checksumMatches(values);
+}
+
+template <typename Value>
+Value valueOr(const std::map<std::u16string, Value>& table, const std::u16string& key, const Value& defaultValue)
+{
+    auto found = table.find(key);
+    return found == table.end() ? defaultValue : found->second;
+}
+
+} // namespace
+
+Profile* Profile::GetInstance()
+{
+    static Profile instance;
+    return &instance;
+}
+
+std::u16string Profile::fileName(int user, bool backup) const
+{
+    std::u16string folder = GetAppDataFolder();
+    if (user == kBestTimeUser && !backup)
+        return folder + u"BestTime.xml";
+    std::u16string users = folder + kUsersFolder + (backup ? kBackupFolder : u"");
+    if (currentSlot_ == 0)
+        return users + StrFormatW(u"User_%i.xml", user);
+    return users + StrFormatW(u"User_%i_Slot_%i.xml", user, currentSlot_);
+}
+
+std::u16string Profile::GetFileName(int user) const
+{
+    return fileName(user, false);
+}
+
+std::u16string Profile::GetBackupFileName(int user) const
+{
+    return fileName(user, true);
+}
+
+std::string Profile::buildDocument() const
+{
+    XMLWriter writer;
+    writer.StartElement(kRootName);
+    auto entries = [&](const char16_t* kind, const auto& table, auto writeValue) {
+        for (const auto& [key, value] : table) {
+            writer.StartElement(kind);
+            writer.WriteAttribute(u"id", key);
+            writeValue(value);
+            writer.StopElement();
+        }
+    };
+    entries(u"Integer", values_.integers, [&](int32_t value) { writer.WriteIntAttribute(u"value", value); });
+    entries(u"Float", values_.floats, [&](double value) {
+        writer.WriteFloatAttribute(u"value", static_cast<float>(value), kFloatDecimals);
+    });
+    entries(u"String", values_.strings, [&](const std::u16string& value) { writer.WriteAttribute(u"value", value); });
+    entries(u"Bool", values_.booleans, [&](bool value) { writer.WriteIntAttribute(u"value", value ? 1 : 0); });
+    writer.StopElement();
+    std::string document;
+    writer.CloseToBytes(document);
+    return document;
+}
+
+bool Profile::WriteProfileFile(const std::u16string& path)
+{
+    std::string document = buildDocument();
+    makeFolderOf(path);
+    return platform::WriteFileAtomically(narrowPath(path), document.data(), document.size());
+}
+
+bool Profile::HasAttribute(const XMLElement& element, const std::u16string& name)
+{
+    return element.HasAttribute(name);
+}
+
+bool Profile::ParseProfile(XMLParser& parser, Values& values)
+{
+    XMLElement element;
+    bool rootClosed = false;
+    while (parser.NextElement(element)) {
+        if (element.type == XMLElement::EndTag && element.section == kRootName)
+            rootClosed = true;
+        if (element.type != XMLElement::StartTag || !HasAttribute(element, u"id") || !HasAttribute(element, u"value"))
+            continue;
+        const std::u16string& key = element.attributes.at(u"id");
+        const std::u16string& text = element.attributes.at(u"value");
+        if (element.value == u"Bool")
+            values.booleans.emplace(key, readBool(text));
+        else if (element.value == u"String")
+            values.strings.emplace(key, text);
+        else if (element.value == u"Float")
+            values.floats.emplace(key, std::atof(NarrowString(text).c_str()));
+        else if (element.value == u"Integer")
+            values.integers.emplace(key, readInteger(text));
+    }
+    return !parser.HasFailed() && rootClosed;
+}
+
+bool Profile::ReadProfileFile(const std::u16string& path)
+{
+    values_ = Values();
+    Values read;
+    if (!readValues(path, read))
+        return false;
+    values_ = std::move(read);
+    return true;
+}
+
+void Profile::BuildChecksumText(std::vector<char16_t>& text) const
+{
+    buildChecksumText(values_, text);
+}
+
+uint32_t Profile::ComputeChecksum() const
+{
+    return computeChecksum(values_);
+}
+
+void Profile::StoreChecksum()
+{
+    SetInt(kChecksumKey, static_cast<int>(ComputeChecksum()));
+}
+
+bool Profile::ChecksumMatches() const
+{
+    return checksumMatches(values_);
+}
+
+bool Profile::LoadUser(int user, bool resetSlot)
+{
+    currentUser_ = user;
+    if (resetSlot)
+        currentSlot_ = 0;
+    if (user < 0)
+        return false;
+    std::u16string path = GetFileName(user);
+    if (!exists(path))
+        return false;
+    if (!ReadProfileFile(path)) {
+        logMessage("Profile: '%s' is not a whole profile", narrowPath(path).c_str());
+        return false;
+    }
+    if (currentSlot_ == 0)
+        userName_ = GetString(kUserNameKey, kUnknownUserName);
+    return true;
+}
+
+bool Profile::BackupCurrent()
+{
+    std::u16string current = GetFileName(currentUser_);
+    if (!exists(current))
+        return true;
+    // A damaged file would push the last good copy out of the backup.
+    if (!isSoundProfile(current)) {
+        logMessage("Profile: '%s' is damaged; its backup is kept", narrowPath(current).c_str());
+        return true;
+    }
+    std::u16string backup = GetBackupFileName(currentUser_);
+    makeFolderOf(backup);
+    return platform::CopyFileAtomically(narrowPath(current), narrowPath(backup));
+}
+
+bool Profile::Save()
+{
+    if (currentUser_ < 0 || GetAppDataFolder().empty())
+        return false;
+    StoreChecksum();
+    std::string document = buildDocument();
+    std::u16string path = GetFileName(currentUser_);
+    makeFolderOf(path);
+    platform::AtomicFile file(narrowPath(path));
+    bool saved = file.stage(document.data(), document.size()) && BackupCurrent() && file.commit();
+    if (!saved)
+        logMessage("Profile: saving '%s' failed", narrowPath(path).c_str());
+    return saved;
+}
+
+bool Profile::CreateUser(int user, const std::u16string& name)
+{
+    currentUser_ = user;
+    currentSlot_ = 0;
+    Clear();
+    userName_ = name;
+    SetString(kUserNameKey, name);
+    return Save();
+}
+
+template <typename Operation>
+bool Profile::forEachSlot(Operation operation)
+{
+    bool first = false;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        currentSlot_ = slot;
+        bool result = operation();
+        if (slot == 0)
+            first = result;
+    }
+    currentSlot_ = 0;
+    return first;
+}
+
+bool Profile::DeleteUserFiles(int user)
+{
+    return forEachSlot([&] {
+        bool deleted = platform::DeleteFile(narrowPath(GetFileName(user)));
+        platform::DeleteFile(narrowPath(GetBackupFileName(user)));
+        return deleted;
+    });
+}
+
+bool Profile::MoveUser(int from, int to)
+{
+    auto move = [](const std::u16string& source, const std::u16string& target) {
+        if (exists(source))
+            return platform::MoveFileReplacing(narrowPath(source), narrowPath(target));
+        if (exists(target))
+            platform::DeleteFile(narrowPath(target));
+        return false;
+    };
+    return forEachSlot([&] {
+        bool moved = move(GetFileName(from), GetFileName(to));
+        move(GetBackupFileName(from), GetBackupFileName(to));
+        return moved;
+    });
+}
+
+bool Profile::RestoreFromBackup()
+{
+    return forEachSlot([&] {
+        // A damaged backup would only overwrite what is left of the file.
+        std::u16string backup = GetBackupFileName(currentUser_);
+        return isSoundProfile(backup) && platform::CopyFileAtomically(narrowPath(backup), narrowPath(GetFileName(currentUser_)));
+    });
+}
+
+bool Profile::SetAsideFile(const std::u16string& path)
+{
+    if (!exists(path))
+        return false;
+    // The same relative place below "damaged/", numbered when an earlier file took the name.
+    std::u16string users = GetAppDataFolder() + kUsersFolder;
+    bool belowUsers = path.compare(0, users.size(), users) == 0;
+    std::u16string target = users + kDamagedFolder + (belowUsers ? path.substr(users.size()) : GetFileNameW(false, path));
+    std::u16string unique = target;
+    for (int n = 1; exists(unique); ++n)
+        unique = target + StrFormatW(u".%d", n);
+    makeFolderOf(unique);
+    bool moved = platform::MoveFileReplacing(narrowPath(path), narrowPath(unique));
+    logMessage("Profile: '%s' does not pass its check; %s '%s'", narrowPath(path).c_str(),
+               moved ? "moved to" : "could not be moved to", narrowPath(unique).c_str());
+    return moved;
+}
+
+bool Profile::SetAsideUserFiles(int user)
+{
+    return forEachSlot([&] {
+        bool moved = SetAsideFile(GetFileName(user));
+        SetAsideFile(GetBackupFileName(user));
+        return moved;
+    });
+}
+
+void Profile::Clear()
+{
+    values_ = Values();
+    if (currentSlot_ == 0)
+        SetString(kUserNameKey, userName_);
+}
+
+void Profile::ResetForTests()
+{
+    *this = Profile();
+}
+
+void Profile::SetInt(const std::u16string& key, int value)
+{
+    values_.integers[key] = value;
+}
+
+int Profile::GetInt(const std::u16string& key, int defaultValue) const
+{
+    return valueOr<int32_t>(values_.integers, key, defaultValue);
+}
+
+void Profile::SetBool(const std::u16string& key, bool value)
+{
+    values_.booleans[key] = value;
+}
+
+bool Profile::GetBool(const std::u16string& key, bool defaultValue) const
+{
+    return valueOr(values_.booleans, key, defaultValue);
+}
+
+void Profile::SetFloat(const std::u16string& key, double value)
+{
+    values_.floats[key] = value;
+}
+
+double Profile::GetFloat(const std::u16string& key, double defaultValue) const
+{
+    return valueOr(values_.floats, key, defaultValue);
+}
+
+void Profile::SetString(const std::u16string& key, const std::u16string& value)
+{
+    values_.strings[key] = value;
+}
+
+std::u16string Profile::GetString(const std::u16string& key, const std::u16string& defaultValue) const
+{
+    return valueOr(values_.strings, key, defaultValue);
+}
+
+} // namespace Zuvo

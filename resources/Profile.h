@@ -1,0 +1,134 @@
+#pragma once
+// The process-wide store of the player's game state: typed values (integers, booleans, strings,
+// floats) under wide keys for one user and one save slot at a time, kept as one XML file per user
+// and slot in the per-user folder, with a backup one save behind and a checksum entry. It also
+// carries out the file side of user management (create, delete, renumber, restore, set aside).
+//
+// Slots: 0 main story (holds "UserName"), 1 bonus chapter, 2 shared records, 3 a mini-game replayed
+// from the extras, 4 never selected. User 1000 stands for the best-times file in every slot.
+
+#include "app/Random.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Zuvo {
+
+class XMLParser;
+struct XMLElement;
+
+// The string entry of slot 0 that names the user, and the name taken when it is missing.
+inline constexpr char16_t kUserNameKey[] = u"UserName";
+inline constexpr char16_t kUnknownUserName[] = u"ErrorUserName";
+// The checksum entry's key.
+inline constexpr char16_t kChecksumKey[] = u"zCRC32";
+// The CRC's start value serves three ends at once: the checksum of no data, the value read when the
+// entry is absent, and a stored value accepted without comparison.
+inline constexpr int kChecksumPassValue = static_cast<int>(kCrc32StartValue);
+// The user index whose file is the best-times record.
+inline constexpr int kBestTimeUser = 1000;
+inline constexpr int kSlotCount = 5;
+
+class Profile {
+public:
+    struct Values {
+        std::map<std::u16string, int32_t> integers;
+        std::map<std::u16string, bool> booleans;
+        std::map<std::u16string, std::u16string> strings;
+        std::map<std::u16string, double> floats;
+    };
+
+    static Profile* GetInstance();
+
+    // The files of a user in the current slot.
+    std::u16string GetFileName(int user) const;
+    std::u16string GetBackupFileName(int user) const;
+
+    // Writes the values to the path, replacing the file atomically; false when it was not written.
+    bool WriteProfileFile(const std::u16string& path);
+    // Replaces the values with the file's. False, with no values, when the file cannot be opened or
+    // does not read to the end of its root element: a part of a profile is never taken for a whole.
+    bool ReadProfileFile(const std::u16string& path);
+    // Reads the entries of an open file into the values (the first of a repeated key counts); true
+    // when the file read without error up to the end of its "Profile" root.
+    static bool ParseProfile(XMLParser& parser, Values& values);
+    static bool HasAttribute(const XMLElement& element, const std::u16string& name);
+
+    // The 16-bit units the checksum covers: every entry but the checksum entry, by type and key.
+    void BuildChecksumText(std::vector<char16_t>& text) const;
+    uint32_t ComputeChecksum() const;
+    void StoreChecksum();
+    // The stored checksum equals the computed one, or is the pass value (also when absent).
+    bool ChecksumMatches() const;
+
+    // Makes the user current (and slot 0 with resetSlot) and reads its file for the current slot.
+    // False for no user (-1), a missing file (values unchanged) or an unreadable one (no values).
+    bool LoadUser(int user, bool resetSlot);
+    // Writes the current user's file for the current slot. The new file is written and flushed
+    // first, then the file it replaces becomes the backup (only when it is itself a sound profile),
+    // then the new file takes its place. False with no user or when any step failed; a failure
+    // leaves both files as they were.
+    bool Save();
+    // Makes the user current in slot 0 with no values but its name, and saves.
+    bool CreateUser(int user, const std::u16string& name);
+    // Copies the current user's file in the current slot to its backup; a missing or damaged file
+    // leaves the backup as it is.
+    bool BackupCurrent();
+
+    // These act on every slot's file and backup of one user and leave the current slot at 0. Their
+    // result is that of slot 0's main file.
+    // Deletes the files and their backups, so that no later user can be restored from them.
+    bool DeleteUserFiles(int user);
+    // Renames the files and backups to those of another index; a file the source lacks is deleted
+    // at the destination, so the destination ends with exactly the source's files.
+    bool MoveUser(int from, int to);
+    // Copies the current user's backups over its files; a backup that is not a sound profile itself
+    // is left out.
+    bool RestoreFromBackup();
+    // Moves the files and backups into "users/damaged/" under names not yet taken, and logs each.
+    bool SetAsideUserFiles(int user);
+    // The same for one file; false when there is none or it could not be moved.
+    bool SetAsideFile(const std::u16string& path);
+
+    std::u16string GetUserName() const { return userName_; }
+    void SetCurrentUser(int user) { currentUser_ = user; }
+    int GetCurrentUser() const { return currentUser_; }
+    int GetCurrentSlot() const { return currentSlot_; }
+    void SetCurrentSlot(int slot) { currentSlot_ = slot; }
+
+    // Empties the values; slot 0 keeps "UserName".
+    void Clear();
+
+    void SetInt(const std::u16string& key, int value);
+    int GetInt(const std::u16string& key, int defaultValue) const;
+    void SetBool(const std::u16string& key, bool value);
+    bool GetBool(const std::u16string& key, bool defaultValue) const;
+    void SetFloat(const std::u16string& key, double value);
+    double GetFloat(const std::u16string& key, double defaultValue) const;
+    void SetString(const std::u16string& key, const std::u16string& value);
+    std::u16string GetString(const std::u16string& key, const std::u16string& defaultValue) const;
+
+    const Values& GetValues() const { return values_; }
+
+    // Back to the state of the first call: no user, slot 0, no name, no values (for tests).
+    void ResetForTests();
+
+private:
+    Profile() = default;
+    ~Profile() = default;
+
+    std::u16string fileName(int user, bool backup) const;
+    std::string buildDocument() const;
+    // Runs the operation for slots 0 to 4 and returns slot 0's result; the slot ends at 0.
+    template <typename Operation>
+    bool forEachSlot(Operation operation);
+
+    int currentSlot_ = 0;
+    int currentUser_ = -1;
+    std::u16string userName_;
+    Values values_;
+};
+
+} // namespace Zuvo

@@ -1,0 +1,128 @@
+#pragma once
+// A window with no display behind it: records what the application asks of it and, when it pumps
+// its messages, hands a scripted list of events to the installed event callback.
+
+#include "app/KWindowEvent.h"
+#include "render/KWindow.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace apptest {
+
+class FakeWindow : public KWindow {
+public:
+    // Events delivered by the next processMessages, through the callback as a back end would.
+    std::vector<KWindowEvent> pendingEvents;
+    std::function<void()> onProcessMessages;
+    std::vector<std::string>* journal = nullptr; // shared call log, when a test wants the order
+
+    bool foreground = true;
+    bool quitting = false;
+    bool toggleSucceeds = true;
+    std::vector<bool> toggleRequests;
+    std::vector<float> brightness;
+    int flips = 0;
+    int worldViewResets = 0;
+    bool terminated = false;
+    KWindowEventCallback eventCallback = nullptr;
+    KWindowMessageHook messageHook = nullptr;
+    std::vector<HCURSOR> cursors; // every cursor the window was given
+
+    void setAspectCorrection(bool) override {}
+    void setMinimumRequirements(int, uint32_t, int) override {}
+    int getDesktopWidth() override { return 1920; }
+    int getDesktopHeight() override { return 1080; }
+    int getDesktopRefreshRate() override { return 60; }
+    bool canFitWindow(int, int) override { return true; }
+    bool createGameWindow(int, int, int, bool, const char*, int) override { return true; }
+    bool toggleFullScreen(bool fullScreen) override
+    {
+        toggleRequests.push_back(fullScreen);
+        return toggleSucceeds;
+    }
+    void setTitle(const char*) override {}
+    void setBrightness(float value) override { brightness.push_back(value); }
+    bool isQuitting() override { return quitting; }
+    void setQuitting(bool value) override { quitting = value; }
+    void terminate() override { terminated = true; }
+    bool isForeground() override { return foreground; }
+    HWND getWindowHandle() override { return nullptr; }
+    bool hasHardwareAcceleration() override { return true; }
+    bool isWidescreenDesktop() override { return true; }
+    void minimize() override {}
+    void restore() override {}
+    int getWidth() override { return 1024; }
+    int getHeight() override { return 768; }
+    int getViewWidth() override { return 1024; }
+    int getViewHeight() override { return 768; }
+    int getDepth() override { return 32; }
+    int getVideoMemoryKB() override { return 0; }
+    int getDeviceVideoMemoryKB() override { return 0; }
+    char* getAdapterName(char* buffer, int) override { return buffer; }
+    bool getMaxTextureSize(int& w, int& h) override
+    {
+        w = h = 4096;
+        return true;
+    }
+    bool supportsNonSquareTextures() override { return true; }
+    void setMaxFrameRate(int) override {}
+    void resetFrameTiming() override {}
+    double getFrameTime() override { return 0; }
+    void setClearColor(float, float, float, float) override {}
+    void setWorldView(float, float, float, float, bool) override
+    {
+        ++worldViewResets;
+        log("setWorldView");
+    }
+    void resetWorldView() override {}
+    void setWorldMatrix(const float*) override {}
+    void setClipRect(bool, float, float, float, float, bool) override {}
+    void begin3D(bool, bool, int) override {}
+    int setTransform(int, const float*) override { return 0; }
+    void enableLighting(float, float, float, float) override {}
+    void setLight(int, const KLight*) override {}
+    void setMaterial(float, float, float, float) override {}
+    void end3D() override {}
+    void processMessages() override
+    {
+        log("processMessages");
+        std::vector<KWindowEvent> events;
+        events.swap(pendingEvents);
+        for (KWindowEvent& event : events)
+            if (eventCallback)
+                eventCallback(&event);
+        if (onProcessMessages)
+            onProcessMessages();
+    }
+    void flipBackBuffer(bool) override
+    {
+        ++flips;
+        log("flipBackBuffer");
+    }
+    void setMessageHook(KWindowMessageHook hook) override { messageHook = hook; }
+    void setEventCallback(KWindowEventCallback callback) override { eventCallback = callback; }
+    void setSoftwareCursor(bool) override {}
+    bool isPointerInside() override { return true; }
+    void setCursor(HCURSOR cursor) override { cursors.push_back(cursor); }
+    bool saveBackBuffer(const char16_t*, int, int, int) override { return false; }
+    bool saveBackBuffer(const char*, int, int, int) override { return false; }
+    void setPixelShader(KPixelShader*) override {}
+    void setPixelShaderParameter(int, const float*) override {}
+    bool enumerateDisplayModes(KDisplayModeCallback) override { return false; }
+    bool isStoredPointerMode() override { return false; }
+    void setStoredPointerMode(bool) override {}
+    void leaveFullScreen() override {}
+    float getScale() override { return 1; }
+    void setAlphaTest(bool, uint8_t) override {}
+
+private:
+    void log(const char* what)
+    {
+        if (journal)
+            journal->push_back(what);
+    }
+};
+
+} // namespace apptest

@@ -1,0 +1,314 @@
+#include "app/UserAccounts.h"
+
+#include "app/UserList.h"
+#include "app/ZuvoAppBase.h"
+#include "platform/PathResolver.h"
+#include "resources/Profile.h"
+#include "resources/ZuvoProperties.h"
+#include "tests/support/UserFolderSandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace Zuvo;
+namespace fs = std::filesystem;
+
+namespace {
+
+// An application object that only holds the settings.
+class SettingsApp : public ZuvoAppBase {
+public:
+    explicit SettingsApp(ZuvoProperties* settings) : store_(settings) {}
+    ZuvoProperties* GetSettings() const override { return store_; }
+
+private:
+    ZuvoProperties* store_;
+};
+
+class UserAccountsTest : public ::testing::Test {
+protected:
+    void SetUp() override { CurrentUserIndex = -1; }
+    void TearDown() override { CurrentUserIndex = -1; }
+
+    Profile& profile() { return *Profile::GetInstance(); }
+    int lastUserId() const { return settings_.GetInteger(u"LastUserId", -100); }
+    bool exists(const std::string& relative) const { return fs::exists(sandbox_.path(relative)); }
+    std::string file(const std::string& relative) const { return testsupport::ReadFile(sandbox_.path(relative)); }
+    void write(const std::string& relative, const std::string& contents) const
+    {
+        fs::create_directories(fs::path(sandbox_.path(relative)).parent_path());
+        std::ofstream(sandbox_.path(relative), std::ios::binary) << contents;
+    }
+
+    // Users named "U<i>", each with "Tag" = i in slot 0, saved so that the backup holds the same, and
+    // "Tag" = 100 + i in slot 1, saved once (no backup).
+    void makeUsers(int count)
+    {
+        for (int user = 0; user < count; ++user) {
+            ASSERT_TRUE(profile().CreateUser(user, u"U" + platform::WideFromPath(std::to_string(user))));
+            profile().SetInt(u"Tag", user);
+            ASSERT_TRUE(profile().Save());
+            ASSERT_TRUE(profile().Save());
+            profile().SetCurrentSlot(1);
+            profile().Clear();
+            profile().SetInt(u"Tag", 100 + user);
+            ASSERT_TRUE(profile().Save());
+        }
+        profile().SetCurrentUser(-1);
+        profile().SetCurrentSlot(0);
+    }
+
+    // The "Tag" of a user's file in a slot, read from disk; -1 when it does not read.
+    int tagOf(const std::string& relative)
+    {
+        Profile& store = profile();
+        Profile::Values kept = store.GetValues();
+        int tag = store.ReadProfileFile(platform::WideFromPath(sandbox_.path(relative))) ? store.GetInt(u"Tag", -2) : -1;
+        store.Clear();
+        for (const auto& [key, value] : kept.integers)
+            store.SetInt(key, value);
+        return tag;
+    }
+
+    void damage(const std::string& relative)
+    {
+        std::string text = file(relative);
+        write(relative, text.substr(0, text.size() / 2));
+    }
+
+    testsupport::UserFolderSandbox sandbox_;
+    ZuvoProperties settings_;
+    SettingsApp app_ {&settings_};
+};
+
+TEST_F(UserAccountsTest, CountAndListStopAtTheFirstGap)
+{
+    EXPECT_EQ(GetUserCount(), 0);
+    UserList list;
+    list.Refresh();
+    EXPECT_TRUE(list.Names().empty());
+
+    makeUsers(4);
+    ASSERT_TRUE(fs::remove(sandbox_.path("users/User_2.xml")));
+    write("users/User_1.xml", "<Profile></Profile>");
+    EXPECT_EQ(GetUserCount(), 2);
+    list.Refresh();
+    EXPECT_EQ(list.Names(), (std::vector<std::u16string> {u"U0", u"ErrorUserName"}));
+
+    std::u16string name = u"untouched";
+    EXPECT_FALSE(ReadUserNameFromFile(GetUserFilePath(1), name));
+    EXPECT_EQ(name, u"untouched");
+    EXPECT_TRUE(ReadProfileFileString(GetUserFilePath(3), u"UserName", name));
+    EXPECT_EQ(name, u"U3");
+    profile().SetCurrentSlot(2);
+    EXPECT_EQ(platform::PathFromWide(GetUserFilePath(3)), sandbox_.path("users/User_3.xml"));
+    EXPECT_EQ(profile().GetCurrentSlot(), 2);
+}
+
+TEST_F(UserAccountsTest, AddAndSelectUsers)
+{
+    EXPECT_FALSE(SelectStartupUser());
+    EXPECT_TRUE(AddUser(u"Ann"));
+    EXPECT_EQ(CurrentUserIndex, 0);
+    EXPECT_EQ(lastUserId(), 0);
+    profile().SetInt(u"progress", 7);
+    EXPECT_TRUE(AddUser(u"Bob")); // Ann's progress is saved first
+    EXPECT_EQ(CurrentUserIndex, 1);
+    EXPECT_EQ(lastUserId(), 1);
+    EXPECT_EQ(GetCurrentUserName(), u"Bob");
+
+    EXPECT_TRUE(SelectUser(0));
+    EXPECT_EQ(GetCurrentUserName(), u"Ann");
+    EXPECT_EQ(profile().GetInt(u"progress", 0), 7);
+    EXPECT_EQ(lastUserId(), 0);
+
+    // The current user again: nothing is saved or loaded.
+    profile().SetInt(u"progress", 8);
+    std::string onDisk = file("users/User_0.xml");
+    EXPECT_TRUE(SelectUser(0));
+    EXPECT_EQ(file("users/User_0.xml"), onDisk);
+    EXPECT_EQ(profile().GetInt(u"progress", 0), 8);
+
+    EXPECT_FALSE(SelectUser(5));
+    EXPECT_EQ(CurrentUserIndex, 0);
+}
+
+TEST_F(UserAccountsTest, StartupSelectionFollowsLastUserId)
+{
+    makeUsers(3);
+    struct Case {
+        int lastUserId;
+        int selected;
+    };
+    for (Case c : {Case {7, 2}, Case {-1, 2}, Case {1, 1}, Case {0, 0}}) {
+        CurrentUserIndex = -1;
+        settings_.SetInteger(u"LastUserId", c.lastUserId);
+        EXPECT_TRUE(SelectStartupUser()) << c.lastUserId;
+        EXPECT_EQ(CurrentUserIndex, c.selected) << c.lastUserId;
+        EXPECT_EQ(profile().GetInt(u"Tag", -1), c.selected) << c.lastUserId;
+    }
+}
+
+TEST_F(UserAccountsTest, DeletingRenumbersFilesAndBackups)
+{
+    makeUsers(3);
+    ASSERT_TRUE(SelectUser(1));
+    EXPECT_TRUE(DeleteCurrentUser());
+    EXPECT_EQ(GetUserCount(), 2);
+    EXPECT_EQ(CurrentUserIndex, 1);
+    EXPECT_EQ(lastUserId(), 1);
+    EXPECT_EQ(GetCurrentUserName(), u"U2");
+    EXPECT_EQ(tagOf("users/User_1.xml"), 2);
+    EXPECT_EQ(tagOf("users/bcp/User_1.xml"), 2);
+    EXPECT_EQ(tagOf("users/User_1_Slot_1.xml"), 102);
+    EXPECT_FALSE(exists("users/User_2.xml"));
+    EXPECT_FALSE(exists("users/bcp/User_2.xml"));
+    EXPECT_FALSE(exists("users/User_2_Slot_1.xml"));
+
+    // Deleting the last user selects the one before it.
+    EXPECT_TRUE(DeleteCurrentUser());
+    EXPECT_EQ(CurrentUserIndex, 0);
+    EXPECT_EQ(lastUserId(), 0);
+    EXPECT_FALSE(exists("users/bcp/User_1.xml"));
+    EXPECT_FALSE(DeleteCurrentUser()); // the only user: none is left to load
+    EXPECT_EQ(CurrentUserIndex, -1);
+    EXPECT_EQ(lastUserId(), -1);
+    EXPECT_EQ(GetUserCount(), 0);
+    EXPECT_TRUE(fs::is_empty(sandbox_.path("users/bcp")));
+}
+
+TEST_F(UserAccountsTest, BackupsNeverOutliveTheirUser)
+{
+    // A deleted user's backup must not come back as the data of the user who takes its number.
+    makeUsers(2);
+    ASSERT_TRUE(SelectUser(1));
+    ASSERT_TRUE(DeleteCurrentUser());
+    EXPECT_FALSE(exists("users/bcp/User_1.xml"));
+    ASSERT_TRUE(AddUser(u"New"));
+    damage("users/User_1.xml");
+    EXPECT_FALSE(ValidateUserProfiles());
+    std::u16string name;
+    EXPECT_TRUE(ReadUserNameFromFile(GetUserFilePath(1), name));
+    EXPECT_EQ(name, u"New");
+    EXPECT_EQ(tagOf("users/User_1.xml"), -2);
+}
+
+TEST_F(UserAccountsTest, ValidationRestoresFromBackups)
+{
+    makeUsers(2);
+    // The main file is damaged, its backup is sound; a slot file with a wrong checksum is restored too.
+    damage("users/User_1.xml");
+    EXPECT_FALSE(ValidateUserProfiles());
+    EXPECT_EQ(GetUserCount(), 2);
+    EXPECT_EQ(tagOf("users/User_1.xml"), 1);
+    EXPECT_EQ(profile().GetCurrentUser(), -1);
+
+    // A checksum that does not match counts as damage; the pass value passes whatever the data.
+    std::string text = file("users/User_0.xml");
+    write("users/User_0.xml", std::string(text).replace(text.find("value=\"0\""), 9, "value=\"9\""));
+    EXPECT_FALSE(ValidateUserProfiles());
+    EXPECT_EQ(tagOf("users/User_0.xml"), 0);
+    profile().LoadUser(0, true);
+    profile().SetInt(u"Tag", 55);
+    profile().SetInt(kChecksumKey, kChecksumPassValue);
+    ASSERT_TRUE(profile().WriteProfileFile(profile().GetFileName(0)));
+    profile().SetCurrentUser(-1);
+    EXPECT_FALSE(ValidateUserProfiles());
+    EXPECT_EQ(tagOf("users/User_0.xml"), 55);
+}
+
+TEST_F(UserAccountsTest, ValidationSetsAsideWhatStaysDamaged)
+{
+    makeUsers(4);
+    damage("users/User_1.xml");
+    damage("users/User_2.xml");
+    write("users/bcp/User_1.xml", "broken backup");
+    write("users/bcp/User_2.xml", "broken backup");
+    const std::string damagedFile = file("users/User_1.xml");
+    settings_.SetInteger(u"LastUserId", 3);
+    EXPECT_TRUE(ValidateUserProfiles());
+    EXPECT_EQ(GetUserCount(), 2);
+    EXPECT_EQ(lastUserId(), 1);
+    EXPECT_EQ(tagOf("users/User_0.xml"), 0);
+    EXPECT_EQ(tagOf("users/User_1.xml"), 3);
+    EXPECT_EQ(tagOf("users/User_1_Slot_1.xml"), 103);
+    EXPECT_EQ(tagOf("users/bcp/User_1.xml"), 3);
+    EXPECT_FALSE(exists("users/User_2.xml"));
+    // Nothing of the damaged users is deleted: their files are kept aside.
+    // A damaged backup was not copied over what was left of the file.
+    EXPECT_EQ(file("users/damaged/User_1.xml"), damagedFile);
+    EXPECT_TRUE(exists("users/damaged/User_2.xml"));
+    EXPECT_EQ(file("users/damaged/bcp/User_1.xml"), "broken backup");
+    EXPECT_EQ(tagOf("users/damaged/User_1_Slot_1.xml"), 101);
+    EXPECT_EQ(tagOf("users/damaged/User_2_Slot_1.xml"), 102);
+
+    EXPECT_TRUE(SelectStartupUser());
+    EXPECT_EQ(GetCurrentUserName(), u"U3");
+}
+
+TEST_F(UserAccountsTest, SaveSlots)
+{
+    makeUsers(1);
+    ASSERT_TRUE(SelectUser(0));
+    profile().SetInt(u"story", 1);
+    EXPECT_TRUE(SelectSaveSlot(9));
+    EXPECT_EQ(profile().GetCurrentSlot(), 4);
+    EXPECT_EQ(tagOf("users/User_0.xml"), 0); // slot 0 was saved on the way out
+    EXPECT_TRUE(exists("users/User_0_Slot_4.xml")); // a missing slot starts empty and is saved
+    EXPECT_TRUE(profile().GetValues().strings.empty());
+    EXPECT_TRUE(SelectSaveSlot(-2));
+    EXPECT_EQ(profile().GetCurrentSlot(), 0);
+    EXPECT_EQ(profile().GetInt(u"story", 0), 1);
+    EXPECT_EQ(GetCurrentUserName(), u"U0");
+    EXPECT_TRUE(SelectSaveSlot(1));
+    EXPECT_EQ(profile().GetInt(u"Tag", 0), 100);
+
+    // A damaged slot file is taken from its backup.
+    profile().SetInt(u"Tag", 150);
+    ASSERT_TRUE(SelectSaveSlot(0));
+    damage("users/User_0_Slot_1.xml");
+    EXPECT_TRUE(SelectSaveSlot(1));
+    EXPECT_EQ(profile().GetInt(u"Tag", 0), 100);
+
+    // Without a sound backup it is set aside and the slot starts empty.
+    ASSERT_TRUE(SelectSaveSlot(0));
+    damage("users/User_0_Slot_1.xml");
+    damage("users/bcp/User_0_Slot_1.xml");
+    EXPECT_TRUE(SelectSaveSlot(1));
+    EXPECT_EQ(profile().GetInt(u"Tag", -1), -1);
+    EXPECT_TRUE(exists("users/damaged/User_0_Slot_1.xml"));
+}
+
+TEST_F(UserAccountsTest, NoSlotSwitchWhenTheCurrentSlotCannotBeSaved)
+{
+    makeUsers(1);
+    ASSERT_TRUE(SelectUser(0));
+    profile().SetInt(u"unsaved", 1);
+    // A folder where the new file should go: the save fails.
+    fs::remove(sandbox_.path("users/User_0.xml"));
+    fs::create_directories(sandbox_.path("users/User_0.xml/blocked"));
+    EXPECT_FALSE(SelectSaveSlot(1));
+    EXPECT_EQ(profile().GetCurrentSlot(), 0);
+    EXPECT_EQ(profile().GetInt(u"unsaved", 0), 1);
+}
+
+TEST_F(UserAccountsTest, ResetKeepsTheUserId)
+{
+    makeUsers(1);
+    ASSERT_TRUE(SelectUser(0));
+    EXPECT_TRUE(ResetCurrentProfile());
+    EXPECT_EQ(profile().GetString(u"KGC_UserId", u""), u"ERROR_ID");
+    EXPECT_EQ(profile().GetInt(u"Tag", -1), -1);
+    EXPECT_EQ(GetCurrentUserName(), u"U0");
+    EXPECT_EQ(profile().GetString(u"UserName", u""), u"U0");
+
+    profile().SetString(u"KGC_UserId", u"K-42");
+    profile().SetInt(u"Tag", 3);
+    EXPECT_TRUE(ResetCurrentProfile());
+    EXPECT_EQ(profile().GetString(u"KGC_UserId", u""), u"K-42");
+    EXPECT_EQ(profile().GetInt(u"Tag", -1), -1);
+}
+
+} // namespace

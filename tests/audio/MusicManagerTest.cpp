@@ -1,0 +1,162 @@
+#include "audio/KSound.h"
+#include "audio/MusicManager.h"
+#include "tests/audio/AudioTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace audiotest;
+
+namespace {
+
+constexpr int kMusic = 3;
+constexpr int kVoice = 1;
+const char* const kOneSecond = "tone_stereo_44k.ogg";
+
+class MusicManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(world_.music->LoadStream(kMusic, world_.fixture(kOneSecond)));
+        ASSERT_TRUE(world_.music->LoadStream(kVoice, world_.fixture(kOneSecond)));
+    }
+
+    KSound* stream(int id) { return world_.music->GetSoundInstance(id); }
+
+    SoundWorld world_;
+};
+
+TEST_F(MusicManagerTest, LoadGivesVolume85AndPlayingAgainDoesNotRestart)
+{
+    Zuvo::MusicManager& music = *world_.music;
+    EXPECT_EQ(music.GetCurrentStreamVolume(kMusic), 85);
+    EXPECT_EQ(music.GetCurrentStreamId(), -1);
+    music.PlayStream(kMusic, true, 0);
+    world_.step(30);
+    const double decoded = stream(kMusic)->getDecodedTime();
+    music.PlayStream(kVoice, false, 0);
+    EXPECT_EQ(music.GetCurrentStreamId(), kVoice);
+    music.PlayStream(kMusic, true, 0);
+    EXPECT_EQ(music.GetCurrentStreamId(), kMusic);
+    EXPECT_EQ(stream(kMusic)->getDecodedTime(), decoded) << "a playing stream is not started over";
+    EXPECT_TRUE(music.IsStreamPlaying(kMusic));
+    EXPECT_FALSE(music.LoadStream(kMusic, world_.fixture("missing.ogg")));
+    EXPECT_EQ(stream(kMusic), nullptr);
+    EXPECT_FALSE(music.LoadStream(256, world_.fixture(kOneSecond)));
+}
+
+TEST_F(MusicManagerTest, FadeInRisesBySpeedToTheStreamVolume)
+{
+    Zuvo::MusicManager& music = *world_.music;
+    music.PlayStream(kMusic, true, 1.0f);
+    EXPECT_EQ(stream(kMusic)->getVolume(), 0);
+    for (int update = 1; update <= 86; ++update) {
+        world_.step();
+        ASSERT_EQ(stream(kMusic)->getVolume(), std::min(update, 85)) << "update " << update;
+        ASSERT_EQ(music.GetCurrentStreamVolume(kMusic), std::min(update, 85)) << "update " << update;
+    }
+    // The fade is over: a new volume is no longer overridden.
+    music.SetStreamVolume(kMusic, 40);
+    world_.step();
+    EXPECT_EQ(stream(kMusic)->getVolume(), 40);
+}
+
+TEST_F(MusicManagerTest, FadeOutStopsTheStreamWithoutAnEndNotice)
+{
+    Zuvo::MusicManager& music = *world_.music;
+    music.PlayStream(kMusic, true, 0);
+    music.FadeOutStream(kMusic, 5.0f);
+    EXPECT_TRUE(music.IsStreamPlaying(kMusic));
+    for (int update = 1; update <= 17; ++update) {
+        world_.step();
+        EXPECT_EQ(stream(kMusic)->isPlaying(), update < 17) << "update " << update;
+    }
+    world_.step(5);
+    EXPECT_TRUE(world_.host.ended.empty());
+    music.FadeOutStream(kMusic, 5.0f); // only logs: not playing
+    music.FadeOutStream(kVoice, 5.0f); // only logs: not playing
+}
+
+TEST_F(MusicManagerTest, AStreamThatRunsOutIsReportedOnceAfterItStopped)
+{
+    Zuvo::MusicManager& music = *world_.music;
+    music.PlayStream(kVoice, false, 0);
+    int stoppedAt = 0;
+    for (int update = 1; update <= 200 && !stoppedAt; ++update) {
+        world_.clock.advance(10);
+        KSound::serviceStreams();
+        if (!stream(kVoice)->isPlaying())
+            stoppedAt = update;
+        world_.sounds->Update();
+        world_.music->Update();
+        EXPECT_EQ(world_.host.ended.size(), stoppedAt ? 1u : 0u) << "update " << update;
+    }
+    // The whole second plays before the stream stops.
+    EXPECT_GE(stoppedAt, 100);
+    world_.step(10);
+    EXPECT_EQ(world_.host.ended, std::vector<int>{kVoice});
+}
+
+TEST_F(MusicManagerTest, NoEndNoticeWhileTheFocusIsLost)
+{
+    Zuvo::MusicManager& music = *world_.music;
+    music.PlayStream(kVoice, false, 0);
+    world_.host.focusLost = true;
+    world_.step(150);
+    EXPECT_FALSE(stream(kVoice)->isPlaying());
+    EXPECT_TRUE(world_.host.ended.empty());
+    world_.host.focusLost = false;
+    world_.step();
+    EXPECT_EQ(world_.host.ended, std::vector<int>{kVoice});
+}
+
+TEST_F(MusicManagerTest, DuckingRestoresTheCurrentStreamWhenItsCountdownRunsOut)
+{
+    Zuvo::MusicManager& music = *world_.music;
+    music.PlayStream(kMusic, true, 0);
+    music.SetStreamVolume(kMusic, 20);
+    music.SetVolumeRestore(80, 200);
+    world_.step(199);
+    EXPECT_EQ(music.GetCurrentStreamVolume(kMusic), 20);
+    world_.step();
+    EXPECT_EQ(music.GetCurrentStreamVolume(kMusic), 80);
+    EXPECT_EQ(stream(kMusic)->getVolume(), 80);
+}
+
+TEST_F(MusicManagerTest, FreeStreamIdsRunOutWithoutLeavingTheRange)
+{
+    Zuvo::MusicManager& music = *world_.music;
+    EXPECT_EQ(music.GetFreeStreamId(), 255);
+    for (int id = 2; id <= 255; ++id) {
+        if (id != kMusic)
+            music.ReserveStreamId(id);
+    }
+    EXPECT_EQ(music.GetFreeStreamId(), Zuvo::MusicManager::kNoFreeStream);
+    const std::string log = CaptureLog([&] { EXPECT_EQ(music.AutoLoadStream(world_.fixture(kOneSecond), true), -1); });
+    EXPECT_NE(log.find("Zuvo::MusicManager::AutoLoadStream: WARNING : No valid stream ID left."), std::string::npos);
+    EXPECT_EQ(music.AutoLoadStream(world_.fixture(kOneSecond), false), kVoice) << "its path is already loaded";
+    music.ReleaseStreamId(200);
+    EXPECT_EQ(music.AutoLoadStream(world_.fixture(kOneSecond), true), 200);
+}
+
+TEST_F(MusicManagerTest, UnloadingAFadingStreamEndsItsFade)
+{
+    Zuvo::MusicManager& music = *world_.music;
+    music.PlayStream(kMusic, true, 0.5f);
+    world_.step(3);
+    music.UnloadStream(kMusic);
+    world_.step(3);
+    EXPECT_EQ(stream(kMusic), nullptr);
+    EXPECT_FALSE(music.IsStreamPlaying(kMusic));
+}
+
+TEST_F(MusicManagerTest, FadeOutAllTouchesOnlyPlayingStreams)
+{
+    Zuvo::MusicManager& music = *world_.music;
+    music.PlayStream(kMusic, true, 0);
+    music.FadeOutAllStreams(85.0);
+    world_.step();
+    EXPECT_FALSE(stream(kMusic)->isPlaying());
+    EXPECT_EQ(stream(kVoice)->isPlaying(), false);
+}
+
+} // namespace

@@ -1,0 +1,6 @@
+#include "tests/fuzz/FuzzDecoder.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    return FuzzDecoder(K_IMAGE_BMP, data, size);
+}

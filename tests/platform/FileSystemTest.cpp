@@ -1,0 +1,69 @@
+#include "platform/FileSystem.h"
+#include "platform/SystemInfo.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+using testsupport::TempDir;
+
+TEST(FileSystem, ListFolderGivesEveryEntryButTheDotsWithFolderFlags)
+{
+    TempDir dir;
+    dir.write("file.txt", "1");
+    dir.write("Folder/inner", "2");
+    std::filesystem::create_symlink(dir.path() / "Folder", dir.path() / "to-folder");
+    std::filesystem::create_symlink(dir.path() / "gone", dir.path() / "dangling");
+
+    std::vector<platform::FolderEntry> entries;
+    ASSERT_TRUE(platform::ListFolder(dir.str() + "\\FOLDER\\..", entries));
+    std::sort(entries.begin(), entries.end(), [](auto& a, auto& b) { return a.name < b.name; });
+    ASSERT_EQ(entries.size(), 4u);
+    const std::pair<const char*, bool> expected[] = {
+        {"Folder", true}, {"dangling", false}, {"file.txt", false}, {"to-folder", true}};
+    for (size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].name, expected[i].first);
+        EXPECT_EQ(entries[i].isFolder, expected[i].second) << entries[i].name;
+    }
+    EXPECT_FALSE(platform::ListFolder(dir.str() + "/file.txt", entries));
+    EXPECT_FALSE(platform::ListFolder(dir.str() + "/none", entries));
+}
+
+TEST(FileSystem, MakeFolderReportsOnlyNewFoldersAndSetsTheirAccess)
+{
+    TempDir dir;
+    std::string shared = dir.str() + "/shared";
+    std::string own = dir.str() + "/own";
+    EXPECT_TRUE(platform::MakeFolder(shared));
+    EXPECT_FALSE(platform::MakeFolder(shared));
+    EXPECT_TRUE(platform::MakeFolder(own, platform::FolderAccess::OwnerOnly));
+    EXPECT_EQ(platform::AccessMode(own), 0700);
+    EXPECT_TRUE(platform::RestrictToOwner(dir.str() + "/SHARED"));
+    EXPECT_EQ(platform::AccessMode(shared), 0700);
+    EXPECT_FALSE(platform::RestrictToOwner(dir.str() + "/none"));
+    EXPECT_EQ(platform::AccessMode(dir.str() + "/none"), -1);
+    EXPECT_FALSE(platform::MakeFolder(""));
+}
+
+TEST(FileSystem, OpenFileForReadingRefusesFolders)
+{
+    TempDir dir;
+    dir.write("Data/a.bin", "abc");
+    FILE* file = platform::OpenFileForReading(dir.str() + "/data/A.BIN");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    EXPECT_EQ(platform::OpenFileForReading(dir.str() + "/data"), nullptr);
+    EXPECT_EQ(platform::OpenFileForReading(dir.str() + "/data/none"), nullptr);
+}
+
+TEST(SystemInfo, NamesTheKernelThisProgramAndItsProcessors)
+{
+    platform::SystemName name = platform::QuerySystemName();
+    EXPECT_EQ(name.system, "Linux");
+    EXPECT_FALSE(name.release.empty());
+    EXPECT_FALSE(name.machine.empty());
+    EXPECT_EQ(platform::ExecutablePath(), std::filesystem::canonical(ZUVO_BUILD_DIR "/tests/test_platform").string());
+    EXPECT_NE(platform::CurrentThreadCpuMask(), 0u);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// A per-user folder of its own for one test: the data folder points into a fresh temporary folder,
+// the folder is computed anew, and the profile starts with no user. Everything is undone at the end.
+
+#include "tests/support/TempDir.h"
+
+#include <string>
+
+namespace testsupport {
+
+class UserFolderSandbox {
+public:
+    UserFolderSandbox();
+    ~UserFolderSandbox();
+    UserFolderSandbox(const UserFolderSandbox&) = delete;
+    UserFolderSandbox& operator=(const UserFolderSandbox&) = delete;
+
+    // The per-user folder, ending with '/'.
+    const std::string& folder() const { return folder_; }
+    // A path below the per-user folder.
+    std::string path(const std::string& relative) const { return folder_ + relative; }
+
+private:
+    TempDir home_;
+    ScopedEnv dataHome_;
+    std::string folder_;
+};
+
+} // namespace testsupport
