@@ -1,13 +1,16 @@
 #include "render/gl/KWindowGL.h"
 
+#include "app/InstanceCheck.h"
+#include "app/KInput.h"
 #include "app/KWindowEvent.h"
 #include "app/Log.h"
 #include "app/TextTools.h"
 #include "platform/Clock.h"
 #include "platform/win32/Win32Api.h"
 #include "platform/win32/Wgl.h"
+#include "platform/win32/WindowLayerServices.h"
 #include "render/KAspectRule.h"
-#include "render/KInputStandIn.h"
+#include "render/KStoredPointer.h"
 #include "render/KWindowEventMap.h"
 #include "render/gl/GLDrawState.h"
 #include "render/gl/GLExtensions.h"
@@ -92,10 +95,10 @@ std::u16string widenTitle(const char* title)
     return wide;
 }
 
-// The class name the single-instance check prepares is not wired in yet; the default serves.
+// The single-instance check names the class, so that a second copy of the game finds this window.
 std::u16string preparedClassName()
 {
-    return kDefaultClassName;
+    return IsWindowClassNamePrepared() ? GetWindowClassName() : std::u16string(kDefaultClassName);
 }
 
 } // namespace
@@ -310,7 +313,8 @@ bool KWindowGL::createGameWindow(int width, int height, int depth, bool windowed
     }
 
     GLDrawState::resetDrawState(this);
-    KInputStandIn::initialize(window_);
+    platform::win32::InstallWindowLayerServices();
+    KInput::initialize(this);
     if (fullScreen_)
         confineCursor();
     setCurrentKWindow(this);
@@ -454,7 +458,7 @@ void KWindowGL::cleanUp()
     if (!testWindow_) {
         releaseCursorConfinement();
         if (window_)
-            KInputStandIn::shutdown();
+            KInput::shutdown();
         GLDrawState::windowDestroyed(this);
         if (getCurrentKWindow() == this)
             setCurrentKWindow(nullptr);
@@ -534,7 +538,7 @@ bool KWindowGL::confineCursor()
     int offsetX = 0;
     int offsetY = 0;
     float pointerScale = 1.0f;
-    if (!corrected_ || (KInputStandIn::isCursorHidden() && areaHeight_ >= gameHeight_)) {
+    if (!corrected_ || (KInput::isCursorHidden() && areaHeight_ >= gameHeight_)) {
         clip = RECT{0, 0, gameWidth_ - 1, gameHeight_ - 1};
     } else {
         clip = RECT{areaX_, areaY_, areaX_ + areaWidth_ - 1, areaY_ + areaHeight_ - 1};
@@ -543,7 +547,7 @@ bool KWindowGL::confineCursor()
         pointerScale = static_cast<float>(gameHeight_) / static_cast<float>(areaHeight_);
     }
     ClipCursor(&clip);
-    return KInputStandIn::setMouseTransform(offsetX, offsetY, pointerScale);
+    return KInput::setMouseTransform(offsetX, offsetY, pointerScale);
 }
 
 void KWindowGL::releaseCursorConfinement()
@@ -579,8 +583,8 @@ bool KWindowGL::toggleFullScreen(bool fullScreen)
     if (!window_)
         return false;
     bool result = true;
-    const int pointerX = KInputStandIn::getMouseX();
-    const int pointerY = KInputStandIn::getMouseY();
+    const int pointerX = KInput::getMouseX();
+    const int pointerY = KInput::getMouseY();
     releaseCursorConfinement();
     fullScreen_ = fullScreen;
     if (fullScreen_) {
@@ -615,10 +619,10 @@ bool KWindowGL::toggleFullScreen(bool fullScreen)
 
     setDrawingSize(gameWidth_, gameHeight_, false);
     GLDrawState::resetDrawState(this);
-    KInputStandIn::initialize(window_);
+    KInput::initialize(this);
     if (fullScreen_)
         confineCursor();
-    KInputStandIn::setMousePosition(pointerX, pointerY);
+    KInput::setMousePosition(pointerX, pointerY);
     setCurrentKWindow(this);
 
     glDisable(GL_SCISSOR_TEST);
@@ -630,7 +634,7 @@ bool KWindowGL::toggleFullScreen(bool fullScreen)
         glEnable(GL_SCISSOR_TEST);
     }
     if (pointerOverFrame_) {
-        if (KInputStandIn::isCursorHidden())
+        if (KInput::isCursorHidden())
             hideSystemCursor();
         pointerOverFrame_ = false;
     }
@@ -1034,13 +1038,15 @@ void KWindowGL::flipBackBuffer(bool waitWhileInactive)
     if (!window_ || !deviceContext_)
         return;
     if (fullScreen_) {
-        const int pointerX = KInputStandIn::getMouseX();
-        const int pointerY = KInputStandIn::getMouseY();
+        const int pointerX = KInput::getMouseX();
+        const int pointerY = KInput::getMouseY();
         if (confineCursor())
-            KInputStandIn::setMousePosition(pointerX, pointerY);
+            KInput::setMousePosition(pointerX, pointerY);
     }
     if (clipActive_)
         setClipRect(false, 0, 0, 0, 0, false);
+    if (softwareCursor_ && !pointerOverFrame_ && isForeground())
+        KInput::drawCursor();
     resetWorldView();
     if (corrected_)
         drawBars();
@@ -1052,7 +1058,10 @@ void KWindowGL::flipBackBuffer(bool waitWhileInactive)
     processMessages();
     if (waitWhileInactive)
         this->waitWhileInactive();
-    frameTimer_.endFrame(platform::CurrentClock().milliseconds());
+    const uint32_t now = platform::CurrentClock().milliseconds();
+    if (storedPointerMode_ && eventCallback_)
+        repeatPointerEvent(frameTimer_.millisecondsSinceLastFrame(now), eventCallback_);
+    frameTimer_.endFrame(now);
     if (fullScreenReturnPending_) {
         toggleFullScreen(true);
         fullScreenReturnPending_ = false;
@@ -1158,6 +1167,7 @@ bool KWindowGL::isStoredPointerMode()
 void KWindowGL::setStoredPointerMode(bool enable)
 {
     storedPointerMode_ = enable;
+    KInput::setStoredPointerMode(enable);
 }
 
 void KWindowGL::leaveFullScreen()
@@ -1215,7 +1225,7 @@ void KWindowGL::applyActivation(WPARAM wParam)
         if (fullScreen_) {
             minimize();
         } else {
-            if (KInputStandIn::isCursorHidden())
+            if (KInput::isCursorHidden())
                 showSystemCursor();
             skipNextInactiveWait_ = true;
         }
@@ -1224,15 +1234,15 @@ void KWindowGL::applyActivation(WPARAM wParam)
     if (fullScreen_) {
         SetFocus(window_);
         ShowWindow(window_, SW_RESTORE);
-    } else if (HIWORD(wParam) == 0 && KInputStandIn::isCursorHidden()) {
+    } else if (HIWORD(wParam) == 0 && KInput::isCursorHidden()) {
         hideSystemCursor();
     }
 }
 
 void KWindowGL::deliverEvent(UINT message, WPARAM wParam, LPARAM lParam, bool& consumed)
 {
-    KWindowEvent event = KWindowEventMap::fromMessage(message, wParam, lParam, KInputStandIn::getCursorX(),
-                                                      KInputStandIn::getCursorY());
+    KWindowEvent event = KWindowEventMap::fromMessage(message, wParam, lParam, KInput::getCursorX(),
+                                                      KInput::getCursorY());
     if (message == WM_ACTIVATE)
         applyActivation(wParam);
     if (!eventCallback_)
@@ -1241,14 +1251,25 @@ void KWindowGL::deliverEvent(UINT message, WPARAM wParam, LPARAM lParam, bool& c
         KWindowEvent raw = KWindowEventMap::rawCharacter(wParam);
         eventCallback_(&raw);
     }
-    if (event.type == K_EVENT_DBLCLICK) {
-        KWindowEvent press = event;
-        press.type = K_EVENT_MOUSEDOWN;
-        eventCallback_(&press);
+    bool pointerEvent = false;
+    if (storedPointerMode_) {
+        translatePointerEvent(&event, eventCallback_);
+        pointerEvent = event.type == K_EVENT_POINTER;
+        if (pointerEvent)
+            KInput::setStoredPointerPosition(event.pointerX, event.pointerY);
     }
-    if (event.type == K_EVENT_NONE)
-        return;
+    if (!pointerEvent) {
+        if (event.type == K_EVENT_DBLCLICK) {
+            KWindowEvent press = event;
+            press.type = K_EVENT_MOUSEDOWN;
+            eventCallback_(&press);
+        }
+        if (event.type == K_EVENT_NONE)
+            return;
+    }
     consumed = !eventCallback_(&event);
+    if (!consumed && storedPointerMode_)
+        finishPointerEvent(&event, eventCallback_);
 }
 
 LRESULT KWindowGL::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -1268,7 +1289,7 @@ LRESULT KWindowGL::handleMessage(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_SETCURSOR:
         if (LOWORD(static_cast<uintptr_t>(lParam)) != HTCLIENT)
             break;
-        if (KInputStandIn::isCursorHidden()) {
+        if (KInput::isCursorHidden()) {
             hideSystemCursor();
         } else {
             showSystemCursor();
@@ -1277,14 +1298,14 @@ LRESULT KWindowGL::handleMessage(HWND window, UINT message, WPARAM wParam, LPARA
         return 1;
     case WM_NCMOUSEMOVE:
         if (!fullScreen_ && !pointerOverFrame_) {
-            if (KInputStandIn::isCursorHidden())
+            if (KInput::isCursorHidden())
                 showSystemCursor();
             pointerOverFrame_ = true;
         }
         break;
     case WM_MOUSEMOVE:
         if (!fullScreen_ && pointerOverFrame_ && isForeground()) {
-            if (KInputStandIn::isCursorHidden())
+            if (KInput::isCursorHidden())
                 hideSystemCursor();
             pointerOverFrame_ = false;
         }

@@ -370,6 +370,18 @@ TEST_F(Win32LayerTest, TheCursorCounterAndConfinement)
     SetCursor(arrow);
     EXPECT_EQ(SetCursor(arrow), arrow);
 
+    // A made cursor: 8 x 2 pixels, the first row black and white halves, the second transparent.
+    const uint8_t andMask[2] = {0x00, 0xFF};
+    const uint8_t xorMask[2] = {0x0F, 0x00};
+    HCURSOR made = CreateCursor(nullptr, 1, 1, 8, 2, andMask, xorMask);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(CreateCursor(nullptr, 1, 1, 7, 2, andMask, xorMask), nullptr) << "widths are whole bytes";
+    SetCursor(made);
+    EXPECT_TRUE(DestroyCursor(made));
+    EXPECT_FALSE(DestroyCursor(arrow)) << "system shapes are shared";
+    EXPECT_NE(LoadCursorW(nullptr, IDC_SIZEWE), nullptr);
+    EXPECT_EQ(LoadCursorW(nullptr, reinterpret_cast<const char16_t*>(static_cast<uintptr_t>(1))), nullptr);
+
     const RECT clip{300, 200, 400, 260};
     ClipCursor(&clip);
     RECT read;

@@ -1,8 +1,10 @@
 #include "render/gl/KWindowGL.h"
 
+#include "app/KInput.h"
 #include "app/KWindowEvent.h"
 #include "platform/Clock.h"
 #include "platform/MessageBoxService.h"
+#include "platform/StockCursors.h"
 #include "platform/win32/Win32Api.h"
 #include "tests/support/PrivateDisplay.h"
 
@@ -313,6 +315,37 @@ TEST_F(KWindowGLTest, SyntheticMessagesGoThroughTheWindowProcedure)
     EXPECT_TRUE(IsWindow(handle));
 }
 
+TEST_F(KWindowGLTest, InStoredPointerModeTheMouseBecomesPointerEvents)
+{
+    auto window = open(640, 480, true);
+    ASSERT_TRUE(window);
+    platform::SteppedClock clock(5000);
+    platform::ScopedClock installed(clock);
+    window->setStoredPointerMode(true);
+    EXPECT_TRUE(KInput::isStoredPointerMode());
+    HWND handle = window->getWindowHandle();
+    SendMessageW(handle, WM_RBUTTONDOWN, 0, 0);
+    EXPECT_TRUE(recorded().empty()) << "only the left button makes pointer events";
+    SendMessageW(handle, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    ASSERT_EQ(kindsOf(recorded(), true), (std::vector<int32_t>{K_EVENT_POINTER, K_EVENT_MOUSEDOWN, K_EVENT_MOUSEMOVE}));
+    EXPECT_EQ(recorded()[0].pointerPhase, 0);
+    EXPECT_EQ(recorded()[1].mouseX, recorded()[0].pointerX);
+    EXPECT_EQ(KInput::getMouseX(), recorded()[0].pointerX);
+
+    recorded().clear();
+    SendMessageW(handle, WM_LBUTTONUP, 0, 0);
+    ASSERT_EQ(kindsOf(recorded(), true), (std::vector<int32_t>{K_EVENT_POINTER}));
+    EXPECT_EQ(recorded()[0].pointerPhase, 2);
+    // The released pointer leaves the screen once 20 ms have passed between flips.
+    recorded().clear();
+    window->flipBackBuffer(false);
+    clock.advance(25);
+    window->flipBackBuffer(false);
+    ASSERT_EQ(kindsOf(recorded(), true), (std::vector<int32_t>{K_EVENT_MOUSEUP, K_EVENT_MOUSEMOVE}));
+    EXPECT_EQ(recorded()[1].mouseX, -1000);
+    window->setStoredPointerMode(false);
+}
+
 TEST_F(KWindowGLTest, RealPointerInputArrivesAsEvents)
 {
     auto window = open(640, 480, true);
@@ -510,6 +543,9 @@ TEST_F(KWindowGLTest, ReportsItsCapabilities)
     ASSERT_FALSE(modes.empty());
     EXPECT_EQ(modes.front().width, 1920);
     EXPECT_GE(modes.front().bitsPerPixel, 15);
+    // The window layer hands out the system's pointer shapes once a window is up.
+    EXPECT_NE(platform::LoadStockCursor(platform::StockCursor::Hand), nullptr);
+    EXPECT_NE(platform::LoadStockCursor(platform::StockCursor::Wait), nullptr);
 }
 
 } // namespace

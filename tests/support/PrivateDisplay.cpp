@@ -65,10 +65,3 @@ bool RunXdotool(const std::string& arguments)
 }
 
 } // namespace testsupport
-
-// SDL opens the desktop's message bus when its video starts; the bus library keeps its read buffer
-// for the life of the process and frees it only when told to shut down, which SDL does not do.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libdbus-1.so\n";
-}
