@@ -266,6 +266,20 @@ TEST_F(KWindowGLTest, AFullScreenModeTheDisplayLacksLeavesTheGameWindowed)
     EXPECT_EQ(fullScreen->getDisplayWidth(), 1024);
 }
 
+TEST_F(KWindowGLTest, RequirementsAreCheckedAtCreation)
+{
+    KWindowGL demanding(true);
+    demanding.setMinimumRequirements(1 << 20, 0, 0);
+    EXPECT_FALSE(demanding.createGameWindow(320, 240, -1, true, "Window test"));
+    EXPECT_EQ(demanding.getWindowHandle(), nullptr);
+    EXPECT_EQ(getCurrentKWindow(), nullptr);
+
+    KWindowGL withTargets(true);
+    withTargets.setMinimumRequirements(512, 0, 1);
+    EXPECT_TRUE(withTargets.createGameWindow(320, 240, -1, true, "Window test"));
+    EXPECT_EQ(getCurrentKWindow(), &withTargets);
+}
+
 TEST_F(KWindowGLTest, SyntheticMessagesGoThroughTheWindowProcedure)
 {
     auto window = open(640, 480, true);
@@ -529,6 +543,9 @@ TEST_F(KWindowGLTest, ReportsItsCapabilities)
     EXPECT_EQ(window->getVideoMemoryKB(), -1);
     EXPECT_EQ(window->getDeviceVideoMemoryKB(), 0);
     EXPECT_EQ(window->getEdgeClamp(), 2);
+    EXPECT_TRUE(window->hasRenderTargets());
+    EXPECT_TRUE(window->hasMultitexturing());
+    EXPECT_TRUE(window->hasVertexBuffers());
     EXPECT_TRUE(window->hasHardwareAcceleration());
     EXPECT_GT(window->getDesktopRefreshRate(), 0);
     EXPECT_TRUE(window->canFitWindow(1024, 768));
