@@ -5,7 +5,9 @@
 #include "app/KWindowEvent.h"
 #include "app/Log.h"
 #include "app/TextTools.h"
+#include "gfx/KImage.h"
 #include "platform/Clock.h"
+#include "platform/PathResolver.h"
 #include "platform/win32/Win32Api.h"
 #include "platform/win32/Wgl.h"
 #include "platform/win32/WindowLayerServices.h"
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -1116,17 +1119,43 @@ bool KWindowGL::readGameArea(uint32_t* pixels)
     return readDisplayPixels(areaX_, displayHeight_ - areaY_ - areaHeight_, areaWidth_, areaHeight_, false, pixels);
 }
 
-bool KWindowGL::saveBackBuffer(const char16_t*, int imageType, int, int)
+bool KWindowGL::saveBackBuffer(const char16_t* path, int imageType, int width, int height)
 {
-    // Encoding needs the image codecs, which this build does not have yet.
-    logMessage("OpenGL: failed to encode image in format %d for saveBackBuffer", imageType);
-    return false;
+    return path && saveGameArea(platform::PathFromWide(path), imageType, width, height);
 }
 
-bool KWindowGL::saveBackBuffer(const char*, int imageType, int, int)
+bool KWindowGL::saveBackBuffer(const char* path, int imageType, int width, int height)
 {
-    logMessage("OpenGL: failed to encode image in format %d for saveBackBuffer", imageType);
-    return false;
+    return path && saveGameArea(path, imageType, width, height);
+}
+
+bool KWindowGL::saveGameArea(const std::string& path, int imageType, int width, int height)
+{
+    uint32_t* pixels = KImage::allocatePixels(areaWidth_, areaHeight_);
+    if (!pixels)
+        return false;
+    if (!readGameArea(pixels)) {
+        std::free(pixels);
+        return false;
+    }
+    KImage image;
+    image.setPixels(areaWidth_, areaHeight_, false, pixels);
+    image.resize(width == 0 ? gameWidth_ : width, height == 0 ? gameHeight_ : height);
+    unsigned char* encoded = nullptr;
+    size_t size = 0;
+    if (!KImage::encode(imageType, &encoded, &size, image)) {
+        logMessage("OpenGL: failed to encode image in format %d for saveBackBuffer", imageType);
+        return false;
+    }
+    // A file that cannot be written is a failed save, not a saved one.
+    FILE* file = platform::OpenFile(path, "wb");
+    bool written = false;
+    if (file) {
+        written = std::fwrite(encoded, 1, size, file) == size;
+        written = std::fclose(file) == 0 && written;
+    }
+    std::free(encoded);
+    return written;
 }
 
 void KWindowGL::setPixelShader(KPixelShader* shader)

@@ -125,6 +125,7 @@ private:
     // Releases the context, the window and the class; the destructor and failed creations end here.
     void cleanUp();
     bool failCreation(const char* line);
+    bool saveGameArea(const std::string& path, int imageType, int width, int height);
     void showSystemCursor();
     void hideSystemCursor();
 

@@ -5,8 +5,10 @@
 #include "platform/Clock.h"
 #include "platform/MessageBoxService.h"
 #include "platform/StockCursors.h"
+#include "gfx/KImage.h"
 #include "platform/win32/Win32Api.h"
 #include "tests/support/PrivateDisplay.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 using namespace platform::win32;
@@ -171,6 +174,31 @@ TEST_F(KWindowGLTest, OpensWindowedClearsAndPresents)
     window->setWorldView(0, 0, 0, 1, true);
     window->flipBackBuffer(true);
     EXPECT_EQ(frontPixel(*window, 0, 0), packColour(255, 0, 0));
+}
+
+TEST_F(KWindowGLTest, SavesTheGameAreaAsAnImageFile)
+{
+    auto window = open(320, 240, true);
+    ASSERT_TRUE(window);
+    testsupport::TempDir dir;
+    window->setClearColor(0.0f, 0.5f, 1.0f, 1.0f);
+    window->setWorldView(0, 0, 0, 1, true);
+    const auto full = dir.path() / "full.png";
+    ASSERT_TRUE(window->saveBackBuffer(full.u16string().c_str(), K_IMAGE_PNG, 0, 0));
+    const auto half = dir.path() / "half.bmp";
+    ASSERT_TRUE(window->saveBackBuffer(half.string().c_str(), K_IMAGE_BMP, 160, 120));
+    for (const auto& [path, type, width, height] :
+         {std::tuple{full, K_IMAGE_PNG, 320, 240}, std::tuple{half, K_IMAGE_BMP, 160, 120}}) {
+        const std::string bytes = testsupport::ReadFile(path);
+        KImage image;
+        ASSERT_TRUE(KImage::decode(type, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), &image));
+        EXPECT_EQ(image.width, width);
+        EXPECT_EQ(image.height, height);
+        EXPECT_EQ(image.pixels[0] & 0xFFFFFFu, packColour(0, 128, 255) & 0xFFFFFFu);
+    }
+    EXPECT_FALSE(window->saveBackBuffer((dir.path() / "missing" / "shot.png").string().c_str(), K_IMAGE_PNG, 0, 0));
+    EXPECT_FALSE(window->saveBackBuffer((dir.path() / "shot.gif").string().c_str(), K_IMAGE_GIF, 0, 0))
+        << "there is no GIF encoder";
 }
 
 TEST_F(KWindowGLTest, DimmedFramesAreDarkenedAtTheFlip)
