@@ -345,15 +345,10 @@ void KWindowGL::readCapabilities()
     if (!testWindow_)
         logMessage("OpenGL: display adapter is '%s' '%s'", vendor ? vendor : "", renderer ? renderer : "");
 
-    accelerated_ = true;
-    if (lowerCase(renderer).find("gdi generic") != std::string::npos) {
-        if (!testWindow_)
-            logMessage("OpenGL: driver seems to do software rendering");
-        accelerated_ = false;
-    } else if (lowerCase(vendor).find("microsoft corporation") != std::string::npos) {
-        if (!testWindow_)
-            logMessage("OpenGL: driver seems to do software rendering");
-    }
+    const DriverKind driver = classifyDriver(vendor, renderer);
+    accelerated_ = driver.accelerated;
+    if (driver.looksLikeSoftware && !testWindow_)
+        logMessage("OpenGL: driver seems to do software rendering");
 
     GLint maxTexture = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
@@ -435,6 +430,14 @@ void KWindowGL::readCapabilities()
         logMessage("OpenGL: VBOs are %s", supported(vertexBuffers_));
         logMessage("OpenGL: pixel shaders are %s", supported(pixelShaders_));
     }
+}
+
+KWindowGL::DriverKind KWindowGL::classifyDriver(const char* vendor, const char* renderer)
+{
+    // The system's own generic renderer draws in software; its vendor's name alone is only a hint.
+    if (lowerCase(renderer).find("gdi generic") != std::string::npos)
+        return DriverKind{false, true};
+    return DriverKind{true, lowerCase(vendor).find("microsoft corporation") != std::string::npos};
 }
 
 bool KWindowGL::meetsRequirements()

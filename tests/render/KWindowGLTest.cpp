@@ -78,6 +78,28 @@ std::vector<int32_t> kindsOf(const std::vector<KWindowEvent>& events, bool withM
     return kinds;
 }
 
+TEST(KWindowGLDriverTest, TheGenericRendererIsSoftwareInAnyCase)
+{
+    struct Case {
+        const char* vendor;
+        const char* renderer;
+        bool accelerated;
+        bool looksLikeSoftware;
+    };
+    const Case cases[] = {
+        {"Microsoft Corporation", "GDI Generic", false, true},
+        {"someone", "gdi GENERIC", false, true},
+        {"MICROSOFT CORPORATION", "Direct3D wrapper", true, true},
+        {"Mesa/X.org", "llvmpipe (LLVM 15.0.6, 256 bits)", true, false},
+        {nullptr, nullptr, true, false},
+    };
+    for (const Case& c : cases) {
+        const KWindowGL::DriverKind kind = KWindowGL::classifyDriver(c.vendor, c.renderer);
+        EXPECT_EQ(kind.accelerated, c.accelerated) << (c.renderer ? c.renderer : "none");
+        EXPECT_EQ(kind.looksLikeSoftware, c.looksLikeSoftware) << (c.renderer ? c.renderer : "none");
+    }
+}
+
 class KWindowGLTest : public testing::Test {
 protected:
     void SetUp() override
