@@ -68,6 +68,8 @@ public:
     }
     void setTitle(const char*) override {}
     void setBrightness(float value) override { brightness.push_back(value); }
+    void reservedA(uint32_t) override {}
+    void reservedB(uint32_t) override {}
     bool isQuitting() override { return quitting; }
     void setQuitting(bool value) override { quitting = value; }
     void terminate() override
@@ -97,6 +99,7 @@ public:
         return true;
     }
     bool supportsNonSquareTextures() override { return true; }
+    void reservedC(uint32_t) override {}
     void setMaxFrameRate(int rate) override { maxFrameRates.push_back(rate); }
     void resetFrameTiming() override {}
     double getFrameTime() override { return 0; }
