@@ -6,6 +6,7 @@
 #include "app/KInput.h"
 #include "app/KMiscTools.h"
 #include "app/Log.h"
+#include "app/OpenHandCursor.h"
 #include "app/TextTools.h"
 #include "app/Widget.h"
 #include "app/WidgetDrawContext.h"
@@ -130,6 +131,7 @@ ZuvoAppBase::~ZuvoAppBase()
     // Widgets still queued were removed from the tree already; the manager goes after them.
     FlushDeferredDeletes();
     window_.reset();
+    platform::ReleaseMaskCursor(openHandCursor_);
     DestroySoundManagers();
     widgetManager_.reset();
     // A dangling gApp would let a late window event reach a dead object.
@@ -312,6 +314,7 @@ bool ZuvoAppBase::Init()
 
     window_->setAlphaTest(true, alphaTestReference_);
     SetCursor(kCursorArrow);
+    openHandCursor_ = CreateOpenHandCursor();
     window_->setMaxFrameRate(waitForVSync_ ? 0 : -1);
     window_->setEventCallback(&ZuvoAppBase::EventCallback);
     window_->setMessageHook(&ZuvoAppBase::MessageHook);

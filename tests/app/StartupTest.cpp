@@ -4,6 +4,7 @@
 
 #include "app/Folders.h"
 #include "app/Log.h"
+#include "app/OpenHandCursor.h"
 #include "app/StringManager.h"
 #include "app/TolvarenApp.h"
 #include "app/UserAccounts.h"
@@ -13,6 +14,7 @@
 #include "objects/VertexAnimationManager.h"
 #include "platform/PathResolver.h"
 #include "platform/SingleInstance.h"
+#include "platform/StockCursors.h"
 #include "resources/Profile.h"
 #include "resources/ZuvoProperties.h"
 #include "resources/ZuvoPropertiesParser.h"
@@ -353,6 +355,57 @@ TEST_F(StartupTest, ShutdownTearsDownInOrderAndWritesTheSettings)
     Zuvo::Profile::GetInstance()->SetInt(u"LAST_STEP", 0);
     ASSERT_TRUE(Zuvo::Profile::GetInstance()->LoadUser(0, true));
     EXPECT_EQ(Zuvo::Profile::GetInstance()->GetInt(u"LAST_STEP", 0), 12);
+}
+
+struct MadeCursor {
+    int hotX, hotY, width, height;
+    std::vector<uint8_t> andMask, xorMask;
+};
+std::vector<MadeCursor> madeCursors;
+std::vector<HCURSOR> releasedCursors;
+HCURSOR OpenHandTag()
+{
+    static int tag;
+    return reinterpret_cast<HCURSOR>(&tag);
+}
+
+TEST_F(StartupTest, OpenHandCursorIsMadeWithTheWindowAndReleasedWithTheApplication)
+{
+    madeCursors.clear();
+    releasedCursors.clear();
+    platform::InstallMaskCursorMaker(
+        [](int hotX, int hotY, int width, int height, const uint8_t* andMask, const uint8_t* xorMask) {
+            const size_t bytes = static_cast<size_t>(width * height / 8);
+            madeCursors.push_back({hotX, hotY, width, height, {andMask, andMask + bytes}, {xorMask, xorMask + bytes}});
+            return OpenHandTag();
+        },
+        [](HCURSOR cursor) { releasedCursors.push_back(cursor); });
+    {
+        StartupApp app(programFolder(), {{3, {}}});
+        ASSERT_TRUE(app.Init());
+        ASSERT_EQ(madeCursors.size(), 1u);
+        const MadeCursor& made = madeCursors[0];
+        EXPECT_EQ(made.hotX, 15);
+        EXPECT_EQ(made.hotY, 10);
+        EXPECT_EQ(made.width, 32);
+        EXPECT_EQ(made.height, 32);
+        ASSERT_EQ(made.andMask.size(), 128u);
+        const auto bit = [](const std::vector<uint8_t>& mask, int x, int y) {
+            return (mask[static_cast<size_t>(y * 32 + x) / 8] >> (7 - x % 8)) & 1;
+        };
+        // Transparent ground, an opaque white inside at the hot spot, a black outline beside it.
+        EXPECT_EQ(bit(made.andMask, 0, 0), 1);
+        EXPECT_EQ(bit(made.andMask, 31, 31), 1);
+        EXPECT_EQ(bit(made.andMask, 15, 10), 0);
+        EXPECT_EQ(bit(made.xorMask, 15, 10), 1);
+        EXPECT_EQ(bit(made.andMask, 14, 10), 0);
+        EXPECT_EQ(bit(made.xorMask, 14, 10), 0);
+        app.SetCursor(Zuvo::ZuvoAppBase::kCursorOpenHand);
+        EXPECT_EQ(app.window()->cursors.back(), OpenHandTag());
+        EXPECT_TRUE(releasedCursors.empty());
+    }
+    EXPECT_EQ(releasedCursors, (std::vector<HCURSOR>{OpenHandTag()}));
+    platform::InstallMaskCursorMaker(nullptr, nullptr);
 }
 
 TEST_F(StartupTest, LosingTheFocusWritesTheSettings)
