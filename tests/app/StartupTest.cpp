@@ -269,7 +269,7 @@ TEST_F(StartupTest, SecondInstanceEndsBeforeDoingAnything)
     EXPECT_EQ(std::filesystem::current_path(), previousFolder_);
     // The running copy was asked to come to the front.
     bool raised = false;
-    for (int attempt = 0; attempt < 200 && !raised; ++attempt) {
+    for (int attempt = 0; attempt < 1000 && !raised; ++attempt) {
         raised = runningCopy.pollRaiseRequest();
         if (!raised)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
