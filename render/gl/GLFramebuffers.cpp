@@ -39,9 +39,9 @@ void GLFramebuffers::find()
 {
     *this = GLFramebuffers();
     const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    const char* suffix = listsExtension(extensions, "GL_ARB_framebuffer_object")   ? ""
-                         : listsExtension(extensions, "GL_EXT_framebuffer_object") ? "EXT"
-                                                                                   : nullptr;
+    const char* suffix = listsExtension(extensions, "GL_ARB_framebuffer_object") ? ""
+        : listsExtension(extensions, "GL_EXT_framebuffer_object")                ? "EXT"
+                                                                                 : nullptr;
     if (!suffix)
         return;
     lookUp(genFramebuffers, "glGenFramebuffers", suffix);
@@ -55,6 +55,6 @@ void GLFramebuffers::find()
     lookUp(renderbufferStorage, "glRenderbufferStorage", suffix);
     lookUp(framebufferRenderbuffer, "glFramebufferRenderbuffer", suffix);
     available = genFramebuffers && deleteFramebuffers && bindFramebuffer && framebufferTexture2D &&
-                checkFramebufferStatus && genRenderbuffers && deleteRenderbuffers && bindRenderbuffer &&
-                renderbufferStorage && framebufferRenderbuffer;
+        checkFramebufferStatus && genRenderbuffers && deleteRenderbuffers && bindRenderbuffer && renderbufferStorage &&
+        framebufferRenderbuffer;
 }

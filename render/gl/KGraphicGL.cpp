@@ -24,7 +24,7 @@ std::vector<uint32_t>& zeroedTexels(int width, int height)
 KTexelTarget texelTarget(std::vector<uint32_t>& texels, int width, int height)
 {
     return {reinterpret_cast<uint8_t*>(texels.data()), width, height, static_cast<size_t>(width) * sizeof(uint32_t),
-            KTexelFormat::Rgba32};
+        KTexelFormat::Rgba32};
 }
 
 GLenum blendFactor(KBlendFactor factor)
@@ -58,8 +58,8 @@ GLenum blendFactor(KBlendFactor factor)
 
 void enablePictureBlending(const KGraphicGL& picture)
 {
-    GLDrawState::enableBlending(blendFactor(picture.blendFactors().source),
-                                blendFactor(picture.blendFactors().destination));
+    GLDrawState::enableBlending(
+        blendFactor(picture.blendFactors().source), blendFactor(picture.blendFactors().destination));
 }
 
 GLenum targetFor(int width, int height)
@@ -68,12 +68,11 @@ GLenum targetFor(int width, int height)
 }
 
 // Refills the texture in place when it keeps its size, format and target, else makes it anew.
-void sendTexture(GLTexture& texture, GLenum target, GLint internalFormat, int width, int height,
-                 const uint32_t* texels)
+void sendTexture(GLTexture& texture, GLenum target, GLint internalFormat, int width, int height, const uint32_t* texels)
 {
     const bool same = texture.name != -1 && texture.width == static_cast<float>(width) &&
-                      texture.height == static_cast<float>(height) && texture.internalFormat == internalFormat &&
-                      texture.target == target;
+        texture.height == static_cast<float>(height) && texture.internalFormat == internalFormat &&
+        texture.target == target;
     if (same) {
         glBindTexture(target, static_cast<GLuint>(texture.name));
         glTexSubImage2D(target, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels);
@@ -168,12 +167,12 @@ void KGraphicGL::setMipmaps(bool enable)
     if (enable != hasMipmaps()) {
         if (enable)
             filter_ = filter_ == GL_LINEAR ? GL_LINEAR_MIPMAP_LINEAR
-                      : filter_ == GL_NEAREST ? GL_LINEAR_MIPMAP_NEAREST
-                                              : filter_;
+                : filter_ == GL_NEAREST    ? GL_LINEAR_MIPMAP_NEAREST
+                                           : filter_;
         else
-            filter_ = filter_ == GL_LINEAR_MIPMAP_LINEAR    ? GL_LINEAR
-                      : filter_ == GL_LINEAR_MIPMAP_NEAREST ? GL_NEAREST
-                                                            : filter_;
+            filter_ = filter_ == GL_LINEAR_MIPMAP_LINEAR ? GL_LINEAR
+                : filter_ == GL_LINEAR_MIPMAP_NEAREST    ? GL_NEAREST
+                                                         : filter_;
         markFiltersDirty();
     }
     KGraphicBase::setMipmaps(enable);
@@ -241,8 +240,7 @@ bool KGraphicGL::uploadTextures(const KTextureLayout& layout, const KPixelSource
     return true;
 }
 
-void KGraphicGL::fillTexture(int index, const KTextureLayout& layout, const KPixelSource& source,
-                             GLint internalFormat)
+void KGraphicGL::fillTexture(int index, const KTextureLayout& layout, const KPixelSource& source, GLint internalFormat)
 {
     const KTextureSize size = layout.sizes[index];
     std::vector<uint32_t>& texels = zeroedTexels(size.width, size.height);
@@ -254,12 +252,12 @@ void KGraphicGL::fillTexture(int index, const KTextureLayout& layout, const KPix
             const KTileRecord& tile = layout.tiles[i];
             if (tile.texture == index)
                 copyPixelRect(source, static_cast<int>(tile.x1), static_cast<int>(tile.y1), static_cast<int>(tile.x2),
-                              static_cast<int>(tile.y2), target, static_cast<int>(tile.textureX),
-                              static_cast<int>(tile.textureY));
+                    static_cast<int>(tile.y2), target, static_cast<int>(tile.textureX),
+                    static_cast<int>(tile.textureY));
         }
     }
-    sendTexture(textures_[index], targetFor(size.width, size.height), internalFormat, size.width, size.height,
-                texels.data());
+    sendTexture(
+        textures_[index], targetFor(size.width, size.height), internalFormat, size.width, size.height, texels.data());
     if (layout.mipmapped && index == 0 && size.width == size.height)
         sendMipmapLevels(source, size.width, internalFormat);
 }
@@ -321,7 +319,7 @@ void KGraphicGL::bindForBlendedDraw(KGraphicGL* picture, int texture, float alph
 }
 
 void KGraphicGL::drawTextured(int texture, KDrawMode mode, float alpha, KDrawPrimitive primitive,
-                              const KTexVertex* corners, int count, const KQuadTransform* transform)
+    const KTexVertex* corners, int count, const KQuadTransform* transform)
 {
     if (!GLDrawState::currentWindow())
         return;
@@ -354,8 +352,7 @@ void KGraphicGL::drawTextured(int texture, KDrawMode mode, float alpha, KDrawPri
         glPopMatrix();
 }
 
-void KGraphicGL::drawUntextured(GLenum primitive, const float* corners, int count, float r, float g, float b,
-                                float a)
+void KGraphicGL::drawUntextured(GLenum primitive, const float* corners, int count, float r, float g, float b, float a)
 {
     if (!(a > 0.0f) || !GLDrawState::currentWindow())
         return;
@@ -388,8 +385,8 @@ void KGraphicGL::fillRect(float x1, float y1, float x2, float y2, float r, float
     drawUntextured(GL_TRIANGLE_STRIP, corners, 4, r, g, b, a);
 }
 
-void KGraphicGL::drawQuad(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, float r,
-                          float g, float b, float a)
+void KGraphicGL::drawQuad(
+    float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, float r, float g, float b, float a)
 {
     // Corners around the outline become the strip 1, 2, 4, 3.
     const float corners[] = {x1, y1, x2, y2, x4, y4, x3, y3};
@@ -397,8 +394,7 @@ void KGraphicGL::drawQuad(float x1, float y1, float x2, float y2, float x3, floa
 }
 
 void KGraphicGL::blitMaskedRect(float sx1, float sy1, float sx2, float sy2, KGraphic* mask, float mx1, float my1,
-                                float mx2, float my2, float dx1, float dy1, float dx2, float dy2, bool flipX,
-                                bool flipY)
+    float mx2, float my2, float dx1, float dy1, float dx2, float dy2, bool flipX, bool flipY)
 {
     KWindowGL* window = GLDrawState::currentWindow();
     auto* maskPicture = dynamic_cast<KGraphicGL*>(mask);
@@ -416,8 +412,8 @@ void KGraphicGL::blitMaskedRect(float sx1, float sy1, float sx2, float sy2, KGra
     glEnable(maskTexture.target);
     glBindTexture(maskTexture.target, static_cast<GLuint>(maskTexture.name));
     glTexParameteri(maskTexture.target, GL_TEXTURE_MIN_FILTER, maskPicture->filter_);
-    glTexParameteri(maskTexture.target, GL_TEXTURE_MAG_FILTER,
-                    maskPicture->filter_ == GL_NEAREST ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(
+        maskTexture.target, GL_TEXTURE_MAG_FILTER, maskPicture->filter_ == GL_NEAREST ? GL_NEAREST : GL_LINEAR);
     glTexParameteri(maskTexture.target, GL_TEXTURE_WRAP_S, maskPicture->wrap());
     glTexParameteri(maskTexture.target, GL_TEXTURE_WRAP_T, maskPicture->wrap());
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
@@ -471,7 +467,7 @@ bool KGraphicGL::makeRenderTarget(int width, int height, bool, bool alpha, bool 
     glBindTexture(target, name);
     glTexImage2D(target, 0, internalFormat, size.width, size.height, 0, GL_RGBA, GL_FLOAT, nullptr);
     texture = {static_cast<GLint>(name), internalFormat, static_cast<float>(size.width),
-               static_cast<float>(size.height), target, true, true};
+        static_cast<float>(size.height), target, true, true};
     GLDrawState::unbindTexture();
 
     GLint previous = 0;
@@ -564,7 +560,7 @@ bool KGraphicGL::copyBackBuffer(KGraphicPixelCallback callback, bool tiled, cons
     if (window->isAspectCorrected())
         copy.resize(window->getWidth(), window->getHeight());
     return fillFromPixels(copy.pixels, nullptr, static_cast<float>(copy.width), static_cast<float>(copy.height), true,
-                          false, tiled, plan);
+        false, tiled, plan);
 }
 
 bool KGraphicGL::readTexture(int texture, std::vector<uint32_t>& pixels)

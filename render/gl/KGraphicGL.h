@@ -27,9 +27,9 @@ public:
     void drawLine(float x1, float y1, float x2, float y2, float r, float g, float b, float a) override;
     void fillRect(float x1, float y1, float x2, float y2, float r, float g, float b, float a) override;
     void drawQuad(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, float r, float g,
-                  float b, float a) override;
+        float b, float a) override;
     void blitMaskedRect(float sx1, float sy1, float sx2, float sy2, KGraphic* mask, float mx1, float my1, float mx2,
-                        float my2, float dx1, float dy1, float dx2, float dy2, bool flipX, bool flipY) override;
+        float my2, float dx1, float dy1, float dx2, float dy2, bool flipX, bool flipY) override;
     float getTextureScaleU() override;
     float getTextureScaleV() override;
 
@@ -48,7 +48,7 @@ protected:
     bool nonSquareTextures() const override;
     bool uploadTextures(const KTextureLayout& layout, const KPixelSource& source) override;
     void drawTextured(int texture, KDrawMode mode, float alpha, KDrawPrimitive primitive, const KTexVertex* corners,
-                      int count, const KQuadTransform* transform) override;
+        int count, const KQuadTransform* transform) override;
     bool readTexture(int texture, std::vector<uint32_t>& pixels) override;
     const char* logPrefix() const override;
     KRenderTargetStack& renderTargetStack() override;

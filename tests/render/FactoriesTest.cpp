@@ -1,6 +1,12 @@
 #include "render/Factories.h"
 
+#include "render/KWindow.h"
+#include "render/gl/KBatchGL.h"
+#include "render/gl/KGraphicGL.h"
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 class FactoriesTest : public ::testing::Test {
 protected:
@@ -26,4 +32,14 @@ TEST_F(FactoriesTest, AKnownKindBecomesCurrentAndAnUnknownKindChangesNothing)
         EXPECT_EQ(createKWindow(unknown), nullptr);
         EXPECT_EQ(CurrentRendererKind(), kRendererOpenGL) << unknown;
     }
+}
+
+TEST_F(FactoriesTest, OpenGLMakesOpenGLPicturesAndBatches)
+{
+    delete createKWindow(kRendererOpenGL);
+    std::unique_ptr<KGraphic> picture(createKGraphic());
+    std::unique_ptr<KBatch> batch(createKBatch());
+    EXPECT_NE(dynamic_cast<KGraphicGL*>(picture.get()), nullptr);
+    EXPECT_NE(dynamic_cast<KBatchGL*>(batch.get()), nullptr);
+    EXPECT_EQ(KList<KGraphicGL>::instance().newest(), picture.get());
 }
