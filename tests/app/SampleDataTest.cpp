@@ -3,6 +3,7 @@
 // properties parser, texts through the string table, pictures through KImage, sounds through KSound
 // and the intro movie through KVideo.
 
+#include "app/SplashList.h"
 #include "app/StringManager.h"
 #include "app/TextTools.h"
 #include "audio/KSound.h"
@@ -128,19 +129,14 @@ TEST(SampleDataTest, SettingsPropertiesStringsAndLineBreakCharactersRead)
 
 TEST(SampleDataTest, SplashLogosComeInTheirListedWidths)
 {
-    const std::vector<XMLElement> tags = StartTags("splashes.xml");
-    std::vector<XMLElement> splashes;
-    for (const XMLElement& tag : tags)
-        if (tag.value == u"Splash" && tag.section == u"Splashes")
-            splashes.push_back(tag);
+    const std::vector<SplashRecord> splashes = ReadSplashList(GamePath("splashes.xml"));
     ASSERT_EQ(splashes.size(), 2u);
     const std::vector<int> widths[] = {{1024, 1360}, {1024}};
     for (size_t i = 0; i < splashes.size(); ++i) {
-        EXPECT_GT(splashes[i].GetAttributeFloat(u"showingTime", 0), 0);
-        EXPECT_GT(splashes[i].GetAttributeFloat(u"showedTime", 0), 0);
-        std::vector<std::u16string> files{splashes[i].GetAttribute(u"fileName")};
-        for (int n = 1; splashes[i].HasAttribute(u"additionFileName" + WidenString(std::to_string(n))); ++n)
-            files.push_back(splashes[i].GetAttribute(u"additionFileName" + WidenString(std::to_string(n))));
+        EXPECT_GT(splashes[i].showingTime, 0);
+        EXPECT_GT(splashes[i].showedTime, 0);
+        std::vector<std::u16string> files{splashes[i].fileName};
+        files.insert(files.end(), splashes[i].additionFileNames.begin(), splashes[i].additionFileNames.end());
         ASSERT_EQ(files.size(), widths[i].size());
         for (size_t v = 0; v < files.size(); ++v) {
             KImage logo;
