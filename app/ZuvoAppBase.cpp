@@ -8,6 +8,8 @@
 #include "app/WidgetDrawContext.h"
 #include "app/WidgetManager.h"
 #include "app/ZuvoFadeListener.h"
+#include "gfx/Graphics.h"
+#include "gfx/ImageManager.h"
 #include "platform/Clock.h"
 #include "render/KWindow.h"
 
@@ -80,6 +82,7 @@ ZuvoAppBase::~ZuvoAppBase()
     // Widgets still queued were removed from the tree already; the manager goes after them.
     FlushDeferredDeletes();
     window_.reset();
+    delete imageManager_;
     widgetManager_.reset();
     // A dangling gApp would let a late window event reach a dead object.
     if (gApp == this)
@@ -334,8 +337,17 @@ void ZuvoAppBase::Draw(Graphics* g)
 
 void ZuvoAppBase::Present()
 {
+    // A render target left open by the frame's last drawing is closed here, not by the flip, so
+    // that the drawing context's current target never names a target the back end already ended.
+    Graphics::EndCurrentTarget();
     if (window_)
         window_->flipBackBuffer(true);
+}
+
+void ZuvoAppBase::ReleaseUnusedResources()
+{
+    if (imageManager_)
+        imageManager_->ReleaseUnused(false);
 }
 
 void ZuvoAppBase::DeferDelete(WidgetContainer* object)
@@ -366,6 +378,9 @@ int ZuvoAppBase::Shutdown()
     logMessage("%s", line);
     OnShutdown();
     FlushDeferredDeletes();
+    // Every image goes, referenced or not; the resource manager has let go of its handles by now.
+    delete imageManager_;
+    imageManager_ = nullptr;
     if (!window_)
         return 0;
     window_->terminate();
