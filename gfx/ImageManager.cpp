@@ -75,26 +75,11 @@ uint32_t HueShiftPixel(uint32_t pixel, int shift)
     const float delta = static_cast<float>(f) * static_cast<float>(m2 - m1) / 255.0f;
     const int rising = std::min(static_cast<int>(static_cast<float>(m1) + delta), 255);
     const int falling = std::max(static_cast<int>(static_cast<float>(m2) - delta), 0);
-    int outR = m2, outG = rising, outB = m1;
-    switch (sector) {
-    case 1:
-        outR = falling, outG = m2, outB = m1;
-        break;
-    case 2:
-        outR = m1, outG = m2, outB = rising;
-        break;
-    case 3:
-        outR = m1, outG = falling, outB = m2;
-        break;
-    case 4:
-        outR = rising, outG = m1, outB = m2;
-        break;
-    case 5:
-        outR = m2, outG = m1, outB = falling;
-        break;
-    default:
-        break;
-    }
+    // Red, green and blue by sector; any sector outside 1 to 5 counts as 0.
+    const int bySector[6][3] = {{m2, rising, m1}, {falling, m2, m1}, {m1, m2, rising},
+                                {m1, falling, m2}, {rising, m1, m2}, {m2, m1, falling}};
+    const int* rgb = bySector[sector >= 1 && sector <= 5 ? sector : 0];
+    const int outR = rgb[0], outG = rgb[1], outB = rgb[2];
     return (pixel & 0xFF000000u) | PlaceChannel(outR, kRedShift) | PlaceChannel(outG, kGreenShift) |
            PlaceChannel(outB, kBlueShift);
 }
