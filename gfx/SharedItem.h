@@ -2,8 +2,11 @@
 // The counted entries of the image and font caches and the handles that callers keep to them. A
 // handle counts as one reference while it points at an entry; an entry whose count fell to 0 keeps
 // its object until the cache's next sweep, so a handle taken again before then finds it unchanged.
+// A handle also keeps the entry's own storage alive, so one that outlives a forced sweep (or the
+// cache) gives null and can still be released safely.
 
 #include <cstdint>
+#include <memory>
 
 namespace Zuvo {
 
@@ -40,27 +43,27 @@ public:
     {
         if (entry_)
             --entry_->count;
-        entry_ = nullptr;
+        entry_.reset();
     }
 
     T* Get() const { return entry_ ? entry_->item : nullptr; }
     T* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
-    const SharedItem<T>* GetEntry() const { return entry_; }
+    const SharedItem<T>* GetEntry() const { return entry_.get(); }
 
 private:
     friend class SharedItemCache<T>;
 
-    void Share(SharedItem<T>* entry)
+    void Share(std::shared_ptr<SharedItem<T>> entry)
     {
         // Counted before the release, so that sharing the entry already held never lets it reach 0.
         if (entry)
             ++entry->count;
         Release();
-        entry_ = entry;
+        entry_ = std::move(entry);
     }
 
-    SharedItem<T>* entry_ = nullptr;
+    std::shared_ptr<SharedItem<T>> entry_;
 };
 
 } // namespace Zuvo

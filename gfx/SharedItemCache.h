@@ -7,6 +7,7 @@
 #include "gfx/SharedItem.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -28,7 +29,9 @@ public:
         handle.Release();
         KSysLockGuard guard(&lock_);
         auto [position, created] = entries_.try_emplace(Key{path, variant});
-        handle.Share(&position->second);
+        if (created)
+            position->second = std::make_shared<SharedItem<T>>();
+        handle.Share(position->second);
         return created;
     }
 
@@ -44,8 +47,10 @@ public:
     {
         KSysLockGuard guard(&lock_);
         for (auto position = entries_.begin(); position != entries_.end();) {
-            if (all || position->second.count == 0) {
-                delete position->second.item;
+            SharedItem<T>& entry = *position->second;
+            if (all || entry.count == 0) {
+                delete entry.item;
+                entry.item = nullptr;
                 position = entries_.erase(position);
             } else {
                 ++position;
@@ -62,7 +67,7 @@ public:
 private:
     using Key = std::pair<std::u16string, std::u16string>;
 
-    std::map<Key, SharedItem<T>> entries_;
+    std::map<Key, std::shared_ptr<SharedItem<T>>> entries_;
     KSysLock lock_;
 };
 

@@ -79,6 +79,10 @@ TEST_F(ImageCacheTest, ForcedReleaseDeletesImagesThatAreStillHeld)
     cache.GetImage(u"!other", u"", true, held);
     cache.ReleaseUnused(true);
     EXPECT_EQ(cache.EntryCount(), 0u);
+    // A handle kept past the forced release gives null and goes without touching freed memory.
+    EXPECT_EQ(held.Get(), nullptr);
+    SharedItemRef<ZuvoImage> copy(held);
+    held.Release();
 }
 
 TEST_F(ImageCacheTest, BangPathMakesAnEmptyImageWithoutTouchingFiles)
