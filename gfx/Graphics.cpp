@@ -235,12 +235,15 @@ void Graphics::DrawClippedLine(float x1, float y1, float x2, float y2)
     FloatPoint b{x2, y2};
     if (!ClipSegment(a, b, clip))
         return;
-    KGraphic* picture = DrawingPicture();
-    if (!picture)
-        return;
+    if (KGraphic* picture = DrawingPicture())
+        DrawSegment(picture, a.x, a.y, b.x, b.y);
+}
+
+void Graphics::DrawSegment(KGraphic* picture, float x1, float y1, float x2, float y2) const
+{
     picture->setTextureQuality(false);
-    picture->drawLine(a.x, a.y, b.x, b.y, color.red / kChannelScale, color.green / kChannelScale,
-                      color.blue / kChannelScale, color.alpha / kChannelScale);
+    picture->drawLine(x1, y1, x2, y2, color.red / kChannelScale, color.green / kChannelScale, color.blue / kChannelScale,
+                      color.alpha / kChannelScale);
 }
 
 bool Graphics::PrepareUntexturedDraw()
@@ -319,9 +322,12 @@ void Graphics::FillPolygon(const IntPoint* corners, int count)
     SetUpImagePicture(nullptr, picture);
     if (color.alpha <= 0)
         return;
+    // The spans lie within the clip already. Cut again like a line, a span reaching the clip's
+    // right edge would end one pixel short of it, and the line leaves out its end pixel, so the
+    // clip's last column would stay empty.
     for (const PolygonSpan& span : spans) {
         const float y = static_cast<float>(span.y);
-        DrawClippedLine(static_cast<float>(span.x), y, static_cast<float>(span.x + span.length), y);
+        DrawSegment(picture, static_cast<float>(span.x), y, static_cast<float>(span.x + span.length), y);
     }
 }
 

@@ -149,6 +149,8 @@ private:
     void SetUpImagePicture(ZuvoImage* image, KGraphic* picture) const;
     // A segment in target pixels, cut to the clip and drawn in the colour.
     void DrawClippedLine(float x1, float y1, float x2, float y2);
+    // An untextured line in the colour, as it is.
+    void DrawSegment(KGraphic* picture, float x1, float y1, float x2, float y2) const;
     void DrawSourceQuad(ZuvoImage* image, const Matrix3& matrix, float sx, float sy, float sw, float sh, float x,
                         float y);
     void DrawTriangles(ZuvoImage* image, const TriVertex* vertices, int count, bool skipInvisible);

@@ -24,8 +24,11 @@ struct GraphicsState {
     float translateY = 0;
     // In target pixels, the translation at the time it was set included.
     Rect clip;
-    // Handed to the window with the clip; PopState leaves it as it is.
-    bool viewportFlag = true;
+    // Handed to the window with the clip; PopState leaves it as it is. Off: the OpenGL window makes
+    // a clip's viewport the clip rectangle without changing its projection, which would squeeze the
+    // whole target into the clip, while the scissor box alone clips in place (the Direct3D windows
+    // do not read the flag).
+    bool viewportFlag = false;
     Color color{0, 0, 0, 255};
     ZuvoFont* font = nullptr;
     // 1 adds to the target; any other value blends normally.

@@ -224,7 +224,7 @@ TEST_F(GraphicsTest, PopStateRestoresWhatPushStateSaved)
     EXPECT_TRUE(g.GetSmoothImages());
     renderer.take();
     g.PrepareTarget();
-    EXPECT_THAT(take("window"), ElementsAre("setWorldMatrix identity", "setClipRect 1 0,0 640,480 1"));
+    EXPECT_THAT(take("window"), ElementsAre("setWorldMatrix identity", "setClipRect 1 0,0 640,480 0"));
     g.PopState(); // nothing saved: nothing happens
     EXPECT_EQ(g.GetColor(), (Color{0, 0, 0, 255}));
 }
@@ -236,7 +236,7 @@ TEST_F(GraphicsTest, EveryDrawHandsTheWorldMatrixAndTheClipToTheWindow)
     g.SetClip(10, 20, 50, 50);
     renderer.take();
     g.FillRect(0, 0, 1, 1);
-    EXPECT_THAT(take("window"), ElementsAre("setWorldMatrix identity", "setClipRect 1 13,24 63,74 1"));
+    EXPECT_THAT(take("window"), ElementsAre("setWorldMatrix identity", "setClipRect 1 13,24 63,74 0"));
 
     Matrix4 translate;
     Matrix4Translation(translate, 5, 0, 0);
@@ -248,7 +248,7 @@ TEST_F(GraphicsTest, EveryDrawHandsTheWorldMatrixAndTheClipToTheWindow)
     g.PrepareTarget();
     // scale x translate: the scale acts first, (1, 0) goes to (2, 0) and then to (7, 0).
     EXPECT_THAT(take("window"), ElementsAre("setWorldMatrix 2 0 0 0 0 2 0 0 0 0 1 0 5 0 0 1",
-                                            "setClipRect 1 13,24 63,74 1"));
+                                            "setClipRect 1 13,24 63,74 0"));
     g.PopWorldTransform();
     g.PrepareTarget();
     EXPECT_EQ(take("window").front(), "setWorldMatrix 1 0 0 0 0 1 0 0 0 0 1 0 5 0 0 1");
@@ -518,7 +518,7 @@ TEST_F(GraphicsTest, DrawContextForwardsToTheGraphics)
     EXPECT_FALSE(g.GetSmoothImages());
     renderer.take();
     context.PrepareTarget(&g);
-    EXPECT_THAT(take("window"), ElementsAre("setWorldMatrix identity", "setClipRect 1 10,20 15,25 1"));
+    EXPECT_THAT(take("window"), ElementsAre("setWorldMatrix identity", "setClipRect 1 10,20 15,25 0"));
     context.PopState(&g);
     EXPECT_EQ(g.GetTranslateX(), 0);
     EXPECT_TRUE(g.GetSmoothImages());

@@ -164,7 +164,7 @@ protected:
         return std::vector<uint32_t>(bits, bits + size_t(image->GetWidth()) * image->GetHeight());
     }
 
-    imagetest::LogCapture log;
+    testsupport::LogCapture log;
     gfxtest::RecordingRenderer renderer;
 
 private:
