@@ -506,6 +506,24 @@ TEST_F(GraphicsTest, PolygonSpansAreDrawnAsLinesInTargetPixels)
                             "drawLine 5,10 9,10 1 0 0 1"));
 }
 
+// A span that reaches the clip's right edge is drawn to that edge: the line leaves out its end
+// pixel, so the clip's last column is filled. A line drawn there is cut one pixel short instead.
+TEST_F(GraphicsTest, PolygonSpansReachTheClipsRightEdge)
+{
+    Graphics g;
+    g.SetColor(Color{255, 255, 255, 255});
+    g.SetClip(0, 0, 10, 2);
+    const IntPoint wide[] = {{-5, 0}, {20, 0}, {20, 1}, {-5, 1}};
+    renderer.take();
+    g.FillPolygon(wide, 4);
+    g.DrawLine(-5, 1, 20, 1);
+    std::vector<std::string> lines;
+    for (const std::string& line : take("p1"))
+        if (line.starts_with("drawLine"))
+            lines.push_back(line);
+    EXPECT_THAT(lines, ElementsAre("drawLine 0,0 10,0 1 1 1 1", "drawLine 0,1 9,1 1 1 1 1"));
+}
+
 TEST_F(GraphicsTest, DrawContextForwardsToTheGraphics)
 {
     Graphics g;
