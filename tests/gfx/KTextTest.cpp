@@ -57,13 +57,6 @@ protected:
         KText::setDefaultEncoding(Encoding8Bit);
     }
 
-    std::vector<float> quadXs() const
-    {
-        std::vector<float> xs;
-        for (const BatchEvent& quad : batch->quads())
-            xs.push_back(quad.dx);
-        return xs;
-    }
 
     texttest::ScopedRecordingBatch batch;
     texttest::FakePicture page0;
@@ -160,16 +153,16 @@ TEST_F(KTextTest, SpaceExtraMovesTheGlyphsAfterASpaceAndRoundingIsHalfUp)
 {
     face.setSpaceWidth(3);
     face.drawString(u"A C", 0, 0, 0, -1);
-    EXPECT_EQ(quadXs(), (std::vector<float>{0, 10, 18}));
+    EXPECT_EQ(batch->quadXs(), (std::vector<float>{0, 10, 18}));
     batch->events.clear();
 
     face.setSpaceWidth(0);
     // Pens 0, 11.5 and 23: the integer form rounds 11.5 up, the float form keeps it.
     face.drawString(u"AAA", 0, 0, 0.5f, -1);
-    EXPECT_EQ(quadXs(), (std::vector<float>{0, 12, 23}));
+    EXPECT_EQ(batch->quadXs(), (std::vector<float>{0, 12, 23}));
     batch->events.clear();
     face.drawStringF(u"AAA", 0.25f, 0, 0.5f, 1, -1);
-    EXPECT_EQ(quadXs(), (std::vector<float>{0.25f, 11.75f, 23.25f}));
+    EXPECT_EQ(batch->quadXs(), (std::vector<float>{0.25f, 11.75f, 23.25f}));
 }
 
 TEST_F(KTextTest, ScaledDrawingScalesQuadsOffsetsAndAdvancesKeepingTheTopLeftCorner)
@@ -189,11 +182,11 @@ TEST_F(KTextTest, RightAlignedAndCenteredText)
 {
     // Backwards from x: B at 100 - 8; then A's pen moves left by B's lead offset and A's advance.
     face.drawStringRight(u"AB", 100, 0, 0);
-    EXPECT_EQ(quadXs(), (std::vector<float>{92, 79}));
+    EXPECT_EQ(batch->quadXs(), (std::vector<float>{92, 79}));
     batch->events.clear();
 
     face.drawStringCentered(u"AB", 0, 100, 0, 0);
-    EXPECT_EQ(quadXs(), (std::vector<float>{39, 52}));
+    EXPECT_EQ(batch->quadXs(), (std::vector<float>{39, 52}));
     batch->events.clear();
 
     // Wider than its box (65 pixels in 10): it starts left of the box.
@@ -209,10 +202,10 @@ TEST_F(KTextTest, NumbersAreDrawnAsEightBitTextWhateverTheDefaultEncoding)
     EXPECT_FLOAT_EQ(quads[0].sx1, 50);
     EXPECT_FLOAT_EQ(quads[1].sx1, 60);
     EXPECT_FLOAT_EQ(quads[2].sx1, 70);
-    EXPECT_EQ(quadXs(), (std::vector<float>{0, 4, 11}));
+    EXPECT_EQ(batch->quadXs(), (std::vector<float>{0, 4, 11}));
     batch->events.clear();
     face.drawNumberRight(-42, 100, 0, 0);
-    EXPECT_EQ(quadXs(), (std::vector<float>{93, 86, 82}));
+    EXPECT_EQ(batch->quadXs(), (std::vector<float>{93, 86, 82}));
 }
 
 TEST_F(KTextTest, ClippedDrawingCutsGlyphsToTheBox)

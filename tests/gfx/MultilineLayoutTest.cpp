@@ -87,14 +87,6 @@ protected:
         return out;
     }
 
-    std::vector<float> quadXs(float y) const
-    {
-        std::vector<float> xs;
-        for (const BatchEvent& quad : batch->quads())
-            if (quad.dy == y)
-                xs.push_back(quad.dx);
-        return xs;
-    }
 
     texttest::ScopedRecordingBatch batch;
     texttest::FakePicture page;
@@ -147,14 +139,14 @@ TEST_F(MultilineLayoutTest, JustifiesAllButTheLastLineOfAParagraph)
 {
     // The first line is 80 wide in 85: its two spaces share the 5 pixels left over.
     draw(u"aa bb cc dd\nee ff", 85, kTextStyleJustified);
-    EXPECT_EQ(quadXs(0), (std::vector<float>{0, 10, 20, 33, 43, 53, 65, 75}));
-    EXPECT_EQ(quadXs(20), (std::vector<float>{0, 10})) << "a paragraph's last line stays as it is";
-    EXPECT_EQ(quadXs(40), (std::vector<float>{0, 10, 20, 30, 40}));
+    EXPECT_EQ(batch->quadXsAt(0), (std::vector<float>{0, 10, 20, 33, 43, 53, 65, 75}));
+    EXPECT_EQ(batch->quadXsAt(20), (std::vector<float>{0, 10})) << "a paragraph's last line stays as it is";
+    EXPECT_EQ(batch->quadXsAt(40), (std::vector<float>{0, 10, 20, 30, 40}));
 
     // After the layout the face's space width is back to 0.
     batch->events.clear();
     face.drawString(u"a b", 0, 0, 0, -1);
-    EXPECT_EQ(quadXs(0), (std::vector<float>{0, 10, 20}));
+    EXPECT_EQ(batch->quadXsAt(0), (std::vector<float>{0, 10, 20}));
 }
 
 TEST_F(MultilineLayoutTest, EastAsianTextBreaksBetweenAnyTwoCharacters)
@@ -169,10 +161,10 @@ TEST_F(MultilineLayoutTest, EastAsianTextBreaksBetweenAnyTwoCharacters)
 
     // Style 4 breaks anywhere from the start and shares the leftover between the characters.
     draw(u"abcdefg", 35, kTextStyleJustifiedEastAsian);
-    EXPECT_EQ(quadXs(0), (std::vector<float>{0, 13, 25}));
+    EXPECT_EQ(batch->quadXsAt(0), (std::vector<float>{0, 13, 25}));
     // A line followed by a single character is not justified (the rest must be more than one).
-    EXPECT_EQ(quadXs(20), (std::vector<float>{0, 10, 20}));
-    EXPECT_EQ(quadXs(40), (std::vector<float>{0}));
+    EXPECT_EQ(batch->quadXsAt(20), (std::vector<float>{0, 10, 20}));
+    EXPECT_EQ(batch->quadXsAt(40), (std::vector<float>{0}));
 
     // Style 5 keeps the spaces at a break inside the lines; style 4 drops them.
     EXPECT_EQ(draw(u"ab cd ef", 35, kTextStyleJustifiedKeepSpaces),
@@ -247,7 +239,7 @@ TEST_F(MultilineLayoutTest, AHitTestOnAJustifiedLineLeavesTheSpaceWidthAtZero)
         << "with the spaces justified the first b spans 32.5 to 42.5";
     batch->events.clear();
     face.drawString(u"a b", 0, 0, 0, -1);
-    EXPECT_EQ(quadXs(0), (std::vector<float>{0, 10, 20}));
+    EXPECT_EQ(batch->quadXsAt(0), (std::vector<float>{0, 10, 20}));
 }
 
 struct CaretCall {

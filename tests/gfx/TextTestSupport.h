@@ -160,6 +160,22 @@ public:
                 out.push_back(event);
         return out;
     }
+    // The x of every quad, or of those at one y.
+    std::vector<float> quadXs() const
+    {
+        std::vector<float> xs;
+        for (const BatchEvent& quad : quads())
+            xs.push_back(quad.dx);
+        return xs;
+    }
+    std::vector<float> quadXsAt(float y) const
+    {
+        std::vector<float> xs;
+        for (const BatchEvent& quad : quads())
+            if (quad.dy == y)
+                xs.push_back(quad.dx);
+        return xs;
+    }
     bool inBatch() const { return open_; }
     // Puts a marker in the event list, so that a test sees where an outside call came.
     void note(const std::string& text)
