@@ -2,6 +2,7 @@
 
 #include "render/gl/KBatchGL.h"
 #include "render/gl/KGraphicGL.h"
+#include "render/gl/KWindowGL.h"
 
 namespace {
 
@@ -12,11 +13,13 @@ int currentKind = kRendererNone;
 KWindow* createKWindow(int kind)
 {
     switch (kind) {
-    case kRendererDirect3D9:
-    case kRendererDirect3D8:
     case kRendererOpenGL:
         currentKind = kind;
-        // The back ends come with the window layer; until then no kind has a window object.
+        return new KWindowGL(true);
+    case kRendererDirect3D9:
+    case kRendererDirect3D8:
+        currentKind = kind;
+        // Direct3D is not part of this build.
         return nullptr;
     default:
         return nullptr;
