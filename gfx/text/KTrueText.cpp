@@ -1,10 +1,10 @@
 #include "gfx/text/KTrueText.h"
 
 #include "app/Log.h"
+#include "gfx/RenderObjects.h"
 #include "gfx/text/KGlyphPacker.h"
 #include "gfx/text/KGlyphSet.h"
 #include "gfx/text/TextBatch.h"
-#include "render/Factories.h"
 #include "render/KGraphic.h"
 
 #include <algorithm>
@@ -209,7 +209,7 @@ void KTrueText::renderPages(int textureSide)
 void KTrueText::makePagePictures()
 {
     for (int page = 0; page < pageCount_; ++page) {
-        KGraphic* picture = createKGraphic();
+        KGraphic* picture = Zuvo::MakePicture();
         if (!picture)
             continue;
         picture->makePictureFromPixels(pagePixels_[page].data(), pageSide_, pageSide_, true, true, false, nullptr);

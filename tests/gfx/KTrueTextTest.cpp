@@ -4,6 +4,8 @@
 #include "app/KResourceArchiveDirect.h"
 #include "gfx/text/KGlyphSet.h"
 #include "tests/app/LogCapture.h"
+#include "tests/gfx/RecordingRenderer.h"
+#include "tests/gfx/TextTestSupport.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +122,41 @@ TEST_F(KTrueTextTest, CharactersOutsideTheSetTakeTheReplacementGlyph)
     EXPECT_FLOAT_EQ(face.getStringWidth(u"AA", 3, 2, -1), 2 * (2 * a + 6));
     EXPECT_FLOAT_EQ(face.getCharLeadOffset('A'), 0);
     EXPECT_FLOAT_EQ(face.getStringWidth("AA", 0, 1, Encoding8Bit), 2 * a);
+}
+
+TEST_F(KTrueTextTest, DrawsEachGlyphAtTheRoundedPenPlusItsBearing)
+{
+    gfxtest::RecordingRenderer renderer;
+    texttest::ScopedRecordingBatch batch;
+    KTrueText face(kFontPath);
+    ASSERT_EQ(face.getPageCount(), 1);
+    ASSERT_EQ(renderer.pictures.size(), 1u);
+    EXPECT_EQ(face.getPage(0), renderer.pictures[0]);
+    const KTextGlyph& a = *recordOf(face, 'A');
+    const KTextGlyph& v = *recordOf(face, 'V');
+    const KTextGlyph& replacement = *recordOf(face, 0xFFFD);
+
+    // U+FEFF draws nothing and takes no room; U+00E9 is outside the set and draws the replacement.
+    face.drawString(u"AV\uFEFF\u00E9", 10, 20, 0, -1);
+    auto quads = batch->quads();
+    ASSERT_EQ(quads.size(), 3u);
+    EXPECT_EQ(batch->events.front().picture, renderer.pictures[0]);
+    EXPECT_FLOAT_EQ(quads[0].dx, 10 + a.xOffset);
+    EXPECT_FLOAT_EQ(quads[0].dy, 20 + a.yOffset);
+    EXPECT_FLOAT_EQ(quads[0].sx2, a.sourceRight + 1) << "the quad reaches into the gap by one pixel";
+    EXPECT_FLOAT_EQ(quads[1].dx, 10 + a.advance + v.xOffset);
+    EXPECT_FLOAT_EQ(quads[2].sx1, replacement.sourceLeft);
+    EXPECT_FLOAT_EQ(quads[2].dx, 10 + a.advance + v.advance + replacement.xOffset);
+
+    // Scaled, only the pen's advance grows: the glyphs keep their size and offsets.
+    batch->events.clear();
+    face.drawStringF(u"AV", 10.25f, 20, 0, 2, -1);
+    quads = batch->quads();
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_FLOAT_EQ(quads[0].scale, 1);
+    EXPECT_FLOAT_EQ(quads[0].dx, 10.25f + a.xOffset);
+    EXPECT_FLOAT_EQ(quads[1].dx, 10.25f + 2 * a.advance + v.xOffset);
+    EXPECT_FLOAT_EQ(quads[1].dy, 20 + v.yOffset);
 }
 
 TEST_F(KTrueTextTest, HitTestingCountsPositiveSpacingToTheCharacter)
