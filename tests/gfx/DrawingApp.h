@@ -16,10 +16,6 @@ class RecordingWindow : public apptest::FakeWindow {
 public:
     explicit RecordingWindow(std::vector<std::string>& journal) : journal_(journal) {}
 
-    void reservedA(uint32_t) override {}
-    void reservedB(uint32_t) override {}
-    void reservedC(uint32_t) override {}
-
     void setWorldMatrix(const float* m) override
     {
         static const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
