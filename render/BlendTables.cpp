@@ -16,9 +16,17 @@ constexpr std::array<KBlendFactors, 6> kModes = {{
 }};
 
 constexpr std::array<KBlendFactor, 11> kCodes = {
-    F::Zero,        F::One,       F::DestinationColor,         F::OneMinusDestinationColor,
-    F::SourceAlpha, F::OneMinusSourceAlpha, F::DestinationAlpha, F::OneMinusDestinationAlpha,
-    F::SourceAlphaSaturate, F::SourceColor, F::OneMinusSourceColor,
+    F::Zero,
+    F::One,
+    F::DestinationColor,
+    F::OneMinusDestinationColor,
+    F::SourceAlpha,
+    F::OneMinusSourceAlpha,
+    F::DestinationAlpha,
+    F::OneMinusDestinationAlpha,
+    F::SourceAlphaSaturate,
+    F::SourceColor,
+    F::OneMinusSourceColor,
 };
 
 bool isKnownCode(int code)

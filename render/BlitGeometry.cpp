@@ -5,7 +5,7 @@
 #include <utility>
 
 KStripQuad makeBlitQuad(float sx1, float sy1, float sx2, float sy2, float left, float top, float right, float bottom,
-                        bool flipX, bool flipY)
+    bool flipX, bool flipY)
 {
     if (flipX)
         std::swap(left, right);
@@ -15,13 +15,13 @@ KStripQuad makeBlitQuad(float sx1, float sy1, float sx2, float sy2, float left, 
 }
 
 KQuadTransform blitTransform(float sx1, float sy1, float sx2, float sy2, float dx, float dy, float angle, float scale,
-                             float centreX, float centreY)
+    float centreX, float centreY)
 {
     return {dx + (sx2 - sx1) / 2.0f + centreX, dy + (sy2 - sy1) / 2.0f + centreY, angle, scale};
 }
 
-KStripQuad localBlitQuad(float sx1, float sy1, float sx2, float sy2, bool flipX, bool flipY, float centreX,
-                         float centreY)
+KStripQuad localBlitQuad(
+    float sx1, float sy1, float sx2, float sy2, bool flipX, bool flipY, float centreX, float centreY)
 {
     const float left = -((sx2 - sx1) / 2.0f + centreX);
     const float top = -((sy2 - sy1) / 2.0f + centreY);
@@ -29,7 +29,7 @@ KStripQuad localBlitQuad(float sx1, float sy1, float sx2, float sy2, bool flipX,
 }
 
 int tiledSweep(const KTileRecord* tiles, int tileCount, float sx1, float sy1, float sx2, float sy2, bool flipX,
-               bool flipY, float centreX, float centreY, KSweepPieces& out)
+    bool flipY, float centreX, float centreY, KSweepPieces& out)
 {
     float originX = -((sx2 - sx1) / 2.0f + centreX);
     float originY = -((sy2 - sy1) / 2.0f + centreY);
@@ -57,15 +57,15 @@ int tiledSweep(const KTileRecord* tiles, int tileCount, float sx1, float sy1, fl
             fy = height - fy - h;
         const float left = originX + fx;
         const float top = originY + fy;
-        out[i] = {piece.texture, makeBlitQuad(piece.textureX, piece.textureY, piece.textureX + w, piece.textureY + h,
-                                              left, top, left + w, top + h, flipX, flipY)};
+        out[i] = {piece.texture,
+            makeBlitQuad(piece.textureX, piece.textureY, piece.textureX + w, piece.textureY + h, left, top, left + w,
+                top + h, flipX, flipY)};
     }
     return count;
 }
 
 void arbitraryQuadTriangles(const KTileRecord* tiles, int tileCount, float width, float height,
-                            const std::array<float, 8>& p, const std::array<float, 8>& q,
-                            std::vector<KSweepTriangle>& out)
+    const std::array<float, 8>& p, const std::array<float, 8>& q, std::vector<KSweepTriangle>& out)
 {
     out.clear();
     KTilePlan pieces;
@@ -94,8 +94,8 @@ void arbitraryQuadTriangles(const KTileRecord* tiles, int tileCount, float width
                     corner.u = x - piece.x1 + piece.textureX;
                     corner.v = y - piece.y1 + piece.textureY;
                     mapPointBetweenTriangles(doubledArea, x0, y0, x1, y1, x2, y2, x, y, q[2 * half[0]],
-                                             q[2 * half[0] + 1], q[2 * half[1]], q[2 * half[1] + 1], q[2 * half[2]],
-                                             q[2 * half[2] + 1], corner.x, corner.y);
+                        q[2 * half[0] + 1], q[2 * half[1]], q[2 * half[1] + 1], q[2 * half[2]], q[2 * half[2] + 1],
+                        corner.x, corner.y);
                 }
                 out.push_back(triangle);
             }

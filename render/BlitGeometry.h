@@ -35,17 +35,17 @@ struct KQuadTransform {
 // The texels sx1..sx2, sy1..sy2 drawn onto the rectangle left..right, top..bottom; a flip swaps the
 // two edges of the rectangle and keeps the texture coordinates.
 KStripQuad makeBlitQuad(float sx1, float sy1, float sx2, float sy2, float left, float top, float right, float bottom,
-                        bool flipX, bool flipY);
+    bool flipX, bool flipY);
 
 // The pivot of the rotated and scaled forms: the centre of the source rectangle placed at (dx, dy),
 // moved by (centreX, centreY).
 KQuadTransform blitTransform(float sx1, float sy1, float sx2, float sy2, float dx, float dy, float angle, float scale,
-                             float centreX, float centreY);
+    float centreX, float centreY);
 
 // The source rectangle at its own size in the local frame of blitTransform: its top-left at
 // (-(sx2 - sx1) / 2 - centreX, -(sy2 - sy1) / 2 - centreY).
-KStripQuad localBlitQuad(float sx1, float sy1, float sx2, float sy2, bool flipX, bool flipY, float centreX,
-                         float centreY);
+KStripQuad localBlitQuad(
+    float sx1, float sy1, float sx2, float sy2, bool flipX, bool flipY, float centreX, float centreY);
 
 // One piece of the tiled sweep: the texture it comes from and its quad in the local frame.
 struct KSweepPiece {
@@ -59,7 +59,7 @@ using KSweepPieces = std::array<KSweepPiece, kMaxTiles>;
 // of the picture is drawn from its first row or column, moved down or right by as much. Returns
 // the piece count.
 int tiledSweep(const KTileRecord* tiles, int tileCount, float sx1, float sy1, float sx2, float sy2, bool flipX,
-               bool flipY, float centreX, float centreY, KSweepPieces& out);
+    bool flipY, float centreX, float centreY, KSweepPieces& out);
 
 // One triangle of an arbitrary quad over a tiled picture, in destination pixels.
 struct KSweepTriangle {
@@ -72,5 +72,4 @@ struct KSweepTriangle {
 // into disjoint pieces of its tiles, and the triangles (p0, p1, p2) and (p0, p2, p3) are clipped
 // to each piece wider and taller than one pixel. Replaces the contents of out.
 void arbitraryQuadTriangles(const KTileRecord* tiles, int tileCount, float width, float height,
-                            const std::array<float, 8>& p, const std::array<float, 8>& q,
-                            std::vector<KSweepTriangle>& out);
+    const std::array<float, 8>& p, const std::array<float, 8>& q, std::vector<KSweepTriangle>& out);

@@ -31,8 +31,8 @@ bool readsFiles(int phase)
 }
 
 // The texels x..x + w, y..y + h of a texture copied into the picture at (px, py), cut to both.
-void copyTexels(const std::vector<uint32_t>& texels, KTextureSize texture, int x, int y, int w, int h,
-                uint32_t* pixels, int width, int height, int px, int py)
+void copyTexels(const std::vector<uint32_t>& texels, KTextureSize texture, int x, int y, int w, int h, uint32_t* pixels,
+    int width, int height, int px, int py)
 {
     const int columns = std::min({w, texture.width - x, width - px});
     const int rows = std::min({h, texture.height - y, height - py});
@@ -40,7 +40,7 @@ void copyTexels(const std::vector<uint32_t>& texels, KTextureSize texture, int x
         return;
     for (int row = 0; row < rows; ++row)
         std::memcpy(pixels + static_cast<size_t>(py + row) * width + px,
-                    texels.data() + static_cast<size_t>(y + row) * texture.width + x, columns * sizeof(uint32_t));
+            texels.data() + static_cast<size_t>(y + row) * texture.width + x, columns * sizeof(uint32_t));
 }
 
 } // namespace
@@ -61,8 +61,8 @@ void KGraphicBase::setMipmaps(bool enable)
     mipmaps_ = enable;
 }
 
-bool KGraphicBase::loadPicture(const char* path, bool trueColor, bool alpha, bool tiled, int phase,
-                               const KTileRecord* plan)
+bool KGraphicBase::loadPicture(
+    const char* path, bool trueColor, bool alpha, bool tiled, int phase, const KTileRecord* plan)
 {
     FileBytes file;
     if (readsFiles(phase) && !file.load(path))
@@ -71,33 +71,32 @@ bool KGraphicBase::loadPicture(const char* path, bool trueColor, bool alpha, boo
 }
 
 bool KGraphicBase::loadPictureFromMemory(const char* name, const unsigned char* data, size_t size, bool trueColor,
-                                         bool alpha, bool tiled, int phase, const KTileRecord* plan)
+    bool alpha, bool tiled, int phase, const KTileRecord* plan)
 {
     return loadInPhases(name, data, size, nullptr, nullptr, 0, trueColor, alpha, tiled, phase, plan);
 }
 
-bool KGraphicBase::loadPictureWithMask(const char* colorPath, const char* maskPath, bool trueColor, bool tiled,
-                                       int phase, const KTileRecord* plan)
+bool KGraphicBase::loadPictureWithMask(
+    const char* colorPath, const char* maskPath, bool trueColor, bool tiled, int phase, const KTileRecord* plan)
 {
     FileBytes color;
     FileBytes mask;
     if (readsFiles(phase) && (!color.load(colorPath) || !mask.load(maskPath)))
         return false;
-    return loadPictureWithMaskFromMemory(colorPath, color.data, color.size, maskPath, mask.data, mask.size, trueColor,
-                                         tiled, phase, plan);
+    return loadPictureWithMaskFromMemory(
+        colorPath, color.data, color.size, maskPath, mask.data, mask.size, trueColor, tiled, phase, plan);
 }
 
 bool KGraphicBase::loadPictureWithMaskFromMemory(const char* colorName, const unsigned char* colorData,
-                                                 size_t colorSize, const char* maskName,
-                                                 const unsigned char* maskData, size_t maskSize, bool trueColor,
-                                                 bool tiled, int phase, const KTileRecord* plan)
+    size_t colorSize, const char* maskName, const unsigned char* maskData, size_t maskSize, bool trueColor, bool tiled,
+    int phase, const KTileRecord* plan)
 {
-    return loadInPhases(colorName, colorData, colorSize, maskName ? maskName : "", maskData, maskSize, trueColor,
-                        true, tiled, phase, plan);
+    return loadInPhases(colorName, colorData, colorSize, maskName ? maskName : "", maskData, maskSize, trueColor, true,
+        tiled, phase, plan);
 }
 
 bool KGraphicBase::decodeImages(const char* colorName, const unsigned char* colorData, size_t colorSize,
-                                const char* maskName, const unsigned char* maskData, size_t maskSize)
+    const char* maskName, const unsigned char* maskData, size_t maskSize)
 {
     colorImage_ = KImage();
     maskImage_ = KImage();
@@ -116,8 +115,8 @@ bool KGraphicBase::decodeImages(const char* colorName, const unsigned char* colo
 }
 
 bool KGraphicBase::loadInPhases(const char* colorName, const unsigned char* colorData, size_t colorSize,
-                                const char* maskName, const unsigned char* maskData, size_t maskSize, bool trueColor,
-                                bool alpha, bool tiled, int phase, const KTileRecord* plan)
+    const char* maskName, const unsigned char* maskData, size_t maskSize, bool trueColor, bool alpha, bool tiled,
+    int phase, const KTileRecord* plan)
 {
     if (phase < 0 || phase > 2)
         return false;
@@ -138,14 +137,14 @@ bool KGraphicBase::loadInPhases(const char* colorName, const unsigned char* colo
         alpha_ = false;
     const uint32_t* mask = alpha_ ? maskImage_.pixels : nullptr;
     const bool filled = colorImage_.pixels &&
-                        fillFromPixels(colorImage_.pixels, mask, width_, height_, trueColor_, alpha_, tiled, plan);
+        fillFromPixels(colorImage_.pixels, mask, width_, height_, trueColor_, alpha_, tiled, plan);
     colorImage_.freePixels();
     maskImage_.freePixels();
     return filled;
 }
 
 bool KGraphicBase::fillFromPixels(const uint32_t* pixels, const uint32_t* mask, float width, float height,
-                                  bool trueColor, bool alpha, bool tiled, const KTileRecord* plan)
+    bool trueColor, bool alpha, bool tiled, const KTileRecord* plan)
 {
     // Only the fill that makePictureFromPixels asked for can be restored from caller pixels.
     callerPixels_ = nullptr;
@@ -153,10 +152,9 @@ bool KGraphicBase::fillFromPixels(const uint32_t* pixels, const uint32_t* mask, 
     height_ = height;
     trueColor_ = trueColor;
     alpha_ = alpha;
-    const KTextureLayout layout =
-        KTextureLayout::compute(width, height, tiled, plan, nonSquareTextures(), mipmaps_);
-    const KPixelSource source{pixels, static_cast<int>(width), static_cast<int>(height), mask, alpha, colorKeyOn_,
-                              colorKey_};
+    const KTextureLayout layout = KTextureLayout::compute(width, height, tiled, plan, nonSquareTextures(), mipmaps_);
+    const KPixelSource source{
+        pixels, static_cast<int>(width), static_cast<int>(height), mask, alpha, colorKeyOn_, colorKey_};
     if (!uploadTextures(layout, source))
         return false;
     textureCount_ = layout.textureCount;
@@ -166,14 +164,17 @@ bool KGraphicBase::fillFromPixels(const uint32_t* pixels, const uint32_t* mask, 
     return true;
 }
 
-bool KGraphicBase::makePictureFromPixels(const uint32_t* pixels, int width, int height, bool trueColor, bool alpha,
-                                         bool tiled, const KTileRecord* plan)
+bool KGraphicBase::makePictureFromPixels(
+    const uint32_t* pixels, int width, int height, bool trueColor, bool alpha, bool tiled, const KTileRecord* plan)
 {
     if (!pixels || width <= 0 || height <= 0)
         return false;
-    freePicture();
-    if (!fillFromPixels(pixels, nullptr, static_cast<float>(width), static_cast<float>(height), trueColor, alpha,
-                        tiled, plan))
+    // Refilled in place, so that pictures updated every frame keep their textures; a render
+    // target stops being one first.
+    if (renderTarget_)
+        freePicture();
+    if (!fillFromPixels(
+            pixels, nullptr, static_cast<float>(width), static_cast<float>(height), trueColor, alpha, tiled, plan))
         return false;
     callerPixels_ = pixels;
     return true;
@@ -187,8 +188,8 @@ void KGraphicBase::restorePicture()
     std::array<KTileRecord, kMaxTiles + 1> plan{};
     std::copy_n(tiles_.begin(), tileCount_, plan.begin());
     const bool tiled = tileCount_ != 0;
-    makePictureFromPixels(callerPixels_, static_cast<int>(width_), static_cast<int>(height_), trueColor_, alpha_,
-                          tiled, tiled ? plan.data() : nullptr);
+    makePictureFromPixels(callerPixels_, static_cast<int>(width_), static_cast<int>(height_), trueColor_, alpha_, tiled,
+        tiled ? plan.data() : nullptr);
 }
 
 void KGraphicBase::forgetContents()
@@ -342,11 +343,12 @@ bool KGraphicBase::isTiled()
     return tileCount_ != 0;
 }
 
-void KGraphicBase::drawQuad(int texture, KDrawMode mode, float alpha, const KStripQuad& quad,
-                            const KQuadTransform* transform)
+void KGraphicBase::drawQuad(
+    int texture, KDrawMode mode, float alpha, const KStripQuad& quad, const KQuadTransform* transform)
 {
     if (hasTexture(texture))
-        drawTextured(texture, mode, alpha, KDrawPrimitive::Strip, quad.data(), static_cast<int>(quad.size()), transform);
+        drawTextured(
+            texture, mode, alpha, KDrawPrimitive::Strip, quad.data(), static_cast<int>(quad.size()), transform);
 }
 
 void KGraphicBase::blitRect(float sx1, float sy1, float sx2, float sy2, int dx, int dy, bool flipX, bool flipY)
@@ -355,10 +357,10 @@ void KGraphicBase::blitRect(float sx1, float sy1, float sx2, float sy2, int dx, 
 }
 
 void KGraphicBase::blitRectFx(float sx1, float sy1, float sx2, float sy2, int dx, int dy, float angle, float scale,
-                              bool flipX, bool flipY, float centerX, float centerY)
+    bool flipX, bool flipY, float centerX, float centerY)
 {
-    blitRectFxF(sx1, sy1, sx2, sy2, lowSixteenBits(dx), lowSixteenBits(dy), angle, scale, flipX, flipY, centerX,
-                centerY);
+    blitRectFxF(
+        sx1, sy1, sx2, sy2, lowSixteenBits(dx), lowSixteenBits(dy), angle, scale, flipX, flipY, centerX, centerY);
 }
 
 void KGraphicBase::blitAlphaRect(float sx1, float sy1, float sx2, float sy2, int dx, int dy, bool flipX, bool flipY)
@@ -366,11 +368,11 @@ void KGraphicBase::blitAlphaRect(float sx1, float sy1, float sx2, float sy2, int
     blitAlphaRectF(sx1, sy1, sx2, sy2, lowSixteenBits(dx), lowSixteenBits(dy), flipX, flipY);
 }
 
-void KGraphicBase::blitAlphaRectFx(float sx1, float sy1, float sx2, float sy2, int dx, int dy, float angle,
-                                   float scale, float alpha, bool flipX, bool flipY, float centerX, float centerY)
+void KGraphicBase::blitAlphaRectFx(float sx1, float sy1, float sx2, float sy2, int dx, int dy, float angle, float scale,
+    float alpha, bool flipX, bool flipY, float centerX, float centerY)
 {
     blitAlphaRectFxF(sx1, sy1, sx2, sy2, lowSixteenBits(dx), lowSixteenBits(dy), angle, scale, alpha, flipX, flipY,
-                     centerX, centerY);
+        centerX, centerY);
 }
 
 void KGraphicBase::blitRectF(float sx1, float sy1, float sx2, float sy2, float dx, float dy, bool flipX, bool flipY)
@@ -380,11 +382,11 @@ void KGraphicBase::blitRectF(float sx1, float sy1, float sx2, float sy2, float d
         return;
     }
     drawQuad(0, KDrawMode::Opaque, 1.0f,
-             makeBlitQuad(sx1, sy1, sx2, sy2, dx, dy, dx + (sx2 - sx1), dy + (sy2 - sy1), flipX, flipY), nullptr);
+        makeBlitQuad(sx1, sy1, sx2, sy2, dx, dy, dx + (sx2 - sx1), dy + (sy2 - sy1), flipX, flipY), nullptr);
 }
 
-void KGraphicBase::blitRectFxF(float sx1, float sy1, float sx2, float sy2, float dx, float dy, float angle,
-                               float scale, bool flipX, bool flipY, float centerX, float centerY)
+void KGraphicBase::blitRectFxF(float sx1, float sy1, float sx2, float sy2, float dx, float dy, float angle, float scale,
+    bool flipX, bool flipY, float centerX, float centerY)
 {
     if (!(scale > 0.0f))
         return;
@@ -393,23 +395,22 @@ void KGraphicBase::blitRectFxF(float sx1, float sy1, float sx2, float sy2, float
         return;
     }
     const KQuadTransform transform = blitTransform(sx1, sy1, sx2, sy2, dx, dy, angle, scale, centerX, centerY);
-    drawQuad(0, KDrawMode::Opaque, 1.0f, localBlitQuad(sx1, sy1, sx2, sy2, flipX, flipY, centerX, centerY),
-             &transform);
+    drawQuad(0, KDrawMode::Opaque, 1.0f, localBlitQuad(sx1, sy1, sx2, sy2, flipX, flipY, centerX, centerY), &transform);
 }
 
-void KGraphicBase::blitAlphaRectF(float sx1, float sy1, float sx2, float sy2, float dx, float dy, bool flipX,
-                                  bool flipY)
+void KGraphicBase::blitAlphaRectF(
+    float sx1, float sy1, float sx2, float sy2, float dx, float dy, bool flipX, bool flipY)
 {
     if (isTiled()) {
         blitTiledAlpha(sx1, sy1, sx2, sy2, dx, dy, 0.0f, 1.0f, 1.0f, flipX, flipY, 0.0f, 0.0f);
         return;
     }
     drawQuad(0, KDrawMode::Blended, 1.0f,
-             makeBlitQuad(sx1, sy1, sx2, sy2, dx, dy, dx + (sx2 - sx1), dy + (sy2 - sy1), flipX, flipY), nullptr);
+        makeBlitQuad(sx1, sy1, sx2, sy2, dx, dy, dx + (sx2 - sx1), dy + (sy2 - sy1), flipX, flipY), nullptr);
 }
 
 void KGraphicBase::blitAlphaRectFxF(float sx1, float sy1, float sx2, float sy2, float dx, float dy, float angle,
-                                    float scale, float alpha, bool flipX, bool flipY, float centerX, float centerY)
+    float scale, float alpha, bool flipX, bool flipY, float centerX, float centerY)
 {
     if (!(scale > 0.0f) || !(alpha > 0.0f))
         return;
@@ -418,26 +419,24 @@ void KGraphicBase::blitAlphaRectFxF(float sx1, float sy1, float sx2, float sy2, 
         return;
     }
     const KQuadTransform transform = blitTransform(sx1, sy1, sx2, sy2, dx, dy, angle, scale, centerX, centerY);
-    drawQuad(0, KDrawMode::Blended, alpha, localBlitQuad(sx1, sy1, sx2, sy2, flipX, flipY, centerX, centerY),
-             &transform);
+    drawQuad(
+        0, KDrawMode::Blended, alpha, localBlitQuad(sx1, sy1, sx2, sy2, flipX, flipY, centerX, centerY), &transform);
 }
 
 void KGraphicBase::blitRotated(float sx1, float sy1, float sx2, float sy2, float dx1, float dy1, float dx2, float dy2,
-                               float alpha, float angle, bool flipX, bool flipY, float centerX, float centerY)
+    float alpha, float angle, bool flipX, bool flipY, float centerX, float centerY)
 {
     if (!(alpha > 0.0f))
         return;
-    const KQuadTransform transform{dx1 + (dx2 - dx1) / 2.0f + centerX, dy1 + (dy2 - dy1) / 2.0f + centerY, angle,
-                                   1.0f};
+    const KQuadTransform transform{dx1 + (dx2 - dx1) / 2.0f + centerX, dy1 + (dy2 - dy1) / 2.0f + centerY, angle, 1.0f};
     drawQuad(0, KDrawMode::Blended, alpha,
-             makeBlitQuad(sx1, sy1, sx2, sy2, dx1 - transform.pivotX, dy1 - transform.pivotY, dx2 - transform.pivotX,
-                          dy2 - transform.pivotY, flipX, flipY),
-             &transform);
+        makeBlitQuad(sx1, sy1, sx2, sy2, dx1 - transform.pivotX, dy1 - transform.pivotY, dx2 - transform.pivotX,
+            dy2 - transform.pivotY, flipX, flipY),
+        &transform);
 }
 
 void KGraphicBase::blitArbitraryQuad(float sx1, float sy1, float sx2, float sy2, float sx3, float sy3, float sx4,
-                                     float sy4, float dx1, float dy1, float dx2, float dy2, float dx3, float dy3,
-                                     float dx4, float dy4)
+    float sy4, float dx1, float dy1, float dx2, float dy2, float dx3, float dy3, float dx4, float dy4)
 {
     if (!isTiled()) {
         // The outline p0, p1, p2, p3 as a strip runs p0, p1, p3, p2.
@@ -447,40 +446,39 @@ void KGraphicBase::blitArbitraryQuad(float sx1, float sy1, float sx2, float sy2,
     }
     static std::vector<KSweepTriangle> triangles;
     arbitraryQuadTriangles(tiles_.data(), tileCount_, width_, height_, {sx1, sy1, sx2, sy2, sx3, sy3, sx4, sy4},
-                           {dx1, dy1, dx2, dy2, dx3, dy3, dx4, dy4}, triangles);
+        {dx1, dy1, dx2, dy2, dx3, dy3, dx4, dy4}, triangles);
     for (const KSweepTriangle& triangle : triangles)
         if (hasTexture(triangle.texture))
             drawTextured(triangle.texture, KDrawMode::Blended, 1.0f, KDrawPrimitive::Triangles, triangle.corners.data(),
-                         static_cast<int>(triangle.corners.size()), nullptr);
+                static_cast<int>(triangle.corners.size()), nullptr);
 }
 
 void KGraphicBase::blitTiledShort(float sx1, float sy1, float sx2, float sy2, int16_t dx, int16_t dy, float angle,
-                                  float scale, bool flipX, bool flipY, float centerX, float centerY)
+    float scale, bool flipX, bool flipY, float centerX, float centerY)
 {
     blitTiled(sx1, sy1, sx2, sy2, dx, dy, angle, scale, flipX, flipY, centerX, centerY);
 }
 
-void KGraphicBase::blitTiledAlphaShort(float sx1, float sy1, float sx2, float sy2, int16_t dx, int16_t dy,
-                                       float angle, float scale, float alpha, bool flipX, bool flipY, float centerX,
-                                       float centerY)
+void KGraphicBase::blitTiledAlphaShort(float sx1, float sy1, float sx2, float sy2, int16_t dx, int16_t dy, float angle,
+    float scale, float alpha, bool flipX, bool flipY, float centerX, float centerY)
 {
     blitTiledAlpha(sx1, sy1, sx2, sy2, dx, dy, angle, scale, alpha, flipX, flipY, centerX, centerY);
 }
 
 void KGraphicBase::blitTiled(float sx1, float sy1, float sx2, float sy2, float dx, float dy, float angle, float scale,
-                             bool flipX, bool flipY, float centerX, float centerY)
+    bool flipX, bool flipY, float centerX, float centerY)
 {
     sweepTiles(sx1, sy1, sx2, sy2, dx, dy, angle, scale, KDrawMode::Opaque, 1.0f, flipX, flipY, centerX, centerY);
 }
 
 void KGraphicBase::blitTiledAlpha(float sx1, float sy1, float sx2, float sy2, float dx, float dy, float angle,
-                                  float scale, float alpha, bool flipX, bool flipY, float centerX, float centerY)
+    float scale, float alpha, bool flipX, bool flipY, float centerX, float centerY)
 {
     sweepTiles(sx1, sy1, sx2, sy2, dx, dy, angle, scale, KDrawMode::Blended, alpha, flipX, flipY, centerX, centerY);
 }
 
 void KGraphicBase::sweepTiles(float sx1, float sy1, float sx2, float sy2, float dx, float dy, float angle, float scale,
-                              KDrawMode mode, float alpha, bool flipX, bool flipY, float centerX, float centerY)
+    KDrawMode mode, float alpha, bool flipX, bool flipY, float centerX, float centerY)
 {
     if (!isTiled() || !(scale > 0.0f))
         return;
@@ -510,8 +508,8 @@ void KGraphicBase::assembleFromTextures(uint32_t* pixels, int width, int height)
         if (!hasTexture(tile.texture) || !load(tile.texture))
             continue;
         copyTexels(texels, textureSize(tile.texture), static_cast<int>(tile.textureX), static_cast<int>(tile.textureY),
-                   static_cast<int>(tile.x2 - tile.x1), static_cast<int>(tile.y2 - tile.y1), pixels, width, height,
-                   static_cast<int>(tile.x1), static_cast<int>(tile.y1));
+            static_cast<int>(tile.x2 - tile.x1), static_cast<int>(tile.y2 - tile.y1), pixels, width, height,
+            static_cast<int>(tile.x1), static_cast<int>(tile.y1));
     }
 }
 

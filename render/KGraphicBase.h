@@ -31,17 +31,17 @@ public:
     void setOneBitAlpha(bool enable) override;
     void setMipmaps(bool enable) override;
 
-    bool loadPicture(const char* path, bool trueColor, bool alpha, bool tiled, int phase,
-                     const KTileRecord* plan) override;
+    bool loadPicture(
+        const char* path, bool trueColor, bool alpha, bool tiled, int phase, const KTileRecord* plan) override;
     bool loadPictureFromMemory(const char* name, const unsigned char* data, size_t size, bool trueColor, bool alpha,
-                               bool tiled, int phase, const KTileRecord* plan) override;
+        bool tiled, int phase, const KTileRecord* plan) override;
     bool loadPictureWithMask(const char* colorPath, const char* maskPath, bool trueColor, bool tiled, int phase,
-                             const KTileRecord* plan) override;
+        const KTileRecord* plan) override;
     bool loadPictureWithMaskFromMemory(const char* colorName, const unsigned char* colorData, size_t colorSize,
-                                       const char* maskName, const unsigned char* maskData, size_t maskSize,
-                                       bool trueColor, bool tiled, int phase, const KTileRecord* plan) override;
+        const char* maskName, const unsigned char* maskData, size_t maskSize, bool trueColor, bool tiled, int phase,
+        const KTileRecord* plan) override;
     bool makePictureFromPixels(const uint32_t* pixels, int width, int height, bool trueColor, bool alpha, bool tiled,
-                               const KTileRecord* plan) override;
+        const KTileRecord* plan) override;
     void restorePicture() override;
 
     void clearRenderTarget() override;
@@ -61,34 +61,33 @@ public:
 
     void blitRect(float sx1, float sy1, float sx2, float sy2, int dx, int dy, bool flipX, bool flipY) override;
     void blitRectFx(float sx1, float sy1, float sx2, float sy2, int dx, int dy, float angle, float scale, bool flipX,
-                    bool flipY, float centerX, float centerY) override;
+        bool flipY, float centerX, float centerY) override;
     void blitAlphaRect(float sx1, float sy1, float sx2, float sy2, int dx, int dy, bool flipX, bool flipY) override;
     void blitAlphaRectFx(float sx1, float sy1, float sx2, float sy2, int dx, int dy, float angle, float scale,
-                         float alpha, bool flipX, bool flipY, float centerX, float centerY) override;
+        float alpha, bool flipX, bool flipY, float centerX, float centerY) override;
     void blitArbitraryQuad(float sx1, float sy1, float sx2, float sy2, float sx3, float sy3, float sx4, float sy4,
-                           float dx1, float dy1, float dx2, float dy2, float dx3, float dy3, float dx4,
-                           float dy4) override;
+        float dx1, float dy1, float dx2, float dy2, float dx3, float dy3, float dx4, float dy4) override;
     void blitRotated(float sx1, float sy1, float sx2, float sy2, float dx1, float dy1, float dx2, float dy2,
-                     float alpha, float angle, bool flipX, bool flipY, float centerX, float centerY) override;
+        float alpha, float angle, bool flipX, bool flipY, float centerX, float centerY) override;
     void blitRectF(float sx1, float sy1, float sx2, float sy2, float dx, float dy, bool flipX, bool flipY) override;
     void blitRectFxF(float sx1, float sy1, float sx2, float sy2, float dx, float dy, float angle, float scale,
-                     bool flipX, bool flipY, float centerX, float centerY) override;
-    void blitAlphaRectF(float sx1, float sy1, float sx2, float sy2, float dx, float dy, bool flipX,
-                        bool flipY) override;
+        bool flipX, bool flipY, float centerX, float centerY) override;
+    void blitAlphaRectF(
+        float sx1, float sy1, float sx2, float sy2, float dx, float dy, bool flipX, bool flipY) override;
     void blitAlphaRectFxF(float sx1, float sy1, float sx2, float sy2, float dx, float dy, float angle, float scale,
-                          float alpha, bool flipX, bool flipY, float centerX, float centerY) override;
+        float alpha, bool flipX, bool flipY, float centerX, float centerY) override;
 
     bool savePicture(const char* path, int imageType) override;
     bool isTiled() override;
 
     void blitTiledShort(float sx1, float sy1, float sx2, float sy2, int16_t dx, int16_t dy, float angle, float scale,
-                        bool flipX, bool flipY, float centerX, float centerY) override;
+        bool flipX, bool flipY, float centerX, float centerY) override;
     void blitTiledAlphaShort(float sx1, float sy1, float sx2, float sy2, int16_t dx, int16_t dy, float angle,
-                             float scale, float alpha, bool flipX, bool flipY, float centerX, float centerY) override;
-    void blitTiled(float sx1, float sy1, float sx2, float sy2, float dx, float dy, float angle, float scale,
-                   bool flipX, bool flipY, float centerX, float centerY) override;
+        float scale, float alpha, bool flipX, bool flipY, float centerX, float centerY) override;
+    void blitTiled(float sx1, float sy1, float sx2, float sy2, float dx, float dy, float angle, float scale, bool flipX,
+        bool flipY, float centerX, float centerY) override;
     void blitTiledAlpha(float sx1, float sy1, float sx2, float sy2, float dx, float dy, float angle, float scale,
-                        float alpha, bool flipX, bool flipY, float centerX, float centerY) override;
+        float alpha, bool flipX, bool flipY, float centerX, float centerY) override;
 
     // The state the back ends and their batches read.
     const KBlendFactors& blendFactors() const { return blend_; }
@@ -120,7 +119,7 @@ protected:
     // Draws corners of one of the picture's textures (texture positions in texels), in destination
     // pixels or, with a transform, in its local frame.
     virtual void drawTextured(int texture, KDrawMode mode, float alpha, KDrawPrimitive primitive,
-                              const KTexVertex* corners, int count, const KQuadTransform* transform) = 0;
+        const KTexVertex* corners, int count, const KQuadTransform* transform) = 0;
     // The whole of a texture as picture pixels, its width x height of the layout; false when it
     // cannot be read.
     virtual bool readTexture(int texture, std::vector<uint32_t>& pixels) = 0;
@@ -133,7 +132,7 @@ protected:
     // Sends drawing back to the back buffer.
     virtual void leaveTarget() = 0;
     // Runs before an upload of decoded pixels (a device that may be lost waits here).
-    virtual void prepareUpload() {}
+    virtual void prepareUpload() { }
 
     // For the back ends.
     // After the back end released its textures: no textures, no tiles, decoded pixels freed.
@@ -150,21 +149,21 @@ protected:
     void leaveTargetStack();
     // The picture becomes width x height with the flags and is filled from the pixels.
     bool fillFromPixels(const uint32_t* pixels, const uint32_t* mask, float width, float height, bool trueColor,
-                        bool alpha, bool tiled, const KTileRecord* plan);
+        bool alpha, bool tiled, const KTileRecord* plan);
     // The size of texture i: its layout size, or 1 x 1 for a record not in use.
     KTextureSize textureSize(int i) const;
     const KTilePlan& tilePlan() const { return tiles_; }
 
 private:
     bool loadInPhases(const char* colorName, const unsigned char* colorData, size_t colorSize, const char* maskName,
-                      const unsigned char* maskData, size_t maskSize, bool trueColor, bool alpha, bool tiled,
-                      int phase, const KTileRecord* plan);
+        const unsigned char* maskData, size_t maskSize, bool trueColor, bool alpha, bool tiled, int phase,
+        const KTileRecord* plan);
     bool decodeImages(const char* colorName, const unsigned char* colorData, size_t colorSize, const char* maskName,
-                      const unsigned char* maskData, size_t maskSize);
+        const unsigned char* maskData, size_t maskSize);
     bool hasTexture(int texture) const { return texture >= 0 && texture < textureCount_; }
     void drawQuad(int texture, KDrawMode mode, float alpha, const KStripQuad& quad, const KQuadTransform* transform);
     void sweepTiles(float sx1, float sy1, float sx2, float sy2, float dx, float dy, float angle, float scale,
-                    KDrawMode mode, float alpha, bool flipX, bool flipY, float centerX, float centerY);
+        KDrawMode mode, float alpha, bool flipX, bool flipY, float centerX, float centerY);
     void assembleFromTextures(uint32_t* pixels, int width, int height);
 
     bool colorKeyOn_ = false;

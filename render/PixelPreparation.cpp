@@ -128,19 +128,19 @@ uint32_t loadTexel(const uint8_t* at, KTexelFormat format)
 uint32_t argb(uint32_t pixel)
 {
     return static_cast<uint32_t>(KImage::alpha(pixel)) << 24 | static_cast<uint32_t>(KImage::red(pixel)) << 16 |
-           static_cast<uint32_t>(KImage::green(pixel)) << 8 | KImage::blue(pixel);
+        static_cast<uint32_t>(KImage::green(pixel)) << 8 | KImage::blue(pixel);
 }
 
 uint32_t rgb555(uint32_t pixel)
 {
-    return static_cast<uint32_t>(KImage::red(pixel) >> 3) << 10 | static_cast<uint32_t>(KImage::green(pixel) >> 3) << 5 |
-           static_cast<uint32_t>(KImage::blue(pixel) >> 3);
+    return static_cast<uint32_t>(KImage::red(pixel) >> 3) << 10 |
+        static_cast<uint32_t>(KImage::green(pixel) >> 3) << 5 | static_cast<uint32_t>(KImage::blue(pixel) >> 3);
 }
 
 // Cuts a copy of w x h from (x, y) to (tx, ty) to what lies inside both areas; false when
 // nothing is left.
-bool clipCopy(int& x1, int& y1, int& x2, int& y2, int& tx, int& ty, int sourceWidth, int sourceHeight,
-              int targetWidth, int targetHeight)
+bool clipCopy(int& x1, int& y1, int& x2, int& y2, int& tx, int& ty, int sourceWidth, int sourceHeight, int targetWidth,
+    int targetHeight)
 {
     if (tx < 0) {
         x1 -= tx;
@@ -183,7 +183,7 @@ int texelBytes(KTexelFormat format)
 bool texelFormatHasAlpha(KTexelFormat format)
 {
     return format == KTexelFormat::Rgba32 || format == KTexelFormat::A8R8G8B8 || format == KTexelFormat::A1R5G5B5 ||
-           format == KTexelFormat::A4R4G4B4;
+        format == KTexelFormat::A4R4G4B4;
 }
 
 uint32_t packTexel(KTexelFormat format, uint32_t pixel)
@@ -243,8 +243,8 @@ bool matchesColorKey(const KPixelSource& source, uint32_t pixel)
     return source.colorKeyOn && (pixel & kColourBits) == source.colorKey;
 }
 
-bool copyPixelRect(const KPixelSource& source, int x1, int y1, int x2, int y2, const KTexelTarget& target, int tx,
-                   int ty)
+bool copyPixelRect(
+    const KPixelSource& source, int x1, int y1, int x2, int y2, const KTexelTarget& target, int tx, int ty)
 {
     const bool withAlpha = source.alpha && texelFormatHasAlpha(target.format);
     if (source.alpha && source.mask && !withAlpha)
@@ -255,7 +255,8 @@ bool copyPixelRect(const KPixelSource& source, int x1, int y1, int x2, int y2, c
     const int bytes = texelBytes(target.format);
     for (int y = y1; y < y2; ++y) {
         const uint32_t* row = source.pixels + static_cast<size_t>(y) * source.width;
-        uint8_t* out = target.texels + static_cast<size_t>(ty + y - y1) * target.pitch + static_cast<size_t>(tx) * bytes;
+        uint8_t* out =
+            target.texels + static_cast<size_t>(ty + y - y1) * target.pitch + static_cast<size_t>(tx) * bytes;
         if (!withAlpha && target.format == KTexelFormat::Rgba32) {
             std::memcpy(out, row + x1, static_cast<size_t>(x2 - x1) * sizeof(uint32_t));
             continue;

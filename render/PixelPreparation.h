@@ -60,8 +60,8 @@ bool matchesColorKey(const KPixelSource& source, uint32_t pixel);
 // target: unchanged (packed) without alpha, else with the key applied and every transparent pixel
 // given the colour of an opaque neighbour. The rectangle is cut to the picture and the target.
 // False, writing nothing, for a mask with a format that keeps no alpha.
-bool copyPixelRect(const KPixelSource& source, int x1, int y1, int x2, int y2, const KTexelTarget& target, int tx,
-                   int ty);
+bool copyPixelRect(
+    const KPixelSource& source, int x1, int y1, int x2, int y2, const KTexelTarget& target, int tx, int ty);
 
 // Reads the texel rectangle x1 <= x < x2, y1 <= y < y2 back into picture pixels, the rectangle's
 // top-left going to out, rows outPitch pixels apart. False, leaving out as it was, for A4R4G4B4.

@@ -58,15 +58,14 @@ KTextureSize tiledTextureSize(int width, int height, bool nonSquare)
     return {side, side};
 }
 
-KTextureLayout KTextureLayout::compute(float width, float height, bool tiled, const KTileRecord* plan,
-                                       bool nonSquare, bool mipmaps)
+KTextureLayout KTextureLayout::compute(
+    float width, float height, bool tiled, const KTileRecord* plan, bool nonSquare, bool mipmaps)
 {
     KTextureLayout layout;
     if (tiled) {
         layout.tileCount = plan ? copyCallerPlan(plan, layout.tiles)
                                 : planTextureTiles(static_cast<uint32_t>(std::max(0, truncated(width))),
-                                                   static_cast<uint32_t>(std::max(0, truncated(height))),
-                                                   layout.tiles);
+                                      static_cast<uint32_t>(std::max(0, truncated(height))), layout.tiles);
         tiled = plan || layout.tileCount > 0;
     }
     if (!tiled) {

@@ -45,8 +45,8 @@ struct KTextureLayout {
     // caller's plan (read up to its first record whose x1 is not below its x2, at most 32 records)
     // or, when plan is null, the plan built for the size, falling back to one untiled texture when
     // that plan has no tile. A caller's plan without records gives no texture at all.
-    static KTextureLayout compute(float width, float height, bool tiled, const KTileRecord* plan, bool nonSquare,
-                                  bool mipmaps);
+    static KTextureLayout compute(
+        float width, float height, bool tiled, const KTileRecord* plan, bool nonSquare, bool mipmaps);
     // Whether tile i of the layout names a texture the layout has.
     bool tileHasTexture(int i) const;
 };

@@ -170,14 +170,14 @@ void KBatchGL::addTriangleCorner(float x, float y, float z, float w, float u, fl
     const auto vertex = static_cast<size_t>(pendingTriangleVertices_++);
     const float position[] = {x, y, z, w};
     std::copy_n(position, kTrianglePositionFloats,
-                positions_.begin() + static_cast<std::ptrdiff_t>(vertex * kTrianglePositionFloats));
+        positions_.begin() + static_cast<std::ptrdiff_t>(vertex * kTrianglePositionFloats));
     textureCoordinates_[vertex * 2] = u;
     textureCoordinates_[vertex * 2 + 1] = v;
     std::copy_n(&colour.r, 4, colours_.begin() + static_cast<std::ptrdiff_t>(vertex * 4));
 }
 
-void KBatchGL::addTriangle(float x1, float y1, float x2, float y2, float x3, float y3, float r, float g, float b,
-                           float a)
+void KBatchGL::addTriangle(
+    float x1, float y1, float x2, float y2, float x3, float y3, float r, float g, float b, float a)
 {
     if (!makeRoom(false, kTriangleCorners))
         return;
@@ -203,12 +203,12 @@ void KBatchGL::addBlit(float sx1, float sy1, float sx2, float sy2, float dx, flo
     const float u2 = flipX ? sx1 : sx2;
     const float v1 = flipY ? sy2 : sy1;
     const float v2 = flipY ? sy1 : sy2;
-    addQuadCorners({dx, dy, right, dy, right, bottom, dx, bottom}, {u1, v1, u2, v1, u2, v2, u1, v2},
-                   pictureColour(1.0f));
+    addQuadCorners(
+        {dx, dy, right, dy, right, bottom, dx, bottom}, {u1, v1, u2, v1, u2, v2, u1, v2}, pictureColour(1.0f));
 }
 
 void KBatchGL::addBlitEx(float sx1, float sy1, float sx2, float sy2, float dx, float dy, float angle, float scale,
-                         float alpha, bool flipX, bool flipY, float centerX, float centerY)
+    float alpha, bool flipX, bool flipY, float centerX, float centerY)
 {
     if (!inBatch_ || !(scale > 0.0f) || !(alpha > 0.0f))
         return;
@@ -241,18 +241,18 @@ void KBatchGL::addBlitEx(float sx1, float sy1, float sx2, float sy2, float dx, f
 }
 
 void KBatchGL::addScaledBlit(float sx1, float sy1, float sx2, float sy2, float dx, float dy, float scale, float alpha,
-                             float centerX, float centerY)
+    float centerX, float centerY)
 {
     addBlitEx(sx1, sy1, sx2, sy2, dx, dy, 0.0f, scale, alpha, false, false, centerX, centerY);
 }
 
 void KBatchGL::addQuad(float su1, float sv1, float su2, float sv2, float su3, float sv3, float su4, float sv4,
-                       float dx1, float dy1, float dx2, float dy2, float dx3, float dy3, float dx4, float dy4)
+    float dx1, float dy1, float dx2, float dy2, float dx3, float dy3, float dx4, float dy4)
 {
     if (!inBatch_)
         return;
-    addQuadCorners({dx1, dy1, dx2, dy2, dx3, dy3, dx4, dy4}, {su1, sv1, su2, sv2, su3, sv3, su4, sv4},
-                   pictureColour(1.0f));
+    addQuadCorners(
+        {dx1, dy1, dx2, dy2, dx3, dy3, dx4, dy4}, {su1, sv1, su2, sv2, su3, sv3, su4, sv4}, pictureColour(1.0f));
 }
 
 void KBatchGL::addPerspectiveTriangle(const Corner (&corners)[3], const Colour (&colours)[3])
@@ -264,42 +264,40 @@ void KBatchGL::addPerspectiveTriangle(const Corner (&corners)[3], const Colour (
         const Corner& corner = corners[i];
         const float w = std::fabs(corner.w);
         addTriangleCorner(w * corner.x, w * (flipHeight - corner.y), w * (1.0f - corner.z), w, corner.u / divisorU_,
-                          corner.v / divisorV_, colours[i]);
+            corner.v / divisorV_, colours[i]);
     }
 }
 
-void KBatchGL::addTexturedTriangle(float su1, float sv1, float su2, float sv2, float su3, float sv3, float x1,
-                                   float y1, float z1, float w1, float x2, float y2, float z2, float w2, float x3,
-                                   float y3, float z3, float w3)
+void KBatchGL::addTexturedTriangle(float su1, float sv1, float su2, float sv2, float su3, float sv3, float x1, float y1,
+    float z1, float w1, float x2, float y2, float z2, float w2, float x3, float y3, float z3, float w3)
 {
     if (!inBatch_)
         return;
     const Colour colour = pictureColour(1.0f);
-    addPerspectiveTriangle({{su1, sv1, x1, y1, z1, w1}, {su2, sv2, x2, y2, z2, w2}, {su3, sv3, x3, y3, z3, w3}},
-                           {colour, colour, colour});
+    addPerspectiveTriangle(
+        {{su1, sv1, x1, y1, z1, w1}, {su2, sv2, x2, y2, z2, w2}, {su3, sv3, x3, y3, z3, w3}}, {colour, colour, colour});
 }
 
 void KBatchGL::addTexturedShadedTriangle(float su1, float sv1, float su2, float sv2, float su3, float sv3, float x1,
-                                         float y1, float z1, float w1, float brightness1, float x2, float y2,
-                                         float z2, float w2, float brightness2, float x3, float y3, float z3,
-                                         float w3, float brightness3)
+    float y1, float z1, float w1, float brightness1, float x2, float y2, float z2, float w2, float brightness2,
+    float x3, float y3, float z3, float w3, float brightness3)
 {
     addVertexTriangle(su1, sv1, su2, sv2, su3, sv3, x1, y1, z1, w1, brightness1, brightness1, brightness1, x2, y2, z2,
-                      w2, brightness2, brightness2, brightness2, x3, y3, z3, w3, brightness3, brightness3,
-                      brightness3);
+        w2, brightness2, brightness2, brightness2, x3, y3, z3, w3, brightness3, brightness3, brightness3);
 }
 
 void KBatchGL::addVertexTriangle(float su1, float sv1, float su2, float sv2, float su3, float sv3, float x1, float y1,
-                                 float z1, float w1, float r1, float g1, float b1, float x2, float y2, float z2,
-                                 float w2, float r2, float g2, float b2, float x3, float y3, float z3, float w3,
-                                 float r3, float g3, float b3)
+    float z1, float w1, float r1, float g1, float b1, float x2, float y2, float z2, float w2, float r2, float g2,
+    float b2, float x3, float y3, float z3, float w3, float r3, float g3, float b3)
 {
     if (!inBatch_)
         return;
     const Colour base = pictureColour(1.0f);
-    const auto tinted = [&base](float r, float g, float b) { return Colour{base.r * r, base.g * g, base.b * b, base.a}; };
+    const auto tinted = [&base](float r, float g, float b) {
+        return Colour{base.r * r, base.g * g, base.b * b, base.a};
+    };
     addPerspectiveTriangle({{su1, sv1, x1, y1, z1, w1}, {su2, sv2, x2, y2, z2, w2}, {su3, sv3, x3, y3, z3, w3}},
-                           {tinted(r1, g1, b1), tinted(r2, g2, b2), tinted(r3, g3, b3)});
+        {tinted(r1, g1, b1), tinted(r2, g2, b2), tinted(r3, g3, b3)});
 }
 
 void KBatchGL::beginStaticUpdate()
@@ -313,8 +311,7 @@ void KBatchGL::setStaticVertex(int index, float x, float y, float z, float nx, f
     if (!staticUpdate_ || index < 0 || index >= capacity_)
         return;
     const float vertex[kStaticFloats] = {x, y, z, nx, ny, nz, u, v};
-    std::copy_n(vertex, kStaticFloats,
-                staticVertices_.begin() + static_cast<std::ptrdiff_t>(index) * kStaticFloats);
+    std::copy_n(vertex, kStaticFloats, staticVertices_.begin() + static_cast<std::ptrdiff_t>(index) * kStaticFloats);
 }
 
 void KBatchGL::endStaticUpdate()
@@ -323,7 +320,7 @@ void KBatchGL::endStaticUpdate()
         const GLExtensions& functions = GLExtensions::instance();
         functions.bindBufferARB(GL_ARRAY_BUFFER_ARB, static_cast<GLuint>(bufferName_));
         functions.bufferDataARB(GL_ARRAY_BUFFER_ARB, static_cast<GLsizeiptrARB>(capacity_) * kStaticStride,
-                                staticVertices_.data(), GL_STATIC_DRAW_ARB);
+            staticVertices_.data(), GL_STATIC_DRAW_ARB);
         functions.bindBufferARB(GL_ARRAY_BUFFER_ARB, 0);
     }
     staticUpdate_ = false;

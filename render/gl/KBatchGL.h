@@ -23,30 +23,26 @@ public:
     void freeBuffers() override;
     void beginBatch(KGraphic* picture) override;
     void endBatch() override;
-    void addTriangle(float x1, float y1, float x2, float y2, float x3, float y3, float r, float g, float b,
-                     float a) override;
+    void addTriangle(
+        float x1, float y1, float x2, float y2, float x3, float y3, float r, float g, float b, float a) override;
     void addRect(float x1, float y1, float x2, float y2, float r, float g, float b, float a) override;
     void addBlit(float sx1, float sy1, float sx2, float sy2, float dx, float dy, bool flipX, bool flipY) override;
     void addBlitEx(float sx1, float sy1, float sx2, float sy2, float dx, float dy, float angle, float scale,
-                   float alpha, bool flipX, bool flipY, float centerX, float centerY) override;
+        float alpha, bool flipX, bool flipY, float centerX, float centerY) override;
     void addScaledBlit(float sx1, float sy1, float sx2, float sy2, float dx, float dy, float scale, float alpha,
-                       float centerX, float centerY) override;
+        float centerX, float centerY) override;
     void addQuad(float su1, float sv1, float su2, float sv2, float su3, float sv3, float su4, float sv4, float dx1,
-                 float dy1, float dx2, float dy2, float dx3, float dy3, float dx4, float dy4) override;
+        float dy1, float dx2, float dy2, float dx3, float dy3, float dx4, float dy4) override;
     void addTexturedTriangle(float su1, float sv1, float su2, float sv2, float su3, float sv3, float x1, float y1,
-                             float z1, float w1, float x2, float y2, float z2, float w2, float x3, float y3, float z3,
-                             float w3) override;
-    void addTexturedShadedTriangle(float su1, float sv1, float su2, float sv2, float su3, float sv3, float x1,
-                                   float y1, float z1, float w1, float brightness1, float x2, float y2, float z2,
-                                   float w2, float brightness2, float x3, float y3, float z3, float w3,
-                                   float brightness3) override;
+        float z1, float w1, float x2, float y2, float z2, float w2, float x3, float y3, float z3, float w3) override;
+    void addTexturedShadedTriangle(float su1, float sv1, float su2, float sv2, float su3, float sv3, float x1, float y1,
+        float z1, float w1, float brightness1, float x2, float y2, float z2, float w2, float brightness2, float x3,
+        float y3, float z3, float w3, float brightness3) override;
     void addVertexTriangle(float su1, float sv1, float su2, float sv2, float su3, float sv3, float x1, float y1,
-                           float z1, float w1, float r1, float g1, float b1, float x2, float y2, float z2, float w2,
-                           float r2, float g2, float b2, float x3, float y3, float z3, float w3, float r3, float g3,
-                           float b3) override;
+        float z1, float w1, float r1, float g1, float b1, float x2, float y2, float z2, float w2, float r2, float g2,
+        float b2, float x3, float y3, float z3, float w3, float r3, float g3, float b3) override;
     void beginStaticUpdate() override;
-    void setStaticVertex(int index, float x, float y, float z, float nx, float ny, float nz, float u,
-                         float v) override;
+    void setStaticVertex(int index, float x, float y, float z, float nx, float ny, float nz, float u, float v) override;
     void endStaticUpdate() override;
     void drawStatic(int firstVertex, int count, KGraphic* picture) override;
     bool wasBufferLost() override;

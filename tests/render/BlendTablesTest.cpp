@@ -12,9 +12,12 @@ TEST(BlendTablesTest, ModesGiveTheirFactorPairsAndOtherModesChangeNothing)
         int mode;
         KBlendFactors factors;
     } cases[] = {
-        {0, {F::SourceAlpha, F::One}},         {1, {F::SourceAlpha, F::OneMinusSourceAlpha}},
-        {2, {F::One, F::OneMinusSourceAlpha}}, {3, {F::Zero, F::OneMinusSourceAlpha}},
-        {4, {F::SourceAlpha, F::One}},         {5, {F::Zero, F::SourceColor}},
+        {0, {F::SourceAlpha, F::One}},
+        {1, {F::SourceAlpha, F::OneMinusSourceAlpha}},
+        {2, {F::One, F::OneMinusSourceAlpha}},
+        {3, {F::Zero, F::OneMinusSourceAlpha}},
+        {4, {F::SourceAlpha, F::One}},
+        {5, {F::Zero, F::SourceColor}},
     };
     for (const auto& c : cases) {
         KBlendFactors out{F::DestinationAlpha, F::DestinationAlpha};
@@ -30,17 +33,9 @@ TEST(BlendTablesTest, ModesGiveTheirFactorPairsAndOtherModesChangeNothing)
 
 TEST(BlendTablesTest, FactorCodesAreOneListForBothSidesWithTheirOwnFallbacks)
 {
-    const F expected[] = {F::Zero,
-                          F::One,
-                          F::DestinationColor,
-                          F::OneMinusDestinationColor,
-                          F::SourceAlpha,
-                          F::OneMinusSourceAlpha,
-                          F::DestinationAlpha,
-                          F::OneMinusDestinationAlpha,
-                          F::SourceAlphaSaturate,
-                          F::SourceColor,
-                          F::OneMinusSourceColor};
+    const F expected[] = {F::Zero, F::One, F::DestinationColor, F::OneMinusDestinationColor, F::SourceAlpha,
+        F::OneMinusSourceAlpha, F::DestinationAlpha, F::OneMinusDestinationAlpha, F::SourceAlphaSaturate,
+        F::SourceColor, F::OneMinusSourceColor};
     for (int code = 0; code < 11; ++code) {
         EXPECT_EQ(sourceFactorOfCode(code), expected[code]) << code;
         EXPECT_EQ(destinationFactorOfCode(code), expected[code]) << code;

@@ -95,7 +95,7 @@ std::map<std::tuple<int, int, int>, std::pair<int, int>> texelContents(const KTi
         for (int y = static_cast<int>(tile.y1); y < tile.y2; ++y)
             for (int x = static_cast<int>(tile.x1); x < tile.x2; ++x)
                 contents[{tile.texture, x - static_cast<int>(tile.x1) + static_cast<int>(tile.textureX),
-                          y - static_cast<int>(tile.y1) + static_cast<int>(tile.textureY)}] = {x, y};
+                    y - static_cast<int>(tile.y1) + static_cast<int>(tile.textureY)}] = {x, y};
     }
     return contents;
 }

@@ -28,7 +28,7 @@ public:
         std::optional<KQuadTransform> transform;
     };
 
-    explicit RecordingGraphic(std::string name = "") : name_(std::move(name)) {}
+    explicit RecordingGraphic(std::string name = "") : name_(std::move(name)) { }
     ~RecordingGraphic() override { freePicture(); }
 
     std::vector<Draw> draws;
@@ -63,13 +63,13 @@ public:
     }
     bool isRenderTargetLost() override { return false; }
     bool copyBackBuffer(KGraphicPixelCallback, bool, const KTileRecord*) override { return false; }
-    void setTextureQuality(bool) override {}
-    void plotPixel(float, float, float, float, float, float) override {}
-    void drawLine(float, float, float, float, float, float, float, float) override {}
-    void fillRect(float, float, float, float, float, float, float, float) override {}
-    void drawQuad(float, float, float, float, float, float, float, float, float, float, float, float) override {}
+    void setTextureQuality(bool) override { }
+    void plotPixel(float, float, float, float, float, float) override { }
+    void drawLine(float, float, float, float, float, float, float, float) override { }
+    void fillRect(float, float, float, float, float, float, float, float) override { }
+    void drawQuad(float, float, float, float, float, float, float, float, float, float, float, float) override { }
     void blitMaskedRect(float, float, float, float, KGraphic*, float, float, float, float, float, float, float, float,
-                        bool, bool) override
+        bool, bool) override
     {
     }
     float getTextureScaleU() override { return 1.0f; }
@@ -86,24 +86,24 @@ protected:
             const KTextureSize size = layout.sizes[t];
             textures[t].assign(static_cast<size_t>(size.width) * size.height, 0u);
             const KTexelTarget target{reinterpret_cast<uint8_t*>(textures[t].data()), size.width, size.height,
-                                      static_cast<size_t>(size.width) * 4, KTexelFormat::Rgba32};
+                static_cast<size_t>(size.width) * 4, KTexelFormat::Rgba32};
             if (layout.tileCount == 0)
                 copyPixelRect(source, 0, 0, source.width, source.height, target, 0, 0);
             for (int i = 0; i < layout.tileCount; ++i) {
                 const KTileRecord& tile = layout.tiles[i];
                 if (tile.texture == t)
                     copyPixelRect(source, static_cast<int>(tile.x1), static_cast<int>(tile.y1),
-                                  static_cast<int>(tile.x2), static_cast<int>(tile.y2), target,
-                                  static_cast<int>(tile.textureX), static_cast<int>(tile.textureY));
+                        static_cast<int>(tile.x2), static_cast<int>(tile.y2), target, static_cast<int>(tile.textureX),
+                        static_cast<int>(tile.textureY));
             }
         }
         return true;
     }
     void drawTextured(int texture, KDrawMode mode, float alpha, KDrawPrimitive primitive, const KTexVertex* corners,
-                      int count, const KQuadTransform* transform) override
+        int count, const KQuadTransform* transform) override
     {
         draws.push_back({texture, mode, alpha, primitive, std::vector<KTexVertex>(corners, corners + count),
-                         transform ? std::optional<KQuadTransform>(*transform) : std::nullopt});
+            transform ? std::optional<KQuadTransform>(*transform) : std::nullopt});
     }
     bool readTexture(int texture, std::vector<uint32_t>& pixels) override
     {
@@ -142,11 +142,10 @@ protected:
         RecordingGraphic::stack().clear();
     }
 
-    bool load(RecordingGraphic& picture, const std::vector<unsigned char>& png, bool alpha, int phase = 0,
-              bool tiled = false)
+    bool load(
+        RecordingGraphic& picture, const std::vector<unsigned char>& png, bool alpha, int phase = 0, bool tiled = false)
     {
-        return picture.loadPictureFromMemory("picture.png", png.data(), png.size(), true, alpha, tiled, phase,
-                                             nullptr);
+        return picture.loadPictureFromMemory("picture.png", png.data(), png.size(), true, alpha, tiled, phase, nullptr);
     }
 
     const std::vector<unsigned char> opaquePng = encodePng(20, 10, false, KImage::pixel(1, 2, 3, 255));
@@ -187,8 +186,8 @@ TEST_F(KGraphicBaseTest, UndecodableDataFailsWithoutUploading)
     RecordingGraphic picture;
     const unsigned char junk[] = {1, 2, 3, 4};
     EXPECT_FALSE(picture.loadPictureFromMemory("picture.png", junk, sizeof junk, true, true, false, 0, nullptr));
-    EXPECT_FALSE(picture.loadPictureFromMemory("picture.xyz", opaquePng.data(), opaquePng.size(), true, true, false,
-                                               0, nullptr));
+    EXPECT_FALSE(picture.loadPictureFromMemory(
+        "picture.xyz", opaquePng.data(), opaquePng.size(), true, true, false, 0, nullptr));
     EXPECT_TRUE(picture.uploads.empty());
 }
 
@@ -220,14 +219,14 @@ TEST_F(KGraphicBaseTest, AMaskGivesAlphaAlwaysAndMustMatchTheColourImage)
     RecordingGraphic picture;
     const std::vector<unsigned char> mask = encodePng(20, 10, false, KImage::pixel(0, 77, 0, 255));
     ASSERT_TRUE(picture.loadPictureWithMaskFromMemory("color.png", opaquePng.data(), opaquePng.size(), "mask.png",
-                                                      mask.data(), mask.size(), true, false, 0, nullptr));
+        mask.data(), mask.size(), true, false, 0, nullptr));
     EXPECT_TRUE(picture.hasAlpha());
     EXPECT_NE(picture.sources.back().mask, nullptr);
     EXPECT_EQ(picture.textures[0][0], KImage::pixel(1, 2, 3, 77));
 
     const std::vector<unsigned char> smallMask = encodePng(10, 10, false, KImage::pixel(0, 77, 0, 255));
     EXPECT_FALSE(picture.loadPictureWithMaskFromMemory("color.png", opaquePng.data(), opaquePng.size(), "mask.png",
-                                                       smallMask.data(), smallMask.size(), true, false, 0, nullptr));
+        smallMask.data(), smallMask.size(), true, false, 0, nullptr));
     EXPECT_EQ(picture.textureCount(), 0);
 }
 
@@ -240,8 +239,8 @@ TEST_F(KGraphicBaseTest, LoadingFromFilesReadsBothFilesAndFailsWhenOneIsMissing)
     EXPECT_EQ(picture.getHeight(), 10);
     EXPECT_FALSE(picture.loadPicture((dir.str() + "/missing.png").c_str(), true, true, false, 0, nullptr));
     EXPECT_TRUE(picture.loadPictureWithMask(color.c_str(), color.c_str(), true, false, 0, nullptr));
-    EXPECT_FALSE(picture.loadPictureWithMask(color.c_str(), (dir.str() + "/missing.png").c_str(), true, false, 0,
-                                             nullptr));
+    EXPECT_FALSE(
+        picture.loadPictureWithMask(color.c_str(), (dir.str() + "/missing.png").c_str(), true, false, 0, nullptr));
 }
 
 TEST_F(KGraphicBaseTest, IntegerDestinationsCountWithTheirLowSixteenBitsSigned)
@@ -293,8 +292,8 @@ TEST_F(KGraphicBaseTest, ATiledPictureIsDrawnThroughTheSweepButRotatedFromItsFir
 {
     RecordingGraphic picture;
     const KTileRecord plan[] = {{0, 0, 10, 10, 0, 0, 0}, {10, 0, 20, 10, 1, 0, 0}, {}};
-    ASSERT_TRUE(picture.loadPictureFromMemory("picture.png", opaquePng.data(), opaquePng.size(), true, true, true, 0,
-                                              plan));
+    ASSERT_TRUE(
+        picture.loadPictureFromMemory("picture.png", opaquePng.data(), opaquePng.size(), true, true, true, 0, plan));
     ASSERT_TRUE(picture.isTiled());
     EXPECT_EQ(picture.textureCount(), 2);
     picture.blitRect(0, 0, 20, 10, 100, 50, false, false);
@@ -409,9 +408,8 @@ TEST_F(KGraphicBaseTest, AFifthNestedTargetDropsTheOldestAndOnlyTheInnermostEnds
     for (int i = 4; i >= 0; --i)
         targets[i]->endRenderToTarget();
     EXPECT_EQ(RecordingGraphic::events(),
-              (std::vector<std::string>{"enter A cleared", "enter B cleared", "enter C cleared", "enter D cleared",
-                                        "enter E cleared", "leave E", "enter D", "leave D", "enter C", "leave C",
-                                        "enter B", "leave B"}));
+        (std::vector<std::string>{"enter A cleared", "enter B cleared", "enter C cleared", "enter D cleared",
+            "enter E cleared", "leave E", "enter D", "leave D", "enter C", "leave C", "enter B", "leave B"}));
     EXPECT_EQ(RecordingGraphic::stack().top(), nullptr);
 }
 
@@ -426,11 +424,11 @@ TEST_F(KGraphicBaseTest, TargetsLeftOpenAreEndedWithOneLineEachAndAClearRequestW
     inner.beginRenderToTarget();
     outer.clearRenderTarget();
     KGraphicBase::endOpenTargets(RecordingGraphic::stack(), "Test");
-    EXPECT_EQ(log.texts(), (std::vector<std::string>{"Test: missing endRenderToTarget",
-                                                     "Test: missing endRenderToTarget"}));
+    EXPECT_EQ(
+        log.texts(), (std::vector<std::string>{"Test: missing endRenderToTarget", "Test: missing endRenderToTarget"}));
     EXPECT_EQ(RecordingGraphic::events(),
-              (std::vector<std::string>{"enter outer cleared", "enter inner cleared", "leave inner",
-                                        "enter outer cleared", "leave outer"}));
+        (std::vector<std::string>{
+            "enter outer cleared", "enter inner cleared", "leave inner", "enter outer cleared", "leave outer"}));
 
     // Freeing the current target hands the surface back to the one below.
     RecordingGraphic::events().clear();
@@ -439,7 +437,7 @@ TEST_F(KGraphicBaseTest, TargetsLeftOpenAreEndedWithOneLineEachAndAClearRequestW
     inner.freePicture();
     EXPECT_FALSE(inner.isRenderTarget());
     EXPECT_EQ(RecordingGraphic::events(),
-              (std::vector<std::string>{"enter outer", "enter inner", "leave inner", "enter outer"}));
+        (std::vector<std::string>{"enter outer", "enter inner", "leave inner", "enter outer"}));
     EXPECT_EQ(RecordingGraphic::stack().top(), &outer);
     outer.endRenderToTarget();
 }
@@ -452,8 +450,9 @@ TEST_F(KGraphicBaseTest, SavingInAnUnsupportedTypeLogsTwoLinesAndWritesNothing)
     ASSERT_TRUE(load(picture, opaquePng, true));
     testsupport::LogCapture log;
     EXPECT_FALSE(picture.savePicture(path.c_str(), K_IMAGE_GIF));
-    EXPECT_EQ(log.texts(), (std::vector<std::string>{"GIF: encoding isn't supported",
-                                                     "Test: failed to encode image in format 4 for savePicture"}));
+    EXPECT_EQ(log.texts(),
+        (std::vector<std::string>{
+            "GIF: encoding isn't supported", "Test: failed to encode image in format 4 for savePicture"}));
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
@@ -471,7 +470,8 @@ TEST_F(KGraphicBaseTest, SavingPutsEveryTileBackInItsPlace)
     ASSERT_TRUE(picture.savePicture(path.c_str(), K_IMAGE_PNG));
     const std::string bytes = testsupport::ReadFile(path);
     KImage saved;
-    ASSERT_TRUE(KImage::decode(K_IMAGE_PNG, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), &saved));
+    ASSERT_TRUE(
+        KImage::decode(K_IMAGE_PNG, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), &saved));
     ASSERT_EQ(saved.width, 6);
     ASSERT_EQ(saved.height, 4);
     EXPECT_EQ(std::vector<uint32_t>(saved.pixels, saved.pixels + 24), pixels);

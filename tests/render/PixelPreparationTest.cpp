@@ -23,7 +23,7 @@ std::vector<uint32_t> prepare(const KPixelSource& source)
 {
     std::vector<uint32_t> texels(static_cast<size_t>(source.width) * source.height, 0xDEADBEEFu);
     const KTexelTarget target{reinterpret_cast<uint8_t*>(texels.data()), source.width, source.height,
-                              static_cast<size_t>(source.width) * 4, KTexelFormat::Rgba32};
+        static_cast<size_t>(source.width) * 4, KTexelFormat::Rgba32};
     EXPECT_TRUE(copyPixelRect(source, 0, 0, source.width, source.height, target, 0, 0));
     return texels;
 }
@@ -67,7 +67,7 @@ TEST(PixelPreparationTest, TheSearchPrefersBelowThenAboveThenLowerCornersThenSid
         {"bottom row", 2, 2, {kBlue, clear, clear, clear}, 1, 1, transparent(kBlue)},
         // Above-left before above-right, and the candidate beats a lower corner.
         {"above corners", 3, 3, {kRed, clear, kBlue, clear, clear, clear, kGreen, clear, clear}, 1, 1,
-         transparent(kRed)},
+            transparent(kRed)},
         // No row above: below-left before below-right.
         {"lower corners", 3, 2, {clear, clear, clear, kBlue, clear, kGreen}, 1, 0, transparent(kBlue)},
         // Nothing above or below: left before right.
@@ -113,17 +113,18 @@ TEST(PixelPreparationTest, NeighboursAreJudgedByTheirSourceAlphaWithoutTheKey)
 
 TEST(PixelPreparationTest, TheMaskGreenIsTheAlphaAndDecidesWhichNeighboursCount)
 {
-    const std::vector<uint32_t> pixels = {KImage::pixel(10, 20, 30, 0), KImage::pixel(40, 50, 60, 255),
-                                          KImage::pixel(70, 80, 90, 255)};
-    const std::vector<uint32_t> mask = {KImage::pixel(0, 200, 0, 0), KImage::pixel(255, 0, 255, 255),
-                                        KImage::pixel(0, 0, 0, 0)};
+    const std::vector<uint32_t> pixels = {
+        KImage::pixel(10, 20, 30, 0), KImage::pixel(40, 50, 60, 255), KImage::pixel(70, 80, 90, 255)};
+    const std::vector<uint32_t> mask = {
+        KImage::pixel(0, 200, 0, 0), KImage::pixel(255, 0, 255, 255), KImage::pixel(0, 0, 0, 0)};
     KPixelSource source = withAlpha(pixels, 3, 1);
     source.mask = mask.data();
     // Pixel 0 gets alpha 200 from its mask; pixel 1 has mask green 0 and takes the colour of
     // pixel 0, the only neighbour whose mask is not zero; pixel 2 likewise finds pixel 1 masked
     // out and keeps its own colour.
-    EXPECT_EQ(prepare(source), (std::vector<uint32_t>{KImage::pixel(10, 20, 30, 200), KImage::pixel(10, 20, 30, 0),
-                                                      KImage::pixel(70, 80, 90, 0)}));
+    EXPECT_EQ(prepare(source),
+        (std::vector<uint32_t>{
+            KImage::pixel(10, 20, 30, 200), KImage::pixel(10, 20, 30, 0), KImage::pixel(70, 80, 90, 0)}));
 }
 
 TEST(PixelPreparationTest, AMaskGreenOf200InEachFormatWithAlpha)
@@ -233,8 +234,8 @@ TEST(PixelPreparationTest, ARectangleGoesToItsTexturePositionAndSearchesTheWhole
 TEST(PixelPreparationTest, ReadingBackARectangleAndRefusingA4R4G4B4)
 {
     const uint16_t texels[4] = {0xFFFF, 0x0000, 0xF800, 0x001F};
-    const KTexelTarget texture{reinterpret_cast<uint8_t*>(const_cast<uint16_t*>(texels)), 2, 2, 4,
-                               KTexelFormat::R5G6B5};
+    const KTexelTarget texture{
+        reinterpret_cast<uint8_t*>(const_cast<uint16_t*>(texels)), 2, 2, 4, KTexelFormat::R5G6B5};
     std::vector<uint32_t> out(3, 7u);
     EXPECT_TRUE(readTexelRect(texture, 0, 1, 2, 2, out.data(), 3));
     EXPECT_EQ(out, (std::vector<uint32_t>{KImage::pixel(248, 0, 0, 255), KImage::pixel(0, 0, 248, 255), 7u}));
@@ -247,14 +248,15 @@ TEST(PixelPreparationTest, ReadingBackARectangleAndRefusingA4R4G4B4)
 TEST(PixelPreparationTest, TheBackBufferCallbackSeesEveryPixelWithItsPlace)
 {
     std::vector<uint32_t> pixels = {KImage::pixel(1, 2, 3, 255), KImage::pixel(4, 5, 6, 255),
-                                    KImage::pixel(7, 8, 9, 255), KImage::pixel(10, 11, 12, 255)};
+        KImage::pixel(7, 8, 9, 255), KImage::pixel(10, 11, 12, 255)};
     applyPixelCallback(pixels.data(), 2, 2, [](int x, int y, uint8_t* r, uint8_t* g, uint8_t* b) {
         *r = static_cast<uint8_t>(*r + 100 * x);
         *g = static_cast<uint8_t>(*g + 100 * y);
         *b = static_cast<uint8_t>(*b * 2);
     });
-    EXPECT_EQ(pixels, (std::vector<uint32_t>{KImage::pixel(1, 2, 6, 255), KImage::pixel(104, 5, 12, 255),
-                                             KImage::pixel(7, 108, 18, 255), KImage::pixel(110, 111, 24, 255)}));
+    EXPECT_EQ(pixels,
+        (std::vector<uint32_t>{KImage::pixel(1, 2, 6, 255), KImage::pixel(104, 5, 12, 255),
+            KImage::pixel(7, 108, 18, 255), KImage::pixel(110, 111, 24, 255)}));
     applyPixelCallback(pixels.data(), 2, 2, nullptr);
     EXPECT_EQ(pixels[0], KImage::pixel(1, 2, 6, 255));
 }

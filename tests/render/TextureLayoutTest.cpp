@@ -11,7 +11,7 @@ TEST(TextureLayoutTest, PowersOfTwo)
         int size;
         int atLeast64;
     } cases[] = {{0, 1, 64}, {1, 1, 64}, {3, 4, 64}, {10, 16, 64}, {64, 64, 64}, {65, 128, 128}, {1000, 1024, 1024},
-                 {1024, 1024, 1024}, {1025, 2048, 2048}};
+        {1024, 1024, 1024}, {1025, 2048, 2048}};
     for (const auto& c : cases) {
         EXPECT_EQ(powerOfTwoSize(c.n), c.size) << c.n;
         EXPECT_EQ(powerOfTwoSizeAtLeast64(c.n), c.atLeast64) << c.n;
@@ -27,12 +27,16 @@ TEST(TextureLayoutTest, AnUntiledPictureGetsOneTextureSquareUnlessTheDeviceAllow
         bool mipmaps;
         KTextureSize size;
     } cases[] = {
-        {1000, 300, true, false, {1024, 512}},  {1000, 300, false, false, {1024, 1024}},
-        {1000, 300, true, true, {1024, 1024}},  {10, 10, true, false, {16, 16}},
-        {10.9f, 3.5f, true, false, {16, 4}},    {100, 40, true, false, {128, 64}},
+        {1000, 300, true, false, {1024, 512}},
+        {1000, 300, false, false, {1024, 1024}},
+        {1000, 300, true, true, {1024, 1024}},
+        {10, 10, true, false, {16, 16}},
+        {10.9f, 3.5f, true, false, {16, 4}},
+        {100, 40, true, false, {128, 64}},
     };
     for (const auto& c : cases) {
-        const KTextureLayout layout = KTextureLayout::compute(c.width, c.height, false, nullptr, c.nonSquare, c.mipmaps);
+        const KTextureLayout layout =
+            KTextureLayout::compute(c.width, c.height, false, nullptr, c.nonSquare, c.mipmaps);
         EXPECT_EQ(layout.textureCount, 1);
         EXPECT_EQ(layout.tileCount, 0);
         EXPECT_EQ(layout.sizes[0], c.size) << c.width << " x " << c.height;
@@ -83,8 +87,8 @@ TEST(TextureLayoutTest, ACallersPlanEndsAtItsFirstEmptyRecordAndMayHaveNone)
     EXPECT_EQ(layout.tileCount, 0);
     EXPECT_EQ(layout.textureCount, 0);
 
-    const KTileRecord two[] = {{0, 0, 8, 8, 0, 0, 0}, {8, 0, 16, 8, 2, 0, 0}, {9, 0, 3, 8, 5, 0, 0},
-                               {0, 0, 16, 8, 7, 0, 0}};
+    const KTileRecord two[] = {
+        {0, 0, 8, 8, 0, 0, 0}, {8, 0, 16, 8, 2, 0, 0}, {9, 0, 3, 8, 5, 0, 0}, {0, 0, 16, 8, 7, 0, 0}};
     layout = KTextureLayout::compute(16, 8, true, two, true, false);
     EXPECT_EQ(layout.tileCount, 2);
     EXPECT_EQ(layout.textureCount, 3);
