@@ -3,9 +3,9 @@
 #include "app/KResource.h"
 #include "app/KResourceArchiveDirect.h"
 #include "gfx/text/KGlyphSet.h"
-#include "tests/app/LogCapture.h"
 #include "tests/gfx/RecordingRenderer.h"
 #include "tests/gfx/TextTestSupport.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -217,7 +217,7 @@ TEST_F(KTrueTextTest, AGlyphAboveTheAscenderMovesEveryGlyphDownAndGrowsTheLine)
 
 TEST_F(KTrueTextTest, WhenEightPagesAreFullTheRestDrawTheReplacementGlyph)
 {
-    LogCapture log;
+    testsupport::LogCapture log;
     KTrueText face(kFontPath);
     face.setSize(150);
     EXPECT_EQ(face.getPageCount(), 8);

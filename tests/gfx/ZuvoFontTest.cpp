@@ -7,9 +7,10 @@
 #include "gfx/text/KGlyphSet.h"
 #include "gfx/text/KText.h"
 #include "gfx/text/KTrueText.h"
-#include "tests/app/LogCapture.h"
+#include "platform/PathResolver.h"
 #include "tests/gfx/DrawingApp.h"
 #include "tests/gfx/RecordingRenderer.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -169,7 +170,7 @@ TEST_F(ZuvoFontTest, APageIsSoughtByItsLowerCaseNameAndThenBesideTheDescription)
 
 TEST_F(ZuvoFontTest, AMissingPageOrAnUnreadableDescriptionLeavesTheFontWithoutAFace)
 {
-    LogCapture log;
+    testsupport::LogCapture log;
     ZuvoFont font;
     EXPECT_FALSE(font.Load(describe("nopage.xml", R"(<DovuvFont><ImagePlanes>
         <Plane id="1" path="page_0.png"/><Plane id="0" path="absent.png"/></ImagePlanes></DovuvFont>)")));

@@ -1,15 +1,13 @@
 // Paragraphs drawn by the OpenGL back end under the private X server, with the bitmap-font fixture and
 // with an outline font, read back and compared with golden pictures (tests/gfx/data/golden/). Each
 // test also names the pixels that must be what they are and why, so that a wrong golden picture
-// cannot hide a fault. ZUVO_UPDATE_GOLDEN=1 writes missing or differing pictures instead of failing;
-// every picture written that way is looked at before it is committed.
+// cannot hide a fault.
 
 #include "app/KResource.h"
 #include "app/KResourceArchiveDirect.h"
 #include "app/ZuvoAppBase.h"
 #include "gfx/Graphics.h"
 #include "gfx/ImageManager.h"
-#include "gfx/KImage.h"
 #include "gfx/ZuvoFont.h"
 #include "gfx/text/KGlyphSet.h"
 #include "gfx/text/KText.h"
@@ -20,14 +18,12 @@
 #include "render/Factories.h"
 #include "render/KBatch.h"
 #include "render/gl/KWindowGL.h"
+#include "tests/support/GoldenImage.h"
 #include "tests/support/PrivateDisplay.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,8 +34,6 @@ namespace {
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 160;
-// Channels may differ this much from the golden picture (rounding in other software renderers).
-constexpr int kTolerance = 2;
 const Color kWhite{255, 255, 255, 255};
 const Color kRed{255, 64, 64, 255};
 // The clear colour, as read back.
@@ -56,10 +50,12 @@ public:
     KWindowGL* window() { return static_cast<KWindowGL*>(window_.get()); }
 };
 
+// A frame read back, with the questions the tests ask of its pixels.
 struct Picture {
-    std::vector<uint32_t> pixels;
-    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * kWidth + x]; }
-    // The brightest red, green and blue found in a rectangle.
+    testsupport::Frame frame;
+
+    uint32_t at(int x, int y) const { return frame.at(x, y); }
+    // The brightest value of one channel (shift 0 red, 8 green, 16 blue) in a rectangle.
     uint32_t brightest(int x1, int y1, int x2, int y2, int shift) const
     {
         uint32_t best = 0;
@@ -77,64 +73,6 @@ struct Picture {
         return true;
     }
 };
-
-std::string goldenPath(const std::string& name)
-{
-    return std::string(ZUVO_TEST_DATA_DIR) + "/golden/" + name + ".png";
-}
-
-bool readFile(const std::string& path, std::vector<unsigned char>& bytes)
-{
-    std::ifstream in(path, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
-    return in.good() || in.eof();
-}
-
-void writePng(const std::string& path, const Picture& picture)
-{
-    KImage image;
-    image.setPixels(kWidth, kHeight, false, KImage::allocatePixels(kWidth, kHeight));
-    std::copy(picture.pixels.begin(), picture.pixels.end(), image.pixels);
-    unsigned char* data = nullptr;
-    size_t size = 0;
-    ASSERT_TRUE(KImage::encode(KImage::typeFromExtension(path.c_str()), &data, &size, image));
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    std::free(data);
-}
-
-// Compares with the golden picture; a missing or differing one is written when asked for, and a
-// differing result is kept in the build folder to be looked at.
-void expectGolden(const std::string& name, const Picture& picture)
-{
-    bool update = std::getenv("ZUVO_UPDATE_GOLDEN") != nullptr;
-    std::vector<unsigned char> bytes;
-    KImage golden;
-    bool loaded = readFile(goldenPath(name), bytes) && !bytes.empty() &&
-                  KImage::decode(KImage::typeFromExtension(".png"), bytes.data(), bytes.size(), &golden);
-    int differing = 0;
-    if (loaded && golden.width == kWidth && golden.height == kHeight) {
-        for (size_t i = 0; i < picture.pixels.size(); ++i)
-            for (int shift = 0; shift < 24; shift += 8)
-                if (std::abs(int(picture.pixels[i] >> shift & 0xFF) - int(golden.pixels[i] >> shift & 0xFF)) >
-                    kTolerance) {
-                    ++differing;
-                    break;
-                }
-    } else {
-        differing = -1;
-    }
-    if (differing == 0)
-        return;
-    if (update) {
-        writePng(goldenPath(name), picture);
-        return;
-    }
-    writePng(std::string(ZUVO_BUILD_DIR) + "/" + name + ".actual.png", picture);
-    ADD_FAILURE() << name << ": "
-                  << (differing < 0 ? std::string("no golden picture") : std::to_string(differing) + " pixels differ")
-                  << "; the result is " << ZUVO_BUILD_DIR << "/" << name << ".actual.png";
-}
 
 class TextGoldenTest : public testing::Test {
 protected:
@@ -168,13 +106,13 @@ protected:
         KText::setGlyphMetrics(false);
     }
 
-    Picture readBack()
+    Picture readBack() { return Picture{testsupport::GoldenImage::readGameArea(*app->window())}; }
+    void expectGolden(const std::string& name, const Picture& picture)
     {
-        Picture picture;
-        picture.pixels.resize(static_cast<size_t>(kWidth) * kHeight);
-        EXPECT_TRUE(app->window()->readGameArea(picture.pixels.data()));
-        return picture;
+        EXPECT_TRUE(golden.matches(picture.frame, name));
     }
+
+    testsupport::GoldenImage golden{std::string(ZUVO_TEST_DATA_DIR) + "/golden", ZUVO_BUILD_DIR};
 
     std::unique_ptr<GoldenApp> app;
     std::unique_ptr<ZuvoFont> font;
