@@ -11,6 +11,7 @@
 #include "audio/KSound.h"
 #include "audio/MusicManager.h"
 #include "audio/SoundManager.h"
+#include "gfx/FontManager.h"
 #include "gfx/Graphics.h"
 #include "gfx/ImageManager.h"
 #include "platform/Clock.h"
@@ -107,6 +108,7 @@ ZuvoAppBase::~ZuvoAppBase()
     // Widgets still queued were removed from the tree already; the manager goes after them.
     FlushDeferredDeletes();
     window_.reset();
+    delete fontManager_;
     delete imageManager_;
     DestroySoundManagers();
     widgetManager_.reset();
@@ -381,6 +383,9 @@ void ZuvoAppBase::Present()
 
 void ZuvoAppBase::ReleaseUnusedResources()
 {
+    // Fonts first: a font let go now lets go of its page images, which then go in the same frame.
+    if (fontManager_)
+        fontManager_->ReleaseUnused(false);
     if (imageManager_)
         imageManager_->ReleaseUnused(false);
 }
@@ -413,7 +418,10 @@ int ZuvoAppBase::Shutdown()
     logMessage("%s", line);
     OnShutdown();
     FlushDeferredDeletes();
-    // Every image goes, referenced or not; the resource manager has let go of its handles by now.
+    // Every font and image goes, referenced or not; the resource manager has let go of its handles by
+    // now. The fonts hold page images, so they go first.
+    delete fontManager_;
+    fontManager_ = nullptr;
     delete imageManager_;
     imageManager_ = nullptr;
     DestroySoundManagers();

@@ -5,7 +5,7 @@
 // image opens that image's render target lazily, when it first draws, and leaves it open until a
 // context on something else draws or the frame is presented.
 // Coordinates are target pixels with y downwards, before the translation; angles are degrees,
-// counter-clockwise on the screen. Text drawing joins with the fonts.
+// counter-clockwise on the screen. Text is drawn with the context's font through its face.
 
 #include "gfx/FRect.h"
 #include "gfx/GraphicsState.h"
@@ -13,11 +13,14 @@
 #include "gfx/PolygonScanner.h"
 #include "gfx/TriVertex.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class KBatch;
 class KGraphic;
+class KTextFace;
 
 namespace Zuvo {
 
@@ -79,6 +82,29 @@ public:
     // Fills the polygon by the even-odd rule, in one-pixel-high spans.
     virtual void FillPolygon(const IntPoint* corners, int count);
 
+    // Text with the context's font; nothing, and 0, without one. The top of the glyphs is at y.
+    // With colour escapes on, ^RRGGBB^ sets the colour (alpha stays), ^oldclr^ goes back to the
+    // previous colour (-1: the colour the call began with), ^^ is one ^. Justification: 0 centred,
+    // 1 right-aligned, anything else left.
+    virtual void DrawString(const std::u16string& text, int x, int y);
+    // With escapes on for the call; the width drawn.
+    virtual int DrawEscapedString(const std::u16string& text, int x, int y, int32_t previousColour);
+    // One line clipped to a box as wide as the text and as high as the ascent plus 10.
+    virtual void DrawStringInBox(const std::u16string& text, int x, int y);
+    // Draws (when draw is set) and measures length characters from first (-1: to the end).
+    virtual int WriteEscapedText(const std::u16string& text, int x, int y, int width, int justification, bool draw,
+                                 int first, int length, int32_t previousColour);
+    // A paragraph laid out by the face; line spacing -1 is the ascent. The height.
+    virtual int DrawFaceParagraph(const std::u16string& text, int x, int y, int width, int lineSpacing,
+                                  int justification, bool draw);
+    // A paragraph broken here at spaces and line feeds, with escapes; line spacing -1 is the font's
+    // line advance. Only the lines that reach into the clip are drawn. The height.
+    virtual int DrawWrappedEscapedText(const Rect& rect, const std::u16string& text, int lineSpacing,
+                                       int justification, bool draw);
+    virtual int MeasureFaceParagraph(const std::u16string& text, int width, int lineSpacing, int justification);
+    virtual int MeasureFaceParagraphInRect(const std::u16string& text, const Rect& rect, int lineSpacing,
+                                           int justification);
+
     virtual void DrawImageStretched(ZuvoImage* image, int x, int y, int width, int height);
     virtual void DrawImageRegion(ZuvoImage* image, const Rect& destination, const Rect& source);
     virtual void DrawImagePart(ZuvoImage* image, int x, int y, const Rect& source);
@@ -139,6 +165,8 @@ public:
     static void ForgetTargetImage(ZuvoImage* image);
 
 private:
+    // Prepares the target and gives the font's face the colour and blend mode; null without one.
+    KTextFace* PrepareTextFace();
     void TargetSize(int& width, int& height) const;
     KGraphic* DrawingPicture() const;
     // Whether a line or rectangle can be drawn at all; when it can, the target is made ready.
