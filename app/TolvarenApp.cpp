@@ -6,7 +6,7 @@
 #include "app/Random.h"
 #include "app/UserAccounts.h"
 #include "app/WidgetManager.h"
-#include "gfx/PreEndTable.h"
+#include "gfx/text/MultilineLayout.h"
 #include "hud/InventoryItemImages.h"
 #include "menus/StrategyGuide.h"
 #include "objects/MP_Device_WRAP.h"
@@ -78,7 +78,7 @@ bool TolvarenApp::Init()
     if (!ZuvoAppBase::Init())
         return false;
 
-    LoadPreEndTable(kPreEndSymbolsPath);
+    loadPreEndSymbols(kPreEndSymbolsPath);
     noCurrentUser = true;
     damagedProfileDeleted = ValidateUserProfiles();
     noCurrentUser = !SelectStartupUser();

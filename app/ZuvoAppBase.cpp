@@ -18,6 +18,8 @@
 #include "gfx/FontManager.h"
 #include "gfx/Graphics.h"
 #include "gfx/ImageManager.h"
+#include "gfx/text/KText.h"
+#include "gfx/text/KTrueText.h"
 #include "platform/Clock.h"
 #include "platform/PathResolver.h"
 #include "platform/StockCursors.h"
@@ -62,6 +64,11 @@ const char16_t* const kSfxVolumeKey = u"SfxVolume";
 const char16_t* const kMutedKey = u"Muted";
 const char16_t* const kWaitForVSyncKey = u"WaitForVSync";
 const char16_t* const kBufferedRenderKey = u"IsBuferedRender";
+
+// The characters whose glyphs the outline fonts prepare at once: printable ASCII.
+constexpr char16_t kPrintableAscii[] = u" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+// Text operations given no encoding of their own read wide text.
+constexpr TextEncoding kWideTextEncoding = 2;
 
 LastMouseEvent lastMouseEvent;
 bool appInactive = false;
@@ -134,6 +141,7 @@ ZuvoAppBase::~ZuvoAppBase()
     // Widgets still queued were removed from the tree already; the manager goes after them.
     FlushDeferredDeletes();
     window_.reset();
+    delete screenGraphics_;
     delete fontManager_;
     delete imageManager_;
     platform::ReleaseMaskCursor(openHandCursor_);
@@ -324,12 +332,19 @@ bool ZuvoAppBase::Init()
     window_->setEventCallback(&ZuvoAppBase::EventCallback);
     window_->setMessageHook(&ZuvoAppBase::MessageHook);
 
+    imageManager_ = new ImageManager();
+    fontManager_ = new FontManager();
     CreateSoundManagers();
+    screenGraphics_ = new Graphics();
     widgetManager_ = std::make_unique<WidgetManager>(this);
     SetGlobalMusicVolume(GetMusicVolume());
     SetGlobalSoundVolume(GetSoundVolume());
     const Rect screen{0, 0, window_->getWidth(), window_->getHeight()};
     widgetManager_->SetRects(screen, screen);
+
+    KText::setDefaultEncoding(kWideTextEncoding);
+    KText::setGlyphMetrics(true);
+    KTrueText::buildGlyphSet(kPrintableAscii);
 
     AfterInit();
     return true;

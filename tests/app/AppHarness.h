@@ -31,6 +31,9 @@ public:
         this->screenGraphics_ = screenTag();
     }
 
+    // The screen tag is no Graphics of the application's to delete.
+    ~AppHarness() override { this->screenGraphics_ = nullptr; }
+
     // A Graphics pointer that the code under test only passes along.
     static Zuvo::Graphics* screenTag()
     {

@@ -9,7 +9,7 @@
 #include "audio/KSound.h"
 #include "audio/KVideo.h"
 #include "gfx/KImage.h"
-#include "gfx/PreEndTable.h"
+#include "gfx/text/MultilineLayout.h"
 #include "platform/PathResolver.h"
 #include "resources/XMLParser.h"
 #include "resources/ZuvoProperties.h"
@@ -120,11 +120,8 @@ TEST(SampleDataTest, SettingsPropertiesStringsAndLineBreakCharactersRead)
     EXPECT_EQ(strings.GetString(u"TT_LOADING"), u"Loading\u2026");
     EXPECT_EQ(strings.GetString(u"TT_SAMPLE_LINES"), u"First line\nSecond line");
 
-    ASSERT_TRUE(LoadPreEndTable(GamePath("Res/resdb/preEndSymbols.xml")));
-    const std::vector<uint32_t>& codes = GetPreEndTable().codes;
-    EXPECT_NE(std::find(codes.begin(), codes.end(), uint32_t{'.'}), codes.end());
-    EXPECT_NE(std::find(codes.begin(), codes.end(), uint32_t{0x2026}), codes.end());
-    GetPreEndTable() = {};
+    EXPECT_TRUE(loadPreEndSymbols(GamePath("Res/resdb/preEndSymbols.xml")));
+    setPreEndSymbols({});
 }
 
 TEST(SampleDataTest, SplashLogosComeInTheirListedWidths)

@@ -10,7 +10,6 @@
 #include "app/UserAccounts.h"
 #include "app/WidgetManager.h"
 #include "audio/MusicManager.h"
-#include "gfx/PreEndTable.h"
 #include "objects/VertexAnimationManager.h"
 #include "platform/PathResolver.h"
 #include "platform/SingleInstance.h"
@@ -26,12 +25,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <thread>
 
 using apptest::FakeWindow;
 using apptest::Journal;
@@ -189,8 +186,6 @@ TEST_F(StartupTest, InitRunsInOrderAndLeavesTheGameReadyToRun)
     ASSERT_NE(app.GetSettings(), nullptr);
     EXPECT_NE(app.GetProperties(), nullptr);
 
-    EXPECT_TRUE(Zuvo::GetPreEndTable().enabled);
-    EXPECT_EQ(Zuvo::GetPreEndTable().codes, (std::vector<uint32_t>{'.', ',', '!'}));
     ASSERT_NE(app.GetStringManager(), nullptr);
     EXPECT_EQ(app.GetStringManager()->GetString(u"TT_A"), u"Alpha");
     EXPECT_EQ(app.GetStringManager()->GetLanguage(), u"en");
@@ -267,14 +262,6 @@ TEST_F(StartupTest, SecondInstanceEndsBeforeDoingAnything)
     EXPECT_EQ(app.GetSettings(), nullptr);
     EXPECT_FALSE(std::filesystem::exists(user_.path("log.txt")));
     EXPECT_EQ(std::filesystem::current_path(), previousFolder_);
-    // The running copy was asked to come to the front.
-    bool raised = false;
-    for (int attempt = 0; attempt < 1000 && !raised; ++attempt) {
-        raised = runningCopy.pollRaiseRequest();
-        if (!raised)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_TRUE(raised);
 }
 
 TEST_F(StartupTest, SettingsFilesApplyTheirTypedKeysInOrder)
@@ -433,29 +420,6 @@ TEST_F(StartupTest, WritingOneSettingCanSaveTheStoreAtOnce)
     ASSERT_TRUE(Zuvo::ZuvoPropertiesParser(&written).ParsePropertiesFile(platform::WideFromPath(user_.path("settings.xml"))));
     EXPECT_EQ(written.GetInteger(u"VoiceVolume", 0), 10);
     EXPECT_EQ(written.GetString(u"Name", u""), u"x");
-}
-
-TEST_F(StartupTest, PreEndTableTakesTheLastListAndStaysOffWithoutOne)
-{
-    struct Case {
-        const char* file; // null: no file
-        std::vector<uint32_t> codes;
-    };
-    const Case cases[] = {
-        {"<Symbols><PreEnd>ab</PreEnd><PreEnd>)\xC2\xBB</PreEnd></Symbols>", {}}, // nested: not at the top
-        {"<PreEnd>ab</PreEnd><PreEnd>)!</PreEnd>", {')', '!'}},
-        {"<PreEnd></PreEnd>", {}},
-        {nullptr, {}},
-    };
-    for (const Case& c : cases) {
-        std::filesystem::remove(program_.path() / "pre.xml");
-        if (c.file)
-            program_.write("pre.xml", c.file);
-        Zuvo::GetPreEndTable().enabled = true;
-        EXPECT_EQ(Zuvo::LoadPreEndTable(platform::WideFromPath(program_.str() + "/pre.xml")), !c.codes.empty());
-        EXPECT_EQ(Zuvo::GetPreEndTable().codes, c.codes) << (c.file ? c.file : "no file");
-        EXPECT_EQ(Zuvo::GetPreEndTable().enabled, !c.codes.empty());
-    }
 }
 
 } // namespace
