@@ -93,6 +93,7 @@ public:
         return home_.str() + "/ZuvoGames/Quintarra_Lumbrisk_ce/" + name;
     }
     std::string output() const { return testsupport::ReadFile(home_.path() / "output.txt"); }
+    std::string log() const { return testsupport::ReadFile(userFile("log.txt")); }
 
     // The log's texts without their time stamps.
     std::vector<std::string> logTexts() const
@@ -120,7 +121,7 @@ private:
 
     std::string findWindow() const
     {
-        const std::string command = "xdotool search --name '" + kWindowNamePattern + "' 2>/dev/null";
+        const std::string command = "xdotool search --onlyvisible --name '" + kWindowNamePattern + "' 2>/dev/null";
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe)
             return "";
@@ -156,9 +157,9 @@ TEST(GameRunTest, StartsOpensItsWindowAndShutsDownInOrderWhenClosed)
     ASSERT_FALSE(window.empty()) << game.output();
     // A few seconds of frames.
     std::this_thread::sleep_for(3s);
-    ASSERT_TRUE(testsupport::RunXdotool("windowfocus --sync " + window));
-    ASSERT_TRUE(testsupport::RunXdotool("key --window " + window + " alt+F4"));
-    EXPECT_EQ(game.waitForExit(60s), 0) << game.output();
+    ASSERT_TRUE(testsupport::RunXdotool("windowfocus --sync " + window)) << game.output() << game.log();
+    ASSERT_TRUE(testsupport::RunXdotool("key --window " + window + " alt+F4")) << game.output() << game.log();
+    EXPECT_EQ(game.waitForExit(60s), 0) << game.output() << game.log();
 
     const std::vector<std::string> lines = game.logTexts();
     ASSERT_FALSE(lines.empty());
