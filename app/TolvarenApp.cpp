@@ -4,6 +4,7 @@
 #include "app/Folders.h"
 #include "app/KInput.h"
 #include "app/Random.h"
+#include "app/SplashShowerWidget.h"
 #include "app/UserAccounts.h"
 #include "app/WidgetManager.h"
 #include "gfx/text/MultilineLayout.h"
@@ -92,6 +93,7 @@ bool TolvarenApp::Init()
         vertexAnimationManager->AddSourceFolder(folder + kSceneVertexAnimationFolder);
     vertexAnimationManager->LoadAllGroups();
 
+    splashWidget = new SplashShowerWidget(this);
     SetGameObjectBatch(CreateQuadBatch(kGameObjectBatchQuads));
     return true;
 }
