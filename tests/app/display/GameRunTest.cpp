@@ -1,6 +1,7 @@
 // The real game from the build's program folder, on a private X server with the sample data: it
-// starts, opens its window, runs frames until the window is closed with Alt+F4, shuts down in order
-// and leaves its log and settings in a per-user folder of the test's own.
+// starts, opens its window, shows the splash logos, runs frames until the window is closed with
+// Alt+F4, shuts down in order and leaves its log and settings in a per-user folder of the test's
+// own. Pictures of the screen are taken with xwd and checked loosely, by the colour in the middle.
 
 #include "resources/ZuvoProperties.h"
 #include "resources/ZuvoPropertiesParser.h"
@@ -92,6 +93,8 @@ public:
     {
         return home_.str() + "/ZuvoGames/Quintarra_Lumbrisk_ce/" + name;
     }
+    // A file in the game's home, beside the data folder.
+    std::string homeFile(const std::string& name) const { return home_.str() + "/" + name; }
     std::string output() const { return testsupport::ReadFile(home_.path() / "output.txt"); }
     std::string log() const { return testsupport::ReadFile(userFile("log.txt")); }
 
@@ -141,6 +144,56 @@ private:
     int exitCode_ = -1;
 };
 
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+// The whole screen as xwd writes it (a 24-bit TrueColor dump); empty when it could not be read.
+class ScreenShot {
+public:
+    static ScreenShot Take(const std::string& file)
+    {
+        ScreenShot shot;
+        testsupport::UsePrivateDisplay();
+        if (std::system(("xwd -root -silent > '" + file + "' 2>/dev/null").c_str()) != 0)
+            return shot;
+        shot.data_ = testsupport::ReadFile(file);
+        if (shot.data_.size() < kHeaderWords * 4)
+            return shot;
+        const auto word = [&](int index) {
+            const auto* p = reinterpret_cast<const unsigned char*>(shot.data_.data()) + index * 4;
+            return static_cast<uint32_t>(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
+        };
+        shot.width_ = static_cast<int>(word(4));
+        shot.height_ = static_cast<int>(word(5));
+        shot.lsbFirst_ = word(7) == 0;
+        shot.bytesPerPixel_ = static_cast<int>(word(11)) / 8;
+        shot.bytesPerLine_ = static_cast<int>(word(12));
+        shot.pixels_ = word(0) + word(19) * kColourEntryBytes;
+        if (shot.bytesPerPixel_ < 3 || shot.pixels_ + static_cast<size_t>(shot.bytesPerLine_) * shot.height_ > shot.data_.size())
+            shot.width_ = shot.height_ = 0;
+        return shot;
+    }
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Rgb at(int x, int y) const
+    {
+        const auto* p = reinterpret_cast<const unsigned char*>(data_.data()) + pixels_ +
+                        static_cast<size_t>(y) * bytesPerLine_ + static_cast<size_t>(x) * bytesPerPixel_;
+        return lsbFirst_ ? Rgb{p[2], p[1], p[0]} : Rgb{p[bytesPerPixel_ - 3], p[bytesPerPixel_ - 2], p[bytesPerPixel_ - 1]};
+    }
+
+private:
+    static constexpr size_t kHeaderWords = 25;
+    static constexpr size_t kColourEntryBytes = 12;
+
+    std::string data_;
+    int width_ = 0, height_ = 0, bytesPerPixel_ = 0, bytesPerLine_ = 0;
+    bool lsbFirst_ = true;
+    size_t pixels_ = 0;
+};
+
 bool Contains(const std::vector<std::string>& lines, const std::string& text)
 {
     for (const std::string& line : lines)
@@ -149,14 +202,26 @@ bool Contains(const std::vector<std::string>& lines, const std::string& text)
     return false;
 }
 
-TEST(GameRunTest, StartsOpensItsWindowAndShutsDownInOrderWhenClosed)
+TEST(GameRunTest, StartsShowsTheSplashAndShutsDownInOrderWhenClosed)
 {
     GameProcess game;
     ASSERT_TRUE(game.started());
     const std::string window = game.waitForWindow(60s);
     ASSERT_FALSE(window.empty()) << game.output();
-    // A few seconds of frames.
-    std::this_thread::sleep_for(3s);
+
+    // The window sits in the middle of the 1920 x 1080 desktop; the sample's first logo is blue and
+    // shows from about a second on, the last one (green) from about three seconds on.
+    std::this_thread::sleep_for(1500ms);
+    const ScreenShot studio = ScreenShot::Take(game.homeFile("studio.xwd"));
+    ASSERT_EQ(studio.width(), 1920);
+    const Rgb middle = studio.at(960, 540);
+    EXPECT_GT(middle.b, middle.r + 40) << middle.r << "," << middle.g << "," << middle.b;
+    std::this_thread::sleep_for(3500ms);
+    const ScreenShot publisher = ScreenShot::Take(game.homeFile("publisher.xwd"));
+    ASSERT_EQ(publisher.width(), 1920);
+    const Rgb last = publisher.at(960, 540);
+    EXPECT_GT(last.g, last.r + 30) << last.r << "," << last.g << "," << last.b;
+    EXPECT_GT(last.g, last.b + 10) << last.r << "," << last.g << "," << last.b;
     ASSERT_TRUE(testsupport::RunXdotool("windowfocus --sync " + window)) << game.output() << game.log();
     ASSERT_TRUE(testsupport::RunXdotool("key --window " + window + " alt+F4")) << game.output() << game.log();
     EXPECT_EQ(game.waitForExit(60s), 0) << game.output() << game.log();
