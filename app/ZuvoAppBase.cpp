@@ -18,12 +18,14 @@
 #include "gfx/FontManager.h"
 #include "gfx/Graphics.h"
 #include "gfx/ImageManager.h"
+#include "gfx/ZuvoImage.h"
 #include "gfx/text/KText.h"
 #include "gfx/text/KTrueText.h"
 #include "platform/Clock.h"
 #include "platform/PathResolver.h"
 #include "platform/StockCursors.h"
 #include "render/Factories.h"
+#include "render/KGraphic.h"
 #include "render/KWindow.h"
 #include "resources/ZuvoProperties.h"
 #include "resources/ZuvoPropertiesParser.h"
@@ -67,6 +69,8 @@ const char16_t* const kBufferedRenderKey = u"IsBuferedRender";
 
 // The characters whose glyphs the outline fonts prepare at once: printable ASCII.
 constexpr char16_t kPrintableAscii[] = u" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+// The off-screen frame is copied to the window with this wrap mode.
+constexpr int kOffscreenWrapMode = 2;
 // Text operations given no encoding of their own read wide text.
 constexpr TextEncoding kWideTextEncoding = 2;
 
@@ -142,6 +146,8 @@ ZuvoAppBase::~ZuvoAppBase()
     FlushDeferredDeletes();
     window_.reset();
     delete screenGraphics_;
+    Graphics::ForgetTargetImage(offscreenImage_);
+    delete offscreenImage_;
     delete fontManager_;
     delete imageManager_;
     platform::ReleaseMaskCursor(openHandCursor_);
@@ -331,11 +337,13 @@ bool ZuvoAppBase::Init()
     window_->setMaxFrameRate(waitForVSync_ ? 0 : -1);
     window_->setEventCallback(&ZuvoAppBase::EventCallback);
     window_->setMessageHook(&ZuvoAppBase::MessageHook);
+    if (bufferedRenderOn_)
+        MakeOffscreenImage();
 
     imageManager_ = new ImageManager();
     fontManager_ = new FontManager();
     CreateSoundManagers();
-    screenGraphics_ = new Graphics();
+    screenGraphics_ = new Graphics(offscreenImage_);
     widgetManager_ = std::make_unique<WidgetManager>(this);
     SetGlobalMusicVolume(GetMusicVolume());
     SetGlobalSoundVolume(GetSoundVolume());
@@ -348,6 +356,22 @@ bool ZuvoAppBase::Init()
 
     AfterInit();
     return true;
+}
+
+void ZuvoAppBase::MakeOffscreenImage()
+{
+    auto* image = new ZuvoImage();
+    image->Create(width_, height_);
+    image->Clear();
+    KGraphic* picture = image->GetTexture();
+    if (!picture || !picture->makeRenderTarget(width_, height_, true, false, true)) {
+        bufferedRenderOn_ = false;
+        delete image;
+        return;
+    }
+    renderTargetMade_ = true;
+    picture->clearRenderTarget();
+    offscreenImage_ = image;
 }
 
 void ZuvoAppBase::OpenLog()
@@ -626,8 +650,17 @@ void ZuvoAppBase::Present()
     // A render target left open by the frame's last drawing is closed here, not by the flip, so
     // that the drawing context's current target never names a target the back end already ended.
     Graphics::EndCurrentTarget();
+    KGraphic* offscreen = bufferedRenderOn_ && offscreenImage_ ? offscreenImage_->GetPicture() : nullptr;
+    if (offscreen) {
+        offscreen->endRenderToTarget();
+        offscreen->setTextureQuality(true);
+        offscreen->setTextureWrap(kOffscreenWrapMode);
+        offscreen->blitRect(0, 0, static_cast<float>(width_), static_cast<float>(height_), 0, 0, false, false);
+    }
     if (window_)
         window_->flipBackBuffer(true);
+    if (offscreen && screenGraphics_)
+        screenGraphics_->PrepareTarget();
 }
 
 void ZuvoAppBase::ReleaseUnusedResources()

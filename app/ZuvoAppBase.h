@@ -226,6 +226,9 @@ protected:
     virtual void InstallCrashHandling();
     // The per-user "settings.xml".
     static std::u16string UserSettingsPath();
+    // The off-screen image the frame is drawn into while buffered render is on: a render target of
+    // the logical size. Buffered render goes off when it cannot be made.
+    void MakeOffscreenImage();
     // Writes the settings store to the per-user file when saveNow is set.
     void SaveSettingsIfAsked(bool saveNow);
 
@@ -294,6 +297,8 @@ protected:
     // Made by start-up; the cursor of kind 2.
     HCURSOR openHandCursor_ = nullptr;
     Graphics* screenGraphics_ = nullptr;
+    // Owned; made by start-up while buffered render is on.
+    ZuvoImage* offscreenImage_ = nullptr;
     std::deque<KWindowEvent> eventQueue_;
     WindowFade fadeOut_;
     WindowFade fadeIn_;

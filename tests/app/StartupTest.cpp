@@ -19,6 +19,7 @@
 #include "resources/ZuvoPropertiesParser.h"
 #include "tests/app/FakeWindow.h"
 #include "tests/app/RecordingWidget.h"
+#include "tests/gfx/RecordingRenderer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UserFolderSandbox.h"
 
@@ -393,6 +394,39 @@ TEST_F(StartupTest, OpenHandCursorIsMadeWithTheWindowAndReleasedWithTheApplicati
     }
     EXPECT_EQ(releasedCursors, (std::vector<HCURSOR>{OpenHandTag()}));
     platform::InstallMaskCursorMaker(nullptr, nullptr);
+}
+
+TEST_F(StartupTest, BufferedRenderDrawsIntoAnOffscreenTargetCopiedToTheWindow)
+{
+    ship("res/resdb/settings.xml", Properties("<Boolean id=\"IsBuferedRender\">true</Boolean>\n"));
+    {
+        // Without a renderer no target can be made: buffered render goes off.
+        StartupApp app(programFolder(), {{3, {}}});
+        ASSERT_TRUE(app.Init());
+        bool buffered = false;
+        app.WriteSettings();
+        ASSERT_TRUE(app.ReadSettingBoolean(u"IsBuferedRender", &buffered));
+        EXPECT_FALSE(buffered);
+    }
+    std::filesystem::remove(user_.path("settings.xml"));
+    gfxtest::RecordingRenderer renderer;
+    StartupApp app(programFolder(), {{3, {}}});
+    ASSERT_TRUE(app.Init());
+    const std::vector<std::string> made = renderer.take();
+    EXPECT_NE(std::find(made.begin(), made.end(), "p1.makeRenderTarget 1024x768"), made.end());
+    EXPECT_NE(std::find(made.begin(), made.end(), "p1.clearRenderTarget"), made.end());
+    app.PreLoop();
+    app.ProcessFrame();
+    const std::vector<std::string> frame = renderer.take();
+    const auto at = [&](const std::string& line) { return std::find(frame.begin(), frame.end(), line) - frame.begin(); };
+    ASSERT_LT(at("p1.setTextureWrap 2"), static_cast<long>(frame.size()));
+    EXPECT_LT(at("p1.setTextureQuality 1"), at("p1.setTextureWrap 2"));
+    // After the present the off-screen image is the drawing target again.
+    EXPECT_EQ(frame.back(), "p1.beginRenderToTarget");
+    app.WriteSettings();
+    bool buffered = false;
+    ASSERT_TRUE(app.ReadSettingBoolean(u"IsBuferedRender", &buffered));
+    EXPECT_TRUE(buffered);
 }
 
 TEST_F(StartupTest, LosingTheFocusWritesTheSettings)
