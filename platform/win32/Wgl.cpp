@@ -1,0 +1,185 @@
+#include "platform/win32/Wgl.h"
+
+#include "platform/win32/Win32Constants.h"
+#include "platform/win32/Win32Session.h"
+
+#include <SDL_opengl.h>
+
+#include <cstring>
+#include <string>
+
+struct Win32GLContext {
+    SDL_GLContext sdl = nullptr;
+};
+
+namespace platform::win32 {
+namespace {
+
+constexpr int kOnlyPixelFormat = 1;
+constexpr char kWindowSystemExtensions[] = "WGL_ARB_extensions_string WGL_EXT_extensions_string WGL_EXT_swap_control";
+
+HGLRC currentContext = nullptr;
+HDC currentDeviceContext = nullptr;
+
+Win32Window* windowOfContext(HDC deviceContext)
+{
+    return deviceContext ? Win32Session::instance().find(deviceContext->window) : nullptr;
+}
+
+const char* extensionsStringArb(HDC)
+{
+    return kWindowSystemExtensions;
+}
+
+const char* extensionsStringExt()
+{
+    return kWindowSystemExtensions;
+}
+
+BOOL swapIntervalExt(int interval)
+{
+    return SDL_GL_SetSwapInterval(interval) == 0 ? 1 : 0;
+}
+
+int getSwapIntervalExt()
+{
+    return SDL_GL_GetSwapInterval();
+}
+
+template <class Function>
+PROC asProc(Function function)
+{
+    return reinterpret_cast<PROC>(function);
+}
+
+} // namespace
+
+HDC GetDC(HWND window)
+{
+    Win32Window* record = Win32Session::instance().find(window);
+    return record ? &record->deviceContext : nullptr;
+}
+
+int ReleaseDC(HWND window, HDC deviceContext)
+{
+    return GetDC(window) == deviceContext && deviceContext ? 1 : 0;
+}
+
+int ChoosePixelFormat(HDC deviceContext, const PIXELFORMATDESCRIPTOR* wanted)
+{
+    if (!windowOfContext(deviceContext) || !wanted)
+        return 0;
+    const DWORD needed = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL;
+    if ((wanted->dwFlags & needed) != needed || wanted->iPixelType != PFD_TYPE_RGBA)
+        return 0;
+    return kOnlyPixelFormat;
+}
+
+BOOL SetPixelFormat(HDC deviceContext, int format, const PIXELFORMATDESCRIPTOR*)
+{
+    if (!windowOfContext(deviceContext) || format != kOnlyPixelFormat)
+        return 0;
+    // A window keeps the first format it was given.
+    if (deviceContext->pixelFormat != 0 && deviceContext->pixelFormat != format)
+        return 0;
+    deviceContext->pixelFormat = format;
+    return 1;
+}
+
+HGLRC wglCreateContext(HDC deviceContext)
+{
+    Win32Window* window = windowOfContext(deviceContext);
+    if (!window || deviceContext->pixelFormat == 0)
+        return nullptr;
+    SDL_GLContext context = SDL_GL_CreateContext(window->sdl);
+    if (!context)
+        return nullptr;
+    // Making a context does not make it current; SDL does, so the previous one comes back.
+    Win32Window* previousWindow = windowOfContext(currentDeviceContext);
+    if (currentContext && previousWindow)
+        SDL_GL_MakeCurrent(previousWindow->sdl, currentContext->sdl);
+    else
+        SDL_GL_MakeCurrent(window->sdl, nullptr);
+    auto* handle = new Win32GLContext;
+    handle->sdl = context;
+    return handle;
+}
+
+BOOL wglMakeCurrent(HDC deviceContext, HGLRC context)
+{
+    if (!context) {
+        if (Win32Window* window = windowOfContext(currentDeviceContext))
+            SDL_GL_MakeCurrent(window->sdl, nullptr);
+        currentContext = nullptr;
+        currentDeviceContext = nullptr;
+        return 1;
+    }
+    Win32Window* window = windowOfContext(deviceContext);
+    if (!window || SDL_GL_MakeCurrent(window->sdl, context->sdl) != 0)
+        return 0;
+    currentContext = context;
+    currentDeviceContext = deviceContext;
+    return 1;
+}
+
+BOOL wglDeleteContext(HGLRC context)
+{
+    if (!context)
+        return 0;
+    if (context == currentContext)
+        wglMakeCurrent(nullptr, nullptr);
+    SDL_GL_DeleteContext(context->sdl);
+    delete context;
+    return 1;
+}
+
+HGLRC wglGetCurrentContext()
+{
+    return currentContext;
+}
+
+HDC wglGetCurrentDC()
+{
+    return currentDeviceContext;
+}
+
+PROC wglGetProcAddress(const char* name)
+{
+    if (!name || !currentContext)
+        return nullptr;
+    if (std::strcmp(name, "wglGetExtensionsStringARB") == 0)
+        return asProc(&extensionsStringArb);
+    if (std::strcmp(name, "wglGetExtensionsStringEXT") == 0)
+        return asProc(&extensionsStringExt);
+    if (std::strcmp(name, "wglSwapIntervalEXT") == 0)
+        return asProc(&swapIntervalExt);
+    if (std::strcmp(name, "wglGetSwapIntervalEXT") == 0)
+        return asProc(&getSwapIntervalExt);
+    if (std::strncmp(name, "wgl", 3) == 0)
+        return nullptr;
+    return reinterpret_cast<PROC>(SDL_GL_GetProcAddress(name));
+}
+
+BOOL SwapBuffers(HDC deviceContext)
+{
+    Win32Window* window = windowOfContext(deviceContext);
+    if (!window)
+        return 0;
+    SDL_GL_SwapWindow(window->sdl);
+    return 1;
+}
+
+const char* GetDriverExtensionsString()
+{
+    static std::string extensions;
+    if (!currentContext)
+        return nullptr;
+    const auto* own = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    extensions = own ? own : "";
+    if (!extensions.empty() && extensions.back() != ' ')
+        extensions += ' ';
+    extensions += "GL_EXT_swap_control";
+    return extensions.c_str();
+}
+
+} // namespace platform::win32
