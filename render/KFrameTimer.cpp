@@ -26,6 +26,11 @@ double KFrameTimer::frameTime() const
     return average_ > 0.0 ? average_ : kDefaultFrameTime;
 }
 
+uint32_t KFrameTimer::millisecondsSinceLastFrame(uint32_t now) const
+{
+    return hasLastFrame() ? now - static_cast<uint32_t>(lastFrameTime_) : 0;
+}
+
 uint32_t KFrameTimer::endFrame(uint32_t now)
 {
     if (maxFrameRate_ > 0 && hasLastFrame())

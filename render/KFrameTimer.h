@@ -27,6 +27,8 @@ public:
     uint32_t endFrame(uint32_t now);
 
     bool hasLastFrame() const { return lastFrameTime_ >= 0; }
+    // The time from the last frame to now; 0 when there was none since the last reset.
+    uint32_t millisecondsSinceLastFrame(uint32_t now) const;
     float limiterCarry() const { return limiterCarry_; }
     int historyCount() const { return historyCount_; }
 

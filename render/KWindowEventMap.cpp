@@ -1,7 +1,8 @@
 #include "render/KWindowEventMap.h"
 
+#include "app/KInput.h"
+
 #include "platform/win32/Win32Constants.h"
-#include "render/KInputStandIn.h"
 
 using namespace platform::win32;
 
@@ -41,13 +42,13 @@ KWindowEvent KWindowEventMap::fromMessage(UINT message, WPARAM wParam, LPARAM lP
     case WM_KEYDOWN:
         event.type = K_EVENT_KEYDOWN;
         event.virtualKey = static_cast<int32_t>(wParam);
-        event.key = KInputStandIn::keyIndexFromVirtualKey(static_cast<int>(wParam));
+        event.key = KInput::keyIndexFromVirtualKey(static_cast<int>(wParam));
         event.keyByte = static_cast<uint8_t>((static_cast<uintptr_t>(lParam) >> 16) & 0xFF);
         break;
     case WM_KEYUP:
         event.type = K_EVENT_KEYUP;
         event.virtualKey = static_cast<int32_t>(wParam);
-        event.key = KInputStandIn::keyIndexFromVirtualKey(static_cast<int>(wParam));
+        event.key = KInput::keyIndexFromVirtualKey(static_cast<int>(wParam));
         event.keyByte = static_cast<uint8_t>(wParam & 0xFF);
         break;
     case WM_CHAR:

@@ -53,7 +53,12 @@ BOOL DestroyAcceleratorTable(HACCEL table);
 int TranslateAcceleratorW(HWND window, HACCEL table, const MSG* message);
 
 // Cursors and keys.
+// The system's pointer shapes (IDC_ names); null for other names.
 HCURSOR LoadCursorW(HINSTANCE instance, const char16_t* name);
+// A monochrome cursor from an AND and an XOR mask (width a multiple of 8).
+HCURSOR CreateCursor(HINSTANCE instance, int hotX, int hotY, int width, int height, const void* andMask,
+                     const void* xorMask);
+BOOL DestroyCursor(HCURSOR cursor);
 HCURSOR SetCursor(HCURSOR cursor);
 int ShowCursor(BOOL show);
 BOOL ClipCursor(const RECT* rect);

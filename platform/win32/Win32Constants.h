@@ -207,6 +207,15 @@ constexpr BYTE PFD_TYPE_RGBA = 0;
 
 // Stock cursors, named by their well-known resource numbers.
 inline const char16_t* const IDC_ARROW = reinterpret_cast<const char16_t*>(static_cast<uintptr_t>(32512));
+inline const char16_t* const IDC_IBEAM = reinterpret_cast<const char16_t*>(static_cast<uintptr_t>(32513));
+inline const char16_t* const IDC_WAIT = reinterpret_cast<const char16_t*>(static_cast<uintptr_t>(32514));
+inline const char16_t* const IDC_SIZENWSE = reinterpret_cast<const char16_t*>(static_cast<uintptr_t>(32642));
+inline const char16_t* const IDC_SIZENESW = reinterpret_cast<const char16_t*>(static_cast<uintptr_t>(32643));
+inline const char16_t* const IDC_SIZEWE = reinterpret_cast<const char16_t*>(static_cast<uintptr_t>(32644));
+inline const char16_t* const IDC_SIZENS = reinterpret_cast<const char16_t*>(static_cast<uintptr_t>(32645));
+inline const char16_t* const IDC_SIZEALL = reinterpret_cast<const char16_t*>(static_cast<uintptr_t>(32646));
+inline const char16_t* const IDC_NO = reinterpret_cast<const char16_t*>(static_cast<uintptr_t>(32648));
+inline const char16_t* const IDC_HAND = reinterpret_cast<const char16_t*>(static_cast<uintptr_t>(32649));
 
 // Packing and unpacking of message parameters.
 constexpr WORD LOWORD(uintptr_t value) { return static_cast<WORD>(value & 0xFFFF); }

@@ -2,6 +2,7 @@
 // coordinates with double clicks by the class style, key messages with virtual keys and set-1 scan
 // codes, characters as UTF-16 units, wheel deltas of 120 per notch, activation and closing.
 
+#include "platform/PathResolver.h"
 #include "platform/win32/Win32Api.h"
 #include "platform/win32/Win32Session.h"
 
@@ -234,38 +235,7 @@ void translateKey(Win32Session& session, Win32Window& window, const SDL_Keyboard
 
 void translateText(Win32Session& session, Win32Window& window, const SDL_TextInputEvent& event)
 {
-    const std::u16string units = [&] {
-        std::u16string out;
-        const unsigned char* p = reinterpret_cast<const unsigned char*>(event.text);
-        while (*p) {
-            uint32_t code = 0;
-            int extra = 0;
-            if (*p < 0x80) {
-                code = *p;
-            } else if ((*p & 0xE0) == 0xC0) {
-                code = *p & 0x1F, extra = 1;
-            } else if ((*p & 0xF0) == 0xE0) {
-                code = *p & 0x0F, extra = 2;
-            } else if ((*p & 0xF8) == 0xF0) {
-                code = *p & 0x07, extra = 3;
-            } else {
-                ++p;
-                continue;
-            }
-            ++p;
-            for (int i = 0; i < extra && (*p & 0xC0) == 0x80; ++i, ++p)
-                code = (code << 6) | (*p & 0x3F);
-            if (code >= 0x10000) {
-                code -= 0x10000;
-                out.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
-                out.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
-            } else {
-                out.push_back(static_cast<char16_t>(code));
-            }
-        }
-        return out;
-    }();
-    for (char16_t unit : units)
+    for (char16_t unit : WideFromPath(event.text))
         session.post(&window, WM_CHAR, unit, 1, event.timestamp, runningKeys());
 }
 

@@ -5,20 +5,43 @@
 #include "platform/win32/Win32Session.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 struct Win32Cursor {
     SDL_Cursor* sdl = nullptr;
+    // Stock shapes are shared and never destroyed.
+    bool shared = false;
 };
 
 namespace platform::win32 {
 namespace {
 
-Win32Cursor& arrowCursor()
+struct StockShape {
+    const char16_t* name;
+    SDL_SystemCursor shape;
+};
+
+// The system's pointer shapes by their resource numbers, each loaded once and shared.
+Win32Cursor* stockCursor(const char16_t* name)
 {
-    static Win32Cursor arrow;
-    if (!arrow.sdl && Win32Session::instance().ensureVideo())
-        arrow.sdl = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-    return arrow;
+    static const StockShape shapes[] = {
+        {IDC_ARROW, SDL_SYSTEM_CURSOR_ARROW},       {IDC_IBEAM, SDL_SYSTEM_CURSOR_IBEAM},
+        {IDC_WAIT, SDL_SYSTEM_CURSOR_WAIT},         {IDC_SIZENWSE, SDL_SYSTEM_CURSOR_SIZENWSE},
+        {IDC_SIZENESW, SDL_SYSTEM_CURSOR_SIZENESW}, {IDC_SIZEWE, SDL_SYSTEM_CURSOR_SIZEWE},
+        {IDC_SIZENS, SDL_SYSTEM_CURSOR_SIZENS},     {IDC_SIZEALL, SDL_SYSTEM_CURSOR_SIZEALL},
+        {IDC_NO, SDL_SYSTEM_CURSOR_NO},             {IDC_HAND, SDL_SYSTEM_CURSOR_HAND},
+    };
+    static Win32Cursor cursors[std::size(shapes)];
+    for (size_t i = 0; i < std::size(shapes); ++i) {
+        if (shapes[i].name != name)
+            continue;
+        if (!cursors[i].sdl && Win32Session::instance().ensureVideo())
+            cursors[i].sdl = SDL_CreateSystemCursor(shapes[i].shape);
+        cursors[i].shared = true;
+        return cursors[i].sdl ? &cursors[i] : nullptr;
+    }
+    return nullptr;
 }
 
 // The SDL scan codes that make up a virtual key, for the keys the engine asks about.
@@ -109,10 +132,45 @@ constexpr SHORT kDownBit = static_cast<SHORT>(0x8000);
 
 HCURSOR LoadCursorW(HINSTANCE instance, const char16_t* name)
 {
-    if (instance || name != IDC_ARROW)
+    return instance ? nullptr : stockCursor(name);
+}
+
+HCURSOR CreateCursor(HINSTANCE, int hotX, int hotY, int width, int height, const void* andMask, const void* xorMask)
+{
+    if (!andMask || !xorMask || width <= 0 || height <= 0 || width % 8 != 0 || !Win32Session::instance().ensureVideo())
         return nullptr;
-    Win32Cursor& arrow = arrowCursor();
-    return arrow.sdl ? &arrow : nullptr;
+    // Both masks run a bit per pixel, rows of whole bytes, first pixel in the high bit. AND 0 with
+    // XOR 0 is black, XOR 1 white; AND 1 keeps the screen (XOR 1 inverts it): as SDL's data and
+    // mask, mask = not AND and data = not (AND xor XOR).
+    const size_t bytes = static_cast<size_t>(width / 8) * static_cast<size_t>(height);
+    const auto* andBits = static_cast<const uint8_t*>(andMask);
+    const auto* xorBits = static_cast<const uint8_t*>(xorMask);
+    std::vector<uint8_t> data(bytes);
+    std::vector<uint8_t> mask(bytes);
+    for (size_t i = 0; i < bytes; ++i) {
+        mask[i] = static_cast<uint8_t>(~andBits[i]);
+        data[i] = static_cast<uint8_t>(~(andBits[i] ^ xorBits[i]));
+    }
+    SDL_Cursor* sdl = SDL_CreateCursor(data.data(), mask.data(), width, height, hotX, hotY);
+    if (!sdl)
+        return nullptr;
+    auto* cursor = new Win32Cursor;
+    cursor->sdl = sdl;
+    return cursor;
+}
+
+BOOL DestroyCursor(HCURSOR cursor)
+{
+    if (!cursor || cursor->shared)
+        return 0;
+    Win32Session& session = Win32Session::instance();
+    if (session.currentCursor() == cursor) {
+        session.currentCursor() = nullptr;
+        SDL_SetCursor(SDL_GetDefaultCursor());
+    }
+    SDL_FreeCursor(cursor->sdl);
+    delete cursor;
+    return 1;
 }
 
 HCURSOR SetCursor(HCURSOR cursor)

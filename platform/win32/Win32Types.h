@@ -14,6 +14,7 @@ struct Win32Icon;
 struct Win32Brush;
 struct Win32Module;
 struct Win32Menu;
+struct Win32Pbuffer;
 
 using HWND = Win32Window*;
 using HCURSOR = Win32Cursor*;
@@ -24,6 +25,7 @@ using HICON = Win32Icon*;
 using HBRUSH = Win32Brush*;
 using HINSTANCE = Win32Module*;
 using HMENU = Win32Menu*;
+using HPBUFFERARB = Win32Pbuffer*;
 using UINT = uint32_t;
 using WPARAM = uintptr_t;
 using LPARAM = intptr_t;
@@ -34,6 +36,7 @@ using WORD = uint16_t;
 using DWORD = uint32_t;
 using LONG = int32_t;
 using SHORT = int16_t;
+using FLOAT = float;
 using ATOM = uint16_t;
 using LONG_PTR = intptr_t;
 

@@ -9,9 +9,11 @@
 
 #include <string>
 
+// The device context of a window, or of an off-screen pbuffer (then pbuffer is set).
 struct Win32DeviceContext {
     HWND window = nullptr;
     int pixelFormat = 0;
+    Win32Pbuffer* pbuffer = nullptr;
 };
 
 struct Win32Window {

@@ -1,13 +1,18 @@
 #include "render/gl/KWindowGL.h"
 
+#include "app/InstanceCheck.h"
+#include "app/KInput.h"
 #include "app/KWindowEvent.h"
 #include "app/Log.h"
 #include "app/TextTools.h"
+#include "gfx/KImage.h"
 #include "platform/Clock.h"
+#include "platform/PathResolver.h"
 #include "platform/win32/Win32Api.h"
 #include "platform/win32/Wgl.h"
+#include "platform/win32/WindowLayerServices.h"
 #include "render/KAspectRule.h"
-#include "render/KInputStandIn.h"
+#include "render/KStoredPointer.h"
 #include "render/KWindowEventMap.h"
 #include "render/gl/GLDrawState.h"
 #include "render/gl/GLExtensions.h"
@@ -18,6 +23,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -92,10 +98,10 @@ std::u16string widenTitle(const char* title)
     return wide;
 }
 
-// The class name the single-instance check prepares is not wired in yet; the default serves.
+// The single-instance check names the class, so that a second copy of the game finds this window.
 std::u16string preparedClassName()
 {
-    return kDefaultClassName;
+    return IsWindowClassNamePrepared() ? GetWindowClassName() : std::u16string(kDefaultClassName);
 }
 
 } // namespace
@@ -310,7 +316,8 @@ bool KWindowGL::createGameWindow(int width, int height, int depth, bool windowed
     }
 
     GLDrawState::resetDrawState(this);
-    KInputStandIn::initialize(window_);
+    platform::win32::InstallWindowLayerServices();
+    KInput::initialize(this);
     if (fullScreen_)
         confineCursor();
     setCurrentKWindow(this);
@@ -338,15 +345,10 @@ void KWindowGL::readCapabilities()
     if (!testWindow_)
         logMessage("OpenGL: display adapter is '%s' '%s'", vendor ? vendor : "", renderer ? renderer : "");
 
-    accelerated_ = true;
-    if (lowerCase(renderer).find("gdi generic") != std::string::npos) {
-        if (!testWindow_)
-            logMessage("OpenGL: driver seems to do software rendering");
-        accelerated_ = false;
-    } else if (lowerCase(vendor).find("microsoft corporation") != std::string::npos) {
-        if (!testWindow_)
-            logMessage("OpenGL: driver seems to do software rendering");
-    }
+    const DriverKind driver = classifyDriver(vendor, renderer);
+    accelerated_ = driver.accelerated;
+    if (driver.looksLikeSoftware && !testWindow_)
+        logMessage("OpenGL: driver seems to do software rendering");
 
     GLint maxTexture = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
@@ -430,6 +432,14 @@ void KWindowGL::readCapabilities()
     }
 }
 
+KWindowGL::DriverKind KWindowGL::classifyDriver(const char* vendor, const char* renderer)
+{
+    // The system's own generic renderer draws in software; its vendor's name alone is only a hint.
+    if (lowerCase(renderer).find("gdi generic") != std::string::npos)
+        return DriverKind{false, true};
+    return DriverKind{true, lowerCase(vendor).find("microsoft corporation") != std::string::npos};
+}
+
 bool KWindowGL::meetsRequirements()
 {
     if (maxTextureSize_ > 0 && maxTextureSize_ < minimumTextureSize_) {
@@ -454,7 +464,7 @@ void KWindowGL::cleanUp()
     if (!testWindow_) {
         releaseCursorConfinement();
         if (window_)
-            KInputStandIn::shutdown();
+            KInput::shutdown();
         GLDrawState::windowDestroyed(this);
         if (getCurrentKWindow() == this)
             setCurrentKWindow(nullptr);
@@ -534,7 +544,7 @@ bool KWindowGL::confineCursor()
     int offsetX = 0;
     int offsetY = 0;
     float pointerScale = 1.0f;
-    if (!corrected_ || (KInputStandIn::isCursorHidden() && areaHeight_ >= gameHeight_)) {
+    if (!corrected_ || (KInput::isCursorHidden() && areaHeight_ >= gameHeight_)) {
         clip = RECT{0, 0, gameWidth_ - 1, gameHeight_ - 1};
     } else {
         clip = RECT{areaX_, areaY_, areaX_ + areaWidth_ - 1, areaY_ + areaHeight_ - 1};
@@ -543,7 +553,7 @@ bool KWindowGL::confineCursor()
         pointerScale = static_cast<float>(gameHeight_) / static_cast<float>(areaHeight_);
     }
     ClipCursor(&clip);
-    return KInputStandIn::setMouseTransform(offsetX, offsetY, pointerScale);
+    return KInput::setMouseTransform(offsetX, offsetY, pointerScale);
 }
 
 void KWindowGL::releaseCursorConfinement()
@@ -579,8 +589,8 @@ bool KWindowGL::toggleFullScreen(bool fullScreen)
     if (!window_)
         return false;
     bool result = true;
-    const int pointerX = KInputStandIn::getMouseX();
-    const int pointerY = KInputStandIn::getMouseY();
+    const int pointerX = KInput::getMouseX();
+    const int pointerY = KInput::getMouseY();
     releaseCursorConfinement();
     fullScreen_ = fullScreen;
     if (fullScreen_) {
@@ -615,10 +625,10 @@ bool KWindowGL::toggleFullScreen(bool fullScreen)
 
     setDrawingSize(gameWidth_, gameHeight_, false);
     GLDrawState::resetDrawState(this);
-    KInputStandIn::initialize(window_);
+    KInput::initialize(this);
     if (fullScreen_)
         confineCursor();
-    KInputStandIn::setMousePosition(pointerX, pointerY);
+    KInput::setMousePosition(pointerX, pointerY);
     setCurrentKWindow(this);
 
     glDisable(GL_SCISSOR_TEST);
@@ -630,7 +640,7 @@ bool KWindowGL::toggleFullScreen(bool fullScreen)
         glEnable(GL_SCISSOR_TEST);
     }
     if (pointerOverFrame_) {
-        if (KInputStandIn::isCursorHidden())
+        if (KInput::isCursorHidden())
             hideSystemCursor();
         pointerOverFrame_ = false;
     }
@@ -1034,13 +1044,15 @@ void KWindowGL::flipBackBuffer(bool waitWhileInactive)
     if (!window_ || !deviceContext_)
         return;
     if (fullScreen_) {
-        const int pointerX = KInputStandIn::getMouseX();
-        const int pointerY = KInputStandIn::getMouseY();
+        const int pointerX = KInput::getMouseX();
+        const int pointerY = KInput::getMouseY();
         if (confineCursor())
-            KInputStandIn::setMousePosition(pointerX, pointerY);
+            KInput::setMousePosition(pointerX, pointerY);
     }
     if (clipActive_)
         setClipRect(false, 0, 0, 0, 0, false);
+    if (softwareCursor_ && !pointerOverFrame_ && isForeground())
+        KInput::drawCursor();
     resetWorldView();
     if (corrected_)
         drawBars();
@@ -1052,7 +1064,10 @@ void KWindowGL::flipBackBuffer(bool waitWhileInactive)
     processMessages();
     if (waitWhileInactive)
         this->waitWhileInactive();
-    frameTimer_.endFrame(platform::CurrentClock().milliseconds());
+    const uint32_t now = platform::CurrentClock().milliseconds();
+    if (storedPointerMode_ && eventCallback_)
+        repeatPointerEvent(frameTimer_.millisecondsSinceLastFrame(now), eventCallback_);
+    frameTimer_.endFrame(now);
     if (fullScreenReturnPending_) {
         toggleFullScreen(true);
         fullScreenReturnPending_ = false;
@@ -1107,17 +1122,43 @@ bool KWindowGL::readGameArea(uint32_t* pixels)
     return readDisplayPixels(areaX_, displayHeight_ - areaY_ - areaHeight_, areaWidth_, areaHeight_, false, pixels);
 }
 
-bool KWindowGL::saveBackBuffer(const char16_t*, int imageType, int, int)
+bool KWindowGL::saveBackBuffer(const char16_t* path, int imageType, int width, int height)
 {
-    // Encoding needs the image codecs, which this build does not have yet.
-    logMessage("OpenGL: failed to encode image in format %d for saveBackBuffer", imageType);
-    return false;
+    return path && saveGameArea(platform::PathFromWide(path), imageType, width, height);
 }
 
-bool KWindowGL::saveBackBuffer(const char*, int imageType, int, int)
+bool KWindowGL::saveBackBuffer(const char* path, int imageType, int width, int height)
 {
-    logMessage("OpenGL: failed to encode image in format %d for saveBackBuffer", imageType);
-    return false;
+    return path && saveGameArea(path, imageType, width, height);
+}
+
+bool KWindowGL::saveGameArea(const std::string& path, int imageType, int width, int height)
+{
+    uint32_t* pixels = KImage::allocatePixels(areaWidth_, areaHeight_);
+    if (!pixels)
+        return false;
+    if (!readGameArea(pixels)) {
+        std::free(pixels);
+        return false;
+    }
+    KImage image;
+    image.setPixels(areaWidth_, areaHeight_, false, pixels);
+    image.resize(width == 0 ? gameWidth_ : width, height == 0 ? gameHeight_ : height);
+    unsigned char* encoded = nullptr;
+    size_t size = 0;
+    if (!KImage::encode(imageType, &encoded, &size, image)) {
+        logMessage("OpenGL: failed to encode image in format %d for saveBackBuffer", imageType);
+        return false;
+    }
+    // A file that cannot be written is a failed save, not a saved one.
+    FILE* file = platform::OpenFile(path, "wb");
+    bool written = false;
+    if (file) {
+        written = std::fwrite(encoded, 1, size, file) == size;
+        written = std::fclose(file) == 0 && written;
+    }
+    std::free(encoded);
+    return written;
 }
 
 void KWindowGL::setPixelShader(KPixelShader* shader)
@@ -1158,6 +1199,7 @@ bool KWindowGL::isStoredPointerMode()
 void KWindowGL::setStoredPointerMode(bool enable)
 {
     storedPointerMode_ = enable;
+    KInput::setStoredPointerMode(enable);
 }
 
 void KWindowGL::leaveFullScreen()
@@ -1215,7 +1257,7 @@ void KWindowGL::applyActivation(WPARAM wParam)
         if (fullScreen_) {
             minimize();
         } else {
-            if (KInputStandIn::isCursorHidden())
+            if (KInput::isCursorHidden())
                 showSystemCursor();
             skipNextInactiveWait_ = true;
         }
@@ -1224,15 +1266,15 @@ void KWindowGL::applyActivation(WPARAM wParam)
     if (fullScreen_) {
         SetFocus(window_);
         ShowWindow(window_, SW_RESTORE);
-    } else if (HIWORD(wParam) == 0 && KInputStandIn::isCursorHidden()) {
+    } else if (HIWORD(wParam) == 0 && KInput::isCursorHidden()) {
         hideSystemCursor();
     }
 }
 
 void KWindowGL::deliverEvent(UINT message, WPARAM wParam, LPARAM lParam, bool& consumed)
 {
-    KWindowEvent event = KWindowEventMap::fromMessage(message, wParam, lParam, KInputStandIn::getCursorX(),
-                                                      KInputStandIn::getCursorY());
+    KWindowEvent event = KWindowEventMap::fromMessage(message, wParam, lParam, KInput::getCursorX(),
+                                                      KInput::getCursorY());
     if (message == WM_ACTIVATE)
         applyActivation(wParam);
     if (!eventCallback_)
@@ -1241,14 +1283,25 @@ void KWindowGL::deliverEvent(UINT message, WPARAM wParam, LPARAM lParam, bool& c
         KWindowEvent raw = KWindowEventMap::rawCharacter(wParam);
         eventCallback_(&raw);
     }
-    if (event.type == K_EVENT_DBLCLICK) {
-        KWindowEvent press = event;
-        press.type = K_EVENT_MOUSEDOWN;
-        eventCallback_(&press);
+    bool pointerEvent = false;
+    if (storedPointerMode_) {
+        translatePointerEvent(&event, eventCallback_);
+        pointerEvent = event.type == K_EVENT_POINTER;
+        if (pointerEvent)
+            KInput::setStoredPointerPosition(event.pointerX, event.pointerY);
     }
-    if (event.type == K_EVENT_NONE)
-        return;
+    if (!pointerEvent) {
+        if (event.type == K_EVENT_DBLCLICK) {
+            KWindowEvent press = event;
+            press.type = K_EVENT_MOUSEDOWN;
+            eventCallback_(&press);
+        }
+        if (event.type == K_EVENT_NONE)
+            return;
+    }
     consumed = !eventCallback_(&event);
+    if (!consumed && storedPointerMode_)
+        finishPointerEvent(&event, eventCallback_);
 }
 
 LRESULT KWindowGL::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -1268,7 +1321,7 @@ LRESULT KWindowGL::handleMessage(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_SETCURSOR:
         if (LOWORD(static_cast<uintptr_t>(lParam)) != HTCLIENT)
             break;
-        if (KInputStandIn::isCursorHidden()) {
+        if (KInput::isCursorHidden()) {
             hideSystemCursor();
         } else {
             showSystemCursor();
@@ -1277,14 +1330,14 @@ LRESULT KWindowGL::handleMessage(HWND window, UINT message, WPARAM wParam, LPARA
         return 1;
     case WM_NCMOUSEMOVE:
         if (!fullScreen_ && !pointerOverFrame_) {
-            if (KInputStandIn::isCursorHidden())
+            if (KInput::isCursorHidden())
                 showSystemCursor();
             pointerOverFrame_ = true;
         }
         break;
     case WM_MOUSEMOVE:
         if (!fullScreen_ && pointerOverFrame_ && isForeground()) {
-            if (KInputStandIn::isCursorHidden())
+            if (KInput::isCursorHidden())
                 hideSystemCursor();
             pointerOverFrame_ = false;
         }

@@ -100,6 +100,13 @@ public:
     // A rectangle of the display (rows counted from the top) from the back or the front buffer.
     bool readDisplayPixels(int x, int y, int width, int height, bool frontBuffer, uint32_t* pixels);
 
+    struct DriverKind {
+        bool accelerated;
+        bool looksLikeSoftware;
+    };
+    // What the vendor and renderer strings say of the driver.
+    static DriverKind classifyDriver(const char* vendor, const char* renderer);
+
     // The window procedure registered with the window class.
     static LRESULT windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -125,6 +132,7 @@ private:
     // Releases the context, the window and the class; the destructor and failed creations end here.
     void cleanUp();
     bool failCreation(const char* line);
+    bool saveGameArea(const std::string& path, int imageType, int width, int height);
     void showSystemCursor();
     void hideSystemCursor();
 

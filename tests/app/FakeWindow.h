@@ -28,6 +28,7 @@ public:
     bool terminated = false;
     KWindowEventCallback eventCallback = nullptr;
     KWindowMessageHook messageHook = nullptr;
+    std::vector<HCURSOR> cursors; // every cursor the window was given
 
     void setAspectCorrection(bool) override {}
     void setMinimumRequirements(int, uint32_t, int) override {}
@@ -43,6 +44,8 @@ public:
     }
     void setTitle(const char*) override {}
     void setBrightness(float value) override { brightness.push_back(value); }
+    void reservedA(uint32_t) override {}
+    void reservedB(uint32_t) override {}
     bool isQuitting() override { return quitting; }
     void setQuitting(bool value) override { quitting = value; }
     void terminate() override { terminated = true; }
@@ -66,6 +69,7 @@ public:
         return true;
     }
     bool supportsNonSquareTextures() override { return true; }
+    void reservedC(uint32_t) override {}
     void setMaxFrameRate(int) override {}
     void resetFrameTiming() override {}
     double getFrameTime() override { return 0; }
@@ -104,7 +108,7 @@ public:
     void setEventCallback(KWindowEventCallback callback) override { eventCallback = callback; }
     void setSoftwareCursor(bool) override {}
     bool isPointerInside() override { return true; }
-    void setCursor(HCURSOR) override {}
+    void setCursor(HCURSOR cursor) override { cursors.push_back(cursor); }
     bool saveBackBuffer(const char16_t*, int, int, int) override { return false; }
     bool saveBackBuffer(const char*, int, int, int) override { return false; }
     void setPixelShader(KPixelShader*) override {}

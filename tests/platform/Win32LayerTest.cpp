@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -370,6 +372,18 @@ TEST_F(Win32LayerTest, TheCursorCounterAndConfinement)
     SetCursor(arrow);
     EXPECT_EQ(SetCursor(arrow), arrow);
 
+    // A made cursor: 8 x 2 pixels, the first row black and white halves, the second transparent.
+    const uint8_t andMask[2] = {0x00, 0xFF};
+    const uint8_t xorMask[2] = {0x0F, 0x00};
+    HCURSOR made = CreateCursor(nullptr, 1, 1, 8, 2, andMask, xorMask);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(CreateCursor(nullptr, 1, 1, 7, 2, andMask, xorMask), nullptr) << "widths are whole bytes";
+    SetCursor(made);
+    EXPECT_TRUE(DestroyCursor(made));
+    EXPECT_FALSE(DestroyCursor(arrow)) << "system shapes are shared";
+    EXPECT_NE(LoadCursorW(nullptr, IDC_SIZEWE), nullptr);
+    EXPECT_EQ(LoadCursorW(nullptr, reinterpret_cast<const char16_t*>(static_cast<uintptr_t>(1))), nullptr);
+
     const RECT clip{300, 200, 400, 260};
     ClipCursor(&clip);
     RECT read;
@@ -471,13 +485,108 @@ TEST_F(Win32LayerTest, TheGLBindingMakesContextsOnWindows)
     auto extensions = reinterpret_cast<ExtensionsString>(wglGetProcAddress("wglGetExtensionsStringARB"));
     ASSERT_NE(extensions, nullptr);
     EXPECT_NE(std::strstr(extensions(deviceContext), "WGL_EXT_swap_control"), nullptr);
-    EXPECT_EQ(std::strstr(extensions(deviceContext), "WGL_ARB_pbuffer"), nullptr);
-    EXPECT_EQ(wglGetProcAddress("wglCreatePbufferARB"), nullptr);
+    EXPECT_NE(std::strstr(extensions(deviceContext), "WGL_ARB_pbuffer"), nullptr);
+    EXPECT_NE(std::strstr(extensions(deviceContext), "WGL_ARB_render_texture"), nullptr);
+    EXPECT_NE(wglGetProcAddress("wglCreatePbufferARB"), nullptr);
+    EXPECT_EQ(wglGetProcAddress("wglNoSuchFunction"), nullptr);
     EXPECT_NE(std::strstr(GetDriverExtensionsString(), "GL_EXT_swap_control"), nullptr);
     EXPECT_TRUE(SwapBuffers(deviceContext));
     EXPECT_TRUE(wglDeleteContext(context));
     EXPECT_EQ(wglGetCurrentContext(), nullptr);
     EXPECT_EQ(ReleaseDC(window, deviceContext), 1);
+}
+
+TEST_F(Win32LayerTest, PbuffersRenderIntoTextures)
+{
+    HWND window = makeWindow(0);
+    ASSERT_TRUE(window);
+    HDC windowDc = GetDC(window);
+    PIXELFORMATDESCRIPTOR format;
+    format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+    ASSERT_TRUE(SetPixelFormat(windowDc, ChoosePixelFormat(windowDc, &format), &format));
+    HGLRC windowContext = wglCreateContext(windowDc);
+    ASSERT_TRUE(wglMakeCurrent(windowDc, windowContext));
+
+    auto choose = reinterpret_cast<WglChoosePixelFormatArb>(wglGetProcAddress("wglChoosePixelFormatARB"));
+    auto create = reinterpret_cast<WglCreatePbufferArb>(wglGetProcAddress("wglCreatePbufferARB"));
+    auto getDc = reinterpret_cast<WglGetPbufferDcArb>(wglGetProcAddress("wglGetPbufferDCARB"));
+    auto releaseDc = reinterpret_cast<WglReleasePbufferDcArb>(wglGetProcAddress("wglReleasePbufferDCARB"));
+    auto destroy = reinterpret_cast<WglDestroyPbufferArb>(wglGetProcAddress("wglDestroyPbufferARB"));
+    auto bind = reinterpret_cast<WglBindTexImageArb>(wglGetProcAddress("wglBindTexImageARB"));
+    auto release = reinterpret_cast<WglReleaseTexImageArb>(wglGetProcAddress("wglReleaseTexImageARB"));
+    auto query = reinterpret_cast<WglQueryPbufferArb>(wglGetProcAddress("wglQueryPbufferARB"));
+    ASSERT_TRUE(choose && create && getDc && releaseDc && destroy && bind && release && query);
+
+    const int pixelAttributes[] = {WGL_SUPPORT_OPENGL_ARB, 1, WGL_DRAW_TO_PBUFFER_ARB, 1,
+                                   WGL_BIND_TO_TEXTURE_RGBA_ARB, 1, WGL_DOUBLE_BUFFER_ARB, 0,
+                                   WGL_PIXEL_TYPE_ARB, WGL_TYPE_RGBA_ARB, WGL_RED_BITS_ARB, 8,
+                                   WGL_GREEN_BITS_ARB, 8, WGL_BLUE_BITS_ARB, 8, WGL_ALPHA_BITS_ARB, 8,
+                                   WGL_DEPTH_BITS_ARB, 16, 0};
+    int formats[2] = {};
+    UINT count = 0;
+    ASSERT_TRUE(choose(windowDc, pixelAttributes, nullptr, 2, formats, &count));
+    ASSERT_EQ(count, 1u);
+    const int bufferAttributes[] = {WGL_TEXTURE_FORMAT_ARB, WGL_TEXTURE_RGBA_ARB, WGL_TEXTURE_TARGET_ARB,
+                                    WGL_TEXTURE_2D_ARB, WGL_MIPMAP_TEXTURE_ARB, 0, 0};
+    HPBUFFERARB pbuffer = create(windowDc, formats[0], 64, 32, bufferAttributes);
+    ASSERT_TRUE(pbuffer);
+    int width = 0;
+    int height = 0;
+    int lost = 1;
+    EXPECT_TRUE(query(pbuffer, WGL_PBUFFER_WIDTH_ARB, &width));
+    EXPECT_TRUE(query(pbuffer, WGL_PBUFFER_HEIGHT_ARB, &height));
+    EXPECT_TRUE(query(pbuffer, WGL_PBUFFER_LOST_ARB, &lost));
+    EXPECT_EQ(width, 64);
+    EXPECT_EQ(height, 32);
+    EXPECT_EQ(lost, 0);
+    HDC pbufferDc = getDc(pbuffer);
+    HGLRC pbufferContext = wglCreateContext(pbufferDc);
+    ASSERT_TRUE(pbufferContext);
+    EXPECT_TRUE(wglShareLists(windowContext, pbufferContext));
+
+    // The window context's state is its own; the pbuffer's starts fresh.
+    glEnable(GL_ALPHA_TEST);
+    glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
+    ASSERT_TRUE(wglMakeCurrent(pbufferDc, pbufferContext));
+    EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
+    glViewport(0, 0, 64, 32);
+    glClearColor(1.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFlush();
+    ASSERT_TRUE(wglMakeCurrent(windowDc, windowContext));
+    EXPECT_TRUE(glIsEnabled(GL_ALPHA_TEST));
+    GLfloat clearColour[4] = {};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
+    EXPECT_EQ(clearColour[2], 1.0f);
+    glDisable(GL_ALPHA_TEST);
+
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 64, 32, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    ASSERT_TRUE(bind(pbuffer, WGL_FRONT_LEFT_ARB));
+    std::vector<uint8_t> texels(64 * 32 * 4);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    EXPECT_EQ(texels[0], 255);
+    EXPECT_EQ(texels[1], 0);
+    EXPECT_EQ(texels[texels.size() - 4], 255);
+    EXPECT_EQ(texels[texels.size() - 2], 0);
+    EXPECT_TRUE(release(pbuffer, WGL_FRONT_LEFT_ARB));
+
+    // The window itself was not drawn into.
+    glViewport(0, 0, 400, 300);
+    glClear(GL_COLOR_BUFFER_BIT);
+    uint8_t pixel[4] = {};
+    glReadPixels(10, 10, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    EXPECT_EQ(pixel[0], 0);
+    EXPECT_EQ(pixel[2], 255);
+
+    glDeleteTextures(1, &texture);
+    EXPECT_TRUE(wglDeleteContext(pbufferContext));
+    EXPECT_EQ(releaseDc(pbuffer, pbufferDc), 1);
+    EXPECT_TRUE(destroy(pbuffer));
+    EXPECT_EQ(wglGetCurrentContext(), windowContext);
+    wglDeleteContext(windowContext);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "render/KWindowEventMap.h"
 
 #include "platform/win32/Win32Constants.h"
-#include "render/KInputStandIn.h"
+#include "app/KInput.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +56,8 @@ const MessageCase kCases[] = {
 
 TEST(KWindowEventMapTest, EachMessageMakesItsEvent)
 {
+    // The engine key indices come from KInput's table, which it builds for a window.
+    KInput::initialize(nullptr);
     for (const MessageCase& c : kCases) {
         SCOPED_TRACE(c.name);
         const KWindowEvent event = KWindowEventMap::fromMessage(c.message, c.wParam, c.lParam, 100, 200);
@@ -95,19 +97,6 @@ TEST(KWindowEventMapTest, OnlyCharactersBelow256GoOutRawFirst)
     EXPECT_EQ(raw.message, 0u);
     EXPECT_EQ(raw.messageParam, 0);
     EXPECT_EQ(raw.mouseX, 0);
-}
-
-TEST(KWindowEventMapTest, VirtualKeysMapToEngineKeys)
-{
-    struct KeyCase {
-        int virtualKey;
-        int key;
-    };
-    const KeyCase cases[] = {{37, 0}, {39, 3}, {16, 6}, {17, 9}, {13, 7}, {112, 10}, {123, 21}, {27, 24},
-                             {65, 25}, {90, 50}, {48, 51}, {105, 70}, {111, 75}, {18, 77}, {192, 88}, {222, 92},
-                             {44, 97}, {34, 99}, {255, 100}, {300, 100}, {-1, 100}};
-    for (const KeyCase& c : cases)
-        EXPECT_EQ(KInputStandIn::keyIndexFromVirtualKey(c.virtualKey), c.key) << c.virtualKey;
 }
 
 } // namespace

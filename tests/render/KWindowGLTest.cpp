@@ -1,10 +1,14 @@
 #include "render/gl/KWindowGL.h"
 
+#include "app/KInput.h"
 #include "app/KWindowEvent.h"
 #include "platform/Clock.h"
 #include "platform/MessageBoxService.h"
+#include "platform/StockCursors.h"
+#include "gfx/KImage.h"
 #include "platform/win32/Win32Api.h"
 #include "tests/support/PrivateDisplay.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 using namespace platform::win32;
@@ -71,6 +76,28 @@ std::vector<int32_t> kindsOf(const std::vector<KWindowEvent>& events, bool withM
         if (withMoves || event.type != K_EVENT_MOUSEMOVE)
             kinds.push_back(event.type);
     return kinds;
+}
+
+TEST(KWindowGLDriverTest, TheGenericRendererIsSoftwareInAnyCase)
+{
+    struct Case {
+        const char* vendor;
+        const char* renderer;
+        bool accelerated;
+        bool looksLikeSoftware;
+    };
+    const Case cases[] = {
+        {"Microsoft Corporation", "GDI Generic", false, true},
+        {"someone", "gdi GENERIC", false, true},
+        {"MICROSOFT CORPORATION", "Direct3D wrapper", true, true},
+        {"Mesa/X.org", "llvmpipe (LLVM 15.0.6, 256 bits)", true, false},
+        {nullptr, nullptr, true, false},
+    };
+    for (const Case& c : cases) {
+        const KWindowGL::DriverKind kind = KWindowGL::classifyDriver(c.vendor, c.renderer);
+        EXPECT_EQ(kind.accelerated, c.accelerated) << (c.renderer ? c.renderer : "none");
+        EXPECT_EQ(kind.looksLikeSoftware, c.looksLikeSoftware) << (c.renderer ? c.renderer : "none");
+    }
 }
 
 class KWindowGLTest : public testing::Test {
@@ -171,6 +198,31 @@ TEST_F(KWindowGLTest, OpensWindowedClearsAndPresents)
     EXPECT_EQ(frontPixel(*window, 0, 0), packColour(255, 0, 0));
 }
 
+TEST_F(KWindowGLTest, SavesTheGameAreaAsAnImageFile)
+{
+    auto window = open(320, 240, true);
+    ASSERT_TRUE(window);
+    testsupport::TempDir dir;
+    window->setClearColor(0.0f, 0.5f, 1.0f, 1.0f);
+    window->setWorldView(0, 0, 0, 1, true);
+    const auto full = dir.path() / "full.png";
+    ASSERT_TRUE(window->saveBackBuffer(full.u16string().c_str(), K_IMAGE_PNG, 0, 0));
+    const auto half = dir.path() / "half.bmp";
+    ASSERT_TRUE(window->saveBackBuffer(half.string().c_str(), K_IMAGE_BMP, 160, 120));
+    for (const auto& [path, type, width, height] :
+         {std::tuple{full, K_IMAGE_PNG, 320, 240}, std::tuple{half, K_IMAGE_BMP, 160, 120}}) {
+        const std::string bytes = testsupport::ReadFile(path);
+        KImage image;
+        ASSERT_TRUE(KImage::decode(type, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), &image));
+        EXPECT_EQ(image.width, width);
+        EXPECT_EQ(image.height, height);
+        EXPECT_EQ(image.pixels[0] & 0xFFFFFFu, packColour(0, 128, 255) & 0xFFFFFFu);
+    }
+    EXPECT_FALSE(window->saveBackBuffer((dir.path() / "missing" / "shot.png").string().c_str(), K_IMAGE_PNG, 0, 0));
+    EXPECT_FALSE(window->saveBackBuffer((dir.path() / "shot.gif").string().c_str(), K_IMAGE_GIF, 0, 0))
+        << "there is no GIF encoder";
+}
+
 TEST_F(KWindowGLTest, DimmedFramesAreDarkenedAtTheFlip)
 {
     auto window = open(320, 240, true);
@@ -264,6 +316,20 @@ TEST_F(KWindowGLTest, AFullScreenModeTheDisplayLacksLeavesTheGameWindowed)
     EXPECT_EQ(fullScreen->getDisplayWidth(), 1024);
 }
 
+TEST_F(KWindowGLTest, RequirementsAreCheckedAtCreation)
+{
+    KWindowGL demanding(true);
+    demanding.setMinimumRequirements(1 << 20, 0, 0);
+    EXPECT_FALSE(demanding.createGameWindow(320, 240, -1, true, "Window test"));
+    EXPECT_EQ(demanding.getWindowHandle(), nullptr);
+    EXPECT_EQ(getCurrentKWindow(), nullptr);
+
+    KWindowGL withTargets(true);
+    withTargets.setMinimumRequirements(512, 0, 1);
+    EXPECT_TRUE(withTargets.createGameWindow(320, 240, -1, true, "Window test"));
+    EXPECT_EQ(getCurrentKWindow(), &withTargets);
+}
+
 TEST_F(KWindowGLTest, SyntheticMessagesGoThroughTheWindowProcedure)
 {
     auto window = open(640, 480, true);
@@ -311,6 +377,37 @@ TEST_F(KWindowGLTest, SyntheticMessagesGoThroughTheWindowProcedure)
     EXPECT_EQ(SendMessageW(handle, WM_CLOSE, 0, 0), 1);
     EXPECT_TRUE(window->isQuitting());
     EXPECT_TRUE(IsWindow(handle));
+}
+
+TEST_F(KWindowGLTest, InStoredPointerModeTheMouseBecomesPointerEvents)
+{
+    auto window = open(640, 480, true);
+    ASSERT_TRUE(window);
+    platform::SteppedClock clock(5000);
+    platform::ScopedClock installed(clock);
+    window->setStoredPointerMode(true);
+    EXPECT_TRUE(KInput::isStoredPointerMode());
+    HWND handle = window->getWindowHandle();
+    SendMessageW(handle, WM_RBUTTONDOWN, 0, 0);
+    EXPECT_TRUE(recorded().empty()) << "only the left button makes pointer events";
+    SendMessageW(handle, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    ASSERT_EQ(kindsOf(recorded(), true), (std::vector<int32_t>{K_EVENT_POINTER, K_EVENT_MOUSEDOWN, K_EVENT_MOUSEMOVE}));
+    EXPECT_EQ(recorded()[0].pointerPhase, 0);
+    EXPECT_EQ(recorded()[1].mouseX, recorded()[0].pointerX);
+    EXPECT_EQ(KInput::getMouseX(), recorded()[0].pointerX);
+
+    recorded().clear();
+    SendMessageW(handle, WM_LBUTTONUP, 0, 0);
+    ASSERT_EQ(kindsOf(recorded(), true), (std::vector<int32_t>{K_EVENT_POINTER}));
+    EXPECT_EQ(recorded()[0].pointerPhase, 2);
+    // The released pointer leaves the screen once 20 ms have passed between flips.
+    recorded().clear();
+    window->flipBackBuffer(false);
+    clock.advance(25);
+    window->flipBackBuffer(false);
+    ASSERT_EQ(kindsOf(recorded(), true), (std::vector<int32_t>{K_EVENT_MOUSEUP, K_EVENT_MOUSEMOVE}));
+    EXPECT_EQ(recorded()[1].mouseX, -1000);
+    window->setStoredPointerMode(false);
 }
 
 TEST_F(KWindowGLTest, RealPointerInputArrivesAsEvents)
@@ -496,6 +593,9 @@ TEST_F(KWindowGLTest, ReportsItsCapabilities)
     EXPECT_EQ(window->getVideoMemoryKB(), -1);
     EXPECT_EQ(window->getDeviceVideoMemoryKB(), 0);
     EXPECT_EQ(window->getEdgeClamp(), 2);
+    EXPECT_TRUE(window->hasRenderTargets());
+    EXPECT_TRUE(window->hasMultitexturing());
+    EXPECT_TRUE(window->hasVertexBuffers());
     EXPECT_TRUE(window->hasHardwareAcceleration());
     EXPECT_GT(window->getDesktopRefreshRate(), 0);
     EXPECT_TRUE(window->canFitWindow(1024, 768));
@@ -510,6 +610,9 @@ TEST_F(KWindowGLTest, ReportsItsCapabilities)
     ASSERT_FALSE(modes.empty());
     EXPECT_EQ(modes.front().width, 1920);
     EXPECT_GE(modes.front().bitsPerPixel, 15);
+    // The window layer hands out the system's pointer shapes once a window is up.
+    EXPECT_NE(platform::LoadStockCursor(platform::StockCursor::Hand), nullptr);
+    EXPECT_NE(platform::LoadStockCursor(platform::StockCursor::Wait), nullptr);
 }
 
 } // namespace
