@@ -916,7 +916,8 @@ HRESULT Device::createTexture(UINT width, UINT height, UINT levels, DWORD usage,
     if (static_cast<int>(width) > profile.maxTextureWidth || static_cast<int>(height) > profile.maxTextureHeight ||
         (profile.squareTexturesOnly && width != height))
         return D3DERR_INVALIDCALL;
-    if (!listed(renderTarget ? profile.renderTargetFormats : profile.textureFormats, format))
+    // System-memory copies only hold texels for reading; the device does not sample them.
+    if (pool != D3DPOOL_SYSTEMMEM && !listed(renderTarget ? profile.renderTargetFormats : profile.textureFormats, format))
         return D3DERR_INVALIDCALL;
     const int count = Texture::levelCount(static_cast<int>(width), static_cast<int>(height), renderTarget ? 1 : levels);
     const uint64_t bytes = Texture::bytesFor(static_cast<int>(width), static_cast<int>(height), count, format);

@@ -290,9 +290,9 @@ void KWindowD3DCommon<Api>::fillPresentation()
         const D3DFORMAT backBuffer = presentation_.BackBufferFormat;
         const D3DDepthChoice choice = chooseDepthFormat([this, backBuffer](D3DFORMAT format) {
             using namespace platform::d3d;
-            return SUCCEEDED(direct3D_->CheckDeviceFormat(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, desktopFormat_,
+            return SUCCEEDED(direct3D_->CheckDeviceFormat(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, backBuffer,
                                                           D3DUSAGE_DEPTHSTENCIL, D3DRTYPE_SURFACE, format)) &&
-                   SUCCEEDED(direct3D_->CheckDepthStencilMatch(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, desktopFormat_,
+                   SUCCEEDED(direct3D_->CheckDepthStencilMatch(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, backBuffer,
                                                                backBuffer, format));
         });
         depthChoice_.format = choice.format;

@@ -72,6 +72,10 @@ inline testing::AssertionResult PixelsAre(const testsupport::Frame& frame, std::
     testing::AssertionResult result = testing::AssertionSuccess();
     bool failed = false;
     for (const ExpectedPixel& expected : table) {
+        if (expected.x < 0 || expected.y < 0 || expected.x >= frame.width || expected.y >= frame.height)
+            return testing::AssertionFailure() << "pixel (" << expected.x << ", " << expected.y
+                                               << ") lies outside the " << frame.width << " x " << frame.height
+                                               << " frame";
         const uint32_t pixel = frame.at(expected.x, expected.y);
         const auto near = [&](uint8_t a, uint8_t b) { return std::abs(a - b) <= expected.tolerance; };
         if (near(KImage::red(pixel), KImage::red(expected.colour)) &&
