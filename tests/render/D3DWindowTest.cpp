@@ -446,6 +446,55 @@ TYPED_TEST(D3DWindowTest, TheBackBufferIsSavedAsAnImageFile)
     EXPECT_EQ(saved.pixels[0], drawingscenes::kRed);
 }
 
+// Switching to full screen resets the device for a back buffer of the desktop's size with the
+// game letterboxed in it; switching back resets it for the game's size. Render targets come back
+// empty and are reported lost once each time.
+TYPED_TEST(D3DWindowTest, TogglingResetsTheDeviceForTheNewDisplay)
+{
+    this->window = this->open(160, 120, true, 32);
+    ASSERT_TRUE(this->window);
+    this->window->setMaxFrameRate(-1);
+    typename TypeParam::Picture target;
+    ASSERT_TRUE(target.makeRenderTarget(32, 32, true, true, false));
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    testsupport::LogCapture log;
+    ASSERT_TRUE(this->window->toggleFullScreen(true));
+    EXPECT_TRUE(this->window->isFullScreen());
+    EXPECT_TRUE(this->window->isAspectCorrected());
+    EXPECT_EQ(this->window->getViewHeight(), height);
+    EXPECT_EQ(this->window->getViewWidth(), height * 4 / 3);
+    EXPECT_EQ(this->window->getAreaX(), (width - height * 4 / 3) / 2);
+    EXPECT_TRUE(target.isRenderTargetLost());
+    EXPECT_FALSE(target.isRenderTargetLost());
+    std::vector<std::string> lines = log.texts();
+    EXPECT_TRUE(contains(lines, line<TypeParam>("toggling display mode to fullscreen, depth 32")));
+    EXPECT_TRUE(contains(lines, line<TypeParam>("toggled to fullscreen mode, " + std::to_string(width) + "x" +
+                                                std::to_string(height))));
+
+    // The game area is read from its place in the larger back buffer.
+    this->window->setClearColor(1, 1, 1, 1);
+    this->window->setWorldView(0, 0, 0, 1, true);
+    this->window->flipBackBuffer(false);
+    KImage whole;
+    ASSERT_TRUE(this->window->getBackBufferAsImage(this->window->getViewWidth(), this->window->getViewHeight(), whole));
+    EXPECT_EQ(whole.pixels[static_cast<size_t>(height / 2) * whole.width + whole.width / 2], drawingscenes::kWhite);
+
+    ASSERT_TRUE(this->window->toggleFullScreen(false));
+    EXPECT_FALSE(this->window->isFullScreen());
+    EXPECT_EQ(this->window->getViewWidth(), 160);
+    EXPECT_TRUE(target.isRenderTargetLost());
+    lines = log.texts();
+    EXPECT_TRUE(contains(lines, line<TypeParam>("toggling display mode to windowed, depth 32")));
+    RECT client;
+    ASSERT_TRUE(GetClientRect(this->window->getWindowHandle(), &client));
+    EXPECT_EQ(client.right, 160);
+    EXPECT_EQ(client.bottom, 120);
+    this->window->setClearColor(0, 0, 1, 1);
+    this->window->setWorldView(0, 0, 0, 1, true);
+    EXPECT_TRUE(drawingscenes::PixelsAre(readGameArea(*this->window), {{80, 60, drawingscenes::kBlue}}));
+}
+
 using D3D8WindowTest = D3DWindowTest<D3D8Backend>;
 
 // In full screen every successful present is followed by one lock of the back buffer; a full
