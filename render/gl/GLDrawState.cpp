@@ -1,7 +1,7 @@
 #include "render/gl/GLDrawState.h"
 
+#include "platform/win32/Wgl.h"
 #include "render/KGraphicBase.h"
-#include "render/gl/GLFramebuffers.h"
 #include "render/gl/KBatchGL.h"
 #include "render/gl/KGraphicGL.h"
 #include "render/gl/KWindowGL.h"
@@ -120,10 +120,10 @@ void GLDrawState::resetDrawState(KWindowGL* window)
     SharedState& state = shared();
     state.window = window;
     state.flipHeight = static_cast<float>(window->getHeight());
-    GLFramebuffers& framebuffers = GLFramebuffers::instance();
-    framebuffers.find();
-    if (framebuffers.available)
-        framebuffers.bindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Targets still open are closed without drawing into them again: drawing goes back to the
+    // window's own context.
+    if (platform::win32::wglGetCurrentContext() != window->getRenderingContext())
+        platform::win32::wglMakeCurrent(window->getDeviceContext(), window->getRenderingContext());
     state.renderTargets.clear();
     forgetCachedState();
     glMatrixMode(GL_MODELVIEW);

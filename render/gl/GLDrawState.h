@@ -32,7 +32,8 @@ public:
 
     // After the window makes its context or switches mode: remembers the window, sets the flip
     // height to its game height, forgets the cache, closes every open render target without
-    // drawing into it again, and puts the fixed-function state the pictures rely on in place.
+    // drawing into it again (the window's context becomes current), and puts the fixed-function
+    // state the pictures rely on in place.
     static void resetDrawState(KWindowGL* window);
     // At every flip: ends each render target still open ("OpenGL: missing endRenderToTarget"),
     // forgets the cache and leaves texturing off and the colour white.

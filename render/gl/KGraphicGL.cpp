@@ -1,16 +1,19 @@
 #include "render/gl/KGraphicGL.h"
 
 #include "app/Log.h"
+#include "platform/win32/Wgl.h"
 #include "render/gl/GLExtensions.h"
-#include "render/gl/GLFramebuffers.h"
 #include "render/gl/KWindowGL.h"
 
 #include <algorithm>
 #include <cstring>
 
+using namespace platform::win32;
+
 namespace {
 
 constexpr char kLogPrefix[] = "OpenGL";
+constexpr int kPbufferFormatsAsked = 2;
 
 // The texture being filled; kept between fills so that loading pictures does not allocate anew
 // for every texture.
@@ -198,19 +201,31 @@ float KGraphicGL::getTextureScaleV()
 void KGraphicGL::freePicture()
 {
     leaveTargetStack();
-    GLFramebuffers& framebuffers = GLFramebuffers::instance();
-    if (framebuffer_) {
-        framebuffers.deleteFramebuffers(1, &framebuffer_);
-        framebuffer_ = 0;
-    }
-    if (depthBuffer_) {
-        framebuffers.deleteRenderbuffers(1, &depthBuffer_);
-        depthBuffer_ = 0;
-    }
+    releasePbuffer();
     for (GLTexture& texture : textures_)
         GLDrawState::deleteTexture(texture);
     forgetContents();
     dropRenderTarget();
+}
+
+void KGraphicGL::releasePbuffer()
+{
+    const GLExtensions& functions = GLExtensions::instance();
+    if (pbufferContext_) {
+        KWindowGL* window = GLDrawState::currentWindow();
+        if (wglGetCurrentContext() == pbufferContext_ && window)
+            wglMakeCurrent(window->getDeviceContext(), window->getRenderingContext());
+        wglDeleteContext(pbufferContext_);
+    }
+    if (pbuffer_) {
+        reinterpret_cast<WglReleasePbufferDcArb>(functions.releasePbufferDCARB)(pbuffer_, pbufferDeviceContext_);
+        reinterpret_cast<WglDestroyPbufferArb>(functions.destroyPbufferARB)(pbuffer_);
+    }
+    pbuffer_ = nullptr;
+    pbufferDeviceContext_ = nullptr;
+    pbufferContext_ = nullptr;
+    pbufferWidth_ = 0;
+    pbufferHeight_ = 0;
 }
 
 bool KGraphicGL::uploadTextures(const KTextureLayout& layout, const KPixelSource& source)
@@ -454,63 +469,101 @@ void KGraphicGL::blitMaskedRect(float sx1, float sy1, float sx2, float sy2, KGra
 
 bool KGraphicGL::makeRenderTarget(int width, int height, bool, bool alpha, bool depthBuffer)
 {
-    GLFramebuffers& framebuffers = GLFramebuffers::instance();
-    if (!GLDrawState::currentWindow() || !framebuffers.available || width <= 0 || height <= 0)
+    KWindowGL* window = GLDrawState::currentWindow();
+    if (!window || !window->hasRenderTargets() || width <= 0 || height <= 0)
         return false;
     freePicture();
     const KTextureSize size = tiledTextureSize(width, height, nonSquareTextures());
     const GLenum target = targetFor(size.width, size.height);
     const GLint internalFormat = alpha ? GL_RGBA : GL_RGB;
-    GLTexture& texture = textures_[0];
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(target, name);
     glTexImage2D(target, 0, internalFormat, size.width, size.height, 0, GL_RGBA, GL_FLOAT, nullptr);
+    GLTexture& texture = textures_[0];
     texture = {static_cast<GLint>(name), internalFormat, static_cast<float>(size.width),
         static_cast<float>(size.height), target, true, true};
     GLDrawState::unbindTexture();
-
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    framebuffers.genFramebuffers(1, &framebuffer_);
-    framebuffers.bindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    framebuffers.framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, target, name, 0);
-    if (depthBuffer) {
-        framebuffers.genRenderbuffers(1, &depthBuffer_);
-        framebuffers.bindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
-        framebuffers.renderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, size.width, size.height);
-        framebuffers.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
-        framebuffers.bindRenderbuffer(GL_RENDERBUFFER, 0);
-    }
-    const GLenum status = framebuffers.checkFramebufferStatus(GL_FRAMEBUFFER);
-    framebuffers.bindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-    if (status != GL_FRAMEBUFFER_COMPLETE) {
-        logMessage("OpenGL: glCheckFramebufferStatus returned 0x%X, ERROR", status);
+    if (!makePbuffer(texture, alpha, depthBuffer)) {
         freePicture();
         return false;
     }
-    becomeRenderTarget(width, height, alpha, size);
+    wglShareLists(window->getRenderingContext(), pbufferContext_);
+    texture.width = static_cast<float>(pbufferWidth_);
+    texture.height = static_cast<float>(pbufferHeight_);
+    becomeRenderTarget(width, height, alpha, {pbufferWidth_, pbufferHeight_});
     return true;
+}
+
+bool KGraphicGL::makePbuffer(const GLTexture& texture, bool alpha, bool depthBuffer)
+{
+    const GLExtensions& functions = GLExtensions::instance();
+    // clang-format off
+    const int formatAttributes[] = {
+        WGL_SUPPORT_OPENGL_ARB, 1,
+        WGL_DRAW_TO_PBUFFER_ARB, 1,
+        WGL_BIND_TO_TEXTURE_RGBA_ARB, 1,
+        WGL_DOUBLE_BUFFER_ARB, 0,
+        WGL_PIXEL_TYPE_ARB, WGL_TYPE_RGBA_ARB,
+        WGL_RED_BITS_ARB, 8,
+        WGL_GREEN_BITS_ARB, 8,
+        WGL_BLUE_BITS_ARB, 8,
+        WGL_ALPHA_BITS_ARB, alpha ? 8 : 0,
+        WGL_DEPTH_BITS_ARB, depthBuffer ? 16 : 0,
+        0};
+    // clang-format on
+    int formats[kPbufferFormatsAsked] = {};
+    UINT count = 0;
+    HDC deviceContext = wglGetCurrentDC();
+    const auto choosePixelFormat = reinterpret_cast<WglChoosePixelFormatArb>(functions.choosePixelFormatARB);
+    if (!choosePixelFormat(deviceContext, formatAttributes, nullptr, kPbufferFormatsAsked, formats, &count) ||
+        count == 0) {
+        logMessage("OpenGL: wglChoosePixelFormatARB ERROR");
+        return false;
+    }
+    // clang-format off
+    const int pbufferAttributes[] = {
+        WGL_TEXTURE_FORMAT_ARB, alpha ? WGL_TEXTURE_RGBA_ARB : WGL_TEXTURE_RGB_ARB,
+        WGL_TEXTURE_TARGET_ARB, texture.target == GL_TEXTURE_2D ? WGL_TEXTURE_2D_ARB : WGL_TEXTURE_RECTANGLE_NV,
+        WGL_MIPMAP_TEXTURE_ARB, 0,
+        0};
+    // clang-format on
+    pbuffer_ = reinterpret_cast<WglCreatePbufferArb>(functions.createPbufferARB)(deviceContext, formats[0],
+        static_cast<int>(texture.width), static_cast<int>(texture.height), pbufferAttributes);
+    if (!pbuffer_) {
+        logMessage("OpenGL: wglCreatePbufferARB ERROR");
+        return false;
+    }
+    pbufferDeviceContext_ = reinterpret_cast<WglGetPbufferDcArb>(functions.getPbufferDCARB)(pbuffer_);
+    pbufferContext_ = wglCreateContext(pbufferDeviceContext_);
+    const auto query = reinterpret_cast<WglQueryPbufferArb>(functions.queryPbufferARB);
+    query(pbuffer_, WGL_PBUFFER_WIDTH_ARB, &pbufferWidth_);
+    query(pbuffer_, WGL_PBUFFER_HEIGHT_ARB, &pbufferHeight_);
+    return pbufferContext_ != nullptr;
 }
 
 bool KGraphicGL::isRenderTargetLost()
 {
-    // A framebuffer object keeps its texture's contents for as long as the context lives.
-    return false;
+    if (!pbufferContext_)
+        return false;
+    int lost = 0;
+    reinterpret_cast<WglQueryPbufferArb>(GLExtensions::instance().queryPbufferARB)(
+        pbuffer_, WGL_PBUFFER_LOST_ARB, &lost);
+    return lost != 0;
 }
 
 void KGraphicGL::enterTarget()
 {
     KWindowGL* window = GLDrawState::currentWindow();
-    if (!window || !framebuffer_)
+    if (!window || !pbufferContext_)
         return;
-    const int width = static_cast<int>(textures_[0].width);
-    const int height = static_cast<int>(textures_[0].height);
-    GLFramebuffers::instance().bindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    window->setDrawingSize(width, height, true);
+    reinterpret_cast<WglReleaseTexImageArb>(GLExtensions::instance().releaseTexImageARB)(pbuffer_, WGL_FRONT_LEFT_ARB);
+    wglMakeCurrent(pbufferDeviceContext_, pbufferContext_);
+    window->setDrawingSize(pbufferWidth_, pbufferHeight_, true);
     window->setWorldView(0.0f, 0.0f, 0.0f, 1.0f, false);
-    glViewport(0, 0, width, height);
+    glViewport(0, 0, pbufferWidth_, pbufferHeight_);
     glDisable(GL_SCISSOR_TEST);
+    // Cleared to transparent black, whatever the window's clear colour.
     if (takeClearRequest()) {
         glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -523,10 +576,12 @@ void KGraphicGL::enterTarget()
 void KGraphicGL::leaveTarget()
 {
     KWindowGL* window = GLDrawState::currentWindow();
-    if (!window || !framebuffer_)
+    if (!window || !pbufferContext_)
         return;
     glFlush();
-    GLFramebuffers::instance().bindFramebuffer(GL_FRAMEBUFFER, 0);
+    wglMakeCurrent(window->getDeviceContext(), window->getRenderingContext());
+    glBindTexture(textures_[0].target, static_cast<GLuint>(textures_[0].name));
+    reinterpret_cast<WglBindTexImageArb>(GLExtensions::instance().bindTexImageARB)(pbuffer_, WGL_FRONT_LEFT_ARB);
     GLDrawState::forgetCachedState();
     GLDrawState::setFlipHeight(static_cast<float>(window->getHeight()));
     window->setDrawingSize(window->getWidth(), window->getHeight(), false);

@@ -1,9 +1,10 @@
 #pragma once
 // The picture over OpenGL: its textures (2-D, or rectangle textures addressed in texels where the
-// sides differ), their filter and wrap, render targets as textures attached to framebuffer
-// objects, and the bindings every draw of the OpenGL back end goes through, filtered by the shared
-// drawing-state cache.
+// sides differ), their filter and wrap, render targets drawn in a pbuffer and bound to the
+// picture's texture, and the bindings every draw of the OpenGL back end goes through, filtered by
+// the shared drawing-state cache.
 
+#include "platform/win32/Win32Types.h"
 #include "render/KGraphicBase.h"
 #include "render/gl/GLDrawState.h"
 
@@ -62,9 +63,16 @@ private:
     void sendMipmapLevels(const KPixelSource& source, int side, GLint internalFormat);
     // Untextured corners (x, y) in destination pixels.
     void drawUntextured(GLenum primitive, const float* corners, int count, float r, float g, float b, float a);
+    // The pixel format and the pbuffer of a render target of the texture's size; false, logged,
+    // when the driver gives neither.
+    bool makePbuffer(const GLTexture& texture, bool alpha, bool depthBuffer);
+    void releasePbuffer();
 
     std::array<GLTexture, kMaxTiles> textures_{};
     GLint filter_ = GL_NEAREST;
-    GLuint framebuffer_ = 0;
-    GLuint depthBuffer_ = 0;
+    HPBUFFERARB pbuffer_ = nullptr;
+    HDC pbufferDeviceContext_ = nullptr;
+    HGLRC pbufferContext_ = nullptr;
+    int pbufferWidth_ = 0;
+    int pbufferHeight_ = 0;
 };

@@ -1,7 +1,8 @@
 #include "render/gl/KGraphicGL.h"
 
+#include "platform/win32/Wgl.h"
 #include "render/gl/GLDrawState.h"
-#include "render/gl/GLFramebuffers.h"
+#include "render/gl/GLExtensions.h"
 #include "tests/render/GLDrawingTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -79,17 +80,63 @@ TEST_F(KGraphicGLTest, TheFlipEndsTargetsLeftOpenWithALogLine)
     EXPECT_FALSE(target.isRenderTargetLost());
 }
 
-TEST_F(KGraphicGLTest, WithoutFramebufferObjectsNoTargetIsMadeAndThePictureStays)
+// The integer attributes the last pixel-format request asked for, as name and value pairs.
+std::vector<std::pair<int, int>>& askedAttributes()
 {
-    auto quadrants = picture(quadrantPixels, 32, 32);
-    GLFramebuffers& framebuffers = GLFramebuffers::instance();
-    ASSERT_TRUE(framebuffers.available);
-    framebuffers.available = false;
-    EXPECT_FALSE(quadrants->makeRenderTarget(64, 64, true, true, false));
-    framebuffers.available = true;
-    EXPECT_FALSE(quadrants->isRenderTarget());
-    EXPECT_EQ(quadrants->textureCount(), 1);
-    EXPECT_NE(quadrants->texture(0).name, -1);
+    static std::vector<std::pair<int, int>> pairs;
+    return pairs;
+}
+
+BOOL refusePixelFormat(HDC, const int* attributes, const FLOAT*, UINT, int*, UINT* count)
+{
+    askedAttributes().clear();
+    for (const int* p = attributes; p[0] != 0; p += 2)
+        askedAttributes().emplace_back(p[0], p[1]);
+    *count = 0;
+    return 1;
+}
+
+HPBUFFERARB refusePbuffer(HDC, int, int, int, const int*)
+{
+    return nullptr;
+}
+
+// Puts the driver's pbuffer entry points back when a test that replaced them ends.
+class DriverEntryPoints {
+public:
+    DriverEntryPoints() : saved_(GLExtensions::instance()) { }
+    ~DriverEntryPoints() { GLExtensions::instance() = saved_; }
+
+private:
+    GLExtensions saved_;
+};
+
+TEST_F(KGraphicGLTest, APixelFormatOrPbufferTheDriverRefusesIsLoggedAndMakesNoTarget)
+{
+    using namespace platform::win32;
+    const DriverEntryPoints restore;
+    GLExtensions& functions = GLExtensions::instance();
+    KGraphicGL target;
+    testsupport::LogCapture log;
+    const PROC choose = functions.choosePixelFormatARB;
+    functions.choosePixelFormatARB = reinterpret_cast<PROC>(&refusePixelFormat);
+    EXPECT_FALSE(target.makeRenderTarget(32, 32, true, true, false));
+    EXPECT_FALSE(target.makeRenderTarget(32, 32, true, false, true));
+    functions.choosePixelFormatARB = choose;
+    functions.createPbufferARB = reinterpret_cast<PROC>(&refusePbuffer);
+    EXPECT_FALSE(target.makeRenderTarget(32, 32, true, true, false));
+    EXPECT_EQ(log.texts(),
+        (std::vector<std::string>{"OpenGL: wglChoosePixelFormatARB ERROR", "OpenGL: wglChoosePixelFormatARB ERROR",
+            "OpenGL: wglCreatePbufferARB ERROR"}));
+    // The last request: no alpha, a 16-bit depth buffer.
+    const std::vector<std::pair<int, int>> expected = {{WGL_SUPPORT_OPENGL_ARB, 1}, {WGL_DRAW_TO_PBUFFER_ARB, 1},
+        {WGL_BIND_TO_TEXTURE_RGBA_ARB, 1}, {WGL_DOUBLE_BUFFER_ARB, 0}, {WGL_PIXEL_TYPE_ARB, WGL_TYPE_RGBA_ARB},
+        {WGL_RED_BITS_ARB, 8}, {WGL_GREEN_BITS_ARB, 8}, {WGL_BLUE_BITS_ARB, 8}, {WGL_ALPHA_BITS_ARB, 0},
+        {WGL_DEPTH_BITS_ARB, 16}};
+    EXPECT_EQ(askedAttributes(), expected);
+    EXPECT_FALSE(target.isRenderTarget());
+    EXPECT_EQ(target.textureCount(), 0);
+    EXPECT_EQ(target.texture(0).name, -1);
 }
 
 TEST_F(KGraphicGLTest, TexturesAreRectanglesWhereTheSidesDifferWithTheFormatOfTheFlags)

@@ -39,4 +39,12 @@ std::vector<std::string> LogCapture::texts() const
     return out;
 }
 
+std::string LogCapture::text() const
+{
+    std::string joined;
+    for (const std::string& line : texts())
+        joined += line + "\n";
+    return joined;
+}
+
 } // namespace testsupport

@@ -18,6 +18,8 @@ public:
 
     // The texts logged since the capture began, oldest first.
     std::vector<std::string> texts() const;
+    // The same texts as one string, each followed by a line feed.
+    std::string text() const;
 
 private:
     TempDir dir_;
