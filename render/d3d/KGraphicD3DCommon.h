@@ -119,6 +119,8 @@ private:
     static void forgetCachedState();
     static void releaseSurfaceReferences();
     static void setBlending(bool on);
+    // Sends the blend factors the device does not have yet.
+    static void sendBlendFactors(int source, int destination);
     // Nothing is drawn while the device is lost; finding it lost marks the window's device lost.
     static bool deviceReady();
     static void waitForDevice();

@@ -535,6 +535,20 @@ void KGraphicD3DCommon<Api>::setBlending(bool on)
 }
 
 template <class Api>
+void KGraphicD3DCommon<Api>::sendBlendFactors(int source, int destination)
+{
+    State& shared = state();
+    if (shared.blendSource != source) {
+        shared.device->SetRenderState(platform::d3d::D3DRS_SRCBLEND, static_cast<DWORD>(source));
+        shared.blendSource = source;
+    }
+    if (shared.blendDestination != destination) {
+        shared.device->SetRenderState(platform::d3d::D3DRS_DESTBLEND, static_cast<DWORD>(destination));
+        shared.blendDestination = destination;
+    }
+}
+
+template <class Api>
 void KGraphicD3DCommon<Api>::resetWorldIfChanged()
 {
     State& shared = state();
@@ -569,16 +583,8 @@ void KGraphicD3DCommon<Api>::bindTexture(int index, bool blended)
     setBlending(blended);
     if (!blended)
         return;
-    const int source = static_cast<int>(kd3dpicture::blendOf(blendFactors().source));
-    const int destination = static_cast<int>(kd3dpicture::blendOf(blendFactors().destination));
-    if (shared.blendSource != source) {
-        shared.device->SetRenderState(D3DRS_SRCBLEND, static_cast<DWORD>(source));
-        shared.blendSource = source;
-    }
-    if (shared.blendDestination != destination) {
-        shared.device->SetRenderState(D3DRS_DESTBLEND, static_cast<DWORD>(destination));
-        shared.blendDestination = destination;
-    }
+    sendBlendFactors(static_cast<int>(kd3dpicture::blendOf(blendFactors().source)),
+                     static_cast<int>(kd3dpicture::blendOf(blendFactors().destination)));
 }
 
 template <class Api>
@@ -591,16 +597,8 @@ void KGraphicD3DCommon<Api>::bindUntextured()
         shared.boundTexture = nullptr;
     }
     setBlending(true);
-    const int source = static_cast<int>(kd3dpicture::blendOf(blendFactors().source));
-    const int destination = static_cast<int>(kd3dpicture::blendOf(blendFactors().destination));
-    if (shared.blendSource != source) {
-        shared.device->SetRenderState(D3DRS_SRCBLEND, static_cast<DWORD>(source));
-        shared.blendSource = source;
-    }
-    if (shared.blendDestination != destination) {
-        shared.device->SetRenderState(D3DRS_DESTBLEND, static_cast<DWORD>(destination));
-        shared.blendDestination = destination;
-    }
+    sendBlendFactors(static_cast<int>(kd3dpicture::blendOf(blendFactors().source)),
+                     static_cast<int>(kd3dpicture::blendOf(blendFactors().destination)));
 }
 
 template <class Api>
@@ -975,14 +973,7 @@ void KGraphicD3DCommon<Api>::fillScreenRect(float x1, float y1, float x2, float 
         shared.boundTexture = nullptr;
     }
     setBlending(true);
-    if (shared.blendSource != D3DBLEND_SRCALPHA) {
-        shared.device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
-        shared.blendSource = D3DBLEND_SRCALPHA;
-    }
-    if (shared.blendDestination != D3DBLEND_INVSRCALPHA) {
-        shared.device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
-        shared.blendDestination = D3DBLEND_INVSRCALPHA;
-    }
+    sendBlendFactors(D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA);
     resetWorldIfChanged();
     const D3DCOLOR colour = d3dColour(r, g, b, a);
     const kd3dpicture::Vertex vertices[4] = {{x1, -y1, 0.0f, colour, 0.0f, 0.0f},

@@ -6,16 +6,15 @@
 // and the capture of the back buffer.
 
 #include "platform/d3d/D3DTypes.h"
-#include "render/KFrameTimer.h"
 #include "render/KMatrix.h"
-#include "render/KWindow.h"
+#include "render/KWindowCommon.h"
 
 #include <string>
 
 class KImage;
 
 template <class Api>
-class KWindowD3DCommon : public KWindow {
+class KWindowD3DCommon : public KWindowCommon {
 public:
     using Device = typename Api::Device;
     using Interface = typename Api::Interface;
@@ -27,41 +26,15 @@ public:
     explicit KWindowD3DCommon(bool depthBufferWanted = true);
     ~KWindowD3DCommon() override;
 
-    void setAspectCorrection(bool enable) override;
     void setMinimumRequirements(int textureSize, uint32_t videoMemoryBytes, int flags) override;
-    int getDesktopWidth() override;
-    int getDesktopHeight() override;
-    int getDesktopRefreshRate() override;
-    bool canFitWindow(int width, int height) override;
     bool createGameWindow(int width, int height, int depth, bool windowed, const char* title, int unused = 0) override;
     bool toggleFullScreen(bool fullScreen) override;
-    void setTitle(const char* title) override;
-    void setBrightness(float brightness) override;
-    void reservedA(uint32_t) override {}
-    void reservedB(uint32_t) override {}
-    bool isQuitting() override;
-    void setQuitting(bool quitting) override;
-    void terminate() override;
-    bool isForeground() override;
-    HWND getWindowHandle() override;
     bool hasHardwareAcceleration() override;
-    bool isWidescreenDesktop() override;
-    void minimize() override;
     void restore() override;
-    int getWidth() override;
-    int getHeight() override;
-    int getViewWidth() override;
-    int getViewHeight() override;
-    int getDepth() override;
     int getVideoMemoryKB() override;
     int getDeviceVideoMemoryKB() override;
-    char* getAdapterName(char* buffer, int length) override;
     bool getMaxTextureSize(int& width, int& height) override;
-    bool supportsNonSquareTextures() override;
-    void reservedC(uint32_t) override {}
     void setMaxFrameRate(int rate) override;
-    void resetFrameTiming() override;
-    double getFrameTime() override;
     void setClearColor(float r, float g, float b, float a) override;
     void setWorldView(float dx, float dy, float angle, float zoom, bool clear) override;
     void resetWorldView() override;
@@ -73,22 +46,11 @@ public:
     void setLight(int index, const KLight* light) override;
     void setMaterial(float r, float g, float b, float a) override;
     void end3D() override;
-    void processMessages() override;
     void flipBackBuffer(bool waitWhileInactive) override;
-    void setMessageHook(KWindowMessageHook hook) override;
-    void setEventCallback(KWindowEventCallback callback) override;
-    void setSoftwareCursor(bool enable) override;
-    bool isPointerInside() override;
-    void setCursor(HCURSOR cursor) override;
     bool saveBackBuffer(const char16_t* path, int imageType, int width, int height) override;
     bool saveBackBuffer(const char* path, int imageType, int width, int height) override;
     void setPixelShader(KPixelShader* shader) override;
     void setPixelShaderParameter(int index, const float values[4]) override;
-    bool enumerateDisplayModes(KDisplayModeCallback callback) override;
-    bool isStoredPointerMode() override;
-    void setStoredPointerMode(bool enable) override;
-    void leaveFullScreen() override;
-    float getScale() override;
     void setAlphaTest(bool enable, uint8_t reference) override;
 
     // The game area of the back buffer as 32-bit pixels (bytes red, green, blue, 255), resized to
@@ -99,16 +61,11 @@ public:
     Device* device() const { return device_; }
     bool isDeviceLost() const { return deviceLost_; }
     void setDeviceLost(bool lost) { deviceLost_ = lost; }
-    bool isFullScreen() const { return fullScreen_; }
-    bool isAspectCorrected() const { return corrected_; }
     // Display pixels per game unit of the corrected full screen (1 otherwise).
     float letterboxScale() const { return scale_; }
-    int getAreaX() const { return areaX_; }
-    int getAreaY() const { return areaY_; }
     bool hasDepthBuffer() const { return depthChoice_.bits > 0; }
     bool acceptsTextureFormat(D3DFORMAT format) const;
     bool acceptsRenderTargetFormat(D3DFORMAT format) const;
-    bool isRenderingToTarget() const { return renderingToTarget_; }
     // Sets the drawing and surface sizes of an open render target, or of the back buffer.
     void setDrawingSurface(int drawingWidth, int drawingHeight, int surfaceWidth, int surfaceHeight,
                            bool renderingToTarget);
@@ -119,24 +76,16 @@ public:
     void beginScene();
     int lostFrameCount() const { return lostFrames_; }
 
-    // The window procedure registered with the window class.
-    static LRESULT windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
     void setGameAreaViewport();
 
+protected:
+    bool endsProcedureAfterActivation() const override { return !Api::kDirect3D8; }
+    bool logsResumeFromSuspend() const override { return !Api::kDirect3D8; }
+
 private:
-    LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    // Delivers the event of a message; true when the callback consumed it.
-    bool deliverEvent(UINT message, WPARAM wParam, LPARAM lParam);
-    void applyActivation(WPARAM wParam);
     void applyAspectRule();
-    bool confineCursor();
-    void releaseCursorConfinement();
-    void showSystemCursor();
-    void hideSystemCursor();
     void placeFullScreen();
     void placeWindowed();
-    void waitWhileInactive();
     void fillPresentation();
     bool loadInterface();
     bool createDevice();
@@ -160,60 +109,14 @@ private:
     bool failCreation(const char* line);
     int limiterRate();
 
-    // Shared window state.
-    bool depthBufferWanted_;
-    bool aspectCorrection_ = false;
-    int minimumTextureSize_ = 512;
+    // What the Direct3D windows add to the shared state.
     uint32_t minimumVideoMemory_ = 4194304;
-    int requirementFlags_ = 0;
-    HWND window_ = nullptr;
-    HCURSOR arrowCursor_ = nullptr;
-    HACCEL accelerators_ = nullptr;
-    int gameWidth_ = 0;
-    int gameHeight_ = 0;
-    int areaWidth_ = 0;
-    int areaHeight_ = 0;
-    int areaX_ = 0;
-    int areaY_ = 0;
-    int displayWidth_ = 0;
-    int displayHeight_ = 0;
-    int drawingWidth_ = 0;
-    int drawingHeight_ = 0;
-    int surfaceWidth_ = 0;
-    int surfaceHeight_ = 0;
-    int requestedDepth_ = -1;
-    int depth_ = -1;
-    int refreshRate_ = 60;
     int desktopRefreshRate_ = 60;
-    bool widescreen_ = false;
-    bool corrected_ = false;
-    float scale_ = 1.0f;
-    bool fullScreen_ = false;
-    bool fullScreenReturnPending_ = false;
-    bool skipNextInactiveWait_ = false;
     int maxFrameRate_ = 0;
-    KFrameTimer frameTimer_;
-    bool renderingToTarget_ = false;
-    bool quitting_ = false;
-    float brightness_ = 1.0f;
-    bool clipActive_ = false;
     float clip_[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     D3DCOLOR clearColour_ = 0;
-    KWindowMessageHook messageHook_ = nullptr;
-    KWindowEventCallback eventCallback_ = nullptr;
-    std::u16string className_;
-    bool classRegistered_ = false;
-    std::u16string title_;
-    std::string adapterName_;
     int maxTextureWidth_ = 0;
     int maxTextureHeight_ = 0;
-    bool nonSquareTextures_ = false;
-    bool softwareCursor_ = false;
-    bool pointerOverFrame_ = false;
-    KPixelShader* pixelShader_ = nullptr;
-    bool storedPointerMode_ = false;
-    bool alphaTestEnabled_ = false;
-    uint8_t alphaReference_ = 0;
 
     // Direct3D state.
     HINSTANCE library_ = nullptr;

@@ -39,11 +39,7 @@ namespace kd3dwindow {
 using namespace platform::win32;
 using namespace platform::d3d;
 
-constexpr DWORD kWindowedStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-constexpr WORD kToggleCommand = 1024;
-constexpr size_t kMaxTitleChars = 255;
 constexpr size_t kMaxAdapterNameBytes = 255;
-constexpr int kMinimumModeBits = 15;
 constexpr int kRenderTargetRequired = 1;
 constexpr int kLostFramesBeforeMinimising = 5;
 constexpr int kLostFrameSleepMs = 10;
@@ -52,21 +48,12 @@ constexpr int kToggleResetAttempts = 6;
 constexpr int kToggleResetSleepMs = 30;
 constexpr int kRequirementTargetSize = 256;
 constexpr uint32_t kMegabyte = 1048576;
-constexpr char16_t kDefaultClassName[] = u"__dovuv_default_wclass_";
 constexpr char kSoftwareProcessingAdapter[] = "Mobile Intel(R) 965";
 constexpr float kPi = 3.1415927f;
 
 inline const char* supported(bool flag)
 {
     return flag ? "supported" : "NOT supported";
-}
-
-inline std::u16string widenTitle(const char* title)
-{
-    std::u16string wide = Zuvo::WidenString(title ? title : "");
-    if (wide.size() > kMaxTitleChars)
-        wide.resize(kMaxTitleChars);
-    return wide;
 }
 
 inline D3DCOLOR packColour(float r, float g, float b, float a)
@@ -159,7 +146,7 @@ inline int capturedBytes(D3DFORMAT format)
 } // namespace kd3dwindow
 
 template <class Api>
-KWindowD3DCommon<Api>::KWindowD3DCommon(bool depthBufferWanted) : depthBufferWanted_(depthBufferWanted)
+KWindowD3DCommon<Api>::KWindowD3DCommon(bool depthBufferWanted) : KWindowCommon(depthBufferWanted)
 {
 }
 
@@ -174,49 +161,11 @@ KWindowD3DCommon<Api>::~KWindowD3DCommon()
 }
 
 template <class Api>
-void KWindowD3DCommon<Api>::setAspectCorrection(bool enable)
-{
-    aspectCorrection_ = enable;
-}
-
-template <class Api>
 void KWindowD3DCommon<Api>::setMinimumRequirements(int textureSize, uint32_t videoMemoryBytes, int flags)
 {
     minimumTextureSize_ = textureSize;
     minimumVideoMemory_ = videoMemoryBytes;
     requirementFlags_ = flags;
-}
-
-template <class Api>
-int KWindowD3DCommon<Api>::getDesktopWidth()
-{
-    return kd3dwindow::GetSystemMetrics(kd3dwindow::SM_CXSCREEN);
-}
-
-template <class Api>
-int KWindowD3DCommon<Api>::getDesktopHeight()
-{
-    return kd3dwindow::GetSystemMetrics(kd3dwindow::SM_CYSCREEN);
-}
-
-template <class Api>
-int KWindowD3DCommon<Api>::getDesktopRefreshRate()
-{
-    using namespace kd3dwindow;
-    if (fullScreen_)
-        return refreshRate_;
-    DEVMODEW mode;
-    return EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode) ? static_cast<int>(mode.dmDisplayFrequency)
-                                                                       : refreshRate_;
-}
-
-template <class Api>
-bool KWindowD3DCommon<Api>::canFitWindow(int width, int height)
-{
-    using namespace kd3dwindow;
-    RECT outer{0, 0, width, height};
-    AdjustWindowRectEx(&outer, kWindowedStyle, 0, 0);
-    return outer.right - outer.left <= getDesktopWidth() && outer.bottom - outer.top <= getDesktopHeight();
 }
 
 template <class Api>
@@ -232,17 +181,7 @@ template <class Api>
 void KWindowD3DCommon<Api>::applyAspectRule()
 {
     const std::string prefix = std::string(Api::kPrefix) + ":";
-    const KAspectResult result = KAspectRule::apply(gameWidth_, gameHeight_, getDesktopWidth(), getDesktopHeight(),
-                                                    !fullScreen_, aspectCorrection_, Api::kDirect3D8, prefix.c_str());
-    areaX_ = result.areaX;
-    areaY_ = result.areaY;
-    areaWidth_ = result.areaWidth;
-    areaHeight_ = result.areaHeight;
-    scale_ = result.scale;
-    widescreen_ = result.widescreen;
-    corrected_ = result.corrected;
-    displayWidth_ = result.displayWidth;
-    displayHeight_ = result.displayHeight;
+    KWindowCommon::applyAspectRule(prefix.c_str(), Api::kDirect3D8);
 }
 
 template <class Api>
@@ -543,21 +482,8 @@ bool KWindowD3DCommon<Api>::createGameWindow(int width, int height, int depth, b
     if (!loadInterface())
         return failCreation(nullptr);
 
-    // The single-instance check names the class, so that a second copy of the game finds this window.
-    className_ = IsWindowClassNamePrepared() ? GetWindowClassName() : std::u16string(kDefaultClassName);
-    HINSTANCE module = GetModuleHandleW(nullptr);
-    WNDCLASSEXW existing;
-    if (GetClassInfoExW(module, className_.c_str(), &existing))
-        UnregisterClassW(className_.c_str(), module);
-    WNDCLASSEXW windowClass;
-    windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = &KWindowD3DCommon::windowProcedure;
-    windowClass.hInstance = module;
-    windowClass.lpszClassName = className_.c_str();
-    if (!RegisterClassExW(&windowClass))
+    if (!registerWindowClass(preparedClassName()))
         return failCreation("RegisterClassEx ERROR");
-    classRegistered_ = true;
-    arrowCursor_ = LoadCursorW(nullptr, IDC_ARROW);
 
     gameWidth_ = width;
     gameHeight_ = height;
@@ -570,20 +496,9 @@ bool KWindowD3DCommon<Api>::createGameWindow(int width, int height, int depth, b
     if (EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &current))
         refreshRate_ = static_cast<int>(current.dmDisplayFrequency);
 
-    const DWORD style = fullScreen_ ? WS_POPUP : kWindowedStyle;
-    RECT outer{0, 0, displayWidth_, displayHeight_};
-    AdjustWindowRectEx(&outer, style, 0, 0);
-    const int outerWidth = outer.right - outer.left;
-    const int outerHeight = outer.bottom - outer.top;
-    const ACCEL toggle{static_cast<BYTE>(FVIRTKEY | FNOINVERT | FALT), static_cast<WORD>(VK_RETURN), kToggleCommand};
-    accelerators_ = CreateAcceleratorTableW(&toggle, 1);
-    title_ = widenTitle(title);
-    window_ = CreateWindowExW(0, className_.c_str(), title_.c_str(), style, (getDesktopWidth() - outerWidth) / 2,
-                              (getDesktopHeight() - outerHeight) / 2, outerWidth, outerHeight, nullptr, nullptr,
-                              module, nullptr);
-    if (!window_)
+    if (!createWindow(fullScreen_ ? WS_POPUP : windowedStyle(), title))
         return failCreation("CreateWindowEx ERROR");
-    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    attachToWindow();
 
     D3DDISPLAYMODE desktop;
     if (SUCCEEDED(direct3D_->GetAdapterDisplayMode(D3DADAPTER_DEFAULT, &desktop)))
@@ -667,58 +582,13 @@ void KWindowD3DCommon<Api>::cleanUp()
         window_ = nullptr;
         d3dLog<Api>("cleaned up");
     }
-    if (classRegistered_) {
-        UnregisterClassW(className_.c_str(), GetModuleHandleW(nullptr));
-        classRegistered_ = false;
-    }
+    unregisterWindowClass();
     presentation_ = typename Api::PresentParameters{};
     depthChoice_ = DepthState{};
     deviceLost_ = inScene_ = false;
     fullScreen_ = false;
     if (getCurrentKWindow() == this)
         setCurrentKWindow(nullptr);
-}
-
-template <class Api>
-bool KWindowD3DCommon<Api>::confineCursor()
-{
-    using namespace kd3dwindow;
-    if (!fullScreen_ || !window_)
-        return false;
-    RECT clip;
-    int offsetX = 0;
-    int offsetY = 0;
-    float pointerScale = 1.0f;
-    if (!corrected_ || (KInput::isCursorHidden() && areaHeight_ >= gameHeight_)) {
-        clip = RECT{0, 0, gameWidth_ - 1, gameHeight_ - 1};
-    } else {
-        clip = RECT{areaX_, areaY_, areaX_ + areaWidth_ - 1, areaY_ + areaHeight_ - 1};
-        offsetX = areaX_;
-        offsetY = areaY_;
-        pointerScale = static_cast<float>(gameHeight_) / static_cast<float>(areaHeight_);
-    }
-    ClipCursor(&clip);
-    return KInput::setMouseTransform(offsetX, offsetY, pointerScale);
-}
-
-template <class Api>
-void KWindowD3DCommon<Api>::releaseCursorConfinement()
-{
-    kd3dwindow::ClipCursor(nullptr);
-}
-
-template <class Api>
-void KWindowD3DCommon<Api>::showSystemCursor()
-{
-    while (kd3dwindow::ShowCursor(1) < 0) {
-    }
-}
-
-template <class Api>
-void KWindowD3DCommon<Api>::hideSystemCursor()
-{
-    while (kd3dwindow::ShowCursor(0) >= 0) {
-    }
 }
 
 template <class Api>
@@ -732,7 +602,7 @@ template <class Api>
 void KWindowD3DCommon<Api>::placeWindowed()
 {
     using namespace kd3dwindow;
-    const DWORD style = kWindowedStyle | (Api::kDirect3D8 ? WS_VISIBLE : 0);
+    const DWORD style = windowedStyle() | (Api::kDirect3D8 ? WS_VISIBLE : 0);
     RECT outer{0, 0, gameWidth_, gameHeight_};
     AdjustWindowRectEx(&outer, style, 0, Api::kDirect3D8 ? 0 : WS_EX_APPWINDOW | WS_EX_WINDOWEDGE);
     const int outerWidth = outer.right - outer.left;
@@ -787,7 +657,7 @@ bool KWindowD3DCommon<Api>::toggleFullScreen(bool fullScreen)
         return true;
     if (!window_ || !device_)
         return false;
-    const DWORD style = fullScreen ? WS_POPUP : kWindowedStyle | (Api::kDirect3D8 ? WS_VISIBLE : 0);
+    const DWORD style = fullScreen ? WS_POPUP : windowedStyle() | (Api::kDirect3D8 ? WS_VISIBLE : 0);
     const int pointerX = KInput::getMouseX();
     const int pointerY = KInput::getMouseY();
     releaseCursorConfinement();
@@ -854,68 +724,9 @@ void KWindowD3DCommon<Api>::setDrawingSurface(int drawingWidth, int drawingHeigh
 }
 
 template <class Api>
-void KWindowD3DCommon<Api>::setTitle(const char* title)
-{
-    if (!window_)
-        return;
-    title_ = kd3dwindow::widenTitle(title);
-    kd3dwindow::SetWindowTextW(window_, title_.c_str());
-}
-
-template <class Api>
-void KWindowD3DCommon<Api>::setBrightness(float brightness)
-{
-    brightness_ = brightness;
-}
-
-template <class Api>
-bool KWindowD3DCommon<Api>::isQuitting()
-{
-    return quitting_;
-}
-
-template <class Api>
-void KWindowD3DCommon<Api>::setQuitting(bool quitting)
-{
-    quitting_ = quitting;
-}
-
-template <class Api>
-void KWindowD3DCommon<Api>::terminate()
-{
-    quitting_ = true;
-    kd3dwindow::PostQuitMessage(0);
-}
-
-template <class Api>
-bool KWindowD3DCommon<Api>::isForeground()
-{
-    return window_ && kd3dwindow::GetForegroundWindow() == window_;
-}
-
-template <class Api>
-HWND KWindowD3DCommon<Api>::getWindowHandle()
-{
-    return window_;
-}
-
-template <class Api>
 bool KWindowD3DCommon<Api>::hasHardwareAcceleration()
 {
     return true;
-}
-
-template <class Api>
-bool KWindowD3DCommon<Api>::isWidescreenDesktop()
-{
-    return widescreen_;
-}
-
-template <class Api>
-void KWindowD3DCommon<Api>::minimize()
-{
-    if (window_)
-        kd3dwindow::ShowWindow(window_, kd3dwindow::SW_MINIMIZE);
 }
 
 template <class Api>
@@ -923,36 +734,6 @@ void KWindowD3DCommon<Api>::restore()
 {
     if (window_)
         kd3dwindow::ShowWindow(window_, Api::kDirect3D8 ? kd3dwindow::SW_SHOWNORMAL : kd3dwindow::SW_RESTORE);
-}
-
-template <class Api>
-int KWindowD3DCommon<Api>::getWidth()
-{
-    return gameWidth_;
-}
-
-template <class Api>
-int KWindowD3DCommon<Api>::getHeight()
-{
-    return gameHeight_;
-}
-
-template <class Api>
-int KWindowD3DCommon<Api>::getViewWidth()
-{
-    return areaWidth_;
-}
-
-template <class Api>
-int KWindowD3DCommon<Api>::getViewHeight()
-{
-    return areaHeight_;
-}
-
-template <class Api>
-int KWindowD3DCommon<Api>::getDepth()
-{
-    return depth_;
 }
 
 template <class Api>
@@ -970,28 +751,11 @@ int KWindowD3DCommon<Api>::getDeviceVideoMemoryKB()
 }
 
 template <class Api>
-char* KWindowD3DCommon<Api>::getAdapterName(char* buffer, int length)
-{
-    if (!buffer || length <= 0)
-        return buffer;
-    const size_t count = std::min(adapterName_.size(), static_cast<size_t>(length - 1));
-    std::memcpy(buffer, adapterName_.data(), count);
-    buffer[count] = 0;
-    return buffer;
-}
-
-template <class Api>
 bool KWindowD3DCommon<Api>::getMaxTextureSize(int& width, int& height)
 {
     width = maxTextureWidth_;
     height = maxTextureHeight_;
     return true;
-}
-
-template <class Api>
-bool KWindowD3DCommon<Api>::supportsNonSquareTextures()
-{
-    return nonSquareTextures_;
 }
 
 template <class Api>
@@ -1020,18 +784,6 @@ int KWindowD3DCommon<Api>::limiterRate()
     if (Api::kDirect3D8 && !fullScreen_ && maxFrameRate_ == 0)
         return desktopRefreshRate_;
     return maxFrameRate_;
-}
-
-template <class Api>
-void KWindowD3DCommon<Api>::resetFrameTiming()
-{
-    frameTimer_.reset();
-}
-
-template <class Api>
-double KWindowD3DCommon<Api>::getFrameTime()
-{
-    return frameTimer_.frameTime();
 }
 
 template <class Api>
@@ -1268,47 +1020,14 @@ void KWindowD3DCommon<Api>::end3D()
 }
 
 template <class Api>
-void KWindowD3DCommon<Api>::processMessages()
-{
-    using namespace kd3dwindow;
-    MSG message;
-    while (window_ && IsWindow(window_) && PeekMessageW(&message, window_, 0, 0, PM_REMOVE)) {
-        if (TranslateAcceleratorW(window_, accelerators_, &message))
-            continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
-
-template <class Api>
-void KWindowD3DCommon<Api>::waitWhileInactive()
-{
-    using namespace kd3dwindow;
-    if (skipNextInactiveWait_) {
-        skipNextInactiveWait_ = false;
-        return;
-    }
-    // A window closed while in the background stops waiting: nobody would bring it back.
-    while (window_ && IsWindow(window_) && !quitting_ && GetForegroundWindow() != window_) {
-        MSG message;
-        GetMessageW(&message, nullptr, 0, 0);
-        if (!TranslateAcceleratorW(window_, accelerators_, &message)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-        resetFrameTiming();
-    }
-}
-
-template <class Api>
 void KWindowD3DCommon<Api>::drawBars()
 {
-    using Pictures = KGraphicD3DCommon<Api>;
-    const float gameWidth = static_cast<float>(gameWidth_);
-    const float gameHeight = static_cast<float>(gameHeight_);
-    Pictures::fillScreenRect(gameWidth - 0.5f, -1.0f, gameWidth + 2.0f, gameHeight + 1.0f, 0, 0, 0, 1);
-    Pictures::fillScreenRect(-1.0f, gameHeight - 0.5f, gameWidth + 1.0f, gameHeight + 2.0f, 0, 0, 0, 1);
-    if (areaX_ > 0 || areaY_ > 0) {
+    const auto black = [](float x1, float y1, float x2, float y2) {
+        KGraphicD3DCommon<Api>::fillScreenRect(x1, y1, x2, y2, 0, 0, 0, 1);
+    };
+    fillEdgeStrips(black);
+    if (hasBars()) {
+        // The bars lie outside the game area: drawn in display pixels over the whole display.
         setViewport(0, 0, displayWidth_, displayHeight_);
         KMatrix4 projection;
         buildOrthoMatrix(projection, static_cast<float>(displayWidth_), static_cast<float>(displayHeight_), 0.0f, 1.0f);
@@ -1317,17 +1036,7 @@ void KWindowD3DCommon<Api>::drawBars()
             -static_cast<float>(displayWidth_) / 2.0f, static_cast<float>(displayHeight_) / 2.0f, 0.0f));
         device_->SetTransform(platform::d3d::D3DTS_PROJECTION, &projectionMatrix);
         device_->SetTransform(platform::d3d::D3DTS_VIEW, &viewMatrix);
-        const float x = static_cast<float>(areaX_);
-        const float y = static_cast<float>(areaY_);
-        const float width = static_cast<float>(areaWidth_);
-        const float height = static_cast<float>(areaHeight_);
-        if (areaX_ < 1) {
-            Pictures::fillScreenRect(-1.0f, -1.0f, width + 1.0f, y, 0, 0, 0, 1);
-            Pictures::fillScreenRect(-1.0f, y + height, width + 1.0f, 2.0f * y + height + 1.0f, 0, 0, 0, 1);
-        } else {
-            Pictures::fillScreenRect(-1.0f, -1.0f, x, height + 1.0f, 0, 0, 0, 1);
-            Pictures::fillScreenRect(x + width, -1.0f, 2.0f * x + width + 1.0f, height + 1.0f, 0, 0, 0, 1);
-        }
+        fillBars(black);
         setGameAreaViewport();
     }
     resetWorldView();
@@ -1447,36 +1156,6 @@ void KWindowD3DCommon<Api>::flipBackBuffer(bool waitWhileInactive)
         toggleFullScreen(true);
         fullScreenReturnPending_ = false;
     }
-}
-
-template <class Api>
-void KWindowD3DCommon<Api>::setMessageHook(KWindowMessageHook hook)
-{
-    messageHook_ = hook;
-}
-
-template <class Api>
-void KWindowD3DCommon<Api>::setEventCallback(KWindowEventCallback callback)
-{
-    eventCallback_ = callback;
-}
-
-template <class Api>
-void KWindowD3DCommon<Api>::setSoftwareCursor(bool enable)
-{
-    softwareCursor_ = enable;
-}
-
-template <class Api>
-bool KWindowD3DCommon<Api>::isPointerInside()
-{
-    return !pointerOverFrame_ && isForeground();
-}
-
-template <class Api>
-void KWindowD3DCommon<Api>::setCursor(HCURSOR cursor)
-{
-    arrowCursor_ = cursor;
 }
 
 template <class Api>
@@ -1603,54 +1282,6 @@ void KWindowD3DCommon<Api>::setPixelShaderParameter(int index, const float value
 }
 
 template <class Api>
-bool KWindowD3DCommon<Api>::enumerateDisplayModes(KDisplayModeCallback callback)
-{
-    using namespace kd3dwindow;
-    DISPLAY_DEVICEW displayDevice;
-    if (!callback || !EnumDisplayDevicesW(nullptr, 0, &displayDevice, 0))
-        return false;
-    DEVMODEW mode;
-    for (DWORD index = 0; EnumDisplaySettingsW(displayDevice.DeviceName, index, &mode); ++index) {
-        if (static_cast<int>(mode.dmBitsPerPel) < kMinimumModeBits)
-            continue;
-        const KDisplayMode record{static_cast<int32_t>(mode.dmPelsWidth), static_cast<int32_t>(mode.dmPelsHeight),
-                                  static_cast<int32_t>(mode.dmBitsPerPel),
-                                  static_cast<int32_t>(mode.dmDisplayFrequency)};
-        if (!callback(record))
-            break;
-    }
-    return false;
-}
-
-template <class Api>
-bool KWindowD3DCommon<Api>::isStoredPointerMode()
-{
-    return storedPointerMode_;
-}
-
-template <class Api>
-void KWindowD3DCommon<Api>::setStoredPointerMode(bool enable)
-{
-    storedPointerMode_ = enable;
-    KInput::setStoredPointerMode(enable);
-}
-
-template <class Api>
-void KWindowD3DCommon<Api>::leaveFullScreen()
-{
-    if (!fullScreen_)
-        return;
-    toggleFullScreen(false);
-    fullScreenReturnPending_ = true;
-}
-
-template <class Api>
-float KWindowD3DCommon<Api>::getScale()
-{
-    return 1.0f;
-}
-
-template <class Api>
 void KWindowD3DCommon<Api>::setAlphaTest(bool enable, uint8_t reference)
 {
     using namespace platform::d3d;
@@ -1665,137 +1296,3 @@ void KWindowD3DCommon<Api>::setAlphaTest(bool enable, uint8_t reference)
     }
 }
 
-template <class Api>
-LRESULT KWindowD3DCommon<Api>::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    auto* self = reinterpret_cast<KWindowD3DCommon*>(kd3dwindow::GetWindowLongPtrW(window, kd3dwindow::GWLP_USERDATA));
-    if (!self)
-        return kd3dwindow::DefWindowProcW(window, message, wParam, lParam);
-    return self->handleMessage(window, message, wParam, lParam);
-}
-
-template <class Api>
-void KWindowD3DCommon<Api>::applyActivation(WPARAM wParam)
-{
-    using namespace kd3dwindow;
-    const WORD state = LOWORD(wParam);
-    if (state == WA_INACTIVE) {
-        releaseCursorConfinement();
-        if (fullScreen_) {
-            minimize();
-        } else {
-            if (KInput::isCursorHidden())
-                showSystemCursor();
-            skipNextInactiveWait_ = true;
-        }
-        return;
-    }
-    if (fullScreen_) {
-        SetFocus(window_);
-        ShowWindow(window_, SW_RESTORE);
-    } else if (HIWORD(wParam) == 0 && KInput::isCursorHidden()) {
-        hideSystemCursor();
-    }
-}
-
-template <class Api>
-bool KWindowD3DCommon<Api>::deliverEvent(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    KWindowEvent event = KWindowEventMap::fromMessage(message, wParam, lParam, KInput::getCursorX(),
-                                                      KInput::getCursorY());
-    if (message == kd3dwindow::WM_ACTIVATE)
-        applyActivation(wParam);
-    if (!eventCallback_)
-        return false;
-    if (KWindowEventMap::hasRawCharacter(message, wParam)) {
-        KWindowEvent raw = KWindowEventMap::rawCharacter(wParam);
-        eventCallback_(&raw);
-    }
-    if (storedPointerMode_) {
-        translatePointerEvent(&event, eventCallback_);
-        if (event.type == K_EVENT_POINTER) {
-            KInput::setStoredPointerPosition(event.pointerX, event.pointerY);
-            const bool consumed = !eventCallback_(&event);
-            finishPointerEvent(&event, eventCallback_);
-            return consumed;
-        }
-    }
-    if (event.type == K_EVENT_DBLCLICK) {
-        KWindowEvent press = event;
-        press.type = K_EVENT_MOUSEDOWN;
-        eventCallback_(&press);
-    }
-    if (event.type == K_EVENT_NONE)
-        return false;
-    if (!eventCallback_(&event))
-        return true;
-    // Direct3D 9 ends the window procedure once an activation change has been delivered.
-    if (!Api::kDirect3D8 && (event.type == K_EVENT_ACTIVATED || event.type == K_EVENT_DEACTIVATED))
-        return true;
-    if (storedPointerMode_)
-        finishPointerEvent(&event, eventCallback_);
-    return false;
-}
-
-template <class Api>
-LRESULT KWindowD3DCommon<Api>::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    using namespace kd3dwindow;
-    if ((!messageHook_ || messageHook_(window, message, wParam, lParam)) && deliverEvent(message, wParam, lParam))
-        return 0;
-    switch (message) {
-    case WM_DESTROY:
-    case WM_CLOSE:
-        quitting_ = true;
-        PostQuitMessage(0);
-        return 1;
-    case WM_SETCURSOR:
-        if (LOWORD(static_cast<uintptr_t>(lParam)) != HTCLIENT)
-            break;
-        if (KInput::isCursorHidden()) {
-            hideSystemCursor();
-        } else {
-            showSystemCursor();
-            SetCursor(arrowCursor_);
-        }
-        return 1;
-    case WM_NCMOUSEMOVE:
-        if (!fullScreen_ && !pointerOverFrame_) {
-            if (KInput::isCursorHidden())
-                showSystemCursor();
-            pointerOverFrame_ = true;
-        }
-        break;
-    case WM_MOUSEMOVE:
-        if (!fullScreen_ && pointerOverFrame_ && isForeground()) {
-            if (KInput::isCursorHidden())
-                hideSystemCursor();
-            pointerOverFrame_ = false;
-        }
-        break;
-    case WM_SYSCOMMAND: {
-        const WPARAM command = wParam & 0xFFF0;
-        if (command == SC_KEYMENU)
-            return 0;
-        if ((command == SC_SCREENSAVE || command == SC_MONITORPOWER) && fullScreen_)
-            return 0;
-        break;
-    }
-    case WM_POWERBROADCAST:
-        if (wParam == PBT_APMSUSPEND) {
-            logMessage("SUSPEND MSG go minimize");
-            if (isForeground())
-                minimize();
-            return 1;
-        }
-        if (wParam == PBT_APMRESUMESUSPEND) {
-            if (!Api::kDirect3D8)
-                logMessage("RESUME SUSPEND MSG");
-            return 1;
-        }
-        break;
-    default:
-        break;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
-}
