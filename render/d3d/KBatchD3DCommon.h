@@ -12,11 +12,14 @@
 
 template <class Api>
 class KGraphicD3DCommon;
+template <class Api>
+class KWindowD3DCommon;
 
 template <class Api>
 class KBatchD3DCommon : public KBatch {
 public:
-    using Window = typename Api::Window;
+    // The window of the back end, by its shared part, which is all the pictures and batches use.
+    using Window = KWindowD3DCommon<Api>;
     using VertexBuffer = typename Api::VertexBuffer;
 
     ~KBatchD3DCommon() override;

@@ -7,6 +7,7 @@
 #include "render/BatchGeometry.h"
 #include "render/d3d/KD3DFormats.h"
 #include "render/d3d/KD3DLog.h"
+#include "render/d3d/KWindowD3DCommon.h"
 #include "render/d3d/KGraphicD3DCommon.h"
 
 #include <cmath>

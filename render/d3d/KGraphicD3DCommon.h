@@ -15,9 +15,13 @@
 #include <vector>
 
 template <class Api>
+class KWindowD3DCommon;
+
+template <class Api>
 class KGraphicD3DCommon : public KGraphicBase {
 public:
-    using Window = typename Api::Window;
+    // The window of the back end, by its shared part, which is all the pictures and batches use.
+    using Window = KWindowD3DCommon<Api>;
     using Device = typename Api::Device;
     using Texture = typename Api::Texture;
     using Surface = typename Api::Surface;

@@ -10,6 +10,7 @@
 #include "render/TextureLayout.h"
 #include "render/d3d/KD3DFormats.h"
 #include "render/d3d/KD3DLog.h"
+#include "render/d3d/KWindowD3DCommon.h"
 
 #include <algorithm>
 #include <cstring>

@@ -446,8 +446,8 @@ void KWindowD3DCommon<Api>::beginScene()
 template <class Api>
 void KWindowD3DCommon<Api>::attachModules()
 {
-    KGraphicD3DCommon<Api>::attachDevice(static_cast<typename Api::Window*>(this));
-    KBatchD3DCommon<Api>::attachBatchDevice(static_cast<typename Api::Window*>(this));
+    KGraphicD3DCommon<Api>::attachDevice(this);
+    KBatchD3DCommon<Api>::attachBatchDevice(this);
 }
 
 template <class Api>
@@ -559,8 +559,8 @@ void KWindowD3DCommon<Api>::cleanUp()
         endScene();
         KBatchD3DCommon<Api>::releaseBatchBuffers();
         KGraphicD3DCommon<Api>::releaseDeviceTargets(true);
-        KGraphicD3DCommon<Api>::detachDevice(static_cast<typename Api::Window*>(this));
-        KBatchD3DCommon<Api>::detachBatchDevice(static_cast<typename Api::Window*>(this));
+        KGraphicD3DCommon<Api>::detachDevice(this);
+        KBatchD3DCommon<Api>::detachBatchDevice(this);
         device_->Release();
         device_ = nullptr;
     }
