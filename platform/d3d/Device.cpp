@@ -664,18 +664,20 @@ HRESULT Device::EndScene()
     return D3D_OK;
 }
 
-bool Device::bindDrawFramebuffer()
+bool Device::bindDrawFramebuffer(bool withDepth)
 {
     gl_.bindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer_);
     const GLuint colour = renderTarget_ ? renderTarget_->glTexture() : 0;
-    const GLuint depth = depthStencil_ ? depthStencil_->glRenderbuffer() : 0;
+    // OpenGL draws only where all attachments are; a depth buffer smaller than the target would
+    // cut off drawing that does not use it, so it is attached only when it is used.
+    const GLuint depth = withDepth && depthStencil_ ? depthStencil_->glRenderbuffer() : 0;
     if (colour != attachedColour_) {
         gl_.framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
         attachedColour_ = colour;
         framebufferChecked_ = false;
     }
     if (depth != attachedDepth_) {
-        const bool stencil = depthStencil_ && HasStencil(depthStencil_->format());
+        const bool stencil = depth && HasStencil(depthStencil_->format());
         gl_.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
         gl_.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil ? depth : 0);
         attachedDepth_ = depth;
@@ -699,7 +701,7 @@ HRESULT Device::Clear(DWORD count, const RECT* rects, DWORD flags, D3DCOLOR colo
     if (!operational())
         return D3D_OK;
     makeCurrent();
-    if (!bindDrawFramebuffer())
+    if (!bindDrawFramebuffer((flags & (D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL)) != 0))
         return D3DERR_INVALIDCALL;
     float rgba[4];
     colourFloats(colour, rgba);
@@ -1239,7 +1241,7 @@ HRESULT Device::draw(D3DPRIMITIVETYPE type, UINT primitiveCount, const uint8_t* 
     if (count == 0 || !operational())
         return D3D_OK;
     makeCurrent();
-    if (!bindDrawFramebuffer())
+    if (!bindDrawFramebuffer(renderStates_[D3DRS_ZENABLE] != 0))
         return D3DERR_INVALIDCALL;
 
     positions_.resize(static_cast<size_t>(count) * 4);

@@ -135,9 +135,9 @@ private:
     void setDefaultState();
     void noticeFocus();
     bool operational() const;
-    // Binds the framebuffer with the current render target and depth buffer; false when OpenGL
-    // cannot draw into that combination.
-    bool bindDrawFramebuffer();
+    // Binds the framebuffer with the current render target, and the depth buffer when it is used;
+    // false when OpenGL cannot draw into that combination.
+    bool bindDrawFramebuffer(bool withDepth);
     void applyRasterState();
     void applyTextureStages(DWORD texCoordSets);
     void applyLighting(bool lit, bool vertexColours);

@@ -283,6 +283,10 @@ TYPED_TEST(D3DWindowTest, ALostDeviceIsResetAndItsRenderTargetsAndBuffersAreRebu
     typename TypeParam::Picture target;
     ASSERT_TRUE(target.makeRenderTarget(64, 64, true, true, false));
     EXPECT_FALSE(target.isRenderTargetLost());
+    target.beginRenderToTarget();
+    this->window->setClearColor(1, 1, 1, 1);
+    this->window->setWorldView(0, 0, 0, 1, true);
+    target.endRenderToTarget();
     auto plain = this->picture(std::vector<uint32_t>(16, drawingscenes::kGreen), 4, 4);
     auto* plainTexture = plain->texture(0);
     typename TypeParam::Batch batch;
@@ -322,6 +326,12 @@ TYPED_TEST(D3DWindowTest, ALostDeviceIsResetAndItsRenderTargetsAndBuffersAreRebu
     EXPECT_FALSE(batch.wasBufferLost());
     EXPECT_TRUE(batch.hasDeviceBuffer());
     EXPECT_EQ(plain->texture(0), plainTexture);
+
+    // The target came back empty: blended over red it shows nothing.
+    this->window->setClearColor(1, 0, 0, 1);
+    this->window->setWorldView(0, 0, 0, 1, true);
+    target.blitAlphaRect(0, 0, 64, 64, 0, 0, false, false);
+    EXPECT_TRUE(drawingscenes::PixelsAre(readGameArea(*this->window), {{30, 30, drawingscenes::kRed}}));
 
     // Everything draws again: the target, filled, and the batch.
     target.beginRenderToTarget();
