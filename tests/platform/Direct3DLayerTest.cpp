@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -591,7 +592,8 @@ TEST_F(Direct3DLayerTest, VertexBuffersAndEventQueriesWork)
     ASSERT_EQ(device_->CreateQuery(D3DQUERYTYPE_EVENT, &query), D3D_OK);
     ASSERT_EQ(query->Issue(D3DISSUE_END), D3D_OK);
     HRESULT state = S_FALSE;
-    for (int attempt = 0; attempt < 100000 && state == S_FALSE; ++attempt)
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (state == S_FALSE && std::chrono::steady_clock::now() < deadline)
         state = query->GetData(nullptr, 0, D3DGETDATA_FLUSH);
     EXPECT_EQ(state, S_OK);
     query->Release();
