@@ -15,12 +15,8 @@ protected:
     void SetUp() override
     {
         D3DTest<Backend>::SetUp();
-        this->window = this->open();
-        ASSERT_TRUE(this->window);
-        this->window->setMaxFrameRate(-1);
+        this->openForDrawing(0, 0, 0);
         white = this->picture({kWhite}, 1, 1);
-        this->window->setClearColor(0, 0, 0, 1);
-        this->window->setWorldView(0, 0, 0, 1, true);
     }
 
     std::unique_ptr<typename Backend::Picture> white;

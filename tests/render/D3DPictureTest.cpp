@@ -18,16 +18,7 @@ protected:
     void SetUp() override
     {
         D3DTest<Backend>::SetUp();
-        this->window = this->open();
-        ASSERT_TRUE(this->window);
-        this->window->setMaxFrameRate(-1);
-        clearTo(0.25f, 0.25f, 0.25f);
-    }
-
-    void clearTo(float r, float g, float b)
-    {
-        this->window->setClearColor(r, g, b, 1.0f);
-        this->window->setWorldView(0, 0, 0, 1, true);
+        this->openForDrawing(0.25f, 0.25f, 0.25f);
     }
 
     KImage saved(typename Backend::Picture& picture)

@@ -123,6 +123,21 @@ protected:
         return made;
     }
 
+    // Opens the test's window for drawing (presents without waiting) and clears it.
+    void openForDrawing(float r, float g, float b)
+    {
+        window = open();
+        ASSERT_TRUE(window);
+        window->setMaxFrameRate(-1);
+        clearTo(r, g, b);
+    }
+
+    void clearTo(float r, float g, float b)
+    {
+        window->setClearColor(r, g, b, 1.0f);
+        window->setWorldView(0, 0, 0, 1, true);
+    }
+
     std::unique_ptr<typename Backend::Picture> picture(const std::vector<uint32_t>& pixels, int width, int height,
                                                        bool trueColor = true, bool alpha = true)
     {
