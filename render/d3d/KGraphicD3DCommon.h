@@ -33,6 +33,8 @@ public:
         const char* path, bool trueColor, bool alpha, bool tiled, int phase, const KTileRecord* plan) override;
     bool loadPictureWithMask(const char* colorPath, const char* maskPath, bool trueColor, bool tiled, int phase,
         const KTileRecord* plan) override;
+    bool makePictureFromPixels(const uint32_t* pixels, int width, int height, bool trueColor, bool alpha, bool tiled,
+        const KTileRecord* plan) override;
     void freePicture() override;
     bool makeRenderTarget(int width, int height, bool trueColor, bool alpha, bool depthBuffer) override;
     bool isRenderTargetLost() override;

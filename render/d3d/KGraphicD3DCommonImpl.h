@@ -159,6 +159,18 @@ bool KGraphicD3DCommon<Api>::loadPictureWithMask(
 }
 
 template <class Api>
+bool KGraphicD3DCommon<Api>::makePictureFromPixels(const uint32_t* pixels, int width, int height, bool trueColor,
+                                                   bool alpha, bool tiled, const KTileRecord* plan)
+{
+    // Pixels from the caller replace what a file gave: the picture can no longer be loaded again
+    // from that file, so it is not one to flush for a render target.
+    colourPath_.clear();
+    maskPath_.clear();
+    waitForDevice();
+    return KGraphicBase::makePictureFromPixels(pixels, width, height, trueColor, alpha, tiled, plan);
+}
+
+template <class Api>
 void KGraphicD3DCommon<Api>::releaseTexture(int index)
 {
     TextureRecord& record = textures_[static_cast<size_t>(index)];
@@ -473,6 +485,8 @@ bool KGraphicD3DCommon<Api>::copyBackBuffer(KGraphicPixelCallback, bool tiled, c
     if (!shared.window || !shared.window->getBackBufferAsImage(shared.window->getWidth(), shared.window->getHeight(), image))
         return false;
     waitForDevice();
+    colourPath_.clear();
+    maskPath_.clear();
     return fillFromPixels(image.pixels, nullptr, static_cast<float>(image.width), static_cast<float>(image.height),
                           true, false, tiled, plan);
 }

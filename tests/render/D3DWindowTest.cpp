@@ -400,6 +400,12 @@ TYPED_TEST(D3DWindowTest, ARenderTargetMakesRoomByFlushingPicturesLoadedFromFile
         ASSERT_TRUE(loaded.back()->loadPicture(path.c_str(), true, true, false, 0, nullptr));
         EXPECT_EQ(loaded.back()->textureFormat(0), D3DFMT_X8R8G8B8) << "the alpha decision turns alpha off";
     }
+    // A picture refilled from pixels after its file is not flushed: its file no longer holds it.
+    typename TypeParam::Picture refilled;
+    ASSERT_TRUE(refilled.loadPicture(this->writePicture("refilled.png", drawingscenes::kRed).c_str(), true, true, false,
+                                     0, nullptr));
+    ASSERT_TRUE(refilled.makePictureFromPixels(std::vector<uint32_t>(256 * 256, drawingscenes::kBlue).data(), 256, 256,
+                                               true, false, false, nullptr));
     auto* newestTexture = loaded[2]->texture(0);
     const uint32_t texture = 256 * 256 * 4;
     const uint32_t target = 512 * 512 * 4;
@@ -432,8 +438,9 @@ TYPED_TEST(D3DWindowTest, ARenderTargetMakesRoomByFlushingPicturesLoadedFromFile
         Simulation::adapter().videoMemoryBytes = AdapterProfile{}.videoMemoryBytes;
     }
     loaded[0]->blitRect(0, 0, 256, 256, 0, 0, false, false);
+    refilled.blitRect(0, 0, 20, 20, 130, 0, false, false);
     const testsupport::Frame frame = readGameArea(*this->window);
-    EXPECT_TRUE(drawingscenes::PixelsAre(frame, {{100, 100, drawingscenes::kGreen}}));
+    EXPECT_TRUE(drawingscenes::PixelsAre(frame, {{100, 100, drawingscenes::kGreen}, {140, 10, drawingscenes::kBlue}}));
 }
 
 TYPED_TEST(D3DWindowTest, TheBackBufferIsSavedAsAnImageFile)
