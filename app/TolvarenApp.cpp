@@ -1,11 +1,27 @@
 #include "app/TolvarenApp.h"
 
+#include "app/Folders.h"
+#include "app/KInput.h"
+#include "platform/AtomicFile.h"
+#include "platform/PathResolver.h"
+#include "resources/Profile.h"
+#include "resources/ZuvoProperties.h"
+
 namespace Zuvo {
+namespace {
+
+constexpr char16_t kVoiceVolumeKey[] = u"VoiceVolume";
+constexpr char16_t kCustomCursorsKey[] = u"custom_cursors";
+// The save slot of the bonus chapter, where monologues leave some music audible.
+constexpr int kBonusChapterSlot = 1;
+
+} // namespace
 
 TolvarenApp::TolvarenApp() : TolvarenApp(platform::QueryDesktopSize()) {}
 
 TolvarenApp::TolvarenApp(platform::DesktopSize desktop)
 {
+    sound_.SetReplayHeld([this] { return introPlaying; });
     SetVersion(u"1.0");
     SetTitle(u"Quintarra: Lumbrisk Collector's Edition");
     SetSaveFolderName(u"Quintarra_Lumbrisk_ce");
@@ -37,6 +53,102 @@ LogicalScreen TolvarenApp::ChooseLogicalScreen(int desktopWidth, int desktopHeig
 bool TolvarenApp::HandleDebugKey(int)
 {
     return true;
+}
+
+void TolvarenApp::OnMusicStreamEnded(int streamId)
+{
+    sound_.OnMusicStreamEnded(streamId);
+}
+
+void TolvarenApp::UpdateF(float frame)
+{
+    ZuvoApp::UpdateF(frame);
+    UpdateMusicFade(frame);
+}
+
+bool TolvarenApp::LoadMusicTable()
+{
+    return sound_.LoadMusicTable();
+}
+
+bool TolvarenApp::IsMusicOff() const
+{
+    return sound_.IsMusicOff();
+}
+
+void TolvarenApp::SetVoiceVolume(int volume)
+{
+    if (ZuvoProperties* settings = GetSettings())
+        settings->SetInteger(kVoiceVolumeKey, volume);
+    sound_.ApplyVoiceVolume(volume);
+}
+
+int TolvarenApp::GetVoiceVolume() const
+{
+    const ZuvoProperties* settings = GetSettings();
+    return settings ? settings->GetInteger(kVoiceVolumeKey, kDefaultVoiceVolume) : kDefaultVoiceVolume;
+}
+
+void TolvarenApp::StartMusicFade(int targetVolume, float seconds)
+{
+    sound_.StartMusicFade(targetVolume, seconds);
+}
+
+void TolvarenApp::UpdateMusicFade(float frame)
+{
+    sound_.UpdateMusicFade(frame);
+}
+
+void TolvarenApp::DuckMusicForVoice()
+{
+    sound_.DuckMusicForVoice(Profile::GetInstance()->GetCurrentSlot() == kBonusChapterSlot);
+}
+
+void TolvarenApp::RestoreMusicVolume()
+{
+    sound_.RestoreMusicVolume();
+}
+
+void TolvarenApp::UseSystemCursor(int kind)
+{
+    customCursorsOn_ = false;
+    SetCursor(kind);
+    KInput::showCursor();
+}
+
+void TolvarenApp::UseArrowCursor()
+{
+    UseSystemCursor(kCursorArrow);
+}
+
+void TolvarenApp::UseHandCursor()
+{
+    UseSystemCursor(kCursorHand);
+}
+
+void TolvarenApp::HideSystemCursor()
+{
+    customCursorsOn_ = false;
+    SetCursor(kCursorNone);
+    KInput::hideCursor();
+}
+
+void TolvarenApp::SetCustomCursors(bool enable)
+{
+    if (ZuvoProperties* settings = GetSettings())
+        settings->SetBoolean(kCustomCursorsKey, enable);
+}
+
+bool TolvarenApp::GetCustomCursors() const
+{
+    const ZuvoProperties* settings = GetSettings();
+    return settings && settings->GetBoolean(kCustomCursorsKey);
+}
+
+bool TolvarenApp::CopyToDocumentsFolder(const std::u16string& sourcePath, const std::u16string& fileName)
+{
+    return platform::CopyFileAtomically(platform::PathFromWide(sourcePath),
+                                        platform::PathFromWide(GetDocumentsFolder() + fileName));
 }
 
 } // namespace Zuvo

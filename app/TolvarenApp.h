@@ -1,9 +1,13 @@
 #pragma once
-// The game's application object: the logical screen size chosen from the desktop, the title and
-// the game's state that other parts read (screen mode, wide screen, the first screens).
+// The game's application object: the logical screen size chosen from the desktop, the title, the
+// game's state that other parts read (screen mode, wide screen, the first screens), and its side of
+// sound and pointer: the music table, the voice volume, the music ducked while characters speak,
+// the replay of music that ended, and the game's cursors.
 
 #include "app/ZuvoApp.h"
 #include "platform/DesktopSize.h"
+
+#include <string>
 
 namespace Zuvo {
 
@@ -23,25 +27,53 @@ struct LogicalScreen {
 
 class TolvarenApp : public ZuvoApp {
 public:
+    static constexpr int kDefaultVoiceVolume = 50;
+
     // The logical screen follows the desktop of the first display.
     TolvarenApp();
     explicit TolvarenApp(platform::DesktopSize desktop);
 
     // Every key press is consumed here, so widgets receive key releases and characters only.
     bool HandleDebugKey(int key) override;
+    // Music that stops is started again, unless the intro plays or it is the speech stream.
+    void OnMusicStreamEnded(int streamId) override;
+    // The music fade runs after the framework's variable step.
+    void UpdateF(float frame) override;
 
     static LogicalScreen ChooseLogicalScreen(int desktopWidth, int desktopHeight);
 
-    struct MusicFade {
-        int fromVolume = 0;
-        int toVolume = 0;
-        float elapsed = 0;
-        float duration = 0;
-        bool active = false;
-    };
+    // Loads the twelve music streams; without sound music is off and the result false.
+    bool LoadMusicTable();
+    bool IsMusicOff() const;
+    // Kept in the settings (not saved at once) and applied to the speech stream when it plays.
+    virtual void SetVoiceVolume(int volume);
+    // 50 while the settings hold none.
+    virtual int GetVoiceVolume() const;
+    // Fades every playing music channel from the loudest of them to the target.
+    void StartMusicFade(int targetVolume, float seconds);
+    // With the frame time in units of 10 ms.
+    void UpdateMusicFade(float frame);
+    // Quiets the music while a monologue speaks: to 10 in the bonus chapter's save slot, else to 0,
+    // never above the music volume.
+    void DuckMusicForVoice();
+    void RestoreMusicVolume();
+
+    // Custom cursors off and the system arrow or hand shown.
+    void UseArrowCursor();
+    void UseHandCursor();
+    // No cursor at all: the scene draws its own cursor sprite meanwhile.
+    void HideSystemCursor();
+    // In the settings, not saved at once.
+    void SetCustomCursors(bool enable);
+    // Read without a default: while the settings hold no value the store logs its warning and the
+    // answer is false.
+    bool GetCustomCursors() const;
+
+    // Hands an extra (a music track, a wallpaper) to the player: the file goes into the documents
+    // folder under the name, replacing one there. False when it could not be copied.
+    bool CopyToDocumentsFolder(const std::u16string& sourcePath, const std::u16string& fileName);
 
     bool damagedProfileDeleted = false;
-    bool musicOff = false;
     SceneManager* sceneManager = nullptr; // built by the intro step
     VertexAnimationManager* vertexAnimationManager = nullptr; // owned; made by start-up
     MainMenuScene* mainMenu = nullptr; // not owned; stored by the main menu itself
@@ -51,7 +83,9 @@ public:
     bool introPlaying = false;
     bool noCurrentUser = true;
     SplashShowerWidget* splashWidget = nullptr;
-    MusicFade musicFade;
+
+private:
+    void UseSystemCursor(int kind);
 };
 
 } // namespace Zuvo

@@ -22,4 +22,9 @@ void ZuvoApp::SetScreenMode(bool windowed)
         widget->OnScreenResized(width_, height_);
 }
 
+void ZuvoApp::PlayMusic(int streamId, float fadeInSpeed, bool loop, bool useSoundVolume)
+{
+    sound_.PlayMusic(streamId, fadeInSpeed, loop, useSoundVolume);
+}
+
 } // namespace Zuvo

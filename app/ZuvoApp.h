@@ -18,6 +18,9 @@ public:
     bool IsWindowedMode() const;
     // Switches the window mode and then gives every top-level widget the logical screen size.
     void SetScreenMode(bool windowed) override;
+    // Starts a music stream at the user's music volume, or at the effect volume; nothing without
+    // sound. The fade-in speed counts volume units per fixed step (0: at once).
+    virtual void PlayMusic(int streamId, float fadeInSpeed, bool loop, bool useSoundVolume);
     virtual void OnSplashFinished() {}
 
 protected:

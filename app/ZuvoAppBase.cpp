@@ -8,7 +8,11 @@
 #include "app/WidgetDrawContext.h"
 #include "app/WidgetManager.h"
 #include "app/ZuvoFadeListener.h"
+#include "audio/KSound.h"
+#include "audio/MusicManager.h"
+#include "audio/SoundManager.h"
 #include "platform/Clock.h"
+#include "platform/StockCursors.h"
 #include "render/KWindow.h"
 
 #include <algorithm>
@@ -32,6 +36,24 @@ constexpr int kWheelDeltaPerNotch = 120;
 
 LastMouseEvent lastMouseEvent;
 bool appInactive = false;
+
+// The system shapes of the cursor kinds 3 to 10, in kind order.
+constexpr platform::StockCursor kSizingAndWaitCursors[] = {
+    platform::StockCursor::TextBeam,
+    platform::StockCursor::No,
+    platform::StockCursor::SizeAll,
+    platform::StockCursor::SizeNorthEastSouthWest,
+    platform::StockCursor::SizeNorthSouth,
+    platform::StockCursor::SizeNorthWestSouthEast,
+    platform::StockCursor::SizeWestEast,
+    platform::StockCursor::Wait,
+};
+constexpr int kFirstSizingAndWaitCursor = 3;
+
+bool IsCursorKind(int kind)
+{
+    return kind >= 0 && kind < ZuvoAppBase::kCursorKindCount;
+}
 
 uint32_t RawMilliseconds()
 {
@@ -73,13 +95,17 @@ ZuvoAppBase::ZuvoAppBase()
       propertiesPath_(kDefaultPropertiesPath)
 {
     gApp = this;
+    SetSoundHost(this);
 }
 
 ZuvoAppBase::~ZuvoAppBase()
 {
+    if (GetSoundHost() == this)
+        SetSoundHost(nullptr);
     // Widgets still queued were removed from the tree already; the manager goes after them.
     FlushDeferredDeletes();
     window_.reset();
+    DestroySoundManagers();
     widgetManager_.reset();
     // A dangling gApp would let a late window event reach a dead object.
     if (gApp == this)
@@ -209,6 +235,7 @@ void ZuvoAppBase::GotFocus()
 {
     for (Widget* widget : TopLevelWidgets())
         widget->OnAppActivated();
+    KSound::resumeAll();
     appInactive = false;
 }
 
@@ -217,6 +244,7 @@ void ZuvoAppBase::LostFocus()
     for (Widget* widget : TopLevelWidgets())
         widget->OnAppDeactivated();
     appInactive = true;
+    KSound::pauseAll();
 }
 
 int ZuvoAppBase::Start()
@@ -310,6 +338,13 @@ void ZuvoAppBase::ProcessFrame()
 
 void ZuvoAppBase::Update()
 {
+    // Sounds paused while the window was in the background come back once it is in front again.
+    if (IsActive())
+        KSound::resumeAll();
+    if (soundManager_)
+        soundManager_->Update();
+    if (musicManager_)
+        musicManager_->Update();
     if (widgetManager_)
         widgetManager_->UpdateAll();
 }
@@ -366,6 +401,7 @@ int ZuvoAppBase::Shutdown()
     logMessage("%s", line);
     OnShutdown();
     FlushDeferredDeletes();
+    DestroySoundManagers();
     if (!window_)
         return 0;
     window_->terminate();
@@ -547,6 +583,11 @@ bool ZuvoAppBase::IsActive() const
     return !window_ || window_->isForeground();
 }
 
+bool ZuvoAppBase::IsFocusLost() const
+{
+    return appInactive;
+}
+
 bool ZuvoAppBase::IsQuitting() const
 {
     return quitting_;
@@ -569,12 +610,12 @@ void ZuvoAppBase::SetWaitForVSync(bool wait)
 
 MusicManager* ZuvoAppBase::GetMusicManager() const
 {
-    return musicManager_;
+    return musicManager_.get();
 }
 
 SoundManager* ZuvoAppBase::GetSoundManager() const
 {
-    return soundManager_;
+    return soundManager_.get();
 }
 
 ImageManager* ZuvoAppBase::GetImageManager() const
@@ -646,6 +687,115 @@ void ZuvoAppBase::SetScreenMode(bool windowed)
 void ZuvoAppBase::ToggleScreenMode()
 {
     SetScreenMode(!windowed_);
+}
+
+void ZuvoAppBase::CreateSoundManagers()
+{
+    if (!musicManager_)
+        musicManager_ = std::make_unique<MusicManager>();
+    if (!soundManager_)
+        soundManager_ = std::make_unique<SoundManager>();
+    sound_.AttachManagers(musicManager_.get(), soundManager_.get());
+}
+
+void ZuvoAppBase::DestroySoundManagers()
+{
+    sound_.AttachManagers(nullptr, nullptr);
+    if (soundManager_) {
+        soundManager_->ReleaseAllSamples();
+        soundManager_.reset();
+    }
+    if (musicManager_) {
+        for (int id = 0; id < MusicManager::kStreamCount; ++id)
+            musicManager_->UnloadStream(id);
+        musicManager_.reset();
+    }
+}
+
+void ZuvoAppBase::SetGlobalMusicVolume(int volume)
+{
+    sound_.SetGlobalMusicVolume(volume);
+}
+
+void ZuvoAppBase::SetGlobalSoundVolume(int volume)
+{
+    sound_.SetGlobalSoundVolume(volume);
+}
+
+int ZuvoAppBase::GetMusicVolume() const
+{
+    return sound_.GetMusicVolume();
+}
+
+int ZuvoAppBase::GetSoundVolume() const
+{
+    return sound_.GetSoundVolume();
+}
+
+bool ZuvoAppBase::IsMuted() const
+{
+    return sound_.IsMuted();
+}
+
+void ZuvoAppBase::Mute(bool automatic)
+{
+    sound_.Mute(automatic);
+}
+
+void ZuvoAppBase::Unmute(bool automatic)
+{
+    sound_.Unmute(automatic);
+}
+
+bool ZuvoAppBase::ToggleXYOverlay()
+{
+    positionOverlay_ = !positionOverlay_;
+    return positionOverlay_;
+}
+
+void ZuvoAppBase::SetCursor(int kind)
+{
+    if (IsCursorKind(kind))
+        cursorKind_ = kind;
+    if (customCursorsOn_ && cursorImages_[cursorKind_]) {
+        KInput::hideCursor();
+        return;
+    }
+    KInput::showCursor();
+    if (!window_)
+        return;
+    HCURSOR cursor = nullptr;
+    if (cursorKind_ == kCursorArrow)
+        cursor = platform::LoadStockCursor(platform::StockCursor::Arrow);
+    else if (cursorKind_ == kCursorHand)
+        cursor = platform::LoadStockCursor(platform::StockCursor::Hand);
+    else if (cursorKind_ == kCursorOpenHand)
+        cursor = openHandCursor_;
+    else if (cursorKind_ < kCursorNone)
+        cursor = platform::LoadStockCursor(kSizingAndWaitCursors[cursorKind_ - kFirstSizingAndWaitCursor]);
+    window_->setCursor(cursor);
+}
+
+int ZuvoAppBase::GetCursor() const
+{
+    return cursorKind_;
+}
+
+void ZuvoAppBase::SetCursorImage(int kind, ZuvoImage* picture)
+{
+    if (IsCursorKind(kind))
+        cursorImages_[kind] = picture;
+}
+
+void ZuvoAppBase::EnableCustomCursors(bool enable)
+{
+    customCursorsOn_ = enable;
+    SetCursor(cursorKind_);
+}
+
+bool ZuvoAppBase::AreCustomCursorsEnabled() const
+{
+    return customCursorsOn_;
 }
 
 } // namespace Zuvo

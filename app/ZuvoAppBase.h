@@ -4,8 +4,11 @@
 // Every part of the program reaches it through gApp.
 
 #include "app/KWindowEvent.h"
+#include "audio/AppSound.h"
+#include "audio/SoundHost.h"
 #include "platform/win32/Win32Types.h"
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -26,6 +29,7 @@ class Widget;
 class WidgetContainer;
 class WidgetManager;
 class ZuvoFadeListener;
+class ZuvoImage;
 class ZuvoProperties;
 
 // The pointer words of the latest mouse event (kinds 1 to 3), copied before the widget manager sees
@@ -41,8 +45,17 @@ const LastMouseEvent& GetLastMouseEvent();
 // True between the window losing and regaining the focus.
 bool IsAppInactive();
 
-class ZuvoAppBase {
+// The application is the sound layer's host: the managers ask it for the window state and the
+// user's music volume and tell it when a music stream has ended.
+class ZuvoAppBase : public SoundHost {
 public:
+    // Cursor kinds of SetCursor; 3 to 10 are the system's text, "no", sizing and wait shapes.
+    static constexpr int kCursorArrow = 0;
+    static constexpr int kCursorHand = 1;
+    static constexpr int kCursorOpenHand = 2;
+    static constexpr int kCursorNone = 11;
+    static constexpr int kCursorKindCount = 13;
+
     ZuvoAppBase();
     virtual ~ZuvoAppBase();
     ZuvoAppBase(const ZuvoAppBase&) = delete;
@@ -57,7 +70,7 @@ public:
     virtual int Shutdown();
     virtual void OnShutdown() {}
     virtual void CloseRequested() {}
-    virtual void OnMusicStreamEnded(int streamId) {}
+    void OnMusicStreamEnded(int streamId) override {}
     virtual void FadeOutDone() {}
     virtual void FadeInDone() {}
     virtual void GotFocus();
@@ -93,7 +106,9 @@ public:
     virtual void SetDebugOverlay(bool enable);
     virtual KWindow* GetWindow() const;
     // The window is in the foreground (true without a window).
-    virtual bool IsActive() const;
+    bool IsActive() const override;
+    // Between the window losing and regaining the focus.
+    bool IsFocusLost() const override;
     virtual bool IsQuitting() const;
     virtual void Quit();
     virtual bool IsVSyncOn() const;
@@ -101,8 +116,8 @@ public:
     // The smoothed millisecond clock.
     virtual uint32_t GetTime();
 
-    virtual MusicManager* GetMusicManager() const;
-    virtual SoundManager* GetSoundManager() const;
+    MusicManager* GetMusicManager() const override;
+    SoundManager* GetSoundManager() const override;
     virtual ImageManager* GetImageManager() const;
     virtual FontManager* GetFontManager() const;
     virtual WidgetManager* GetWidgetManager() const;
@@ -121,6 +136,33 @@ public:
     virtual void SwitchScreenMode(bool windowed);
     virtual void SetScreenMode(bool windowed);
     virtual void ToggleScreenMode();
+
+    // Start-up makes the music manager and then the sound manager (the first one brings the sound
+    // device up); shut-down releases every sample and then unloads all 256 streams.
+    void CreateSoundManagers();
+    void DestroySoundManagers();
+
+    // Volumes 0..100. While muted the engine's scales are 0 and the stored effect volume reads 0;
+    // the music volume keeps the user's choice. Mutes nest.
+    virtual void SetGlobalMusicVolume(int volume);
+    virtual void SetGlobalSoundVolume(int volume);
+    int GetMusicVolume() const override;
+    virtual int GetSoundVolume() const;
+    virtual bool IsMuted() const;
+    virtual void Mute(bool automatic);
+    virtual void Unmute(bool automatic);
+
+    // Flips the position overlay and gives its new state.
+    virtual bool ToggleXYOverlay();
+    // Kinds 0..12 (others keep the current kind). With custom cursors on and a picture for the kind
+    // the system cursor is hidden in favour of the picture; otherwise the system cursor of the kind
+    // is shown (none for 11 and 12).
+    virtual void SetCursor(int kind);
+    virtual int GetCursor() const;
+    // The picture is not owned; the resource manager keeps it alive.
+    virtual void SetCursorImage(int kind, ZuvoImage* picture);
+    virtual void EnableCustomCursors(bool enable);
+    virtual bool AreCustomCursorsEnabled() const;
 
     // Hands every queued event to the widget manager in arrival order; false when none was queued.
     virtual bool ProcessEvents();
@@ -173,21 +215,20 @@ protected:
     double bankedTime_ = 0;
     bool waitForVSync_ = true;
     bool debugOverlay_ = false;
+    bool positionOverlay_ = false;
     int rendererKind_ = -1;
     // Owned; made by start-up. The classes come with their subsystems.
     ResourceManager* resourceManager_ = nullptr;
-    SoundManager* soundManager_ = nullptr;
-    MusicManager* musicManager_ = nullptr;
+    std::unique_ptr<SoundManager> soundManager_;
+    std::unique_ptr<MusicManager> musicManager_;
     ImageManager* imageManager_ = nullptr;
     FontManager* fontManager_ = nullptr;
     std::unique_ptr<WidgetManager> widgetManager_;
     ZuvoProperties* properties_ = nullptr;
     ZuvoProperties* settings_ = nullptr;
     std::u16string version_;
-    int musicVolume_ = 85;
-    int soundVolume_ = 85;
-    int muteCount_ = 0;
-    int automaticMuteCount_ = 0;
+    // The volumes with muting, the music table, the music fade and the replay of ended music.
+    AppSound sound_{nullptr, nullptr};
     std::u16string companyName_;
     std::u16string title_;
     int width_ = 800;
@@ -197,6 +238,11 @@ protected:
     bool quitting_ = false;
     bool running_ = false;
     std::u16string propertiesPath_;
+    int cursorKind_ = kCursorArrow;
+    std::array<ZuvoImage*, kCursorKindCount> cursorImages_{};
+    bool customCursorsOn_ = false;
+    // Made by start-up; the cursor of kind 2.
+    HCURSOR openHandCursor_ = nullptr;
     Graphics* screenGraphics_ = nullptr;
     std::deque<KWindowEvent> eventQueue_;
     WindowFade fadeOut_;

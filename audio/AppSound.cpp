@@ -39,6 +39,12 @@ bool isVolume(int volume)
 
 AppSound::AppSound(MusicManager* music, SoundManager* sounds) : music_(music), sounds_(sounds) {}
 
+void AppSound::AttachManagers(MusicManager* music, SoundManager* sounds)
+{
+    music_ = music;
+    sounds_ = sounds;
+}
+
 bool AppSound::IsActive() const
 {
     return !gApp || gApp->IsActive();

@@ -23,6 +23,9 @@ public:
     static constexpr float kVoiceDuckSeconds = 0.3f;
 
     AppSound(MusicManager* music, SoundManager* sounds);
+    // The application holds its volumes from construction on and makes the managers later; null
+    // detaches them before they go.
+    void AttachManagers(MusicManager* music, SoundManager* sounds);
 
     // SoundHost: the window state comes from the application object.
     MusicManager* GetMusicManager() const override { return music_; }

@@ -28,6 +28,7 @@ public:
     bool terminated = false;
     KWindowEventCallback eventCallback = nullptr;
     KWindowMessageHook messageHook = nullptr;
+    std::vector<HCURSOR> cursors; // every cursor the window was given
 
     void setAspectCorrection(bool) override {}
     void setMinimumRequirements(int, uint32_t, int) override {}
@@ -104,7 +105,7 @@ public:
     void setEventCallback(KWindowEventCallback callback) override { eventCallback = callback; }
     void setSoftwareCursor(bool) override {}
     bool isPointerInside() override { return true; }
-    void setCursor(HCURSOR) override {}
+    void setCursor(HCURSOR cursor) override { cursors.push_back(cursor); }
     bool saveBackBuffer(const char16_t*, int, int, int) override { return false; }
     bool saveBackBuffer(const char*, int, int, int) override { return false; }
     void setPixelShader(KPixelShader*) override {}

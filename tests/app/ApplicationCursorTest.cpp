@@ -1,0 +1,174 @@
+#include "app/KInput.h"
+#include "app/TolvarenApp.h"
+#include "platform/InputBackend.h"
+#include "platform/StockCursors.h"
+#include "resources/ZuvoProperties.h"
+#include "tests/app/AppHarness.h"
+#include "tests/app/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+using platform::StockCursor;
+using Zuvo::TolvarenApp;
+
+namespace {
+
+// Stand-ins for the window layer's cursors: distinct handles that are never looked into.
+std::array<char, 11> cursorTags;
+
+HCURSOR TagCursor(int index)
+{
+    return reinterpret_cast<HCURSOR>(&cursorTags[static_cast<size_t>(index)]);
+}
+
+HCURSOR StockTag(StockCursor shape)
+{
+    return TagCursor(static_cast<int>(shape));
+}
+
+const HCURSOR kOpenHand = TagCursor(10);
+
+// The picture of a cursor kind is only stored and tested for presence here.
+Zuvo::ZuvoImage* Picture()
+{
+    static int tag;
+    return reinterpret_cast<Zuvo::ZuvoImage*>(&tag);
+}
+
+class CursorApp : public apptest::AppHarness<TolvarenApp> {
+public:
+    explicit CursorApp(apptest::Journal& journal) : AppHarness(journal, platform::DesktopSize{1024, 768})
+    {
+        openHandCursor_ = kOpenHand;
+    }
+    Zuvo::ZuvoProperties* GetSettings() const override { return settings; }
+    Zuvo::ZuvoProperties* settings = nullptr;
+};
+
+class ApplicationCursorTest : public ::testing::Test {
+protected:
+    ApplicationCursorTest() { platform::InstallStockCursorLoader(&StockTag); }
+    ~ApplicationCursorTest() override
+    {
+        platform::InstallStockCursorLoader(nullptr);
+        KInput::setCursorHidden(false);
+    }
+
+    HCURSOR windowCursor() { return app.window().cursors.back(); }
+    size_t cursorCalls() { return app.window().cursors.size(); }
+    // The system cursor shows while the display counter is 0 or more.
+    bool systemCursorShown() const { return input.displayCounter() >= 0 && !KInput::isCursorHidden(); }
+    bool systemCursorHidden() const { return input.displayCounter() < 0 && KInput::isCursorHidden(); }
+
+    platform::VirtualInputBackend input;
+    platform::ScopedInputBackend installedInput{input};
+    apptest::Journal journal;
+    CursorApp app{journal};
+};
+
+TEST_F(ApplicationCursorTest, EveryKindShowsItsSystemCursor)
+{
+    const HCURSOR expected[TolvarenApp::kCursorKindCount] = {
+        StockTag(StockCursor::Arrow),
+        StockTag(StockCursor::Hand),
+        kOpenHand,
+        StockTag(StockCursor::TextBeam),
+        StockTag(StockCursor::No),
+        StockTag(StockCursor::SizeAll),
+        StockTag(StockCursor::SizeNorthEastSouthWest),
+        StockTag(StockCursor::SizeNorthSouth),
+        StockTag(StockCursor::SizeNorthWestSouthEast),
+        StockTag(StockCursor::SizeWestEast),
+        StockTag(StockCursor::Wait),
+        nullptr,
+        nullptr,
+    };
+    KInput::hideCursor();
+    for (int kind = 0; kind < TolvarenApp::kCursorKindCount; ++kind) {
+        app.SetCursor(kind);
+        EXPECT_EQ(app.GetCursor(), kind);
+        EXPECT_EQ(windowCursor(), expected[kind]) << "kind " << kind;
+        EXPECT_TRUE(systemCursorShown()) << "kind " << kind;
+    }
+
+    app.SetCursor(5);
+    for (int unknown : {13, -1}) {
+        app.SetCursor(unknown);
+        EXPECT_EQ(app.GetCursor(), 5) << unknown;
+        EXPECT_EQ(windowCursor(), StockTag(StockCursor::SizeAll)) << unknown;
+    }
+}
+
+TEST_F(ApplicationCursorTest, CustomCursorsHideTheSystemCursorWhereAPictureExists)
+{
+    app.SetCursorImage(TolvarenApp::kCursorArrow, Picture());
+    app.SetCursor(TolvarenApp::kCursorArrow);
+    EXPECT_TRUE(systemCursorShown()) << "custom cursors are off";
+
+    app.EnableCustomCursors(true);
+    EXPECT_TRUE(app.AreCustomCursorsEnabled());
+    EXPECT_TRUE(systemCursorHidden());
+    const size_t calls = cursorCalls();
+
+    app.SetCursor(TolvarenApp::kCursorHand);
+    EXPECT_TRUE(systemCursorShown()) << "the hand has no picture";
+    EXPECT_EQ(windowCursor(), StockTag(StockCursor::Hand));
+
+    app.SetCursor(TolvarenApp::kCursorArrow);
+    EXPECT_TRUE(systemCursorHidden());
+    EXPECT_EQ(cursorCalls(), calls + 1) << "the picture replaces the system cursor, which is left as it was";
+
+    app.EnableCustomCursors(false);
+    EXPECT_TRUE(systemCursorShown());
+    EXPECT_EQ(windowCursor(), StockTag(StockCursor::Arrow));
+}
+
+TEST_F(ApplicationCursorTest, GameCursorsTurnCustomCursorsOff)
+{
+    app.SetCursorImage(TolvarenApp::kCursorHand, Picture());
+    app.EnableCustomCursors(true);
+
+    app.HideSystemCursor();
+    EXPECT_EQ(app.GetCursor(), TolvarenApp::kCursorNone);
+    EXPECT_EQ(windowCursor(), nullptr);
+    EXPECT_TRUE(systemCursorHidden());
+    EXPECT_FALSE(app.AreCustomCursorsEnabled());
+
+    app.EnableCustomCursors(true);
+    app.UseHandCursor();
+    EXPECT_FALSE(app.AreCustomCursorsEnabled());
+    EXPECT_EQ(windowCursor(), StockTag(StockCursor::Hand)) << "the hand's picture is not used";
+    EXPECT_TRUE(systemCursorShown());
+
+    app.HideSystemCursor();
+    app.UseArrowCursor();
+    EXPECT_EQ(app.GetCursor(), TolvarenApp::kCursorArrow);
+    EXPECT_EQ(windowCursor(), StockTag(StockCursor::Arrow));
+    EXPECT_TRUE(systemCursorShown());
+}
+
+TEST_F(ApplicationCursorTest, CustomCursorChoiceLivesInTheSettings)
+{
+    EXPECT_FALSE(app.GetCustomCursors()) << "no settings at all";
+    Zuvo::ZuvoProperties settings;
+    app.settings = &settings;
+    {
+        LogCapture log;
+        EXPECT_FALSE(app.GetCustomCursors());
+        EXPECT_EQ(log.texts(), std::vector<std::string>{"Zuvo::ZuvoProperties::GetBoolean :Warning: custom_cursors "
+                                                         "Boolean Variable not found. {Default = false;}"});
+    }
+    app.SetCustomCursors(true);
+    EXPECT_TRUE(settings.GetBoolean(u"custom_cursors", false));
+    EXPECT_TRUE(app.GetCustomCursors());
+    EXPECT_FALSE(app.AreCustomCursorsEnabled()) << "the choice is only stored";
+    app.SetCustomCursors(false);
+    EXPECT_FALSE(app.GetCustomCursors());
+}
+
+} // namespace
