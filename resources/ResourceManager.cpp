@@ -334,7 +334,7 @@ bool ResourceManager::ParseCommonResource(const XMLElement& element, std::unique
         path = pathPrefix_ + path;
     replaceFirst(path, u"($lg)", languageGroup_);
     replaceFirst(path, u"($l)", language_);
-    if (!record->programMade && path[0] != u'!' && !CheckPathInside(u"ParseCommonResource", path))
+    if (path[0] != u'!' && !CheckPathInside(u"ParseCommonResource", path))
         return false;
     record->path = path;
     record->id = idPrefix_ + (element.HasAttribute(u"id") ? element.GetAttribute(u"id") : GetFileNameW(true, path));
