@@ -89,6 +89,11 @@ TEST_F(ResourceLoadingTest, AFailedRecordStopsItsGroupUntilTheNextLoad)
     EXPECT_TRUE(sampleLoaded(u"SOUND_FIRST"));
     EXPECT_EQ(sampleOf(u"SOUND_LAST"), -1) << "nothing after the failure is loaded";
 
+    EXPECT_FALSE(manager_.LoadGroup(u"brokenmusic"));
+    EXPECT_EQ(manager_.GetErrorText(), u"Failed to load stream: res/sounds/gone.ogg");
+    EXPECT_TRUE(log.texts().empty());
+    EXPECT_FALSE(manager_.LoadGroup(u"broken"));
+
     // The incremental loader sees the failed flag until the group starts again.
     EXPECT_FALSE(manager_.LoadNextResource());
     manager_.StartLoadGroup(u"broken");
