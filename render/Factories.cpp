@@ -1,5 +1,9 @@
 #include "render/Factories.h"
 
+#include "render/gl/KBatchGL.h"
+#include "render/gl/KGraphicGL.h"
+#include "render/gl/KWindowGL.h"
+
 namespace {
 
 int currentKind = kRendererNone;
@@ -9,11 +13,13 @@ int currentKind = kRendererNone;
 KWindow* createKWindow(int kind)
 {
     switch (kind) {
-    case kRendererDirect3D9:
-    case kRendererDirect3D8:
     case kRendererOpenGL:
         currentKind = kind;
-        // The back ends come with the window layer; until then no kind has a window object.
+        return new KWindowGL(true);
+    case kRendererDirect3D9:
+    case kRendererDirect3D8:
+        currentKind = kind;
+        // Direct3D is not part of this build.
         return nullptr;
     default:
         return nullptr;
@@ -22,13 +28,12 @@ KWindow* createKWindow(int kind)
 
 KGraphic* createKGraphic()
 {
-    // No back end provides pictures yet, whatever the current kind.
-    return nullptr;
+    return currentKind == kRendererOpenGL ? new KGraphicGL : nullptr;
 }
 
 KBatch* createKBatch()
 {
-    return nullptr;
+    return currentKind == kRendererOpenGL ? new KBatchGL : nullptr;
 }
 
 int CurrentRendererKind()
