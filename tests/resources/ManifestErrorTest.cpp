@@ -1,6 +1,6 @@
 #include "app/TextTools.h"
 #include "resources/ResourceManager.h"
-#include "tests/app/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/resources/ResourceTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +86,7 @@ TEST(ManifestErrorTest, EveryErrorTextFromItsManifest)
     for (const ManifestError& error : kErrors) {
         SCOPED_TRACE(error.file);
         const std::u16string expected = expectedText(error);
-        LogCapture log;
+        testsupport::LogCapture log;
         Zuvo::ResourceManager manager;
         EXPECT_FALSE(manager.ParseResourcesFile(u"manifests/errors/" + Zuvo::WidenString(error.file)));
         EXPECT_TRUE(manager.HasFailed());

@@ -4,7 +4,7 @@
 #include "platform/PathResolver.h"
 #include "resources/ResourceManager.h"
 #include "resources/ResourceManagerException.h"
-#include "tests/app/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/resources/ResourceTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +81,7 @@ TEST_F(ResourceLoadingTest, GroupOfSoundsAndMusic)
 
 TEST_F(ResourceLoadingTest, AFailedRecordStopsItsGroupUntilTheNextLoad)
 {
-    LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(manager_.LoadGroup(u"broken"));
     EXPECT_EQ(manager_.GetErrorText(), u"Failed to load sound: res/sounds/nothing.wav");
     EXPECT_TRUE(log.texts().empty()) << "load texts without the class name are not logged";
@@ -131,7 +131,7 @@ TEST_F(ResourceLoadingTest, MoviesOpenThroughTheMoviePlayer)
     ASSERT_NE(movie, nullptr);
     EXPECT_TRUE(movie->GetVideo()->isOpen());
 
-    LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(manager_.LoadGroup(u"badmovie"));
     EXPECT_EQ(manager_.GetErrorText(),
               u"Zuvo::ResourceManager::DoLoadMovie : ERROR : Failed to load Movie: res\\movies/../sounds/blip.wav");
