@@ -7,7 +7,11 @@
 #include "audio/MusicManager.h"
 #include "audio/SoundHost.h"
 #include "audio/SoundManager.h"
+#include "app/ZuvoAppBase.h"
 #include "audio/ZuvoMovie.h"
+#include "gfx/FontManager.h"
+#include "gfx/ImageManager.h"
+#include "gfx/ZuvoImage.h"
 #include "platform/PathResolver.h"
 #include "resources/AtlasParser.h"
 #include "resources/CollisionMask.h"
@@ -66,7 +70,7 @@ bool isBlank(char16_t c)
 
 // The leading integer as the C library's atoi reads it (blanks, a sign, digits), held in a wider
 // type so that callers can tell a value beyond the int range; 0 without digits.
-long long leadingInteger(std::u16string_view text, bool* hasDigits = nullptr)
+long long leadingInteger(std::u16string_view text)
 {
     size_t i = 0;
     while (i < text.size() && isBlank(text[i]))
@@ -75,12 +79,9 @@ long long leadingInteger(std::u16string_view text, bool* hasDigits = nullptr)
     if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
         negative = text[i++] == u'-';
     long long value = 0;
-    size_t firstDigit = i;
     constexpr long long kCap = static_cast<long long>(INT_MAX) + 2;
     for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
         value = std::min(value * 10 + (text[i] - u'0'), kCap);
-    if (hasDigits)
-        *hasDigits = i > firstDigit;
     return negative ? -value : value;
 }
 
@@ -126,6 +127,44 @@ bool leavesProgramFolder(const std::u16string& path)
         start = end + 1;
     }
     return false;
+}
+
+// The scale factor of "scalex" or "scaley" against the image's size in pixels: "50%", "64px" or a
+// plain number. False for anything that does not give a positive, finite factor.
+bool readScale(const std::u16string& text, int imageSize, float& scale)
+{
+    size_t percent = text.find(u'%');
+    size_t pixels = text.find(u"px");
+    if (percent != std::u16string::npos || pixels != std::u16string::npos) {
+        long long value = leadingInteger(text);
+        if (value <= 0 || value > INT_MAX)
+            return false;
+        // A pixel size aims half a pixel further, so that the resize, which truncates, lands on it
+        // rather than one short of it when the quotient rounds down.
+        scale = percent != std::u16string::npos
+                    ? static_cast<float>(value) / 100.0f
+                    : static_cast<float>((static_cast<double>(value) + 0.5) / static_cast<double>(imageSize));
+    } else {
+        std::string narrow = NarrowString(text);
+        char* end = nullptr;
+        scale = std::strtof(narrow.c_str(), &end);
+        if (end == narrow.c_str())
+            return false;
+    }
+    return std::isfinite(scale) && scale > 0.0f;
+}
+
+
+// Every pixel of the image takes as its alpha (the highest byte) the lowest byte of the mask pixel
+// at the same place of a width x height rectangle whose top-left corner is at (left, top).
+void copyAlpha(uint32_t* pixels, int pitch, const uint32_t* mask, int left, int top, int width, int height)
+{
+    for (int y = 0; y < height; ++y) {
+        uint32_t* row = pixels + static_cast<size_t>(top + y) * static_cast<size_t>(pitch) + left;
+        const uint32_t* maskRow = mask + static_cast<size_t>(y) * static_cast<size_t>(width);
+        for (int x = 0; x < width; ++x)
+            row[x] = (row[x] & 0x00FFFFFFu) | (maskRow[x] & 0xFFu) << 24;
+    }
 }
 
 } // namespace
@@ -402,16 +441,19 @@ bool ResourceManager::ParseImageResource(const XMLElement& element)
         auto type = std::find(std::begin(kAnimationTypes), std::end(kAnimationTypes), StringToLowerCopyW(anim));
         if (type == std::end(kAnimationTypes))
             return Fail(u"Zuvo::ResourceManager::ParseImageResource : ERROR : Invalid animation type: '" + anim + u"'");
-        image.animType = static_cast<int>(type - std::begin(kAnimationTypes));
+        image.animInfo.type = static_cast<int32_t>(type - std::begin(kAnimationTypes));
     }
-    if (image.animType != 0) {
-        image.frameDelay = intAttribute(element, u"framedelay", image.frameDelay);
-        image.beginDelay = intAttribute(element, u"begindelay", 0);
-        image.endDelay = intAttribute(element, u"enddelay", 0);
+    image.animInfo.frameCount = image.celCount;
+    if (image.animInfo.type != ImageAnimInfo::kNone) {
+        ImageAnimInfo& anim = image.animInfo;
+        anim.frameDelay = intAttribute(element, u"framedelay", anim.frameDelay);
+        const int beginDelay = intAttribute(element, u"begindelay", 0);
+        const int endDelay = intAttribute(element, u"enddelay", 0);
         if (element.HasAttribute(u"perframedelay"))
-            ParseIntList(element.GetAttribute(u"perframedelay"), image.perFrameDelays);
+            ParseIntList(element.GetAttribute(u"perframedelay"), anim.perFrameDelays);
         if (element.HasAttribute(u"framemap"))
-            ParseIntList(element.GetAttribute(u"framemap"), image.frameMap);
+            ParseIntList(element.GetAttribute(u"framemap"), anim.frameMap);
+        anim.Compute(beginDelay, endDelay, image.celCount);
     }
     if (element.HasAttribute(u"colorize")) {
         std::vector<int> color;
@@ -419,7 +461,7 @@ bool ResourceManager::ParseImageResource(const XMLElement& element)
         if (color.size() != kColorComponents ||
             std::any_of(color.begin(), color.end(), [](int c) { return c < 0 || c > kMaxColorComponent; }))
             return Fail(u"Zuvo::ResourceManager::ParseImageResource : ERROR : Colorize color out of range.");
-        std::copy(color.begin(), color.end(), image.colorize);
+        image.colorize = Color{color[0], color[1], color[2], color[3]};
     }
     if (element.HasAttribute(u"rotation")) {
         image.rotation = readInt(element.GetAttribute(u"rotation"));
@@ -686,10 +728,14 @@ void ResourceManager::StartLoadGroup(const std::u16string& group)
 bool ResourceManager::IsLoaded(const BaseRes& record) const
 {
     switch (record.type) {
+    case kImageType:
+        return static_cast<const ImageRes&>(record).image.Get() != nullptr;
     case kSoundType:
         return static_cast<const SoundRes&>(record).sampleId != -1;
     case kMusicType:
         return static_cast<const MusicRes&>(record).streamId != -1;
+    case kFontType:
+        return static_cast<const FontRes&>(record).font.Get() != nullptr;
     case kMovieType:
         return static_cast<const MovieRes&>(record).movie != nullptr;
     default:
@@ -700,10 +746,14 @@ bool ResourceManager::IsLoaded(const BaseRes& record) const
 bool ResourceManager::LoadRecord(BaseRes& record)
 {
     switch (record.type) {
+    case kImageType:
+        return DoLoadImage(static_cast<ImageRes&>(record));
     case kSoundType:
         return DoLoadSound(static_cast<SoundRes&>(record));
     case kMusicType:
         return DoLoadMusic(static_cast<MusicRes&>(record));
+    case kFontType:
+        return DoLoadFont(static_cast<FontRes&>(record));
     case kMovieType:
         return DoLoadMovie(static_cast<MovieRes&>(record));
     default:
@@ -737,11 +787,8 @@ void ResourceManager::UnloadGroup(const std::u16string& group)
 void ResourceManager::UnloadTypeGroup(ResourceMap& table, const std::u16string& group)
 {
     for (auto& [id, record] : table) {
-        if (!group.empty() && record->group != group)
-            continue;
-        if (record->type == kImageType && !static_cast<ImageRes&>(*record).atlasPath.empty())
-            DeleteAtlasCells(id);
-        record->Unload();
+        if (group.empty() || record->group == group)
+            record->Unload();
     }
 }
 
@@ -759,8 +806,13 @@ void ResourceManager::DeleteGroup(const std::u16string& group)
     if (found == groups_.end())
         return;
     for (BaseRes* record : found->second) {
-        if (!record->programMade)
-            tables_[record->type].erase(record->id);
+        if (record->programMade)
+            continue;
+        // Cells hold nothing loaded, so they go with their image's record, not with its unload:
+        // a group unloaded and loaded again keeps its cells.
+        if (record->type == kImageType && !static_cast<ImageRes&>(*record).atlasPath.empty())
+            DeleteAtlasCells(record->id);
+        tables_[record->type].erase(record->id);
     }
     if (currentGroupList_ == &found->second)
         currentGroupList_ = nullptr;
@@ -804,6 +856,119 @@ bool ResourceManager::UnloadResourceFolder(const std::u16string& folder)
 // ---------------------------------------------------------------------------------------------
 // Per-type loaders
 
+ImageManager* ResourceManager::GetImageManager() const
+{
+    if (imageManager_)
+        return imageManager_;
+    return gApp ? gApp->GetImageManager() : nullptr;
+}
+
+FontManager* ResourceManager::GetFontManager() const
+{
+    if (fontManager_)
+        return fontManager_;
+    return gApp ? gApp->GetFontManager() : nullptr;
+}
+
+bool ResourceManager::DoLoadImage(ImageRes& record)
+{
+    ImageManager* cache = GetImageManager();
+    SharedItemRef<ZuvoImage> handle;
+    bool created = false;
+    ZuvoImage::SetSixteenBitRequest(record.sixteenBit);
+    if (cache)
+        cache->GetImage(record.path, record.variant, record.useAlpha, handle, &created);
+    ZuvoImage::SetSixteenBitRequest(false);
+    ZuvoImage* image = handle.Get();
+    if (!image)
+        return Fail(u"Failed to load image: " + record.path);
+    // What changes the pixels is done once, by the load that made the image: another record of
+    // the same file and variant, or a load after an unload within the frame, gets the cached image
+    // as it already is.
+    if (created) {
+        if (!record.alphaImagePath.empty() && !LoadAlphaImage(*image, record))
+            return false;
+        if (!record.alphaGridPath.empty() && !LoadAlphaGridImage(*image, record))
+            return false;
+        image->BitsChanged();
+    }
+    record.image = handle;
+    image->SetPurgeBits(record.purge);
+    if (record.animInfo.type != ImageAnimInfo::kNone)
+        image->SetAnimInfo(record.animInfo);
+    image->SetRows(record.rows);
+    image->SetCols(record.cols);
+    image->SetCelCount(record.celCount);
+    if (record.noBlend)
+        image->SetNoBlend(true);
+    if (record.wrapMode != 0)
+        image->SetWrapMode(record.wrapMode);
+    if (created && !ApplyImageModifiers(*image, record))
+        return false;
+    OnResourceLoaded(&record);
+    return true;
+}
+
+bool ResourceManager::ApplyImageModifiers(ZuvoImage& image, const ImageRes& record)
+{
+    if (record.colorize.red != -1)
+        ImageManager::ColorizeImage(record.colorize, &image);
+    if (record.rotation != 0)
+        ImageManager::RotateImage(&image, record.rotation);
+    if (record.mirrorX)
+        ImageManager::MirrorImageX(&image);
+    if (record.mirrorY)
+        ImageManager::MirrorImageY(&image);
+    if (record.hue != 0)
+        ImageManager::HueShiftImage(&image, record.hue);
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    if (!record.scaleX.empty() && !readScale(record.scaleX, image.GetWidth(), scaleX))
+        return Fail(u"Zuvo::ResourceManager::DoLoadImage : ERROR : Scale X out of range: " + record.id);
+    if (!record.scaleY.empty() && !readScale(record.scaleY, image.GetHeight(), scaleY))
+        return Fail(u"Zuvo::ResourceManager::DoLoadImage : ERROR : Scale Y out of range: " + record.id);
+    if (scaleX != 1.0f || scaleY != 1.0f)
+        ImageManager::ScaleImage(&image, scaleX, scaleY);
+    return true;
+}
+
+bool ResourceManager::LoadAlphaImage(ZuvoImage& image, const ImageRes& record)
+{
+    std::unique_ptr<ZuvoImage> alpha(ImageManager::CreateImageFromFile(record.alphaImagePath, false));
+    if (!alpha)
+        return Fail(u"Failed to load alpha image: " + record.alphaImagePath);
+    uint32_t* pixels = image.GetBits();
+    const uint32_t* mask = alpha->GetBits();
+    if (!pixels || !mask || alpha->GetWidth() != image.GetWidth() || alpha->GetHeight() != image.GetHeight()) {
+        return Fail(u"Zuvo::ResourceManager::LoadAlphaImage : ERROR : AlphaImage size mismatch between " + record.path +
+                    u" and " + record.alphaImagePath);
+    }
+    copyAlpha(pixels, image.GetWidth(), mask, 0, 0, image.GetWidth(), image.GetHeight());
+    image.BitsChanged();
+    return true;
+}
+
+bool ResourceManager::LoadAlphaGridImage(ZuvoImage& image, const ImageRes& record)
+{
+    std::unique_ptr<ZuvoImage> grid(ImageManager::CreateImageFromFile(record.alphaGridPath, false));
+    if (!grid)
+        return Fail(u"Failed to load AlphaGridImage: " + record.alphaGridPath);
+    // A grid of no rows or columns has no cel size to compare.
+    const int celWidth = record.cols > 0 ? image.GetWidth() / record.cols : -1;
+    const int celHeight = record.rows > 0 ? image.GetHeight() / record.rows : -1;
+    uint32_t* pixels = image.GetBits();
+    const uint32_t* mask = grid->GetBits();
+    if (!pixels || !mask || grid->GetWidth() != celWidth || grid->GetHeight() != celHeight) {
+        return Fail(u"Zuvo::ResourceManager::LoadAlphaGridImage : ERROR : AlphaGridImage size mismatch between " +
+                    record.path + u" and " + record.alphaGridPath);
+    }
+    for (int row = 0; row < record.rows; ++row)
+        for (int col = 0; col < record.cols; ++col)
+            copyAlpha(pixels, image.GetWidth(), mask, col * celWidth, row * celHeight, celWidth, celHeight);
+    image.BitsChanged();
+    return true;
+}
+
 bool ResourceManager::DoLoadSound(SoundRes& record)
 {
     SoundHost* host = GetSoundHost();
@@ -829,6 +994,24 @@ bool ResourceManager::DoLoadMusic(MusicRes& record)
     return true;
 }
 
+bool ResourceManager::DoLoadFont(FontRes& record)
+{
+    FontManager* cache = GetFontManager();
+    ZuvoImage::SetSixteenBitRequest(record.sixteenBit);
+    SharedItemRef<ZuvoFont> handle = cache ? cache->GetFont(record.path, record.variant) : SharedItemRef<ZuvoFont>();
+    ZuvoImage::SetSixteenBitRequest(false);
+    ZuvoFont* font = handle.Get();
+    if (font && record.trueType)
+        font->SetSize(record.size);
+    // An outline font whose file did not open still comes with a face, one that measures nothing:
+    // that is a failed load too.
+    if (!font || (record.trueType && font->GetHeight() <= 0))
+        return Fail(u"Failed to load font: " + record.path);
+    record.font = handle;
+    OnResourceLoaded(&record);
+    return true;
+}
+
 bool ResourceManager::DoLoadMovie(MovieRes& record)
 {
     auto movie = std::make_unique<ZuvoMovie>();
@@ -841,6 +1024,50 @@ bool ResourceManager::DoLoadMovie(MovieRes& record)
 
 // ---------------------------------------------------------------------------------------------
 // Getters
+
+SharedItemRef<ZuvoImage> ResourceManager::GetImage(const std::u16string& id, std::vector<PolygonPoint>* polygon)
+{
+    auto found = tables_[kImageType].find(id);
+    if (found == tables_[kImageType].end())
+        return {};
+    ImageRes& record = static_cast<ImageRes&>(*found->second);
+    if (!IsLoaded(record)) {
+        if (record.programMade || !DoLoadImage(record))
+            return {};
+        record.image->GetTexture();
+    }
+    if (polygon && polygon->empty())
+        *polygon = record.polygon;
+    return record.image;
+}
+
+SharedItemRef<ZuvoFont> ResourceManager::GetFont(const std::u16string& id)
+{
+    auto found = tables_[kFontType].find(id);
+    if (found == tables_[kFontType].end())
+        return {};
+    FontRes& record = static_cast<FontRes&>(*found->second);
+    if (!IsLoaded(record) && (record.programMade || !DoLoadFont(record)))
+        return {};
+    return record.font;
+}
+
+SharedItemRef<ZuvoImage> ResourceManager::GetLoadedImage(const std::u16string& id) const
+{
+    auto found = tables_[kImageType].find(id);
+    if (found == tables_[kImageType].end())
+        return {};
+    return static_cast<const ImageRes&>(*found->second).image;
+}
+
+bool ResourceManager::PrepareGroupImages()
+{
+    for (auto& [id, record] : tables_[kImageType]) {
+        if (ZuvoImage* image = static_cast<ImageRes&>(*record).image.Get())
+            image->GetTexture();
+    }
+    return true;
+}
 
 void ResourceManager::ThrowNotFound(const char16_t* text, const std::u16string& id)
 {
@@ -857,6 +1084,20 @@ Record* ResourceManager::FindLoaded(ResourceType type, const std::u16string& id)
     if (found == tables_[type].end() || !IsLoaded(*found->second))
         return nullptr;
     return static_cast<Record*>(found->second.get());
+}
+
+SharedItemRef<ZuvoImage> ResourceManager::GetImageThrow(const std::u16string& id)
+{
+    if (const ImageRes* image = FindLoaded<ImageRes>(kImageType, id))
+        return image->image;
+    ThrowNotFound(u"Zuvo::ResourceManager::GetImageThrow : ERROR : Image resource not found: ", id);
+}
+
+SharedItemRef<ZuvoFont> ResourceManager::GetFontThrow(const std::u16string& id)
+{
+    if (const FontRes* font = FindLoaded<FontRes>(kFontType, id))
+        return font->font;
+    ThrowNotFound(u"Zuvo::ResourceManager::GetFontThrow : ERROR : Font resource not found: ", id);
 }
 
 int ResourceManager::GetSoundThrow(const std::u16string& id)

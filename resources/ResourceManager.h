@@ -5,6 +5,9 @@
 // and font caches, the sound and music managers and the movie player, and unloading gives them back.
 // The first error since the failed flag was last cleared is kept as the error text.
 
+#include "gfx/Color.h"
+#include "gfx/ImageAnimInfo.h"
+#include "gfx/SharedItem.h"
 #include "resources/PolygonPoint.h"
 
 #include <cstdint>
@@ -16,7 +19,11 @@
 
 namespace Zuvo {
 
+class FontManager;
+class ImageManager;
 class XMLParser;
+class ZuvoFont;
+class ZuvoImage;
 class ZuvoMovie;
 struct XMLElement;
 
@@ -48,6 +55,8 @@ public:
     };
 
     struct ImageRes : BaseRes {
+        void Unload() override { image.Release(); }
+        SharedItemRef<ZuvoImage> image;
         std::u16string alphaImagePath;
         std::u16string alphaGridPath;
         std::u16string variant;
@@ -58,14 +67,9 @@ public:
         int rows = 1;
         int cols = 1;
         int celCount = 1;
-        int animType = 0;
-        int frameDelay = 1;
-        int beginDelay = 0;
-        int endDelay = 0;
-        std::vector<int> perFrameDelays;
-        std::vector<int> frameMap;
+        ImageAnimInfo animInfo;
         // All -1 when the image is not colorized.
-        int colorize[4] = {-1, -1, -1, -1};
+        Color colorize{-1, -1, -1, -1};
         int rotation = 0;
         bool mirrorX = false;
         bool mirrorY = false;
@@ -94,6 +98,8 @@ public:
     };
 
     struct FontRes : BaseRes {
+        void Unload() override { font.Release(); }
+        SharedItemRef<ZuvoFont> font;
         std::u16string variant;
         bool trueType = false;
         int size = 0;
@@ -162,8 +168,10 @@ public:
     virtual bool ParseSetDefaults(const XMLElement& element);
     virtual bool CheckResourceAttributes(const XMLElement& element);
     virtual bool ParseResources();
+    virtual bool DoLoadImage(ImageRes& record);
     virtual bool DoLoadSound(SoundRes& record);
     virtual bool DoLoadMusic(MusicRes& record);
+    virtual bool DoLoadFont(FontRes& record);
     virtual bool DoLoadMovie(MovieRes& record);
     // An empty name unloads every group.
     virtual void UnloadGroup(const std::u16string& group);
@@ -174,8 +182,10 @@ public:
     virtual bool LoadNextResource();
     virtual void OnResourceLoaded(BaseRes* record) {}
     // These never load: an id that is not defined or not loaded throws ResourceManagerException.
+    virtual SharedItemRef<ZuvoImage> GetImageThrow(const std::u16string& id);
     virtual int GetSoundThrow(const std::u16string& id);
     virtual int GetMusicThrow(const std::u16string& id);
+    virtual SharedItemRef<ZuvoFont> GetFontThrow(const std::u16string& id);
     virtual ZuvoMovie* GetMovieThrow(const std::u16string& id);
     virtual void SetCurrentGroup(const std::u16string& group);
     virtual void AddImageResInfoToCurrentResGroup(const std::u16string& id, const std::u16string& path);
@@ -187,6 +197,21 @@ public:
     virtual bool ParseResourceFolder(const std::u16string& folder);
     virtual bool LoadResourceFolder(const std::u16string& folder);
     virtual bool UnloadResourceFolder(const std::u16string& folder);
+
+    // The image of the id, loaded now when it is not loaded yet (program-made images are never
+    // loaded here); the polygon, when given and empty, receives the image's collision polygon. An
+    // empty handle when the id is unknown or the image does not load.
+    SharedItemRef<ZuvoImage> GetImage(const std::u16string& id, std::vector<PolygonPoint>* polygon = nullptr);
+    // The image of the id when it is loaded; never loads.
+    SharedItemRef<ZuvoImage> GetLoadedImage(const std::u16string& id) const;
+    // The font of the id, loaded now when it is not loaded yet, as GetImage does for images.
+    SharedItemRef<ZuvoFont> GetFont(const std::u16string& id);
+    // Makes the textures of every loaded image current. Always true.
+    bool PrepareGroupImages();
+
+    // The caches images and fonts come from; until one is set, the application's.
+    void SetImageManager(ImageManager* images) { imageManager_ = images; }
+    void SetFontManager(FontManager* fonts) { fontManager_ = fonts; }
 
     const std::u16string& GetErrorText() const { return errorText_; }
     bool HasFailed() const { return failed_; }
@@ -220,6 +245,12 @@ private:
     bool IsLoaded(const BaseRes& record) const;
     bool LoadRecord(BaseRes& record);
     void DeleteAtlasCells(const std::u16string& ownerId);
+    ImageManager* GetImageManager() const;
+    FontManager* GetFontManager() const;
+    bool LoadAlphaImage(ZuvoImage& image, const ImageRes& record);
+    bool LoadAlphaGridImage(ZuvoImage& image, const ImageRes& record);
+    // The pixel operations of the record's modifiers, colorize to scale.
+    bool ApplyImageModifiers(ZuvoImage& image, const ImageRes& record);
     std::u16string FolderGroup(const std::u16string& folder) const;
 
     ResourceMap tables_[kTypeCount];
@@ -238,6 +269,8 @@ private:
     bool failed_ = false;
     std::set<std::u16string> loadedGroups_;
     size_t loadCursor_ = 0;
+    ImageManager* imageManager_ = nullptr;
+    FontManager* fontManager_ = nullptr;
 };
 
 } // namespace Zuvo

@@ -98,7 +98,10 @@ TEST_F(AtlasTest, ManifestTurnsCellsIntoRecordsThatGoWithTheirImage)
     EXPECT_EQ(door->mask, (std::vector<uint8_t>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(manager.GetResourceMap(Zuvo::ResourceManager::kAtlasCellType).size(), 4u);
 
+    // Unloading keeps the cells, so the group can be loaded again; deleting the group takes them.
     manager.UnloadGroup(u"images");
+    EXPECT_EQ(manager.GetResourceMap(Zuvo::ResourceManager::kAtlasCellType).size(), 4u);
+    manager.DeleteGroup(u"images");
     EXPECT_TRUE(manager.GetResourceMap(Zuvo::ResourceManager::kAtlasCellType).empty());
 }
 

@@ -1,10 +1,12 @@
 #include "app/TextTools.h"
 #include "audio/KVideo.h"
 #include "audio/ZuvoMovie.h"
+#include "gfx/ImageManager.h"
 #include "platform/PathResolver.h"
 #include "resources/ResourceManager.h"
 #include "resources/ResourceManagerException.h"
 #include "tests/support/LogCapture.h"
+#include "tests/gfx/RecordingRenderer.h"
 #include "tests/resources/ResourceTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@ class ResourceLoadingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        manager_.SetImageManager(&images_);
         ASSERT_TRUE(manager_.ParseResourcesFile(u"manifests/main.xml")) << platform::PathFromWide(manager_.GetErrorText());
         resourcetest::TakeBoxes();
     }
@@ -53,6 +56,9 @@ protected:
 
     resourcetest::FixtureFolder folder_;
     resourcetest::TestSoundHost host_;
+    // Pictures that decode their files without a window.
+    gfxtest::RecordingRenderer renderer_;
+    Zuvo::ImageManager images_;
     ResourceManager manager_;
 };
 
@@ -210,6 +216,7 @@ TEST_F(ResourceLoadingTest, FolderGroupsAreParsedAgainOnEveryLoad)
         EXPECT_TRUE(manager_.IsGroupLoaded(u"Scenes/Hall"));
         EXPECT_TRUE(sampleLoaded(u"SOUND_HALL_STEPS"));
         EXPECT_NE(manager_.GetMovieThrow(u"MOVIE_HALL"), nullptr);
+        EXPECT_EQ(manager_.GetImageThrow(u"IMAGE_HALL_ATLAS")->GetHeight(), 24);
         const ResourceManager::AtlasCellRes* lamp = manager_.GetAtlasCell(u"HALL_LAMP");
         ASSERT_NE(lamp, nullptr);
         EXPECT_EQ(lamp->ownerImageId, u"IMAGE_HALL_ATLAS");

@@ -100,13 +100,13 @@ TEST_F(ResourceManifestTest, ImageAttributesInTheirRecord)
     EXPECT_EQ(hero.rows, 2);
     EXPECT_EQ(hero.cols, 3);
     EXPECT_EQ(hero.celCount, 6);
-    EXPECT_EQ(hero.animType, 2);
-    EXPECT_EQ(hero.frameDelay, 4);
-    EXPECT_EQ(hero.beginDelay, 7);
-    EXPECT_EQ(hero.endDelay, 9);
-    EXPECT_EQ(hero.perFrameDelays, (std::vector<int>{1, 2}));
-    EXPECT_EQ(hero.frameMap, (std::vector<int>{5, 4, 3}));
-    EXPECT_EQ(std::vector<int>(hero.colorize, hero.colorize + 4), (std::vector<int>{255, 128, 0, 255}));
+    // Ping-pong builds its own frame map; the begin and end delays take the first and last frames.
+    EXPECT_EQ(hero.animInfo.type, Zuvo::ImageAnimInfo::kPingPong);
+    EXPECT_EQ(hero.animInfo.frameDelay, 4);
+    EXPECT_EQ(hero.animInfo.frameMap, (std::vector<int>{0, 1, 2, 3, 4, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(hero.animInfo.perFrameDelays, (std::vector<int>{7, 2, 4, 4, 4, 4, 4, 4, 4, 9}));
+    EXPECT_EQ(hero.animInfo.totalTime, 46);
+    EXPECT_EQ(hero.colorize, (Zuvo::Color{255, 128, 0, 255}));
     EXPECT_EQ(hero.rotation, 270);
     EXPECT_FALSE(hero.mirrorX);
     EXPECT_TRUE(hero.mirrorY);
@@ -122,8 +122,10 @@ TEST_F(ResourceManifestTest, ImageAttributesInTheirRecord)
     EXPECT_EQ(plain.alphaImagePath, u"res/pics/plain_a.png") << "used as written";
     EXPECT_FALSE(plain.useAlpha);
     EXPECT_EQ(plain.celCount, 5);
-    EXPECT_EQ(plain.frameDelay, 1) << "read only for animated images";
-    EXPECT_EQ(std::vector<int>(plain.colorize, plain.colorize + 4), (std::vector<int>{-1, -1, -1, -1}));
+    EXPECT_EQ(plain.animInfo.type, Zuvo::ImageAnimInfo::kNone);
+    EXPECT_EQ(plain.animInfo.frameDelay, 1) << "read only for animated images";
+    EXPECT_EQ(plain.animInfo.frameCount, 5);
+    EXPECT_EQ(plain.colorize, (Zuvo::Color{-1, -1, -1, -1}));
 
     // Mask of 2 x 3 stored column by column: pixel (1, 0) is the fourth byte.
     const auto& door = record<ResourceManager::ImageRes>(ResourceManager::kImageType, u"IMAGE_DOOR");

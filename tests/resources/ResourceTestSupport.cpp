@@ -23,9 +23,9 @@ public:
 
 } // namespace
 
-FixtureFolder::FixtureFolder() : previous_(std::filesystem::current_path())
+FixtureFolder::FixtureFolder(const std::filesystem::path& folder) : previous_(std::filesystem::current_path())
 {
-    std::filesystem::current_path(ZUVO_TEST_DATA_DIR);
+    std::filesystem::current_path(folder);
     platform::ClearPathCache();
     platform::MessageBoxService::clearRecorded();
 }

@@ -15,10 +15,11 @@
 
 namespace resourcetest {
 
-// The fixture folder becomes the working directory for the object's lifetime.
+// The fixture folder (or another) becomes the working directory, the program folder, for the
+// object's lifetime.
 class FixtureFolder {
 public:
-    FixtureFolder();
+    explicit FixtureFolder(const std::filesystem::path& folder = ZUVO_TEST_DATA_DIR);
     ~FixtureFolder();
     FixtureFolder(const FixtureFolder&) = delete;
     FixtureFolder& operator=(const FixtureFolder&) = delete;
