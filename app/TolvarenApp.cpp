@@ -18,6 +18,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/PathResolver.h"
 #include "resources/Profile.h"
+#include "resources/ResourceManager.h"
 #include "resources/ZuvoProperties.h"
 #include "scene/SceneManager.h"
 
@@ -33,6 +34,7 @@ constexpr int kBonusChapterSlot = 1;
 
 const char16_t* const kPreEndSymbolsPath = u"Res/resdb/preEndSymbols.xml";
 const char16_t* const kStrategyGuidePath = u"Res/guide/guide.xml";
+const char16_t* const kMapGroup = u"map";
 const char16_t* const kInventoryItemsFolder = u"Res/images/InvItems/";
 const char16_t* const kSceneVertexAnimationFolder = u"/VAO";
 // What the particle library's manager is initialised with: the atlases' starting scale and the
@@ -86,6 +88,8 @@ bool TolvarenApp::Init()
     LoadMusicTable();
     LoadStrategyGuide(kStrategyGuidePath);
     LoadResources(u"");
+    if (ResourceManager* resources = GetResourceManager())
+        resources->LoadGroup(kMapGroup);
     LoadInventoryItemImages(GetResourceManager(), kInventoryItemsFolder, GetStringManager());
 
     vertexAnimationManager = new VertexAnimationManager();
@@ -103,6 +107,9 @@ void TolvarenApp::OnShutdown()
     Profile::GetInstance()->Save();
     if (WidgetManager* manager = GetWidgetManager())
         manager->RemoveAllWidgets(true, false);
+    // An empty group name frees the resources of every group.
+    if (ResourceManager* resources = GetResourceManager())
+        resources->UnloadGroup(u"");
 }
 
 LogicalScreen TolvarenApp::ChooseLogicalScreen(int desktopWidth, int desktopHeight)

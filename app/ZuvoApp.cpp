@@ -7,6 +7,7 @@
 #include "audio/SoundEffectList.h"
 #include "objects/SharedBatches.h"
 #include "render/KWindow.h"
+#include "resources/ResourceManager.h"
 
 namespace Zuvo {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 const char16_t* const kDefaultManifestPath = u"res/resdb/resources.xml";
 const char16_t* const kStringTablePath = u"res/resdb/strings.xml";
 const char16_t* const kStringTableLanguage = u"en";
+const char* const kManifestErrorCaption = "Resourse.xml Error!!!";
 
 } // namespace
 
@@ -28,9 +30,10 @@ ZuvoApp::~ZuvoApp()
 bool ZuvoApp::LoadResources(const std::u16string& manifestPath)
 {
     const std::u16string manifest = manifestPath.empty() ? kDefaultManifestPath : manifestPath;
-    // Without a resource manager nothing can be declared.
-    const bool manifestRead = false;
-    (void)manifest;
+    ResourceManager* resources = GetResourceManager();
+    const bool manifestRead = resources && resources->ParseResourcesFile(manifest);
+    if (resources && !manifestRead)
+        KMiscTools::messageBox(kManifestErrorCaption, NarrowString(resources->GetErrorText()).c_str());
     stringManager_ = std::make_unique<StringManager>(kStringTablePath, kStringTableLanguage);
     SetParticleEmitterBatch(CreateQuadBatch(kParticleEmitterBatchQuads));
     LoadSfxList();

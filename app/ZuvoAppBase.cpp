@@ -27,6 +27,7 @@
 #include "render/Factories.h"
 #include "render/KGraphic.h"
 #include "render/KWindow.h"
+#include "resources/ResourceManager.h"
 #include "resources/ZuvoProperties.h"
 #include "resources/ZuvoPropertiesParser.h"
 #include "resources/ZuvoPropertiesWriter.h"
@@ -148,6 +149,7 @@ ZuvoAppBase::~ZuvoAppBase()
     delete screenGraphics_;
     Graphics::ForgetTargetImage(offscreenImage_);
     delete offscreenImage_;
+    delete resourceManager_;
     delete fontManager_;
     delete imageManager_;
     platform::ReleaseMaskCursor(openHandCursor_);
@@ -340,6 +342,7 @@ bool ZuvoAppBase::Init()
     if (bufferedRenderOn_)
         MakeOffscreenImage();
 
+    resourceManager_ = new ResourceManager();
     imageManager_ = new ImageManager();
     fontManager_ = new FontManager();
     CreateSoundManagers();
@@ -700,6 +703,8 @@ int ZuvoAppBase::Shutdown()
     logMessage("%s", line);
     OnShutdown();
     FlushDeferredDeletes();
+    delete resourceManager_;
+    resourceManager_ = nullptr;
     // Every font and image goes, referenced or not; the resource manager has let go of its handles by
     // now. The fonts hold page images, so they go first.
     delete fontManager_;

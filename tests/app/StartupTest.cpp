@@ -11,7 +11,10 @@
 #include "app/WidgetManager.h"
 #include "audio/MusicManager.h"
 #include "objects/VertexAnimationManager.h"
+#include "gfx/KImage.h"
+#include "platform/MessageBoxService.h"
 #include "platform/PathResolver.h"
+#include "resources/ResourceManager.h"
 #include "platform/SingleInstance.h"
 #include "platform/StockCursors.h"
 #include "resources/Profile.h"
@@ -107,6 +110,17 @@ protected:
 
     std::u16string programFolder() const { return platform::WideFromPath(program_.str()); }
     void ship(const std::string& relative, const std::string& contents) const { program_.write(relative, contents); }
+    void shipPicture(const std::string& relative) const
+    {
+        KImage image;
+        image.setPixels(4, 4, true, KImage::allocatePixels(4, 4));
+        std::fill_n(image.pixels, 16, KImage::pixel(1, 2, 3, 255));
+        unsigned char* data = nullptr;
+        size_t size = 0;
+        ASSERT_TRUE(KImage::encode(K_IMAGE_PNG, &data, &size, image));
+        ship(relative, std::string(reinterpret_cast<char*>(data), size));
+        std::free(data);
+    }
 
     // The log's texts without their time stamps.
     std::vector<std::string> logTexts() const
@@ -144,8 +158,15 @@ TEST_F(StartupTest, InitRunsInOrderAndLeavesTheGameReadyToRun)
     ship("Res/resdb/preEndSymbols.xml", "<PreEnd>.,!</PreEnd>\n");
     ship("res/resdb/strings.xml", "<Stringlist lang=\"en\"><Text id=\"TT_A\">Alpha</Text></Stringlist>\n");
     program_.write("Res/Scenes/CH1-StreetNew/scene_base.xml", "");
+    shipPicture("Res/images/map.png");
+    ship("res/resdb/resources.xml", "<ResourceManifest>\n"
+                                    "<Resources id=\"map\"><Image id=\"IMAGE_MAP\" path=\"Res/images/map.png\"/></Resources>\n"
+                                    "<Resources id=\"later\"><Image id=\"IMAGE_LATER\" path=\"Res/images/map.png\"/></Resources>\n"
+                                    "</ResourceManifest>\n");
     program_.write("Res/Scenes/.svn/entries", "");
 
+    // Pictures load through a renderer.
+    gfxtest::RecordingRenderer renderer;
     StartupApp app(programFolder(), {{3, {}}});
     ASSERT_TRUE(app.Init());
 
@@ -192,9 +213,31 @@ TEST_F(StartupTest, InitRunsInOrderAndLeavesTheGameReadyToRun)
     EXPECT_EQ(app.GetStringManager()->GetLanguage(), u"en");
     EXPECT_TRUE(app.noCurrentUser);
     EXPECT_FALSE(app.damagedProfileDeleted);
+    // The manifest is read and the map group loaded at once; other groups wait.
+    ASSERT_NE(app.GetResourceManager(), nullptr);
+    EXPECT_TRUE(app.GetResourceManager()->IsGroupLoaded(u"map"));
+    EXPECT_FALSE(app.GetResourceManager()->IsGroupLoaded(u"later"));
+    EXPECT_TRUE(app.GetResourceManager()->GetLoadedImage(u"IMAGE_MAP"));
     ASSERT_NE(app.vertexAnimationManager, nullptr);
     EXPECT_EQ(app.vertexAnimationManager->GetSourceFolders(),
               (std::vector<std::u16string>{u"Res/Scenes/CH1-StreetNew/VAO"}));
+}
+
+TEST_F(StartupTest, ManifestThatDoesNotParseIsShownAndStartUpGoesOn)
+{
+    platform::MessageBoxService::setHeadless(true);
+    platform::MessageBoxService::clearRecorded();
+    ship("res/resdb/resources.xml", "<Resources id=\"map\"/>\n");
+    ship("res/resdb/strings.xml", "<Stringlist lang=\"en\"><Text id=\"TT_A\">Alpha</Text></Stringlist>\n");
+    StartupApp app(programFolder(), {{3, {}}});
+    ASSERT_TRUE(app.Init());
+    const std::vector<platform::RecordedMessageBox> boxes = platform::MessageBoxService::recorded();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0].caption, "Resourse.xml Error!!!");
+    EXPECT_NE(boxes[0].text.find("Expecting ResourceManifest tag."), std::string::npos) << boxes[0].text;
+    // The string table and the rest still came.
+    EXPECT_EQ(app.GetStringManager()->GetString(u"TT_A"), u"Alpha");
+    EXPECT_NE(app.splashWidget, nullptr);
 }
 
 TEST_F(StartupTest, WindowFactoryTriesTheRenderersInOrderUntilOneWorks)
