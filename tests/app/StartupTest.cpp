@@ -57,9 +57,12 @@ public:
     {
     }
 
-    // The window outlives this part of the object: it must not report into it any more.
+    // The window outlives this part of the object: it must not report into it any more. The
+    // screens start-up put up (the splash) go with the application when no shut-down ran.
     ~StartupApp() override
     {
+        if (Zuvo::WidgetManager* manager = GetWidgetManager())
+            manager->RemoveAllWidgets(true, false);
         if (FakeWindow* window = this->window()) {
             window->onDestroy = nullptr;
             window->journal = nullptr;
