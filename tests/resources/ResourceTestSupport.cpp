@@ -1,7 +1,5 @@
 #include "tests/resources/ResourceTestSupport.h"
 
-#include "platform/PathResolver.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,19 +20,6 @@ public:
     ::testing::AddGlobalTestEnvironment(new ResourceEnvironment);
 
 } // namespace
-
-FixtureFolder::FixtureFolder(const std::filesystem::path& folder) : previous_(std::filesystem::current_path())
-{
-    std::filesystem::current_path(folder);
-    platform::ClearPathCache();
-    platform::MessageBoxService::clearRecorded();
-}
-
-FixtureFolder::~FixtureFolder()
-{
-    std::filesystem::current_path(previous_);
-    platform::ClearPathCache();
-}
 
 TestSoundHost::TestSoundHost()
 {

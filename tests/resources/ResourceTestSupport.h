@@ -7,6 +7,7 @@
 #include "audio/SoundHost.h"
 #include "audio/SoundManager.h"
 #include "platform/MessageBoxService.h"
+#include "tests/support/WorkingFolder.h"
 
 #include <filesystem>
 #include <memory>
@@ -17,15 +18,9 @@ namespace resourcetest {
 
 // The fixture folder (or another) becomes the working directory, the program folder, for the
 // object's lifetime.
-class FixtureFolder {
+class FixtureFolder : public testsupport::WorkingFolder {
 public:
-    explicit FixtureFolder(const std::filesystem::path& folder = ZUVO_TEST_DATA_DIR);
-    ~FixtureFolder();
-    FixtureFolder(const FixtureFolder&) = delete;
-    FixtureFolder& operator=(const FixtureFolder&) = delete;
-
-private:
-    std::filesystem::path previous_;
+    explicit FixtureFolder(const std::filesystem::path& folder = ZUVO_TEST_DATA_DIR) : WorkingFolder(folder) {}
 };
 
 class TestSoundHost : public Zuvo::SoundHost {
