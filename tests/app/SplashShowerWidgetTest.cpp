@@ -9,6 +9,7 @@
 #include "tests/app/AppHarness.h"
 #include "tests/gfx/RecordingRenderer.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WorkingFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -55,12 +56,6 @@ public:
 
 class SplashShowerWidgetTest : public ::testing::Test {
 protected:
-    SplashShowerWidgetTest() : previousFolder_(std::filesystem::current_path())
-    {
-        std::filesystem::current_path(program_.path());
-    }
-    ~SplashShowerWidgetTest() override { std::filesystem::current_path(previousFolder_); }
-
     void writeLogo(const std::string& name, int width, int height)
     {
         KImage image;
@@ -81,7 +76,7 @@ protected:
     }
 
     testsupport::TempDir program_;
-    std::filesystem::path previousFolder_;
+    testsupport::WorkingFolder workingFolder_{program_.path()};
     gfxtest::RecordingRenderer renderer_;
     Journal journal_;
     apptest::AppHarness<SplashApp> app_{journal_};

@@ -25,6 +25,7 @@
 #include "tests/gfx/RecordingRenderer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UserFolderSandbox.h"
+#include "tests/support/WorkingFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -104,12 +105,8 @@ private:
 
 class StartupTest : public ::testing::Test {
 protected:
-    StartupTest() : previousFolder_(std::filesystem::current_path()) { logdetail::ResetForTests(); }
-    ~StartupTest() override
-    {
-        std::filesystem::current_path(previousFolder_);
-        logdetail::ResetForTests();
-    }
+    StartupTest() { logdetail::ResetForTests(); }
+    ~StartupTest() override { logdetail::ResetForTests(); }
 
     std::u16string programFolder() const { return platform::WideFromPath(program_.str()); }
     void ship(const std::string& relative, const std::string& contents) const { program_.write(relative, contents); }
@@ -145,7 +142,9 @@ protected:
     testsupport::ScopedEnv runtimeEnv_{"XDG_RUNTIME_DIR", runtime_.str()};
     testsupport::UserFolderSandbox user_;
     testsupport::TempDir program_;
-    std::filesystem::path previousFolder_;
+    // Start-up makes the program folder the working folder; the test's own comes back afterwards.
+    std::filesystem::path previousFolder_ = std::filesystem::current_path();
+    testsupport::WorkingFolder workingFolder_{previousFolder_};
 };
 
 size_t IndexOf(const std::vector<std::string>& lines, const std::string& text)
