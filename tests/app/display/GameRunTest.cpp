@@ -223,7 +223,9 @@ TEST(GameRunTest, StartsShowsTheSplashAndShutsDownInOrderWhenClosed)
     EXPECT_GT(last.g, last.r + 30) << last.r << "," << last.g << "," << last.b;
     EXPECT_GT(last.g, last.b + 10) << last.r << "," << last.g << "," << last.b;
     ASSERT_TRUE(testsupport::RunXdotool("windowfocus --sync " + window)) << game.output() << game.log();
-    ASSERT_TRUE(testsupport::RunXdotool("key --window " + window + " alt+F4")) << game.output() << game.log();
+    // xdotool may report a failure when the window is gone before it has sent the key release;
+    // whether the game closed tells.
+    testsupport::RunXdotool("key --window " + window + " alt+F4");
     EXPECT_EQ(game.waitForExit(60s), 0) << game.output() << game.log();
 
     const std::vector<std::string> lines = game.logTexts();
