@@ -1,5 +1,7 @@
 #include "render/Factories.h"
 
+#include "render/gl/KWindowGL.h"
+
 namespace {
 
 int currentKind = kRendererNone;
@@ -9,11 +11,13 @@ int currentKind = kRendererNone;
 KWindow* createKWindow(int kind)
 {
     switch (kind) {
-    case kRendererDirect3D9:
-    case kRendererDirect3D8:
     case kRendererOpenGL:
         currentKind = kind;
-        // The back ends come with the window layer; until then no kind has a window object.
+        return new KWindowGL(true);
+    case kRendererDirect3D9:
+    case kRendererDirect3D8:
+        currentKind = kind;
+        // Direct3D is not part of this build.
         return nullptr;
     default:
         return nullptr;

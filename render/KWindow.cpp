@@ -1,1 +1,17 @@
 #include "render/KWindow.h"
+
+namespace {
+
+KWindow* currentWindow = nullptr;
+
+} // namespace
+
+KWindow* getCurrentKWindow()
+{
+    return currentWindow;
+}
+
+void setCurrentKWindow(KWindow* window)
+{
+    currentWindow = window;
+}

@@ -44,6 +44,9 @@ public:
     virtual bool toggleFullScreen(bool fullScreen) = 0;
     virtual void setTitle(const char* title) = 0;
     virtual void setBrightness(float brightness) = 0;
+    // Kept in their places; no back end gives them any effect.
+    virtual void reservedA(uint32_t value) = 0;
+    virtual void reservedB(uint32_t value) = 0;
     virtual bool isQuitting() = 0;
     virtual void setQuitting(bool quitting) = 0;
     virtual void terminate() = 0;
@@ -63,6 +66,7 @@ public:
     virtual char* getAdapterName(char* buffer, int length) = 0;
     virtual bool getMaxTextureSize(int& width, int& height) = 0;
     virtual bool supportsNonSquareTextures() = 0;
+    virtual void reservedC(uint32_t value) = 0;
     virtual void setMaxFrameRate(int rate) = 0;
     virtual void resetFrameTiming() = 0;
     virtual double getFrameTime() = 0;
@@ -95,3 +99,8 @@ public:
     virtual float getScale() = 0;
     virtual void setAlphaTest(bool enable, uint8_t reference) = 0;
 };
+
+// The window created or toggled last, through which the input functions, the message boxes and the
+// picture back ends reach it; null when none exists.
+KWindow* getCurrentKWindow();
+void setCurrentKWindow(KWindow* window);

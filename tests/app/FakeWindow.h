@@ -44,6 +44,8 @@ public:
     }
     void setTitle(const char*) override {}
     void setBrightness(float value) override { brightness.push_back(value); }
+    void reservedA(uint32_t) override {}
+    void reservedB(uint32_t) override {}
     bool isQuitting() override { return quitting; }
     void setQuitting(bool value) override { quitting = value; }
     void terminate() override { terminated = true; }
@@ -67,6 +69,7 @@ public:
         return true;
     }
     bool supportsNonSquareTextures() override { return true; }
+    void reservedC(uint32_t) override {}
     void setMaxFrameRate(int) override {}
     void resetFrameTiming() override {}
     double getFrameTime() override { return 0; }

@@ -1,6 +1,10 @@
 #include "render/Factories.h"
 
+#include "render/gl/KWindowGL.h"
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 class FactoriesTest : public ::testing::Test {
 protected:
@@ -17,11 +21,14 @@ TEST_F(FactoriesTest, BeforeAnyWindowThereIsNoKindAndNoPictureOrBatch)
 
 TEST_F(FactoriesTest, AKnownKindBecomesCurrentAndAnUnknownKindChangesNothing)
 {
-    // No back end is built yet, so every window object is null; the kind is recorded all the same.
-    for (int kind : {kRendererDirect3D9, kRendererDirect3D8, kRendererOpenGL}) {
+    // Only the OpenGL back end is built; the kind is recorded all the same.
+    for (int kind : {kRendererDirect3D9, kRendererDirect3D8}) {
         EXPECT_EQ(createKWindow(kind), nullptr);
         EXPECT_EQ(CurrentRendererKind(), kind);
     }
+    std::unique_ptr<KWindow> window(createKWindow(kRendererOpenGL));
+    EXPECT_NE(dynamic_cast<KWindowGL*>(window.get()), nullptr);
+    EXPECT_EQ(CurrentRendererKind(), kRendererOpenGL);
     for (int unknown : {2, 4, -1}) {
         EXPECT_EQ(createKWindow(unknown), nullptr);
         EXPECT_EQ(CurrentRendererKind(), kRendererOpenGL) << unknown;

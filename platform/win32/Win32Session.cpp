@@ -1,0 +1,250 @@
+#include "platform/win32/Win32Session.h"
+
+#include "platform/win32/Win32Constants.h"
+
+#include <SDL_syswm.h>
+
+#include <algorithm>
+
+namespace platform::win32 {
+
+Win32Session& Win32Session::instance()
+{
+    static Win32Session session;
+    return session;
+}
+
+bool Win32Session::ensureVideo()
+{
+    if (videoStarted_)
+        return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    // A click that activates the window is still a click, as on the system the engine expects.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // The display server's own event times, for double clicks that do not depend on when we pump.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    videoStarted_ = true;
+    return true;
+}
+
+Win32Window* Win32Session::find(HWND window) const
+{
+    if (!window)
+        return nullptr;
+    for (const auto& candidate : windows_)
+        if (candidate.get() == window)
+            return candidate.get();
+    return nullptr;
+}
+
+Win32Window* Win32Session::findSdl(uint32_t sdlWindowId) const
+{
+    for (const auto& candidate : windows_)
+        if (candidate->sdlId() == sdlWindowId)
+            return candidate.get();
+    return nullptr;
+}
+
+void Win32Session::post(HWND window, UINT message, WPARAM wParam, LPARAM lParam, uint32_t time,
+                        const KeySnapshot& keys)
+{
+    queue_.push_back(makeMessage(window, message, wParam, lParam, time, keys));
+}
+
+void Win32Session::postNext(HWND window, UINT message, WPARAM wParam, LPARAM lParam, uint32_t time,
+                            const KeySnapshot& keys)
+{
+    queue_.push_front(makeMessage(window, message, wParam, lParam, time, keys));
+}
+
+Win32Session::QueuedMessage Win32Session::makeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                                      uint32_t time, const KeySnapshot& keys)
+{
+    QueuedMessage queued;
+    queued.message.hwnd = window;
+    queued.message.message = message;
+    queued.message.wParam = wParam;
+    queued.message.lParam = lParam;
+    queued.message.time = time;
+    queued.message.pt = cursorPosition();
+    queued.keys = keys;
+    return queued;
+}
+
+void Win32Session::pumpEvents()
+{
+    if (!videoStarted_)
+        return;
+    SDL_PumpEvents();
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+        if (event.type == SDL_SYSWMEVENT) {
+            noteServerEvent(event);
+            continue;
+        }
+        if (event.type == SDL_MOUSEMOTION)
+            warpPending_ = false;
+        TranslateSdlEvent(*this, event);
+    }
+}
+
+void Win32Session::noteServerEvent(const SDL_Event& event)
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    const SDL_SysWMmsg* message = event.syswm.msg;
+    if (!message || message->subsystem != SDL_SYSWM_X11)
+        return;
+    const XEvent& serverEvent = message->msg.x11.event;
+    switch (serverEvent.type) {
+    case ButtonPress:
+    case ButtonRelease:
+        inputTime_ = static_cast<uint32_t>(serverEvent.xbutton.time);
+        hasInputTime_ = true;
+        break;
+    case KeyPress:
+    case KeyRelease:
+        inputTime_ = static_cast<uint32_t>(serverEvent.xkey.time);
+        hasInputTime_ = true;
+        break;
+    default:
+        break;
+    }
+#else
+    (void)event;
+#endif
+}
+
+uint32_t Win32Session::inputTime(uint32_t fallback) const
+{
+    return hasInputTime_ ? inputTime_ : fallback;
+}
+
+POINT Win32Session::cursorPosition()
+{
+    if (warpPending_)
+        return warpedTo_;
+    POINT point;
+    if (!videoStarted_)
+        return point;
+    int x = 0;
+    int y = 0;
+    // SDL answers the global position from a cache that may lag behind the events already taken;
+    // the position inside the window under the pointer is as new as those events.
+    if (SDL_Window* focus = SDL_GetMouseFocus()) {
+        int windowX = 0;
+        int windowY = 0;
+        SDL_GetWindowPosition(focus, &windowX, &windowY);
+        SDL_GetMouseState(&x, &y);
+        point.x = windowX + x;
+        point.y = windowY + y;
+    } else {
+        SDL_GetGlobalMouseState(&x, &y);
+        point.x = x;
+        point.y = y;
+    }
+    return point;
+}
+
+void Win32Session::cursorWarped(POINT to)
+{
+    warpPending_ = true;
+    warpedTo_ = to;
+}
+
+bool Win32Session::take(MSG* out, HWND window, UINT first, UINT last, bool remove)
+{
+    const bool anyNumber = first == 0 && last == 0;
+    for (auto it = queue_.begin(); it != queue_.end(); ++it) {
+        const MSG& message = it->message;
+        // A window filter leaves thread messages, WM_QUIT among them, in the queue.
+        if (window && message.hwnd != window)
+            continue;
+        if (!anyNumber && (message.message < first || message.message > last))
+            continue;
+        *out = message;
+        currentKeys_ = it->keys;
+        if (remove)
+            queue_.erase(it);
+        return true;
+    }
+    return false;
+}
+
+void Win32Session::dropMessagesOf(HWND window)
+{
+    queue_.erase(std::remove_if(queue_.begin(), queue_.end(),
+                                [window](const QueuedMessage& queued) { return queued.message.hwnd == window; }),
+                 queue_.end());
+}
+
+void Win32Session::applyCursorVisibility()
+{
+    if (videoStarted_)
+        SDL_ShowCursor(cursorCounter_ >= 0 ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void Win32Session::setClip(const RECT* rect)
+{
+    clipActive_ = rect != nullptr;
+    if (rect)
+        clipRect_ = *rect;
+    for (const auto& window : windows_)
+        applyClip(*window);
+}
+
+void Win32Session::applyClip(Win32Window& window)
+{
+    if (!window.sdl)
+        return;
+    if (!clipActive_) {
+        SDL_SetWindowMouseRect(window.sdl, nullptr);
+        return;
+    }
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(window.sdl, &x, &y);
+    SDL_Rect area;
+    area.x = clipRect_.left - x;
+    area.y = clipRect_.top - y;
+    area.w = std::max(1, static_cast<int>(clipRect_.right - clipRect_.left));
+    area.h = std::max(1, static_cast<int>(clipRect_.bottom - clipRect_.top));
+    SDL_SetWindowMouseRect(window.sdl, &area);
+}
+
+SDL_DisplayMode Win32Session::desktopMode()
+{
+    SDL_DisplayMode mode{};
+    if (ensureVideo())
+        SDL_GetDesktopDisplayMode(0, &mode);
+    return mode;
+}
+
+SDL_DisplayMode Win32Session::currentMode()
+{
+    return modeChanged_ ? changedMode_ : desktopMode();
+}
+
+void Win32Session::setCurrentMode(const SDL_DisplayMode* mode)
+{
+    modeChanged_ = mode != nullptr;
+    if (mode)
+        changedMode_ = *mode;
+}
+
+KeySnapshot LiveKeySnapshot()
+{
+    KeySnapshot keys;
+    const SDL_Keymod mods = SDL_GetModState();
+    keys.shift = (mods & KMOD_SHIFT) != 0;
+    keys.control = (mods & KMOD_CTRL) != 0;
+    keys.alt = (mods & KMOD_ALT) != 0;
+    const uint32_t buttons = SDL_GetMouseState(nullptr, nullptr);
+    keys.leftButton = (buttons & SDL_BUTTON_LMASK) != 0;
+    keys.rightButton = (buttons & SDL_BUTTON_RMASK) != 0;
+    keys.middleButton = (buttons & SDL_BUTTON_MMASK) != 0;
+    return keys;
+}
+
+} // namespace platform::win32

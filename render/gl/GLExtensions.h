@@ -1,0 +1,41 @@
+#pragma once
+// The OpenGL and window-system extension functions the OpenGL window finds at start-up, shared by
+// the OpenGL pictures and batches. A pointer stays null when its extension is missing.
+
+#include "platform/win32/Win32Types.h"
+
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+struct GLExtensions {
+    // Multitexturing.
+    PFNGLMULTITEXCOORD2FARBPROC multiTexCoord2fARB = nullptr;
+    PFNGLACTIVETEXTUREARBPROC activeTextureARB = nullptr;
+    PFNGLCLIENTACTIVETEXTUREARBPROC clientActiveTextureARB = nullptr;
+    // Vertex buffers.
+    PFNGLGENBUFFERSARBPROC genBuffersARB = nullptr;
+    PFNGLBINDBUFFERARBPROC bindBufferARB = nullptr;
+    PFNGLBUFFERDATAARBPROC bufferDataARB = nullptr;
+    PFNGLDELETEBUFFERSARBPROC deleteBuffersARB = nullptr;
+    // Fragment programs.
+    PFNGLPROGRAMSTRINGARBPROC programStringARB = nullptr;
+    PFNGLBINDPROGRAMARBPROC bindProgramARB = nullptr;
+    PFNGLGENPROGRAMSARBPROC genProgramsARB = nullptr;
+    PFNGLDELETEPROGRAMSARBPROC deleteProgramsARB = nullptr;
+    PFNGLPROGRAMLOCALPARAMETER4FARBPROC programLocalParameter4fARB = nullptr;
+    // Window-system extensions.
+    BOOL (*swapIntervalEXT)(int interval) = nullptr;
+    const char* (*getExtensionsStringARB)(HDC deviceContext) = nullptr;
+    const char* (*getExtensionsStringEXT)() = nullptr;
+    // Pbuffers bound as textures, typed by the picture back end that calls them.
+    PROC choosePixelFormatARB = nullptr;
+    PROC createPbufferARB = nullptr;
+    PROC getPbufferDCARB = nullptr;
+    PROC releasePbufferDCARB = nullptr;
+    PROC destroyPbufferARB = nullptr;
+    PROC bindTexImageARB = nullptr;
+    PROC releaseTexImageARB = nullptr;
+    PROC queryPbufferARB = nullptr;
+
+    static GLExtensions& instance();
+};

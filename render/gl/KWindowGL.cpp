@@ -1,0 +1,1367 @@
+#include "render/gl/KWindowGL.h"
+
+#include "app/InstanceCheck.h"
+#include "app/KInput.h"
+#include "app/KWindowEvent.h"
+#include "app/Log.h"
+#include "app/TextTools.h"
+#include "gfx/KImage.h"
+#include "platform/Clock.h"
+#include "platform/PathResolver.h"
+#include "platform/win32/Win32Api.h"
+#include "platform/win32/Wgl.h"
+#include "platform/win32/WindowLayerServices.h"
+#include "render/KAspectRule.h"
+#include "render/KStoredPointer.h"
+#include "render/KWindowEventMap.h"
+#include "render/gl/GLDrawState.h"
+#include "render/gl/GLExtensions.h"
+
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+using namespace platform::win32;
+
+namespace {
+
+constexpr DWORD kWindowedStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr WORD kToggleCommand = 1024;
+constexpr size_t kMaxTitleChars = 255;
+constexpr size_t kMaxAdapterNameBytes = 255;
+constexpr int kDefaultTextureSize = 1024;
+constexpr int kMinimumModeBits = 15;
+constexpr int kRenderTargetRequired = 1;
+constexpr double kNearPlane = -100.0;
+constexpr double kFarPlane = 100.0;
+constexpr char16_t kDefaultClassName[] = u"__dovuv_default_wclass_";
+constexpr char16_t kTestClassName[] = u"__dovuv_opengl_acceltest_class_";
+constexpr char kTestTitle[] = "_dovuv_test_opengl_acceleration";
+constexpr int kTestWidth = 800;
+constexpr int kTestHeight = 600;
+
+bool hasExtension(const std::string& list, const char* name)
+{
+    const size_t length = std::strlen(name);
+    for (size_t at = list.find(name); at != std::string::npos; at = list.find(name, at + 1)) {
+        const bool startsWord = at == 0 || list[at - 1] == ' ';
+        const bool endsWord = at + length == list.size() || list[at + length] == ' ';
+        if (startsWord && endsWord)
+            return true;
+    }
+    return false;
+}
+
+std::string lowerCase(const char* text)
+{
+    std::string out = text ? text : "";
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+const char* glString(GLenum name)
+{
+    return reinterpret_cast<const char*>(glGetString(name));
+}
+
+template <class Function>
+Function lookUp(const char* name)
+{
+    return reinterpret_cast<Function>(wglGetProcAddress(name));
+}
+
+template <class... Pointers>
+bool allFound(Pointers... pointers)
+{
+    return ((pointers != nullptr) && ...);
+}
+
+const char* supported(bool flag)
+{
+    return flag ? "supported" : "NOT supported";
+}
+
+std::u16string widenTitle(const char* title)
+{
+    std::u16string wide = Zuvo::WidenString(title ? title : "");
+    if (wide.size() > kMaxTitleChars)
+        wide.resize(kMaxTitleChars);
+    return wide;
+}
+
+// The single-instance check names the class, so that a second copy of the game finds this window.
+std::u16string preparedClassName()
+{
+    return IsWindowClassNamePrepared() ? GetWindowClassName() : std::u16string(kDefaultClassName);
+}
+
+} // namespace
+
+KWindowGL::KWindowGL(bool depthBufferWanted) : depthBufferWanted_(depthBufferWanted) {}
+
+KWindowGL::~KWindowGL()
+{
+    messageHook_ = nullptr;
+    eventCallback_ = nullptr;
+    cleanUp();
+    if (getCurrentKWindow() == this)
+        setCurrentKWindow(nullptr);
+}
+
+void KWindowGL::setAspectCorrection(bool enable)
+{
+    aspectCorrection_ = enable;
+}
+
+void KWindowGL::setMinimumRequirements(int textureSize, uint32_t, int flags)
+{
+    minimumTextureSize_ = textureSize;
+    requirementFlags_ = flags;
+}
+
+int KWindowGL::getDesktopWidth()
+{
+    return GetSystemMetrics(SM_CXSCREEN);
+}
+
+int KWindowGL::getDesktopHeight()
+{
+    return GetSystemMetrics(SM_CYSCREEN);
+}
+
+int KWindowGL::getDesktopRefreshRate()
+{
+    if (fullScreen_)
+        return refreshRate_;
+    DEVMODEW mode;
+    return EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode) ? static_cast<int>(mode.dmDisplayFrequency)
+                                                                       : refreshRate_;
+}
+
+bool KWindowGL::canFitWindow(int width, int height)
+{
+    RECT outer{0, 0, width, height};
+    AdjustWindowRectEx(&outer, kWindowedStyle, 0, 0);
+    return outer.right - outer.left <= getDesktopWidth() && outer.bottom - outer.top <= getDesktopHeight();
+}
+
+bool KWindowGL::failCreation(const char* line)
+{
+    if (!testWindow_ && line)
+        logMessage("%s", line);
+    cleanUp();
+    return false;
+}
+
+void KWindowGL::applyAspectRule()
+{
+    const KAspectResult result = KAspectRule::apply(gameWidth_, gameHeight_, getDesktopWidth(), getDesktopHeight(),
+                                                    !fullScreen_, aspectCorrection_, true, "OpenGL:");
+    areaX_ = result.areaX;
+    areaY_ = result.areaY;
+    areaWidth_ = result.areaWidth;
+    areaHeight_ = result.areaHeight;
+    scale_ = result.scale;
+    widescreen_ = result.widescreen;
+    corrected_ = result.corrected;
+    displayWidth_ = result.displayWidth;
+    displayHeight_ = result.displayHeight;
+}
+
+void KWindowGL::useGameSizeAsDisplay()
+{
+    fullScreen_ = false;
+    scale_ = 1.0f;
+    corrected_ = false;
+    areaX_ = areaY_ = 0;
+    areaWidth_ = displayWidth_ = gameWidth_;
+    areaHeight_ = displayHeight_ = gameHeight_;
+}
+
+bool KWindowGL::changeDisplayMode()
+{
+    DEVMODEW mode;
+    mode.dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT;
+    mode.dmBitsPerPel = static_cast<DWORD>(depth_);
+    mode.dmPelsWidth = static_cast<DWORD>(displayWidth_);
+    mode.dmPelsHeight = static_cast<DWORD>(displayHeight_);
+    return ChangeDisplaySettingsW(&mode, CDS_FULLSCREEN) == DISP_CHANGE_SUCCESSFUL;
+}
+
+bool KWindowGL::createGameWindow(int width, int height, int depth, bool windowed, const char* title, int)
+{
+    cleanUp();
+    className_ = testWindow_ ? kTestClassName : preparedClassName();
+    if (!testWindow_)
+        logMessage("OpenGL: creating %dx%d game window (%s mode)", width, height, windowed ? "windowed" : "fullscreen");
+    HINSTANCE module = GetModuleHandleW(nullptr);
+    WNDCLASSEXW existing;
+    if (GetClassInfoExW(module, className_.c_str(), &existing))
+        UnregisterClassW(className_.c_str(), module);
+    WNDCLASSEXW windowClass;
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = &KWindowGL::windowProcedure;
+    windowClass.hInstance = module;
+    windowClass.lpszClassName = className_.c_str();
+    if (!RegisterClassExW(&windowClass))
+        return failCreation("OpenGL: RegisterClassEx ERROR");
+    classRegistered_ = true;
+    arrowCursor_ = LoadCursorW(nullptr, IDC_ARROW);
+
+    gameWidth_ = width;
+    gameHeight_ = height;
+    fullScreen_ = !windowed;
+    fullScreenReturnPending_ = false;
+    skipNextInactiveWait_ = false;
+    requestedDepth_ = depth_ = depth;
+    applyAspectRule();
+    DEVMODEW current;
+    if (EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &current)) {
+        if (depth_ == -1)
+            depth_ = static_cast<int>(current.dmBitsPerPel);
+        refreshRate_ = static_cast<int>(current.dmDisplayFrequency);
+    }
+
+    if (fullScreen_) {
+        if (!changeDisplayMode()) {
+            if (!testWindow_)
+                logMessage("OpenGL: failed to switch to fullscreen, continuing in windowed mode");
+            useGameSizeAsDisplay();
+        } else if (!testWindow_) {
+            logMessage("OpenGL: switched to fullscreen mode, %dx%dx%d", displayWidth_, displayHeight_, depth_);
+        }
+    }
+
+    const DWORD style = fullScreen_ ? WS_POPUP : kWindowedStyle;
+    RECT outer{0, 0, displayWidth_, displayHeight_};
+    AdjustWindowRectEx(&outer, style, 0, 0);
+    const int outerWidth = outer.right - outer.left;
+    const int outerHeight = outer.bottom - outer.top;
+    const ACCEL toggle{static_cast<BYTE>(FVIRTKEY | FNOINVERT | FALT), static_cast<WORD>(VK_RETURN), kToggleCommand};
+    accelerators_ = CreateAcceleratorTableW(&toggle, 1);
+    title_ = widenTitle(title);
+    window_ = CreateWindowExW(0, className_.c_str(), title_.c_str(), style, (getDesktopWidth() - outerWidth) / 2,
+                              (getDesktopHeight() - outerHeight) / 2, outerWidth, outerHeight, nullptr, nullptr,
+                              module, nullptr);
+    if (!window_)
+        return failCreation("OpenGL: CreateWindowEx ERROR");
+    if (!testWindow_)
+        SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    if (fullScreen_)
+        SetWindowPos(window_, nullptr, 0, 0, displayWidth_, displayHeight_, SWP_NOZORDER | SWP_NOREDRAW);
+    if (!testWindow_) {
+        ShowWindow(window_, SW_SHOWNORMAL);
+        UpdateWindow(window_);
+        SetFocus(window_);
+    }
+
+    PIXELFORMATDESCRIPTOR format;
+    format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+    format.iPixelType = PFD_TYPE_RGBA;
+    format.cColorBits = static_cast<BYTE>(depth_);
+    format.cDepthBits = depthBufferWanted_ ? 16 : 0;
+    deviceContext_ = GetDC(window_);
+    const int chosen = ChoosePixelFormat(deviceContext_, &format);
+    if (!chosen)
+        return failCreation("OpenGL: ChoosePixelFormat ERROR");
+    if (!SetPixelFormat(deviceContext_, chosen, &format))
+        return failCreation("OpenGL: SetPixelFormat ERROR");
+    renderingContext_ = wglCreateContext(deviceContext_);
+    if (!renderingContext_)
+        return failCreation("OpenGL: wglCreateContext ERROR");
+    if (!wglMakeCurrent(deviceContext_, renderingContext_))
+        return failCreation("OpenGL: wglMakeCurrent ERROR");
+
+    drawingWidth_ = surfaceWidth_ = gameWidth_;
+    drawingHeight_ = surfaceHeight_ = gameHeight_;
+    renderingToTarget_ = false;
+    if (!testWindow_) {
+        glShadeModel(GL_SMOOTH);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_LIGHTING);
+        glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(0, gameWidth_, 0, gameHeight_, kNearPlane, kFarPlane);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        setGameAreaViewport();
+        for (int i = 0; i < 2; ++i) {
+            clearToBlack();
+            flipBackBuffer(true);
+        }
+        logMessage("OpenGL: game window successfully created, actual size is %dx%d", areaWidth_, areaHeight_);
+    }
+
+    readCapabilities();
+    if (pixelShaders_)
+        glDisable(GL_FRAGMENT_PROGRAM_ARB);
+    if (!testWindow_)
+        confineCursor();
+
+    if (testWindow_) {
+        resetFrameTiming();
+        processMessages();
+        return true;
+    }
+
+    GLDrawState::resetDrawState(this);
+    platform::win32::InstallWindowLayerServices();
+    KInput::initialize(this);
+    if (fullScreen_)
+        confineCursor();
+    setCurrentKWindow(this);
+    if (!meetsRequirements()) {
+        cleanUp();
+        return false;
+    }
+    applySwapInterval();
+    resetFrameTiming();
+    processMessages();
+    return true;
+}
+
+void KWindowGL::readCapabilities()
+{
+    const char* versionText = glString(GL_VERSION);
+    const double version = versionText ? std::atof(versionText) : 1.0;
+    version11_ = version >= 1.1;
+    if (!testWindow_)
+        logMessage("OpenGL: system supports version %g", version);
+
+    const char* vendor = glString(GL_VENDOR);
+    const char* renderer = glString(GL_RENDERER);
+    adapterName_ = renderer ? std::string(renderer).substr(0, kMaxAdapterNameBytes) : std::string();
+    if (!testWindow_)
+        logMessage("OpenGL: display adapter is '%s' '%s'", vendor ? vendor : "", renderer ? renderer : "");
+
+    const DriverKind driver = classifyDriver(vendor, renderer);
+    accelerated_ = driver.accelerated;
+    if (driver.looksLikeSoftware && !testWindow_)
+        logMessage("OpenGL: driver seems to do software rendering");
+
+    GLint maxTexture = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+    maxTextureSize_ = maxTexture == 0 ? kDefaultTextureSize : maxTexture;
+    if (!testWindow_)
+        logMessage("OpenGL: display adapter supports %dx%d textures", maxTextureSize_, maxTextureSize_);
+
+    GLExtensions& functions = GLExtensions::instance();
+    const char* extensionText = GetDriverExtensionsString();
+    extensions_ = extensionText ? extensionText : "";
+    if (extensionText) {
+        nonSquareTextures_ = hasExtension(extensions_, "GL_NV_texture_rectangle") ||
+                             hasExtension(extensions_, "GL_EXT_texture_rectangle");
+        functions.swapIntervalEXT = lookUp<decltype(functions.swapIntervalEXT)>("wglSwapIntervalEXT");
+        swapControl_ = hasExtension(extensions_, "GL_EXT_swap_control") && functions.swapIntervalEXT;
+        functions.multiTexCoord2fARB = lookUp<PFNGLMULTITEXCOORD2FARBPROC>("glMultiTexCoord2fARB");
+        functions.activeTextureARB = lookUp<PFNGLACTIVETEXTUREARBPROC>("glActiveTextureARB");
+        functions.clientActiveTextureARB = lookUp<PFNGLCLIENTACTIVETEXTUREARBPROC>("glClientActiveTextureARB");
+        multitexturing_ = hasExtension(extensions_, "GL_ARB_multitexture") &&
+                          allFound(functions.multiTexCoord2fARB, functions.activeTextureARB,
+                                   functions.clientActiveTextureARB);
+        if (version >= 1.2 || hasExtension(extensions_, "GL_EXT_texture_edge_clamp"))
+            edgeClamp_ = 2;
+        else if (hasExtension(extensions_, "GL_SGIS_texture_edge_clamp"))
+            edgeClamp_ = 1;
+        functions.genBuffersARB = lookUp<PFNGLGENBUFFERSARBPROC>("glGenBuffersARB");
+        functions.bindBufferARB = lookUp<PFNGLBINDBUFFERARBPROC>("glBindBufferARB");
+        functions.bufferDataARB = lookUp<PFNGLBUFFERDATAARBPROC>("glBufferDataARB");
+        functions.deleteBuffersARB = lookUp<PFNGLDELETEBUFFERSARBPROC>("glDeleteBuffersARB");
+        vertexBuffers_ = hasExtension(extensions_, "GL_ARB_vertex_buffer_object") &&
+                         allFound(functions.genBuffersARB, functions.bindBufferARB, functions.bufferDataARB,
+                                  functions.deleteBuffersARB);
+        if (!vertexBuffers_) {
+            functions.genBuffersARB = nullptr;
+            functions.bindBufferARB = nullptr;
+            functions.bufferDataARB = nullptr;
+            functions.deleteBuffersARB = nullptr;
+        }
+        functions.programStringARB = lookUp<PFNGLPROGRAMSTRINGARBPROC>("glProgramStringARB");
+        functions.bindProgramARB = lookUp<PFNGLBINDPROGRAMARBPROC>("glBindProgramARB");
+        functions.genProgramsARB = lookUp<PFNGLGENPROGRAMSARBPROC>("glGenProgramsARB");
+        functions.deleteProgramsARB = lookUp<PFNGLDELETEPROGRAMSARBPROC>("glDeleteProgramsARB");
+        functions.programLocalParameter4fARB =
+            lookUp<PFNGLPROGRAMLOCALPARAMETER4FARBPROC>("glProgramLocalParameter4fARB");
+        pixelShaders_ = hasExtension(extensions_, "GL_ARB_shading_language_100") &&
+                        hasExtension(extensions_, "GL_ARB_shader_objects") &&
+                        allFound(functions.programStringARB, functions.bindProgramARB, functions.genProgramsARB,
+                                 functions.deleteProgramsARB, functions.programLocalParameter4fARB);
+    }
+
+    functions.getExtensionsStringARB = lookUp<decltype(functions.getExtensionsStringARB)>("wglGetExtensionsStringARB");
+    functions.getExtensionsStringEXT = lookUp<decltype(functions.getExtensionsStringEXT)>("wglGetExtensionsStringEXT");
+    windowSystemQueryFound_ = functions.getExtensionsStringARB || functions.getExtensionsStringEXT;
+    const char* windowSystemText = functions.getExtensionsStringARB ? functions.getExtensionsStringARB(deviceContext_)
+                                   : functions.getExtensionsStringEXT ? functions.getExtensionsStringEXT()
+                                                                      : nullptr;
+    windowSystemExtensions_ = windowSystemText ? windowSystemText : "";
+    functions.choosePixelFormatARB = wglGetProcAddress("wglChoosePixelFormatARB");
+    functions.createPbufferARB = wglGetProcAddress("wglCreatePbufferARB");
+    functions.getPbufferDCARB = wglGetProcAddress("wglGetPbufferDCARB");
+    functions.releasePbufferDCARB = wglGetProcAddress("wglReleasePbufferDCARB");
+    functions.destroyPbufferARB = wglGetProcAddress("wglDestroyPbufferARB");
+    functions.bindTexImageARB = wglGetProcAddress("wglBindTexImageARB");
+    functions.releaseTexImageARB = wglGetProcAddress("wglReleaseTexImageARB");
+    functions.queryPbufferARB = wglGetProcAddress("wglQueryPbufferARB");
+    renderTargets_ = hasExtension(windowSystemExtensions_, "WGL_ARB_pbuffer") &&
+                     hasExtension(windowSystemExtensions_, "WGL_ARB_render_texture") &&
+                     hasExtension(windowSystemExtensions_, "WGL_ARB_pixel_format") &&
+                     allFound(functions.choosePixelFormatARB, functions.createPbufferARB, functions.getPbufferDCARB,
+                              functions.releasePbufferDCARB, functions.destroyPbufferARB, functions.bindTexImageARB,
+                              functions.releaseTexImageARB, functions.queryPbufferARB);
+
+    if (!testWindow_) {
+        logMessage("OpenGL: non-square textures are %s", supported(nonSquareTextures_));
+        logMessage("OpenGL: wait for vertical blank is %s", supported(swapControl_));
+        logMessage("OpenGL: multitexturing is %s", supported(multitexturing_));
+        logMessage("OpenGL: clamp to edge is %s", supported(edgeClamp_ != 0));
+        logMessage("OpenGL: render targets are %s", supported(renderTargets_));
+        logMessage("OpenGL: VBOs are %s", supported(vertexBuffers_));
+        logMessage("OpenGL: pixel shaders are %s", supported(pixelShaders_));
+    }
+}
+
+KWindowGL::DriverKind KWindowGL::classifyDriver(const char* vendor, const char* renderer)
+{
+    // The system's own generic renderer draws in software; its vendor's name alone is only a hint.
+    if (lowerCase(renderer).find("gdi generic") != std::string::npos)
+        return DriverKind{false, true};
+    return DriverKind{true, lowerCase(vendor).find("microsoft corporation") != std::string::npos};
+}
+
+bool KWindowGL::meetsRequirements()
+{
+    if (maxTextureSize_ > 0 && maxTextureSize_ < minimumTextureSize_) {
+        logMessage("OpenGL: minimum requirement of %dx%d textures not met, ERROR", minimumTextureSize_,
+                   minimumTextureSize_);
+        return false;
+    }
+    // A picture can become a render target exactly when the window found the pbuffer extensions.
+    if ((requirementFlags_ & kRenderTargetRequired) && !renderTargets_) {
+        logMessage("OpenGL: render target test failed");
+        logMessage("OpenGL: GL extensions: %s", extensions_.c_str());
+        if (windowSystemQueryFound_)
+            logMessage("OpenGL: WGL extensions: %s", windowSystemExtensions_.c_str());
+        logMessage("OpenGL: minimum requirement of render targets support not met, ERROR");
+        return false;
+    }
+    return true;
+}
+
+void KWindowGL::cleanUp()
+{
+    if (!testWindow_) {
+        releaseCursorConfinement();
+        if (window_)
+            KInput::shutdown();
+        GLDrawState::windowDestroyed(this);
+        if (getCurrentKWindow() == this)
+            setCurrentKWindow(nullptr);
+    }
+    if (renderingContext_) {
+        wglMakeCurrent(nullptr, nullptr);
+        wglDeleteContext(renderingContext_);
+        renderingContext_ = nullptr;
+    }
+    if (deviceContext_) {
+        ReleaseDC(window_, deviceContext_);
+        deviceContext_ = nullptr;
+    }
+    if (fullScreen_ && window_) {
+        ChangeDisplaySettingsW(nullptr, 0);
+        if (!testWindow_)
+            logMessage("OpenGL: switched back to windowed mode");
+    }
+    if (accelerators_) {
+        DestroyAcceleratorTable(accelerators_);
+        accelerators_ = nullptr;
+    }
+    if (window_) {
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
+        window_ = nullptr;
+        if (!testWindow_)
+            logMessage("OpenGL: cleaned up");
+    }
+    if (classRegistered_) {
+        UnregisterClassW(className_.c_str(), GetModuleHandleW(nullptr));
+        classRegistered_ = false;
+    }
+}
+
+bool KWindowGL::hasHardwareAcceleration()
+{
+    if (!accelerationTested_) {
+        KWindowGL test(false);
+        test.testWindow_ = true;
+        DEVMODEW current;
+        const int depth = EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &current)
+                              ? static_cast<int>(current.dmBitsPerPel)
+                              : -1;
+        accelerated_ = test.createGameWindow(kTestWidth, kTestHeight, depth, true, kTestTitle) && test.accelerated_;
+        accelerationTested_ = true;
+        // The test window's context was current; this window's comes back.
+        if (deviceContext_ && renderingContext_)
+            wglMakeCurrent(deviceContext_, renderingContext_);
+    }
+    return accelerated_;
+}
+
+void KWindowGL::setGameAreaViewport()
+{
+    glViewport(areaX_, areaY_, areaWidth_, areaHeight_);
+}
+
+void KWindowGL::clearToBlack()
+{
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClearDepth(1.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void KWindowGL::applySwapInterval()
+{
+    if (swapControl_)
+        GLExtensions::instance().swapIntervalEXT(frameTimer_.maxFrameRate() >= 0 ? 1 : 0);
+}
+
+bool KWindowGL::confineCursor()
+{
+    if (!fullScreen_ || !window_)
+        return false;
+    RECT clip;
+    int offsetX = 0;
+    int offsetY = 0;
+    float pointerScale = 1.0f;
+    if (!corrected_ || (KInput::isCursorHidden() && areaHeight_ >= gameHeight_)) {
+        clip = RECT{0, 0, gameWidth_ - 1, gameHeight_ - 1};
+    } else {
+        clip = RECT{areaX_, areaY_, areaX_ + areaWidth_ - 1, areaY_ + areaHeight_ - 1};
+        offsetX = areaX_;
+        offsetY = areaY_;
+        pointerScale = static_cast<float>(gameHeight_) / static_cast<float>(areaHeight_);
+    }
+    ClipCursor(&clip);
+    return KInput::setMouseTransform(offsetX, offsetY, pointerScale);
+}
+
+void KWindowGL::releaseCursorConfinement()
+{
+    ClipCursor(nullptr);
+}
+
+void KWindowGL::placeFullScreen()
+{
+    SetWindowLongPtrW(window_, GWL_STYLE, static_cast<LONG_PTR>(WS_POPUP | WS_VISIBLE));
+    SetWindowPos(window_, HWND_TOPMOST, 0, 0, displayWidth_, displayHeight_, SWP_SHOWWINDOW | SWP_FRAMECHANGED);
+}
+
+void KWindowGL::placeWindowed()
+{
+    RECT outer{0, 0, gameWidth_, gameHeight_};
+    AdjustWindowRectEx(&outer, kWindowedStyle | WS_VISIBLE, 0, 0);
+    const int outerWidth = outer.right - outer.left;
+    const int outerHeight = outer.bottom - outer.top;
+    SetWindowLongPtrW(window_, GWL_STYLE, static_cast<LONG_PTR>(kWindowedStyle | WS_VISIBLE));
+    SetWindowPos(window_, HWND_NOTOPMOST, (getDesktopWidth() - outerWidth) / 2, (getDesktopHeight() - outerHeight) / 2,
+                 outerWidth, outerHeight, SWP_SHOWWINDOW | SWP_FRAMECHANGED);
+    SetForegroundWindow(window_);
+    ShowWindow(window_, SW_SHOWNORMAL);
+    UpdateWindow(window_);
+    SetFocus(window_);
+}
+
+bool KWindowGL::toggleFullScreen(bool fullScreen)
+{
+    if (fullScreen == fullScreen_)
+        return true;
+    if (!window_)
+        return false;
+    bool result = true;
+    const int pointerX = KInput::getMouseX();
+    const int pointerY = KInput::getMouseY();
+    releaseCursorConfinement();
+    fullScreen_ = fullScreen;
+    if (fullScreen_) {
+        applyAspectRule();
+        DEVMODEW current;
+        if (EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &current)) {
+            depth_ = static_cast<int>(current.dmBitsPerPel);
+            refreshRate_ = static_cast<int>(current.dmDisplayFrequency);
+        }
+        logMessage("OpenGL: toggling display mode to fullscreen");
+        if (!changeDisplayMode()) {
+            if (!testWindow_)
+                logMessage("OpenGL: failed to switch to fullscreen, continuing in windowed mode");
+            useGameSizeAsDisplay();
+            result = false;
+        } else {
+            logMessage("OpenGL: toggled to fullscreen mode, %dx%dx%d", displayWidth_, displayHeight_, depth_);
+            placeFullScreen();
+            setGameAreaViewport();
+            confineCursor();
+        }
+    } else {
+        logMessage("OpenGL: toggling to windowed mode");
+        ChangeDisplaySettingsW(nullptr, 0);
+        useGameSizeAsDisplay();
+        DEVMODEW restored;
+        if (EnumDisplaySettingsW(nullptr, ENUM_REGISTRY_SETTINGS, &restored))
+            depth_ = static_cast<int>(restored.dmBitsPerPel);
+        placeWindowed();
+        setGameAreaViewport();
+    }
+
+    setDrawingSize(gameWidth_, gameHeight_, false);
+    GLDrawState::resetDrawState(this);
+    KInput::initialize(this);
+    if (fullScreen_)
+        confineCursor();
+    KInput::setMousePosition(pointerX, pointerY);
+    setCurrentKWindow(this);
+
+    glDisable(GL_SCISSOR_TEST);
+    clearToBlack();
+    flipBackBuffer(true);
+    clearToBlack();
+    if (corrected_) {
+        glScissor(areaX_, areaY_, areaWidth_, areaHeight_);
+        glEnable(GL_SCISSOR_TEST);
+    }
+    if (pointerOverFrame_) {
+        if (KInput::isCursorHidden())
+            hideSystemCursor();
+        pointerOverFrame_ = false;
+    }
+    applySwapInterval();
+    resetFrameTiming();
+    processMessages();
+    if (result) {
+        version11_ = true;
+        alphaTestEnabled_ = true;
+        glEnable(GL_ALPHA_TEST);
+        glAlphaFunc(GL_GEQUAL, static_cast<float>(alphaReference_) / 255.0f);
+    }
+    return result;
+}
+
+void KWindowGL::setDrawingSize(int width, int height, bool renderingToTarget)
+{
+    drawingWidth_ = surfaceWidth_ = width;
+    drawingHeight_ = surfaceHeight_ = height;
+    renderingToTarget_ = renderingToTarget;
+}
+
+void KWindowGL::setTitle(const char* title)
+{
+    if (!window_)
+        return;
+    title_ = widenTitle(title);
+    SetWindowTextW(window_, title_.c_str());
+}
+
+void KWindowGL::setBrightness(float brightness)
+{
+    brightness_ = brightness;
+}
+
+bool KWindowGL::isQuitting()
+{
+    return quitting_;
+}
+
+void KWindowGL::setQuitting(bool quitting)
+{
+    quitting_ = quitting;
+}
+
+void KWindowGL::terminate()
+{
+    quitting_ = true;
+    PostQuitMessage(0);
+}
+
+bool KWindowGL::isForeground()
+{
+    return window_ && GetForegroundWindow() == window_;
+}
+
+HWND KWindowGL::getWindowHandle()
+{
+    return window_;
+}
+
+bool KWindowGL::isWidescreenDesktop()
+{
+    return widescreen_;
+}
+
+void KWindowGL::minimize()
+{
+    if (window_)
+        ShowWindow(window_, SW_MINIMIZE);
+}
+
+void KWindowGL::restore()
+{
+    if (window_)
+        ShowWindow(window_, SW_SHOWNORMAL);
+}
+
+int KWindowGL::getWidth()
+{
+    return gameWidth_;
+}
+
+int KWindowGL::getHeight()
+{
+    return gameHeight_;
+}
+
+int KWindowGL::getViewWidth()
+{
+    return areaWidth_;
+}
+
+int KWindowGL::getViewHeight()
+{
+    return areaHeight_;
+}
+
+int KWindowGL::getDepth()
+{
+    return depth_;
+}
+
+int KWindowGL::getVideoMemoryKB()
+{
+    return -1;
+}
+
+int KWindowGL::getDeviceVideoMemoryKB()
+{
+    return 0;
+}
+
+char* KWindowGL::getAdapterName(char* buffer, int length)
+{
+    if (!buffer || length <= 0)
+        return buffer;
+    const size_t count = std::min(adapterName_.size(), static_cast<size_t>(length - 1));
+    std::memcpy(buffer, adapterName_.data(), count);
+    buffer[count] = 0;
+    return buffer;
+}
+
+bool KWindowGL::getMaxTextureSize(int& width, int& height)
+{
+    width = height = maxTextureSize_;
+    return true;
+}
+
+bool KWindowGL::supportsNonSquareTextures()
+{
+    return nonSquareTextures_;
+}
+
+void KWindowGL::setMaxFrameRate(int rate)
+{
+    frameTimer_.setMaxFrameRate(rate);
+    applySwapInterval();
+}
+
+void KWindowGL::resetFrameTiming()
+{
+    frameTimer_.reset();
+}
+
+double KWindowGL::getFrameTime()
+{
+    return frameTimer_.frameTime();
+}
+
+void KWindowGL::setClearColor(float r, float g, float b, float a)
+{
+    clearColor_[0] = r;
+    clearColor_[1] = g;
+    clearColor_[2] = b;
+    clearColor_[3] = a;
+}
+
+void KWindowGL::setWorldView(float dx, float dy, float angle, float zoom, bool clear)
+{
+    if (clipActive_)
+        setClipRect(false, 0, 0, 0, 0, false);
+    const float halfWidth = static_cast<float>(drawingWidth_ / 2);
+    const float halfHeight = static_cast<float>(drawingHeight_ / 2);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    if (renderingToTarget_)
+        glOrtho(0, drawingWidth_, drawingHeight_, 0, kNearPlane, kFarPlane);
+    else
+        glOrtho(0, drawingWidth_, 0, drawingHeight_, kNearPlane, kFarPlane);
+    if (clear) {
+        glClearColor(clearColor_[0], clearColor_[1], clearColor_[2], clearColor_[3]);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    if (renderingToTarget_) {
+        glTranslatef(0.0f, static_cast<float>(drawingHeight_ - gameHeight_), 0.0f);
+        glTranslatef(dx, dy, 0.0f);
+        glTranslatef(static_cast<float>(gameWidth_ / 2), static_cast<float>(gameHeight_ / 2), 0.0f);
+        glRotatef(angle, 0.0f, 0.0f, 1.0f);
+        glScalef(zoom, zoom, 1.0f);
+        glTranslatef(-static_cast<float>(gameWidth_ / 2), -static_cast<float>(gameHeight_ / 2), 0.0f);
+        glTranslatef(0.0f, static_cast<float>(gameHeight_), 0.0f);
+    } else {
+        glTranslatef(dx + halfWidth, dy + halfHeight, 0.0f);
+        glRotatef(angle, 0.0f, 0.0f, 1.0f);
+        glScalef(zoom, zoom, 1.0f);
+        glTranslatef(-halfWidth, -halfHeight, 0.0f);
+    }
+}
+
+void KWindowGL::resetWorldView()
+{
+    setWorldView(0.0f, 0.0f, 0.0f, 1.0f, false);
+}
+
+void KWindowGL::setWorldMatrix(const float matrix[16])
+{
+    const float flipHeight = GLDrawState::flipHeight();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    if (renderingToTarget_)
+        glTranslatef(0.0f, static_cast<float>(drawingHeight_), 0.0f);
+    glTranslatef(0.0f, flipHeight, 0.0f);
+    glMultMatrixf(matrix);
+    glTranslatef(0.0f, -flipHeight, 0.0f);
+}
+
+void KWindowGL::setClipRect(bool enable, float x1, float y1, float x2, float y2, bool setViewport)
+{
+    if (!enable) {
+        if (!clipActive_)
+            return;
+        setGameAreaViewport();
+        if (corrected_) {
+            glScissor(areaX_, areaY_, areaWidth_, areaHeight_);
+            glEnable(GL_SCISSOR_TEST);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        clipActive_ = false;
+        return;
+    }
+    const auto clampX = [this](float x) { return static_cast<int>(std::clamp(x, 0.0f, static_cast<float>(drawingWidth_))); };
+    const auto clampY = [this](float y) { return static_cast<int>(std::clamp(y, 0.0f, static_cast<float>(drawingHeight_))); };
+    const int left = clampX(x1);
+    const int right = clampX(x2);
+    const int upper = clampY(y1);
+    const int lower = clampY(y2);
+    int px1 = left;
+    int px2 = right;
+    int top = upper;
+    int bottom = lower;
+    if (!renderingToTarget_) {
+        px1 = areaX_ + areaWidth_ * left / drawingWidth_;
+        px2 = areaX_ + areaWidth_ * right / drawingWidth_;
+        top = areaY_ + areaHeight_ - areaHeight_ * upper / drawingHeight_;
+        bottom = areaY_ + areaHeight_ - areaHeight_ * lower / drawingHeight_;
+    }
+    if (setViewport)
+        glViewport(px1, bottom, px2 - px1, top - bottom);
+    glScissor(px1, bottom, px2 - px1, top - bottom);
+    glEnable(GL_SCISSOR_TEST);
+    clipActive_ = true;
+}
+
+void KWindowGL::begin3D(bool clearDepth, bool depthWrite, int cullMode)
+{
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(depthWrite ? GL_TRUE : GL_FALSE);
+    if (cullMode == 0) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glFrontFace(cullMode == 2 ? GL_CCW : GL_CW);
+    }
+    glClearDepth(1.0);
+    if (clearDepth)
+        glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+}
+
+int KWindowGL::setTransform(int kind, const float matrix[16])
+{
+    if (kind == 0 || kind == 1) {
+        std::memcpy(kind == 0 ? projectionMatrix_ : viewMatrix_, matrix, sizeof(projectionMatrix_));
+        glMatrixMode(GL_PROJECTION);
+        glLoadMatrixf(projectionMatrix_);
+        glMultMatrixf(viewMatrix_);
+        glMatrixMode(GL_MODELVIEW);
+    } else if (kind == 2) {
+        glMatrixMode(GL_MODELVIEW);
+        glLoadMatrixf(matrix);
+    }
+    return 0;
+}
+
+void KWindowGL::enableLighting(float r, float g, float b, float a)
+{
+    glEnable(GL_LIGHTING);
+    const float ambient[4] = {r, g, b, a};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+}
+
+void KWindowGL::setLight(int index, const KLight* light)
+{
+    const GLenum id = static_cast<GLenum>(GL_LIGHT0 + index);
+    if (!light) {
+        glDisable(id);
+        return;
+    }
+    const float black[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    const float white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    const float* source = light->type == 1 ? light->direction : light->position;
+    const float position[4] = {source[0], source[1], source[2], light->type == 1 ? 0.0f : 1.0f};
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glLightfv(id, GL_AMBIENT, black);
+    glLightfv(id, GL_DIFFUSE, light->diffuse);
+    glLightfv(id, GL_SPECULAR, white);
+    glLightfv(id, GL_POSITION, position);
+    glLightf(id, GL_CONSTANT_ATTENUATION, light->attenuation[0]);
+    glLightf(id, GL_LINEAR_ATTENUATION, light->attenuation[1]);
+    glLightf(id, GL_QUADRATIC_ATTENUATION, light->attenuation[2]);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, white);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, white);
+    glEnable(id);
+    glEnable(GL_LIGHTING);
+    glPopMatrix();
+}
+
+void KWindowGL::setMaterial(float r, float g, float b, float a)
+{
+    const float black[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    const float white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    const float diffuse[4] = {r, g, b, a};
+    glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, black);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, white);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, white);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, diffuse);
+}
+
+void KWindowGL::end3D()
+{
+    glDisable(GL_LIGHTING);
+    glDisable(GL_COLOR_MATERIAL);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    const float none[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, none);
+}
+
+void KWindowGL::processMessages()
+{
+    MSG message;
+    while (window_ && IsWindow(window_) && PeekMessageW(&message, window_, 0, 0, PM_REMOVE)) {
+        if (TranslateAcceleratorW(window_, accelerators_, &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+void KWindowGL::waitWhileInactive()
+{
+    if (skipNextInactiveWait_) {
+        skipNextInactiveWait_ = false;
+        return;
+    }
+    // A window closed while in the background stops waiting: nobody would bring it back.
+    while (window_ && IsWindow(window_) && !quitting_ && GetForegroundWindow() != window_) {
+        MSG message;
+        GetMessageW(&message, nullptr, 0, 0);
+        if (!TranslateAcceleratorW(window_, accelerators_, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        resetFrameTiming();
+    }
+}
+
+void KWindowGL::drawBars()
+{
+    const float gameWidth = static_cast<float>(gameWidth_);
+    const float gameHeight = static_cast<float>(gameHeight_);
+    GLDrawState::fillScreenRect(gameWidth - 0.5f, -1.0f, gameWidth + 2.0f, gameHeight + 1.0f, 0, 0, 0, 1);
+    GLDrawState::fillScreenRect(-1.0f, gameHeight - 0.5f, gameWidth + 1.0f, gameHeight + 2.0f, 0, 0, 0, 1);
+    if (areaX_ > 0 || areaY_ > 0) {
+        glViewport(0, 0, displayWidth_, displayHeight_);
+        glDisable(GL_SCISSOR_TEST);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(0, displayWidth_, 0, displayHeight_, kNearPlane, kFarPlane);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        GLDrawState::setFlipHeight(static_cast<float>(displayHeight_));
+        const float x = static_cast<float>(areaX_);
+        const float y = static_cast<float>(areaY_);
+        const float width = static_cast<float>(areaWidth_);
+        const float height = static_cast<float>(areaHeight_);
+        if (areaX_ < 1) {
+            GLDrawState::fillScreenRect(-1.0f, -1.0f, width + 1.0f, y, 0, 0, 0, 1);
+            GLDrawState::fillScreenRect(-1.0f, y + height, width + 1.0f, 2.0f * y + height + 1.0f, 0, 0, 0, 1);
+        } else {
+            GLDrawState::fillScreenRect(-1.0f, -1.0f, x, height + 1.0f, 0, 0, 0, 1);
+            GLDrawState::fillScreenRect(x + width, -1.0f, 2.0f * x + width + 1.0f, height + 1.0f, 0, 0, 0, 1);
+        }
+        setGameAreaViewport();
+        glEnable(GL_SCISSOR_TEST);
+        GLDrawState::setFlipHeight(gameHeight);
+    }
+    resetWorldView();
+}
+
+void KWindowGL::flipBackBuffer(bool waitWhileInactive)
+{
+    if (!window_ || !deviceContext_)
+        return;
+    if (fullScreen_) {
+        const int pointerX = KInput::getMouseX();
+        const int pointerY = KInput::getMouseY();
+        if (confineCursor())
+            KInput::setMousePosition(pointerX, pointerY);
+    }
+    if (clipActive_)
+        setClipRect(false, 0, 0, 0, 0, false);
+    if (softwareCursor_ && !pointerOverFrame_ && isForeground())
+        KInput::drawCursor();
+    resetWorldView();
+    if (corrected_)
+        drawBars();
+    if (brightness_ < 1.0f)
+        GLDrawState::fillScreenRect(-1.0f, -1.0f, static_cast<float>(gameWidth_ + 1), static_cast<float>(gameHeight_ + 1),
+                                    0, 0, 0, 1.0f - brightness_);
+    SwapBuffers(deviceContext_);
+    GLDrawState::endFrameTargets();
+    processMessages();
+    if (waitWhileInactive)
+        this->waitWhileInactive();
+    const uint32_t now = platform::CurrentClock().milliseconds();
+    if (storedPointerMode_ && eventCallback_)
+        repeatPointerEvent(frameTimer_.millisecondsSinceLastFrame(now), eventCallback_);
+    frameTimer_.endFrame(now);
+    if (fullScreenReturnPending_) {
+        toggleFullScreen(true);
+        fullScreenReturnPending_ = false;
+    }
+}
+
+void KWindowGL::setMessageHook(KWindowMessageHook hook)
+{
+    messageHook_ = hook;
+}
+
+void KWindowGL::setEventCallback(KWindowEventCallback callback)
+{
+    eventCallback_ = callback;
+}
+
+void KWindowGL::setSoftwareCursor(bool enable)
+{
+    softwareCursor_ = enable;
+}
+
+bool KWindowGL::isPointerInside()
+{
+    return !pointerOverFrame_ && isForeground();
+}
+
+void KWindowGL::setCursor(HCURSOR cursor)
+{
+    arrowCursor_ = cursor;
+}
+
+bool KWindowGL::readDisplayPixels(int x, int y, int width, int height, bool frontBuffer, uint32_t* pixels)
+{
+    if (!pixels || !renderingContext_ || width <= 0 || height <= 0)
+        return false;
+    std::vector<uint8_t> rows(static_cast<size_t>(width) * height * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(frontBuffer ? GL_FRONT : GL_BACK);
+    glReadPixels(x, displayHeight_ - y - height, width, height, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+    glReadBuffer(GL_BACK);
+    for (int row = 0; row < height; ++row) {
+        const uint8_t* source = rows.data() + static_cast<size_t>(height - 1 - row) * width * 3;
+        uint32_t* target = pixels + static_cast<size_t>(row) * width;
+        for (int column = 0; column < width; ++column, source += 3)
+            target[column] = source[0] | (source[1] << 8) | (source[2] << 16) | 0xFF000000u;
+    }
+    return true;
+}
+
+bool KWindowGL::readGameArea(uint32_t* pixels)
+{
+    return readDisplayPixels(areaX_, displayHeight_ - areaY_ - areaHeight_, areaWidth_, areaHeight_, false, pixels);
+}
+
+bool KWindowGL::saveBackBuffer(const char16_t* path, int imageType, int width, int height)
+{
+    return path && saveGameArea(platform::PathFromWide(path), imageType, width, height);
+}
+
+bool KWindowGL::saveBackBuffer(const char* path, int imageType, int width, int height)
+{
+    return path && saveGameArea(path, imageType, width, height);
+}
+
+bool KWindowGL::saveGameArea(const std::string& path, int imageType, int width, int height)
+{
+    uint32_t* pixels = KImage::allocatePixels(areaWidth_, areaHeight_);
+    if (!pixels)
+        return false;
+    if (!readGameArea(pixels)) {
+        std::free(pixels);
+        return false;
+    }
+    KImage image;
+    image.setPixels(areaWidth_, areaHeight_, false, pixels);
+    image.resize(width == 0 ? gameWidth_ : width, height == 0 ? gameHeight_ : height);
+    unsigned char* encoded = nullptr;
+    size_t size = 0;
+    if (!KImage::encode(imageType, &encoded, &size, image)) {
+        logMessage("OpenGL: failed to encode image in format %d for saveBackBuffer", imageType);
+        return false;
+    }
+    // A file that cannot be written is a failed save, not a saved one.
+    FILE* file = platform::OpenFile(path, "wb");
+    bool written = false;
+    if (file) {
+        written = std::fwrite(encoded, 1, size, file) == size;
+        written = std::fclose(file) == 0 && written;
+    }
+    std::free(encoded);
+    return written;
+}
+
+void KWindowGL::setPixelShader(KPixelShader* shader)
+{
+    pixelShader_ = shader;
+    // No shader object exists in this program; with none, fragment programs go off.
+    if (!shader && pixelShaders_ && GLDrawState::currentWindow() == this)
+        glDisable(GL_FRAGMENT_PROGRAM_ARB);
+}
+
+void KWindowGL::setPixelShaderParameter(int, const float*)
+{
+}
+
+bool KWindowGL::enumerateDisplayModes(KDisplayModeCallback callback)
+{
+    DISPLAY_DEVICEW device;
+    if (!callback || !EnumDisplayDevicesW(nullptr, 0, &device, 0))
+        return false;
+    DEVMODEW mode;
+    for (DWORD index = 0; EnumDisplaySettingsW(device.DeviceName, index, &mode); ++index) {
+        if (static_cast<int>(mode.dmBitsPerPel) < kMinimumModeBits)
+            continue;
+        const KDisplayMode record{static_cast<int32_t>(mode.dmPelsWidth), static_cast<int32_t>(mode.dmPelsHeight),
+                                  static_cast<int32_t>(mode.dmBitsPerPel),
+                                  static_cast<int32_t>(mode.dmDisplayFrequency)};
+        if (!callback(record))
+            break;
+    }
+    return false;
+}
+
+bool KWindowGL::isStoredPointerMode()
+{
+    return storedPointerMode_;
+}
+
+void KWindowGL::setStoredPointerMode(bool enable)
+{
+    storedPointerMode_ = enable;
+    KInput::setStoredPointerMode(enable);
+}
+
+void KWindowGL::leaveFullScreen()
+{
+    if (!fullScreen_)
+        return;
+    toggleFullScreen(false);
+    fullScreenReturnPending_ = true;
+}
+
+float KWindowGL::getScale()
+{
+    return 1.0f;
+}
+
+void KWindowGL::setAlphaTest(bool enable, uint8_t reference)
+{
+    if (!version11_)
+        return;
+    alphaTestEnabled_ = enable;
+    alphaReference_ = reference;
+    if (enable) {
+        glEnable(GL_ALPHA_TEST);
+        glAlphaFunc(GL_GEQUAL, static_cast<float>(reference) / 255.0f);
+    } else {
+        glDisable(GL_ALPHA_TEST);
+    }
+}
+
+void KWindowGL::showSystemCursor()
+{
+    while (ShowCursor(1) < 0) {
+    }
+}
+
+void KWindowGL::hideSystemCursor()
+{
+    while (ShowCursor(0) >= 0) {
+    }
+}
+
+LRESULT KWindowGL::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* self = reinterpret_cast<KWindowGL*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self)
+        return DefWindowProcW(window, message, wParam, lParam);
+    return self->handleMessage(window, message, wParam, lParam);
+}
+
+void KWindowGL::applyActivation(WPARAM wParam)
+{
+    const WORD state = LOWORD(wParam);
+    if (state == WA_INACTIVE) {
+        releaseCursorConfinement();
+        if (fullScreen_) {
+            minimize();
+        } else {
+            if (KInput::isCursorHidden())
+                showSystemCursor();
+            skipNextInactiveWait_ = true;
+        }
+        return;
+    }
+    if (fullScreen_) {
+        SetFocus(window_);
+        ShowWindow(window_, SW_RESTORE);
+    } else if (HIWORD(wParam) == 0 && KInput::isCursorHidden()) {
+        hideSystemCursor();
+    }
+}
+
+void KWindowGL::deliverEvent(UINT message, WPARAM wParam, LPARAM lParam, bool& consumed)
+{
+    KWindowEvent event = KWindowEventMap::fromMessage(message, wParam, lParam, KInput::getCursorX(),
+                                                      KInput::getCursorY());
+    if (message == WM_ACTIVATE)
+        applyActivation(wParam);
+    if (!eventCallback_)
+        return;
+    if (KWindowEventMap::hasRawCharacter(message, wParam)) {
+        KWindowEvent raw = KWindowEventMap::rawCharacter(wParam);
+        eventCallback_(&raw);
+    }
+    bool pointerEvent = false;
+    if (storedPointerMode_) {
+        translatePointerEvent(&event, eventCallback_);
+        pointerEvent = event.type == K_EVENT_POINTER;
+        if (pointerEvent)
+            KInput::setStoredPointerPosition(event.pointerX, event.pointerY);
+    }
+    if (!pointerEvent) {
+        if (event.type == K_EVENT_DBLCLICK) {
+            KWindowEvent press = event;
+            press.type = K_EVENT_MOUSEDOWN;
+            eventCallback_(&press);
+        }
+        if (event.type == K_EVENT_NONE)
+            return;
+    }
+    consumed = !eventCallback_(&event);
+    if (!consumed && storedPointerMode_)
+        finishPointerEvent(&event, eventCallback_);
+}
+
+LRESULT KWindowGL::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!messageHook_ || messageHook_(window, message, wParam, lParam)) {
+        bool consumed = false;
+        deliverEvent(message, wParam, lParam, consumed);
+        if (consumed)
+            return 0;
+    }
+    switch (message) {
+    case WM_DESTROY:
+    case WM_CLOSE:
+        quitting_ = true;
+        PostQuitMessage(0);
+        return 1;
+    case WM_SETCURSOR:
+        if (LOWORD(static_cast<uintptr_t>(lParam)) != HTCLIENT)
+            break;
+        if (KInput::isCursorHidden()) {
+            hideSystemCursor();
+        } else {
+            showSystemCursor();
+            SetCursor(arrowCursor_);
+        }
+        return 1;
+    case WM_NCMOUSEMOVE:
+        if (!fullScreen_ && !pointerOverFrame_) {
+            if (KInput::isCursorHidden())
+                showSystemCursor();
+            pointerOverFrame_ = true;
+        }
+        break;
+    case WM_MOUSEMOVE:
+        if (!fullScreen_ && pointerOverFrame_ && isForeground()) {
+            if (KInput::isCursorHidden())
+                hideSystemCursor();
+            pointerOverFrame_ = false;
+        }
+        break;
+    case WM_SYSCOMMAND: {
+        const WPARAM command = wParam & 0xFFF0;
+        if (command == SC_KEYMENU)
+            return 0;
+        if ((command == SC_SCREENSAVE || command == SC_MONITORPOWER) && fullScreen_)
+            return 0;
+        break;
+    }
+    case WM_POWERBROADCAST:
+        if (wParam == PBT_APMSUSPEND) {
+            logMessage("SUSPEND MSG go minimize");
+            if (isForeground())
+                minimize();
+            return 1;
+        }
+        if (wParam == PBT_APMRESUMESUSPEND)
+            return 1;
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}

@@ -1,0 +1,67 @@
+#include "tests/support/PrivateDisplay.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace testsupport {
+namespace {
+
+std::string startServer()
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return "";
+    const pid_t child = fork();
+    if (child < 0) {
+        close(channel[0]);
+        close(channel[1]);
+        return "";
+    }
+    if (child == 0) {
+        // The server ends with the test process that started it.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        close(channel[0]);
+        const std::string fd = std::to_string(channel[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+               "-noreset", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(channel[1]);
+    std::string number;
+    char c = 0;
+    while (read(channel[0], &c, 1) == 1 && c != '\n')
+        number.push_back(c);
+    close(channel[0]);
+    if (number.empty()) {
+        kill(child, SIGTERM);
+        waitpid(child, nullptr, 0);
+        return "";
+    }
+    return ":" + number;
+}
+
+} // namespace
+
+std::string UsePrivateDisplay()
+{
+    static const std::string display = [] {
+        const std::string started = startServer();
+        if (!started.empty())
+            setenv("DISPLAY", started.c_str(), 1);
+        const char* current = std::getenv("DISPLAY");
+        return std::string(current ? current : "");
+    }();
+    return display;
+}
+
+bool RunXdotool(const std::string& arguments)
+{
+    UsePrivateDisplay();
+    const std::string command = "xdotool " + arguments + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+} // namespace testsupport
