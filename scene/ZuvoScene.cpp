@@ -524,6 +524,7 @@ void ZuvoScene::Update()
         nextSecond_ = static_cast<float>(gameClock_) + 1.0f;
     }
     FlushQueues();
+    MarkDirty();
 }
 
 void ZuvoScene::UpdateF(float frame)
