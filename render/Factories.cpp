@@ -1,5 +1,7 @@
 #include "render/Factories.h"
 
+#include "render/gl/KBatchGL.h"
+#include "render/gl/KGraphicGL.h"
 #include "render/gl/KWindowGL.h"
 
 namespace {
@@ -26,13 +28,12 @@ KWindow* createKWindow(int kind)
 
 KGraphic* createKGraphic()
 {
-    // No back end provides pictures yet, whatever the current kind.
-    return nullptr;
+    return currentKind == kRendererOpenGL ? new KGraphicGL : nullptr;
 }
 
 KBatch* createKBatch()
 {
-    return nullptr;
+    return currentKind == kRendererOpenGL ? new KBatchGL : nullptr;
 }
 
 int CurrentRendererKind()

@@ -1,24 +1,34 @@
 #include "render/gl/GLDrawState.h"
 
+#include "platform/win32/Wgl.h"
+#include "render/KGraphicBase.h"
+#include "render/gl/KBatchGL.h"
+#include "render/gl/KGraphicGL.h"
 #include "render/gl/KWindowGL.h"
 
-#include <GL/gl.h>
-#include <GL/glext.h>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
 constexpr int kNone = -1;
+constexpr char kLogPrefix[] = "OpenGL";
 
 struct SharedState {
     KWindowGL* window = nullptr;
     float flipHeight = 0.0f;
-    int boundTexture = kNone;
-    int boundTarget = kNone;
-    int blendSource = kNone;
-    int blendDestination = kNone;
+    GLint boundTexture = kNone;
+    GLint boundTarget = kNone;
+    float textureScaleU = 1.0f;
+    float textureScaleV = 1.0f;
+    GLint blendSource = kNone;
+    GLint blendDestination = kNone;
     bool colourChanged = false;
+    const void* activeBatch = nullptr;
     float vertices[8] = {};
     float textureCoordinates[8] = {};
+    float maskTextureCoordinates[8] = {};
+    KRenderTargetStack renderTargets;
 };
 
 SharedState& shared()
@@ -33,16 +43,35 @@ void disableTextureTargets()
     glDisable(GL_TEXTURE_RECTANGLE_ARB);
 }
 
-void applyFixedState()
+void pointArraysAtPictureArrays()
 {
     SharedState& state = shared();
-    disableTextureTargets();
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glDisableClientState(GL_COLOR_ARRAY);
     glVertexPointer(2, GL_FLOAT, 0, state.vertices);
     glTexCoordPointer(2, GL_FLOAT, 0, state.textureCoordinates);
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+bool isMipmapped(GLint filter)
+{
+    return filter != GL_NEAREST && filter != GL_LINEAR;
+}
+
+// Rectangle textures take neither mipmapped filters nor repeating wraps; those are left unsent.
+void sendFilter(const GLTexture& texture, GLint filter)
+{
+    if (!isMipmapped(filter)) {
+        glTexParameteri(texture.target, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(texture.target, GL_TEXTURE_MAG_FILTER, filter);
+    } else if (texture.target == GL_TEXTURE_2D) {
+        glTexParameteri(texture.target, GL_TEXTURE_MIN_FILTER, filter);
+    }
+}
+
+void sendWrap(const GLTexture& texture, GLint wrap)
+{
+    if (texture.target != GL_TEXTURE_2D && wrap != GL_CLAMP_TO_EDGE)
+        return;
+    glTexParameteri(texture.target, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(texture.target, GL_TEXTURE_WRAP_T, wrap);
 }
 
 } // namespace
@@ -65,11 +94,25 @@ void GLDrawState::setFlipHeight(float height)
 void GLDrawState::forgetCachedState()
 {
     SharedState& state = shared();
+    // A batch that still holds the arrays would otherwise keep them from the next picture draw.
+    reclaimArrays();
     state.boundTexture = kNone;
     state.boundTarget = kNone;
+    state.textureScaleU = 1.0f;
+    state.textureScaleV = 1.0f;
     state.blendSource = kNone;
     state.blendDestination = kNone;
     state.colourChanged = false;
+}
+
+void GLDrawState::applyFixedState()
+{
+    disableTextureTargets();
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+    pointArraysAtPictureArrays();
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
 }
 
 void GLDrawState::resetDrawState(KWindowGL* window)
@@ -77,6 +120,11 @@ void GLDrawState::resetDrawState(KWindowGL* window)
     SharedState& state = shared();
     state.window = window;
     state.flipHeight = static_cast<float>(window->getHeight());
+    // Targets still open are closed without drawing into them again: drawing goes back to the
+    // window's own context.
+    if (platform::win32::wglGetCurrentContext() != window->getRenderingContext())
+        platform::win32::wglMakeCurrent(window->getDeviceContext(), window->getRenderingContext());
+    state.renderTargets.clear();
     forgetCachedState();
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
@@ -87,7 +135,10 @@ void GLDrawState::resetDrawState(KWindowGL* window)
 
 void GLDrawState::endFrameTargets()
 {
+    SharedState& state = shared();
+    KGraphicBase::endOpenTargets(state.renderTargets, kLogPrefix);
     forgetCachedState();
+    state.renderTargets.clear();
     disableTextureTargets();
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
@@ -98,29 +149,170 @@ void GLDrawState::fillScreenRect(float x1, float y1, float x2, float y2, float r
     if (!(a > 0.0f))
         return;
     SharedState& state = shared();
-    if (state.boundTexture != kNone) {
-        disableTextureTargets();
-        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-        state.boundTexture = kNone;
-        state.boundTarget = kNone;
-    }
-    glEnable(GL_BLEND);
-    if (state.blendSource != GL_SRC_ALPHA || state.blendDestination != GL_ONE_MINUS_SRC_ALPHA) {
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        state.blendSource = GL_SRC_ALPHA;
-        state.blendDestination = GL_ONE_MINUS_SRC_ALPHA;
-    }
-    glColor4f(r, g, b, a);
-    state.colourChanged = true;
+    reclaimArrays();
+    unbindTexture();
+    enableBlending(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    setColour(r, g, b, a);
     const float h = state.flipHeight;
     const float corners[8] = {x1, h - y1, x2, h - y1, x1, h - y2, x2, h - y2};
-    for (int i = 0; i < 8; ++i)
-        state.vertices[i] = corners[i];
+    std::copy(std::begin(corners), std::end(corners), state.vertices);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 void GLDrawState::windowDestroyed(KWindowGL* window)
 {
-    if (shared().window == window)
-        shared().window = nullptr;
+    SharedState& state = shared();
+    if (state.window != window)
+        return;
+    KList<KBatchGL>::instance().forEach([](KBatchGL* batch) { batch->freeBuffers(); });
+    KList<KGraphicGL>::instance().forEach([](KGraphicGL* picture) { picture->freePicture(); });
+    state.renderTargets.clear();
+    state.activeBatch = nullptr;
+    state.window = nullptr;
+}
+
+float* GLDrawState::vertices()
+{
+    return shared().vertices;
+}
+
+float* GLDrawState::textureCoordinates()
+{
+    return shared().textureCoordinates;
+}
+
+float* GLDrawState::maskTextureCoordinates()
+{
+    return shared().maskTextureCoordinates;
+}
+
+const void* GLDrawState::activeBatch()
+{
+    return shared().activeBatch;
+}
+
+void GLDrawState::setActiveBatch(const void* batch)
+{
+    shared().activeBatch = batch;
+}
+
+void GLDrawState::reclaimArrays()
+{
+    SharedState& state = shared();
+    if (!state.activeBatch)
+        return;
+    state.activeBatch = nullptr;
+    glDisableClientState(GL_COLOR_ARRAY);
+    pointArraysAtPictureArrays();
+}
+
+void GLDrawState::bindTexture(GLTexture& texture, GLint filter, GLint wrap)
+{
+    SharedState& state = shared();
+    if (texture.name != state.boundTexture) {
+        if (texture.name == kNone) {
+            unbindTexture();
+            return;
+        }
+        if (state.boundTexture == kNone)
+            glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        if (static_cast<GLint>(texture.target) != state.boundTarget) {
+            disableTextureTargets();
+            glEnable(texture.target);
+            state.boundTarget = static_cast<GLint>(texture.target);
+        }
+        glBindTexture(texture.target, static_cast<GLuint>(texture.name));
+        state.boundTexture = texture.name;
+        const bool texels = texture.target != GL_TEXTURE_2D;
+        state.textureScaleU = texels ? 1.0f : texture.width;
+        state.textureScaleV = texels ? 1.0f : texture.height;
+    }
+    if (texture.filterDirty) {
+        sendFilter(texture, filter);
+        texture.filterDirty = false;
+    }
+    if (texture.wrapDirty) {
+        sendWrap(texture, wrap);
+        texture.wrapDirty = false;
+    }
+}
+
+void GLDrawState::unbindTexture()
+{
+    SharedState& state = shared();
+    if (state.boundTexture == kNone && state.boundTarget == kNone)
+        return;
+    disableTextureTargets();
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    state.boundTexture = kNone;
+    state.boundTarget = kNone;
+    state.textureScaleU = 1.0f;
+    state.textureScaleV = 1.0f;
+}
+
+bool GLDrawState::isBound(const GLTexture& texture)
+{
+    return texture.name != kNone && texture.name == shared().boundTexture;
+}
+
+float GLDrawState::textureScaleU()
+{
+    return shared().textureScaleU;
+}
+
+float GLDrawState::textureScaleV()
+{
+    return shared().textureScaleV;
+}
+
+void GLDrawState::deleteTexture(GLTexture& texture)
+{
+    if (texture.name == kNone)
+        return;
+    if (isBound(texture))
+        unbindTexture();
+    const GLuint name = static_cast<GLuint>(texture.name);
+    glDeleteTextures(1, &name);
+    texture = GLTexture();
+}
+
+void GLDrawState::enableBlending(GLenum source, GLenum destination)
+{
+    SharedState& state = shared();
+    glEnable(GL_BLEND);
+    if (state.blendSource != static_cast<GLint>(source) || state.blendDestination != static_cast<GLint>(destination)) {
+        glBlendFunc(source, destination);
+        state.blendSource = static_cast<GLint>(source);
+        state.blendDestination = static_cast<GLint>(destination);
+    }
+}
+
+void GLDrawState::disableBlending()
+{
+    glDisable(GL_BLEND);
+}
+
+void GLDrawState::setColour(float r, float g, float b, float a)
+{
+    glColor4f(r, g, b, a);
+    shared().colourChanged = true;
+}
+
+void GLDrawState::resetColour()
+{
+    SharedState& state = shared();
+    if (!state.colourChanged)
+        return;
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    state.colourChanged = false;
+}
+
+void GLDrawState::markColourChanged()
+{
+    shared().colourChanged = true;
+}
+
+KRenderTargetStack& GLDrawState::renderTargets()
+{
+    return shared().renderTargets;
 }

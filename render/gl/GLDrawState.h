@@ -1,10 +1,28 @@
 #pragma once
 // The drawing state the OpenGL window shares with the OpenGL pictures and batches: the current
-// OpenGL window, the flip height (vertices go out as (x, flip height - y)), the cached texture,
-// blend and colour state, and the window's three calls at its own moments: the reset after a
-// context is made, the end of the frame's render targets, and the untextured fill of the flip.
+// OpenGL window, the flip height (vertices go out as (x, flip height - y)), the cache of the bound
+// texture, blend function and colour through which every GL state change is filtered, the small
+// vertex arrays of the picture draws and who holds them, the stack of open render targets, and the
+// window's three calls at its own moments: the reset after a context is made, the end of the
+// frame's render targets, and the untextured fill of the flip.
+
+#include "render/KRenderTargetStack.h"
+
+#include <GL/gl.h>
+#include <GL/glext.h>
 
 class KWindowGL;
+
+// One texture of a picture as the device holds it.
+struct GLTexture {
+    GLint name = -1; // -1: none
+    GLint internalFormat = 0;
+    float width = 1.0f;
+    float height = 1.0f;
+    GLenum target = GL_TEXTURE_2D; // or GL_TEXTURE_RECTANGLE_ARB, addressed in texels
+    bool filterDirty = false;
+    bool wrapDirty = false;
+};
 
 class GLDrawState {
 public:
@@ -13,13 +31,52 @@ public:
     static void setFlipHeight(float height);
 
     // After the window makes its context or switches mode: remembers the window, sets the flip
-    // height to its game height and puts the fixed-function state the pictures rely on in place.
+    // height to its game height, forgets the cache, closes every open render target without
+    // drawing into it again (the window's context becomes current), and puts the fixed-function
+    // state the pictures rely on in place.
     static void resetDrawState(KWindowGL* window);
-    // At every flip: forgets the cached state and leaves texturing off and the colour white.
+    // At every flip: ends each render target still open ("OpenGL: missing endRenderToTarget"),
+    // forgets the cache and leaves texturing off and the colour white.
     static void endFrameTargets();
     // An untextured rectangle blended with source alpha; nothing when a is not above 0.
     static void fillScreenRect(float x1, float y1, float x2, float y2, float r, float g, float b, float a);
     static void forgetCachedState();
-    // Forgets the window when it goes away.
+    // Texturing off, the picture arrays in place, the colour white.
+    static void applyFixedState();
+    // When the window goes away, while its context is still current: every OpenGL batch releases
+    // its buffers and every OpenGL picture frees itself, then the window is forgotten.
     static void windowDestroyed(KWindowGL* window);
+
+    // The arrays of the picture draws: four corners of two floats, and the mask's texture
+    // coordinates of the masked blit.
+    static float* vertices();
+    static float* textureCoordinates();
+    static float* maskTextureCoordinates();
+    // The batch that pointed the arrays at its own data last, or null.
+    static const void* activeBatch();
+    static void setActiveBatch(const void* batch);
+    // Points the arrays back at the picture arrays and turns the colour array off when a batch
+    // holds them.
+    static void reclaimArrays();
+
+    // Binds the texture when it is not bound yet, then sends its filter and wrap when they are
+    // marked dirty.
+    static void bindTexture(GLTexture& texture, GLint filter, GLint wrap);
+    static void unbindTexture();
+    static bool isBound(const GLTexture& texture);
+    // What a binding divides texel coordinates by: the bound 2-D texture's size, else 1.
+    static float textureScaleU();
+    static float textureScaleV();
+    // Deletes the texture, unbinding it first when it is the bound one.
+    static void deleteTexture(GLTexture& texture);
+
+    static void enableBlending(GLenum source, GLenum destination);
+    static void disableBlending();
+    // Sets the GL colour; the colour may now differ from white.
+    static void setColour(float r, float g, float b, float a);
+    // Back to white when the colour may differ from it.
+    static void resetColour();
+    static void markColourChanged();
+
+    static KRenderTargetStack& renderTargets();
 };

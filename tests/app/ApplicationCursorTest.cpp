@@ -4,9 +4,11 @@
 #include "platform/StockCursors.h"
 #include "resources/ZuvoProperties.h"
 #include "tests/app/AppHarness.h"
-#include "tests/app/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
+
+using testsupport::LogCapture;
 
 #include <algorithm>
 #include <array>

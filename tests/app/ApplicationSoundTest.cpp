@@ -7,9 +7,11 @@
 #include "resources/Profile.h"
 #include "resources/ZuvoProperties.h"
 #include "tests/app/AppHarness.h"
-#include "tests/app/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
+
+using testsupport::LogCapture;
 
 #include <algorithm>
 #include <cstdlib>

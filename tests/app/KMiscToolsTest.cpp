@@ -4,10 +4,12 @@
 #include "platform/MessageBoxService.h"
 #include "platform/PathResolver.h"
 #include "platform/SystemInfo.h"
-#include "tests/app/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+using testsupport::LogCapture;
 
 #include <cstdlib>
 #include <filesystem>

@@ -2,10 +2,12 @@
 #include "app/KResource.h"
 #include "app/KResourceArchiveDirect.h"
 #include "platform/PathResolver.h"
-#include "tests/app/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+using testsupport::LogCapture;
 
 #include <cstdlib>
 #include <cstring>

@@ -6,12 +6,14 @@
 #include "platform/Clock.h"
 #include "platform/dsound/DirectSound.h"
 #include "platform/dsound/SoundMixer.h"
-#include "tests/app/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/audio/AudioTestSupport.h"
 #include "tests/audio/MovieFixtures.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+using testsupport::LogCapture;
 
 #include <ogg/ogg.h>
 

@@ -122,14 +122,13 @@ TEST(ImageDecoderFixtures, DecodeToTheirExpectedPixels)
         ASSERT_EQ(image.height, want.height);
         EXPECT_EQ(image.hasAlpha, want.hasAlpha);
         EXPECT_TRUE(SamePixels(image.pixels, want.pixels, want.width, c.tolerance, want.width, want.height));
-        // Besides the log's own first line, only the expected line (no library warning).
-        std::string text = log.text();
-        std::string rest = text.substr(text.find('\n') + 1);
+        // Only the expected line, if any (no library warning).
+        std::vector<std::string> lines = log.texts();
         if (c.log) {
-            EXPECT_NE(rest.find(c.log), std::string::npos) << text;
-            EXPECT_EQ(rest.find('\n'), rest.size() - 1) << text;
+            ASSERT_EQ(lines.size(), 1u) << log.text();
+            EXPECT_NE(lines[0].find(c.log), std::string::npos) << log.text();
         } else {
-            EXPECT_EQ(rest, "") << text;
+            EXPECT_TRUE(lines.empty()) << log.text();
         }
     }
 }

@@ -2,6 +2,7 @@
 // Shared by the image codec tests: fixture files, their expected pictures, and the log lines a
 // decode writes.
 
+#include "tests/support/LogCapture.h"
 #include "app/Log.h"
 #include "gfx/KImage.h"
 #include "platform/PathResolver.h"
@@ -73,19 +74,7 @@ inline ::testing::AssertionResult SamePixels(const uint32_t* got, const std::vec
 }
 
 // Sends the log to a file of its own for the lifetime of the object.
-class LogCapture {
-public:
-    LogCapture()
-    {
-        logdetail::ResetForTests();
-        openLogFile(platform::WideFromPath(dir_.str() + "/log.txt"), "test", "1");
-    }
-    ~LogCapture() { logdetail::ResetForTests(); }
-    std::string text() const { return testsupport::ReadFile(dir_.path() / "log.txt"); }
-
-private:
-    testsupport::TempDir dir_;
-};
+using testsupport::LogCapture;
 
 // An encoded block from the C allocator, freed at the end of the scope.
 struct Encoded {

@@ -1,5 +1,7 @@
 #include "render/Factories.h"
 
+#include "render/gl/KBatchGL.h"
+#include "render/gl/KGraphicGL.h"
 #include "render/gl/KWindowGL.h"
 
 #include <gtest/gtest.h>
@@ -33,4 +35,14 @@ TEST_F(FactoriesTest, AKnownKindBecomesCurrentAndAnUnknownKindChangesNothing)
         EXPECT_EQ(createKWindow(unknown), nullptr);
         EXPECT_EQ(CurrentRendererKind(), kRendererOpenGL) << unknown;
     }
+}
+
+TEST_F(FactoriesTest, OpenGLMakesOpenGLPicturesAndBatches)
+{
+    delete createKWindow(kRendererOpenGL);
+    std::unique_ptr<KGraphic> picture(createKGraphic());
+    std::unique_ptr<KBatch> batch(createKBatch());
+    EXPECT_NE(dynamic_cast<KGraphicGL*>(picture.get()), nullptr);
+    EXPECT_NE(dynamic_cast<KBatchGL*>(batch.get()), nullptr);
+    EXPECT_EQ(KList<KGraphicGL>::instance().newest(), picture.get());
 }

@@ -2,10 +2,12 @@
 
 #include "app/Random.h"
 #include "platform/PathResolver.h"
-#include "tests/app/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/UserFolderSandbox.h"
 
 #include <gtest/gtest.h>
+
+using testsupport::LogCapture;
 
 #include <filesystem>
 #include <fstream>

@@ -3,10 +3,12 @@
 #include "resources/ZuvoPropertiesWriter.h"
 
 #include "platform/PathResolver.h"
-#include "tests/app/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+using testsupport::LogCapture;
 
 #include <string>
 

@@ -1,8 +1,10 @@
 #include "resources/ZuvoProperties.h"
 
-#include "tests/app/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
+
+using testsupport::LogCapture;
 
 using Zuvo::ZuvoProperties;
 

@@ -1,0 +1,631 @@
+#include "render/gl/KGraphicGL.h"
+
+#include "app/Log.h"
+#include "platform/win32/Wgl.h"
+#include "render/gl/GLExtensions.h"
+#include "render/gl/KWindowGL.h"
+
+#include <algorithm>
+#include <cstring>
+
+using namespace platform::win32;
+
+namespace {
+
+constexpr char kLogPrefix[] = "OpenGL";
+constexpr int kPbufferFormatsAsked = 2;
+
+// The texture being filled; kept between fills so that loading pictures does not allocate anew
+// for every texture.
+std::vector<uint32_t>& zeroedTexels(int width, int height)
+{
+    static std::vector<uint32_t> texels;
+    texels.assign(static_cast<size_t>(width) * height, 0u);
+    return texels;
+}
+
+KTexelTarget texelTarget(std::vector<uint32_t>& texels, int width, int height)
+{
+    return {reinterpret_cast<uint8_t*>(texels.data()), width, height, static_cast<size_t>(width) * sizeof(uint32_t),
+        KTexelFormat::Rgba32};
+}
+
+GLenum blendFactor(KBlendFactor factor)
+{
+    switch (factor) {
+    case KBlendFactor::Zero:
+        return GL_ZERO;
+    case KBlendFactor::One:
+        return GL_ONE;
+    case KBlendFactor::DestinationColor:
+        return GL_DST_COLOR;
+    case KBlendFactor::OneMinusDestinationColor:
+        return GL_ONE_MINUS_DST_COLOR;
+    case KBlendFactor::SourceAlpha:
+        return GL_SRC_ALPHA;
+    case KBlendFactor::OneMinusSourceAlpha:
+        return GL_ONE_MINUS_SRC_ALPHA;
+    case KBlendFactor::DestinationAlpha:
+        return GL_DST_ALPHA;
+    case KBlendFactor::OneMinusDestinationAlpha:
+        return GL_ONE_MINUS_DST_ALPHA;
+    case KBlendFactor::SourceAlphaSaturate:
+        return GL_SRC_ALPHA_SATURATE;
+    case KBlendFactor::SourceColor:
+        return GL_SRC_COLOR;
+    case KBlendFactor::OneMinusSourceColor:
+        return GL_ONE_MINUS_SRC_COLOR;
+    }
+    return GL_SRC_ALPHA;
+}
+
+void enablePictureBlending(const KGraphicGL& picture)
+{
+    GLDrawState::enableBlending(
+        blendFactor(picture.blendFactors().source), blendFactor(picture.blendFactors().destination));
+}
+
+GLenum targetFor(int width, int height)
+{
+    return width != height ? GL_TEXTURE_RECTANGLE_ARB : GL_TEXTURE_2D;
+}
+
+// Refills the texture in place when it keeps its size, format and target, else makes it anew.
+void sendTexture(GLTexture& texture, GLenum target, GLint internalFormat, int width, int height, const uint32_t* texels)
+{
+    const bool same = texture.name != -1 && texture.width == static_cast<float>(width) &&
+        texture.height == static_cast<float>(height) && texture.internalFormat == internalFormat &&
+        texture.target == target;
+    if (same) {
+        glBindTexture(target, static_cast<GLuint>(texture.name));
+        glTexSubImage2D(target, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    } else {
+        GLDrawState::deleteTexture(texture);
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        glBindTexture(target, name);
+        glTexImage2D(target, 0, internalFormat, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+        texture.name = static_cast<GLint>(name);
+        texture.internalFormat = internalFormat;
+        texture.width = static_cast<float>(width);
+        texture.height = static_cast<float>(height);
+        texture.target = target;
+    }
+    texture.filterDirty = true;
+    texture.wrapDirty = true;
+}
+
+// A copy of the pixels as an image that can be shrunk; empty when there are none.
+KImage copyOfPixels(const uint32_t* pixels, int width, int height)
+{
+    KImage image;
+    if (!pixels)
+        return image;
+    if (uint32_t* copy = KImage::allocatePixels(width, height)) {
+        std::memcpy(copy, pixels, static_cast<size_t>(width) * height * sizeof(uint32_t));
+        image.setPixels(width, height, true, copy);
+    }
+    return image;
+}
+
+} // namespace
+
+KGraphicGL::KGraphicGL()
+{
+    KList<KGraphicGL>::instance().link(this);
+}
+
+KGraphicGL::~KGraphicGL()
+{
+    freePicture();
+    KList<KGraphicGL>::instance().unlink(this);
+}
+
+bool KGraphicGL::nonSquareTextures() const
+{
+    KWindowGL* window = GLDrawState::currentWindow();
+    return window && window->supportsNonSquareTextures();
+}
+
+const char* KGraphicGL::logPrefix() const
+{
+    return kLogPrefix;
+}
+
+KRenderTargetStack& KGraphicGL::renderTargetStack()
+{
+    return GLDrawState::renderTargets();
+}
+
+GLint KGraphicGL::wrap() const
+{
+    switch (textureWrap()) {
+    case KTextureWrap::Repeat:
+        return GL_REPEAT;
+    case KTextureWrap::MirroredRepeat:
+        return GL_MIRRORED_REPEAT;
+    case KTextureWrap::ClampToEdge:
+        break;
+    }
+    return GL_CLAMP_TO_EDGE;
+}
+
+void KGraphicGL::markFiltersDirty()
+{
+    for (int i = 0; i < textureCount(); ++i)
+        textures_[i].filterDirty = true;
+}
+
+void KGraphicGL::setTextureQuality(bool linear)
+{
+    if (linear)
+        filter_ = hasMipmaps() ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+    else
+        filter_ = hasMipmaps() ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST;
+    markFiltersDirty();
+}
+
+void KGraphicGL::setMipmaps(bool enable)
+{
+    if (enable != hasMipmaps()) {
+        if (enable)
+            filter_ = filter_ == GL_LINEAR ? GL_LINEAR_MIPMAP_LINEAR
+                : filter_ == GL_NEAREST    ? GL_LINEAR_MIPMAP_NEAREST
+                                           : filter_;
+        else
+            filter_ = filter_ == GL_LINEAR_MIPMAP_LINEAR ? GL_LINEAR
+                : filter_ == GL_LINEAR_MIPMAP_NEAREST    ? GL_NEAREST
+                                                         : filter_;
+        markFiltersDirty();
+    }
+    KGraphicBase::setMipmaps(enable);
+}
+
+void KGraphicGL::setTextureWrap(int mode)
+{
+    KGraphicBase::setTextureWrap(mode);
+    for (int i = 0; i < textureCount(); ++i)
+        textures_[i].wrapDirty = true;
+}
+
+float KGraphicGL::getTextureScaleU()
+{
+    return textures_[0].target == GL_TEXTURE_2D ? textures_[0].width : 1.0f;
+}
+
+float KGraphicGL::getTextureScaleV()
+{
+    return textures_[0].target == GL_TEXTURE_2D ? textures_[0].height : 1.0f;
+}
+
+void KGraphicGL::freePicture()
+{
+    leaveTargetStack();
+    releasePbuffer();
+    for (GLTexture& texture : textures_)
+        GLDrawState::deleteTexture(texture);
+    forgetContents();
+    dropRenderTarget();
+}
+
+void KGraphicGL::releasePbuffer()
+{
+    const GLExtensions& functions = GLExtensions::instance();
+    if (pbufferContext_) {
+        KWindowGL* window = GLDrawState::currentWindow();
+        if (wglGetCurrentContext() == pbufferContext_ && window)
+            wglMakeCurrent(window->getDeviceContext(), window->getRenderingContext());
+        wglDeleteContext(pbufferContext_);
+    }
+    if (pbuffer_) {
+        reinterpret_cast<WglReleasePbufferDcArb>(functions.releasePbufferDCARB)(pbuffer_, pbufferDeviceContext_);
+        reinterpret_cast<WglDestroyPbufferArb>(functions.destroyPbufferARB)(pbuffer_);
+    }
+    pbuffer_ = nullptr;
+    pbufferDeviceContext_ = nullptr;
+    pbufferContext_ = nullptr;
+    pbufferWidth_ = 0;
+    pbufferHeight_ = 0;
+}
+
+bool KGraphicGL::uploadTextures(const KTextureLayout& layout, const KPixelSource& source)
+{
+    KWindowGL* window = GLDrawState::currentWindow();
+    if (!window)
+        return false;
+    int maxWidth = 0;
+    int maxHeight = 0;
+    window->getMaxTextureSize(maxWidth, maxHeight);
+    for (int t = 0; t < layout.textureCount; ++t) {
+        // The device would refuse a larger texture and leave the picture drawing nothing.
+        if (layout.sizes[t].width > maxWidth || layout.sizes[t].height > maxHeight) {
+            freePicture();
+            return false;
+        }
+    }
+    const GLint internalFormat =
+        source.alpha ? (isTrueColor() ? GL_RGBA8 : GL_RGBA) : (isTrueColor() ? GL_RGB8 : GL_RGB);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int t = 0; t < layout.textureCount; ++t)
+        fillTexture(t, layout, source, internalFormat);
+    for (int t = layout.textureCount; t < kMaxTiles; ++t)
+        GLDrawState::deleteTexture(textures_[t]);
+    // The fills bound textures behind the cache's back.
+    GLDrawState::unbindTexture();
+    return true;
+}
+
+void KGraphicGL::fillTexture(int index, const KTextureLayout& layout, const KPixelSource& source, GLint internalFormat)
+{
+    const KTextureSize size = layout.sizes[index];
+    std::vector<uint32_t>& texels = zeroedTexels(size.width, size.height);
+    const KTexelTarget target = texelTarget(texels, size.width, size.height);
+    if (layout.tileCount == 0) {
+        copyPixelRect(source, 0, 0, source.width, source.height, target, 0, 0);
+    } else {
+        for (int i = 0; i < layout.tileCount; ++i) {
+            const KTileRecord& tile = layout.tiles[i];
+            if (tile.texture == index)
+                copyPixelRect(source, static_cast<int>(tile.x1), static_cast<int>(tile.y1), static_cast<int>(tile.x2),
+                    static_cast<int>(tile.y2), target, static_cast<int>(tile.textureX),
+                    static_cast<int>(tile.textureY));
+        }
+    }
+    sendTexture(
+        textures_[index], targetFor(size.width, size.height), internalFormat, size.width, size.height, texels.data());
+    if (layout.mipmapped && index == 0 && size.width == size.height)
+        sendMipmapLevels(source, size.width, internalFormat);
+}
+
+void KGraphicGL::sendMipmapLevels(const KPixelSource& source, int side, GLint internalFormat)
+{
+    KImage color = copyOfPixels(source.pixels, source.width, source.height);
+    KImage mask = copyOfPixels(source.mask, source.width, source.height);
+    int width = source.width;
+    int height = source.height;
+    for (int level = 1; side > 1 && color.pixels; ++level) {
+        side /= 2;
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+        color.resize(width, height);
+        mask.resize(width, height);
+        KPixelSource shrunk = source;
+        shrunk.pixels = color.pixels;
+        shrunk.width = color.width;
+        shrunk.height = color.height;
+        shrunk.mask = mask.pixels;
+        std::vector<uint32_t>& texels = zeroedTexels(side, side);
+        copyPixelRect(shrunk, 0, 0, shrunk.width, shrunk.height, texelTarget(texels, side, side), 0, 0);
+        glTexImage2D(GL_TEXTURE_2D, level, internalFormat, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    }
+}
+
+void KGraphicGL::bindForUntexturedDraw(KGraphicGL* picture, float r, float g, float b, float a)
+{
+    GLDrawState::unbindTexture();
+    enablePictureBlending(*picture);
+    GLDrawState::setColour(r, g, b, a);
+}
+
+void KGraphicGL::bindForOpaqueDraw(KGraphicGL* picture, int texture)
+{
+    GLDrawState::bindTexture(picture->textures_[texture], picture->filter_, picture->wrap());
+    GLDrawState::disableBlending();
+    if (picture->hasTextureColor()) {
+        const float* color = picture->textureColor();
+        GLDrawState::setColour(color[0], color[1], color[2], color[3]);
+    } else {
+        GLDrawState::resetColour();
+    }
+}
+
+void KGraphicGL::bindForBlendedDraw(KGraphicGL* picture, int texture, float alpha)
+{
+    GLDrawState::bindTexture(picture->textures_[texture], picture->filter_, picture->wrap());
+    enablePictureBlending(*picture);
+    if (picture->hasTextureColor()) {
+        const float* color = picture->textureColor();
+        GLDrawState::setColour(color[0], color[1], color[2], color[3] * alpha);
+    } else if (alpha < 1.0f) {
+        GLDrawState::setColour(1.0f, 1.0f, 1.0f, alpha);
+    } else {
+        GLDrawState::resetColour();
+    }
+}
+
+void KGraphicGL::drawTextured(int texture, KDrawMode mode, float alpha, KDrawPrimitive primitive,
+    const KTexVertex* corners, int count, const KQuadTransform* transform)
+{
+    if (!GLDrawState::currentWindow())
+        return;
+    GLDrawState::reclaimArrays();
+    if (mode == KDrawMode::Opaque)
+        bindForOpaqueDraw(this, texture);
+    else
+        bindForBlendedDraw(this, texture, alpha);
+    const float scaleU = GLDrawState::textureScaleU();
+    const float scaleV = GLDrawState::textureScaleV();
+    const float flipHeight = GLDrawState::flipHeight();
+    float* positions = GLDrawState::vertices();
+    float* coordinates = GLDrawState::textureCoordinates();
+    if (transform) {
+        glPushMatrix();
+        glTranslatef(transform->pivotX, flipHeight - transform->pivotY, 0.0f);
+        glRotatef(transform->angle, 0.0f, 0.0f, 1.0f);
+        glScalef(transform->scale, transform->scale, 1.0f);
+    }
+    // The local frame of a transform has y upwards around the pivot.
+    const float baseY = transform ? 0.0f : flipHeight;
+    for (int i = 0; i < count; ++i) {
+        positions[2 * i] = corners[i].x;
+        positions[2 * i + 1] = baseY - corners[i].y;
+        coordinates[2 * i] = corners[i].u / scaleU;
+        coordinates[2 * i + 1] = corners[i].v / scaleV;
+    }
+    glDrawArrays(primitive == KDrawPrimitive::Strip ? GL_TRIANGLE_STRIP : GL_TRIANGLES, 0, count);
+    if (transform)
+        glPopMatrix();
+}
+
+void KGraphicGL::drawUntextured(GLenum primitive, const float* corners, int count, float r, float g, float b, float a)
+{
+    if (!(a > 0.0f) || !GLDrawState::currentWindow())
+        return;
+    GLDrawState::reclaimArrays();
+    bindForUntexturedDraw(this, r, g, b, a);
+    const float flipHeight = GLDrawState::flipHeight();
+    float* positions = GLDrawState::vertices();
+    for (int i = 0; i < count; ++i) {
+        positions[2 * i] = corners[2 * i];
+        positions[2 * i + 1] = flipHeight - corners[2 * i + 1];
+    }
+    glDrawArrays(primitive, 0, count);
+}
+
+void KGraphicGL::plotPixel(float x, float y, float r, float g, float b, float a)
+{
+    const float corners[] = {x, y};
+    drawUntextured(GL_POINTS, corners, 1, r, g, b, a);
+}
+
+void KGraphicGL::drawLine(float x1, float y1, float x2, float y2, float r, float g, float b, float a)
+{
+    const float corners[] = {x1, y1, x2, y2};
+    drawUntextured(GL_LINES, corners, 2, r, g, b, a);
+}
+
+void KGraphicGL::fillRect(float x1, float y1, float x2, float y2, float r, float g, float b, float a)
+{
+    const float corners[] = {x1, y1, x2, y1, x1, y2, x2, y2};
+    drawUntextured(GL_TRIANGLE_STRIP, corners, 4, r, g, b, a);
+}
+
+void KGraphicGL::drawQuad(
+    float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, float r, float g, float b, float a)
+{
+    // Corners around the outline become the strip 1, 2, 4, 3.
+    const float corners[] = {x1, y1, x2, y2, x4, y4, x3, y3};
+    drawUntextured(GL_TRIANGLE_STRIP, corners, 4, r, g, b, a);
+}
+
+void KGraphicGL::blitMaskedRect(float sx1, float sy1, float sx2, float sy2, KGraphic* mask, float mx1, float my1,
+    float mx2, float my2, float dx1, float dy1, float dx2, float dy2, bool flipX, bool flipY)
+{
+    KWindowGL* window = GLDrawState::currentWindow();
+    auto* maskPicture = dynamic_cast<KGraphicGL*>(mask);
+    if (!maskPicture || !window || !window->hasMultitexturing() || textureCount() == 0 ||
+        maskPicture->textureCount() == 0)
+        return;
+    const GLExtensions& functions = GLExtensions::instance();
+    GLDrawState::reclaimArrays();
+    bindForBlendedDraw(this, 0, 1.0f);
+    const float* color = textureColor();
+    GLDrawState::setColour(color[0], color[1], color[2], color[3]);
+
+    GLTexture& maskTexture = maskPicture->textures_[0];
+    functions.activeTextureARB(GL_TEXTURE1_ARB);
+    glEnable(maskTexture.target);
+    glBindTexture(maskTexture.target, static_cast<GLuint>(maskTexture.name));
+    glTexParameteri(maskTexture.target, GL_TEXTURE_MIN_FILTER, maskPicture->filter_);
+    glTexParameteri(
+        maskTexture.target, GL_TEXTURE_MAG_FILTER, maskPicture->filter_ == GL_NEAREST ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(maskTexture.target, GL_TEXTURE_WRAP_S, maskPicture->wrap());
+    glTexParameteri(maskTexture.target, GL_TEXTURE_WRAP_T, maskPicture->wrap());
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_REPLACE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB, GL_PREVIOUS);
+    glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_RGB, GL_SRC_COLOR);
+    glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_MODULATE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_ALPHA, GL_TEXTURE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_ALPHA, GL_PREVIOUS);
+    functions.clientActiveTextureARB(GL_TEXTURE1_ARB);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glTexCoordPointer(2, GL_FLOAT, 0, GLDrawState::maskTextureCoordinates());
+
+    const KStripQuad quad = makeBlitQuad(sx1, sy1, sx2, sy2, dx1, dy1, dx2, dy2, flipX, flipY);
+    const KStripQuad maskQuad = makeBlitQuad(mx1, my1, mx2, my2, dx1, dy1, dx2, dy2, flipX, flipY);
+    const float maskScaleU = maskPicture->getTextureScaleU();
+    const float maskScaleV = maskPicture->getTextureScaleV();
+    const float flipHeight = GLDrawState::flipHeight();
+    for (size_t i = 0; i < quad.size(); ++i) {
+        GLDrawState::vertices()[2 * i] = quad[i].x;
+        GLDrawState::vertices()[2 * i + 1] = flipHeight - quad[i].y;
+        GLDrawState::textureCoordinates()[2 * i] = quad[i].u / getTextureScaleU();
+        GLDrawState::textureCoordinates()[2 * i + 1] = quad[i].v / getTextureScaleV();
+        GLDrawState::maskTextureCoordinates()[2 * i] = maskQuad[i].u / maskScaleU;
+        GLDrawState::maskTextureCoordinates()[2 * i + 1] = maskQuad[i].v / maskScaleV;
+    }
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisable(maskTexture.target);
+    functions.clientActiveTextureARB(GL_TEXTURE0_ARB);
+    functions.activeTextureARB(GL_TEXTURE0_ARB);
+    glVertexPointer(2, GL_FLOAT, 0, GLDrawState::vertices());
+    glTexCoordPointer(2, GL_FLOAT, 0, GLDrawState::textureCoordinates());
+    GLDrawState::markColourChanged();
+    GLDrawState::resetColour();
+}
+
+bool KGraphicGL::makeRenderTarget(int width, int height, bool, bool alpha, bool depthBuffer)
+{
+    KWindowGL* window = GLDrawState::currentWindow();
+    if (!window || !window->hasRenderTargets() || width <= 0 || height <= 0)
+        return false;
+    freePicture();
+    const KTextureSize size = tiledTextureSize(width, height, nonSquareTextures());
+    const GLenum target = targetFor(size.width, size.height);
+    const GLint internalFormat = alpha ? GL_RGBA : GL_RGB;
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(target, name);
+    glTexImage2D(target, 0, internalFormat, size.width, size.height, 0, GL_RGBA, GL_FLOAT, nullptr);
+    GLTexture& texture = textures_[0];
+    texture = {static_cast<GLint>(name), internalFormat, static_cast<float>(size.width),
+        static_cast<float>(size.height), target, true, true};
+    GLDrawState::unbindTexture();
+    if (!makePbuffer(texture, alpha, depthBuffer)) {
+        freePicture();
+        return false;
+    }
+    wglShareLists(window->getRenderingContext(), pbufferContext_);
+    texture.width = static_cast<float>(pbufferWidth_);
+    texture.height = static_cast<float>(pbufferHeight_);
+    becomeRenderTarget(width, height, alpha, {pbufferWidth_, pbufferHeight_});
+    return true;
+}
+
+bool KGraphicGL::makePbuffer(const GLTexture& texture, bool alpha, bool depthBuffer)
+{
+    const GLExtensions& functions = GLExtensions::instance();
+    // clang-format off
+    const int formatAttributes[] = {
+        WGL_SUPPORT_OPENGL_ARB, 1,
+        WGL_DRAW_TO_PBUFFER_ARB, 1,
+        WGL_BIND_TO_TEXTURE_RGBA_ARB, 1,
+        WGL_DOUBLE_BUFFER_ARB, 0,
+        WGL_PIXEL_TYPE_ARB, WGL_TYPE_RGBA_ARB,
+        WGL_RED_BITS_ARB, 8,
+        WGL_GREEN_BITS_ARB, 8,
+        WGL_BLUE_BITS_ARB, 8,
+        WGL_ALPHA_BITS_ARB, alpha ? 8 : 0,
+        WGL_DEPTH_BITS_ARB, depthBuffer ? 16 : 0,
+        0};
+    // clang-format on
+    int formats[kPbufferFormatsAsked] = {};
+    UINT count = 0;
+    HDC deviceContext = wglGetCurrentDC();
+    const auto choosePixelFormat = reinterpret_cast<WglChoosePixelFormatArb>(functions.choosePixelFormatARB);
+    if (!choosePixelFormat(deviceContext, formatAttributes, nullptr, kPbufferFormatsAsked, formats, &count) ||
+        count == 0) {
+        logMessage("OpenGL: wglChoosePixelFormatARB ERROR");
+        return false;
+    }
+    // clang-format off
+    const int pbufferAttributes[] = {
+        WGL_TEXTURE_FORMAT_ARB, alpha ? WGL_TEXTURE_RGBA_ARB : WGL_TEXTURE_RGB_ARB,
+        WGL_TEXTURE_TARGET_ARB, texture.target == GL_TEXTURE_2D ? WGL_TEXTURE_2D_ARB : WGL_TEXTURE_RECTANGLE_NV,
+        WGL_MIPMAP_TEXTURE_ARB, 0,
+        0};
+    // clang-format on
+    pbuffer_ = reinterpret_cast<WglCreatePbufferArb>(functions.createPbufferARB)(deviceContext, formats[0],
+        static_cast<int>(texture.width), static_cast<int>(texture.height), pbufferAttributes);
+    if (!pbuffer_) {
+        logMessage("OpenGL: wglCreatePbufferARB ERROR");
+        return false;
+    }
+    pbufferDeviceContext_ = reinterpret_cast<WglGetPbufferDcArb>(functions.getPbufferDCARB)(pbuffer_);
+    pbufferContext_ = wglCreateContext(pbufferDeviceContext_);
+    const auto query = reinterpret_cast<WglQueryPbufferArb>(functions.queryPbufferARB);
+    query(pbuffer_, WGL_PBUFFER_WIDTH_ARB, &pbufferWidth_);
+    query(pbuffer_, WGL_PBUFFER_HEIGHT_ARB, &pbufferHeight_);
+    return pbufferContext_ != nullptr;
+}
+
+bool KGraphicGL::isRenderTargetLost()
+{
+    if (!pbufferContext_)
+        return false;
+    int lost = 0;
+    reinterpret_cast<WglQueryPbufferArb>(GLExtensions::instance().queryPbufferARB)(
+        pbuffer_, WGL_PBUFFER_LOST_ARB, &lost);
+    return lost != 0;
+}
+
+void KGraphicGL::enterTarget()
+{
+    KWindowGL* window = GLDrawState::currentWindow();
+    if (!window || !pbufferContext_)
+        return;
+    reinterpret_cast<WglReleaseTexImageArb>(GLExtensions::instance().releaseTexImageARB)(pbuffer_, WGL_FRONT_LEFT_ARB);
+    wglMakeCurrent(pbufferDeviceContext_, pbufferContext_);
+    window->setDrawingSize(pbufferWidth_, pbufferHeight_, true);
+    window->setWorldView(0.0f, 0.0f, 0.0f, 1.0f, false);
+    glViewport(0, 0, pbufferWidth_, pbufferHeight_);
+    glDisable(GL_SCISSOR_TEST);
+    // Cleared to transparent black, whatever the window's clear colour.
+    if (takeClearRequest()) {
+        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    GLDrawState::setFlipHeight(0.0f);
+    GLDrawState::forgetCachedState();
+    GLDrawState::applyFixedState();
+}
+
+void KGraphicGL::leaveTarget()
+{
+    KWindowGL* window = GLDrawState::currentWindow();
+    if (!window || !pbufferContext_)
+        return;
+    glFlush();
+    wglMakeCurrent(window->getDeviceContext(), window->getRenderingContext());
+    glBindTexture(textures_[0].target, static_cast<GLuint>(textures_[0].name));
+    reinterpret_cast<WglBindTexImageArb>(GLExtensions::instance().bindTexImageARB)(pbuffer_, WGL_FRONT_LEFT_ARB);
+    GLDrawState::forgetCachedState();
+    GLDrawState::setFlipHeight(static_cast<float>(window->getHeight()));
+    window->setDrawingSize(window->getWidth(), window->getHeight(), false);
+    glViewport(window->getAreaX(), window->getAreaY(), window->getViewWidth(), window->getViewHeight());
+    if (window->isAspectCorrected()) {
+        glScissor(window->getAreaX(), window->getAreaY(), window->getViewWidth(), window->getViewHeight());
+        glEnable(GL_SCISSOR_TEST);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    window->setWorldView(0.0f, 0.0f, 0.0f, 1.0f, false);
+    GLDrawState::applyFixedState();
+}
+
+bool KGraphicGL::copyBackBuffer(KGraphicPixelCallback callback, bool tiled, const KTileRecord* plan)
+{
+    KWindowGL* window = GLDrawState::currentWindow();
+    if (!window)
+        return false;
+    freePicture();
+    const int width = window->getViewWidth();
+    const int height = window->getViewHeight();
+    KImage copy;
+    uint32_t* pixels = KImage::allocatePixels(width, height);
+    if (!pixels)
+        return false;
+    copy.setPixels(width, height, false, pixels);
+    if (!window->readGameArea(copy.pixels))
+        return false;
+    applyPixelCallback(copy.pixels, width, height, callback);
+    if (window->isAspectCorrected())
+        copy.resize(window->getWidth(), window->getHeight());
+    return fillFromPixels(copy.pixels, nullptr, static_cast<float>(copy.width), static_cast<float>(copy.height), true,
+        false, tiled, plan);
+}
+
+bool KGraphicGL::readTexture(int texture, std::vector<uint32_t>& pixels)
+{
+    GLTexture& record = textures_[texture];
+    if (record.name == -1 || !GLDrawState::currentWindow())
+        return false;
+    pixels.assign(static_cast<size_t>(record.width) * static_cast<size_t>(record.height), 0u);
+    bindForOpaqueDraw(this, texture);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(record.target, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return true;
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The picture over OpenGL: its textures (2-D, or rectangle textures addressed in texels where the
+// sides differ), their filter and wrap, render targets drawn in a pbuffer and bound to the
+// picture's texture, and the bindings every draw of the OpenGL back end goes through, filtered by
+// the shared drawing-state cache.
+
+#include "platform/win32/Win32Types.h"
+#include "render/KGraphicBase.h"
+#include "render/gl/GLDrawState.h"
+
+#include <array>
+
+class KGraphicGL : public KGraphicBase {
+public:
+    KGraphicGL();
+    ~KGraphicGL() override;
+    KGraphicGL(const KGraphicGL&) = delete;
+    KGraphicGL& operator=(const KGraphicGL&) = delete;
+
+    void setMipmaps(bool enable) override;
+    void freePicture() override;
+    bool makeRenderTarget(int width, int height, bool trueColor, bool alpha, bool depthBuffer) override;
+    bool isRenderTargetLost() override;
+    bool copyBackBuffer(KGraphicPixelCallback callback, bool tiled, const KTileRecord* plan) override;
+    void setTextureQuality(bool linear) override;
+    void setTextureWrap(int mode) override;
+    void plotPixel(float x, float y, float r, float g, float b, float a) override;
+    void drawLine(float x1, float y1, float x2, float y2, float r, float g, float b, float a) override;
+    void fillRect(float x1, float y1, float x2, float y2, float r, float g, float b, float a) override;
+    void drawQuad(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, float r, float g,
+        float b, float a) override;
+    void blitMaskedRect(float sx1, float sy1, float sx2, float sy2, KGraphic* mask, float mx1, float my1, float mx2,
+        float my2, float dx1, float dy1, float dx2, float dy2, bool flipX, bool flipY) override;
+    float getTextureScaleU() override;
+    float getTextureScaleV() override;
+
+    // The bindings of the OpenGL back end's draws; the OpenGL batch binds its picture with the
+    // blended one. Untextured: the picture's blend factors and the colour. Opaque: the texture
+    // with blending off, coloured by the texture colour. Blended: the texture with the picture's
+    // blend factors, alpha multiplied into the texture colour.
+    static void bindForUntexturedDraw(KGraphicGL* picture, float r, float g, float b, float a);
+    static void bindForOpaqueDraw(KGraphicGL* picture, int texture);
+    static void bindForBlendedDraw(KGraphicGL* picture, int texture, float alpha);
+
+    const GLTexture& texture(int index) const { return textures_[index]; }
+    GLint filter() const { return filter_; }
+
+protected:
+    bool nonSquareTextures() const override;
+    bool uploadTextures(const KTextureLayout& layout, const KPixelSource& source) override;
+    void drawTextured(int texture, KDrawMode mode, float alpha, KDrawPrimitive primitive, const KTexVertex* corners,
+        int count, const KQuadTransform* transform) override;
+    bool readTexture(int texture, std::vector<uint32_t>& pixels) override;
+    const char* logPrefix() const override;
+    KRenderTargetStack& renderTargetStack() override;
+    void enterTarget() override;
+    void leaveTarget() override;
+
+private:
+    GLint wrap() const;
+    void markFiltersDirty();
+    void fillTexture(int index, const KTextureLayout& layout, const KPixelSource& source, GLint internalFormat);
+    void sendMipmapLevels(const KPixelSource& source, int side, GLint internalFormat);
+    // Untextured corners (x, y) in destination pixels.
+    void drawUntextured(GLenum primitive, const float* corners, int count, float r, float g, float b, float a);
+    // The pixel format and the pbuffer of a render target of the texture's size; false, logged,
+    // when the driver gives neither.
+    bool makePbuffer(const GLTexture& texture, bool alpha, bool depthBuffer);
+    void releasePbuffer();
+
+    std::array<GLTexture, kMaxTiles> textures_{};
+    GLint filter_ = GL_NEAREST;
+    HPBUFFERARB pbuffer_ = nullptr;
+    HDC pbufferDeviceContext_ = nullptr;
+    HGLRC pbufferContext_ = nullptr;
+    int pbufferWidth_ = 0;
+    int pbufferHeight_ = 0;
+};

@@ -1,0 +1,208 @@
+#include "render/gl/KBatchGL.h"
+
+#include "render/gl/GLDrawState.h"
+#include "tests/render/GLDrawingTest.h"
+
+using namespace gltest;
+
+namespace {
+
+class KBatchGLTest : public GLDrawingTest {
+protected:
+    const std::vector<uint32_t> quadrantPixels = Quadrants(32);
+    const std::vector<uint32_t> whitePixel = {kWhite};
+};
+
+// The batch frame, on grey (64, 64, 64), from two batches:
+// - of the quadrant picture (six quads' room, so the sixth fills it): at (8, 8) as it is; at
+//   (48, 8) flipped in x (green, red / white, blue); at (88, 8) turned a quarter anticlockwise
+//   (green, white / red, blue); at (136, 16) half size at alpha 0.5 (red (160, 32, 32)); and the
+//   picture mapped onto the trapezoid (48, 56), (80, 56), (88, 88), (40, 88), red at its top left
+//   and white at its bottom right;
+// - of a white texel, with room for three triangles: a red rectangle of alpha 0.5 over
+//   (8, 56)-(40, 88) at (160, 32, 32), four green triangles (the fourth starts a new run) with
+//   their right angles at (96, 56), (128, 56), (96, 120) and (128, 120), and a blue rectangle over
+//   (136, 56)-(152, 72) that first ends the run of triangles.
+TEST_F(KBatchGLTest, ABatchOfQuadsAndTrianglesGolden)
+{
+    auto quadrants = picture(quadrantPixels, 32, 32);
+    auto white = picture(whitePixel, 1, 1);
+    KBatchGL blits;
+    blits.allocateQuads(4);
+    KBatchGL shapes;
+    ASSERT_TRUE(shapes.allocateVertices(9, K_BATCH_DYNAMIC_PRETRANSFORMED));
+    clear(0.25f, 0.25f, 0.25f);
+
+    blits.beginBatch(quadrants.get());
+    blits.addBlit(0, 0, 32, 32, 8, 8, false, false);
+    blits.addBlit(0, 0, 32, 32, 48, 8, true, false);
+    blits.addBlitEx(0, 0, 32, 32, 88, 8, 90.0f, 1.0f, 1.0f, false, false, 0, 0);
+    blits.addScaledBlit(0, 0, 32, 32, 128, 8, 0.5f, 0.5f, 0, 0);
+    blits.addQuad(0, 0, 32, 0, 32, 32, 0, 32, 48, 56, 80, 56, 88, 88, 40, 88);
+    EXPECT_EQ(blits.pendingQuadVertices(), 20);
+    blits.endBatch();
+
+    shapes.beginBatch(white.get());
+    shapes.addRect(8, 56, 40, 88, 1, 0, 0, 0.5f);
+    for (float y : {56.0f, 120.0f}) {
+        const float direction = y == 56.0f ? 1.0f : -1.0f;
+        for (float x : {96.0f, 128.0f}) {
+            const float across = x == 96.0f ? 1.0f : -1.0f;
+            shapes.addTriangle(x, y, x + 24 * across, y, x, y + 24 * direction, 0, 1, 0, 1);
+        }
+    }
+    EXPECT_EQ(shapes.pendingTriangleVertices(), 3);
+    shapes.addRect(136, 56, 152, 72, 0, 0, 1, 1);
+    EXPECT_EQ(shapes.pendingTriangleVertices(), 0);
+    shapes.endBatch();
+
+    const testsupport::Frame drawn = frame();
+    EXPECT_TRUE(PixelsAre(drawn,
+        {
+            {8, 8, kRed},
+            {39, 39, kWhite},
+            {48, 8, kGreen},
+            {79, 39, kBlue},
+            {88, 8, kGreen},
+            {119, 8, kWhite},
+            {88, 39, kRed},
+            {136, 16, Rgb(160, 32, 32)},
+            {135, 16, Rgb(64, 64, 64)},
+            {50, 58, kRed},
+            {78, 58, kGreen},
+            {44, 86, kBlue},
+            {84, 86, kWhite},
+            {20, 70, Rgb(160, 32, 32)},
+            {100, 60, kGreen},
+            {124, 60, kGreen},
+            {100, 115, kGreen},
+            {124, 115, kGreen},
+            {112, 88, Rgb(64, 64, 64)},
+            {140, 60, kBlue},
+        }));
+    EXPECT_TRUE(golden.matches(drawn, "batch"));
+}
+
+TEST_F(KBatchGLTest, RunsAreDrawnWhenTheKindChangesOrTheRoomRunsOut)
+{
+    auto quadrants = picture(quadrantPixels, 32, 32);
+    KBatchGL batch;
+    batch.allocateQuads(200);
+    EXPECT_EQ(batch.capacity(), 1200);
+    EXPECT_FALSE(batch.allocateVertices(12, 3));
+    EXPECT_EQ(batch.capacity(), 0);
+    ASSERT_TRUE(batch.allocateVertices(8, K_BATCH_DYNAMIC_TRANSFORMED));
+
+    // Nothing happens outside a batch or without a picture.
+    batch.addBlit(0, 0, 1, 1, 0, 0, false, false);
+    batch.beginBatch(nullptr);
+    EXPECT_FALSE(batch.isInBatch());
+    batch.beginBatch(quadrants.get());
+    ASSERT_TRUE(batch.isInBatch());
+
+    batch.addBlit(0, 0, 1, 1, 0, 0, false, false);
+    batch.addRect(0, 0, 1, 1, 1, 1, 1, 0.0f);
+    EXPECT_EQ(batch.pendingQuadVertices(), 8);
+    batch.addBlitEx(0, 0, 1, 1, 0, 0, 0, 0.0f, 1, false, false, 0, 0);
+    batch.addScaledBlit(0, 0, 1, 1, 0, 0, 1, 0.0f, 0, 0);
+    EXPECT_EQ(batch.pendingQuadVertices(), 8);
+    // A third quad does not fit: the two are drawn and the third starts a new run.
+    batch.addBlit(0, 0, 1, 1, 0, 0, false, false);
+    EXPECT_EQ(batch.pendingQuadVertices(), 4);
+    batch.addTriangle(0, 0, 1, 0, 0, 1, 1, 1, 1, 1);
+    EXPECT_EQ(batch.pendingQuadVertices(), 0);
+    EXPECT_EQ(batch.pendingTriangleVertices(), 3);
+    batch.endBatch();
+    EXPECT_FALSE(batch.isInBatch());
+    EXPECT_EQ(batch.pendingTriangleVertices(), 0);
+
+    // A batch too small for a quad never takes one.
+    ASSERT_TRUE(batch.allocateVertices(3, K_BATCH_DYNAMIC_PRETRANSFORMED));
+    batch.beginBatch(quadrants.get());
+    batch.addBlit(0, 0, 1, 1, 0, 0, false, false);
+    EXPECT_EQ(batch.pendingQuadVertices(), 0);
+    EXPECT_FALSE(batch.wasBufferLost());
+}
+
+TEST_F(KBatchGLTest, PicturesDrawCorrectlyAfterABatchHeldTheArrays)
+{
+    auto quadrants = picture(quadrantPixels, 32, 32);
+    KBatchGL batch;
+    batch.allocateQuads(4);
+    clear(0, 0, 0);
+    batch.beginBatch(quadrants.get());
+    batch.addBlit(0, 0, 32, 32, 0, 0, false, false);
+    batch.endBatch();
+    EXPECT_EQ(GLDrawState::activeBatch(), &batch);
+    quadrants->blitRect(0, 0, 32, 32, 40, 0, true, false);
+    EXPECT_EQ(GLDrawState::activeBatch(), nullptr);
+    batch.beginBatch(quadrants.get());
+    batch.addBlit(0, 0, 32, 32, 80, 0, false, true);
+    batch.endBatch();
+    // The flip forgets the cache; the arrays must come back to the pictures with it.
+    window->flipBackBuffer(false);
+    EXPECT_EQ(GLDrawState::activeBatch(), nullptr);
+    clear(0, 0, 0);
+    quadrants->blitRect(0, 0, 32, 32, 0, 40, false, false);
+    batch.beginBatch(quadrants.get());
+    batch.addBlit(0, 0, 32, 32, 40, 40, false, false);
+    batch.endBatch();
+    const testsupport::Frame drawn = frame();
+    EXPECT_TRUE(PixelsAre(drawn,
+        {
+            {0, 40, kRed},
+            {31, 71, kWhite},
+            {40, 40, kRed},
+            {71, 71, kWhite},
+            {100, 20, Rgb(0, 0, 0)},
+        }));
+}
+
+TEST_F(KBatchGLTest, StaticTrianglesAreKeptAndDrawnFromTheirRange)
+{
+    auto quadrants = picture(quadrantPixels, 32, 32);
+    KBatchGL batch;
+    ASSERT_TRUE(batch.allocateVertices(6, K_BATCH_STATIC_3D));
+    batch.beginBatch(quadrants.get());
+    EXPECT_FALSE(batch.isInBatch());
+    // Two triangles of a square at (8, 8)-(40, 40), in the window's coordinates with y upwards.
+    const float top = kHeight - 8.0f;
+    const float bottom = kHeight - 40.0f;
+    const float corners[6][4] = {
+        {8, top, 0, 0}, {40, top, 1, 0}, {8, bottom, 0, 1}, {40, top, 1, 0}, {40, bottom, 1, 1}, {8, bottom, 0, 1}};
+    batch.setStaticVertex(0, 1, 1, 0, 0, 0, 1, 0, 0);
+    batch.beginStaticUpdate();
+    for (int i = 0; i < 6; ++i)
+        batch.setStaticVertex(i, corners[i][0], corners[i][1], 0, 0, 0, 1, corners[i][2], corners[i][3]);
+    batch.setStaticVertex(6, 0, 0, 0, 0, 0, 1, 0, 0);
+    batch.endStaticUpdate();
+    clear(0, 0, 0);
+    batch.drawStatic(6, 3, quadrants.get());
+    batch.drawStatic(-5, 9, quadrants.get());
+    // A picture blit afterwards takes its arrays back.
+    quadrants->blitRect(0, 0, 32, 32, 48, 8, false, false);
+    const testsupport::Frame drawn = frame();
+    EXPECT_TRUE(PixelsAre(drawn,
+        {
+            {9, 9, kRed},
+            {38, 9, kGreen},
+            {9, 38, kBlue},
+            {38, 38, kWhite},
+            {41, 20, Rgb(0, 0, 0)},
+            {48, 8, kRed},
+            {79, 39, kWhite},
+        }));
+}
+
+TEST_F(KBatchGLTest, ClosingTheWindowReleasesEveryBatch)
+{
+    KBatchGL dynamic;
+    dynamic.allocateQuads(10);
+    KBatchGL stat;
+    stat.allocateVertices(30, K_BATCH_STATIC_3D);
+    window.reset();
+    EXPECT_EQ(dynamic.capacity(), 0);
+    EXPECT_EQ(stat.capacity(), 0);
+}
+
+} // namespace
