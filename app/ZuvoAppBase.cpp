@@ -11,6 +11,9 @@
 #include "audio/KSound.h"
 #include "audio/MusicManager.h"
 #include "audio/SoundManager.h"
+#include "gfx/FontManager.h"
+#include "gfx/Graphics.h"
+#include "gfx/ImageManager.h"
 #include "platform/Clock.h"
 #include "platform/StockCursors.h"
 #include "render/KWindow.h"
@@ -105,6 +108,8 @@ ZuvoAppBase::~ZuvoAppBase()
     // Widgets still queued were removed from the tree already; the manager goes after them.
     FlushDeferredDeletes();
     window_.reset();
+    delete fontManager_;
+    delete imageManager_;
     DestroySoundManagers();
     widgetManager_.reset();
     // A dangling gApp would let a late window event reach a dead object.
@@ -369,8 +374,20 @@ void ZuvoAppBase::Draw(Graphics* g)
 
 void ZuvoAppBase::Present()
 {
+    // A render target left open by the frame's last drawing is closed here, not by the flip, so
+    // that the drawing context's current target never names a target the back end already ended.
+    Graphics::EndCurrentTarget();
     if (window_)
         window_->flipBackBuffer(true);
+}
+
+void ZuvoAppBase::ReleaseUnusedResources()
+{
+    // Fonts first: a font let go now lets go of its page images, which then go in the same frame.
+    if (fontManager_)
+        fontManager_->ReleaseUnused(false);
+    if (imageManager_)
+        imageManager_->ReleaseUnused(false);
 }
 
 void ZuvoAppBase::DeferDelete(WidgetContainer* object)
@@ -401,6 +418,12 @@ int ZuvoAppBase::Shutdown()
     logMessage("%s", line);
     OnShutdown();
     FlushDeferredDeletes();
+    // Every font and image goes, referenced or not; the resource manager has let go of its handles by
+    // now. The fonts hold page images, so they go first.
+    delete fontManager_;
+    fontManager_ = nullptr;
+    delete imageManager_;
+    imageManager_ = nullptr;
     DestroySoundManagers();
     if (!window_)
         return 0;

@@ -181,7 +181,7 @@ public:
 protected:
     // Runs at the end of every frame, after the deferred deletions: the image and font caches drop
     // what nothing references any more.
-    virtual void ReleaseUnusedResources() {}
+    virtual void ReleaseUnusedResources();
     // A running fade ends as if it had completed.
     void FinishFadeOut();
     void FinishFadeIn();

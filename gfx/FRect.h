@@ -1,14 +1,14 @@
 #pragma once
-// A rectangle with float corner and size: the screen boxes and clip rectangles of scene objects and
-// the float source rectangles of image drawing.
+// A rectangle with float coordinates: the fractional source rectangle of image drawing, and the
+// screen boxes and clip rectangles of scene objects.
 
 namespace Zuvo {
 
 struct FRect {
-    float x = 0.0f;
-    float y = 0.0f;
-    float width = 0.0f;
-    float height = 0.0f;
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
 
     // Half-open: the left and top edges are inside, the right and bottom edges are not.
     bool Contains(float px, float py) const { return x <= px && px < x + width && y <= py && py < y + height; }
