@@ -3,6 +3,7 @@
 #include "app/Ease.h"
 #include "app/KMiscTools.h"
 #include "app/TextTools.h"
+#include "gfx/Graphics.h"
 #include "objects/EmptyMouseListener.h"
 #include "objects/ObjActionListener.h"
 #include "objects/ObjMouseListener.h"
@@ -864,10 +865,21 @@ void BaseGameObj::DrawInScene(Graphics* g, const FRect& view)
     if (scene->hideObjects && guiLayer == 0)
         return;
     UpdateBounds();
+    if (clipEnabled) {
+        const SceneCamera& camera = scene->GetCamera(IsGui());
+        const FPoint corner = ToScreen(clipRect.x, clipRect.y);
+        g->SetClip(static_cast<int>(corner.x), static_cast<int>(corner.y),
+                   static_cast<int>(clipRect.width * camera.scaleX), static_cast<int>(clipRect.height * camera.scaleY));
+        if (!contextClipFlag)
+            g->SetViewportFlag(false);
+    }
     if (!cullOffscreen || RectsIntersect(screenBounds, view)) {
         Draw(g);
         DrawDebug(g);
     }
+    if (clipEnabled)
+        g->ResetClip();
+    g->SetViewportFlag(true);
 }
 
 // ---- Errors ----

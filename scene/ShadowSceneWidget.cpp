@@ -2,6 +2,7 @@
 
 #include "app/WidgetManager.h"
 #include "app/ZuvoAppBase.h"
+#include "gfx/Graphics.h"
 #include "scene/ZuvoScene.h"
 
 #include <algorithm>
@@ -76,6 +77,31 @@ int ShadowSceneWidget::OverlayAlpha() const
     return std::clamp(alpha, 0, 255);
 }
 
-void ShadowSceneWidget::Draw(Graphics* g) {}
+void ShadowSceneWidget::Draw(Graphics* g)
+{
+    g->PushState();
+    const int alpha = OverlayAlpha();
+    g->SetColor(Color{0, 0, 0, alpha});
+    g->FillRect(0, 0, width, height);
+    if (kind_ == kPauseDimming) {
+        const int cx = width / 2;
+        const int cy = height / 2;
+        if (alpha > kDimmedAlpha - 1) {
+            // The pause sign: two bars.
+            g->SetColor(Color{200, 200, 200, 100});
+            g->FillRect(cx - 60, cy - 75, 50, 150);
+            g->FillRect(cx + 10, cy - 75, 50, 150);
+        } else {
+            // The play sign, growing from 100 to 200 as the dimming fades.
+            const int size = static_cast<int>((2.0f - static_cast<float>(alpha) / 200.0f) * 100.0f);
+            const IntPoint triangle[3] = {{cx - size / 2 - 10, cy - size / 2},
+                                          {cx + size / 2 + 20, cy},
+                                          {cx - size / 2 - 10, cy + size / 2}};
+            g->SetColor(Color{255, 255, 255, alpha});
+            g->FillPolygon(triangle, 3);
+        }
+    }
+    g->PopState();
+}
 
 } // namespace Zuvo

@@ -3,6 +3,7 @@
 #include "app/KMiscTools.h"
 #include "app/ZuvoApp.h"
 #include "app/ZuvoAppBase.h"
+#include "gfx/Graphics.h"
 #include "objects/BaseGameObj.h"
 #include "objects/ObjMouseListener.h"
 
@@ -589,6 +590,8 @@ void ZuvoScene::Draw(Graphics* g)
 {
     if (closing_)
         return;
+    if (!hasAlpha)
+        g->ClearRect(0, 0, width, height);
     const FRect view{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
     for (int index = kLayerCount - 1; index >= 0; --index) {
         SortLayer(index);

@@ -242,7 +242,7 @@ TEST_F(BaseGameObjTest, ARemovedObjectIsNotDrawnBeforeItIsDeleted)
     Add("B", 200, 100);
     a->Remove();
     Take();
-    scene->Draw(app.screenTag());
+    scene->Draw(&graphics);
     EXPECT_EQ(Take(), (Journal{"B.Draw"}));
 }
 

@@ -171,7 +171,7 @@ TEST_F(SceneClockTest, ClosingRemovesEveryObjectAndHandsOverToTheScreenSwitch)
     // Nothing else runs any more.
     scene->UpdateF(1.0f);
     scene->MouseDown(10, 10, 0, 1);
-    scene->Draw(app.screenTag());
+    scene->Draw(&graphics);
     EXPECT_EQ(scene->GetRunningClock(), 0.0);
 }
 

@@ -14,7 +14,7 @@ protected:
     Journal Frame()
     {
         Take();
-        scene->Draw(app.screenTag());
+        scene->Draw(&graphics);
         return Take();
     }
 };

@@ -20,7 +20,7 @@ protected:
         TestObject* o = Add(name, x, y, layer, gui);
         o->SetMouseListener(&listener);
         scene->FlushQueues();
-        scene->Draw(app.screenTag());
+        scene->Draw(&graphics);
         Take();
         return o;
     }
@@ -108,7 +108,7 @@ TEST_F(SceneMouseTest, AnActiveGuiLayerTakesAllInput)
     Target("G1", 200, 200, 0, 1);
     Target("G2", 600, 200, 0, 2);
     scene->SetGuiLayerCount(2);
-    scene->Draw(app.screenTag()); // GUI objects get their screen boxes when their layer is drawn
+    scene->Draw(&graphics); // GUI objects get their screen boxes when their layer is drawn
     Take();
     scene->MouseDown(200, 200, 0, 1); // on the drawing layers, the HUD and GUI layer 1
     EXPECT_TRUE(Take().empty());
@@ -143,7 +143,7 @@ TEST_F(SceneMouseTest, HoverEndsWhenThePointerLeavesOrTheGuiCountChanges)
     EXPECT_EQ(Take(), (Journal{"S.Move(200,200)", "S.Enter"}));
     scene->SetGuiLayerCount(1);
     EXPECT_EQ(Take(), (Journal{"S.Leave"}));
-    scene->Draw(app.screenTag());
+    scene->Draw(&graphics);
     Take();
     Move(201, 200);
     EXPECT_EQ(Take(), (Journal{"G.Move(201,200)", "G.Enter"}));
@@ -162,7 +162,7 @@ TEST_F(SceneMouseTest, AStillPointerIsRetestedSoMovingObjectsGetEnterAndLeave)
     Move(400, 200);
     EXPECT_TRUE(Take().empty());
     a->SetPos(400, 200);
-    scene->Draw(app.screenTag());
+    scene->Draw(&graphics);
     Take();
     // The refresh is due 0.15 s after the last move, then every 0.15 s; every second one dispatches.
     Ticks(15);
@@ -181,7 +181,7 @@ TEST_F(SceneMouseTest, NoRefreshWhileThePointerIsOutside)
     TestObject* a = Target("A", 200, 200);
     Move(400, 200);
     a->SetPos(400, 200);
-    scene->Draw(app.screenTag());
+    scene->Draw(&graphics);
     Take();
     Ticks(100);
     EXPECT_TRUE(Take().empty());

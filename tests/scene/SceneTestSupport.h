@@ -10,6 +10,7 @@
 #include "platform/MessageBoxService.h"
 #include "scene/ZuvoScene.h"
 #include "tests/app/AppHarness.h"
+#include "tests/scene/RecordingGraphics.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,7 @@ public:
 
     bool recordUpdates = false;
     bool recordPlacement = false;
+    bool recordViewportFlag = false;
 
     void Update(float clock) override
     {
@@ -76,7 +78,10 @@ public:
             note("SetPos(" + Num(px) + "," + Num(py) + ")");
         BaseGameObj::SetPos(px, py);
     }
-    void Draw(Zuvo::Graphics*) override { note("Draw"); }
+    void Draw(Zuvo::Graphics* g) override
+    {
+        note(recordViewportFlag ? std::string("Draw(viewport ") + (g->GetViewportFlag() ? "on" : "off") + ")" : "Draw");
+    }
     void OnTimer(int timerId) override { note("OnTimer(" + std::to_string(timerId) + ")"); }
     void OnTimerEvent(int timerId, const std::string& name) override
     {
@@ -225,6 +230,9 @@ protected:
 
     Journal journal;
     SceneApp app{journal};
+    // The drawing context's calls go to a journal of their own.
+    Journal drawn;
+    RecordingGraphics graphics{drawn};
     std::unique_ptr<RecordingScene> scene;
 };
 
