@@ -2,9 +2,12 @@
 
 #include "app/Folders.h"
 #include "app/KInput.h"
+#include "app/TextTools.h"
+#include "gfx/ZuvoImage.h"
 #include "platform/AtomicFile.h"
 #include "platform/PathResolver.h"
 #include "resources/Profile.h"
+#include "resources/ResourceManager.h"
 #include "resources/ZuvoProperties.h"
 
 namespace Zuvo {
@@ -124,6 +127,38 @@ void TolvarenApp::UseArrowCursor()
 void TolvarenApp::UseHandCursor()
 {
     UseSystemCursor(kCursorHand);
+}
+
+void TolvarenApp::UsePictureCursor(const std::u16string& pictureId)
+{
+    SetCursor(kCursorArrow);
+    KInput::showCursor();
+    ResourceManager* resources = GetResourceManager();
+    // The resource manager keeps the picture alive; the cursor only points at it.
+    ZuvoImage* picture = resources ? resources->GetImage(pictureId).Get() : nullptr;
+    customCursorsOn_ = true;
+    SetCursorImage(kCursorArrow, picture);
+    SetCursor(kCursorArrow);
+}
+
+void TolvarenApp::UseWalkCursor(int direction)
+{
+    UsePictureCursor(StrFormatW(u"IMAGE_NOT_CUSTOM_WALK_%d", direction));
+}
+
+void TolvarenApp::UseZoomCursor()
+{
+    UsePictureCursor(u"IMAGE_NOT_CUSTOM_ZOOM");
+}
+
+void TolvarenApp::UseSmellCatcherCursor()
+{
+    UsePictureCursor(u"IMAGE_CURSOR_SMELL_CATCHER");
+}
+
+void TolvarenApp::UseTalkCursor()
+{
+    UsePictureCursor(u"IMAGE_NOT_CUSTOM_notCustomTalk");
 }
 
 void TolvarenApp::HideSystemCursor()

@@ -61,6 +61,12 @@ public:
     // Custom cursors off and the system arrow or hand shown.
     void UseArrowCursor();
     void UseHandCursor();
+    // Pictures of the resource manager drawn in place of the arrow; the system arrow while the
+    // picture does not exist. The walk picture is the one of the direction.
+    void UseWalkCursor(int direction);
+    void UseZoomCursor();
+    void UseSmellCatcherCursor();
+    void UseTalkCursor();
     // No cursor at all: the scene draws its own cursor sprite meanwhile.
     void HideSystemCursor();
     // In the settings, not saved at once.
@@ -86,6 +92,7 @@ public:
 
 private:
     void UseSystemCursor(int kind);
+    void UsePictureCursor(const std::u16string& pictureId);
 };
 
 } // namespace Zuvo

@@ -1,5 +1,11 @@
 #include "render/Factories.h"
 
+#include "render/d3d8/KBatchD3D.h"
+#include "render/d3d8/KGraphicD3D.h"
+#include "render/d3d8/KWindowD3D.h"
+#include "render/d3d9/KBatchD3D9.h"
+#include "render/d3d9/KGraphicD3D9.h"
+#include "render/d3d9/KWindowD3D9.h"
 #include "render/gl/KBatchGL.h"
 #include "render/gl/KGraphicGL.h"
 #include "render/gl/KWindowGL.h"
@@ -17,10 +23,11 @@ KWindow* createKWindow(int kind)
         currentKind = kind;
         return new KWindowGL(true);
     case kRendererDirect3D9:
+        currentKind = kind;
+        return new KWindowD3D9(true);
     case kRendererDirect3D8:
         currentKind = kind;
-        // Direct3D is not part of this build.
-        return nullptr;
+        return new KWindowD3D(true);
     default:
         return nullptr;
     }
@@ -28,12 +35,30 @@ KWindow* createKWindow(int kind)
 
 KGraphic* createKGraphic()
 {
-    return currentKind == kRendererOpenGL ? new KGraphicGL : nullptr;
+    switch (currentKind) {
+    case kRendererDirect3D9:
+        return new KGraphicD3D9;
+    case kRendererDirect3D8:
+        return new KGraphicD3D;
+    case kRendererOpenGL:
+        return new KGraphicGL;
+    default:
+        return nullptr;
+    }
 }
 
 KBatch* createKBatch()
 {
-    return currentKind == kRendererOpenGL ? new KBatchGL : nullptr;
+    switch (currentKind) {
+    case kRendererDirect3D9:
+        return new KBatchD3D9;
+    case kRendererDirect3D8:
+        return new KBatchD3D;
+    case kRendererOpenGL:
+        return new KBatchGL;
+    default:
+        return nullptr;
+    }
 }
 
 int CurrentRendererKind()

@@ -1,5 +1,6 @@
 #include "render/gl/KBatchGL.h"
 
+#include "render/BatchGeometry.h"
 #include "render/gl/GLDrawState.h"
 #include "render/gl/GLExtensions.h"
 #include "render/gl/KGraphicGL.h"
@@ -17,7 +18,6 @@ constexpr int kQuadPositionFloats = 2;
 constexpr int kTrianglePositionFloats = 4;
 constexpr int kStaticFloats = 8;
 constexpr GLsizei kStaticStride = kStaticFloats * sizeof(float);
-constexpr float kDegreesToRadians = 3.1415927f / 180.0f;
 
 bool hasVertexBuffers()
 {
@@ -197,14 +197,8 @@ void KBatchGL::addBlit(float sx1, float sy1, float sx2, float sy2, float dx, flo
 {
     if (!inBatch_)
         return;
-    const float right = dx + (sx2 - sx1);
-    const float bottom = dy + (sy2 - sy1);
-    const float u1 = flipX ? sx2 : sx1;
-    const float u2 = flipX ? sx1 : sx2;
-    const float v1 = flipY ? sy2 : sy1;
-    const float v2 = flipY ? sy1 : sy2;
-    addQuadCorners(
-        {dx, dy, right, dy, right, bottom, dx, bottom}, {u1, v1, u2, v1, u2, v2, u1, v2}, pictureColour(1.0f));
+    const KBatchQuad quad = batchBlitQuad(sx1, sy1, sx2, sy2, dx, dy, flipX, flipY);
+    addQuadCorners(quad.positions, quad.texels, pictureColour(1.0f));
 }
 
 void KBatchGL::addBlitEx(float sx1, float sy1, float sx2, float sy2, float dx, float dy, float angle, float scale,
@@ -212,32 +206,8 @@ void KBatchGL::addBlitEx(float sx1, float sy1, float sx2, float sy2, float dx, f
 {
     if (!inBatch_ || !(scale > 0.0f) || !(alpha > 0.0f))
         return;
-    const float w = sx2 - sx1;
-    const float h = sy2 - sy1;
-    const float left = dx + (w / 2.0f + centerX) * (1.0f - scale);
-    const float top = dy + (h / 2.0f + centerY) * (1.0f - scale);
-    const float right = left + w * scale;
-    const float bottom = top + h * scale;
-    float positions[8] = {left, top, right, top, right, bottom, left, bottom};
-    if (angle != 0.0f) {
-        // Counter-clockwise on a screen whose y axis points down.
-        const float radians = angle * kDegreesToRadians;
-        const float c = std::cos(radians);
-        const float s = std::sin(radians);
-        const float pivotX = (left + right) / 2.0f;
-        const float pivotY = (top + bottom) / 2.0f;
-        for (int corner = 0; corner < kQuadCorners; ++corner) {
-            const float x = positions[2 * corner] - pivotX;
-            const float y = positions[2 * corner + 1] - pivotY;
-            positions[2 * corner] = pivotX + x * c + y * s;
-            positions[2 * corner + 1] = pivotY - x * s + y * c;
-        }
-    }
-    const float u1 = flipX ? sx2 : sx1;
-    const float u2 = flipX ? sx1 : sx2;
-    const float v1 = flipY ? sy2 : sy1;
-    const float v2 = flipY ? sy1 : sy2;
-    addQuadCorners(positions, {u1, v1, u2, v1, u2, v2, u1, v2}, pictureColour(alpha));
+    const KBatchQuad quad = batchBlitQuadEx(sx1, sy1, sx2, sy2, dx, dy, angle, scale, flipX, flipY, centerX, centerY);
+    addQuadCorners(quad.positions, quad.texels, pictureColour(alpha));
 }
 
 void KBatchGL::addScaledBlit(float sx1, float sy1, float sx2, float sy2, float dx, float dy, float scale, float alpha,

@@ -32,16 +32,11 @@ using namespace platform::win32;
 
 namespace {
 
-constexpr DWORD kWindowedStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-constexpr WORD kToggleCommand = 1024;
-constexpr size_t kMaxTitleChars = 255;
 constexpr size_t kMaxAdapterNameBytes = 255;
 constexpr int kDefaultTextureSize = 1024;
-constexpr int kMinimumModeBits = 15;
 constexpr int kRenderTargetRequired = 1;
 constexpr double kNearPlane = -100.0;
 constexpr double kFarPlane = 100.0;
-constexpr char16_t kDefaultClassName[] = u"__dovuv_default_wclass_";
 constexpr char16_t kTestClassName[] = u"__dovuv_opengl_acceltest_class_";
 constexpr char kTestTitle[] = "_dovuv_test_opengl_acceleration";
 constexpr int kTestWidth = 800;
@@ -90,23 +85,9 @@ const char* supported(bool flag)
     return flag ? "supported" : "NOT supported";
 }
 
-std::u16string widenTitle(const char* title)
-{
-    std::u16string wide = Zuvo::WidenString(title ? title : "");
-    if (wide.size() > kMaxTitleChars)
-        wide.resize(kMaxTitleChars);
-    return wide;
-}
-
-// The single-instance check names the class, so that a second copy of the game finds this window.
-std::u16string preparedClassName()
-{
-    return IsWindowClassNamePrepared() ? GetWindowClassName() : std::u16string(kDefaultClassName);
-}
-
 } // namespace
 
-KWindowGL::KWindowGL(bool depthBufferWanted) : depthBufferWanted_(depthBufferWanted) {}
+KWindowGL::KWindowGL(bool depthBufferWanted) : KWindowCommon(depthBufferWanted) {}
 
 KWindowGL::~KWindowGL()
 {
@@ -117,41 +98,10 @@ KWindowGL::~KWindowGL()
         setCurrentKWindow(nullptr);
 }
 
-void KWindowGL::setAspectCorrection(bool enable)
-{
-    aspectCorrection_ = enable;
-}
-
 void KWindowGL::setMinimumRequirements(int textureSize, uint32_t, int flags)
 {
     minimumTextureSize_ = textureSize;
     requirementFlags_ = flags;
-}
-
-int KWindowGL::getDesktopWidth()
-{
-    return GetSystemMetrics(SM_CXSCREEN);
-}
-
-int KWindowGL::getDesktopHeight()
-{
-    return GetSystemMetrics(SM_CYSCREEN);
-}
-
-int KWindowGL::getDesktopRefreshRate()
-{
-    if (fullScreen_)
-        return refreshRate_;
-    DEVMODEW mode;
-    return EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode) ? static_cast<int>(mode.dmDisplayFrequency)
-                                                                       : refreshRate_;
-}
-
-bool KWindowGL::canFitWindow(int width, int height)
-{
-    RECT outer{0, 0, width, height};
-    AdjustWindowRectEx(&outer, kWindowedStyle, 0, 0);
-    return outer.right - outer.left <= getDesktopWidth() && outer.bottom - outer.top <= getDesktopHeight();
 }
 
 bool KWindowGL::failCreation(const char* line)
@@ -160,21 +110,6 @@ bool KWindowGL::failCreation(const char* line)
         logMessage("%s", line);
     cleanUp();
     return false;
-}
-
-void KWindowGL::applyAspectRule()
-{
-    const KAspectResult result = KAspectRule::apply(gameWidth_, gameHeight_, getDesktopWidth(), getDesktopHeight(),
-                                                    !fullScreen_, aspectCorrection_, true, "OpenGL:");
-    areaX_ = result.areaX;
-    areaY_ = result.areaY;
-    areaWidth_ = result.areaWidth;
-    areaHeight_ = result.areaHeight;
-    scale_ = result.scale;
-    widescreen_ = result.widescreen;
-    corrected_ = result.corrected;
-    displayWidth_ = result.displayWidth;
-    displayHeight_ = result.displayHeight;
 }
 
 void KWindowGL::useGameSizeAsDisplay()
@@ -200,22 +135,10 @@ bool KWindowGL::changeDisplayMode()
 bool KWindowGL::createGameWindow(int width, int height, int depth, bool windowed, const char* title, int)
 {
     cleanUp();
-    className_ = testWindow_ ? kTestClassName : preparedClassName();
     if (!testWindow_)
         logMessage("OpenGL: creating %dx%d game window (%s mode)", width, height, windowed ? "windowed" : "fullscreen");
-    HINSTANCE module = GetModuleHandleW(nullptr);
-    WNDCLASSEXW existing;
-    if (GetClassInfoExW(module, className_.c_str(), &existing))
-        UnregisterClassW(className_.c_str(), module);
-    WNDCLASSEXW windowClass;
-    windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = &KWindowGL::windowProcedure;
-    windowClass.hInstance = module;
-    windowClass.lpszClassName = className_.c_str();
-    if (!RegisterClassExW(&windowClass))
+    if (!registerWindowClass(testWindow_ ? std::u16string(kTestClassName) : preparedClassName()))
         return failCreation("OpenGL: RegisterClassEx ERROR");
-    classRegistered_ = true;
-    arrowCursor_ = LoadCursorW(nullptr, IDC_ARROW);
 
     gameWidth_ = width;
     gameHeight_ = height;
@@ -223,7 +146,7 @@ bool KWindowGL::createGameWindow(int width, int height, int depth, bool windowed
     fullScreenReturnPending_ = false;
     skipNextInactiveWait_ = false;
     requestedDepth_ = depth_ = depth;
-    applyAspectRule();
+    applyAspectRule("OpenGL:", true);
     DEVMODEW current;
     if (EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &current)) {
         if (depth_ == -1)
@@ -241,21 +164,10 @@ bool KWindowGL::createGameWindow(int width, int height, int depth, bool windowed
         }
     }
 
-    const DWORD style = fullScreen_ ? WS_POPUP : kWindowedStyle;
-    RECT outer{0, 0, displayWidth_, displayHeight_};
-    AdjustWindowRectEx(&outer, style, 0, 0);
-    const int outerWidth = outer.right - outer.left;
-    const int outerHeight = outer.bottom - outer.top;
-    const ACCEL toggle{static_cast<BYTE>(FVIRTKEY | FNOINVERT | FALT), static_cast<WORD>(VK_RETURN), kToggleCommand};
-    accelerators_ = CreateAcceleratorTableW(&toggle, 1);
-    title_ = widenTitle(title);
-    window_ = CreateWindowExW(0, className_.c_str(), title_.c_str(), style, (getDesktopWidth() - outerWidth) / 2,
-                              (getDesktopHeight() - outerHeight) / 2, outerWidth, outerHeight, nullptr, nullptr,
-                              module, nullptr);
-    if (!window_)
+    if (!createWindow(fullScreen_ ? WS_POPUP : windowedStyle(), title))
         return failCreation("OpenGL: CreateWindowEx ERROR");
     if (!testWindow_)
-        SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        attachToWindow();
     if (fullScreen_)
         SetWindowPos(window_, nullptr, 0, 0, displayWidth_, displayHeight_, SWP_NOZORDER | SWP_NOREDRAW);
     if (!testWindow_) {
@@ -494,10 +406,7 @@ void KWindowGL::cleanUp()
         if (!testWindow_)
             logMessage("OpenGL: cleaned up");
     }
-    if (classRegistered_) {
-        UnregisterClassW(className_.c_str(), GetModuleHandleW(nullptr));
-        classRegistered_ = false;
-    }
+    unregisterWindowClass();
 }
 
 bool KWindowGL::hasHardwareAcceleration()
@@ -536,31 +445,6 @@ void KWindowGL::applySwapInterval()
         GLExtensions::instance().swapIntervalEXT(frameTimer_.maxFrameRate() >= 0 ? 1 : 0);
 }
 
-bool KWindowGL::confineCursor()
-{
-    if (!fullScreen_ || !window_)
-        return false;
-    RECT clip;
-    int offsetX = 0;
-    int offsetY = 0;
-    float pointerScale = 1.0f;
-    if (!corrected_ || (KInput::isCursorHidden() && areaHeight_ >= gameHeight_)) {
-        clip = RECT{0, 0, gameWidth_ - 1, gameHeight_ - 1};
-    } else {
-        clip = RECT{areaX_, areaY_, areaX_ + areaWidth_ - 1, areaY_ + areaHeight_ - 1};
-        offsetX = areaX_;
-        offsetY = areaY_;
-        pointerScale = static_cast<float>(gameHeight_) / static_cast<float>(areaHeight_);
-    }
-    ClipCursor(&clip);
-    return KInput::setMouseTransform(offsetX, offsetY, pointerScale);
-}
-
-void KWindowGL::releaseCursorConfinement()
-{
-    ClipCursor(nullptr);
-}
-
 void KWindowGL::placeFullScreen()
 {
     SetWindowLongPtrW(window_, GWL_STYLE, static_cast<LONG_PTR>(WS_POPUP | WS_VISIBLE));
@@ -570,10 +454,10 @@ void KWindowGL::placeFullScreen()
 void KWindowGL::placeWindowed()
 {
     RECT outer{0, 0, gameWidth_, gameHeight_};
-    AdjustWindowRectEx(&outer, kWindowedStyle | WS_VISIBLE, 0, 0);
+    AdjustWindowRectEx(&outer, windowedStyle() | WS_VISIBLE, 0, 0);
     const int outerWidth = outer.right - outer.left;
     const int outerHeight = outer.bottom - outer.top;
-    SetWindowLongPtrW(window_, GWL_STYLE, static_cast<LONG_PTR>(kWindowedStyle | WS_VISIBLE));
+    SetWindowLongPtrW(window_, GWL_STYLE, static_cast<LONG_PTR>(windowedStyle() | WS_VISIBLE));
     SetWindowPos(window_, HWND_NOTOPMOST, (getDesktopWidth() - outerWidth) / 2, (getDesktopHeight() - outerHeight) / 2,
                  outerWidth, outerHeight, SWP_SHOWWINDOW | SWP_FRAMECHANGED);
     SetForegroundWindow(window_);
@@ -594,7 +478,7 @@ bool KWindowGL::toggleFullScreen(bool fullScreen)
     releaseCursorConfinement();
     fullScreen_ = fullScreen;
     if (fullScreen_) {
-        applyAspectRule();
+        applyAspectRule("OpenGL:", true);
         DEVMODEW current;
         if (EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &current)) {
             depth_ = static_cast<int>(current.dmBitsPerPel);
@@ -663,85 +547,10 @@ void KWindowGL::setDrawingSize(int width, int height, bool renderingToTarget)
     renderingToTarget_ = renderingToTarget;
 }
 
-void KWindowGL::setTitle(const char* title)
-{
-    if (!window_)
-        return;
-    title_ = widenTitle(title);
-    SetWindowTextW(window_, title_.c_str());
-}
-
-void KWindowGL::setBrightness(float brightness)
-{
-    brightness_ = brightness;
-}
-
-bool KWindowGL::isQuitting()
-{
-    return quitting_;
-}
-
-void KWindowGL::setQuitting(bool quitting)
-{
-    quitting_ = quitting;
-}
-
-void KWindowGL::terminate()
-{
-    quitting_ = true;
-    PostQuitMessage(0);
-}
-
-bool KWindowGL::isForeground()
-{
-    return window_ && GetForegroundWindow() == window_;
-}
-
-HWND KWindowGL::getWindowHandle()
-{
-    return window_;
-}
-
-bool KWindowGL::isWidescreenDesktop()
-{
-    return widescreen_;
-}
-
-void KWindowGL::minimize()
-{
-    if (window_)
-        ShowWindow(window_, SW_MINIMIZE);
-}
-
 void KWindowGL::restore()
 {
     if (window_)
         ShowWindow(window_, SW_SHOWNORMAL);
-}
-
-int KWindowGL::getWidth()
-{
-    return gameWidth_;
-}
-
-int KWindowGL::getHeight()
-{
-    return gameHeight_;
-}
-
-int KWindowGL::getViewWidth()
-{
-    return areaWidth_;
-}
-
-int KWindowGL::getViewHeight()
-{
-    return areaHeight_;
-}
-
-int KWindowGL::getDepth()
-{
-    return depth_;
 }
 
 int KWindowGL::getVideoMemoryKB()
@@ -754,41 +563,16 @@ int KWindowGL::getDeviceVideoMemoryKB()
     return 0;
 }
 
-char* KWindowGL::getAdapterName(char* buffer, int length)
-{
-    if (!buffer || length <= 0)
-        return buffer;
-    const size_t count = std::min(adapterName_.size(), static_cast<size_t>(length - 1));
-    std::memcpy(buffer, adapterName_.data(), count);
-    buffer[count] = 0;
-    return buffer;
-}
-
 bool KWindowGL::getMaxTextureSize(int& width, int& height)
 {
     width = height = maxTextureSize_;
     return true;
 }
 
-bool KWindowGL::supportsNonSquareTextures()
-{
-    return nonSquareTextures_;
-}
-
 void KWindowGL::setMaxFrameRate(int rate)
 {
     frameTimer_.setMaxFrameRate(rate);
     applySwapInterval();
-}
-
-void KWindowGL::resetFrameTiming()
-{
-    frameTimer_.reset();
-}
-
-double KWindowGL::getFrameTime()
-{
-    return frameTimer_.frameTime();
 }
 
 void KWindowGL::setClearColor(float r, float g, float b, float a)
@@ -977,42 +761,13 @@ void KWindowGL::end3D()
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, none);
 }
 
-void KWindowGL::processMessages()
-{
-    MSG message;
-    while (window_ && IsWindow(window_) && PeekMessageW(&message, window_, 0, 0, PM_REMOVE)) {
-        if (TranslateAcceleratorW(window_, accelerators_, &message))
-            continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
-
-void KWindowGL::waitWhileInactive()
-{
-    if (skipNextInactiveWait_) {
-        skipNextInactiveWait_ = false;
-        return;
-    }
-    // A window closed while in the background stops waiting: nobody would bring it back.
-    while (window_ && IsWindow(window_) && !quitting_ && GetForegroundWindow() != window_) {
-        MSG message;
-        GetMessageW(&message, nullptr, 0, 0);
-        if (!TranslateAcceleratorW(window_, accelerators_, &message)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-        resetFrameTiming();
-    }
-}
-
 void KWindowGL::drawBars()
 {
-    const float gameWidth = static_cast<float>(gameWidth_);
-    const float gameHeight = static_cast<float>(gameHeight_);
-    GLDrawState::fillScreenRect(gameWidth - 0.5f, -1.0f, gameWidth + 2.0f, gameHeight + 1.0f, 0, 0, 0, 1);
-    GLDrawState::fillScreenRect(-1.0f, gameHeight - 0.5f, gameWidth + 1.0f, gameHeight + 2.0f, 0, 0, 0, 1);
-    if (areaX_ > 0 || areaY_ > 0) {
+    const auto black = [](float x1, float y1, float x2, float y2) {
+        GLDrawState::fillScreenRect(x1, y1, x2, y2, 0, 0, 0, 1);
+    };
+    fillEdgeStrips(black);
+    if (hasBars()) {
         glViewport(0, 0, displayWidth_, displayHeight_);
         glDisable(GL_SCISSOR_TEST);
         glMatrixMode(GL_PROJECTION);
@@ -1021,20 +776,10 @@ void KWindowGL::drawBars()
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
         GLDrawState::setFlipHeight(static_cast<float>(displayHeight_));
-        const float x = static_cast<float>(areaX_);
-        const float y = static_cast<float>(areaY_);
-        const float width = static_cast<float>(areaWidth_);
-        const float height = static_cast<float>(areaHeight_);
-        if (areaX_ < 1) {
-            GLDrawState::fillScreenRect(-1.0f, -1.0f, width + 1.0f, y, 0, 0, 0, 1);
-            GLDrawState::fillScreenRect(-1.0f, y + height, width + 1.0f, 2.0f * y + height + 1.0f, 0, 0, 0, 1);
-        } else {
-            GLDrawState::fillScreenRect(-1.0f, -1.0f, x, height + 1.0f, 0, 0, 0, 1);
-            GLDrawState::fillScreenRect(x + width, -1.0f, 2.0f * x + width + 1.0f, height + 1.0f, 0, 0, 0, 1);
-        }
+        fillBars(black);
         setGameAreaViewport();
         glEnable(GL_SCISSOR_TEST);
-        GLDrawState::setFlipHeight(gameHeight);
+        GLDrawState::setFlipHeight(static_cast<float>(gameHeight_));
     }
     resetWorldView();
 }
@@ -1072,31 +817,6 @@ void KWindowGL::flipBackBuffer(bool waitWhileInactive)
         toggleFullScreen(true);
         fullScreenReturnPending_ = false;
     }
-}
-
-void KWindowGL::setMessageHook(KWindowMessageHook hook)
-{
-    messageHook_ = hook;
-}
-
-void KWindowGL::setEventCallback(KWindowEventCallback callback)
-{
-    eventCallback_ = callback;
-}
-
-void KWindowGL::setSoftwareCursor(bool enable)
-{
-    softwareCursor_ = enable;
-}
-
-bool KWindowGL::isPointerInside()
-{
-    return !pointerOverFrame_ && isForeground();
-}
-
-void KWindowGL::setCursor(HCURSOR cursor)
-{
-    arrowCursor_ = cursor;
 }
 
 bool KWindowGL::readDisplayPixels(int x, int y, int width, int height, bool frontBuffer, uint32_t* pixels)
@@ -1173,48 +893,6 @@ void KWindowGL::setPixelShaderParameter(int, const float*)
 {
 }
 
-bool KWindowGL::enumerateDisplayModes(KDisplayModeCallback callback)
-{
-    DISPLAY_DEVICEW device;
-    if (!callback || !EnumDisplayDevicesW(nullptr, 0, &device, 0))
-        return false;
-    DEVMODEW mode;
-    for (DWORD index = 0; EnumDisplaySettingsW(device.DeviceName, index, &mode); ++index) {
-        if (static_cast<int>(mode.dmBitsPerPel) < kMinimumModeBits)
-            continue;
-        const KDisplayMode record{static_cast<int32_t>(mode.dmPelsWidth), static_cast<int32_t>(mode.dmPelsHeight),
-                                  static_cast<int32_t>(mode.dmBitsPerPel),
-                                  static_cast<int32_t>(mode.dmDisplayFrequency)};
-        if (!callback(record))
-            break;
-    }
-    return false;
-}
-
-bool KWindowGL::isStoredPointerMode()
-{
-    return storedPointerMode_;
-}
-
-void KWindowGL::setStoredPointerMode(bool enable)
-{
-    storedPointerMode_ = enable;
-    KInput::setStoredPointerMode(enable);
-}
-
-void KWindowGL::leaveFullScreen()
-{
-    if (!fullScreen_)
-        return;
-    toggleFullScreen(false);
-    fullScreenReturnPending_ = true;
-}
-
-float KWindowGL::getScale()
-{
-    return 1.0f;
-}
-
 void KWindowGL::setAlphaTest(bool enable, uint8_t reference)
 {
     if (!version11_)
@@ -1229,139 +907,3 @@ void KWindowGL::setAlphaTest(bool enable, uint8_t reference)
     }
 }
 
-void KWindowGL::showSystemCursor()
-{
-    while (ShowCursor(1) < 0) {
-    }
-}
-
-void KWindowGL::hideSystemCursor()
-{
-    while (ShowCursor(0) >= 0) {
-    }
-}
-
-LRESULT KWindowGL::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    auto* self = reinterpret_cast<KWindowGL*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self)
-        return DefWindowProcW(window, message, wParam, lParam);
-    return self->handleMessage(window, message, wParam, lParam);
-}
-
-void KWindowGL::applyActivation(WPARAM wParam)
-{
-    const WORD state = LOWORD(wParam);
-    if (state == WA_INACTIVE) {
-        releaseCursorConfinement();
-        if (fullScreen_) {
-            minimize();
-        } else {
-            if (KInput::isCursorHidden())
-                showSystemCursor();
-            skipNextInactiveWait_ = true;
-        }
-        return;
-    }
-    if (fullScreen_) {
-        SetFocus(window_);
-        ShowWindow(window_, SW_RESTORE);
-    } else if (HIWORD(wParam) == 0 && KInput::isCursorHidden()) {
-        hideSystemCursor();
-    }
-}
-
-void KWindowGL::deliverEvent(UINT message, WPARAM wParam, LPARAM lParam, bool& consumed)
-{
-    KWindowEvent event = KWindowEventMap::fromMessage(message, wParam, lParam, KInput::getCursorX(),
-                                                      KInput::getCursorY());
-    if (message == WM_ACTIVATE)
-        applyActivation(wParam);
-    if (!eventCallback_)
-        return;
-    if (KWindowEventMap::hasRawCharacter(message, wParam)) {
-        KWindowEvent raw = KWindowEventMap::rawCharacter(wParam);
-        eventCallback_(&raw);
-    }
-    bool pointerEvent = false;
-    if (storedPointerMode_) {
-        translatePointerEvent(&event, eventCallback_);
-        pointerEvent = event.type == K_EVENT_POINTER;
-        if (pointerEvent)
-            KInput::setStoredPointerPosition(event.pointerX, event.pointerY);
-    }
-    if (!pointerEvent) {
-        if (event.type == K_EVENT_DBLCLICK) {
-            KWindowEvent press = event;
-            press.type = K_EVENT_MOUSEDOWN;
-            eventCallback_(&press);
-        }
-        if (event.type == K_EVENT_NONE)
-            return;
-    }
-    consumed = !eventCallback_(&event);
-    if (!consumed && storedPointerMode_)
-        finishPointerEvent(&event, eventCallback_);
-}
-
-LRESULT KWindowGL::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (!messageHook_ || messageHook_(window, message, wParam, lParam)) {
-        bool consumed = false;
-        deliverEvent(message, wParam, lParam, consumed);
-        if (consumed)
-            return 0;
-    }
-    switch (message) {
-    case WM_DESTROY:
-    case WM_CLOSE:
-        quitting_ = true;
-        PostQuitMessage(0);
-        return 1;
-    case WM_SETCURSOR:
-        if (LOWORD(static_cast<uintptr_t>(lParam)) != HTCLIENT)
-            break;
-        if (KInput::isCursorHidden()) {
-            hideSystemCursor();
-        } else {
-            showSystemCursor();
-            SetCursor(arrowCursor_);
-        }
-        return 1;
-    case WM_NCMOUSEMOVE:
-        if (!fullScreen_ && !pointerOverFrame_) {
-            if (KInput::isCursorHidden())
-                showSystemCursor();
-            pointerOverFrame_ = true;
-        }
-        break;
-    case WM_MOUSEMOVE:
-        if (!fullScreen_ && pointerOverFrame_ && isForeground()) {
-            if (KInput::isCursorHidden())
-                hideSystemCursor();
-            pointerOverFrame_ = false;
-        }
-        break;
-    case WM_SYSCOMMAND: {
-        const WPARAM command = wParam & 0xFFF0;
-        if (command == SC_KEYMENU)
-            return 0;
-        if ((command == SC_SCREENSAVE || command == SC_MONITORPOWER) && fullScreen_)
-            return 0;
-        break;
-    }
-    case WM_POWERBROADCAST:
-        if (wParam == PBT_APMSUSPEND) {
-            logMessage("SUSPEND MSG go minimize");
-            if (isForeground())
-                minimize();
-            return 1;
-        }
-        if (wParam == PBT_APMRESUMESUSPEND)
-            return 1;
-        break;
-    default:
-        break;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
-}

@@ -1,10 +1,18 @@
 #include "app/KInput.h"
 #include "app/TolvarenApp.h"
+#include "gfx/ImageManager.h"
+#include "gfx/ZuvoImage.h"
 #include "platform/InputBackend.h"
+#include "platform/PathResolver.h"
 #include "platform/StockCursors.h"
+#include "resources/ResourceManager.h"
 #include "resources/ZuvoProperties.h"
 #include "tests/app/AppHarness.h"
+#include "tests/gfx/ImageFiles.h"
+#include "tests/gfx/RecordingRenderer.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/WorkingFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +57,11 @@ public:
         openHandCursor_ = kOpenHand;
     }
     Zuvo::ZuvoProperties* GetSettings() const override { return settings; }
+    Zuvo::ResourceManager* GetResourceManager() const override { return resources; }
+    Zuvo::ZuvoImage* cursorImage(int kind) const { return cursorImages_[static_cast<size_t>(kind)]; }
+
     Zuvo::ZuvoProperties* settings = nullptr;
+    Zuvo::ResourceManager* resources = nullptr;
 };
 
 class ApplicationCursorTest : public ::testing::Test {
@@ -171,6 +183,101 @@ TEST_F(ApplicationCursorTest, CustomCursorChoiceLivesInTheSettings)
     EXPECT_FALSE(app.AreCustomCursorsEnabled()) << "the choice is only stored";
     app.SetCustomCursors(false);
     EXPECT_FALSE(app.GetCustomCursors());
+}
+
+// The cursor pictures come from a resource manager over a small manifest in a folder of its own,
+// whose pictures decode without a window.
+class ApplicationPictureCursorTest : public ApplicationCursorTest {
+protected:
+    ApplicationPictureCursorTest()
+    {
+        for (const char* name : {"walk_2", "walk_3", "zoom", "smell", "talk"})
+            gfxtest::WritePng(dir_, std::string("res/cursors/") + name + ".png", 2, 2);
+        dir_.write("res/cursors.xml", R"(<ResourceManifest>
+  <Resources id="cursors">
+    <SetDefaults path="res/cursors"/>
+    <Image id="IMAGE_NOT_CUSTOM_WALK_2" path="walk_2.png"/>
+    <Image id="IMAGE_NOT_CUSTOM_WALK_3" path="walk_3.png"/>
+    <Image id="IMAGE_NOT_CUSTOM_WALK_5" path="gone.png"/>
+    <Image id="IMAGE_NOT_CUSTOM_ZOOM" path="zoom.png"/>
+    <Image id="IMAGE_CURSOR_SMELL_CATCHER" path="smell.png"/>
+    <Image id="IMAGE_NOT_CUSTOM_notCustomTalk" path="talk.png"/>
+  </Resources>
+</ResourceManifest>
+)");
+        resources_.SetImageManager(&images_);
+        EXPECT_TRUE(resources_.ParseResourcesFile(u"res/cursors.xml")) << platform::PathFromWide(resources_.GetErrorText());
+        app.resources = &resources_;
+    }
+
+    Zuvo::ZuvoImage* loaded(const std::u16string& id) { return resources_.GetLoadedImage(id).Get(); }
+
+    void expectArrowWithoutPicture(const char* what)
+    {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(app.GetCursor(), TolvarenApp::kCursorArrow);
+        EXPECT_EQ(app.cursorImage(TolvarenApp::kCursorArrow), nullptr);
+        EXPECT_EQ(windowCursor(), StockTag(StockCursor::Arrow));
+        EXPECT_TRUE(systemCursorShown());
+    }
+
+    testsupport::TempDir dir_;
+    testsupport::WorkingFolder folder_{dir_.path()};
+    gfxtest::RecordingRenderer renderer_;
+    Zuvo::ImageManager images_;
+    Zuvo::ResourceManager resources_;
+};
+
+TEST_F(ApplicationPictureCursorTest, EachGameCursorShowsItsPictureInPlaceOfTheArrow)
+{
+    struct Case {
+        const char* name;
+        void (*use)(TolvarenApp&);
+        const char16_t* pictureId;
+    };
+    const Case cases[] = {
+        {"walk 3", [](TolvarenApp& a) { a.UseWalkCursor(3); }, u"IMAGE_NOT_CUSTOM_WALK_3"},
+        {"walk 2", [](TolvarenApp& a) { a.UseWalkCursor(2); }, u"IMAGE_NOT_CUSTOM_WALK_2"},
+        {"zoom", [](TolvarenApp& a) { a.UseZoomCursor(); }, u"IMAGE_NOT_CUSTOM_ZOOM"},
+        {"smell catcher", [](TolvarenApp& a) { a.UseSmellCatcherCursor(); }, u"IMAGE_CURSOR_SMELL_CATCHER"},
+        {"talk", [](TolvarenApp& a) { a.UseTalkCursor(); }, u"IMAGE_NOT_CUSTOM_notCustomTalk"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.UseHandCursor();
+        c.use(app);
+        Zuvo::ZuvoImage* picture = loaded(c.pictureId);
+        ASSERT_NE(picture, nullptr) << "fetching the picture loads it";
+        EXPECT_EQ(picture->GetWidth(), 2);
+        EXPECT_EQ(app.cursorImage(TolvarenApp::kCursorArrow), picture);
+        EXPECT_EQ(app.GetCursor(), TolvarenApp::kCursorArrow);
+        EXPECT_TRUE(app.AreCustomCursorsEnabled());
+        EXPECT_TRUE(systemCursorHidden()) << "the picture is drawn in place of the system cursor";
+    }
+    for (int kind = 1; kind < TolvarenApp::kCursorKindCount; ++kind)
+        EXPECT_EQ(app.cursorImage(kind), nullptr) << "kind " << kind;
+
+    app.UseArrowCursor();
+    EXPECT_FALSE(app.AreCustomCursorsEnabled()) << "the picture stays stored but is no longer drawn";
+    EXPECT_EQ(windowCursor(), StockTag(StockCursor::Arrow));
+    EXPECT_TRUE(systemCursorShown());
+}
+
+TEST_F(ApplicationPictureCursorTest, WithoutThePictureTheSystemArrowShows)
+{
+    app.resources = nullptr;
+    app.UseZoomCursor();
+    expectArrowWithoutPicture("no resource manager");
+
+    app.resources = &resources_;
+    app.UseZoomCursor();
+    ASSERT_NE(app.cursorImage(TolvarenApp::kCursorArrow), nullptr);
+    app.UseWalkCursor(7);
+    expectArrowWithoutPicture("an id the manifest does not know");
+
+    app.UseZoomCursor();
+    app.UseWalkCursor(5);
+    expectArrowWithoutPicture("a picture whose file is missing");
 }
 
 } // namespace

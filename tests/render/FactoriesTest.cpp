@@ -1,5 +1,12 @@
 #include "render/Factories.h"
 
+#include "render/KWindow.h"
+#include "render/d3d8/KBatchD3D.h"
+#include "render/d3d8/KGraphicD3D.h"
+#include "render/d3d8/KWindowD3D.h"
+#include "render/d3d9/KBatchD3D9.h"
+#include "render/d3d9/KGraphicD3D9.h"
+#include "render/d3d9/KWindowD3D9.h"
 #include "render/gl/KBatchGL.h"
 #include "render/gl/KGraphicGL.h"
 #include "render/gl/KWindowGL.h"
@@ -23,11 +30,6 @@ TEST_F(FactoriesTest, BeforeAnyWindowThereIsNoKindAndNoPictureOrBatch)
 
 TEST_F(FactoriesTest, AKnownKindBecomesCurrentAndAnUnknownKindChangesNothing)
 {
-    // Only the OpenGL back end is built; the kind is recorded all the same.
-    for (int kind : {kRendererDirect3D9, kRendererDirect3D8}) {
-        EXPECT_EQ(createKWindow(kind), nullptr);
-        EXPECT_EQ(CurrentRendererKind(), kind);
-    }
     std::unique_ptr<KWindow> window(createKWindow(kRendererOpenGL));
     EXPECT_NE(dynamic_cast<KWindowGL*>(window.get()), nullptr);
     EXPECT_EQ(CurrentRendererKind(), kRendererOpenGL);
@@ -37,12 +39,39 @@ TEST_F(FactoriesTest, AKnownKindBecomesCurrentAndAnUnknownKindChangesNothing)
     }
 }
 
-TEST_F(FactoriesTest, OpenGLMakesOpenGLPicturesAndBatches)
+// Each kind builds its own window, pictures and batches, the pictures and batches listed in their
+// class's instance list.
+TEST_F(FactoriesTest, EachKindMakesItsOwnWindowPicturesAndBatches)
 {
-    delete createKWindow(kRendererOpenGL);
-    std::unique_ptr<KGraphic> picture(createKGraphic());
-    std::unique_ptr<KBatch> batch(createKBatch());
-    EXPECT_NE(dynamic_cast<KGraphicGL*>(picture.get()), nullptr);
-    EXPECT_NE(dynamic_cast<KBatchGL*>(batch.get()), nullptr);
-    EXPECT_EQ(KList<KGraphicGL>::instance().newest(), picture.get());
+    struct Case {
+        int kind;
+        bool (*isWindow)(KWindow*);
+        bool (*isPicture)(KGraphic*);
+        bool (*isBatch)(KBatch*);
+        KGraphic* (*newestPicture)();
+    };
+    const Case cases[] = {
+        {kRendererDirect3D9, [](KWindow* w) { return dynamic_cast<KWindowD3D9*>(w) != nullptr; },
+         [](KGraphic* p) { return dynamic_cast<KGraphicD3D9*>(p) != nullptr; },
+         [](KBatch* b) { return dynamic_cast<KBatchD3D9*>(b) != nullptr; },
+         [] { return static_cast<KGraphic*>(KList<KGraphicD3D9>::instance().newest()); }},
+        {kRendererDirect3D8, [](KWindow* w) { return dynamic_cast<KWindowD3D*>(w) != nullptr; },
+         [](KGraphic* p) { return dynamic_cast<KGraphicD3D*>(p) != nullptr; },
+         [](KBatch* b) { return dynamic_cast<KBatchD3D*>(b) != nullptr; },
+         [] { return static_cast<KGraphic*>(KList<KGraphicD3D>::instance().newest()); }},
+        {kRendererOpenGL, [](KWindow* w) { return dynamic_cast<KWindowGL*>(w) != nullptr; },
+         [](KGraphic* p) { return dynamic_cast<KGraphicGL*>(p) != nullptr; },
+         [](KBatch* b) { return dynamic_cast<KBatchGL*>(b) != nullptr; },
+         [] { return static_cast<KGraphic*>(KList<KGraphicGL>::instance().newest()); }},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<KWindow> window(createKWindow(c.kind));
+        EXPECT_TRUE(c.isWindow(window.get())) << c.kind;
+        EXPECT_EQ(CurrentRendererKind(), c.kind);
+        std::unique_ptr<KGraphic> picture(createKGraphic());
+        std::unique_ptr<KBatch> batch(createKBatch());
+        EXPECT_TRUE(c.isPicture(picture.get())) << c.kind;
+        EXPECT_TRUE(c.isBatch(batch.get())) << c.kind;
+        EXPECT_EQ(c.newestPicture(), picture.get()) << c.kind;
+    }
 }

@@ -1,90 +1,47 @@
 #pragma once
 // Shared by the OpenGL drawing tests: a small window on the test's private X server, frames read
-// back from it and compared with the goldens of tests/render/data/golden, and test pictures made
-// from pixels.
+// back from it and compared with the goldens of tests/render/data/golden, test pictures made from
+// pixels, and the OpenGL back end of the shared drawing scenes.
 
 #include "gfx/KImage.h"
 #include "platform/MessageBoxService.h"
+#include "render/gl/KBatchGL.h"
 #include "render/gl/KGraphicGL.h"
 #include "render/gl/KWindowGL.h"
+#include "tests/render/DrawingScenes.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/support/PrivateDisplay.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <initializer_list>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace gltest {
 
-constexpr uint32_t kRed = KImage::pixel(255, 0, 0, 255);
-constexpr uint32_t kGreen = KImage::pixel(0, 255, 0, 255);
-constexpr uint32_t kBlue = KImage::pixel(0, 0, 255, 255);
-constexpr uint32_t kWhite = KImage::pixel(255, 255, 255, 255);
+using namespace drawingscenes;
 
-// A size x size picture in four quadrants: red top-left, green top-right, blue bottom-left, white
-// bottom-right.
-inline std::vector<uint32_t> Quadrants(int size)
-{
-    std::vector<uint32_t> pixels(static_cast<size_t>(size) * size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            pixels[static_cast<size_t>(y) * size + x] =
-                y < size / 2 ? (x < size / 2 ? kRed : kGreen) : (x < size / 2 ? kBlue : kWhite);
-    return pixels;
-}
-
-// Every pixel its own colour: red grows to the right, green downwards, blue to the left.
-inline uint32_t GradientPixel(int x, int y)
-{
-    return KImage::pixel((x * 4) & 0xFF, (y * 5) & 0xFF, (255 - x * 3) & 0xFF, 255);
-}
-
-inline std::vector<uint32_t> Gradient(int width, int height)
-{
-    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            pixels[static_cast<size_t>(y) * width + x] = GradientPixel(x, y);
-    return pixels;
-}
-
-constexpr uint32_t Rgb(int r, int g, int b)
-{
-    return KImage::pixel(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b), 255);
-}
-
-// A pixel a frame must show: its red, green and blue each within the tolerance.
-struct ExpectedPixel {
-    int x;
-    int y;
-    uint32_t colour;
-    int tolerance = 2;
-};
-
-// Checks every pixel of the table and names each one that differs.
-inline testing::AssertionResult PixelsAre(const testsupport::Frame& frame, std::initializer_list<ExpectedPixel> table)
-{
-    testing::AssertionResult result = testing::AssertionSuccess();
-    bool failed = false;
-    for (const ExpectedPixel& expected : table) {
-        const uint32_t pixel = frame.at(expected.x, expected.y);
-        const auto near = [&](uint8_t a, uint8_t b) { return std::abs(a - b) <= expected.tolerance; };
-        if (near(KImage::red(pixel), KImage::red(expected.colour)) &&
-            near(KImage::green(pixel), KImage::green(expected.colour)) &&
-            near(KImage::blue(pixel), KImage::blue(expected.colour)))
-            continue;
-        if (!failed)
-            result = testing::AssertionFailure();
-        failed = true;
-        result << "\n  pixel (" << expected.x << ", " << expected.y << ") is " << testsupport::DescribePixel(pixel)
-               << ", expected " << testsupport::DescribePixel(expected.colour);
+// The OpenGL back end as the shared drawing scenes see it, over the fixture's window.
+class GLSceneBackend : public SceneBackend {
+public:
+    GLSceneBackend(std::unique_ptr<KWindowGL>& window, std::function<void(int, int)> reopen)
+        : window_(window), reopen_(std::move(reopen))
+    {
     }
-    return result;
-}
+
+    KWindow& window() override { return *window_; }
+    std::unique_ptr<KGraphicBase> newPicture() override { return std::make_unique<KGraphicGL>(); }
+    std::unique_ptr<KBatch> newBatch() override { return std::make_unique<KBatchGL>(); }
+    testsupport::Frame frame() override { return testsupport::GoldenImage::readGameArea(*window_); }
+    bool renderingToTarget() override { return window_->isRenderingToTarget(); }
+    void reopen(int width, int height) override { reopen_(width, height); }
+
+private:
+    std::unique_ptr<KWindowGL>& window_;
+    std::function<void(int, int)> reopen_;
+};
 
 class GLDrawingTest : public testing::Test {
 protected:
@@ -121,6 +78,10 @@ protected:
 
     const testsupport::GoldenImage golden{ZUVO_TEST_DATA_DIR "/golden", ZUVO_BUILD_DIR "/golden-actual"};
     std::unique_ptr<KWindowGL> window;
+    GLSceneBackend scenes{window, [this](int width, int height) {
+                              window.reset();
+                              openWindow(width, height);
+                          }};
 };
 
 } // namespace gltest

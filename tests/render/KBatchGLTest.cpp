@@ -13,74 +13,20 @@ protected:
     const std::vector<uint32_t> whitePixel = {kWhite};
 };
 
-// The batch frame, on grey (64, 64, 64), from two batches:
-// - of the quadrant picture (six quads' room, so the sixth fills it): at (8, 8) as it is; at
-//   (48, 8) flipped in x (green, red / white, blue); at (88, 8) turned a quarter anticlockwise
-//   (green, white / red, blue); at (136, 16) half size at alpha 0.5 (red (160, 32, 32)); and the
-//   picture mapped onto the trapezoid (48, 56), (80, 56), (88, 88), (40, 88), red at its top left
-//   and white at its bottom right;
-// - of a white texel, with room for three triangles: a red rectangle of alpha 0.5 over
-//   (8, 56)-(40, 88) at (160, 32, 32), four green triangles (the fourth starts a new run) with
-//   their right angles at (96, 56), (128, 56), (96, 120) and (128, 120), and a blue rectangle over
-//   (136, 56)-(152, 72) that first ends the run of triangles.
+// An OpenGL batch keeps quads and triangles in runs of their own: the blits fit its room for six
+// quads, and the second rectangle first draws the triangles.
 TEST_F(KBatchGLTest, ABatchOfQuadsAndTrianglesGolden)
 {
-    auto quadrants = picture(quadrantPixels, 32, 32);
-    auto white = picture(whitePixel, 1, 1);
-    KBatchGL blits;
-    blits.allocateQuads(4);
-    KBatchGL shapes;
-    ASSERT_TRUE(shapes.allocateVertices(9, K_BATCH_DYNAMIC_PRETRANSFORMED));
-    clear(0.25f, 0.25f, 0.25f);
-
-    blits.beginBatch(quadrants.get());
-    blits.addBlit(0, 0, 32, 32, 8, 8, false, false);
-    blits.addBlit(0, 0, 32, 32, 48, 8, true, false);
-    blits.addBlitEx(0, 0, 32, 32, 88, 8, 90.0f, 1.0f, 1.0f, false, false, 0, 0);
-    blits.addScaledBlit(0, 0, 32, 32, 128, 8, 0.5f, 0.5f, 0, 0);
-    blits.addQuad(0, 0, 32, 0, 32, 32, 0, 32, 48, 56, 80, 56, 88, 88, 40, 88);
-    EXPECT_EQ(blits.pendingQuadVertices(), 20);
-    blits.endBatch();
-
-    shapes.beginBatch(white.get());
-    shapes.addRect(8, 56, 40, 88, 1, 0, 0, 0.5f);
-    for (float y : {56.0f, 120.0f}) {
-        const float direction = y == 56.0f ? 1.0f : -1.0f;
-        for (float x : {96.0f, 128.0f}) {
-            const float across = x == 96.0f ? 1.0f : -1.0f;
-            shapes.addTriangle(x, y, x + 24 * across, y, x, y + 24 * direction, 0, 1, 0, 1);
-        }
-    }
-    EXPECT_EQ(shapes.pendingTriangleVertices(), 3);
-    shapes.addRect(136, 56, 152, 72, 0, 0, 1, 1);
-    EXPECT_EQ(shapes.pendingTriangleVertices(), 0);
-    shapes.endBatch();
-
-    const testsupport::Frame drawn = frame();
-    EXPECT_TRUE(PixelsAre(drawn,
-        {
-            {8, 8, kRed},
-            {39, 39, kWhite},
-            {48, 8, kGreen},
-            {79, 39, kBlue},
-            {88, 8, kGreen},
-            {119, 8, kWhite},
-            {88, 39, kRed},
-            {136, 16, Rgb(160, 32, 32)},
-            {135, 16, Rgb(64, 64, 64)},
-            {50, 58, kRed},
-            {78, 58, kGreen},
-            {44, 86, kBlue},
-            {84, 86, kWhite},
-            {20, 70, Rgb(160, 32, 32)},
-            {100, 60, kGreen},
-            {124, 60, kGreen},
-            {100, 115, kGreen},
-            {124, 115, kGreen},
-            {112, 88, Rgb(64, 64, 64)},
-            {140, 60, kBlue},
-        }));
-    EXPECT_TRUE(golden.matches(drawn, "batch"));
+    BatchOfQuadsAndTriangles(scenes, golden, [](const char* moment, KBatch& batch) {
+        const auto& gl = static_cast<KBatchGL&>(batch);
+        const std::string when = moment;
+        if (when == "blits added")
+            EXPECT_EQ(gl.pendingQuadVertices(), 20);
+        else if (when == "triangles added")
+            EXPECT_EQ(gl.pendingTriangleVertices(), 3);
+        else
+            EXPECT_EQ(gl.pendingTriangleVertices(), 0);
+    });
 }
 
 TEST_F(KBatchGLTest, RunsAreDrawnWhenTheKindChangesOrTheRoomRunsOut)

@@ -71,10 +71,11 @@ Frame GoldenImage::readGameArea(KWindowGL& window)
     return frame;
 }
 
-testing::AssertionResult GoldenImage::matches(const Frame& frame, const std::string& name) const
+testing::AssertionResult GoldenImage::matches(
+    const Frame& frame, const std::string& name, const std::vector<FrameRect>& ignored) const
 {
     const std::string goldenPath = goldenDirectory_ + "/" + name + ".png";
-    if (updating()) {
+    if (updating() && ignored.empty()) {
         if (!writePng(frame, goldenPath))
             return testing::AssertionFailure() << "could not write the golden " << goldenPath;
         return testing::AssertionSuccess() << "wrote the golden " << goldenPath;
@@ -100,8 +101,11 @@ testing::AssertionResult GoldenImage::matches(const Frame& frame, const std::str
     int firstY = -1;
     for (int y = 0; y < frame.height; ++y) {
         for (int x = 0; x < frame.width; ++x) {
-            if (channelDifference(frame.at(x, y), golden.pixels[static_cast<size_t>(y) * golden.width + x]) <=
-                tolerance_)
+            const bool skipped =
+                std::any_of(ignored.begin(), ignored.end(), [&](const FrameRect& rect) { return rect.contains(x, y); });
+            if (skipped ||
+                channelDifference(frame.at(x, y), golden.pixels[static_cast<size_t>(y) * golden.width + x]) <=
+                    tolerance_)
                 continue;
             if (differing++ == 0) {
                 firstX = x;

@@ -23,6 +23,16 @@ struct Frame {
     uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
+// A rectangle of a frame, in pixels.
+struct FrameRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+};
+
 class GoldenImage {
 public:
     static constexpr int kDefaultTolerance = 2;
@@ -36,7 +46,10 @@ public:
     // Every channel of every pixel lies within the tolerance of <name>.png. On a mismatch the frame
     // is written to <actual directory>/<name>.png and the failure names the first pixel that
     // differs. With ZUVO_UPDATE_GOLDEN=1 the frame replaces the golden and the check passes.
-    testing::AssertionResult matches(const Frame& frame, const std::string& name) const;
+    // Pixels inside the ignored rectangles are not compared: a back end whose documented behaviour
+    // differs there checks them on its own, and never replaces the golden.
+    testing::AssertionResult matches(
+        const Frame& frame, const std::string& name, const std::vector<FrameRect>& ignored = {}) const;
 
 private:
     std::string goldenDirectory_;

@@ -1,0 +1,140 @@
+// The Direct3D pictures beyond the shared drawing scenes: reading textures back, the back-buffer
+// copy, masks, targets left open at the flip and a clip rectangle inside a target.
+
+#include "tests/render/D3DTestBackends.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+#include <cstdio>
+
+using namespace d3dtest;
+using namespace drawingscenes;
+
+namespace {
+
+template <class Backend>
+class D3DPictureTest : public D3DTest<Backend> {
+protected:
+    void SetUp() override
+    {
+        D3DTest<Backend>::SetUp();
+        this->openForDrawing(0.25f, 0.25f, 0.25f);
+    }
+
+    KImage saved(typename Backend::Picture& picture)
+    {
+        const std::string path = folder.str() + "/saved.png";
+        EXPECT_TRUE(picture.savePicture(path.c_str(), K_IMAGE_PNG));
+        KImage image;
+        FILE* file = std::fopen(path.c_str(), "rb");
+        if (!file)
+            return image;
+        std::vector<unsigned char> bytes(1 << 20);
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+        std::fclose(file);
+        KImage::decode(K_IMAGE_PNG, bytes.data(), bytes.size(), &image);
+        return image;
+    }
+
+    testsupport::TempDir folder;
+};
+
+TYPED_TEST_SUITE(D3DPictureTest, Backends, BackendNames);
+
+// Textures are read back for saving; a render target through a copy in system memory. A4R4G4B4 is
+// never read: its picture saves as transparent black after a log line.
+TYPED_TEST(D3DPictureTest, SavingReadsTheTexturesBack)
+{
+    auto quadrants = this->picture(Quadrants(32), 32, 32);
+    KImage image = this->saved(*quadrants);
+    ASSERT_EQ(image.width, 32);
+    EXPECT_EQ(image.pixels[0], kRed);
+    EXPECT_EQ(image.pixels[31 * 32 + 31], kWhite);
+
+    typename TypeParam::Picture target;
+    ASSERT_TRUE(target.makeRenderTarget(20, 10, true, true, false));
+    target.beginRenderToTarget();
+    quadrants->fillRect(0, 0, 20, 10, 0, 0, 1, 1);
+    target.endRenderToTarget();
+    image = this->saved(target);
+    ASSERT_EQ(image.width, 20);
+    EXPECT_EQ(image.pixels[5 * 20 + 10], kBlue);
+
+    typename TypeParam::Picture sixteen;
+    ASSERT_TRUE(sixteen.makePictureFromPixels(Quadrants(8).data(), 8, 8, false, true, false, nullptr));
+    ASSERT_EQ(sixteen.textureFormat(0), platform::d3d::D3DFMT_A4R4G4B4);
+    testsupport::LogCapture log;
+    image = this->saved(sixteen);
+    ASSERT_EQ(image.width, 8);
+    EXPECT_EQ(image.pixels[0], 0u);
+    EXPECT_EQ(log.texts(), std::vector<std::string>{line<TypeParam>("unsupported texture format 0x1A in getPixels, ERROR")});
+}
+
+TYPED_TEST(D3DPictureTest, CopyingTheBackBufferTakesItAsItIsWithoutTheCallback)
+{
+    auto quadrants = this->picture(Quadrants(32), 32, 32);
+    quadrants->blitRect(0, 0, 32, 32, 0, 0, false, false);
+    typename TypeParam::Picture copy;
+    static int calls = 0;
+    ASSERT_TRUE(copy.copyBackBuffer([](int, int, uint8_t*, uint8_t*, uint8_t*) { ++calls; }, false, nullptr));
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(copy.getWidth(), 160);
+    EXPECT_FALSE(copy.hasAlpha());
+    this->clearTo(0, 0, 0);
+    copy.blitRect(0, 0, 32, 32, 100, 50, false, false);
+    EXPECT_TRUE(PixelsAre(readGameArea(*this->window), {{100, 50, kRed}, {131, 81, kWhite}, {99, 50, Rgb(0, 0, 0)}}));
+}
+
+// The mask's alpha multiplies the picture's over the destination rectangle.
+TYPED_TEST(D3DPictureTest, TheMaskPicturesAlphaFadesTheBlit)
+{
+    auto white = this->picture(std::vector<uint32_t>(16 * 16, kWhite), 16, 16);
+    std::vector<uint32_t> halves(16 * 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            halves[y * 16 + x] = KImage::pixel(0, 0, 0, x < 8 ? 255 : 0);
+    auto mask = this->picture(halves, 16, 16);
+    this->clearTo(0, 0, 0);
+    white->blitMaskedRect(0, 0, 16, 16, mask.get(), 0, 0, 16, 16, 10, 10, 42, 42, false, false);
+    EXPECT_TRUE(PixelsAre(readGameArea(*this->window), {{12, 20, kWhite}, {40, 20, Rgb(0, 0, 0)}}));
+    white->blitMaskedRect(0, 0, 16, 16, nullptr, 0, 0, 16, 16, 60, 10, 92, 42, false, false);
+    EXPECT_TRUE(PixelsAre(readGameArea(*this->window), {{70, 20, Rgb(0, 0, 0)}}));
+}
+
+TYPED_TEST(D3DPictureTest, TheFlipEndsTargetsLeftOpenWithALogLine)
+{
+    typename TypeParam::Picture outer;
+    typename TypeParam::Picture inner;
+    ASSERT_TRUE(outer.makeRenderTarget(16, 16, true, true, false));
+    ASSERT_TRUE(inner.makeRenderTarget(16, 16, true, true, false));
+    testsupport::LogCapture log;
+    outer.beginRenderToTarget();
+    inner.beginRenderToTarget();
+    this->window->flipBackBuffer(false);
+    EXPECT_FALSE(this->window->isRenderingToTarget());
+    const std::vector<std::string> lines = log.texts();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), line<TypeParam>("missing endRenderToTarget")), 2);
+    EXPECT_FALSE(outer.isRenderTargetLost());
+}
+
+// Turning a clip rectangle off inside a target gives the whole target back to drawing.
+TYPED_TEST(D3DPictureTest, AClipRectangleInsideATargetIsLiftedToTheWholeTarget)
+{
+    auto painter = this->picture({kWhite}, 1, 1);
+    typename TypeParam::Picture target;
+    ASSERT_TRUE(target.makeRenderTarget(200, 40, true, true, false));
+    target.beginRenderToTarget();
+    this->window->setClipRect(true, 0, 0, 10, 10, true);
+    painter->fillRect(0, 0, 200, 40, 1, 0, 0, 1);
+    this->window->setClipRect(false, 0, 0, 0, 0, true);
+    painter->fillRect(190, 30, 200, 40, 0, 1, 0, 1);
+    target.endRenderToTarget();
+    this->clearTo(0, 0, 0);
+    target.blitRect(0, 0, 200, 40, 0, 0, false, false);
+    EXPECT_TRUE(PixelsAre(readGameArea(*this->window), {{5, 5, kRed}, {15, 5, Rgb(0, 0, 0)}, {155, 35, Rgb(0, 0, 0)}}));
+    KImage image = this->saved(target);
+    ASSERT_EQ(image.width, 200);
+    EXPECT_EQ(image.pixels[35 * 200 + 195], kGreen);
+}
+
+} // namespace

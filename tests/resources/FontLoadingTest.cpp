@@ -1,0 +1,103 @@
+#include "gfx/FontManager.h"
+#include "gfx/ZuvoImage.h"
+#include "platform/PathResolver.h"
+#include "resources/ResourceManager.h"
+#include "resources/ResourceManagerException.h"
+#include "tests/gfx/RecordingRenderer.h"
+#include "tests/resources/ResourceTestSupport.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Zuvo::ResourceManager;
+
+constexpr char kOutlineFont[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const std::filesystem::path kBitmapFonts = std::filesystem::path(ZUVO_TEST_DATA_DIR) / "../../gfx/data/fonts";
+
+constexpr char kManifest[] = R"(<ResourceManifest>
+  <Resources id="fonts">
+    <SetDefaults path="fonts" idprefix="FONT_"/>
+    <Font id="TITLE" path="outline.ttf" size="24" 16bit />
+    <Font id="PIXEL" path="pixel.xml" variant="red"/>
+  </Resources>
+  <Resources id="missing">
+    <Font id="GONE" path="gone.ttf" size="12"/>
+  </Resources>
+  <Resources id="lazy">
+    <Font id="LATER" path="outline.ttf" variant="later" size="10"/>
+    <Font id="MADE" path="!program"/>
+  </Resources>
+</ResourceManifest>
+)";
+
+// A program folder of its own, whose fonts are links to the outline font of the system and the
+// bitmap font of the drawing tests.
+class FontLoadingTest : public ::testing::Test {
+protected:
+    static std::filesystem::path makeFolder(const testsupport::TempDir& dir)
+    {
+        dir.write("manifest.xml", kManifest);
+        std::filesystem::create_directories(dir.path() / "fonts");
+        std::filesystem::create_symlink(kOutlineFont, dir.path() / "fonts/outline.ttf");
+        for (const char* file : {"pixel.xml", "pixel_0.png", "pixel_1.png"})
+            std::filesystem::create_symlink(kBitmapFonts / file, dir.path() / "fonts" / file);
+        return dir.path();
+    }
+
+    void SetUp() override
+    {
+        manager_.SetFontManager(&fonts_);
+        ASSERT_TRUE(manager_.ParseResourcesFile(u"manifest.xml")) << error();
+    }
+
+    std::string error() { return platform::PathFromWide(manager_.GetErrorText()); }
+
+    testsupport::TempDir dir_;
+    resourcetest::FixtureFolder folder_{makeFolder(dir_)};
+    gfxtest::RecordingRenderer renderer_;
+    Zuvo::FontManager fonts_;
+    ResourceManager manager_;
+};
+
+TEST_F(FontLoadingTest, OutlineAndBitmapFontsThroughTheCache)
+{
+    ASSERT_TRUE(manager_.LoadGroup(u"fonts")) << error();
+    EXPECT_FALSE(Zuvo::ZuvoImage::IsSixteenBitRequested());
+    Zuvo::SharedItemRef<Zuvo::ZuvoFont> title = manager_.GetFontThrow(u"FONT_TITLE");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->GetSize(), 24) << "an outline font takes the record's size";
+    EXPECT_GT(title->GetHeight(), 24);
+    Zuvo::SharedItemRef<Zuvo::ZuvoFont> pixel = manager_.GetFontThrow(u"FONT_PIXEL");
+    ASSERT_TRUE(pixel);
+    EXPECT_EQ(pixel->GetHeight(), 18);
+    EXPECT_EQ(fonts_.EntryCount(), 2u);
+
+    manager_.UnloadGroup(u"fonts");
+    EXPECT_THROW(manager_.GetFontThrow(u"FONT_TITLE"), Zuvo::ResourceManagerException);
+    title.Release();
+    pixel.Release();
+    fonts_.ReleaseUnused(false);
+    EXPECT_EQ(fonts_.EntryCount(), 0u);
+}
+
+TEST_F(FontLoadingTest, AnOutlineFontThatDoesNotOpenFails)
+{
+    EXPECT_FALSE(manager_.LoadGroup(u"missing"));
+    EXPECT_EQ(error(), "Failed to load font: fonts/gone.ttf");
+    EXPECT_THROW(manager_.GetFontThrow(u"FONT_GONE"), Zuvo::ResourceManagerException);
+}
+
+TEST_F(FontLoadingTest, GetFontLoadsOnDemand)
+{
+    EXPECT_THROW(manager_.GetFontThrow(u"FONT_LATER"), Zuvo::ResourceManagerException);
+    Zuvo::SharedItemRef<Zuvo::ZuvoFont> later = manager_.GetFont(u"FONT_LATER");
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->GetSize(), 10);
+    EXPECT_EQ(manager_.GetFontThrow(u"FONT_LATER").Get(), later.Get());
+    EXPECT_FALSE(manager_.GetFont(u"FONT_MADE"));
+    EXPECT_FALSE(manager_.GetFont(u"FONT_NONE"));
+}
+
+} // namespace
