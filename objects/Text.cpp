@@ -171,9 +171,11 @@ void Text::InstallTextTransform() const
     Matrix4 placing;
     Matrix4 scaledAndTurned;
     Matrix4 transform;
+    // The back ends hand the world matrix vertices with y negated: the turn and the height are given
+    // negated so that the text turns clockwise on the screen and lands at its place.
     Matrix4Scaling(scaling, scale, scale, 1.0f);
-    Matrix4RotationZ(turning, rotation * std::numbers::pi_v<float> / 180.0f);
-    Matrix4Translation(placing, placeX, placeY, 0.0f);
+    Matrix4RotationZ(turning, -rotation * std::numbers::pi_v<float> / 180.0f);
+    Matrix4Translation(placing, placeX, -placeY, 0.0f);
     Matrix4Multiply(scaledAndTurned, scaling, turning);
     Matrix4Multiply(transform, scaledAndTurned, placing);
     window->setWorldMatrix(transform.data());
