@@ -3,6 +3,8 @@
 // and a scene that write their hooks into a shared journal, a mouse listener that writes what the
 // scene delivers, and a fixture that owns them with headless message boxes.
 
+#include "app/CrtRandom.h"
+#include "app/Random.h"
 #include "app/StringManager.h"
 #include "app/TextTools.h"
 #include "app/ZuvoApp.h"
@@ -220,6 +222,9 @@ class SceneFixture : public ::testing::Test {
 protected:
     SceneFixture()
     {
+        // Every test draws the same random numbers, whatever ran before it.
+        Zuvo::CrtSrand(1);
+        Zuvo::SeedRandom(0);
         platform::MessageBoxService::setHeadless(true);
         platform::MessageBoxService::clearRecorded();
         scene = std::make_unique<RecordingScene>(&app, journal);
