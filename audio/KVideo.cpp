@@ -8,8 +8,8 @@
 #include "app/TextTools.h"
 #include "audio/KSound.h"
 #include "audio/KVideoConversion.h"
+#include "gfx/RenderObjects.h"
 #include "platform/Clock.h"
-#include "render/Factories.h"
 #include "render/KGraphic.h"
 
 #include <ogg/ogg.h>
@@ -164,7 +164,7 @@ bool KVideo::openVideo(const char* path, KVideo* alphaCompanion, bool preload)
             frame.assign(static_cast<size_t>(frameWidth_) * frameHeight_, 0);
         shownFrame_.assign(static_cast<size_t>(frameWidth_) * frameHeight_, 0);
         // A renderer without pictures leaves the video without one; the frames are still kept.
-        picture_.reset(createKGraphic());
+        picture_.reset(Zuvo::MakePicture());
         if (picture_)
             picture_->setTextureQuality(true);
     }

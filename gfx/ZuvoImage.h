@@ -94,6 +94,10 @@ public:
     static void SetSixteenBitRequest(bool requested);
     static bool IsSixteenBitRequested();
 
+protected:
+    // For images whose pixels come from elsewhere than their colour file (movies).
+    void SetColorPath(const std::u16string& path) { colorPath_ = path; }
+
 private:
     // Decodes one of the image's files, from its kept bytes or read again from its path.
     static bool DecodeFile(const std::u16string& path, unsigned char*& bytes, size_t& size, KImage& out);
