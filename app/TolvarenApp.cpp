@@ -15,13 +15,13 @@
 #include "objects/MP_Device_WRAP.h"
 #include "objects/MP_Manager.h"
 #include "objects/MP_Platform_ZUVO.h"
-#include "objects/SharedBatches.h"
 #include "objects/VertexAnimationManager.h"
 #include "platform/AtomicFile.h"
 #include "platform/PathResolver.h"
 #include "resources/Profile.h"
 #include "resources/ResourceManager.h"
 #include "resources/ZuvoProperties.h"
+#include "scene/ParticleBatch.h"
 #include "scene/SceneManager.h"
 
 #include <ctime>
@@ -69,7 +69,6 @@ TolvarenApp::TolvarenApp(platform::DesktopSize desktop)
 
 TolvarenApp::~TolvarenApp()
 {
-    SetGameObjectBatch(nullptr);
     delete vertexAnimationManager;
     if (MP_Manager::GetInstance().GetPlatform() == particlePlatform_.get())
         MP_Manager::GetInstance().Initialization(nullptr, kParticleAtlasStartingScale, kParticleSecondScale);
@@ -100,7 +99,7 @@ bool TolvarenApp::Init()
     vertexAnimationManager->LoadAllGroups();
 
     splashWidget = new SplashShowerWidget(this);
-    SetGameObjectBatch(CreateQuadBatch(kGameObjectBatchQuads));
+    CreateParticleBatch();
     return true;
 }
 

@@ -5,7 +5,7 @@
 #include "app/TextTools.h"
 #include "app/Widget.h"
 #include "audio/SoundEffectList.h"
-#include "objects/SharedBatches.h"
+#include "objects/ParticleEmitterBatch.h"
 #include "render/KWindow.h"
 #include "resources/ResourceManager.h"
 
@@ -25,6 +25,7 @@ ZuvoApp::~ZuvoApp()
 {
     // The batch belongs to the window's renderer, which goes with the framework's part.
     SetParticleEmitterBatch(nullptr);
+    delete stringManager_;
 }
 
 bool ZuvoApp::LoadResources(const std::u16string& manifestPath)
@@ -34,7 +35,8 @@ bool ZuvoApp::LoadResources(const std::u16string& manifestPath)
     const bool manifestRead = resources && resources->ParseResourcesFile(manifest);
     if (resources && !manifestRead)
         KMiscTools::messageBox(kManifestErrorCaption, NarrowString(resources->GetErrorText()).c_str());
-    stringManager_ = std::make_unique<StringManager>(kStringTablePath, kStringTableLanguage);
+    delete stringManager_;
+    stringManager_ = new StringManager(kStringTablePath, kStringTableLanguage);
     SetParticleEmitterBatch(CreateQuadBatch(kParticleEmitterBatchQuads));
     LoadSfxList();
     return manifestRead;

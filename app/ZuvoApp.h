@@ -20,7 +20,6 @@ public:
     // loading goes on), makes the string table, the particle emitters' batch and the sound-effect
     // list. Returns whether the manifest was read.
     virtual bool LoadResources(const std::u16string& manifestPath);
-    StringManager* GetStringManager() const { return stringManager_.get(); }
 
     // Called by a top-level screen whose closing flag is set; builds the next screen.
     virtual void SwitchScreen(Widget* oldScreen) {}
@@ -31,10 +30,13 @@ public:
     // sound. The fade-in speed counts volume units per fixed step (0: at once).
     virtual void PlayMusic(int streamId, float fadeInSpeed, bool loop, bool useSoundVolume);
     virtual void OnSplashFinished() {}
+    // The string table; null before start-up has loaded it.
+    StringManager* GetStringManager() const { return stringManager_; }
 
 protected:
     std::u16string uiLanguage_;
-    std::unique_ptr<StringManager> stringManager_; // made by start-up
+    // Made by start-up; deleted with the application.
+    StringManager* stringManager_ = nullptr;
     bool firstStep_ = true;
 };
 

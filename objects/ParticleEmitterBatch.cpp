@@ -1,4 +1,4 @@
-#include "objects/SharedBatches.h"
+#include "objects/ParticleEmitterBatch.h"
 
 #include "render/Factories.h"
 #include "render/KBatch.h"
@@ -8,12 +8,6 @@
 namespace Zuvo {
 namespace {
 
-std::unique_ptr<KBatch>& gameObjectBatch()
-{
-    static std::unique_ptr<KBatch> batch;
-    return batch;
-}
-
 std::unique_ptr<KBatch>& particleEmitterBatch()
 {
     static std::unique_ptr<KBatch> batch;
@@ -22,19 +16,9 @@ std::unique_ptr<KBatch>& particleEmitterBatch()
 
 } // namespace
 
-KBatch* GetGameObjectBatch()
-{
-    return gameObjectBatch().get();
-}
-
 KBatch* GetParticleEmitterBatch()
 {
     return particleEmitterBatch().get();
-}
-
-void SetGameObjectBatch(KBatch* batch)
-{
-    gameObjectBatch().reset(batch);
 }
 
 void SetParticleEmitterBatch(KBatch* batch)
