@@ -3,6 +3,8 @@
 #include "app/CrtRandom.h"
 #include "app/Folders.h"
 #include "app/KInput.h"
+#include "app/LoadingScene.h"
+#include "app/ProfileVariables.h"
 #include "app/Random.h"
 #include "app/SplashShowerWidget.h"
 #include "app/TextTools.h"
@@ -11,6 +13,10 @@
 #include "gfx/ZuvoImage.h"
 #include "gfx/text/MultilineLayout.h"
 #include "hud/InventoryItemImages.h"
+#include "audio/MusicManager.h"
+#include "menus/AchievementsScene.h"
+#include "menus/CreditsScene.h"
+#include "menus/MainMenuScene.h"
 #include "menus/StrategyGuide.h"
 #include "objects/MP_Device_WRAP.h"
 #include "objects/MP_Manager.h"
@@ -21,8 +27,10 @@
 #include "resources/Profile.h"
 #include "resources/ResourceManager.h"
 #include "resources/ZuvoProperties.h"
+#include "scene/HoGameScene.h"
 #include "scene/ParticleBatch.h"
 #include "scene/SceneManager.h"
+#include "scene/ShadowSceneWidget.h"
 
 #include <ctime>
 
@@ -43,6 +51,17 @@ const char16_t* const kSceneVertexAnimationFolder = u"/VAO";
 // manager's own second value.
 constexpr float kParticleAtlasStartingScale = 1.0f;
 constexpr float kParticleSecondScale = 0.1f;
+
+// The fades between the first screens, in milliseconds.
+constexpr int kFadeDurationMs = 600;
+constexpr int kFadeDelayMs = 100;
+constexpr int kDimDurationMs = 400;
+constexpr int kMenuMusic = 12;
+constexpr float kMusicFadeInSpeed = 0.3f;
+constexpr float kMusicFadeOutSpeed = 0.3f;
+const char16_t* const kCurrentSceneKey = u"CURENT_SCENE";
+const char16_t* const kFirstScene = u"CH1-StreetNew";
+const char16_t* const kNoCursorPicture = u"IMAGE_CURSOR_NONE";
 
 } // namespace
 
@@ -101,6 +120,118 @@ bool TolvarenApp::Init()
     splashWidget = new SplashShowerWidget(this);
     CreateParticleBatch();
     return true;
+}
+
+void TolvarenApp::LostFocus()
+{
+    ZuvoApp::LostFocus();
+    auto* dimming = new ShadowSceneWidget(ShadowSceneWidget::kPauseDimming, nullptr, nullptr, kDimDurationMs, kFadeDelayMs);
+    dimming->Update();
+}
+
+void TolvarenApp::OnSplashFinished()
+{
+    new ShadowSceneWidget(ShadowSceneWidget::kFadeOutAndClose, nullptr, &TolvarenApp::StartIntro, kFadeDurationMs,
+                          kFadeDelayMs);
+}
+
+void TolvarenApp::StartIntro()
+{
+    auto* game = dynamic_cast<TolvarenApp*>(gApp);
+    if (!game)
+        return;
+    WidgetManager* manager = game->GetWidgetManager();
+    if (game->splashWidget) {
+        if (manager)
+            manager->RemoveWidget(game->splashWidget);
+        game->DeferDelete(game->splashWidget);
+        game->splashWidget = nullptr;
+    }
+    game->sceneManager = new SceneManager();
+    game->sceneManager->Resize(0, 0, 0, 0);
+    if (manager)
+        manager->AddWidget(game->sceneManager);
+
+    ResourceManager* resources = game->GetResourceManager();
+    const SharedItemRef<ZuvoImage> noCursor = resources ? resources->GetImage(kNoCursorPicture) : SharedItemRef<ZuvoImage>();
+    game->SetCursorImage(kCursorArrow, noCursor.Get());
+    game->SetCursor(kCursorArrow);
+    KInput::hideCursor();
+    game->PlayMusic(kMenuMusic, kMusicFadeInSpeed, true, false);
+}
+
+void TolvarenApp::OnMovieFinished()
+{
+    introPlaying = false;
+    if (MusicManager* music = GetMusicManager())
+        music->FadeOutAllStreams(kMusicFadeOutSpeed);
+    ShowScreen(new LoadingScene(this));
+    new ShadowSceneWidget(ShadowSceneWidget::kFadeIn, nullptr, nullptr, kFadeDurationMs, kFadeDelayMs);
+}
+
+void TolvarenApp::OnMovieEnding()
+{
+    new ShadowSceneWidget(ShadowSceneWidget::kFadeOutAndClose, nullptr, nullptr, kFadeDurationMs, kFadeDelayMs);
+}
+
+void TolvarenApp::FirstZuvoMovieListener::OnMovieFinished()
+{
+    if (app_->mainMenu)
+        app_->mainMenu->SetClosing(true);
+    app_->introPlaying = false;
+    if (MusicManager* music = app_->GetMusicManager())
+        music->FadeOutAllStreams(kMusicFadeOutSpeed);
+}
+
+void TolvarenApp::FirstZuvoMovieListener::OnMovieEnding()
+{
+    app_->OnMovieEnding();
+}
+
+void TolvarenApp::ShowScreen(Widget* screen)
+{
+    screen->Resize(0, 0, GetWidth(), GetHeight());
+    if (WidgetManager* manager = GetWidgetManager()) {
+        manager->AddWidget(screen);
+        manager->SetFocus(screen);
+    }
+}
+
+void TolvarenApp::SwitchScreen(Widget* oldScreen)
+{
+    if (auto* gameScene = dynamic_cast<HoGameScene*>(oldScreen))
+        gameScene->UnloadSceneResources();
+    switch (screenMode) {
+    case kModeCurrentScene:
+        if (sceneManager)
+            sceneManager->LoadCurrentScene();
+        break;
+    case kModeMainMenu:
+        ShowScreen(new MainMenuScene(this));
+        break;
+    case kModeGame:
+        if (sceneManager)
+            sceneManager->ChangeScene(NarrowString(GetGlobalString(kCurrentSceneKey, kFirstScene)), 0);
+        screenMode = kModeCurrentScene;
+        break;
+    case kModeCredits:
+        ShowScreen(new CreditsScene(this));
+        break;
+    case kModeAchievements:
+        ShowScreen(new AchievementsScene(this));
+        break;
+    default:
+        break;
+    }
+    if (fadeNextScreen) {
+        new ShadowSceneWidget(ShadowSceneWidget::kFadeIn, nullptr, nullptr, kFadeDurationMs, kFadeDelayMs);
+        fadeNextScreen = false;
+    }
+    if (oldScreen) {
+        if (WidgetManager* manager = GetWidgetManager())
+            manager->RemoveWidget(oldScreen);
+        DeferDelete(oldScreen);
+    }
 }
 
 void TolvarenApp::OnShutdown()

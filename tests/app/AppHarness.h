@@ -4,6 +4,7 @@
 // the frame loop's internals readable.
 
 #include "app/WidgetManager.h"
+#include "gfx/Graphics.h"
 #include "tests/app/FakeWindow.h"
 #include "tests/app/RecordingWidget.h"
 
@@ -31,14 +32,15 @@ public:
         this->screenGraphics_ = screenTag();
     }
 
-    // The screen tag is no Graphics of the application's to delete.
+    // The shared screen context is no Graphics of the application's to delete.
     ~AppHarness() override { this->screenGraphics_ = nullptr; }
 
-    // A Graphics pointer that the code under test only passes along.
+    // The screen drawing context the tests hand along: one real context, drawing nothing without a
+    // renderer, shared by every harness.
     static Zuvo::Graphics* screenTag()
     {
-        static int tag;
-        return reinterpret_cast<Zuvo::Graphics*>(&tag);
+        static Zuvo::Graphics graphics;
+        return &graphics;
     }
 
     FakeWindow& window() { return static_cast<FakeWindow&>(*this->window_); }

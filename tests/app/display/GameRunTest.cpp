@@ -209,19 +209,25 @@ TEST(GameRunTest, StartsShowsTheSplashAndShutsDownInOrderWhenClosed)
     const std::string window = game.waitForWindow(60s);
     ASSERT_FALSE(window.empty()) << game.output();
 
-    // The window sits in the middle of the 1920 x 1080 desktop; the sample's first logo is blue and
-    // shows from about a second on, the last one (green) from about three seconds on.
+    // The window sits in the middle of the 1920 x 1080 desktop. The sample's first logo (blue) shows
+    // from about one second on, the second (green) from about 3.3 s to 4.5 s; then the splash fades
+    // to black and the intro begins.
     std::this_thread::sleep_for(1500ms);
     const ScreenShot studio = ScreenShot::Take(game.homeFile("studio.xwd"));
     ASSERT_EQ(studio.width(), 1920);
-    const Rgb middle = studio.at(960, 540);
-    EXPECT_GT(middle.b, middle.r + 40) << middle.r << "," << middle.g << "," << middle.b;
-    std::this_thread::sleep_for(3500ms);
+    const Rgb first = studio.at(960, 540);
+    EXPECT_GT(first.b, first.r + 40) << first.r << "," << first.g << "," << first.b;
+    std::this_thread::sleep_for(2300ms);
     const ScreenShot publisher = ScreenShot::Take(game.homeFile("publisher.xwd"));
     ASSERT_EQ(publisher.width(), 1920);
-    const Rgb last = publisher.at(960, 540);
-    EXPECT_GT(last.g, last.r + 30) << last.r << "," << last.g << "," << last.b;
-    EXPECT_GT(last.g, last.b + 10) << last.r << "," << last.g << "," << last.b;
+    const Rgb second = publisher.at(960, 540);
+    EXPECT_GT(second.g, second.r + 30) << second.r << "," << second.g << "," << second.b;
+    EXPECT_GT(second.g, second.b + 10) << second.r << "," << second.g << "," << second.b;
+    std::this_thread::sleep_for(2700ms);
+    const ScreenShot intro = ScreenShot::Take(game.homeFile("intro.xwd"));
+    ASSERT_EQ(intro.width(), 1920);
+    const Rgb black = intro.at(960, 540);
+    EXPECT_LT(black.r + black.g + black.b, 30) << black.r << "," << black.g << "," << black.b;
     ASSERT_TRUE(testsupport::RunXdotool("windowfocus --sync " + window)) << game.output() << game.log();
     // xdotool may report a failure when the window is gone before it has sent the key release;
     // whether the game closed tells.
