@@ -137,6 +137,10 @@ TEST_F(GameEventsTest, ActivationActsAtOnceWhileInputWaitsForTheDrain)
     frameWith({Event(K_EVENT_ACTIVATED)});
     EXPECT_EQ(WidgetCalls(journal), (Journal{"L.OnAppActivated", "R.OnAppActivated"}));
     EXPECT_FALSE(Zuvo::IsAppInactive());
+    // Back in front, the dimming fades away and goes (its delay and fade take half a second).
+    for (int i = 0; i < 40; ++i)
+        frameWith({});
+    EXPECT_EQ(app.manager().GetChildren().size(), 2u);
 }
 
 TEST_F(GameEventsTest, ActivationInFullScreenRepaintsEverything)
