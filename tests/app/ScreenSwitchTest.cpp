@@ -255,6 +255,16 @@ TEST_F(ScreenSwitchTest, GameModeStartsTheRecordedSceneAndLaterSwitchesAskTheSce
     EXPECT_EQ(app_.sceneManager->GetCurrentScene()->GetSceneName(), "CH1-Square");
     EXPECT_EQ(Zuvo::GetGlobalString(u"CURENT_SCENE", u""), u"CH1-Square");
     EXPECT_NE(app_.manager().GetChildren().back(), street);
+
+    // Leaving the game for the main menu: a fade closes the scene, whose resources are let go, and
+    // the switch puts the menu up under a fade-in.
+    app_.sceneManager->LeaveToScreen(TolvarenApp::kModeMainMenu);
+    EXPECT_EQ(app_.sceneManager->GetCurrentScene(), nullptr);
+    EXPECT_TRUE(app_.fadeNextScreen);
+    app_.steps(80);
+    EXPECT_NE(app_.find<Zuvo::MainMenuScene>(), nullptr);
+    EXPECT_EQ(app_.find<Zuvo::HoGameScene>(), nullptr);
+    EXPECT_FALSE(app_.fadeNextScreen);
 }
 
 } // namespace
