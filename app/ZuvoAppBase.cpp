@@ -660,10 +660,27 @@ void ZuvoAppBase::Present()
         offscreen->setTextureWrap(kOffscreenWrapMode);
         offscreen->blitRect(0, 0, static_cast<float>(width_), static_cast<float>(height_), 0, 0, false, false);
     }
+    DrawCursorPicture();
     if (window_)
         window_->flipBackBuffer(true);
     if (offscreen && screenGraphics_)
         screenGraphics_->PrepareTarget();
+}
+
+void ZuvoAppBase::DrawCursorPicture()
+{
+    if (!window_ || !window_->isPointerInside() || cursorKind_ == kCursorNone || !customCursorsOn_)
+        return;
+    ZuvoImage* picture = cursorImages_[static_cast<size_t>(cursorKind_)];
+    KGraphic* texture = picture ? picture->GetTexture() : nullptr;
+    if (!texture)
+        return;
+    const float width = texture->getWidth();
+    const float height = texture->getHeight();
+    // The picture is centred on the pointer, one pixel up and left, as the system cursor's hot spot.
+    const int x = static_cast<int>(static_cast<float>(KInput::getMouseX()) - 1.0f - width * 0.5f);
+    const int y = static_cast<int>(static_cast<float>(KInput::getMouseY()) - 1.0f - height * 0.5f);
+    texture->blitAlphaRect(0, 0, width, height, x, y, false, false);
 }
 
 void ZuvoAppBase::ReleaseUnusedResources()

@@ -205,6 +205,8 @@ public:
     virtual bool ProcessEvents();
     virtual void FlushDeferredDeletes();
     virtual void Present();
+    // The custom cursor's picture over the frame, while the pointer is inside the window.
+    void DrawCursorPicture();
 
     // Installed on the window by start-up.
     static bool EventCallback(KWindowEvent* event);

@@ -281,3 +281,36 @@ TEST_F(ApplicationPictureCursorTest, WithoutThePictureTheSystemArrowShows)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ApplicationPictureCursorTest, PresentDrawsTheCursorPictureCentredOnThePointer)
+{
+    // A 2 x 2 picture at the pointer (100, 50) lands at (100 - 1 - 1, 50 - 1 - 1).
+    KInput::initialize(&app.window());
+    input.setCursor(100, 50);
+    const auto blitLines = [this] {
+        std::vector<std::string> blits;
+        for (const std::string& line : renderer_.take())
+            if (line.find("blitAlphaRect") != std::string::npos)
+                blits.push_back(line.substr(line.find('.') + 1));
+        return blits;
+    };
+
+    app.UseZoomCursor();
+    renderer_.take();
+    app.Present();
+    EXPECT_EQ(blitLines(), std::vector<std::string>{"blitAlphaRect 0,0 2,2 at 98,48 flips 0 0"});
+
+    app.UseArrowCursor();
+    app.Present();
+    EXPECT_TRUE(blitLines().empty()) << "custom cursors off: the system arrow shows instead";
+
+    app.UseZoomCursor();
+    app.HideSystemCursor();
+    app.Present();
+    EXPECT_TRUE(blitLines().empty()) << "the scene draws its own cursor when the kind is none";
+    KInput::shutdown();
+}
+
+} // namespace

@@ -133,7 +133,10 @@ public:
     void drawQuad(float, float, float, float, float, float, float, float, float, float, float, float) override {}
     void blitRect(float, float, float, float, int, int, bool, bool) override {}
     void blitRectFx(float, float, float, float, int, int, float, float, bool, bool, float, float) override {}
-    void blitAlphaRect(float, float, float, float, int, int, bool, bool) override {}
+    void blitAlphaRect(float sx1, float sy1, float sx2, float sy2, int dx, int dy, bool flipX, bool flipY) override
+    {
+        record("blitAlphaRect %g,%g %g,%g at %d,%d flips %d %d", sx1, sy1, sx2, sy2, dx, dy, flipX, flipY);
+    }
     void blitAlphaRectFx(float, float, float, float, int, int, float, float, float, bool, bool, float,
                          float) override
     {
