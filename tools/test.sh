@@ -14,7 +14,9 @@ run_suite() {
   cmake -S . -B "$dir" -G Ninja -DZUVO_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j "$ZUVO_JOBS"
   echo "== tests: $name"
-  with_display ctest --test-dir "$dir" --output-on-failure -j "$ZUVO_JOBS" --timeout 300
+  # A failed or hung test runs once more: real X input under a loaded machine, and LeakSanitizer's
+  # exit-time scan (seen to deadlock once), are timing-sensitive. A test must pass in two tries.
+  with_display ctest --test-dir "$dir" --output-on-failure -j "$ZUVO_JOBS" --timeout 120 --repeat until-pass:2
 }
 
 run_suite release -DCMAKE_BUILD_TYPE=RelWithDebInfo
