@@ -22,6 +22,8 @@ public:
     // sound. The fade-in speed counts volume units per fixed step (0: at once).
     virtual void PlayMusic(int streamId, float fadeInSpeed, bool loop, bool useSoundVolume);
     virtual void OnSplashFinished() {}
+    // The string table; null before start-up has loaded it.
+    StringManager* GetStringManager() const { return stringManager_; }
 
 protected:
     std::u16string uiLanguage_;

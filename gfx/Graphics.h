@@ -156,6 +156,10 @@ public:
     const Rect& GetClip() const { return clip; }
     float GetTranslateX() const { return translateX; }
     float GetTranslateY() const { return translateY; }
+    // The flag handed to the window with the clip. A scene object that draws clipped clears it
+    // around its draw, so that its clip is a scissor box only.
+    bool GetViewportFlag() const { return viewportFlag; }
+    void SetViewportFlag(bool on) { viewportFlag = on; }
 
     // The image whose render target is open, shared by all contexts; null for the back buffer.
     static ZuvoImage* GetCurrentTargetImage();

@@ -1,0 +1,221 @@
+#include "objects/Text.h"
+
+#include "app/KMiscTools.h"
+#include "app/StringManager.h"
+#include "app/ZuvoApp.h"
+#include "gfx/Graphics.h"
+#include "gfx/MatrixFunctions.h"
+#include "gfx/TextEncoding.h"
+#include "gfx/ZuvoFont.h"
+#include "gfx/text/KTextFace.h"
+#include "render/KWindow.h"
+#include "scene/ZuvoScene.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace Zuvo {
+
+namespace {
+
+bool pixelSnapping = true;
+
+constexpr float kUnitShade = 0.00000001f;
+constexpr float kShrinkStep = 0.5f;
+constexpr float kSmallestShrunkSize = 2.0f;
+
+} // namespace
+
+void Text::SetPixelSnapping(bool on)
+{
+    pixelSnapping = on;
+}
+
+bool Text::GetPixelSnapping()
+{
+    return pixelSnapping;
+}
+
+Text::Text(ZuvoScene* owner) : BaseGameObj(owner), still(pixelSnapping), noSnap(!pixelSnapping)
+{
+    typeName = u"Text";
+    font = scene->GetDefaultFont();
+    if (font)
+        baseSize = sizeX = sizeY = static_cast<float>(font->GetHeight());
+    Measure();
+}
+
+void Text::Measure()
+{
+    KTextFace* face = font ? font->GetFace() : nullptr;
+    textWidth = face ? face->getStringWidth(text.c_str(), kerning, 1.0f, EncodingWide) : 0.0f;
+}
+
+void Text::SetText(const std::u16string& newText)
+{
+    text = newText;
+    Measure();
+}
+
+void Text::SetTextByKey(const std::u16string& key)
+{
+    textKey = key;
+    auto* application = dynamic_cast<ZuvoApp*>(scene->GetApplication());
+    StringManager* strings = application ? application->GetStringManager() : nullptr;
+    SetText(strings ? strings->GetString(key) : std::u16string());
+}
+
+void Text::SetKerning(float newKerning)
+{
+    kerning = newKerning;
+    Measure();
+}
+
+void Text::UpdateScreenSize()
+{
+    const SceneCamera& camera = scene->GetCamera(IsGui());
+    screenSizeX = sizeX * camera.scaleX;
+    screenSizeY = sizeY * camera.scaleY;
+    const int pixelHeight = font ? font->GetHeight() : 0;
+    // A font without height draws nothing.
+    scale = pixelHeight > 0 ? screenSizeY / static_cast<float>(pixelHeight) : 0.0f;
+}
+
+void Text::SetFontSize(float size)
+{
+    if (!inRender)
+        KMiscTools::messageBox("Warning", "Text::SetFont or Text::SetFontSize called before add to render");
+    if (!font)
+        return;
+    if (!shrinking)
+        baseSize = size;
+    sizeX = sizeY = size;
+    Measure();
+    UpdateScreenSize();
+}
+
+void Text::ShrinkToFit()
+{
+    shrinking = true;
+    SetFontSize(baseSize);
+    // textWidth x scale / (screen size / size): the width in scene units.
+    while (textWidth * scale / (screenSizeY / sizeY) > width) {
+        const float smaller = sizeY - kShrinkStep;
+        if (smaller < kSmallestShrunkSize)
+            break;
+        SetFontSize(smaller);
+    }
+    shrinking = false;
+}
+
+void Text::SetShade(float factor)
+{
+    if (std::fabs(factor - 1.0f) < kUnitShade) {
+        underlayColor = baseUnderlayColor;
+        return;
+    }
+    auto shaded = [factor](int component) { return static_cast<int>(std::trunc(component * factor)); };
+    underlayColor = {shaded(baseUnderlayColor.red), shaded(baseUnderlayColor.green), shaded(baseUnderlayColor.blue),
+                     baseUnderlayColor.alpha};
+}
+
+void Text::UpdateEffects(float frame)
+{
+    BaseGameObj::UpdateEffects(frame);
+    if (noSnap)
+        return;
+    still = x == lastX && y == lastY;
+    lastX = x;
+    lastY = y;
+}
+
+void Text::InstallTextTransform() const
+{
+    KWindow* window = gApp->GetWindow();
+    if (!window)
+        return;
+    const float placeX = still ? std::trunc(screenX) : screenX;
+    const float placeY = still ? std::trunc(screenY) : screenY;
+    Matrix4 scaling;
+    Matrix4 turning;
+    Matrix4 placing;
+    Matrix4 scaledAndTurned;
+    Matrix4 transform;
+    Matrix4Scaling(scaling, scale, scale, 1.0f);
+    Matrix4RotationZ(turning, rotation * std::numbers::pi_v<float> / 180.0f);
+    Matrix4Translation(placing, placeX, placeY, 0.0f);
+    Matrix4Multiply(scaledAndTurned, scaling, turning);
+    Matrix4Multiply(transform, scaledAndTurned, placing);
+    window->setWorldMatrix(transform.data());
+}
+
+void Text::SetFaceColours(float mainAlpha, float underlayAlpha, bool additiveBlend, bool white) const
+{
+    const int blend = additiveBlend ? 0 : 1;
+    if (KTextFace* face = font->GetFace()) {
+        if (white)
+            face->setColor(1.0f, 1.0f, 1.0f, mainAlpha);
+        else
+            face->setColor(color.red / 255.0f, color.green / 255.0f, color.blue / 255.0f, mainAlpha);
+        face->setBlendMode(blend);
+    }
+    if (KTextFace* face = underlayFont ? underlayFont->GetFace() : nullptr) {
+        if (white)
+            face->setColor(1.0f, 1.0f, 1.0f, underlayAlpha);
+        else
+            face->setColor(underlayColor.red / 255.0f, underlayColor.green / 255.0f, underlayColor.blue / 255.0f,
+                           underlayAlpha);
+        face->setBlendMode(blend);
+    }
+}
+
+void Text::Draw(Graphics* g)
+{
+    if (!font || !visible)
+        return;
+    UpdateScreenSize();
+    if (scale <= 0.0f)
+        return;
+    g->PrepareTarget();
+    InstallTextTransform();
+    const float objectAlpha = color.alpha / 255.0f;
+    const float underlayAlpha = underlayColor.alpha / 255.0f;
+    SetFaceColours(objectAlpha, underlayAlpha * objectAlpha, additive, false);
+    DrawString(g);
+    if (glow) {
+        const float strength = glowAlpha / 255.0f;
+        SetFaceColours(objectAlpha * strength, underlayAlpha * strength, true, true);
+        DrawString(g);
+    }
+    if (KWindow* window = gApp->GetWindow())
+        window->resetWorldView();
+}
+
+void Text::DrawString(Graphics*)
+{
+    const float boxWidth = screenWidth / scale;
+    float left = -screenWidth / 2.0f / scale;
+    if (alignment == kAlignCentre)
+        left += (boxWidth - textWidth) / 2.0f;
+    else if (alignment == kAlignRight)
+        left += boxWidth - textWidth;
+    const float top = -screenSizeY / scale / 2.0f;
+    for (ZuvoFont* f : {underlayFont, font}) {
+        if (KTextFace* face = f ? f->GetFace() : nullptr)
+            face->drawStringF(text.c_str(), left, top, kerning, 1.0f, EncodingWide);
+    }
+}
+
+std::vector<char> Text::EncodeForFace(KTextFace* face, const std::u16string& source)
+{
+    // Room for four bytes a character in any encoding, and zeros behind the last one to end it.
+    std::vector<char> encoded((source.size() + 1) * 4 + 4, 0);
+    const TextEncoding encoding = face->getDefaultEncoding();
+    long position = 0;
+    long read = 0;
+    while (uint32_t code = decodeTextChar(EncodingWide, source.c_str(), read, true))
+        encodeTextChar(encoding, code, encoded.data(), position);
+    return encoded;
+}
+
+} // namespace Zuvo

@@ -1,0 +1,925 @@
+#include "scene/ZuvoScene.h"
+
+#include "app/KMiscTools.h"
+#include "app/ZuvoApp.h"
+#include "app/ZuvoAppBase.h"
+#include "gfx/Graphics.h"
+#include "objects/BaseGameObj.h"
+#include "objects/ObjMouseListener.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <set>
+
+namespace Zuvo {
+
+namespace {
+
+constexpr double kTick = 0.01;
+constexpr float kHoverRefreshDelay = 0.15f;
+constexpr float kTieTolerance = 1e-8f;
+constexpr float kTieNudge = 0.0005f;
+
+// The scene's own messages are Windows-1251 text, handed to the narrow box unchanged.
+constexpr const char* kBadGuiLayerText = "ZuvoScene::AddToRender --> \xEB\xE5\xE2\xFB\xE9 \xC3\xF3\xE8 \xD1\xEB\xEE\xE9";
+constexpr const char* kGuiLayerChangeText =
+    "ZuvoScene::SetObjectLayer: \xCD\xE5\xEB\xFC\xE7\xFF \xEC\xE5\xED\xFF\xF2\xFC \xF1\xEB\xEE\xE9 \xF3 "
+    "\xE3\xF3\xE8 \xCE\xE1\xFA\xE5\xEA\xF2\xE0";
+constexpr const char* kLayerOutOfRangeText =
+    "ZuvoScene::SetObjectLayer: \xC7\xE0\xEE\xE1\xEB\xE0\xF7\xED\xFB\xE9 \xF1\xEB\xEE\xE9";
+constexpr const char* kNotInLayerText = "ZuvoScene::SetObjectLayer: \xCE\xE1\xFA\xE5\xEA\xF2\xE0 \xED\xE5\xF2 \xE2 "
+                                        "\xF1\xE2\xEE\xE5\xEC \xF1\xEB\xEE\xE5";
+
+template <class Container>
+bool Holds(const Container& container, const BaseGameObj* object)
+{
+    return std::find(container.begin(), container.end(), object) != container.end();
+}
+
+template <class Container>
+bool EraseOne(Container& container, const BaseGameObj* object)
+{
+    auto found = std::find(container.begin(), container.end(), object);
+    if (found == container.end())
+        return false;
+    container.erase(found);
+    return true;
+}
+
+bool IsMoveKind(int kind)
+{
+    return kind == ZuvoScene::kMouseMove || kind == ZuvoScene::kMouseDrag;
+}
+
+} // namespace
+
+ZuvoScene::ZuvoScene(ZuvoAppBase* app) : app_(app)
+{
+    Resize(0, 0, app_->GetWidth(), app_->GetHeight());
+}
+
+ZuvoScene::~ZuvoScene()
+{
+    // Everything the scene still holds is destroyed once, whichever lists it sits in.
+    std::set<BaseGameObj*> owned(sceneObjects_.begin(), sceneObjects_.end());
+    for (const auto& gui : guiLayers_)
+        owned.insert(gui.begin(), gui.end());
+    owned.insert(additionQueue_.begin(), additionQueue_.end());
+    owned.insert(deletionQueue_.begin(), deletionQueue_.end());
+    owned.insert(overlay_.begin(), overlay_.end());
+    for (BaseGameObj* object : owned)
+        delete object;
+}
+
+// ---- Objects ----
+
+bool ZuvoScene::AddToRender(BaseGameObj* object, int gui)
+{
+    if (!object)
+        return false;
+    object->inRender = true;
+    object->addPending = true;
+    if (gui < 0 || gui > kGuiLayerCount) {
+        KMiscTools::messageBox("Error", kBadGuiLayerText);
+        gui = 0;
+    }
+    object->guiLayer = gui;
+    additionQueue_.push_back(object);
+    object->OnAddedToScene();
+    return true;
+}
+
+bool ZuvoScene::AddChildObject(BaseGameObj* child, BaseGameObj* parentObject)
+{
+    if (!child || !parentObject)
+        return false;
+    child->inRender = true;
+    child->addPending = true;
+    child->guiLayer = parentObject->guiLayer;
+    child->layer = parentObject->layer;
+    child->insertAnchor = parentObject;
+    additionQueue_.push_back(child);
+    child->OnAddedToScene();
+    return true;
+}
+
+bool ZuvoScene::RemoveFromRender(BaseGameObj* object)
+{
+    if (!object)
+        return false;
+    object->removePending = true;
+    object->inRender = false;
+    object->lastGuiLayer = object->guiLayer;
+    removalQueue_.push_back(object);
+    return true;
+}
+
+bool ZuvoScene::DeleteObject(BaseGameObj* object)
+{
+    if (!object)
+        return false;
+    // A second request for the same object would destroy it twice.
+    if (Holds(deletionQueue_, object))
+        return true;
+    object->lastGuiLayer = object->guiLayer;
+    if (object->keyListener) {
+        object->keyListener = false;
+        RemoveKeyListener(object);
+    }
+    object->OnRemovedFromScene();
+    deletionQueue_.push_back(object);
+    return true;
+}
+
+bool ZuvoScene::SetObjectLayer(BaseGameObj* object, int newLayer)
+{
+    if (!object || !object->inLayers)
+        return false;
+    if (object->guiLayer != 0) {
+        KMiscTools::messageBox("Error", kGuiLayerChangeText);
+        return false;
+    }
+    if (newLayer == object->layer)
+        return true;
+    if (newLayer < 0 || newLayer >= kLayerCount) {
+        KMiscTools::messageBox("Error", kLayerOutOfRangeText);
+        return false;
+    }
+    if (object->layer < 0 || object->layer >= kLayerCount || !EraseOne(layers_[object->layer], object)) {
+        KMiscTools::messageBox("Error", kNotInLayerText);
+        return false;
+    }
+    layers_[newLayer].push_back(object);
+    return true;
+}
+
+bool ZuvoScene::BringToFront(BaseGameObj* object)
+{
+    if (!object)
+        return false;
+    auto moveToEnd = [object](std::list<BaseGameObj*>& list) {
+        auto found = std::find(list.begin(), list.end(), object);
+        if (found == list.end())
+            return false;
+        list.splice(list.end(), list, found);
+        return true;
+    };
+    if (object->guiLayer >= 1 && object->guiLayer <= kGuiLayerCount &&
+        moveToEnd(guiLayers_[object->guiLayer - 1]))
+        return true;
+    if (moveToEnd(sceneObjects_))
+        return true;
+    return moveToEnd(additionQueue_);
+}
+
+bool ZuvoScene::QueueMouseOn(BaseGameObj* object)
+{
+    if (!object)
+        return false;
+    EraseOne(mouseOffQueue_, object);
+    mouseOnQueue_.push_back(object);
+    return true;
+}
+
+bool ZuvoScene::QueueMouseOff(BaseGameObj* object)
+{
+    if (!object)
+        return false;
+    EraseOne(mouseOnQueue_, object);
+    mouseOffQueue_.push_back(object);
+    return true;
+}
+
+bool ZuvoScene::AddToMouseList(BaseGameObj* object)
+{
+    if (!object || object->guiLayer != 0 || Holds(mouseList_, object))
+        return false;
+    mouseList_.push_back(object);
+    return true;
+}
+
+bool ZuvoScene::RemoveFromMouseList(BaseGameObj* object)
+{
+    return object && EraseOne(mouseList_, object);
+}
+
+void ZuvoScene::AddToOverlay(BaseGameObj* object)
+{
+    if (object && !Holds(overlay_, object))
+        overlay_.push_back(object);
+}
+
+void ZuvoScene::RemoveFromOverlay(BaseGameObj* object)
+{
+    EraseOne(overlay_, object);
+}
+
+void ZuvoScene::FlushQueues()
+{
+    // Each entry is erased after its step, so a step may queue more work for this loop or a later one.
+    while (!mouseOnQueue_.empty()) {
+        auto entry = std::prev(mouseOnQueue_.end());
+        AddToMouseList(*entry);
+        mouseOnQueue_.erase(entry);
+    }
+    while (!mouseOffQueue_.empty()) {
+        auto entry = std::prev(mouseOffQueue_.end());
+        EraseOne(mouseList_, *entry);
+        mouseOffQueue_.erase(entry);
+    }
+    while (!removalQueue_.empty()) {
+        auto entry = std::prev(removalQueue_.end());
+        TakeOutOfRender(*entry);
+        removalQueue_.erase(entry);
+    }
+    while (!additionQueue_.empty()) {
+        auto entry = additionQueue_.begin();
+        InsertIntoLayers(*entry);
+        additionQueue_.erase(entry);
+    }
+    while (!deletionQueue_.empty()) {
+        auto entry = std::prev(deletionQueue_.end());
+        BaseGameObj* object = *entry;
+        TakeOutOfRender(object);
+        OnObjectDeleted(object);
+        deletionQueue_.erase(entry);
+        ForgetObject(object);
+        delete object;
+    }
+}
+
+void ZuvoScene::InsertIntoLayers(BaseGameObj* object)
+{
+    object->addPending = false;
+    BaseGameObj* anchor = object->insertAnchor;
+    auto insertNear = [object, anchor](auto& container) {
+        auto position = std::find(container.begin(), container.end(), anchor);
+        if (!anchor || position == container.end())
+            container.insert(container.end(), object);
+        else
+            container.insert(object->insertAfterAnchor ? std::next(position) : position, object);
+    };
+    if (object->guiLayer != 0) {
+        auto& gui = guiLayers_[object->guiLayer - 1];
+        if (Holds(gui, object))
+            return;
+        insertNear(gui);
+        object->inLayers = true;
+        return;
+    }
+    if (Holds(sceneObjects_, object))
+        return;
+    if (object->layer < 0 || object->layer >= kLayerCount)
+        object->layer = 0;
+    auto& vector = layers_[object->layer];
+    if (Holds(vector, object))
+        return;
+    insertNear(sceneObjects_);
+    insertNear(vector);
+    object->inLayers = true;
+    object->insertionSerial = insertionSerial_++;
+    if (object->IsMouseEnabled())
+        AddToMouseList(object);
+}
+
+void ZuvoScene::TakeOutOfRender(BaseGameObj* object)
+{
+    object->removePending = false;
+    const int gui = object->lastGuiLayer;
+    if (gui >= 1 && gui <= kGuiLayerCount) {
+        if (EraseOne(guiLayers_[gui - 1], object))
+            object->inLayers = false;
+        return;
+    }
+    if (gui != 0)
+        return;
+    if (object->IsMouseEnabled())
+        EraseOne(mouseList_, object);
+    const bool inLayer = object->layer >= 0 && object->layer < kLayerCount && Holds(layers_[object->layer], object);
+    if (Holds(sceneObjects_, object) && inLayer) {
+        EraseOne(sceneObjects_, object);
+        EraseOne(layers_[object->layer], object);
+        object->inLayers = false;
+    }
+}
+
+void ZuvoScene::ForgetObject(BaseGameObj* object)
+{
+    EraseOne(sceneObjects_, object);
+    for (auto& vector : layers_)
+        EraseOne(vector, object);
+    for (auto& gui : guiLayers_)
+        EraseOne(gui, object);
+    for (auto* list : {&mouseList_, &mouseOnQueue_, &mouseOffQueue_, &removalQueue_, &additionQueue_,
+                       &activationSubscribers_, &overlay_, &keyListeners_})
+        list->remove(object);
+    for (auto* list : {&enterList_, &leaveList_, &hitList_, &priorityList_})
+        std::erase(*list, object);
+    if (exclusiveKeyReceiver_ == object)
+        exclusiveKeyReceiver_ = nullptr;
+}
+
+// ---- Keys and activation ----
+
+void ZuvoScene::AddKeyListener(BaseGameObj* object)
+{
+    if (object && !Holds(keyListeners_, object))
+        keyListeners_.push_back(object);
+}
+
+void ZuvoScene::RemoveKeyListener(BaseGameObj* object)
+{
+    auto found = std::find(keyListeners_.begin(), keyListeners_.end(), object);
+    if (found == keyListeners_.end())
+        return;
+    if (exclusiveKeyReceiver_ == object) {
+        auto next = std::next(found);
+        exclusiveKeyReceiver_ = next == keyListeners_.end() ? keyListeners_.front() : *next;
+    }
+    keyListeners_.erase(found);
+    if (keyListeners_.empty() || exclusiveKeyReceiver_ == object)
+        exclusiveKeyReceiver_ = nullptr;
+}
+
+void ZuvoScene::SendKey(const std::function<void(BaseGameObj*)>& send)
+{
+    if (keyListeners_.empty())
+        return;
+    if (exclusiveKeyReceiver_) {
+        send(exclusiveKeyReceiver_);
+        return;
+    }
+    for (BaseGameObj* object : Snapshot(keyListeners_))
+        send(object);
+}
+
+void ZuvoScene::KeyChar(char16_t ch)
+{
+    SendKey([ch](BaseGameObj* object) { object->OnKeyChar(ch); });
+}
+
+void ZuvoScene::KeyDown(int key)
+{
+    Widget::KeyDown(key);
+    SendKey([key](BaseGameObj* object) { object->OnKeyDown(key); });
+}
+
+void ZuvoScene::KeyUp(int key)
+{
+    SendKey([key](BaseGameObj* object) { object->OnKeyUp(key); });
+}
+
+void ZuvoScene::AddActivationSubscriber(BaseGameObj* object)
+{
+    if (object && !Holds(activationSubscribers_, object))
+        activationSubscribers_.push_back(object);
+}
+
+void ZuvoScene::UnregisterMovieObj(BaseGameObj* object)
+{
+    EraseOne(activationSubscribers_, object);
+}
+
+void ZuvoScene::OnAppActivated()
+{
+    for (BaseGameObj* object : Snapshot(activationSubscribers_))
+        object->OnAppResume();
+}
+
+void ZuvoScene::OnAppDeactivated()
+{
+    for (BaseGameObj* object : Snapshot(activationSubscribers_))
+        object->OnAppPause();
+}
+
+// ---- Timers, GUI layer count, pause ----
+
+void ZuvoScene::AddTimer(int timerId, float delay)
+{
+    timers_.push_back({static_cast<float>(runningClock_) + delay, timerId, {}});
+}
+
+bool ZuvoScene::KillTimer(int timerId)
+{
+    const bool pending = HasTimer(timers_, timerId);
+    if (pending)
+        timerKillList_.push_back(timerId);
+    return pending;
+}
+
+bool ZuvoScene::KillTimerNow(int timerId)
+{
+    auto found = FindTimer(timers_, timerId);
+    if (found == timers_.end())
+        return false;
+    timers_.erase(found);
+    return true;
+}
+
+void ZuvoScene::FireDueTimer(float now)
+{
+    const std::optional<SceneTimer> fired = TakeDueTimer(timers_, now);
+    if (!fired)
+        return;
+    OnTimer(fired->id);
+    OnTimerEvent(fired->id, fired->name);
+}
+
+void ZuvoScene::SetGuiLayerCount(int count)
+{
+    if (count != activeGuiLayers_)
+        ResetPressedObjects(true);
+    guiCountPending_ = false;
+    activeGuiLayers_ = std::clamp(count, 0, kGuiLayerCount);
+}
+
+void ZuvoScene::SetGuiLayerCountLater(int count, float delay)
+{
+    guiCountPending_ = true;
+    guiCountDue_ = static_cast<float>(runningClock_) + delay;
+    guiCountPendingValue_ = count;
+}
+
+void ZuvoScene::SetPaused(bool pause)
+{
+    if (pause == paused_)
+        return;
+    paused_ = pause;
+    OnPauseChanged(pause);
+}
+
+// ---- Update ----
+
+std::vector<BaseGameObj*> ZuvoScene::Snapshot(const std::list<BaseGameObj*>& objects) const
+{
+    return {objects.begin(), objects.end()};
+}
+
+void ZuvoScene::OnFirstAdd()
+{
+    OnBeforeFlush();
+    FlushQueues();
+}
+
+void ZuvoScene::Update()
+{
+    if (!firstUpdateDone_) {
+        firstUpdateDone_ = true;
+        CreateCursor();
+    }
+    WidgetContainer::Update();
+    if (closing_) {
+        FlushQueues();
+        for (const auto& gui : guiLayers_)
+            for (BaseGameObj* object : Snapshot(gui))
+                object->Remove();
+        for (BaseGameObj* object : Snapshot(sceneObjects_))
+            object->Remove();
+        FlushQueues();
+        if (auto* application = dynamic_cast<ZuvoApp*>(app_))
+            application->SwitchScreen(this);
+        return;
+    }
+    runningClock_ += kTick;
+    const float running = static_cast<float>(runningClock_);
+    if (guiCountPending_ && guiCountDue_ <= running)
+        SetGuiLayerCount(guiCountPendingValue_);
+    RefreshHover();
+    for (int gui = 1; gui <= activeGuiLayers_; ++gui)
+        for (BaseGameObj* object : Snapshot(guiLayers_[gui - 1]))
+            if (!object->removed)
+                object->Update(running);
+    if (!guiLayers_[kHudLayer - 1].empty()) {
+        for (BaseGameObj* object : Snapshot(guiLayers_[kHudLayer - 1]))
+            if (!object->removed)
+                object->Update(static_cast<float>(hudClock_));
+        hudClock_ += kTick;
+    }
+    OnEveryTick(runningClock_);
+    while (!timerKillList_.empty()) {
+        KillTimerNow(timerKillList_.back());
+        timerKillList_.pop_back();
+    }
+    if (!timers_.empty())
+        FireDueTimer(running);
+    if (paused_) {
+        for (BaseGameObj* object : Snapshot(sceneObjects_))
+            if (object->updateInPause && !object->removed)
+                object->Update(running);
+        FlushQueues();
+        MarkDirty();
+        return;
+    }
+    gameClock_ += kTick;
+    for (BaseGameObj* object : Snapshot(overlay_))
+        if (Holds(overlay_, object))
+            object->Update(running);
+    const float game = static_cast<float>(gameClock_);
+    for (BaseGameObj* object : Snapshot(sceneObjects_))
+        if (!object->removed)
+            object->Update(object->updateInPause ? running : game);
+    OnTick(gameClock_);
+    if (nextSecond_ <= gameClock_) {
+        OnSecond(gameClock_);
+        nextSecond_ = static_cast<float>(gameClock_) + 1.0f;
+    }
+    FlushQueues();
+    MarkDirty();
+}
+
+void ZuvoScene::UpdateF(float frame)
+{
+    if (closing_)
+        return;
+    MarkDirty();
+    for (int gui = 1; gui <= activeGuiLayers_; ++gui)
+        for (BaseGameObj* object : Snapshot(guiLayers_[gui - 1]))
+            if (!object->removed)
+                object->UpdateEffects(frame);
+    for (BaseGameObj* object : Snapshot(guiLayers_[kHudLayer - 1]))
+        if (!object->removed)
+            object->UpdateEffects(frame);
+    if (paused_) {
+        for (BaseGameObj* object : Snapshot(sceneObjects_))
+            if (object->updateInPause && !object->removed)
+                object->UpdateEffects(frame);
+        return;
+    }
+    for (BaseGameObj* object : Snapshot(sceneObjects_))
+        if (!object->removed)
+            object->UpdateEffects(frame);
+    const float running = static_cast<float>(runningClock_);
+    for (BaseGameObj* object : Snapshot(overlay_))
+        if (Holds(overlay_, object))
+            object->Update(running);
+}
+
+// ---- Drawing ----
+
+void ZuvoScene::SortLayer(int index)
+{
+    auto& vector = layers_[index];
+    const int mode = layerSortModes[static_cast<size_t>(index)];
+    if (mode == kSortByBottomEdge) {
+        std::vector<std::pair<float, BaseGameObj*>> keyed;
+        keyed.reserve(vector.size());
+        for (BaseGameObj* object : vector)
+            keyed.emplace_back(object->y + sceneCamera_.scaleY * object->halfHeight, object);
+        std::set<BaseGameObj*> tied;
+        std::sort(keyed.begin(), keyed.end(), [&tied](const auto& a, const auto& b) {
+            if (std::fabs(a.first - b.first) < kTieTolerance)
+                tied.insert(a.second);
+            return a.first < b.first;
+        });
+        // Moving one of two equal keys apart settles their order from the next frame on.
+        for (BaseGameObj* object : tied)
+            object->y += kTieNudge;
+        for (size_t i = 0; i < keyed.size(); ++i)
+            vector[i] = keyed[i].second;
+    } else if (mode == kSortByDepth) {
+        std::sort(vector.begin(), vector.end(), [](const BaseGameObj* a, const BaseGameObj* b) {
+            if (a->depthKey != b->depthKey)
+                return a->depthKey < b->depthKey;
+            return a->insertionSerial < b->insertionSerial;
+        });
+    }
+}
+
+void ZuvoScene::Draw(Graphics* g)
+{
+    if (closing_)
+        return;
+    if (!hasAlpha)
+        g->ClearRect(0, 0, width, height);
+    const FRect view{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+    for (int index = kLayerCount - 1; index >= 0; --index) {
+        SortLayer(index);
+        const auto& drawn = layers_[index];
+        for (size_t i = 0; i < drawn.size(); ++i)
+            drawn[i]->DrawInScene(g, view);
+    }
+    for (BaseGameObj* object : Snapshot(guiLayers_[kHudLayer - 1]))
+        object->DrawInScene(g, view);
+    for (int gui = 1; gui <= activeGuiLayers_; ++gui)
+        for (BaseGameObj* object : Snapshot(guiLayers_[gui - 1]))
+            object->DrawInScene(g, view);
+    DrawCursor(g);
+    for (BaseGameObj* object : Snapshot(overlay_))
+        object->DrawInScene(g, view);
+}
+
+// ---- Cameras ----
+
+FPoint ZuvoScene::ScreenToScene(bool hud, float sx, float sy) const
+{
+    return GetCamera(hud).ScreenToScene(sx, sy);
+}
+
+FPoint ZuvoScene::SceneToScreen(float px, float py, bool hud) const
+{
+    return GetCamera(hud).SceneToScreen(px, py);
+}
+
+void ZuvoScene::RelayoutObjects()
+{
+    for (const auto& gui : guiLayers_)
+        for (BaseGameObj* object : Snapshot(gui))
+            object->OnSceneResized();
+    for (BaseGameObj* object : Snapshot(sceneObjects_))
+        object->OnSceneResized();
+}
+
+void ZuvoScene::SetSceneReferenceSize(float w, float h)
+{
+    sceneCamera_.SetReferenceSize(w, h, width, height);
+    RelayoutObjects();
+}
+
+void ZuvoScene::SetHudReferenceSize(float w, float h)
+{
+    hudCamera_.SetReferenceSize(w, h, width, height);
+    RelayoutObjects();
+}
+
+void ZuvoScene::Resize(int newX, int newY, int newWidth, int newHeight)
+{
+    Widget::Resize(newX, newY, newWidth, newHeight);
+    sceneCamera_.Rescale(width, height);
+    hudCamera_.Rescale(width, height);
+    RelayoutObjects();
+}
+
+void ZuvoScene::OnScreenResized(int newWidth, int newHeight)
+{
+    Resize(0, 0, newWidth, newHeight);
+}
+
+// ---- Mouse ----
+
+void ZuvoScene::MouseEnter()
+{
+    if (!closing_)
+        pointerInside_ = true;
+}
+
+void ZuvoScene::MouseLeave()
+{
+    if (closing_)
+        return;
+    pointerInside_ = false;
+    ResetPressedObjects(true);
+}
+
+void ZuvoScene::MouseMove(int mx, int my)
+{
+    if (closing_)
+        return;
+    hoverRefreshDue_ = static_cast<float>(runningClock_) + kHoverRefreshDelay;
+    lastPointerX_ = mx;
+    lastPointerY_ = my;
+    const bool dispatch = moveToggle_;
+    moveToggle_ = !moveToggle_;
+    if (dispatch)
+        RunHitTest(mx, my, 0, 0, kMouseMove);
+}
+
+void ZuvoScene::MouseDrag(int mx, int my)
+{
+    if (closing_)
+        return;
+    // A drag goes on only with the pointer that pressed.
+    if (GetLastMouseEvent().pointerId != pressPointerId_)
+        return;
+    hoverRefreshDue_ = static_cast<float>(runningClock_) + kHoverRefreshDelay;
+    lastPointerX_ = mx;
+    lastPointerY_ = my;
+    RunHitTest(mx, my, 0, 0, kMouseDrag);
+}
+
+void ZuvoScene::MouseDown(int mx, int my, int button, int clickCount)
+{
+    if (closing_)
+        return;
+    pressPointerId_ = GetLastMouseEvent().pointerId;
+    lastPointerX_ = mx;
+    lastPointerY_ = my;
+    RunHitTest(mx, my, button, clickCount, kMouseDown);
+}
+
+void ZuvoScene::MouseUp(int mx, int my, int button, int clickCount)
+{
+    if (closing_)
+        return;
+    lastPointerX_ = mx;
+    lastPointerY_ = my;
+    RunHitTest(mx, my, button, clickCount, kMouseUp);
+}
+
+void ZuvoScene::MouseWheel(int delta)
+{
+    if (closing_)
+        return;
+    RunHitTest(lastPointerX_, lastPointerY_, 0, delta, kMouseWheel);
+}
+
+void ZuvoScene::RunHitTest(int mx, int my, int button, int clickCount, int kind)
+{
+    if (activeGuiLayers_ == 0)
+        HitTestScene(mx, my, button, clickCount, kind);
+    else
+        HitTestGuiLayer(mx, my, button, clickCount, kind);
+}
+
+void ZuvoScene::RefreshHover()
+{
+    if (!pointerInside_ || !(hoverRefreshDue_ < static_cast<float>(runningClock_)))
+        return;
+    syntheticMove_ = true;
+    MouseMove(lastPointerX_, lastPointerY_);
+    syntheticMove_ = false;
+}
+
+bool ZuvoScene::TestObjects(const std::list<BaseGameObj*>& objects, int mx, int my, FPoint point, int kind,
+                            bool requireListener)
+{
+    bool any = false;
+    for (BaseGameObj* object : Snapshot(objects)) {
+        if (requireListener && !object->IsMouseEnabled())
+            continue;
+        if (object->HitTest(mx, my, point.x, point.y, false)) {
+            hitList_.push_back(object);
+            if (object->hoverPriority)
+                priorityList_.push_back(object);
+            any = true;
+        } else if (object->hovered && IsMoveKind(kind)) {
+            leaveList_.push_back(object);
+            any = true;
+        }
+    }
+    return any;
+}
+
+void ZuvoScene::EndHover(BaseGameObj* object)
+{
+    object->hovered = false;
+    if (object->mouseListener)
+        object->mouseListener->OnMouseLeave(object);
+}
+
+void ZuvoScene::HitTestScene(int x, int y, int button, int clickCount, int kind)
+{
+    const auto& hud = guiLayers_[kHudLayer - 1];
+    if (!hud.empty()) {
+        const FPoint hudPoint = ScreenToScene(true, static_cast<float>(x), static_cast<float>(y));
+        if (TestObjects(hud, x, y, hudPoint, kind, true)) {
+            for (BaseGameObj* object : Snapshot(mouseList_))
+                if (object->hovered && !object->removed)
+                    EndHover(object);
+            DeliverMouseEvent(x, y, hudPoint.x, hudPoint.y, button, clickCount, kind);
+            return;
+        }
+    }
+    const FPoint scenePoint = ScreenToScene(false, static_cast<float>(x), static_cast<float>(y));
+    TestObjects(mouseList_, x, y, scenePoint, kind, false);
+    DeliverMouseEvent(x, y, scenePoint.x, scenePoint.y, button, clickCount, kind);
+}
+
+void ZuvoScene::HitTestGuiLayer(int x, int y, int button, int clickCount, int kind)
+{
+    const FPoint hudPoint = ScreenToScene(true, static_cast<float>(x), static_cast<float>(y));
+    TestObjects(TopGuiLayer(), x, y, hudPoint, kind, true);
+    DeliverMouseEvent(x, y, hudPoint.x, hudPoint.y, button, clickCount, kind);
+}
+
+bool ZuvoScene::IsAbove(const BaseGameObj* a, const BaseGameObj* b) const
+{
+    if (a->guiLayer != b->guiLayer && (a->guiLayer == 0 || b->guiLayer == 0))
+        return a->guiLayer != 0;
+    if (a->guiLayer != 0) {
+        if (a->guiLayer != b->guiLayer)
+            return a->guiLayer > b->guiLayer;
+        const auto& list = guiLayers_[a->guiLayer - 1];
+        for (const BaseGameObj* object : list) {
+            if (object == a)
+                return false;
+            if (object == b)
+                return true;
+        }
+        return false;
+    }
+    if (a->layer != b->layer)
+        return a->layer < b->layer;
+    if (a->layer < 0 || a->layer >= kLayerCount)
+        return false;
+    const auto& vector = layers_[a->layer];
+    const auto positionA = std::find(vector.begin(), vector.end(), a);
+    const auto positionB = std::find(vector.begin(), vector.end(), b);
+    return positionA > positionB;
+}
+
+void ZuvoScene::DeliverMouseEvent(int x, int y, float sceneX, float sceneY, int button, int clickCount, int kind)
+{
+    lastScenePointer_ = {sceneX, sceneY};
+    const bool move = IsMoveKind(kind);
+    if (!priorityList_.empty()) {
+        BaseGameObj* top = priorityList_.front();
+        for (BaseGameObj* candidate : priorityList_)
+            if (IsAbove(candidate, top))
+                top = candidate;
+        priorityList_.clear();
+        std::erase_if(hitList_, [&](BaseGameObj* object) {
+            if (object == top || !IsAbove(top, object))
+                return false;
+            if (move && object->hovered)
+                leaveList_.push_back(object);
+            return true;
+        });
+    }
+    std::vector<BaseGameObj*> served;
+    served.swap(hitList_);
+    while (!served.empty()) {
+        BaseGameObj* object = served.back();
+        served.pop_back();
+        if (object->removed || !object->mouseEnabled || !object->mouseListener)
+            continue;
+        ObjMouseListener* listener = object->mouseListener;
+        switch (kind) {
+        case kMouseMove:
+            listener->OnMouseMove(object, sceneX, sceneY);
+            break;
+        case kMouseDrag:
+            listener->OnMouseDrag(object, sceneX, sceneY);
+            break;
+        case kMouseDown:
+            listener->OnMouseDown(object, sceneX, sceneY, button, clickCount);
+            break;
+        case kMouseUp:
+            listener->OnMouseUp(object, sceneX, sceneY, button, clickCount);
+            break;
+        case kMouseWheel:
+            if (object->hovered)
+                listener->OnMouseWheel(object, clickCount);
+            break;
+        default:
+            break;
+        }
+        if (move && !object->hovered)
+            enterList_.push_back(object);
+    }
+    if (!move)
+        return;
+    std::vector<BaseGameObj*> leaving;
+    leaving.swap(leaveList_);
+    while (!leaving.empty()) {
+        BaseGameObj* object = leaving.back();
+        leaving.pop_back();
+        if (object->mouseEnabled && !object->removed)
+            EndHover(object);
+    }
+    std::vector<BaseGameObj*> entering;
+    entering.swap(enterList_);
+    while (!entering.empty()) {
+        BaseGameObj* object = entering.back();
+        entering.pop_back();
+        if (object->mouseEnabled && !object->removed) {
+            object->hovered = true;
+            if (object->mouseListener)
+                object->mouseListener->OnMouseEnter(object);
+        }
+    }
+}
+
+void ZuvoScene::ResetPressedObjects(bool reset)
+{
+    if (activeGuiLayers_ > 0) {
+        for (BaseGameObj* object : Snapshot(TopGuiLayer()))
+            if (object->hovered && object->IsMouseEnabled())
+                EndHover(object);
+        return;
+    }
+    for (BaseGameObj* object : Snapshot(mouseList_))
+        if (object->hovered)
+            EndHover(object);
+}
+
+// ---- Cursor ----
+
+void ZuvoScene::SetCursor(const std::u16string& cursorId, float offsetX, float offsetY, float cursorWidth,
+                          float cursorHeight)
+{
+    cursorId_ = cursorId;
+    cursorOffset_ = {offsetX, offsetY};
+    cursorSize_ = {cursorWidth, cursorHeight};
+}
+
+void ZuvoScene::ChangeCursor(const std::u16string& cursorId, float offsetX, float offsetY, float, float)
+{
+    SetCursor(cursorId, offsetX, offsetY, 64.0f, 64.0f);
+}
+
+void ZuvoScene::CreateCursor() {}
+
+void ZuvoScene::DrawCursor(Graphics*) {}
+
+} // namespace Zuvo
