@@ -277,6 +277,9 @@ void ZuvoMovieWidget::Draw(Graphics* g)
     g->FillRect(0, 0, w, h);
 
     movie_->Update();
+    // The movie's size is known from its first frame on.
+    if (movie_->GetWidth() != fittedMovieWidth_ || movie_->GetHeight() != fittedMovieHeight_)
+        FitVideo(w, h);
     KGraphic* picture = movie_->GetTexture();
     if (picture && timeAfterEnd_ <= kLastFrameSeconds) {
         const VideoRect target = fullFrame_ ? VideoRect{0, w, 0, h} : videoRect_;
