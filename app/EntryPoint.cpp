@@ -1,11 +1,10 @@
-#include "app/Folders.h"
-#include "app/Log.h"
+#include "app/TolvarenApp.h"
 
 int main()
 {
-    // Until the application object runs the start-up, the program only opens its log and ends.
-    Zuvo::SetSaveFolderName(u"Quintarra_Lumbrisk_ce");
-    openLogFile(Zuvo::GetAppDataFolder() + u"log.txt", "Quintarra: Lumbrisk Collector's Edition", "1.0");
-    logMessage("System: start-up is not built yet; ending");
+    auto* app = new Zuvo::TolvarenApp();
+    if (app->Init())
+        app->Start();
+    delete app;
     return 0;
 }

@@ -1,14 +1,38 @@
 #include "app/TolvarenApp.h"
 
+#include "app/CrtRandom.h"
 #include "app/Folders.h"
 #include "app/KInput.h"
+#include "app/LoadingScene.h"
+#include "app/ProfileVariables.h"
+#include "app/Random.h"
+#include "app/SplashShowerWidget.h"
 #include "app/TextTools.h"
+#include "app/UserAccounts.h"
+#include "app/WidgetManager.h"
 #include "gfx/ZuvoImage.h"
+#include "gfx/text/MultilineLayout.h"
+#include "hud/InventoryItemImages.h"
+#include "audio/MusicManager.h"
+#include "menus/AchievementsScene.h"
+#include "menus/CreditsScene.h"
+#include "menus/MainMenuScene.h"
+#include "menus/StrategyGuide.h"
+#include "objects/MP_Device_WRAP.h"
+#include "objects/MP_Manager.h"
+#include "objects/MP_Platform_ZUVO.h"
+#include "objects/VertexAnimationManager.h"
 #include "platform/AtomicFile.h"
 #include "platform/PathResolver.h"
 #include "resources/Profile.h"
 #include "resources/ResourceManager.h"
 #include "resources/ZuvoProperties.h"
+#include "scene/HoGameScene.h"
+#include "scene/ParticleBatch.h"
+#include "scene/SceneManager.h"
+#include "scene/ShadowSceneWidget.h"
+
+#include <ctime>
 
 namespace Zuvo {
 namespace {
@@ -17,6 +41,27 @@ constexpr char16_t kVoiceVolumeKey[] = u"VoiceVolume";
 constexpr char16_t kCustomCursorsKey[] = u"custom_cursors";
 // The save slot of the bonus chapter, where monologues leave some music audible.
 constexpr int kBonusChapterSlot = 1;
+
+const char16_t* const kPreEndSymbolsPath = u"Res/resdb/preEndSymbols.xml";
+const char16_t* const kStrategyGuidePath = u"Res/guide/guide.xml";
+const char16_t* const kMapGroup = u"map";
+const char16_t* const kInventoryItemsFolder = u"Res/images/InvItems/";
+const char16_t* const kSceneVertexAnimationFolder = u"/VAO";
+// What the particle library's manager is initialised with: the atlases' starting scale and the
+// manager's own second value.
+constexpr float kParticleAtlasStartingScale = 1.0f;
+constexpr float kParticleSecondScale = 0.1f;
+
+// The fades between the first screens, in milliseconds.
+constexpr int kFadeDurationMs = 600;
+constexpr int kFadeDelayMs = 100;
+constexpr int kDimDurationMs = 400;
+constexpr int kMenuMusic = 12;
+constexpr float kMusicFadeInSpeed = 0.3f;
+constexpr float kMusicFadeOutSpeed = 0.3f;
+const char16_t* const kCurrentSceneKey = u"CURENT_SCENE";
+const char16_t* const kFirstScene = u"CH1-StreetNew";
+const char16_t* const kNoCursorPicture = u"IMAGE_CURSOR_NONE";
 
 } // namespace
 
@@ -34,6 +79,169 @@ TolvarenApp::TolvarenApp(platform::DesktopSize desktop)
     SetColorDepth(32);
     SetWaitForVSync(false);
     alphaTestReference_ = 1;
+    particleDevice_ = std::make_unique<MP_Device_WRAP>(this);
+    particleDevice_->Create();
+    particlePlatform_ = std::make_unique<MP_Platform_ZUVO>();
+    MP_Manager::GetInstance().Initialization(particlePlatform_.get(), kParticleAtlasStartingScale,
+                                             kParticleSecondScale);
+}
+
+TolvarenApp::~TolvarenApp()
+{
+    delete vertexAnimationManager;
+    if (MP_Manager::GetInstance().GetPlatform() == particlePlatform_.get())
+        MP_Manager::GetInstance().Initialization(nullptr, kParticleAtlasStartingScale, kParticleSecondScale);
+}
+
+bool TolvarenApp::Init()
+{
+    const auto now = static_cast<unsigned>(std::time(nullptr));
+    SeedRandom(now);
+    CrtSrand(now);
+    if (!ZuvoAppBase::Init())
+        return false;
+
+    loadPreEndSymbols(kPreEndSymbolsPath);
+    noCurrentUser = true;
+    damagedProfileDeleted = ValidateUserProfiles();
+    noCurrentUser = !SelectStartupUser();
+    LoadMusicTable();
+    LoadStrategyGuide(kStrategyGuidePath);
+    LoadResources(u"");
+    if (ResourceManager* resources = GetResourceManager())
+        resources->LoadGroup(kMapGroup);
+    LoadInventoryItemImages(GetResourceManager(), kInventoryItemsFolder, GetStringManager());
+
+    vertexAnimationManager = new VertexAnimationManager();
+    for (const std::u16string& folder : GetSceneFolderPaths())
+        vertexAnimationManager->AddSourceFolder(folder + kSceneVertexAnimationFolder);
+    vertexAnimationManager->LoadAllGroups();
+
+    splashWidget = new SplashShowerWidget(this);
+    CreateParticleBatch();
+    return true;
+}
+
+void TolvarenApp::LostFocus()
+{
+    ZuvoApp::LostFocus();
+    auto* dimming = new ShadowSceneWidget(ShadowSceneWidget::kPauseDimming, nullptr, nullptr, kDimDurationMs, kFadeDelayMs);
+    dimming->Update();
+}
+
+void TolvarenApp::OnSplashFinished()
+{
+    new ShadowSceneWidget(ShadowSceneWidget::kFadeOutAndClose, nullptr, &TolvarenApp::StartIntro, kFadeDurationMs,
+                          kFadeDelayMs);
+}
+
+void TolvarenApp::StartIntro()
+{
+    auto* game = dynamic_cast<TolvarenApp*>(gApp);
+    if (!game)
+        return;
+    WidgetManager* manager = game->GetWidgetManager();
+    if (game->splashWidget) {
+        if (manager)
+            manager->RemoveWidget(game->splashWidget);
+        game->DeferDelete(game->splashWidget);
+        game->splashWidget = nullptr;
+    }
+    game->sceneManager = new SceneManager();
+    game->sceneManager->Resize(0, 0, 0, 0);
+    if (manager)
+        manager->AddWidget(game->sceneManager);
+
+    ResourceManager* resources = game->GetResourceManager();
+    const SharedItemRef<ZuvoImage> noCursor = resources ? resources->GetImage(kNoCursorPicture) : SharedItemRef<ZuvoImage>();
+    game->SetCursorImage(kCursorArrow, noCursor.Get());
+    game->SetCursor(kCursorArrow);
+    KInput::hideCursor();
+    game->PlayMusic(kMenuMusic, kMusicFadeInSpeed, true, false);
+}
+
+void TolvarenApp::OnMovieFinished()
+{
+    introPlaying = false;
+    if (MusicManager* music = GetMusicManager())
+        music->FadeOutAllStreams(kMusicFadeOutSpeed);
+    ShowScreen(new LoadingScene(this));
+    new ShadowSceneWidget(ShadowSceneWidget::kFadeIn, nullptr, nullptr, kFadeDurationMs, kFadeDelayMs);
+}
+
+void TolvarenApp::OnMovieEnding()
+{
+    new ShadowSceneWidget(ShadowSceneWidget::kFadeOutAndClose, nullptr, nullptr, kFadeDurationMs, kFadeDelayMs);
+}
+
+void TolvarenApp::FirstZuvoMovieListener::OnMovieFinished()
+{
+    if (app_->mainMenu)
+        app_->mainMenu->SetClosing(true);
+    app_->introPlaying = false;
+    if (MusicManager* music = app_->GetMusicManager())
+        music->FadeOutAllStreams(kMusicFadeOutSpeed);
+}
+
+void TolvarenApp::FirstZuvoMovieListener::OnMovieEnding()
+{
+    app_->OnMovieEnding();
+}
+
+void TolvarenApp::ShowScreen(Widget* screen)
+{
+    screen->Resize(0, 0, GetWidth(), GetHeight());
+    if (WidgetManager* manager = GetWidgetManager()) {
+        manager->AddWidget(screen);
+        manager->SetFocus(screen);
+    }
+}
+
+void TolvarenApp::SwitchScreen(Widget* oldScreen)
+{
+    if (auto* gameScene = dynamic_cast<HoGameScene*>(oldScreen))
+        gameScene->UnloadSceneResources();
+    switch (screenMode) {
+    case kModeCurrentScene:
+        if (sceneManager)
+            sceneManager->LoadCurrentScene();
+        break;
+    case kModeMainMenu:
+        ShowScreen(new MainMenuScene(this));
+        break;
+    case kModeGame:
+        if (sceneManager)
+            sceneManager->ChangeScene(NarrowString(GetGlobalString(kCurrentSceneKey, kFirstScene)), 0);
+        screenMode = kModeCurrentScene;
+        break;
+    case kModeCredits:
+        ShowScreen(new CreditsScene(this));
+        break;
+    case kModeAchievements:
+        ShowScreen(new AchievementsScene(this));
+        break;
+    default:
+        break;
+    }
+    if (fadeNextScreen) {
+        new ShadowSceneWidget(ShadowSceneWidget::kFadeIn, nullptr, nullptr, kFadeDurationMs, kFadeDelayMs);
+        fadeNextScreen = false;
+    }
+    if (oldScreen) {
+        if (WidgetManager* manager = GetWidgetManager())
+            manager->RemoveWidget(oldScreen);
+        DeferDelete(oldScreen);
+    }
+}
+
+void TolvarenApp::OnShutdown()
+{
+    Profile::GetInstance()->Save();
+    if (WidgetManager* manager = GetWidgetManager())
+        manager->RemoveAllWidgets(true, false);
+    // An empty group name frees the resources of every group.
+    if (ResourceManager* resources = GetResourceManager())
+        resources->UnloadGroup(u"");
 }
 
 LogicalScreen TolvarenApp::ChooseLogicalScreen(int desktopWidth, int desktopHeight)

@@ -5,9 +5,15 @@
 // the replay of music that ended, and the game's cursors.
 
 #include "app/ZuvoApp.h"
+#include "app/ZuvoMovieWidget_Callbacks.h"
+#include "hud/HintSystem.h"
 #include "platform/DesktopSize.h"
 
+#include <memory>
 #include <string>
+
+class MP_Device_WRAP;
+class MP_Platform_ZUVO;
 
 namespace Zuvo {
 
@@ -25,13 +31,54 @@ struct LogicalScreen {
     friend bool operator==(const LogicalScreen&, const LogicalScreen&) = default;
 };
 
-class TolvarenApp : public ZuvoApp {
+class TolvarenApp : public ZuvoApp, public ZuvoMovieWidget_Callbacks {
 public:
+    // Screen modes of SwitchScreen.
+    static constexpr int kModeCurrentScene = 0;
+    static constexpr int kModeMainMenu = 1;
+    static constexpr int kModeGame = 2;
+    static constexpr int kModeCredits = 4;
+    static constexpr int kModeAchievements = 5;
+
+    // Told by the movie the main menu plays when a new game starts.
+    class FirstZuvoMovieListener : public ZuvoMovieWidget_Callbacks {
+    public:
+        explicit FirstZuvoMovieListener(TolvarenApp* app) : app_(app) {}
+        // The main menu closes (into the mode it chose) and the music fades out.
+        void OnMovieFinished() override;
+        void OnMovieEnding() override;
+
+    private:
+        TolvarenApp* app_;
+    };
+
     static constexpr int kDefaultVoiceVolume = 50;
 
     // The logical screen follows the desktop of the first display.
     TolvarenApp();
     explicit TolvarenApp(platform::DesktopSize desktop);
+    ~TolvarenApp() override;
+
+    // Seeds the random generators, runs the framework's start-up, then loads the game's data: the
+    // line-breaking characters, the user list, the music table, the strategy guide, the resources,
+    // the inventory pictures and the vertex animations; the splash comes up last.
+    bool Init() override;
+    // Saves the profile, deletes every top-level widget and frees the resource groups.
+    void OnShutdown() override;
+    // The window lost the focus: a dimming overlay comes over the screen.
+    void LostFocus() override;
+
+    // The last logo has ended: a fade to black, then the intro.
+    void OnSplashFinished() override;
+    // The end of that fade: the splash goes, the scene manager is built, the menu music starts
+    // and the intro movie comes up.
+    static void StartIntro();
+    // The intro movie closed: the loading screen comes, faded in.
+    void OnMovieFinished() override;
+    // A movie began its ending: a fade to black over it.
+    void OnMovieEnding() override;
+    // Builds the next top-level screen by the screen mode and queues the old one for deletion.
+    void SwitchScreen(Widget* oldScreen) override;
 
     // Every key press is consumed here, so widgets receive key releases and characters only.
     bool HandleDebugKey(int key) override;
@@ -89,10 +136,17 @@ public:
     bool introPlaying = false;
     bool noCurrentUser = true;
     SplashShowerWidget* splashWidget = nullptr;
+    FirstZuvoMovieListener introMovieListener{this};
+    HintSystem hintSystem;
 
 private:
     void UseSystemCursor(int kind);
+    // Sizes the screen to the logical screen, puts it up and gives it the focus.
+    void ShowScreen(Widget* screen);
     void UsePictureCursor(const std::u16string& pictureId);
+
+    std::unique_ptr<MP_Device_WRAP> particleDevice_;
+    std::unique_ptr<MP_Platform_ZUVO> particlePlatform_;
 };
 
 } // namespace Zuvo

@@ -4,6 +4,8 @@
 
 #include "app/ZuvoAppBase.h"
 
+#include <memory>
+
 namespace Zuvo {
 
 class StringManager;
@@ -12,6 +14,12 @@ class Widget;
 class ZuvoApp : public ZuvoAppBase {
 public:
     ZuvoApp();
+    ~ZuvoApp() override;
+
+    // Reads the resource manifest (empty: "res/resdb/resources.xml"; a failure is shown in a box and
+    // loading goes on), makes the string table, the particle emitters' batch and the sound-effect
+    // list. Returns whether the manifest was read.
+    virtual bool LoadResources(const std::u16string& manifestPath);
 
     // Called by a top-level screen whose closing flag is set; builds the next screen.
     virtual void SwitchScreen(Widget* oldScreen) {}
@@ -27,7 +35,8 @@ public:
 
 protected:
     std::u16string uiLanguage_;
-    StringManager* stringManager_ = nullptr; // made by start-up
+    // Made by start-up; deleted with the application.
+    StringManager* stringManager_ = nullptr;
     bool firstStep_ = true;
 };
 

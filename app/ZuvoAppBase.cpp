@@ -1,8 +1,12 @@
 #include "app/ZuvoAppBase.h"
 
+#include "app/CrashReporter.h"
 #include "app/Folders.h"
+#include "app/InstanceCheck.h"
 #include "app/KInput.h"
+#include "app/KMiscTools.h"
 #include "app/Log.h"
+#include "app/OpenHandCursor.h"
 #include "app/TextTools.h"
 #include "app/Widget.h"
 #include "app/WidgetDrawContext.h"
@@ -14,12 +18,24 @@
 #include "gfx/FontManager.h"
 #include "gfx/Graphics.h"
 #include "gfx/ImageManager.h"
+#include "gfx/ZuvoImage.h"
+#include "gfx/text/KText.h"
+#include "gfx/text/KTrueText.h"
 #include "platform/Clock.h"
+#include "platform/PathResolver.h"
 #include "platform/StockCursors.h"
+#include "render/Factories.h"
+#include "render/KGraphic.h"
 #include "render/KWindow.h"
+#include "resources/ResourceManager.h"
+#include "resources/ZuvoProperties.h"
+#include "resources/ZuvoPropertiesParser.h"
+#include "resources/ZuvoPropertiesWriter.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace Zuvo {
 
@@ -36,6 +52,28 @@ constexpr UINT kMessageCommand = 273;
 // The accelerator command of Alt+Enter.
 constexpr unsigned kCommandToggleFullScreen = 1024;
 constexpr int kWheelDeltaPerNotch = 120;
+
+// The renderers the window is tried with, best first.
+constexpr int kRendererKindsInOrder[] = {kRendererDirect3D9, kRendererDirect3D8, kRendererOpenGL};
+
+const char16_t* const kShippedSettingsPath = u"res/resdb/settings.xml";
+const char16_t* const kUserSettingsFileName = u"settings.xml";
+const char16_t* const kLogFileName = u"log.txt";
+
+// The settings the framework reads at start-up and writes back.
+const char16_t* const kWindowedKey = u"IsWindowed";
+const char16_t* const kMusicVolumeKey = u"MusicVolume";
+const char16_t* const kSfxVolumeKey = u"SfxVolume";
+const char16_t* const kMutedKey = u"Muted";
+const char16_t* const kWaitForVSyncKey = u"WaitForVSync";
+const char16_t* const kBufferedRenderKey = u"IsBuferedRender";
+
+// The characters whose glyphs the outline fonts prepare at once: printable ASCII.
+constexpr char16_t kPrintableAscii[] = u" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+// The off-screen frame is copied to the window with this wrap mode.
+constexpr int kOffscreenWrapMode = 2;
+// Text operations given no encoding of their own read wide text.
+constexpr TextEncoding kWideTextEncoding = 2;
 
 LastMouseEvent lastMouseEvent;
 bool appInactive = false;
@@ -108,8 +146,13 @@ ZuvoAppBase::~ZuvoAppBase()
     // Widgets still queued were removed from the tree already; the manager goes after them.
     FlushDeferredDeletes();
     window_.reset();
+    delete screenGraphics_;
+    Graphics::ForgetTargetImage(offscreenImage_);
+    delete offscreenImage_;
+    delete resourceManager_;
     delete fontManager_;
     delete imageManager_;
+    platform::ReleaseMaskCursor(openHandCursor_);
     DestroySoundManagers();
     widgetManager_.reset();
     // A dangling gApp would let a late window event reach a dead object.
@@ -250,6 +293,238 @@ void ZuvoAppBase::LostFocus()
         widget->OnAppDeactivated();
     appInactive = true;
     KSound::pauseAll();
+    WriteSettings();
+}
+
+bool ZuvoAppBase::Init()
+{
+    const std::string instanceName = NarrowString(title_) + "-" + kInstanceNameSuffix;
+    if (findRunningInstance(instanceName.c_str()))
+        return false;
+
+    // Every relative path of the program starts in the program folder.
+    std::error_code error;
+    std::filesystem::current_path(platform::PathFromWide(ProgramFolder()), error);
+
+    BeforeInit();
+    OpenLog();
+    ReadSettings();
+    ReadProperties();
+
+    const std::string narrowTitle = NarrowString(title_);
+    for (const int kind : kRendererKindsInOrder) {
+        if (window_)
+            break;
+        std::unique_ptr<KWindow> window(CreateWindowObject(kind));
+        rendererKind_ = kind;
+        if (!window)
+            continue;
+        if (!window->canFitWindow(width_, height_)) {
+            windowed_ = false;
+            windowedLocked_ = true;
+        }
+        window->setAspectCorrection(aspectCorrection_);
+        if (window->createGameWindow(width_, height_, colorDepth_, windowed_, narrowTitle.c_str(), 0))
+            window_ = std::move(window);
+    }
+    if (!window_) {
+        logMessage("Zuvo:ZuvoAppBase::Init :Error: Creating Render Device!");
+        Quit();
+        return false;
+    }
+
+    window_->setAlphaTest(true, alphaTestReference_);
+    SetCursor(kCursorArrow);
+    openHandCursor_ = CreateOpenHandCursor();
+    window_->setMaxFrameRate(waitForVSync_ ? 0 : -1);
+    window_->setEventCallback(&ZuvoAppBase::EventCallback);
+    window_->setMessageHook(&ZuvoAppBase::MessageHook);
+    if (bufferedRenderOn_)
+        MakeOffscreenImage();
+
+    resourceManager_ = new ResourceManager();
+    imageManager_ = new ImageManager();
+    fontManager_ = new FontManager();
+    CreateSoundManagers();
+    screenGraphics_ = new Graphics(offscreenImage_);
+    widgetManager_ = std::make_unique<WidgetManager>(this);
+    SetGlobalMusicVolume(GetMusicVolume());
+    SetGlobalSoundVolume(GetSoundVolume());
+    const Rect screen{0, 0, window_->getWidth(), window_->getHeight()};
+    widgetManager_->SetRects(screen, screen);
+
+    KText::setDefaultEncoding(kWideTextEncoding);
+    KText::setGlyphMetrics(true);
+    KTrueText::buildGlyphSet(kPrintableAscii);
+
+    AfterInit();
+    return true;
+}
+
+void ZuvoAppBase::MakeOffscreenImage()
+{
+    auto* image = new ZuvoImage();
+    image->Create(width_, height_);
+    image->Clear();
+    KGraphic* picture = image->GetTexture();
+    if (!picture || !picture->makeRenderTarget(width_, height_, true, false, true)) {
+        bufferedRenderOn_ = false;
+        delete image;
+        return;
+    }
+    renderTargetMade_ = true;
+    picture->clearRenderTarget();
+    offscreenImage_ = image;
+}
+
+void ZuvoAppBase::OpenLog()
+{
+    if (loggingOn_)
+        openLogFile(GetAppDataFolder() + kLogFileName, NarrowString(title_).c_str(), NarrowString(version_).c_str());
+}
+
+KWindow* ZuvoAppBase::CreateWindowObject(int kind)
+{
+    return createKWindow(kind);
+}
+
+std::u16string ZuvoAppBase::ProgramFolder() const
+{
+    return KMiscTools::getProgramFolderW();
+}
+
+void ZuvoAppBase::InstallCrashHandling()
+{
+    InstallCrashReporter();
+}
+
+std::u16string ZuvoAppBase::UserSettingsPath()
+{
+    return GetAppDataFolder() + kUserSettingsFileName;
+}
+
+bool ZuvoAppBase::ReadSettings()
+{
+    if (!settings_)
+        settings_ = std::make_unique<ZuvoProperties>();
+    ZuvoPropertiesParser(settings_.get()).ParsePropertiesFile(kShippedSettingsPath);
+    ZuvoPropertiesParser(settings_.get()).ParsePropertiesFile(UserSettingsPath());
+
+    ReadSettingBoolean(kWindowedKey, &windowed_);
+    int volume = 0;
+    if (ReadSettingInteger(kMusicVolumeKey, &volume))
+        sound_.SetGlobalMusicVolume(volume);
+    if (ReadSettingInteger(kSfxVolumeKey, &volume))
+        sound_.SetGlobalSoundVolume(volume);
+    bool muted = false;
+    // The stored flag stands for a mute count of 1.
+    if (ReadSettingBoolean(kMutedKey, &muted) && muted && !sound_.IsMuted())
+        sound_.Mute(false);
+    ReadSettingBoolean(kWaitForVSyncKey, &waitForVSync_);
+    ReadSettingBoolean(kBufferedRenderKey, &bufferedRenderOn_);
+    return true;
+}
+
+bool ZuvoAppBase::ReadProperties()
+{
+    if (!properties_)
+        properties_ = std::make_unique<ZuvoProperties>();
+    return ZuvoPropertiesParser(properties_.get()).ParsePropertiesFile(propertiesPath_);
+}
+
+bool ZuvoAppBase::WriteSettings()
+{
+    if (!settings_)
+        return false;
+    settings_->SetBoolean(kWindowedKey, windowed_);
+    settings_->SetInteger(kMusicVolumeKey, GetMusicVolume());
+    // The user's choice, not the 0 that muting leaves in the sound volume: a game quit while muted
+    // would otherwise come back silent after unmuting.
+    settings_->SetInteger(kSfxVolumeKey, sound_.GetChosenSoundVolume());
+    settings_->SetBoolean(kMutedKey, sound_.GetMuteCount() - sound_.GetAutomaticMuteCount() > 0);
+    settings_->SetBoolean(kWaitForVSyncKey, IsVSyncOn());
+    settings_->SetBoolean(kBufferedRenderKey, bufferedRenderOn_);
+    return ZuvoPropertiesWriter(settings_.get()).WritePropertiesFile(UserSettingsPath());
+}
+
+bool ZuvoAppBase::ReadSettingStringVector(const std::u16string& key, std::vector<std::u16string>* value) const
+{
+    if (!settings_ || !value || !settings_->HasStringVector(key))
+        return false;
+    *value = settings_->GetStringVector(key);
+    return true;
+}
+
+bool ZuvoAppBase::ReadSettingString(const std::u16string& key, std::u16string* value) const
+{
+    if (!settings_ || !value || !settings_->HasString(key))
+        return false;
+    *value = settings_->GetString(key, u"");
+    return true;
+}
+
+bool ZuvoAppBase::ReadSettingInteger(const std::u16string& key, int* value) const
+{
+    if (!settings_ || !value || !settings_->HasInteger(key))
+        return false;
+    *value = settings_->GetInteger(key, 0);
+    return true;
+}
+
+bool ZuvoAppBase::ReadSettingBoolean(const std::u16string& key, bool* value) const
+{
+    if (!settings_ || !value || !settings_->HasBoolean(key))
+        return false;
+    *value = settings_->GetBoolean(key, false);
+    return true;
+}
+
+bool ZuvoAppBase::WriteSettingString(const std::u16string& key, const std::u16string& value, bool saveNow)
+{
+    if (!settings_)
+        return false;
+    settings_->SetString(key, value);
+    SaveSettingsIfAsked(saveNow);
+    return true;
+}
+
+bool ZuvoAppBase::WriteSettingInteger(const std::u16string& key, int value, bool saveNow)
+{
+    if (!settings_)
+        return false;
+    settings_->SetInteger(key, value);
+    SaveSettingsIfAsked(saveNow);
+    return true;
+}
+
+bool ZuvoAppBase::WriteSettingBoolean(const std::u16string& key, bool value, bool saveNow)
+{
+    if (!settings_)
+        return false;
+    settings_->SetBoolean(key, value);
+    SaveSettingsIfAsked(saveNow);
+    return true;
+}
+
+void ZuvoAppBase::SaveSettingsIfAsked(bool saveNow)
+{
+    if (saveNow)
+        ZuvoPropertiesWriter(settings_.get()).WritePropertiesFile(UserSettingsPath());
+}
+
+void ZuvoAppBase::LeaveFullScreen()
+{
+    if (window_)
+        window_->leaveFullScreen();
+}
+
+void ZuvoAppBase::MessageBox(const std::u16string& caption, const std::u16string& text)
+{
+    if (!window_)
+        return;
+    LeaveFullScreen();
+    KMiscTools::messageBox(NarrowString(caption).c_str(), NarrowString(text).c_str());
+    AfterMessageBox();
 }
 
 int ZuvoAppBase::Start()
@@ -264,6 +539,7 @@ void ZuvoAppBase::PreLoop()
 {
     if (quitting_)
         return;
+    InstallCrashHandling();
     running_ = true;
     lastFrameClock_ = 0;
     bankedTime_ = 0;
@@ -377,8 +653,17 @@ void ZuvoAppBase::Present()
     // A render target left open by the frame's last drawing is closed here, not by the flip, so
     // that the drawing context's current target never names a target the back end already ended.
     Graphics::EndCurrentTarget();
+    KGraphic* offscreen = bufferedRenderOn_ && offscreenImage_ ? offscreenImage_->GetPicture() : nullptr;
+    if (offscreen) {
+        offscreen->endRenderToTarget();
+        offscreen->setTextureQuality(true);
+        offscreen->setTextureWrap(kOffscreenWrapMode);
+        offscreen->blitRect(0, 0, static_cast<float>(width_), static_cast<float>(height_), 0, 0, false, false);
+    }
     if (window_)
         window_->flipBackBuffer(true);
+    if (offscreen && screenGraphics_)
+        screenGraphics_->PrepareTarget();
 }
 
 void ZuvoAppBase::ReleaseUnusedResources()
@@ -418,6 +703,8 @@ int ZuvoAppBase::Shutdown()
     logMessage("%s", line);
     OnShutdown();
     FlushDeferredDeletes();
+    delete resourceManager_;
+    resourceManager_ = nullptr;
     // Every font and image goes, referenced or not; the resource manager has let go of its handles by
     // now. The fonts hold page images, so they go first.
     delete fontManager_;
@@ -425,6 +712,9 @@ int ZuvoAppBase::Shutdown()
     delete imageManager_;
     imageManager_ = nullptr;
     DestroySoundManagers();
+    WriteSettings();
+    properties_.reset();
+    settings_.reset();
     if (!window_)
         return 0;
     window_->terminate();
@@ -663,12 +953,12 @@ ResourceManager* ZuvoAppBase::GetResourceManager() const
 
 ZuvoProperties* ZuvoAppBase::GetSettings() const
 {
-    return settings_;
+    return settings_.get();
 }
 
 ZuvoProperties* ZuvoAppBase::GetProperties() const
 {
-    return properties_;
+    return properties_.get();
 }
 
 bool ZuvoAppBase::IsWindowed() const

@@ -63,11 +63,19 @@ public:
 
     // Activation and close requests act at once; input is queued for the next ProcessEvents.
     virtual void HandleWindowEvent(KWindowEvent* event);
+    virtual void BeforeInit() {}
+    // Takes the constructed application to the point where the frame loop can run: one instance,
+    // the program folder as working folder, the log, settings and properties, a window, the
+    // managers. False when the program is to end at once (another instance runs, no renderer).
+    virtual bool Init();
     // Runs frames until a quit is asked for or the window goes, then shuts down.
     virtual int Start();
     virtual void PreLoop();
     virtual void ProcessFrame();
     virtual int Shutdown();
+    // "log.txt" in the per-user folder, while logging is on.
+    virtual void OpenLog();
+    virtual void AfterInit() {}
     virtual void OnShutdown() {}
     virtual void CloseRequested() {}
     void OnMusicStreamEnded(int streamId) override {}
@@ -105,6 +113,8 @@ public:
     virtual bool GetDebugOverlay() const;
     virtual void SetDebugOverlay(bool enable);
     virtual KWindow* GetWindow() const;
+    // The renderer kind of the window start-up made (render/Factories.h); -1 before.
+    int GetRendererKind() const { return rendererKind_; }
     // The window is in the foreground (true without a window).
     bool IsActive() const override;
     // Between the window losing and regaining the focus.
@@ -164,6 +174,33 @@ public:
     virtual void EnableCustomCursors(bool enable);
     virtual bool AreCustomCursorsEnabled() const;
 
+    // The settings store: each read is false, with the output untouched, when the store is missing,
+    // the output is null or the store holds no value of that type under the key. Each write stores
+    // the value and, with saveNow, writes the whole store to the per-user "settings.xml" at once;
+    // false only without a store.
+    virtual bool ReadSettingStringVector(const std::u16string& key, std::vector<std::u16string>* value) const;
+    virtual bool ReadSettingString(const std::u16string& key, std::u16string* value) const;
+    virtual bool ReadSettingInteger(const std::u16string& key, int* value) const;
+    virtual bool ReadSettingBoolean(const std::u16string& key, bool* value) const;
+    virtual bool WriteSettingString(const std::u16string& key, const std::u16string& value, bool saveNow);
+    virtual bool WriteSettingInteger(const std::u16string& key, int value, bool saveNow);
+    virtual bool WriteSettingBoolean(const std::u16string& key, bool value, bool saveNow);
+    // Parses the properties file into the properties store (made when missing).
+    virtual bool ReadProperties();
+    // Stores the window mode, volumes, mute state, vertical sync and buffered render in the settings
+    // and writes the whole store to the per-user "settings.xml"; false without a store or when the
+    // file could not be written.
+    virtual bool WriteSettings();
+    // Reads the shipped defaults and then the player's settings into the store (made when missing)
+    // and applies the framework's six keys.
+    virtual bool ReadSettings();
+
+    // The window leaves full screen until its next flip, so that a message box can be seen.
+    virtual void LeaveFullScreen();
+    virtual void AfterMessageBox() {}
+    // Nothing without a window.
+    virtual void MessageBox(const std::u16string& caption, const std::u16string& text);
+
     // Hands every queued event to the widget manager in arrival order; false when none was queued.
     virtual bool ProcessEvents();
     virtual void FlushDeferredDeletes();
@@ -177,8 +214,24 @@ public:
     static constexpr uint32_t kMaxClockStepMs = 250;
     static constexpr double kMaxFrameTimeMs = 100.0;
     static constexpr double kFixedStepMs = 10.0;
+    // Appended to the title to name the running instance.
+    static constexpr char kInstanceNameSuffix[] = "88d106b0-1fc6-11df";
 
 protected:
+    // The window object of a renderer kind (only constructed); null when the kind has no back end.
+    virtual KWindow* CreateWindowObject(int kind);
+    // The folder of the program, which start-up makes the working folder.
+    virtual std::u16string ProgramFolder() const;
+    // Routes fatal signals to the crash report; the frame loop starts with it.
+    virtual void InstallCrashHandling();
+    // The per-user "settings.xml".
+    static std::u16string UserSettingsPath();
+    // The off-screen image the frame is drawn into while buffered render is on: a render target of
+    // the logical size. Buffered render goes off when it cannot be made.
+    void MakeOffscreenImage();
+    // Writes the settings store to the per-user file when saveNow is set.
+    void SaveSettingsIfAsked(bool saveNow);
+
     // Runs at the end of every frame, after the deferred deletions: the image and font caches drop
     // what nothing references any more.
     virtual void ReleaseUnusedResources();
@@ -224,8 +277,8 @@ protected:
     ImageManager* imageManager_ = nullptr;
     FontManager* fontManager_ = nullptr;
     std::unique_ptr<WidgetManager> widgetManager_;
-    ZuvoProperties* properties_ = nullptr;
-    ZuvoProperties* settings_ = nullptr;
+    std::unique_ptr<ZuvoProperties> properties_;
+    std::unique_ptr<ZuvoProperties> settings_;
     std::u16string version_;
     // The volumes with muting, the music table, the music fade and the replay of ended music.
     AppSound sound_{nullptr, nullptr};
@@ -244,6 +297,8 @@ protected:
     // Made by start-up; the cursor of kind 2.
     HCURSOR openHandCursor_ = nullptr;
     Graphics* screenGraphics_ = nullptr;
+    // Owned; made by start-up while buffered render is on.
+    ZuvoImage* offscreenImage_ = nullptr;
     std::deque<KWindowEvent> eventQueue_;
     WindowFade fadeOut_;
     WindowFade fadeIn_;

@@ -52,7 +52,10 @@ public:
     void Mute(bool automatic);
     void Unmute(bool automatic);
     bool IsMuted() const { return muteCount_ > 0; }
+    int GetMuteCount() const { return muteCount_; }
     int GetAutomaticMuteCount() const { return automaticMuteCount_; }
+    // The effect volume the user chose, also while muted.
+    int GetChosenSoundVolume() const { return chosenSoundVolume_; }
     // The speech stream, when playing, takes the new voice volume.
     void ApplyVoiceVolume(int volume);
 

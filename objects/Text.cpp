@@ -2,6 +2,7 @@
 
 #include "app/KMiscTools.h"
 #include "app/StringManager.h"
+#include "app/TextTools.h"
 #include "app/ZuvoApp.h"
 #include "gfx/Graphics.h"
 #include "gfx/MatrixFunctions.h"
@@ -9,6 +10,7 @@
 #include "gfx/ZuvoFont.h"
 #include "gfx/text/KTextFace.h"
 #include "render/KWindow.h"
+#include "resources/ResourceManager.h"
 #include "scene/ZuvoScene.h"
 
 #include <cmath>
@@ -81,6 +83,34 @@ void Text::UpdateScreenSize()
     scale = pixelHeight > 0 ? screenSizeY / static_cast<float>(pixelHeight) : 0.0f;
 }
 
+SharedItemRef<ZuvoFont> Text::FindFont(const std::u16string& id)
+{
+    ResourceManager* resources = gApp->GetResourceManager();
+    SharedItemRef<ZuvoFont> found;
+    if (resources)
+        found = resources->GetFont(id);
+    if (!found)
+        KMiscTools::messageBox("Error", ("font [" + NarrowString(id) + "] not exists").c_str());
+    return found;
+}
+
+void Text::SetFont(const std::u16string& id, float size)
+{
+    fontRef_ = FindFont(id);
+    font = fontRef_ ? fontRef_.Get() : scene->GetDefaultFont();
+    fontId = id;
+    if (size < 0.0f && font)
+        size = static_cast<float>(font->GetHeight());
+    SetFontSize(size);
+}
+
+void Text::SetUnderlayFont(const std::u16string& id)
+{
+    underlayRef_ = FindFont(id);
+    underlayFont = underlayRef_.Get();
+    underlayFontId = id;
+}
+
 void Text::SetFontSize(float size)
 {
     if (!inRender)
@@ -141,9 +171,11 @@ void Text::InstallTextTransform() const
     Matrix4 placing;
     Matrix4 scaledAndTurned;
     Matrix4 transform;
+    // The back ends hand the world matrix vertices with y negated: the turn and the height are given
+    // negated so that the text turns clockwise on the screen and lands at its place.
     Matrix4Scaling(scaling, scale, scale, 1.0f);
-    Matrix4RotationZ(turning, rotation * std::numbers::pi_v<float> / 180.0f);
-    Matrix4Translation(placing, placeX, placeY, 0.0f);
+    Matrix4RotationZ(turning, -rotation * std::numbers::pi_v<float> / 180.0f);
+    Matrix4Translation(placing, placeX, -placeY, 0.0f);
     Matrix4Multiply(scaledAndTurned, scaling, turning);
     Matrix4Multiply(transform, scaledAndTurned, placing);
     window->setWorldMatrix(transform.data());

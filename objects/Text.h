@@ -82,6 +82,8 @@ protected:
     void UpdateScreenSize();
 
 private:
+    // The font of the resource id, or an empty handle after the error box.
+    static SharedItemRef<ZuvoFont> FindFont(const std::u16string& id);
     void Measure();
     // The text transform: scale, the object's turn, then its centre on the screen.
     void InstallTextTransform() const;

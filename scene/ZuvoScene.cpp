@@ -1,11 +1,15 @@
 #include "scene/ZuvoScene.h"
 
+#include "app/KInput.h"
 #include "app/KMiscTools.h"
 #include "app/ZuvoApp.h"
 #include "app/ZuvoAppBase.h"
 #include "gfx/Graphics.h"
+#include "gfx/ZuvoFont.h"
+#include "objects/AnimSprite.h"
 #include "objects/BaseGameObj.h"
 #include "objects/ObjMouseListener.h"
+#include "resources/ResourceManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +21,11 @@ namespace Zuvo {
 namespace {
 
 constexpr double kTick = 0.01;
+constexpr char16_t kDefaultFontId[] = u"FONT_DEFAULT";
+constexpr char16_t kImagePrefix[] = u"IMAGE_";
+constexpr float kCursorSize = 64.0f;
+constexpr float kCursorOffsetX = 28.0f;
+constexpr float kCursorOffsetY = 29.0f;
 constexpr float kHoverRefreshDelay = 0.15f;
 constexpr float kTieTolerance = 1e-8f;
 constexpr float kTieNudge = 0.0005f;
@@ -56,6 +65,14 @@ bool IsMoveKind(int kind)
 
 ZuvoScene::ZuvoScene(ZuvoAppBase* app) : app_(app)
 {
+    ResourceManager* resources = app_->GetResourceManager();
+    if (resources)
+        defaultFontRef_ = resources->GetFont(kDefaultFontId);
+    defaultFont_ = defaultFontRef_.Get();
+    if (!defaultFont_) {
+        KMiscTools::messageBox("Error", "<FONT_DEFAULT> not loaded");
+        app_->Quit();
+    }
     Resize(0, 0, app_->GetWidth(), app_->GetHeight());
 }
 
@@ -68,6 +85,8 @@ ZuvoScene::~ZuvoScene()
     owned.insert(additionQueue_.begin(), additionQueue_.end());
     owned.insert(deletionQueue_.begin(), deletionQueue_.end());
     owned.insert(overlay_.begin(), overlay_.end());
+    owned.insert(cursor_);
+    owned.erase(nullptr);
     for (BaseGameObj* object : owned)
         delete object;
 }
@@ -202,6 +221,36 @@ bool ZuvoScene::AddToMouseList(BaseGameObj* object)
 bool ZuvoScene::RemoveFromMouseList(BaseGameObj* object)
 {
     return object && EraseOne(mouseList_, object);
+}
+
+Sprite* ZuvoScene::AddSprite(const std::u16string& imageId, int frame, float px, float py, float w, float h,
+                             int layer)
+{
+    auto* sprite = new Sprite(this);
+    sprite->Place(layer, px, py, w, h);
+    sprite->SetImage(imageId, frame);
+    AddToRender(sprite, 0);
+    return sprite;
+}
+
+AnimSprite* ZuvoScene::AddAnimSprite(const std::u16string& animationId, float px, float py, float w, float h,
+                                     int layer)
+{
+    auto* sprite = new AnimSprite(this);
+    sprite->Place(layer, px, py, w, h);
+    sprite->PlayAnimation(animationId, true);
+    AddToRender(sprite, 0);
+    return sprite;
+}
+
+Sprite* ZuvoScene::AddSpriteByName(const std::u16string& imageId, float px, float py, float w, float h, int layer,
+                                   int gui)
+{
+    auto* sprite = new Sprite(this);
+    sprite->Place(layer, px, py, w, h);
+    sprite->SetImage(imageId, 0);
+    AddToRender(sprite, gui);
+    return sprite;
 }
 
 void ZuvoScene::AddToOverlay(BaseGameObj* object)
@@ -470,6 +519,8 @@ void ZuvoScene::Update()
     }
     WidgetContainer::Update();
     if (closing_) {
+        delete cursor_;
+        cursor_ = nullptr;
         FlushQueues();
         for (const auto& gui : guiLayers_)
             for (BaseGameObj* object : Snapshot(gui))
@@ -512,6 +563,8 @@ void ZuvoScene::Update()
         return;
     }
     gameClock_ += kTick;
+    if (customCursorVisible && cursor_)
+        cursor_->Update(running);
     for (BaseGameObj* object : Snapshot(overlay_))
         if (Holds(overlay_, object))
             object->Update(running);
@@ -911,15 +964,41 @@ void ZuvoScene::SetCursor(const std::u16string& cursorId, float offsetX, float o
     cursorId_ = cursorId;
     cursorOffset_ = {offsetX, offsetY};
     cursorSize_ = {cursorWidth, cursorHeight};
+    if (!cursor_)
+        return;
+    if (cursorId.starts_with(kImagePrefix))
+        cursor_->SetImage(cursorId, 0);
+    else
+        cursor_->PlayAnimation(cursorId, true);
 }
 
 void ZuvoScene::ChangeCursor(const std::u16string& cursorId, float offsetX, float offsetY, float, float)
 {
-    SetCursor(cursorId, offsetX, offsetY, 64.0f, 64.0f);
+    SetCursor(cursorId, offsetX, offsetY, kCursorSize, kCursorSize);
 }
 
-void ZuvoScene::CreateCursor() {}
+void ZuvoScene::CreateCursor()
+{
+    cursor_ = new AnimSprite(this);
+    // The cursor animates on the running clock, as its updates do.
+    cursor_->updateInPause = true;
+    cursor_->SetSize(kCursorSize, kCursorSize);
+    if (!cursorId_.empty())
+        ChangeCursor(cursorId_, kCursorOffsetX, kCursorOffsetY);
+}
 
-void ZuvoScene::DrawCursor(Graphics*) {}
+void ZuvoScene::DrawCursor(Graphics* g)
+{
+    if (!customCursorVisible || !cursor_)
+        return;
+    if (!cursorPositionFrozen)
+        cursorPosition_ = {static_cast<float>(KInput::getMouseX()), static_cast<float>(KInput::getMouseY())};
+    if (!Contains(static_cast<int>(cursorPosition_.x), static_cast<int>(cursorPosition_.y)))
+        return;
+    cursor_->SetSize(cursorSize_.x, cursorSize_.y);
+    cursor_->SetPos(cursorPosition_.x + cursorOffset_.x, cursorPosition_.y + cursorOffset_.y);
+    cursor_->DrawAt(g, static_cast<int>(cursor_->x - cursor_->halfWidth), static_cast<int>(cursor_->y - cursor_->halfHeight),
+                    static_cast<int>(cursor_->width), static_cast<int>(cursor_->height));
+}
 
 } // namespace Zuvo

@@ -7,6 +7,7 @@
 
 #include "app/Widget.h"
 #include "gfx/FPoint.h"
+#include "gfx/SharedItem.h"
 #include "scene/SceneCamera.h"
 #include "scene/SceneTimer.h"
 
@@ -20,6 +21,7 @@ namespace Zuvo {
 
 class AnimSprite;
 class BaseGameObj;
+class Sprite;
 class ZuvoAppBase;
 class ZuvoFont;
 
@@ -96,6 +98,12 @@ public:
     bool QueueMouseOff(BaseGameObj* object);
     bool AddToMouseList(BaseGameObj* object);
     bool RemoveFromMouseList(BaseGameObj* object);
+    // A sprite showing the image frame, or an animated sprite playing the animation from its first
+    // frame, placed and queued for the drawing layers.
+    Sprite* AddSprite(const std::u16string& imageId, int frame, float px, float py, float w, float h, int layer);
+    AnimSprite* AddAnimSprite(const std::u16string& animationId, float px, float py, float w, float h, int layer);
+    // A sprite of frame 0 of the image on the given GUI layer (0 for the drawing layers).
+    Sprite* AddSpriteByName(const std::u16string& imageId, float px, float py, float w, float h, int layer, int gui);
     // Objects drawn after everything else, the cursor included; owned by the scene.
     void AddToOverlay(BaseGameObj* object);
     void RemoveFromOverlay(BaseGameObj* object);
@@ -176,6 +184,7 @@ protected:
 
     ZuvoAppBase* app_;
     ZuvoFont* defaultFont_ = nullptr;
+    SharedItemRef<ZuvoFont> defaultFontRef_;
 
 private:
     // To the exclusive key receiver when there is one, else to every key listener in order.

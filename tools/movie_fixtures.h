@@ -2,17 +2,14 @@
 // What the movies of tests/audio/data/movies/ hold: tools/make_movie_fixtures.cpp writes them from
 // these values, and the movie player's tests expect them back.
 
+#include "tools/moviewriter/PictureTypes.h"
+
 #include <array>
 
 namespace moviefixtures {
 
-struct Rgb {
-    int r, g, b;
-};
-
-struct Area {
-    int width, height, x, y;
-};
+using oggwriter::Area;
+using oggwriter::Rgb;
 
 // colours.ogv, silent.ogv and alpha.ogv: 64 x 48 pictures, ten frames at 25 per second.
 constexpr int kFrameWidth = 64;

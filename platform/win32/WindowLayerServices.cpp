@@ -48,6 +48,16 @@ HCURSOR loadStockCursor(StockCursor shape)
     return LoadCursorW(nullptr, name);
 }
 
+HCURSOR makeMaskCursor(int hotX, int hotY, int width, int height, const uint8_t* andMask, const uint8_t* xorMask)
+{
+    return CreateCursor(GetModuleHandleW(nullptr), hotX, hotY, width, height, andMask, xorMask);
+}
+
+void releaseMaskCursor(HCURSOR cursor)
+{
+    DestroyCursor(cursor);
+}
+
 } // namespace
 
 void InstallWindowLayerServices()
@@ -55,6 +65,7 @@ void InstallWindowLayerServices()
     static WindowLayerInput input;
     InstallInputBackend(&input);
     InstallStockCursorLoader(&loadStockCursor);
+    InstallMaskCursorMaker(&makeMaskCursor, &releaseMaskCursor);
 }
 
 } // namespace platform::win32

@@ -128,8 +128,9 @@ TEST_F(FrameworkEventsTest, WithoutTheGameHookKeyPressesReachTheFocus)
 TEST_F(GameEventsTest, ActivationActsAtOnceWhileInputWaitsForTheDrain)
 {
     frameWith({Event(K_EVENT_MOUSEMOVE, 10, 20), Event(K_EVENT_DEACTIVATED)});
-    EXPECT_EQ(WidgetCalls(journal), (Journal{"L.OnAppDeactivated", "R.OnAppDeactivated", "L.MouseEnter",
-                                              "L.MouseMove(10,20)"}));
+    // The game dims the screen when it loses the focus: the dimming overlay, on top of every
+    // widget, is what the queued move finds under the pointer.
+    EXPECT_EQ(WidgetCalls(journal), (Journal{"L.OnAppDeactivated", "R.OnAppDeactivated"}));
     // The flag changed inside the message pump, before the queued move was handled.
     EXPECT_TRUE(Zuvo::IsAppInactive());
     journal.clear();

@@ -4,6 +4,7 @@
 // the frame loop's internals readable.
 
 #include "app/WidgetManager.h"
+#include "gfx/Graphics.h"
 #include "tests/app/FakeWindow.h"
 #include "tests/app/RecordingWidget.h"
 
@@ -31,11 +32,15 @@ public:
         this->screenGraphics_ = screenTag();
     }
 
-    // A Graphics pointer that the code under test only passes along.
+    // The shared screen context is no Graphics of the application's to delete.
+    ~AppHarness() override { this->screenGraphics_ = nullptr; }
+
+    // The screen drawing context the tests hand along: one real context, drawing nothing without a
+    // renderer, shared by every harness.
     static Zuvo::Graphics* screenTag()
     {
-        static int tag;
-        return reinterpret_cast<Zuvo::Graphics*>(&tag);
+        static Zuvo::Graphics graphics;
+        return &graphics;
     }
 
     FakeWindow& window() { return static_cast<FakeWindow&>(*this->window_); }
@@ -60,6 +65,7 @@ public:
     std::vector<float> frameFractions;
     int releaseCalls = 0;
     int closeRequests = 0;
+    int crashHandlerInstalls = 0;
 
     void Update() override
     {
@@ -74,6 +80,8 @@ public:
     void CloseRequested() override { ++closeRequests; }
 
 protected:
+    // A test process keeps its own fatal-signal handling.
+    void InstallCrashHandling() override { ++crashHandlerInstalls; }
     void ReleaseUnusedResources() override
     {
         ++releaseCalls;

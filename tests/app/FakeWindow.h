@@ -29,14 +29,38 @@ public:
     KWindowEventCallback eventCallback = nullptr;
     KWindowMessageHook messageHook = nullptr;
     std::vector<HCURSOR> cursors; // every cursor the window was given
+    // What start-up asked of the window.
+    bool fits = true;
+    bool createSucceeds = true;
+    struct GameWindowRequest {
+        int width, height, depth;
+        bool windowed;
+        std::string title;
+    };
+    std::vector<GameWindowRequest> createRequests;
+    std::vector<bool> aspectCorrections;
+    std::vector<int> maxFrameRates;
+    std::vector<std::pair<bool, uint8_t>> alphaTests;
+    std::function<void()> onDestroy;
+    std::function<void()> onTerminate;
 
-    void setAspectCorrection(bool) override {}
+    ~FakeWindow() override
+    {
+        if (onDestroy)
+            onDestroy();
+    }
+
+    void setAspectCorrection(bool enable) override { aspectCorrections.push_back(enable); }
     void setMinimumRequirements(int, uint32_t, int) override {}
     int getDesktopWidth() override { return 1920; }
     int getDesktopHeight() override { return 1080; }
     int getDesktopRefreshRate() override { return 60; }
-    bool canFitWindow(int, int) override { return true; }
-    bool createGameWindow(int, int, int, bool, const char*, int) override { return true; }
+    bool canFitWindow(int, int) override { return fits; }
+    bool createGameWindow(int width, int height, int depth, bool windowed, const char* title, int) override
+    {
+        createRequests.push_back({width, height, depth, windowed, title ? title : ""});
+        return createSucceeds;
+    }
     bool toggleFullScreen(bool fullScreen) override
     {
         toggleRequests.push_back(fullScreen);
@@ -48,7 +72,13 @@ public:
     void reservedB(uint32_t) override {}
     bool isQuitting() override { return quitting; }
     void setQuitting(bool value) override { quitting = value; }
-    void terminate() override { terminated = true; }
+    void terminate() override
+    {
+        terminated = true;
+        log("terminate");
+        if (onTerminate)
+            onTerminate();
+    }
     bool isForeground() override { return foreground; }
     HWND getWindowHandle() override { return nullptr; }
     bool hasHardwareAcceleration() override { return true; }
@@ -70,7 +100,7 @@ public:
     }
     bool supportsNonSquareTextures() override { return true; }
     void reservedC(uint32_t) override {}
-    void setMaxFrameRate(int) override {}
+    void setMaxFrameRate(int rate) override { maxFrameRates.push_back(rate); }
     void resetFrameTiming() override {}
     double getFrameTime() override { return 0; }
     void setClearColor(float, float, float, float) override {}
@@ -118,7 +148,7 @@ public:
     void setStoredPointerMode(bool) override {}
     void leaveFullScreen() override {}
     float getScale() override { return 1; }
-    void setAlphaTest(bool, uint8_t) override {}
+    void setAlphaTest(bool enable, uint8_t reference) override { alphaTests.emplace_back(enable, reference); }
 
 private:
     void log(const char* what)

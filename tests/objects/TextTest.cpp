@@ -4,11 +4,8 @@
 #include "gfx/ZuvoFont.h"
 #include "objects/Text.h"
 #include "objects/TextML.h"
-#include "platform/PathResolver.h"
 #include "tests/scene/SceneTestSupport.h"
 
-#include <filesystem>
-#include <memory>
 
 using scenetest::SceneFixture;
 using Zuvo::Text;
@@ -16,22 +13,17 @@ using Zuvo::TextML;
 
 namespace {
 
-// The font of the drawing tests: every letter advances 12 pixels, a space 8.
-std::u16string PixelFontPath()
-{
-    const std::filesystem::path tests = std::filesystem::path(ZUVO_TEST_DATA_DIR).parent_path().parent_path();
-    return platform::WideFromPath((tests / "gfx" / "data" / "fonts" / "pixel.xml").string());
-}
-
+// The scene's default font is the bitmap font of the drawing tests: every letter advances 12
+// pixels, a space 8.
 class TextTest : public SceneFixture {
 protected:
-    TextTest() : font(std::make_unique<Zuvo::ZuvoFont>(PixelFontPath())) { fontHeight = font->GetHeight(); }
+    TextTest() : font(scene->GetDefaultFont()) { fontHeight = font->GetHeight(); }
 
     template <class T = Text>
     T* MakeText(const std::u16string& content, float textWidth = 200.0f)
     {
         auto* t = new T(scene.get());
-        t->font = font.get();
+        EXPECT_EQ(t->font, font);
         t->Place(0, 500, 300, textWidth, 40);
         t->AddToScene(0);
         scene->FlushQueues();
@@ -39,7 +31,7 @@ protected:
         return t;
     }
 
-    std::unique_ptr<Zuvo::ZuvoFont> font;
+    Zuvo::ZuvoFont* font;
     int fontHeight = 0;
 };
 
@@ -69,10 +61,37 @@ TEST_F(TextTest, SizesAreSceneUnitsScaledByTheObjectsCamera)
 TEST_F(TextTest, SettingTheSizeBeforeTheTextIsInRenderWarnsAndAppliesIt)
 {
     Text t(scene.get());
-    t.font = font.get();
     t.SetFontSize(10);
     EXPECT_EQ(t.sizeY, 10.0f);
     EXPECT_EQ(Boxes(), (std::vector<std::string>{"Warning: Text::SetFont or Text::SetFontSize called before add to render"}));
+}
+
+TEST_F(TextTest, FontsComeByResourceIdAndAMissingOneFallsBackToTheDefault)
+{
+    Text* t = MakeText(u"A");
+    t->SetFont(u"FONT_DEFAULT", -1);
+    EXPECT_EQ(t->fontId, u"FONT_DEFAULT");
+    EXPECT_EQ(t->sizeY, static_cast<float>(fontHeight)); // the font's own pixel height
+    t->SetFont(u"FONT_MISSING", 10);
+    EXPECT_EQ(t->font, font);
+    EXPECT_EQ(t->fontId, u"FONT_MISSING");
+    EXPECT_EQ(t->sizeY, 10.0f);
+    t->SetUnderlayFont(u"FONT_GONE");
+    EXPECT_EQ(t->underlayFont, nullptr);
+    EXPECT_EQ(t->underlayFontId, u"FONT_GONE");
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"Error: font [FONT_MISSING] not exists",
+                                                 "Error: font [FONT_GONE] not exists"}));
+    t->SetUnderlayFont(u"FONT_DEFAULT");
+    EXPECT_EQ(t->underlayFont, font);
+}
+
+TEST_F(TextTest, TextsComeFromTheStringTableByKey)
+{
+    Text* t = MakeText(u"");
+    t->SetTextByKey(u"TT_HELLO");
+    EXPECT_EQ(t->GetText(), u"HELLO");
+    EXPECT_EQ(t->textKey, u"TT_HELLO");
+    EXPECT_EQ(t->textWidth, 5 * 12);
 }
 
 TEST_F(TextTest, ShrinkToFitFindsTheLargestHalfStepThatFitsButNotBelowTwo)

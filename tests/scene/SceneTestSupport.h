@@ -3,18 +3,28 @@
 // and a scene that write their hooks into a shared journal, a mouse listener that writes what the
 // scene delivers, and a fixture that owns them with headless message boxes.
 
+#include "app/CrtRandom.h"
+#include "app/Random.h"
+#include "app/StringManager.h"
+#include "app/TextTools.h"
 #include "app/ZuvoApp.h"
+#include "gfx/FontManager.h"
+#include "gfx/ImageManager.h"
 #include "objects/BaseGameObj.h"
 #include "objects/ObjActionListener.h"
 #include "objects/ObjMouseListener.h"
 #include "platform/MessageBoxService.h"
+#include "resources/ResourceManager.h"
 #include "scene/ZuvoScene.h"
 #include "tests/app/AppHarness.h"
+#include "tests/gfx/RecordingRenderer.h"
 #include "tests/scene/RecordingGraphics.h"
+#include "tests/support/WorkingFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,13 +48,39 @@ inline std::string Num(double value)
     return s;
 }
 
+// The folder of the scene tests' pictures, animations and font (tests/scene/data), whichever test
+// program asks.
+inline std::filesystem::path SceneDataFolder()
+{
+    return std::filesystem::path(ZUVO_TEST_DATA_DIR).parent_path().parent_path() / "scene" / "data";
+}
+
+// The application with image and font caches, a resource manager that has read res/scene.xml and
+// the string table res/strings.xml; the working folder must be the scene data folder.
 class SceneApp : public apptest::AppHarness<Zuvo::ZuvoApp> {
 public:
-    explicit SceneApp(Journal& journal) : AppHarness(journal), journal_(journal) {}
+    explicit SceneApp(Journal& journal) : AppHarness(journal), journal_(journal)
+    {
+        imageManager_ = new Zuvo::ImageManager();
+        fontManager_ = new Zuvo::FontManager();
+        resources_ = std::make_unique<Zuvo::ResourceManager>();
+        resourceManager_ = resources_.get();
+        EXPECT_TRUE(resources_->ParseResourcesFile(u"res/scene.xml")) << Zuvo::NarrowString(resources_->GetErrorText());
+        strings_ = std::make_unique<Zuvo::StringManager>(u"res/strings.xml", u"");
+        stringManager_ = strings_.get();
+    }
+    ~SceneApp() override
+    {
+        stringManager_ = nullptr;
+        resourceManager_ = nullptr;
+        resources_.reset();
+    }
     void SwitchScreen(Zuvo::Widget*) override { journal_.push_back("App.SwitchScreen"); }
 
 private:
     Journal& journal_;
+    std::unique_ptr<Zuvo::ResourceManager> resources_;
+    std::unique_ptr<Zuvo::StringManager> strings_;
 };
 
 class TestObject : public Zuvo::BaseGameObj {
@@ -186,6 +222,9 @@ class SceneFixture : public ::testing::Test {
 protected:
     SceneFixture()
     {
+        // Every test draws the same random numbers, whatever ran before it.
+        Zuvo::CrtSrand(1);
+        Zuvo::SeedRandom(0);
         platform::MessageBoxService::setHeadless(true);
         platform::MessageBoxService::clearRecorded();
         scene = std::make_unique<RecordingScene>(&app, journal);
@@ -228,6 +267,9 @@ protected:
         return out;
     }
 
+    testsupport::WorkingFolder folder{SceneDataFolder()};
+    // Pictures and batches that record instead of drawing, so that images load without a window.
+    gfxtest::RecordingRenderer renderer;
     Journal journal;
     SceneApp app{journal};
     // The drawing context's calls go to a journal of their own.

@@ -1,0 +1,47 @@
+#include "app/SplashList.h"
+
+#include "app/TextTools.h"
+#include "resources/XMLParser.h"
+
+#include <cstdio>
+
+namespace Zuvo {
+namespace {
+
+// Read like "%f": the leading number counts, whatever follows it.
+float ReadMilliseconds(const XMLElement& element, const std::u16string& name)
+{
+    float value = 0;
+    if (std::sscanf(NarrowString(element.GetAttribute(name)).c_str(), "%f", &value) != 1)
+        return 0;
+    return value;
+}
+
+} // namespace
+
+std::vector<SplashRecord> ReadSplashList(const std::u16string& path)
+{
+    std::vector<SplashRecord> records;
+    XMLParser parser;
+    if (!parser.OpenFile(path))
+        return records;
+    XMLElement element;
+    while (parser.NextElement(element)) {
+        if (element.type != XMLElement::StartTag || element.section != u"Splashes" || element.value != u"Splash")
+            continue;
+        SplashRecord record;
+        record.fileName = element.GetAttribute(u"fileName");
+        record.showingTime = ReadMilliseconds(element, u"showingTime");
+        record.showedTime = ReadMilliseconds(element, u"showedTime");
+        for (int n = 1;; ++n) {
+            const std::u16string name = u"additionFileName" + WidenString(std::to_string(n));
+            if (!element.HasAttribute(name))
+                break;
+            record.additionFileNames.push_back(element.GetAttribute(name));
+        }
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+} // namespace Zuvo

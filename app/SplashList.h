@@ -1,0 +1,22 @@
+#pragma once
+// The list of splash logos, "splashes.xml": one record per "Splash" element of the root "Splashes",
+// with the logo file, its fade-in and shown times and its further versions at other widths.
+
+#include <string>
+#include <vector>
+
+namespace Zuvo {
+
+struct SplashRecord {
+    int order = 0;
+    std::u16string fileName;
+    // Milliseconds; 0 when the attribute holds no number.
+    float showingTime = 0;
+    float showedTime = 0;
+    std::vector<std::u16string> additionFileNames;
+};
+
+// The records in file order; none when the file cannot be read.
+std::vector<SplashRecord> ReadSplashList(const std::u16string& path);
+
+} // namespace Zuvo

@@ -1,0 +1,7 @@
+#include "objects/MP_Device_WRAP.h"
+
+bool MP_Device_WRAP::Create()
+{
+    created_ = true;
+    return true;
+}

@@ -1,0 +1,7 @@
+#include "scene/HoGameScene.h"
+
+namespace Zuvo {
+
+HoGameScene::HoGameScene(ZuvoAppBase* app) : XmlScene(app) {}
+
+} // namespace Zuvo

@@ -1,0 +1,10 @@
+#include "scene/KeySceneBase.h"
+
+namespace Zuvo {
+
+KeySceneBase::KeySceneBase(ZuvoAppBase* app, std::string backSceneKey, bool withHintButton)
+    : HoGameScene(app), backSceneKey_(std::move(backSceneKey)), withHintButton_(withHintButton)
+{
+}
+
+} // namespace Zuvo

@@ -1,0 +1,62 @@
+#pragma once
+// The registry of every game scene (name to factory, kind and parent location) and the switch from
+// one game scene to the next. The application builds it once, after the splash, and keeps it as a
+// top-level widget for the rest of the run.
+//
+// Stand-in until the scene engine is built: it scans the scene folders and builds every scene as
+// the default location scene; changes wait their delay in fixed steps, close the current scene (or,
+// without one, put up the next at once) and the screen switch asks for the next scene.
+
+#include "app/Widget.h"
+
+#include <string>
+#include <vector>
+
+namespace Zuvo {
+
+class HoGameScene;
+class TolvarenApp;
+
+class SceneManager : public Widget {
+public:
+    static constexpr const char* kDefaultSceneClass = "SCENE_DEFAULT";
+
+    // Registers every scene and scans "Res/Scenes/".
+    SceneManager();
+    ~SceneManager() override;
+
+    // Refills the scene-folder lists from the folders below "Res/Scenes/" (".svn" left out, in
+    // the order the file system gives).
+    static void RegisterSceneFolders();
+
+    // Builds and loads the scene of the key.
+    HoGameScene* CreateScene(const std::string& key);
+    // The change happens after the delay, counted in fixed steps (0: at the next one).
+    void ChangeScene(const std::string& key, float delaySeconds);
+    // Builds the next scene as the current one, records it under "CURENT_SCENE" and saves the
+    // profile.
+    void LoadCurrentScene();
+    // Leaves the game for a top-level screen of the mode, with a fade.
+    void LeaveToScreen(int screenMode);
+
+    void Update() override;
+
+    HoGameScene* GetCurrentScene() const { return currentScene_; }
+    const std::string& GetNextSceneName() const { return nextSceneName_; }
+
+private:
+    TolvarenApp* Game() const;
+
+    HoGameScene* currentScene_ = nullptr;
+    std::string nextSceneName_;
+    // Fixed steps until the change; -1 while none is pending.
+    int countdown_ = -1;
+};
+
+// Reaches the scene manager that the application built; nothing before it exists.
+void GoToScene(const std::string& key, float delaySeconds);
+
+// Scans "Res/Scenes/" again and returns the paths of its scene folders ("Res/Scenes/" + name).
+std::vector<std::u16string> GetSceneFolderPaths();
+
+} // namespace Zuvo

@@ -1,0 +1,260 @@
+// The first screens of the game and the screen switch, on the sample data of the build's program
+// folder with a recording renderer: the splash's end and the fade into the intro, the intro's end
+// and the loading screen, the loading screen's timers and clicks, and the switch by screen mode.
+
+#include "app/KInput.h"
+#include "app/LoadingScene.h"
+#include "app/ProfileVariables.h"
+#include "app/SplashShowerWidget.h"
+#include "app/TolvarenApp.h"
+#include "gfx/FontManager.h"
+#include "gfx/Graphics.h"
+#include "gfx/ImageManager.h"
+#include "menus/AchievementsScene.h"
+#include "menus/CreditsScene.h"
+#include "menus/MainMenuScene.h"
+#include "objects/Sprite.h"
+#include "platform/MessageBoxService.h"
+#include "resources/Profile.h"
+#include "resources/ResourceManager.h"
+#include "scene/HoGameScene.h"
+#include "scene/SceneManager.h"
+#include "scene/ShadowSceneWidget.h"
+#include "tests/app/AppHarness.h"
+#include "tests/gfx/RecordingRenderer.h"
+#include "tests/support/UserFolderSandbox.h"
+#include "tests/support/WorkingFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using apptest::Journal;
+using Zuvo::ShadowSceneWidget;
+using Zuvo::TolvarenApp;
+using Zuvo::Widget;
+
+namespace {
+
+// The game application over the sample data, with the caches and the resource manager start-up
+// would make.
+class GameApp : public apptest::AppHarness<TolvarenApp> {
+public:
+    explicit GameApp(Journal& journal) : AppHarness(journal, platform::DesktopSize{1280, 1024})
+    {
+        imageManager_ = new Zuvo::ImageManager();
+        fontManager_ = new Zuvo::FontManager();
+        resourceManager_ = new Zuvo::ResourceManager();
+        EXPECT_TRUE(resourceManager_->ParseResourcesFile(u"res/resdb/resources.xml"));
+    }
+    ~GameApp() override { manager().RemoveAllWidgets(true, false); }
+
+    // Frames of one fixed step of 10 ms each: update, frame step, drawing, the frame's deletions.
+    void steps(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            Update();
+            UpdateF(1.0f);
+            for (Widget* widget : TopLevelWidgets())
+                widget->Draw(&graphics_);
+            FlushDeferredDeletes();
+        }
+    }
+
+    Widget* top() { return manager().GetChildren().empty() ? nullptr : manager().GetChildren().back(); }
+    template <class T>
+    T* find()
+    {
+        for (Widget* w : manager().GetChildren())
+            if (auto* found = dynamic_cast<T*>(w))
+                return found;
+        return nullptr;
+    }
+    int count() { return static_cast<int>(manager().GetChildren().size()); }
+
+private:
+    Zuvo::Graphics graphics_;
+};
+
+class ScreenSwitchTest : public ::testing::Test {
+protected:
+    ScreenSwitchTest() { platform::MessageBoxService::setHeadless(true); }
+    ~ScreenSwitchTest() override { KInput::showCursor(); }
+
+    testsupport::UserFolderSandbox user_;
+    testsupport::WorkingFolder folder_{std::string(ZUVO_BUILD_DIR) + "/game"};
+    gfxtest::RecordingRenderer renderer_;
+    Journal journal_;
+    GameApp app_{journal_};
+};
+
+TEST_F(ScreenSwitchTest, SplashEndFadesToBlackAndThenStartsTheIntro)
+{
+    app_.splashWidget = new Zuvo::SplashShowerWidget(&app_);
+    app_.OnSplashFinished();
+    auto* fade = app_.find<ShadowSceneWidget>();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->GetKind(), ShadowSceneWidget::kFadeOutAndClose);
+    EXPECT_EQ(app_.top(), fade);
+    app_.steps(60);
+    EXPECT_EQ(app_.sceneManager, nullptr);
+    app_.steps(20);
+
+    // The splash is gone, the scene manager stays as an empty widget, the pointer is the scene's.
+    EXPECT_EQ(app_.splashWidget, nullptr);
+    EXPECT_EQ(app_.find<Zuvo::SplashShowerWidget>(), nullptr);
+    ASSERT_NE(app_.sceneManager, nullptr);
+    EXPECT_EQ(app_.find<Zuvo::SceneManager>(), app_.sceneManager);
+    EXPECT_EQ(app_.sceneManager->width, 0);
+    EXPECT_EQ(app_.GetCursor(), Zuvo::ZuvoAppBase::kCursorArrow);
+    EXPECT_TRUE(KInput::isCursorHidden());
+}
+
+TEST_F(ScreenSwitchTest, IntroEndBringsTheLoadingScreenUnderAFadeIn)
+{
+    app_.introPlaying = true;
+    app_.OnMovieFinished();
+    EXPECT_FALSE(app_.introPlaying);
+    auto* loading = app_.find<Zuvo::LoadingScene>();
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(app_.manager().GetFocus(), loading);
+    EXPECT_EQ(loading->width, 1024);
+    EXPECT_EQ(loading->height, 768);
+    auto* fade = dynamic_cast<ShadowSceneWidget*>(app_.top());
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->GetKind(), ShadowSceneWidget::kFadeIn);
+
+    app_.OnMovieEnding();
+    auto* ending = dynamic_cast<ShadowSceneWidget*>(app_.top());
+    ASSERT_NE(ending, nullptr);
+    EXPECT_EQ(ending->GetKind(), ShadowSceneWidget::kFadeOutAndClose);
+}
+
+TEST_F(ScreenSwitchTest, LoadingScreenLoadsFillsItsBarAndTakesTheFirstLeftClickAfterThreeSeconds)
+{
+    auto* loading = new Zuvo::LoadingScene(&app_);
+    loading->Resize(0, 0, app_.GetWidth(), app_.GetHeight());
+    app_.manager().AddWidget(loading);
+    EXPECT_FALSE(loading->GetClickAnywhereText()->visible);
+
+    app_.steps(79);
+    EXPECT_FALSE(app_.GetResourceManager()->IsGroupLoaded(u"mainmenu"));
+    app_.steps(2);
+    EXPECT_TRUE(app_.GetResourceManager()->IsGroupLoaded(u"mainmenu"));
+
+    // Halfway: the stick shows from its left end to the middle, the ghost half faded in.
+    app_.steps(150 - 81);
+    const Zuvo::Sprite* stick = loading->GetLoadingStick();
+    ASSERT_TRUE(stick->clipEnabled);
+    EXPECT_NEAR(stick->clipRect.x, 346.0f, 1.0f);
+    // Within a frame's growth of the bar (652 units over 300 frames).
+    EXPECT_NEAR(stick->clipRect.x + stick->clipRect.width, 672.0f, 2.5f);
+    EXPECT_NEAR(loading->GetGhost()->color.alpha, 127, 1);
+
+    // Clicks do nothing before the bar is full.
+    loading->MouseDown(500, 400, 0, 1);
+    app_.steps(1);
+    EXPECT_FALSE(loading->IsClosing());
+    app_.steps(160);
+    EXPECT_TRUE(loading->GetClickAnywhereText()->visible);
+    EXPECT_FALSE(loading->GetLoadingText()->visible);
+    EXPECT_EQ(loading->GetGhost()->color.alpha, 255);
+
+    // A right click or a double click never closes it; a single left click does.
+    loading->MouseDown(500, 400, 1, 1);
+    loading->MouseDown(500, 400, 0, 2);
+    app_.steps(1);
+    EXPECT_EQ(app_.find<Zuvo::MainMenuScene>(), nullptr);
+    loading->MouseDown(500, 400, 0, 1);
+    EXPECT_TRUE(loading->IsClosing());
+    EXPECT_EQ(app_.screenMode, TolvarenApp::kModeMainMenu);
+    app_.steps(1);
+    // The switch built the main menu under a fade-in and deleted the loading screen.
+    EXPECT_EQ(app_.find<Zuvo::LoadingScene>(), nullptr);
+    auto* menu = app_.find<Zuvo::MainMenuScene>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(app_.mainMenu, menu);
+    EXPECT_EQ(app_.manager().GetFocus(), menu);
+    EXPECT_FALSE(app_.fadeNextScreen);
+    ASSERT_NE(app_.find<ShadowSceneWidget>(), nullptr);
+    EXPECT_EQ(app_.find<ShadowSceneWidget>()->GetKind(), ShadowSceneWidget::kFadeIn);
+}
+
+// A game scene that notes when its resources are unloaded.
+class RecordingGameScene : public Zuvo::HoGameScene {
+public:
+    RecordingGameScene(Zuvo::ZuvoAppBase* app, int& unloads) : HoGameScene(app), unloads_(unloads) {}
+    void UnloadSceneResources() override { ++unloads_; }
+
+private:
+    int& unloads_;
+};
+
+TEST_F(ScreenSwitchTest, SwitchBuildsTheScreenOfTheModeAndDeletesTheOldOne)
+{
+    app_.sceneManager = new Zuvo::SceneManager();
+    app_.manager().AddWidget(app_.sceneManager);
+    int unloads = 0;
+    struct Case {
+        int mode;
+        bool fade;
+        bool gameSceneBefore;
+    };
+    const Case cases[] = {
+        {TolvarenApp::kModeMainMenu, true, true},
+        {TolvarenApp::kModeCredits, false, false},
+        {TolvarenApp::kModeAchievements, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Widget* old = c.gameSceneBefore ? static_cast<Widget*>(new RecordingGameScene(&app_, unloads))
+                                        : static_cast<Widget*>(new Zuvo::CreditsScene(&app_));
+        app_.manager().AddWidget(old);
+        app_.screenMode = c.mode;
+        app_.fadeNextScreen = c.fade;
+        const int before = app_.count();
+        app_.SwitchScreen(old);
+        app_.FlushDeferredDeletes();
+        Widget* screen = c.fade ? *std::next(app_.manager().GetChildren().rbegin()) : app_.top();
+        EXPECT_EQ(app_.manager().GetFocus(), screen);
+        const bool rightKind = c.mode == TolvarenApp::kModeMainMenu     ? dynamic_cast<Zuvo::MainMenuScene*>(screen) != nullptr
+                               : c.mode == TolvarenApp::kModeCredits ? dynamic_cast<Zuvo::CreditsScene*>(screen) != nullptr
+                                                                      : dynamic_cast<Zuvo::AchievementsScene*>(screen) != nullptr;
+        EXPECT_TRUE(rightKind);
+        EXPECT_EQ(app_.count(), before + (c.fade ? 1 : 0));
+        EXPECT_FALSE(app_.fadeNextScreen);
+        app_.manager().RemoveWidget(screen);
+        delete screen;
+    }
+    // The game scene that was replaced unloaded its resources first.
+    EXPECT_EQ(unloads, 1);
+}
+
+TEST_F(ScreenSwitchTest, GameModeStartsTheRecordedSceneAndLaterSwitchesAskTheSceneManager)
+{
+    app_.sceneManager = new Zuvo::SceneManager();
+    app_.manager().AddWidget(app_.sceneManager);
+    auto* menu = new Zuvo::MainMenuScene(&app_);
+    app_.manager().AddWidget(menu);
+
+    // A new profile has no current scene: the game starts in the first street.
+    app_.screenMode = TolvarenApp::kModeGame;
+    app_.SwitchScreen(menu);
+    EXPECT_EQ(app_.screenMode, TolvarenApp::kModeCurrentScene);
+    EXPECT_EQ(app_.sceneManager->GetNextSceneName(), "CH1-StreetNew");
+    app_.steps(1);
+    Zuvo::HoGameScene* street = app_.sceneManager->GetCurrentScene();
+    ASSERT_NE(street, nullptr);
+    EXPECT_EQ(street->GetSceneName(), "CH1-StreetNew");
+    EXPECT_EQ(app_.manager().GetFocus(), street);
+    EXPECT_EQ(app_.mainMenu, nullptr);
+
+    // The next change closes the street; the switch then loads the next scene and records it.
+    Zuvo::GoToScene("CH1-Square", 0.05f);
+    app_.steps(7);
+    EXPECT_EQ(app_.sceneManager->GetCurrentScene()->GetSceneName(), "CH1-Square");
+    EXPECT_EQ(Zuvo::GetGlobalString(u"CURENT_SCENE", u""), u"CH1-Square");
+    EXPECT_NE(app_.manager().GetChildren().back(), street);
+}
+
+} // namespace

@@ -1,0 +1,33 @@
+#include "app/SplashList.h"
+
+#include "platform/PathResolver.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+using Zuvo::ReadSplashList;
+using Zuvo::SplashRecord;
+
+TEST(SplashListTest, SplashElementsOfTheRootBecomeRecordsInFileOrder)
+{
+    testsupport::TempDir dir;
+    dir.write("splashes.xml", "<Splashes>\n"
+                              "  <Splash fileName=\"a.png\" showingTime=\"1000\" showedTime=\"1500.5ms\"\n"
+                              "          additionFileName1=\"a1.png\" additionFileName2=\"a2.png\" additionFileName4=\"a4.png\"/>\n"
+                              "  <Logo fileName=\"ignored.png\"/>\n"
+                              "  <Splash showingTime=\"soon\"><Splash fileName=\"nested.png\"/></Splash>\n"
+                              "</Splashes>\n"
+                              "<Splash fileName=\"outside.png\"/>\n");
+    const std::vector<SplashRecord> records = ReadSplashList(platform::WideFromPath(dir.str() + "/splashes.xml"));
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].fileName, u"a.png");
+    EXPECT_EQ(records[0].showingTime, 1000.0f);
+    EXPECT_EQ(records[0].showedTime, 1500.5f);
+    // The versions stop at the first missing number.
+    EXPECT_EQ(records[0].additionFileNames, (std::vector<std::u16string>{u"a1.png", u"a2.png"}));
+    EXPECT_EQ(records[1].fileName, u"");
+    EXPECT_EQ(records[1].showingTime, 0.0f);
+    EXPECT_TRUE(records[1].additionFileNames.empty());
+
+    EXPECT_TRUE(ReadSplashList(platform::WideFromPath(dir.str() + "/missing.xml")).empty());
+}

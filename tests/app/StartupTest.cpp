@@ -1,0 +1,504 @@
+// Start-up and shut-down of the game application with a fake window per renderer kind: the order of
+// what Init does, the window factory loop, the fit check, the single-instance check, the settings
+// read at start and written at the end.
+
+#include "app/Folders.h"
+#include "app/Log.h"
+#include "app/OpenHandCursor.h"
+#include "app/StringManager.h"
+#include "app/TolvarenApp.h"
+#include "app/UserAccounts.h"
+#include "app/WidgetManager.h"
+#include "audio/MusicManager.h"
+#include "objects/VertexAnimationManager.h"
+#include "gfx/KImage.h"
+#include "platform/MessageBoxService.h"
+#include "platform/PathResolver.h"
+#include "resources/ResourceManager.h"
+#include "platform/SingleInstance.h"
+#include "platform/StockCursors.h"
+#include "resources/Profile.h"
+#include "resources/ZuvoProperties.h"
+#include "resources/ZuvoPropertiesParser.h"
+#include "tests/app/FakeWindow.h"
+#include "tests/app/RecordingWidget.h"
+#include "tests/gfx/RecordingRenderer.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/UserFolderSandbox.h"
+#include "tests/support/WorkingFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+using apptest::FakeWindow;
+using apptest::Journal;
+
+namespace {
+
+const std::string kInstanceName = "Quintarra: Lumbrisk Collector's Edition-88d106b0-1fc6-11df";
+
+// What the factory gives for one renderer kind.
+struct Backend {
+    bool fits = true;
+    bool createSucceeds = true;
+};
+
+// The game application with its window objects, program folder and crash handling supplied by
+// the test.
+class StartupApp : public Zuvo::TolvarenApp {
+public:
+    StartupApp(std::u16string programFolder, std::map<int, Backend> backends)
+        : TolvarenApp(platform::DesktopSize{1280, 1024}), programFolder_(std::move(programFolder)),
+          backends_(std::move(backends))
+    {
+    }
+
+    // The window outlives this part of the object: it must not report into it any more. The
+    // screens start-up put up (the splash) go with the application when no shut-down ran.
+    ~StartupApp() override
+    {
+        if (Zuvo::WidgetManager* manager = GetWidgetManager())
+            manager->RemoveAllWidgets(true, false);
+        if (FakeWindow* window = this->window()) {
+            window->onDestroy = nullptr;
+            window->journal = nullptr;
+        }
+    }
+
+    std::vector<int> triedKinds;
+    // Every window object made, and whether it has been deleted since.
+    std::vector<FakeWindow*> windows;
+    std::vector<bool> windowDeleted;
+    Journal journal;
+
+    FakeWindow* window() const { return static_cast<FakeWindow*>(GetWindow()); }
+
+protected:
+    KWindow* CreateWindowObject(int kind) override
+    {
+        triedKinds.push_back(kind);
+        const auto backend = backends_.find(kind);
+        if (backend == backends_.end())
+            return nullptr;
+        auto* window = new FakeWindow();
+        window->fits = backend->second.fits;
+        window->createSucceeds = backend->second.createSucceeds;
+        window->journal = &journal;
+        const size_t index = windows.size();
+        windows.push_back(window);
+        windowDeleted.push_back(false);
+        window->onDestroy = [this, index] { windowDeleted[index] = true; };
+        return window;
+    }
+    std::u16string ProgramFolder() const override { return programFolder_; }
+    void InstallCrashHandling() override {}
+
+private:
+    std::u16string programFolder_;
+    std::map<int, Backend> backends_;
+};
+
+class StartupTest : public ::testing::Test {
+protected:
+    StartupTest() { logdetail::ResetForTests(); }
+    ~StartupTest() override { logdetail::ResetForTests(); }
+
+    std::u16string programFolder() const { return platform::WideFromPath(program_.str()); }
+    void ship(const std::string& relative, const std::string& contents) const { program_.write(relative, contents); }
+    void shipPicture(const std::string& relative) const
+    {
+        KImage image;
+        image.setPixels(4, 4, true, KImage::allocatePixels(4, 4));
+        std::fill_n(image.pixels, 16, KImage::pixel(1, 2, 3, 255));
+        unsigned char* data = nullptr;
+        size_t size = 0;
+        ASSERT_TRUE(KImage::encode(K_IMAGE_PNG, &data, &size, image));
+        ship(relative, std::string(reinterpret_cast<char*>(data), size));
+        std::free(data);
+    }
+
+    // The log's texts without their time stamps.
+    std::vector<std::string> logTexts() const
+    {
+        std::istringstream in(testsupport::ReadFile(user_.path("log.txt")));
+        std::vector<std::string> out;
+        for (std::string line; std::getline(in, line);)
+            out.push_back(line.size() > 10 ? line.substr(10) : line);
+        return out;
+    }
+
+    static std::string Properties(const std::string& entries)
+    {
+        return "<Properties>\n" + entries + "</Properties>\n";
+    }
+
+    // Instance locks of their own, so that tests running side by side do not see each other.
+    testsupport::TempDir runtime_;
+    testsupport::ScopedEnv runtimeEnv_{"XDG_RUNTIME_DIR", runtime_.str()};
+    testsupport::UserFolderSandbox user_;
+    testsupport::TempDir program_;
+    // Start-up makes the program folder the working folder; the test's own comes back afterwards.
+    std::filesystem::path previousFolder_ = std::filesystem::current_path();
+    testsupport::WorkingFolder workingFolder_{previousFolder_};
+};
+
+size_t IndexOf(const std::vector<std::string>& lines, const std::string& text)
+{
+    const auto found = std::find_if(lines.begin(), lines.end(),
+                                    [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    return found == lines.end() ? std::string::npos : static_cast<size_t>(found - lines.begin());
+}
+
+TEST_F(StartupTest, InitRunsInOrderAndLeavesTheGameReadyToRun)
+{
+    ship("res/resdb/settings.xml", Properties("<Integer id=\"MusicVolume\">40</Integer>\n"));
+    ship("Res/resdb/preEndSymbols.xml", "<PreEnd>.,!</PreEnd>\n");
+    ship("res/resdb/strings.xml", "<Stringlist lang=\"en\"><Text id=\"TT_A\">Alpha</Text></Stringlist>\n");
+    program_.write("Res/Scenes/CH1-StreetNew/scene_base.xml", "");
+    shipPicture("Res/images/map.png");
+    ship("res/resdb/resources.xml", "<ResourceManifest>\n"
+                                    "<Resources id=\"map\"><Image id=\"IMAGE_MAP\" path=\"Res/images/map.png\"/></Resources>\n"
+                                    "<Resources id=\"later\"><Image id=\"IMAGE_LATER\" path=\"Res/images/map.png\"/></Resources>\n"
+                                    "</ResourceManifest>\n");
+    program_.write("Res/Scenes/.svn/entries", "");
+
+    // Pictures load through a renderer.
+    gfxtest::RecordingRenderer renderer;
+    StartupApp app(programFolder(), {{3, {}}});
+    ASSERT_TRUE(app.Init());
+
+    EXPECT_EQ(std::filesystem::canonical(std::filesystem::current_path()), std::filesystem::canonical(program_.path()));
+    const std::vector<std::string> lines = logTexts();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "Start log: Quintarra: Lumbrisk Collector's Edition 1.0");
+    // The shipped settings were read; the player's settings and then the properties file were
+    // looked for, in that order.
+    const size_t userSettings = IndexOf(lines, "Properties File not found: \"" + user_.path("settings.xml"));
+    const size_t properties = IndexOf(lines, "Properties File not found: \"res/resdb/default.xml\"");
+    EXPECT_EQ(IndexOf(lines, "res/resdb/settings.xml"), std::string::npos);
+    ASSERT_NE(userSettings, std::string::npos);
+    ASSERT_NE(properties, std::string::npos);
+    EXPECT_LT(userSettings, properties);
+
+    // The first renderer worked: the window of the logical size, windowed, with the title.
+    EXPECT_EQ(app.triedKinds, (std::vector<int>{3}));
+    EXPECT_EQ(app.GetRendererKind(), 3);
+    ASSERT_NE(app.window(), nullptr);
+    ASSERT_EQ(app.window()->createRequests.size(), 1u);
+    const FakeWindow::GameWindowRequest& request = app.window()->createRequests[0];
+    EXPECT_EQ(request.width, 1024);
+    EXPECT_EQ(request.height, 768);
+    EXPECT_EQ(request.depth, 32);
+    EXPECT_TRUE(request.windowed);
+    EXPECT_EQ(request.title, "Quintarra: Lumbrisk Collector's Edition");
+    EXPECT_EQ(app.window()->aspectCorrections, (std::vector<bool>{true}));
+    EXPECT_EQ(app.window()->alphaTests, (std::vector<std::pair<bool, uint8_t>>{{true, 1}}));
+    // The game waits for no vertical sync, so the window sets no frame limit of its own.
+    EXPECT_EQ(app.window()->maxFrameRates, (std::vector<int>{-1}));
+    EXPECT_NE(app.window()->eventCallback, nullptr);
+    EXPECT_NE(app.window()->messageHook, nullptr);
+
+    ASSERT_NE(app.GetMusicManager(), nullptr);
+    EXPECT_NE(app.GetSoundManager(), nullptr);
+    ASSERT_NE(app.GetWidgetManager(), nullptr);
+    EXPECT_EQ(app.GetMusicVolume(), 40);
+    ASSERT_NE(app.GetSettings(), nullptr);
+    EXPECT_NE(app.GetProperties(), nullptr);
+
+    ASSERT_NE(app.GetStringManager(), nullptr);
+    EXPECT_EQ(app.GetStringManager()->GetString(u"TT_A"), u"Alpha");
+    EXPECT_EQ(app.GetStringManager()->GetLanguage(), u"en");
+    EXPECT_TRUE(app.noCurrentUser);
+    EXPECT_FALSE(app.damagedProfileDeleted);
+    // The manifest is read and the map group loaded at once; other groups wait.
+    ASSERT_NE(app.GetResourceManager(), nullptr);
+    EXPECT_TRUE(app.GetResourceManager()->IsGroupLoaded(u"map"));
+    EXPECT_FALSE(app.GetResourceManager()->IsGroupLoaded(u"later"));
+    EXPECT_TRUE(app.GetResourceManager()->GetLoadedImage(u"IMAGE_MAP"));
+    ASSERT_NE(app.vertexAnimationManager, nullptr);
+    EXPECT_EQ(app.vertexAnimationManager->GetSourceFolders(),
+              (std::vector<std::u16string>{u"Res/Scenes/CH1-StreetNew/VAO"}));
+}
+
+TEST_F(StartupTest, ManifestThatDoesNotParseIsShownAndStartUpGoesOn)
+{
+    platform::MessageBoxService::setHeadless(true);
+    platform::MessageBoxService::clearRecorded();
+    ship("res/resdb/resources.xml", "<Resources id=\"map\"/>\n");
+    ship("res/resdb/strings.xml", "<Stringlist lang=\"en\"><Text id=\"TT_A\">Alpha</Text></Stringlist>\n");
+    StartupApp app(programFolder(), {{3, {}}});
+    ASSERT_TRUE(app.Init());
+    const std::vector<platform::RecordedMessageBox> boxes = platform::MessageBoxService::recorded();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0].caption, "Resourse.xml Error!!!");
+    EXPECT_NE(boxes[0].text.find("Expecting ResourceManifest tag."), std::string::npos) << boxes[0].text;
+    // The string table and the rest still came.
+    EXPECT_EQ(app.GetStringManager()->GetString(u"TT_A"), u"Alpha");
+    EXPECT_NE(app.splashWidget, nullptr);
+}
+
+TEST_F(StartupTest, WindowFactoryTriesTheRenderersInOrderUntilOneWorks)
+{
+    struct Case {
+        const char* name;
+        std::map<int, Backend> backends;
+        std::vector<int> tried;
+        int kind;             // the renderer kind left recorded
+        size_t windowUsed;    // index of the window kept, or npos without a window
+    };
+    const size_t none = std::string::npos;
+    const Case cases[] = {
+        {"Direct3D 9 works", {{3, {}}, {0, {}}, {1, {}}}, {3}, 3, 0},
+        {"only OpenGL exists", {{1, {}}}, {3, 0, 1}, 1, 0},
+        {"Direct3D 9 cannot make its window", {{3, {true, false}}, {0, {}}}, {3, 0}, 0, 1},
+        {"nothing works", {{3, {true, false}}, {1, {true, false}}}, {3, 0, 1}, 1, none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logdetail::ResetForTests();
+        StartupApp app(programFolder(), c.backends);
+        const bool started = app.Init();
+        EXPECT_EQ(app.triedKinds, c.tried);
+        EXPECT_EQ(app.GetRendererKind(), c.kind);
+        if (c.windowUsed == none) {
+            EXPECT_FALSE(started);
+            EXPECT_TRUE(app.IsQuitting());
+            EXPECT_EQ(app.GetWindow(), nullptr);
+            EXPECT_EQ(app.GetWidgetManager(), nullptr);
+            EXPECT_NE(IndexOf(logTexts(), "Zuvo:ZuvoAppBase::Init :Error: Creating Render Device!"), std::string::npos);
+        } else {
+            EXPECT_TRUE(started);
+            EXPECT_EQ(app.window(), app.windows[c.windowUsed]);
+        }
+        // Every window object that failed was deleted at once.
+        for (size_t i = 0; i < app.windows.size(); ++i)
+            EXPECT_EQ(app.windowDeleted[i], i != c.windowUsed) << "window " << i;
+    }
+}
+
+TEST_F(StartupTest, WindowThatDoesNotFitTheDesktopRunsFullScreenAndLocked)
+{
+    StartupApp app(programFolder(), {{3, {false, true}}});
+    ASSERT_TRUE(app.Init());
+    ASSERT_EQ(app.window()->createRequests.size(), 1u);
+    EXPECT_FALSE(app.window()->createRequests[0].windowed);
+    EXPECT_FALSE(app.IsWindowed());
+    EXPECT_TRUE(app.IsWindowedLocked());
+    app.ToggleWindowed();
+    EXPECT_TRUE(app.window()->toggleRequests.empty());
+    EXPECT_FALSE(app.IsWindowed());
+}
+
+TEST_F(StartupTest, SecondInstanceEndsBeforeDoingAnything)
+{
+    // The process's own claim of the name (left by an earlier start in this process) goes first, so
+    // that the holder below stands for another running copy.
+    platform::SingleInstance::ClaimForProcess("StartupTest-elsewhere");
+    platform::SingleInstance runningCopy(kInstanceName, platform::SingleInstance::CurrentUserKey());
+    ASSERT_FALSE(runningCopy.anotherIsRunning());
+
+    StartupApp app(programFolder(), {{3, {}}});
+    EXPECT_FALSE(app.Init());
+    EXPECT_TRUE(app.triedKinds.empty());
+    EXPECT_EQ(app.GetSettings(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(user_.path("log.txt")));
+    EXPECT_EQ(std::filesystem::current_path(), previousFolder_);
+}
+
+TEST_F(StartupTest, SettingsFilesApplyTheirTypedKeysInOrder)
+{
+    ship("res/resdb/settings.xml", Properties("<Boolean id=\"IsWindowed\">false</Boolean>\n"
+                                              "<String id=\"MusicVolume\">20</String>\n"
+                                              "<Integer id=\"SfxVolume\">30</Integer>\n"
+                                              "<Boolean id=\"WaitForVSync\">true</Boolean>\n"));
+    std::filesystem::create_directories(user_.folder());
+    std::ofstream(user_.path("settings.xml")) << Properties("<Boolean id=\"IsWindowed\">true</Boolean>\n"
+                                                            "<Boolean id=\"Muted\">true</Boolean>\n");
+    StartupApp app(programFolder(), {{3, {}}});
+    ASSERT_TRUE(app.Init());
+    // The player's file wins over the shipped one.
+    EXPECT_TRUE(app.IsWindowed());
+    // A volume stored as a string is no integer: the default stays.
+    EXPECT_EQ(app.GetMusicVolume(), 85);
+    // Muted from the start: the music volume keeps its value, the effect volume reads 0.
+    EXPECT_TRUE(app.IsMuted());
+    EXPECT_EQ(app.GetSoundVolume(), 0);
+    EXPECT_TRUE(app.IsVSyncOn());
+    EXPECT_EQ(app.window()->maxFrameRates, (std::vector<int>{0}));
+
+    int value = 7;
+    EXPECT_FALSE(app.ReadSettingInteger(u"MusicVolume", &value));
+    EXPECT_EQ(value, 7);
+    EXPECT_FALSE(app.ReadSettingInteger(u"SfxVolume", nullptr));
+    std::u16string text;
+    EXPECT_TRUE(app.ReadSettingString(u"MusicVolume", &text));
+    EXPECT_EQ(text, u"20");
+}
+
+TEST_F(StartupTest, ShutdownTearsDownInOrderAndWritesTheSettings)
+{
+    StartupApp app(programFolder(), {{3, {}}});
+    ASSERT_TRUE(app.Init());
+    ASSERT_TRUE(Zuvo::AddUser(u"Ada"));
+    Zuvo::Profile::GetInstance()->SetInt(u"LAST_STEP", 12);
+    app.GetWidgetManager()->AddWidget(new apptest::RecordingWidget("Screen", app.journal));
+    app.SetGlobalMusicVolume(33);
+    app.SetGlobalSoundVolume(44);
+    app.Mute(false);
+    app.Mute(true); // an automatic mute is not the player's choice
+    app.journal.clear();
+
+    bool checkedAtTerminate = false;
+    app.window()->onTerminate = [&] {
+        checkedAtTerminate = true;
+        EXPECT_EQ(app.GetMusicManager(), nullptr);
+        EXPECT_EQ(app.GetSoundManager(), nullptr);
+        EXPECT_EQ(app.GetSettings(), nullptr);
+        EXPECT_EQ(app.GetProperties(), nullptr);
+        EXPECT_TRUE(std::filesystem::exists(user_.path("settings.xml")));
+    };
+    app.Quit();
+    EXPECT_EQ(app.Start(), 0);
+    EXPECT_TRUE(checkedAtTerminate);
+    EXPECT_EQ(app.journal, (Journal{"Screen.~", "terminate"}));
+    EXPECT_EQ(app.GetWidgetManager()->GetChildren().size(), 0u);
+    EXPECT_NE(IndexOf(logTexts(), "Seconds       = "), std::string::npos);
+
+    Zuvo::ZuvoProperties written;
+    ASSERT_TRUE(Zuvo::ZuvoPropertiesParser(&written).ParsePropertiesFile(platform::WideFromPath(user_.path("settings.xml"))));
+    EXPECT_TRUE(written.GetBoolean(u"IsWindowed", false));
+    EXPECT_EQ(written.GetInteger(u"MusicVolume", 0), 33);
+    // The player's effect volume, although muting leaves 0 in the stored one.
+    EXPECT_EQ(written.GetInteger(u"SfxVolume", 0), 44);
+    EXPECT_TRUE(written.GetBoolean(u"Muted", false));
+    EXPECT_FALSE(written.GetBoolean(u"WaitForVSync", true));
+    EXPECT_FALSE(written.GetBoolean(u"IsBuferedRender", true));
+    // Written in one piece: nothing else was left in the folder.
+    for (const auto& entry : std::filesystem::directory_iterator(user_.folder()))
+        EXPECT_TRUE(entry.path().filename() == "settings.xml" || entry.path().filename() == "log.txt" ||
+                    entry.path().filename() == "users")
+            << entry.path();
+
+    // The profile holds the state at the moment of quitting.
+    Zuvo::Profile::GetInstance()->SetInt(u"LAST_STEP", 0);
+    ASSERT_TRUE(Zuvo::Profile::GetInstance()->LoadUser(0, true));
+    EXPECT_EQ(Zuvo::Profile::GetInstance()->GetInt(u"LAST_STEP", 0), 12);
+}
+
+struct MadeCursor {
+    int hotX, hotY, width, height;
+    std::vector<uint8_t> andMask, xorMask;
+};
+std::vector<MadeCursor> madeCursors;
+std::vector<HCURSOR> releasedCursors;
+HCURSOR OpenHandTag()
+{
+    static int tag;
+    return reinterpret_cast<HCURSOR>(&tag);
+}
+
+TEST_F(StartupTest, OpenHandCursorIsMadeWithTheWindowAndReleasedWithTheApplication)
+{
+    madeCursors.clear();
+    releasedCursors.clear();
+    platform::InstallMaskCursorMaker(
+        [](int hotX, int hotY, int width, int height, const uint8_t* andMask, const uint8_t* xorMask) {
+            const size_t bytes = static_cast<size_t>(width * height / 8);
+            madeCursors.push_back({hotX, hotY, width, height, {andMask, andMask + bytes}, {xorMask, xorMask + bytes}});
+            return OpenHandTag();
+        },
+        [](HCURSOR cursor) { releasedCursors.push_back(cursor); });
+    {
+        StartupApp app(programFolder(), {{3, {}}});
+        ASSERT_TRUE(app.Init());
+        ASSERT_EQ(madeCursors.size(), 1u);
+        const MadeCursor& made = madeCursors[0];
+        EXPECT_EQ(made.hotX, 15);
+        EXPECT_EQ(made.hotY, 10);
+        EXPECT_EQ(made.width, 32);
+        EXPECT_EQ(made.height, 32);
+        ASSERT_EQ(made.andMask.size(), 128u);
+        const auto bit = [](const std::vector<uint8_t>& mask, int x, int y) {
+            return (mask[static_cast<size_t>(y * 32 + x) / 8] >> (7 - x % 8)) & 1;
+        };
+        // Transparent ground, an opaque white inside at the hot spot, a black outline beside it.
+        EXPECT_EQ(bit(made.andMask, 0, 0), 1);
+        EXPECT_EQ(bit(made.andMask, 31, 31), 1);
+        EXPECT_EQ(bit(made.andMask, 15, 10), 0);
+        EXPECT_EQ(bit(made.xorMask, 15, 10), 1);
+        EXPECT_EQ(bit(made.andMask, 14, 10), 0);
+        EXPECT_EQ(bit(made.xorMask, 14, 10), 0);
+        app.SetCursor(Zuvo::ZuvoAppBase::kCursorOpenHand);
+        EXPECT_EQ(app.window()->cursors.back(), OpenHandTag());
+        EXPECT_TRUE(releasedCursors.empty());
+    }
+    EXPECT_EQ(releasedCursors, (std::vector<HCURSOR>{OpenHandTag()}));
+    platform::InstallMaskCursorMaker(nullptr, nullptr);
+}
+
+TEST_F(StartupTest, BufferedRenderDrawsIntoAnOffscreenTargetCopiedToTheWindow)
+{
+    ship("res/resdb/settings.xml", Properties("<Boolean id=\"IsBuferedRender\">true</Boolean>\n"));
+    {
+        // Without a renderer no target can be made: buffered render goes off.
+        StartupApp app(programFolder(), {{3, {}}});
+        ASSERT_TRUE(app.Init());
+        bool buffered = false;
+        app.WriteSettings();
+        ASSERT_TRUE(app.ReadSettingBoolean(u"IsBuferedRender", &buffered));
+        EXPECT_FALSE(buffered);
+    }
+    std::filesystem::remove(user_.path("settings.xml"));
+    gfxtest::RecordingRenderer renderer;
+    StartupApp app(programFolder(), {{3, {}}});
+    ASSERT_TRUE(app.Init());
+    const std::vector<std::string> made = renderer.take();
+    EXPECT_NE(std::find(made.begin(), made.end(), "p1.makeRenderTarget 1024x768"), made.end());
+    EXPECT_NE(std::find(made.begin(), made.end(), "p1.clearRenderTarget"), made.end());
+    app.PreLoop();
+    app.ProcessFrame();
+    const std::vector<std::string> frame = renderer.take();
+    const auto at = [&](const std::string& line) { return std::find(frame.begin(), frame.end(), line) - frame.begin(); };
+    ASSERT_LT(at("p1.setTextureWrap 2"), static_cast<long>(frame.size()));
+    EXPECT_LT(at("p1.setTextureQuality 1"), at("p1.setTextureWrap 2"));
+    // After the present the off-screen image is the drawing target again.
+    EXPECT_EQ(frame.back(), "p1.beginRenderToTarget");
+    app.WriteSettings();
+    bool buffered = false;
+    ASSERT_TRUE(app.ReadSettingBoolean(u"IsBuferedRender", &buffered));
+    EXPECT_TRUE(buffered);
+}
+
+TEST_F(StartupTest, LosingTheFocusWritesTheSettings)
+{
+    StartupApp app(programFolder(), {{3, {}}});
+    ASSERT_TRUE(app.Init());
+    app.SetGlobalMusicVolume(12);
+    KWindowEvent deactivated{};
+    deactivated.type = K_EVENT_DEACTIVATED;
+    app.window()->eventCallback(&deactivated);
+    Zuvo::ZuvoProperties written;
+    ASSERT_TRUE(Zuvo::ZuvoPropertiesParser(&written).ParsePropertiesFile(platform::WideFromPath(user_.path("settings.xml"))));
+    EXPECT_EQ(written.GetInteger(u"MusicVolume", 0), 12);
+}
+
+TEST_F(StartupTest, WritingOneSettingCanSaveTheStoreAtOnce)
+{
+    StartupApp app(programFolder(), {{3, {}}});
+    EXPECT_FALSE(app.WriteSettingInteger(u"VoiceVolume", 10, true)); // no store before start-up
+    ASSERT_TRUE(app.Init());
+    EXPECT_TRUE(app.WriteSettingInteger(u"VoiceVolume", 10, false));
+    EXPECT_FALSE(std::filesystem::exists(user_.path("settings.xml")));
+    EXPECT_TRUE(app.WriteSettingString(u"Name", u"x", true));
+    Zuvo::ZuvoProperties written;
+    ASSERT_TRUE(Zuvo::ZuvoPropertiesParser(&written).ParsePropertiesFile(platform::WideFromPath(user_.path("settings.xml"))));
+    EXPECT_EQ(written.GetInteger(u"VoiceVolume", 0), 10);
+    EXPECT_EQ(written.GetString(u"Name", u""), u"x");
+}
+
+} // namespace

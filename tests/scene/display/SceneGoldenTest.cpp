@@ -1,0 +1,215 @@
+// A test scene drawn by the OpenGL back end under the private X server and compared with a golden
+// picture (tests/scene/data/golden/scene_frame.png): sprites plain, mirrored, turned and cropped, a
+// cell of the sheet, an animated sprite at a known time, a text, and a fade overlay a quarter of the
+// way to black over all of it. The test also names the pixels that must be what they are and why, so
+// that a wrong golden picture cannot hide a fault.
+
+#include "app/KResource.h"
+#include "app/KResourceArchiveDirect.h"
+#include "app/WidgetManager.h"
+#include "app/ZuvoAppBase.h"
+#include "gfx/FontManager.h"
+#include "gfx/Graphics.h"
+#include "gfx/ImageManager.h"
+#include "gfx/text/KText.h"
+#include "gfx/text/TextBatch.h"
+#include "objects/AnimSprite.h"
+#include "objects/Sprite.h"
+#include "objects/Text.h"
+#include "platform/MessageBoxService.h"
+#include "render/Factories.h"
+#include "render/KBatch.h"
+#include "render/gl/KWindowGL.h"
+#include "resources/ResourceManager.h"
+#include "scene/ShadowSceneWidget.h"
+#include "scene/ZuvoScene.h"
+#include "tests/support/GoldenImage.h"
+#include "tests/support/PrivateDisplay.h"
+#include "tests/support/WorkingFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Zuvo;
+
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 240;
+
+// The application as start-up leaves it: an OpenGL window, the caches, the resource manager with the
+// scene tests' manifest, and the widget manager the fade overlay joins.
+class GoldenApp : public ZuvoAppBase {
+public:
+    GoldenApp()
+    {
+        window_.reset(createKWindow(kRendererOpenGL));
+        SetSize(kWidth, kHeight);
+        imageManager_ = new ImageManager();
+        fontManager_ = new FontManager();
+        resources_ = std::make_unique<ResourceManager>();
+        resourceManager_ = resources_.get();
+        widgetManager_ = std::make_unique<WidgetManager>(this);
+        widgetManager_->SetRects(Rect{0, 0, kWidth, kHeight}, Rect{0, 0, kWidth, kHeight});
+    }
+    ~GoldenApp() override
+    {
+        resourceManager_ = nullptr;
+        resources_.reset();
+    }
+    KWindowGL* window() { return static_cast<KWindowGL*>(window_.get()); }
+
+private:
+    std::unique_ptr<ResourceManager> resources_;
+};
+
+// A pixel as read back: red in the low byte.
+constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b)
+{
+    return 0xFF000000u | b << 16 | g << 8 | r;
+}
+
+// A channel under the overlay: black at alpha 63 leaves 192 of every 255.
+constexpr uint32_t Dimmed(uint32_t channel)
+{
+    return channel * (255 - 63) / 255;
+}
+
+class SceneGoldenTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        testsupport::UsePrivateDisplay();
+        platform::MessageBoxService::setHeadless(true);
+        KResource::setFileSystemArchive(new KResourceArchiveDirect);
+        // As start-up sets them: wide text, and bitmap glyphs on their own pages with their offsets.
+        KText::setDefaultEncoding(EncodingWide);
+        KText::setGlyphMetrics(true);
+        app = std::make_unique<GoldenApp>();
+        ASSERT_TRUE(app->window()->createGameWindow(kWidth, kHeight, -1, true, "Scene"));
+        app->window()->setMaxFrameRate(-1);
+        app->window()->setWorldView(0, 0, 0, 1, true);
+        ASSERT_TRUE(app->GetResourceManager()->ParseResourcesFile(u"res/scene.xml"));
+        graphics = std::make_unique<Graphics>();
+    }
+    void TearDown() override
+    {
+        overlay.reset();
+        scene.reset();
+        graphics.reset();
+        Graphics::EndCurrentTarget();
+        delete textdetail::ReplaceSharedTextBatchForTests(nullptr);
+        app.reset();
+        renderdetail::ResetRendererKindForTests();
+        KText::setDefaultEncoding(Encoding8Bit);
+        KText::setGlyphMetrics(false);
+    }
+
+    testsupport::WorkingFolder folder{ZUVO_TEST_DATA_DIR};
+    testsupport::GoldenImage golden{std::string(ZUVO_TEST_DATA_DIR) + "/golden", ZUVO_BUILD_DIR};
+    std::unique_ptr<GoldenApp> app;
+    std::unique_ptr<Graphics> graphics;
+    std::unique_ptr<ZuvoScene> scene;
+    std::unique_ptr<ShadowSceneWidget> overlay;
+};
+
+TEST_F(SceneGoldenTest, SpritesAnAnimationATextAndAFadeMakeTheExpectedFrame)
+{
+    scene = std::make_unique<ZuvoScene>(app.get());
+    // One scene unit a pixel.
+    scene->SetSceneReferenceSize(kWidth, kHeight);
+    scene->GetCamera(false).centreX = kWidth / 2.0f;
+    scene->GetCamera(false).centreY = kHeight / 2.0f;
+
+    // The arrow (32 x 16: left half red, right half white, a black 4 x 4 corner top left) at twice
+    // its size: plain, mirrored left-right, and a quarter turn clockwise.
+    scene->AddSprite(u"IMAGE_ARROW", 0, 60, 40, 64, 32, 1);
+    Sprite* mirrored = scene->AddSprite(u"IMAGE_ARROW", 0, 60, 100, 64, 32, 1);
+    mirrored->SetMirror(true, false);
+    Sprite* turned = scene->AddSprite(u"IMAGE_ARROW", 0, 160, 60, 64, 32, 1);
+    turned->SetRotation(90);
+    // Cell 4 of the sheet: cyan.
+    scene->AddSprite(u"IMAGE_SHEET", 4, 250, 40, 32, 32, 1);
+    // The red cell revealed from the left to half its width.
+    Sprite* revealed = scene->AddSprite(u"IMAGE_SHEET", 0, 60, 170, 64, 32, 1);
+    revealed->RevealFromLeft(0.5f);
+    // Cells 0 to 5 at 10 per second: a quarter second in, cell 2, blue.
+    scene->AddAnimSprite(u"ANIM_CYCLE", 250, 100, 32, 32, 1);
+    // "HELLO" in the bitmap font at its own size, white, centred in a box 120 wide.
+    auto* text = new Text(scene.get());
+    text->Place(0, 200, 170, 120, 24);
+    text->AddToScene(0);
+    text->SetFont(u"FONT_DEFAULT", -1);
+    text->SetText(u"HELLO");
+    text->alignment = Text::kAlignCentre;
+    scene->FlushQueues();
+    for (int i = 0; i < 25; ++i)
+        scene->Update();
+    // A fade out to black of 400 ms, 100 ms in: alpha trunc(100 / 400 x 255) = 63.
+    overlay = std::make_unique<ShadowSceneWidget>(ShadowSceneWidget::kFadeOutAndClose, nullptr, nullptr, 400, 0);
+    for (int i = 0; i < 10; ++i)
+        overlay->UpdateF(1.0f);
+    ASSERT_EQ(overlay->OverlayAlpha(), 63);
+
+    scene->Draw(graphics.get());
+    overlay->Draw(graphics.get());
+    const testsupport::Frame frame = testsupport::GoldenImage::readGameArea(*app->window());
+    EXPECT_TRUE(golden.matches(frame, "scene_frame"));
+
+    const uint32_t red = Rgb(Dimmed(255), 0, 0);
+    const uint32_t white = Rgb(Dimmed(255), Dimmed(255), Dimmed(255));
+    const uint32_t black = Rgb(0, 0, 0);
+    auto near = [&](int x, int y, uint32_t expected) {
+        const uint32_t got = frame.at(x, y);
+        for (int shift = 0; shift < 24; shift += 8) {
+            const int a = static_cast<int>(got >> shift & 0xFF);
+            const int b = static_cast<int>(expected >> shift & 0xFF);
+            if (std::abs(a - b) > 2)
+                return testing::AssertionFailure() << "(" << x << ", " << y << ") is " << testsupport::DescribePixel(got)
+                                                   << ", not " << testsupport::DescribePixel(expected);
+        }
+        return testing::AssertionSuccess();
+    };
+    // The plain arrow covers 28..92 x 24..56: its black corner, red left half and white right half.
+    EXPECT_TRUE(near(30, 26, black)) << "the corner square, at twice its size";
+    EXPECT_TRUE(near(45, 50, red));
+    EXPECT_TRUE(near(80, 40, white));
+    EXPECT_TRUE(near(20, 40, black)) << "the cleared background left of it";
+    // Mirrored (84..116 high): white on the left, red on the right, the corner at the top right.
+    EXPECT_TRUE(near(40, 110, white));
+    EXPECT_TRUE(near(75, 110, red));
+    EXPECT_TRUE(near(89, 86, black)) << "the mirrored corner";
+    // Turned a quarter clockwise about (160, 60): 144..176 x 28..92, the red half on top and the
+    // corner at the top right.
+    EXPECT_TRUE(near(160, 45, red));
+    EXPECT_TRUE(near(160, 80, white));
+    EXPECT_TRUE(near(173, 31, black)) << "the turned corner";
+    EXPECT_TRUE(near(135, 60, black)) << "nothing left of the turned box";
+    // Cell 4 is cyan, the animation shows blue.
+    EXPECT_TRUE(near(250, 40, Rgb(0, Dimmed(255), Dimmed(255))));
+    EXPECT_TRUE(near(250, 100, Rgb(0, 0, Dimmed(255))));
+    // The reveal shows the left half (28..60) of the red cell and nothing of its right half.
+    EXPECT_TRUE(near(40, 170, red));
+    EXPECT_TRUE(near(75, 170, black));
+    // The text: white glyphs centred on x = 200, their tops 9 above the centre line plus the glyphs'
+    // drop of 2, 14 pixels high.
+    int first = kWidth;
+    int last = -1;
+    int top = kHeight;
+    int bottom = -1;
+    for (int y = 140; y < 200; ++y)
+        for (int x = 120; x < 280; ++x)
+            if ((frame.at(x, y) & 0xFF) > 100) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    EXPECT_NEAR((first + last) / 2.0, 200.0, 2.0) << "centred in its box";
+    EXPECT_EQ(top, 170 - 9 + 2);
+    EXPECT_EQ(bottom, top + 13);
+    EXPECT_TRUE(near(first + 1, top + 5, white)) << "the H's left stem";
+}
+
+} // namespace

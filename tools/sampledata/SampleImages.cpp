@@ -1,0 +1,96 @@
+#include "tools/sampledata/SampleImages.h"
+
+#include "tools/sampledata/LabelRenderer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+namespace sampledata {
+namespace {
+
+constexpr uint32_t kBorderColour = KImage::pixel(240, 230, 200, 255);
+constexpr uint32_t kLabelColour = KImage::pixel(255, 255, 255, 255);
+
+[[noreturn]] void fail(const std::string& what)
+{
+    std::fprintf(stderr, "make_sample_data: %s\n", what.c_str());
+    std::exit(1);
+}
+
+} // namespace
+
+KImage makeImage(int width, int height, uint32_t colour)
+{
+    KImage image;
+    uint32_t* pixels = KImage::allocatePixels(width, height);
+    if (!pixels)
+        fail("out of memory");
+    std::fill_n(pixels, static_cast<size_t>(width) * static_cast<size_t>(height), colour);
+    image.setPixels(width, height, true, pixels);
+    return image;
+}
+
+void blendPixel(KImage& image, int x, int y, uint32_t colour)
+{
+    if (x < 0 || y < 0 || x >= image.width || y >= image.height)
+        return;
+    uint32_t& target = image.pixels[static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)];
+    const uint32_t a = KImage::alpha(colour);
+    const uint32_t targetAlpha = KImage::alpha(target);
+    const uint32_t outAlpha = a + targetAlpha * (255 - a) / 255;
+    if (outAlpha == 0) {
+        target = 0;
+        return;
+    }
+    const auto mix = [&](uint32_t source, uint32_t destination) {
+        return (source * a + destination * targetAlpha * (255 - a) / 255) / outAlpha;
+    };
+    target = KImage::pixel(mix(KImage::red(colour), KImage::red(target)),
+                           mix(KImage::green(colour), KImage::green(target)),
+                           mix(KImage::blue(colour), KImage::blue(target)), outAlpha);
+}
+
+void fillRect(KImage& image, int x, int y, int width, int height, uint32_t colour)
+{
+    for (int row = y; row < y + height; ++row)
+        for (int column = x; column < x + width; ++column)
+            blendPixel(image, column, row, colour);
+}
+
+void drawBorder(KImage& image, int thickness, uint32_t colour)
+{
+    fillRect(image, 0, 0, image.width, thickness, colour);
+    fillRect(image, 0, image.height - thickness, image.width, thickness, colour);
+    fillRect(image, 0, thickness, thickness, image.height - 2 * thickness, colour);
+    fillRect(image, image.width - thickness, thickness, thickness, image.height - 2 * thickness, colour);
+}
+
+KImage labelledPanel(LabelRenderer& labels, int width, int height, uint32_t background, const std::string& label)
+{
+    KImage image = makeImage(width, height, background);
+    drawBorder(image, std::max(1, std::min(width, height) / 24), kBorderColour);
+    // The largest size that keeps the label inside the panel with a margin.
+    int size = std::max(6, std::min(height * 2 / 5, 96));
+    while (size > 6 && labels.textWidth(label, size) > width * 9 / 10)
+        --size;
+    labels.drawCentred(image, label, width / 2, height / 2, size, kLabelColour);
+    return image;
+}
+
+void writePng(const KImage& image, const std::filesystem::path& path)
+{
+    unsigned char* data = nullptr;
+    size_t size = 0;
+    if (!KImage::encode(K_IMAGE_PNG, &data, &size, image))
+        fail("cannot encode " + path.string());
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::free(data);
+    if (!out)
+        fail("cannot write " + path.string());
+}
+
+} // namespace sampledata

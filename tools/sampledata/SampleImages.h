@@ -1,0 +1,28 @@
+#pragma once
+// Placeholder pictures of the sample data: filled panels with a border and a centred label,
+// written as PNG through the engine's own encoder.
+
+#include "gfx/KImage.h"
+
+#include <filesystem>
+#include <string>
+
+namespace sampledata {
+
+class LabelRenderer;
+
+// A picture of the size filled with one colour.
+KImage makeImage(int width, int height, uint32_t colour);
+// Straight-alpha "over" blending of one pixel; outside the picture nothing happens.
+void blendPixel(KImage& image, int x, int y, uint32_t colour);
+void fillRect(KImage& image, int x, int y, int width, int height, uint32_t colour);
+// A border of the thickness just inside the edges.
+void drawBorder(KImage& image, int thickness, uint32_t colour);
+
+// A panel with a border and the label in the middle, sized to fit the panel.
+KImage labelledPanel(LabelRenderer& labels, int width, int height, uint32_t background, const std::string& label);
+
+// Ends the program when the picture cannot be encoded or written.
+void writePng(const KImage& image, const std::filesystem::path& path);
+
+} // namespace sampledata
