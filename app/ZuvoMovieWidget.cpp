@@ -9,6 +9,8 @@
 #include "audio/ZuvoMovie.h"
 #include "gfx/Graphics.h"
 #include "gfx/ZuvoFont.h"
+#include "objects/AnimSprite.h"
+#include "objects/ObjMouseListener.h"
 #include "platform/Clock.h"
 #include "render/KGraphic.h"
 #include "resources/ResourceManager.h"
@@ -91,6 +93,33 @@ std::vector<std::u16string> WrapCharacters(ZuvoFont* font, std::u16string text, 
 
 } // namespace
 
+// Ends the movie on a single left click while it is neither ending nor closed.
+class ZuvoMovieWidget::SkipButton : public AnimSprite, public ObjMouseListener {
+public:
+    explicit SkipButton(ZuvoMovieWidget* owner) : AnimSprite(owner), owner_(owner)
+    {
+        const SceneCamera& hud = owner->GetCamera(true);
+        SetImage(u"IMAGE_cut-scene-skip-button", 0);
+        Place(1, hud.centreX + hud.referenceWidth * 0.5f - 68.0f, 26.0f, 136.0f, 58.0f);
+        EnableMouse(true);
+        SetMouseListener(this);
+        SetHoverPriority(true);
+        AddToScene(kHudLayer);
+    }
+
+    void OnMouseDown(BaseGameObj*, float, float, int button, int clickCount) override
+    {
+        if (button != 0 || clickCount != 1 || owner_->closed_ || owner_->closing_)
+            return;
+        if (owner_->callbacks_)
+            owner_->callbacks_->OnMovieEnding();
+        owner_->BeginClose();
+    }
+
+private:
+    ZuvoMovieWidget* owner_;
+};
+
 ZuvoMovieWidget::ZuvoMovieWidget(ZuvoAppBase* app, const std::u16string& file, int musicStream,
                                  const std::vector<SubtitleLine>* subtitles, ZuvoMovieWidget_Callbacks* callbacks,
                                  float fadeInMs, float fadeOutMs, float endWaitSeconds, bool subtitleBand,
@@ -136,6 +165,12 @@ void ZuvoMovieWidget::SetReferenceSpace(bool wide)
     skipButtonMode_ = true;
     SetSceneReferenceSize(wide ? 1280.0f : 1024.0f, 768.0f);
     SetHudReferenceSize(wide ? 1280.0f : 1024.0f, 768.0f);
+    for (bool hud : {false, true}) {
+        GetCamera(hud).centreX = 640.0f;
+        GetCamera(hud).centreY = 384.0f;
+    }
+    if (!skipButton_)
+        skipButton_ = new SkipButton(this);
 }
 
 void ZuvoMovieWidget::Resize(int newX, int newY, int newWidth, int newHeight)

@@ -8,7 +8,6 @@
 #include "audio/KSound.h"
 #include "audio/KVideo.h"
 #include "audio/ZuvoMovie.h"
-#include "gfx/FontManager.h"
 #include "gfx/ZuvoFont.h"
 #include "platform/Clock.h"
 #include "platform/PathResolver.h"
@@ -46,16 +45,17 @@ std::u16string MoviePath(const char* name)
 // each is an object of its own.
 constexpr char kManifest[] = R"(<ResourceManifest>
   <Resources id="fonts">
-    <SetDefaults path="fonts"/>
+    <SetDefaults path="res/fonts"/>
     <Font id="FONT_VANI20" path="pixel.xml" variant="twenty"/>
     <Font id="FONT_VANI24" path="pixel.xml" variant="twentyfour"/>
     <Font id="GRELLWICK_FONT14_2" path="pixel.xml" variant="fourteen"/>
+    <SetDefaults path="res"/>
+    <Image id="IMAGE_cut-scene-skip-button" path="sheet.png"/>
   </Resources>
 </ResourceManifest>
 )";
 
-// The movie application: music starts are written to the journal; string table and resource
-// manager are the test's.
+// The movie application: music starts are written to the journal; the string table is the test's.
 class MovieApp : public scenetest::SceneApp {
 public:
     explicit MovieApp(Journal& journal) : SceneApp(journal), journal_(journal) {}
@@ -65,7 +65,6 @@ public:
                            (loop ? "loop" : "once") + "," + (soundVolume ? "sound" : "music") + ")");
     }
     void SetStrings(Zuvo::StringManager* strings) { stringManager_ = strings; }
-    void SetResources(Zuvo::ResourceManager* resources) { resourceManager_ = resources; }
 
 private:
     Journal& journal_;
@@ -103,10 +102,12 @@ class MovieWidgetTest : public ::testing::Test {
 protected:
     static std::filesystem::path MakeFolder(const testsupport::TempDir& dir)
     {
-        dir.write("manifest.xml", kManifest);
-        std::filesystem::create_directories(dir.path() / "fonts");
+        dir.write("res/scene.xml", kManifest);
+        dir.write("res/strings.xml", "<Stringlist lang=\"en\"><Text id=\"A\">a</Text></Stringlist>");
+        std::filesystem::create_directories(dir.path() / "res/fonts");
         for (const char* file : {"pixel.xml", "pixel_0.png", "pixel_1.png"})
-            std::filesystem::create_symlink(kBitmapFonts / file, dir.path() / "fonts" / file);
+            std::filesystem::create_symlink(kBitmapFonts / file, dir.path() / "res/fonts" / file);
+        std::filesystem::create_symlink(scenetest::SceneDataFolder() / "res/sheet.png", dir.path() / "res/sheet.png");
         return dir.path();
     }
 
@@ -115,12 +116,9 @@ protected:
         KMiscTools::initialize();
         KSound::initDevice();
         platform::MessageBoxService::setHeadless(true);
-        resources.SetFontManager(&fonts);
-        ASSERT_TRUE(resources.ParseResourcesFile(u"manifest.xml"));
         ASSERT_TRUE(resources.LoadGroup(u"fonts"));
         for (const char* id : {"FONT_VANI20", "FONT_VANI24", "GRELLWICK_FONT14_2"})
             fontIds[resources.GetFont(platform::WideFromPath(id)).Get()] = id;
-        app.SetResources(&resources);
     }
 
     void TearDown() override
@@ -192,8 +190,7 @@ protected:
     Journal journal;
     MovieApp app{journal};
     Callbacks callbacks{journal};
-    Zuvo::FontManager fonts;
-    Zuvo::ResourceManager resources;
+    Zuvo::ResourceManager& resources{*app.GetResourceManager()};
     std::unique_ptr<Zuvo::StringManager> strings;
     std::map<Zuvo::ZuvoFont*, std::string> fontIds;
     Journal drawn;
@@ -515,6 +512,60 @@ TEST_F(MovieWidgetTest, TheGameScreenShowsTheArrowCursorAndPlaysThroughTheApplic
     for (int i = 0; i < 62 && !widget->IsClosed(); ++i)
         Frame(widget);
     EXPECT_TRUE(widget->IsClosed());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MovieWidgetTest, ASingleLeftClickOnTheSkipButtonEndsTheMovieOnceFromFullOpacity)
+{
+    ZuvoMovieWidget* widget = Make("silent.ogv");
+    // Before the reference space is set presses go nowhere.
+    Frame(widget);
+    widget->MouseDownCount(956, 26, 1);
+    EXPECT_FALSE(widget->IsEnding());
+
+    widget->SetReferenceSpace(false);
+    ASSERT_NE(widget->GetSkipButton(), nullptr);
+    EXPECT_EQ(widget->GetSkipButton()->x, 1084.0f);
+    EXPECT_EQ(widget->GetSkipButton()->y, 26.0f);
+    EXPECT_EQ(widget->GetSkipButton()->guiLayer, Zuvo::ZuvoScene::kHudLayer);
+    for (int i = 0; i < 19; ++i)
+        Frame(widget);
+    // The HUD spans 128 to 1152 around its centre 640, so the button's centre is at pixel 956.
+    widget->MouseDownCount(956, 26, -1); // right button
+    widget->MouseDownCount(956, 26, 2);  // double click
+    widget->MouseDownCount(700, 26, 1);  // beside the button
+    EXPECT_FALSE(widget->IsEnding());
+    widget->MouseDownCount(956, 26, 1);
+    EXPECT_TRUE(widget->IsEnding());
+    EXPECT_THAT(journal, testing::ElementsAre("OnMovieEnding"));
+    drawn.clear();
+    Frame(widget);
+    // 200 ms into a 600 ms fade-in the picture jumps to full opacity and fades out from there.
+    EXPECT_THAT(Drawn("G.SetColor(0,0,0,"), testing::ElementsAre("G.SetColor(0,0,0,250)"));
+    widget->MouseDownCount(956, 26, 1);
+    int frames = 1;
+    while (!widget->IsClosed() && frames < 100) {
+        Frame(widget);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 62);
+    EXPECT_THAT(journal, testing::ElementsAre("OnMovieEnding", "OnMovieFinished"));
+}
+
+TEST_F(MovieWidgetTest, AWideReferenceSpacePutsTheSkipButtonAtTheRightOfTheWiderHud)
+{
+    app.SetSize(1280, 768);
+    ZuvoMovieWidget* widget = Make("silent.ogv");
+    widget->SetReferenceSpace(true);
+    EXPECT_EQ(widget->GetSkipButton()->x, 1212.0f);
+    EXPECT_EQ(widget->GetCamera(false).referenceWidth, 1280.0f);
+    EXPECT_EQ(widget->GetCamera(true).centreX, 640.0f);
+    Frame(widget);
+    widget->MouseDownCount(1212, 26, 1);
+    EXPECT_THAT(journal, testing::ElementsAre("OnMovieEnding"));
 }
 
 } // namespace
