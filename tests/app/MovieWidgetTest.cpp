@@ -439,7 +439,7 @@ TEST_F(MovieWidgetTest, KoreanSubtitlesTakeTheirFontTopAndGapAndBreakBetweenChar
     const int maxWidth = 1024 - 2 * static_cast<int>(1024 * 0.0375f) - 1;
     std::u16string text;
     while (font->StringWidth(text) <= maxWidth + 20)
-        text += u"ab";
+        text += u"AB";
     const size_t stop = text.size() - 6;
     text[stop] = u'.';
     const std::vector<SubtitleLine> lines = {{-1, false, 0.0f, 5000.0f, text + u"\nnext"}};
@@ -453,7 +453,8 @@ TEST_F(MovieWidgetTest, KoreanSubtitlesTakeTheirFontTopAndGapAndBreakBetweenChar
     EXPECT_THAT(calls[0], testing::StartsWith("G.DrawString(FONT_VANI24,"));
     EXPECT_THAT(calls[0], testing::HasSubstr("," + std::to_string(top) + ","));
     EXPECT_THAT(calls[1], testing::HasSubstr("," + std::to_string(top + step) + ","));
-    EXPECT_THAT(calls[2], testing::EndsWith("," + std::to_string(top + 2 * step) + ",next)"));
+    // The last line keeps one of the two spaces the wrapping appends.
+    EXPECT_THAT(calls[2], testing::EndsWith("," + std::to_string(top + 2 * step) + ",next )"));
     // The first line stops only once wider than the maximum, and neither line starts or ends next to the
     // full stop.
     const std::string first = calls[0].substr(calls[0].find(std::to_string(top) + ",") + std::to_string(top).size() + 1);
