@@ -148,9 +148,11 @@ public:
         record("blitArbitraryQuad %g,%g %g,%g %g,%g %g,%g -> %g,%g %g,%g %g,%g %g,%g", sx1, sy1, sx2, sy2, sx3, sy3,
                sx4, sy4, dx1, dy1, dx2, dy2, dx3, dy3, dx4, dy4);
     }
-    void blitRotated(float, float, float, float, float, float, float, float, float, float, bool, bool, float,
-                     float) override
+    void blitRotated(float sx1, float sy1, float sx2, float sy2, float dx1, float dy1, float dx2, float dy2, float alpha,
+                     float angle, bool flipX, bool flipY, float, float) override
     {
+        record("blitRotated %g,%g %g,%g -> %g,%g %g,%g alpha %g angle %g flip %d %d", sx1, sy1, sx2, sy2, dx1, dy1,
+               dx2, dy2, alpha, angle, flipX, flipY);
     }
     void blitRectF(float, float, float, float, float, float, bool, bool) override {}
     void blitRectFxF(float, float, float, float, float, float, float, float, bool, bool, float, float) override {}
