@@ -24,6 +24,7 @@
 #include "platform/Clock.h"
 #include "platform/PathResolver.h"
 #include "platform/StockCursors.h"
+#include "platform/WindowDressing.h"
 #include "render/Factories.h"
 #include "render/KGraphic.h"
 #include "render/KWindow.h"
@@ -334,6 +335,8 @@ bool ZuvoAppBase::Init()
     }
 
     window_->setAlphaTest(true, alphaTestReference_);
+    platform::SetWindowSmallIcon(window_->getWindowHandle(), platform::kProgramIconResource);
+    platform::ClearWindowClassCursor(window_->getWindowHandle());
     SetCursor(kCursorArrow);
     openHandCursor_ = CreateOpenHandCursor();
     window_->setMaxFrameRate(waitForVSync_ ? 0 : -1);
