@@ -17,6 +17,7 @@
 #include "audio/SoundManager.h"
 #include "gfx/FontManager.h"
 #include "gfx/Graphics.h"
+#include "gfx/GraphicsDrawContext.h"
 #include "gfx/ImageManager.h"
 #include "gfx/ZuvoImage.h"
 #include "gfx/text/KText.h"
@@ -351,6 +352,8 @@ bool ZuvoAppBase::Init()
     CreateSoundManagers();
     screenGraphics_ = new Graphics(offscreenImage_);
     widgetManager_ = std::make_unique<WidgetManager>(this);
+    drawContext_ = std::make_unique<GraphicsDrawContext>();
+    widgetManager_->SetDrawContext(drawContext_.get());
     SetGlobalMusicVolume(GetMusicVolume());
     SetGlobalSoundVolume(GetSoundVolume());
     const Rect screen{0, 0, window_->getWidth(), window_->getHeight()};

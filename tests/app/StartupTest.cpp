@@ -11,6 +11,7 @@
 #include "app/WidgetManager.h"
 #include "audio/MusicManager.h"
 #include "objects/VertexAnimationManager.h"
+#include "gfx/GraphicsDrawContext.h"
 #include "gfx/KImage.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PathResolver.h"
@@ -210,6 +211,8 @@ TEST_F(StartupTest, InitRunsInOrderAndLeavesTheGameReadyToRun)
     ASSERT_NE(app.GetMusicManager(), nullptr);
     EXPECT_NE(app.GetSoundManager(), nullptr);
     ASSERT_NE(app.GetWidgetManager(), nullptr);
+    // Widgets are drawn moved and clipped to their places on the real screen context.
+    EXPECT_NE(dynamic_cast<Zuvo::GraphicsDrawContext*>(app.GetWidgetManager()->GetDrawContext()), nullptr);
     EXPECT_EQ(app.GetMusicVolume(), 40);
     ASSERT_NE(app.GetSettings(), nullptr);
     EXPECT_NE(app.GetProperties(), nullptr);

@@ -235,8 +235,10 @@ constexpr int kLogicalWidth = 1360;
 constexpr int kLogicalHeight = 768;
 constexpr int kProbeX = 300;
 constexpr int kProbeY = 120;
-// The sample data's placeholder colours: the loading screen's background and the main menu's.
-constexpr Rgb kLoadingBlue{40, 60, 110};
+// The sample data's placeholder colours: the logos', the loading screen's background (blue) and the
+// main menu's (plum).
+constexpr Rgb kPanelBlue{40, 60, 110};
+constexpr Rgb kPanelGreen{40, 100, 70};
 constexpr Rgb kMenuPlum{90, 50, 90};
 
 // Pictures of the window are taken until one satisfies the test; that one is kept in the file.
@@ -300,14 +302,13 @@ TEST(GameRunTest, GoesFromTheSplashThroughTheIntroAndTheLoadingScreenToTheMainMe
     ASSERT_FALSE(window.empty()) << game.output();
     ScreenWatch watch(game, window);
 
-    // The splash: the sample's first logo is a blue panel, the second a green one, each shown over
-    // black in the middle of the screen.
+    // The splash: the sample's logos are a blue and a green panel, each faded in over the screen.
     const auto middle = [](const ScreenShot& shot) { return shot.at(kLogicalWidth / 2, kLogicalHeight / 2); };
     const auto probe = [](const ScreenShot& shot) { return shot.at(kProbeX, kProbeY); };
-    ExpectScreen(watch.waitFor("studio", 30s, [&](const ScreenShot& s) { return middle(s).b > middle(s).r + 40; }), "studio");
-    ExpectScreen(watch.waitFor("publisher", 30s, [&](const ScreenShot& s) {
-        return middle(s).g > middle(s).r + 30 && middle(s).g > middle(s).b + 10;
-    }), "publisher");
+    ExpectScreen(watch.waitFor("studio", 30s, [&](const ScreenShot& s) { return Near(middle(s), kPanelBlue, 6); }),
+                 "studio");
+    ExpectScreen(watch.waitFor("publisher", 30s, [&](const ScreenShot& s) { return Near(middle(s), kPanelGreen, 6); }),
+                 "publisher");
 
     // The intro movie fills the wide screen: its changing colours reach the probe point, where the
     // splash had black.
@@ -319,7 +320,7 @@ TEST(GameRunTest, GoesFromTheSplashThroughTheIntroAndTheLoadingScreenToTheMainMe
     // The loading screen comes once the movie has ended and faded out; its bar fills in three
     // seconds, then a left click anywhere leaves for the main menu. A loaded machine may stretch
     // the three seconds: an early click is ignored, so the click is repeated until the menu comes.
-    ExpectScreen(watch.waitFor("loading", 30s, [&](const ScreenShot& s) { return Near(probe(s), kLoadingBlue, 6); }), "loading");
+    ExpectScreen(watch.waitFor("loading", 30s, [&](const ScreenShot& s) { return Near(probe(s), kPanelBlue, 6); }), "loading");
     std::this_thread::sleep_for(3500ms);
     const auto isMenu = [&](const ScreenShot& s) { return Near(probe(s), kMenuPlum, 6); };
     ScreenShot menu;
