@@ -1,4 +1,5 @@
 #include "app/TolvarenApp.h"
+#include "platform/DisplaySession.h"
 
 int main()
 {
@@ -6,5 +7,8 @@ int main()
     if (app->Init())
         app->Start();
     delete app;
+    // No thread may run while the process exits: the display goes, and the GL driver's threads
+    // with it.
+    platform::EndDisplaySession();
     return 0;
 }

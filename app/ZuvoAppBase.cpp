@@ -1037,6 +1037,8 @@ void ZuvoAppBase::CreateSoundManagers()
 void ZuvoAppBase::DestroySoundManagers()
 {
     sound_.AttachManagers(nullptr, nullptr);
+    if (!soundManager_ && !musicManager_)
+        return;
     if (soundManager_) {
         soundManager_->ReleaseAllSamples();
         soundManager_.reset();
@@ -1046,6 +1048,9 @@ void ZuvoAppBase::DestroySoundManagers()
             musicManager_->UnloadStream(id);
         musicManager_.reset();
     }
+    // The device came up with the managers and goes with them: its threads must be joined before
+    // the process exits.
+    KSound::releaseDevice();
 }
 
 void ZuvoAppBase::SetGlobalMusicVolume(int volume)

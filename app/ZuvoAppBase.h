@@ -149,7 +149,8 @@ public:
     virtual void ToggleScreenMode();
 
     // Start-up makes the music manager and then the sound manager (the first one brings the sound
-    // device up); shut-down releases every sample and then unloads all 256 streams.
+    // device up); shut-down releases every sample, unloads all 256 streams and then takes the sound
+    // device down with its streaming thread.
     void CreateSoundManagers();
     void DestroySoundManagers();
 

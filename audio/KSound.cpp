@@ -32,8 +32,8 @@ constexpr uint32_t kPlayingStatusBits =
 constexpr uint32_t kStreamingPeriodMs = 20;
 constexpr uint32_t kRecordedRate = 44100;
 
-// Process-wide device state: brought up once, never torn down. Trivially destructible, so that the
-// streaming thread, which runs until the process ends, never sees it destroyed.
+// Process-wide device state: brought up by the first KSound, torn down by releaseDevice, brought up
+// again by the next KSound.
 struct DeviceState {
     bool initialised = false;
     DirectSound* directSound = nullptr;
@@ -230,6 +230,32 @@ void KSound::initDevice()
     soundDevice.lock = new KSysLock();
     soundDevice.thread = new KSysThread(&KSound::streamingThread, nullptr);
     soundDevice.initialised = true;
+}
+
+void KSound::releaseDevice()
+{
+    if (!soundDevice.initialised)
+        return;
+    // The thread ends within one period; after the join nobody else touches the device.
+    soundDevice.stop = true;
+    delete soundDevice.thread;
+    soundDevice.thread = nullptr;
+    // Nobody refills them any more: streams still playing stop where they are.
+    while (KSound* stream = playingStreams.first())
+        stream->haltStream();
+    if (soundDevice.primary) {
+        soundDevice.primary->Release();
+        soundDevice.primary = nullptr;
+    }
+    // Closes the output, joining its audio thread. Sounds still alive keep their buffers, silent,
+    // until they are released.
+    soundDevice.directSound->Release();
+    soundDevice.directSound = nullptr;
+    delete soundDevice.lock;
+    soundDevice.lock = nullptr;
+    // A pause of all sounds belonged to the device that is gone.
+    soundDevice.allPaused = false;
+    soundDevice.initialised = false;
 }
 
 void KSound::streamingThread(void*, void*)
@@ -576,8 +602,7 @@ bool KSound::isPlaying()
 
 void KSound::release()
 {
-    if (!soundDevice.initialised)
-        return;
+    // Also after the device went: the buffers this sound still holds are its own to free.
     if (isStream_) {
         stopStream();
         isStream_ = false;
@@ -771,6 +796,11 @@ void KSound::stopStream()
 {
     if (soundDevice.allPaused)
         return;
+    haltStream();
+}
+
+void KSound::haltStream()
+{
     SoundLockGuard lock;
     if (registry_ == &playingStreams)
         idleSounds.append(this);

@@ -1,7 +1,8 @@
 #pragma once
 // The engine's sound object. A sample is a whole sound decoded once into PCM and copied into up to
 // 16 voice buffers; a stream is one buffer of two halves that the streaming thread refills from an
-// Ogg Vorbis decoder or from a caller's read function. The first KSound brings the device up.
+// Ogg Vorbis decoder or from a caller's read function. The first KSound brings the device up; the
+// application's shut-down takes it down again, so that no sound thread outlives it.
 
 #include "audio/KSoundBase.h"
 #include "platform/dsound/DirectSoundTypes.h"
@@ -61,6 +62,10 @@ public:
 
     // Brings the device up once: run by the first constructor, tried again while it fails.
     static void initDevice();
+    // Stops and joins the streaming thread, stops the streams still playing and closes the device
+    // with its output thread. Sounds still alive stay silent until released; the next KSound
+    // brings a device up again.
+    static void releaseDevice();
     static void setGlobalVolumes(long music, long sound);
     static void pauseAll();
     static void resumeAll();
@@ -100,6 +105,8 @@ private:
     void rewindSource();
     bool fillHalf(int half);
     void serviceStream();
+    // stopStream without the all-paused refusal.
+    void haltStream();
     void pauseStream(bool pause);
     bool isPausedStream();
 

@@ -1,7 +1,6 @@
 #pragma once
 // One of the two lists in which every live KSound stands: the idle sounds or the playing streams.
-// Intrusive (the links live in KSound), appended at the end, walked from the front. Trivially
-// destructible, so the streaming thread may still walk it while the process exits.
+// Intrusive (the links live in KSound), appended at the end, walked from the front.
 
 #include <functional>
 

@@ -314,6 +314,12 @@ void TranslateSdlEvent(Win32Session& session, const SDL_Event& event)
         if (Win32Window* window = windowOf(event.window.windowID))
             translateWindowEvent(session, *window, event.window);
         break;
+    case SDL_QUIT:
+        // The process is asked to end (SIGINT, SIGTERM): every window closes as its close button
+        // would close it, so the program ends the way it ends when the player closes it.
+        for (const auto& window : session.windows())
+            session.post(window.get(), WM_CLOSE, 0, 0, event.quit.timestamp, runningKeys());
+        break;
     default:
         break;
     }

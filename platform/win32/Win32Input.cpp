@@ -23,16 +23,17 @@ struct StockShape {
 };
 
 // The system's pointer shapes by their resource numbers, each loaded once and shared.
+const StockShape shapes[] = {
+    {IDC_ARROW, SDL_SYSTEM_CURSOR_ARROW},       {IDC_IBEAM, SDL_SYSTEM_CURSOR_IBEAM},
+    {IDC_WAIT, SDL_SYSTEM_CURSOR_WAIT},         {IDC_SIZENWSE, SDL_SYSTEM_CURSOR_SIZENWSE},
+    {IDC_SIZENESW, SDL_SYSTEM_CURSOR_SIZENESW}, {IDC_SIZEWE, SDL_SYSTEM_CURSOR_SIZEWE},
+    {IDC_SIZENS, SDL_SYSTEM_CURSOR_SIZENS},     {IDC_SIZEALL, SDL_SYSTEM_CURSOR_SIZEALL},
+    {IDC_NO, SDL_SYSTEM_CURSOR_NO},             {IDC_HAND, SDL_SYSTEM_CURSOR_HAND},
+};
+Win32Cursor cursors[std::size(shapes)];
+
 Win32Cursor* stockCursor(const char16_t* name)
 {
-    static const StockShape shapes[] = {
-        {IDC_ARROW, SDL_SYSTEM_CURSOR_ARROW},       {IDC_IBEAM, SDL_SYSTEM_CURSOR_IBEAM},
-        {IDC_WAIT, SDL_SYSTEM_CURSOR_WAIT},         {IDC_SIZENWSE, SDL_SYSTEM_CURSOR_SIZENWSE},
-        {IDC_SIZENESW, SDL_SYSTEM_CURSOR_SIZENESW}, {IDC_SIZEWE, SDL_SYSTEM_CURSOR_SIZEWE},
-        {IDC_SIZENS, SDL_SYSTEM_CURSOR_SIZENS},     {IDC_SIZEALL, SDL_SYSTEM_CURSOR_SIZEALL},
-        {IDC_NO, SDL_SYSTEM_CURSOR_NO},             {IDC_HAND, SDL_SYSTEM_CURSOR_HAND},
-    };
-    static Win32Cursor cursors[std::size(shapes)];
     for (size_t i = 0; i < std::size(shapes); ++i) {
         if (shapes[i].name != name)
             continue;
@@ -130,6 +131,14 @@ constexpr SHORT kDownBit = static_cast<SHORT>(0x8000);
 
 } // namespace
 
+void ReleaseStockCursors()
+{
+    for (Win32Cursor& cursor : cursors) {
+        SDL_FreeCursor(cursor.sdl);
+        cursor.sdl = nullptr;
+    }
+}
+
 HCURSOR LoadCursorW(HINSTANCE instance, const char16_t* name)
 {
     return instance ? nullptr : stockCursor(name);
@@ -164,11 +173,14 @@ BOOL DestroyCursor(HCURSOR cursor)
     if (!cursor || cursor->shared)
         return 0;
     Win32Session& session = Win32Session::instance();
-    if (session.currentCursor() == cursor) {
-        session.currentCursor() = nullptr;
-        SDL_SetCursor(SDL_GetDefaultCursor());
+    // Once the display has gone, SDL has freed every cursor with it.
+    if (session.videoStarted()) {
+        if (session.currentCursor() == cursor) {
+            session.currentCursor() = nullptr;
+            SDL_SetCursor(SDL_GetDefaultCursor());
+        }
+        SDL_FreeCursor(cursor->sdl);
     }
-    SDL_FreeCursor(cursor->sdl);
     delete cursor;
     return 1;
 }

@@ -23,9 +23,28 @@ bool Win32Session::ensureVideo()
     // A click that activates the window is still a click, as on the system the engine expects.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // Closing a window is its close message alone; the quit request comes only from the process
+    // being asked to end (SIGINT, SIGTERM).
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // The display server's own event times, for double clicks that do not depend on when we pump.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     videoStarted_ = true;
+    return true;
+}
+
+bool Win32Session::endVideo()
+{
+    if (!videoStarted_)
+        return true;
+    if (!windows_.empty())
+        return false;
+    ReleaseStockCursors();
+    currentCursor_ = nullptr;
+    queue_.clear();
+    hasInputTime_ = false;
+    warpPending_ = false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoStarted_ = false;
     return true;
 }
 

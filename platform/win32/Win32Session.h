@@ -40,6 +40,11 @@ public:
 
     // Starts SDL's video subsystem on first use; false when there is no display.
     bool ensureVideo();
+    bool videoStarted() const { return videoStarted_; }
+    // Lets the display go once no window is left: the stock cursors, the queue and SDL's video,
+    // and with it the display connection and the threads the GL driver keeps for it. False while a
+    // window is open; the next call that needs the display starts it again.
+    bool endVideo();
 
     std::map<std::u16string, WindowClass>& classes() { return classes_; }
     std::vector<std::unique_ptr<Win32Window>>& windows() { return windows_; }
@@ -111,7 +116,10 @@ private:
 
 // Key state and coordinate helpers shared by the layer's parts.
 KeySnapshot LiveKeySnapshot();
-// Translates SDL events into window messages (double clicks, key codes, characters, activation).
+// Translates SDL events into window messages (double clicks, key codes, characters, activation,
+// and the process's quit request as a close of every window).
 void TranslateSdlEvent(Win32Session& session, const SDL_Event& event);
+// Frees the SDL cursors behind the shared stock shapes; their handles stay valid and load again.
+void ReleaseStockCursors();
 
 } // namespace platform::win32

@@ -9,6 +9,7 @@
 #include "app/TolvarenApp.h"
 #include "app/UserAccounts.h"
 #include "app/WidgetManager.h"
+#include "audio/KSound.h"
 #include "audio/MusicManager.h"
 #include "objects/VertexAnimationManager.h"
 #include "gfx/GraphicsDrawContext.h"
@@ -26,6 +27,7 @@
 #include "tests/app/RecordingWidget.h"
 #include "tests/gfx/RecordingRenderer.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ThreadCount.h"
 #include "tests/support/UserFolderSandbox.h"
 #include "tests/support/WorkingFolder.h"
 
@@ -395,6 +397,23 @@ TEST_F(StartupTest, ShutdownTearsDownInOrderAndWritesTheSettings)
     Zuvo::Profile::GetInstance()->SetInt(u"LAST_STEP", 0);
     ASSERT_TRUE(Zuvo::Profile::GetInstance()->LoadUser(0, true));
     EXPECT_EQ(Zuvo::Profile::GetInstance()->GetInt(u"LAST_STEP", 0), 12);
+}
+
+// What start-up starts, shut-down joins: no thread of the game is left to run while the process
+// exits, and the game can be started again in the same process.
+TEST_F(StartupTest, ShutdownJoinsTheThreadsStartUpStartedAndTheGameStartsAgain)
+{
+    const int before = testsupport::ThreadCount();
+    for (int run = 0; run < 2; ++run) {
+        StartupApp app(programFolder(), {{3, {}}});
+        ASSERT_TRUE(app.Init()) << "run " << run;
+        EXPECT_TRUE(KSound::isAvailable());
+        EXPECT_GT(testsupport::ThreadCount(), before) << "the sound device streams on a thread of its own";
+        app.Quit();
+        EXPECT_EQ(app.Start(), 0);
+        EXPECT_FALSE(KSound::isAvailable());
+        EXPECT_EQ(testsupport::WaitForThreadCount(before), before) << "run " << run;
+    }
 }
 
 struct MadeCursor {

@@ -1,15 +1,18 @@
 #include "gfx/KImage.h"
+#include "platform/DisplaySession.h"
 #include "platform/WindowDressing.h"
 #include "platform/win32/Win32Api.h"
 #include "platform/win32/Win32Resources.h"
 #include "platform/win32/Wgl.h"
 #include "tests/support/PrivateDisplay.h"
+#include "tests/support/ThreadCount.h"
 
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -162,6 +165,18 @@ protected:
             received().clear();
         }
         return window;
+    }
+
+    // A GL context made current on the window, in the layer's one pixel format; null on failure.
+    static HGLRC makeCurrentContext(HWND window)
+    {
+        HDC deviceContext = GetDC(window);
+        PIXELFORMATDESCRIPTOR format;
+        format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+        if (!SetPixelFormat(deviceContext, ChoosePixelFormat(deviceContext, &format), &format))
+            return nullptr;
+        HGLRC context = wglCreateContext(deviceContext);
+        return context && wglMakeCurrent(deviceContext, context) ? context : nullptr;
     }
 
     // The message loop of a window, with the accelerators when a table is set.
@@ -620,11 +635,8 @@ TEST_F(Win32LayerTest, PbuffersRenderIntoTextures)
     HWND window = makeWindow(0);
     ASSERT_TRUE(window);
     HDC windowDc = GetDC(window);
-    PIXELFORMATDESCRIPTOR format;
-    format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-    ASSERT_TRUE(SetPixelFormat(windowDc, ChoosePixelFormat(windowDc, &format), &format));
-    HGLRC windowContext = wglCreateContext(windowDc);
-    ASSERT_TRUE(wglMakeCurrent(windowDc, windowContext));
+    HGLRC windowContext = makeCurrentContext(window);
+    ASSERT_TRUE(windowContext);
 
     auto choose = reinterpret_cast<WglChoosePixelFormatArb>(wglGetProcAddress("wglChoosePixelFormatARB"));
     auto create = reinterpret_cast<WglCreatePbufferArb>(wglGetProcAddress("wglCreatePbufferARB"));
@@ -706,6 +718,56 @@ TEST_F(Win32LayerTest, PbuffersRenderIntoTextures)
     EXPECT_TRUE(destroy(pbuffer));
     EXPECT_EQ(wglGetCurrentContext(), windowContext);
     wglDeleteContext(windowContext);
+}
+
+// Ctrl+C in the terminal and SIGTERM reach the program as SDL's quit request: every window gets the
+// close message its close button would send, once.
+TEST_F(Win32LayerTest, TheProcessAskedToEndClosesEveryWindow)
+{
+    HWND first = makeWindow(0);
+    HWND second = makeWindow(0, WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 700, 100);
+    ASSERT_TRUE(first && second);
+    pump();
+    received().clear();
+    struct sigaction current {};
+    ASSERT_EQ(sigaction(SIGTERM, nullptr, &current), 0);
+    ASSERT_NE(current.sa_handler, SIG_DFL) << "the display layer takes the signal over";
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    pumpUntil([] { return firstOf(WM_DESTROY) != nullptr; });
+    pump();
+    std::vector<HWND> closed;
+    for (const MSG& message : received())
+        if (message.message == WM_CLOSE)
+            closed.push_back(message.hwnd);
+    EXPECT_EQ(closed, (std::vector<HWND>{first, second}));
+    EXPECT_FALSE(IsWindow(first));
+    EXPECT_FALSE(IsWindow(second));
+}
+
+// The display connection ends before the program exits, and with it the threads the GL driver
+// keeps for it; windows, GL and cursors come back after it.
+TEST_F(Win32LayerTest, EndingTheDisplaySessionJoinsTheDriversThreads)
+{
+    EXPECT_TRUE(platform::EndDisplaySession());
+    const int before = testsupport::ThreadCount();
+    for (int round = 0; round < 2; ++round) {
+        HWND window = makeWindow(0);
+        ASSERT_TRUE(window);
+        HGLRC context = makeCurrentContext(window);
+        ASSERT_TRUE(context);
+        glClear(GL_COLOR_BUFFER_BIT);
+        EXPECT_TRUE(SwapBuffers(GetDC(window)));
+        EXPECT_GT(testsupport::ThreadCount(), before) << "the software GL driver draws on threads of its own";
+        EXPECT_NE(LoadCursorW(nullptr, IDC_ARROW), nullptr);
+        SetCursor(LoadCursorW(nullptr, IDC_HAND));
+        EXPECT_FALSE(platform::EndDisplaySession()) << "not while a window is open";
+
+        EXPECT_TRUE(wglDeleteContext(context));
+        EXPECT_TRUE(DestroyWindow(window));
+        windows_.clear();
+        EXPECT_TRUE(platform::EndDisplaySession());
+        EXPECT_EQ(testsupport::WaitForThreadCount(before), before) << "round " << round;
+    }
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // The real game from the build's program folder, on a private X server with the sample data: it
 // starts, opens its window, shows the splash logos, the intro movie, the loading screen and, after a
-// click, the main menu, until the window is closed with Alt+F4; it shuts down in order and leaves its
-// log and settings in a per-user folder of the test's own. Pictures of the window are taken with
-// xwd and checked loosely, by size, variety and the colour at a point.
+// click, the main menu, until the window is closed with Alt+F4 or the process is asked to end
+// (Ctrl+C in its terminal, SIGTERM); it shuts down in order and leaves its log and settings in a
+// per-user folder of the test's own. Pictures of the window are taken with xwd and checked loosely,
+// by size, variety and the colour at a point.
 
 #include "resources/ZuvoProperties.h"
 #include "resources/ZuvoPropertiesParser.h"
@@ -43,6 +44,9 @@ public:
         testsupport::UsePrivateDisplay();
         const pid_t child = fork();
         if (child == 0) {
+            // As started from a terminal, whatever the test runner ignores.
+            std::signal(SIGINT, SIG_DFL);
+            std::signal(SIGTERM, SIG_DFL);
             setenv("XDG_DATA_HOME", home_.str().c_str(), 1);
             setenv("XDG_RUNTIME_DIR", runtime_.str().c_str(), 1);
             setenv("ZUVO_AUDIO", "null", 1);
@@ -67,6 +71,7 @@ public:
     GameProcess& operator=(const GameProcess&) = delete;
 
     bool started() const { return pid_ > 0; }
+    bool signal(int number) const { return pid_ > 0 && !exited_ && kill(pid_, number) == 0; }
 
     // The id of the game's window once it is mapped; empty when none came within the time.
     std::string waitForWindow(std::chrono::seconds limit)
@@ -294,6 +299,23 @@ void ExpectScreen(const ScreenShot& shot, const char* name)
     EXPECT_GE(shot.distinctColours(), 3u) << name;
 }
 
+// The game ended with exit code 0 after the shut-down of a closed window: the run time logged, the
+// settings written and "End log" last.
+void ExpectShutDownInOrder(GameProcess& game)
+{
+    EXPECT_EQ(game.waitForExit(60s), 0) << game.output() << game.log();
+    const std::vector<std::string> lines = game.logTexts();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(Contains(lines, "Seconds       = "));
+    EXPECT_EQ(lines.back(), "End log");
+
+    Zuvo::ZuvoProperties settings;
+    ASSERT_TRUE(Zuvo::ZuvoPropertiesParser(&settings).ParsePropertiesFile(platform::WideFromPath(game.userFile("settings.xml"))));
+    EXPECT_TRUE(settings.GetBoolean(u"IsWindowed", false));
+    EXPECT_EQ(settings.GetInteger(u"MusicVolume", 0), 85);
+    EXPECT_EQ(settings.GetInteger(u"VoiceVolume", 0), 50);
+}
+
 TEST(GameRunTest, GoesFromTheSplashThroughTheIntroAndTheLoadingScreenToTheMainMenuAndShutsDownInOrder)
 {
     GameProcess game;
@@ -335,7 +357,7 @@ TEST(GameRunTest, GoesFromTheSplashThroughTheIntroAndTheLoadingScreenToTheMainMe
     // xdotool may report a failure when the window is gone before it has sent the key release;
     // whether the game closed tells.
     testsupport::RunXdotool("key --window " + window + " alt+F4");
-    EXPECT_EQ(game.waitForExit(60s), 0) << game.output() << game.log();
+    ExpectShutDownInOrder(game);
 
     const std::vector<std::string> lines = game.logTexts();
     ASSERT_FALSE(lines.empty());
@@ -344,14 +366,23 @@ TEST(GameRunTest, GoesFromTheSplashThroughTheIntroAndTheLoadingScreenToTheMainMe
     EXPECT_FALSE(Contains(lines, "Properties File not found: \"res/resdb/settings.xml\""));
     EXPECT_FALSE(Contains(lines, "Properties File not found: \"res/resdb/default.xml\""));
     EXPECT_TRUE(Contains(lines, "KVideo: Res/video/p1.ogv: frame content is 640x360 with offset (0,0)."));
-    EXPECT_TRUE(Contains(lines, "Seconds       = "));
-    EXPECT_EQ(lines.back(), "End log");
-
-    Zuvo::ZuvoProperties settings;
-    ASSERT_TRUE(Zuvo::ZuvoPropertiesParser(&settings).ParsePropertiesFile(platform::WideFromPath(game.userFile("settings.xml"))));
-    EXPECT_TRUE(settings.GetBoolean(u"IsWindowed", false));
-    EXPECT_EQ(settings.GetInteger(u"MusicVolume", 0), 85);
-    EXPECT_EQ(settings.GetInteger(u"VoiceVolume", 0), 50);
 }
+
+// Ctrl+C in the terminal (SIGINT) and SIGTERM end the game as closing its window does.
+class GameSignalTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(GameSignalTest, EndsTheGameAsClosingItsWindowDoes)
+{
+    GameProcess game;
+    ASSERT_TRUE(game.started());
+    ASSERT_FALSE(game.waitForWindow(60s).empty()) << game.output();
+    ASSERT_TRUE(game.signal(GetParam()));
+    ExpectShutDownInOrder(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameRunTest, GameSignalTest, ::testing::Values(SIGINT, SIGTERM),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == SIGINT ? "Interrupt" : "Terminate");
+                         });
 
 } // namespace

@@ -1,0 +1,12 @@
+#include "platform/DisplaySession.h"
+
+#include "platform/win32/Win32Session.h"
+
+namespace platform {
+
+bool EndDisplaySession()
+{
+    return win32::Win32Session::instance().endVideo();
+}
+
+} // namespace platform
