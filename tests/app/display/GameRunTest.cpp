@@ -8,223 +8,31 @@
 #include "resources/ZuvoProperties.h"
 #include "resources/ZuvoPropertiesParser.h"
 #include "platform/PathResolver.h"
+#include "tests/support/GameProcess.h"
 #include "tests/support/PrivateDisplay.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/SampleScreens.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <sstream>
 #include <string>
-#include <ostream>
-#include <set>
 #include <thread>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
 using namespace std::chrono_literals;
+using testsupport::GameProcess;
+using testsupport::kMenuPlum;
+using testsupport::kPanelBlue;
+using testsupport::kPanelGreen;
+using testsupport::MiddleShows;
+using testsupport::ProbeShows;
+using testsupport::ScreenWatch;
+using testsupport::WindowPicture;
 
 const std::string kProgram = std::string(ZUVO_BUILD_DIR) + "/game/quintarra";
-// The title without its apostrophe, which would end the shell's quoting.
-const std::string kWindowNamePattern = "Quintarra: Lumbrisk Collector";
-
-// One run of the game in a home of its own; killed when the test leaves it running.
-class GameProcess {
-public:
-    GameProcess()
-    {
-        testsupport::UsePrivateDisplay();
-        const pid_t child = fork();
-        if (child == 0) {
-            // As started from a terminal, whatever the test runner ignores.
-            std::signal(SIGINT, SIG_DFL);
-            std::signal(SIGTERM, SIG_DFL);
-            setenv("XDG_DATA_HOME", home_.str().c_str(), 1);
-            setenv("XDG_RUNTIME_DIR", runtime_.str().c_str(), 1);
-            setenv("ZUVO_AUDIO", "null", 1);
-            setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-            // Started from elsewhere: the game finds its data by its own folder.
-            if (chdir(home_.str().c_str()) != 0 || !std::freopen((home_.str() + "/output.txt").c_str(), "w", stdout) ||
-                !std::freopen((home_.str() + "/output.txt").c_str(), "a", stderr))
-                _exit(126);
-            execl(kProgram.c_str(), kProgram.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        pid_ = child;
-    }
-    ~GameProcess()
-    {
-        if (pid_ > 0 && !exited_) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    GameProcess(const GameProcess&) = delete;
-    GameProcess& operator=(const GameProcess&) = delete;
-
-    bool started() const { return pid_ > 0; }
-    bool signal(int number) const { return pid_ > 0 && !exited_ && kill(pid_, number) == 0; }
-
-    // The id of the game's window once it is mapped; empty when none came within the time.
-    std::string waitForWindow(std::chrono::seconds limit)
-    {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < end && !hasExited()) {
-            const std::string id = findWindow();
-            if (!id.empty())
-                return id;
-            std::this_thread::sleep_for(100ms);
-        }
-        return "";
-    }
-
-    // The exit code, or -1 when the game did not end within the time.
-    int waitForExit(std::chrono::seconds limit)
-    {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < end) {
-            if (hasExited())
-                return exitCode_;
-            std::this_thread::sleep_for(50ms);
-        }
-        return -1;
-    }
-
-    std::string userFile(const std::string& name) const
-    {
-        return home_.str() + "/ZuvoGames/Quintarra_Lumbrisk_ce/" + name;
-    }
-    // A file in the game's home, beside the data folder.
-    std::string homeFile(const std::string& name) const { return home_.str() + "/" + name; }
-    std::string output() const { return testsupport::ReadFile(home_.path() / "output.txt"); }
-    std::string log() const { return testsupport::ReadFile(userFile("log.txt")); }
-
-    // The log's texts without their time stamps.
-    std::vector<std::string> logTexts() const
-    {
-        std::istringstream in(testsupport::ReadFile(userFile("log.txt")));
-        std::vector<std::string> out;
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty())
-                out.push_back(line.size() > 10 ? line.substr(10) : line);
-        return out;
-    }
-
-private:
-    bool hasExited()
-    {
-        if (exited_)
-            return true;
-        int status = 0;
-        if (waitpid(pid_, &status, WNOHANG) != pid_)
-            return false;
-        exited_ = true;
-        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        return true;
-    }
-
-    std::string findWindow() const
-    {
-        const std::string command = "xdotool search --onlyvisible --name '" + kWindowNamePattern + "' 2>/dev/null";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe)
-            return "";
-        char line[64] = {};
-        const bool found = std::fgets(line, sizeof line, pipe) != nullptr;
-        pclose(pipe);
-        std::string id = found ? line : "";
-        while (!id.empty() && (id.back() == '\n' || id.back() == '\r'))
-            id.pop_back();
-        return id;
-    }
-
-    testsupport::TempDir home_;
-    testsupport::TempDir runtime_;
-    pid_t pid_ = -1;
-    bool exited_ = false;
-    int exitCode_ = -1;
-};
-
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-};
-
-std::ostream& operator<<(std::ostream& out, const Rgb& c)
-{
-    return out << "(" << c.r << "," << c.g << "," << c.b << ")";
-}
-
-// A picture of the game's window as xwd writes it (a 24-bit TrueColor dump); of size 0 when it could
-// not be taken.
-class ScreenShot {
-public:
-    static ScreenShot Take(const std::string& window, const std::string& file)
-    {
-        ScreenShot shot;
-        testsupport::UsePrivateDisplay();
-        if (std::system(("xwd -id " + window + " -silent > '" + file + "' 2>/dev/null").c_str()) != 0)
-            return shot;
-        shot.data_ = testsupport::ReadFile(file);
-        if (shot.data_.size() < kHeaderWords * 4)
-            return shot;
-        const auto word = [&](int index) {
-            const auto* p = reinterpret_cast<const unsigned char*>(shot.data_.data()) + index * 4;
-            return static_cast<uint32_t>(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
-        };
-        shot.width_ = static_cast<int>(word(4));
-        shot.height_ = static_cast<int>(word(5));
-        shot.lsbFirst_ = word(7) == 0;
-        shot.bytesPerPixel_ = static_cast<int>(word(11)) / 8;
-        shot.bytesPerLine_ = static_cast<int>(word(12));
-        shot.pixels_ = word(0) + word(19) * kColourEntryBytes;
-        if (shot.bytesPerPixel_ < 3 || shot.pixels_ + static_cast<size_t>(shot.bytesPerLine_) * shot.height_ > shot.data_.size())
-            shot.width_ = shot.height_ = 0;
-        return shot;
-    }
-
-    int width() const { return width_; }
-    int height() const { return height_; }
-    Rgb at(int x, int y) const
-    {
-        const auto* p = reinterpret_cast<const unsigned char*>(data_.data()) + pixels_ +
-                        static_cast<size_t>(y) * bytesPerLine_ + static_cast<size_t>(x) * bytesPerPixel_;
-        return lsbFirst_ ? Rgb{p[2], p[1], p[0]} : Rgb{p[bytesPerPixel_ - 3], p[bytesPerPixel_ - 2], p[bytesPerPixel_ - 1]};
-    }
-    // Colours met on a grid of every 8th pixel: a blank picture has one.
-    size_t distinctColours() const
-    {
-        std::set<uint32_t> colours;
-        for (int y = 0; y < height_; y += 8)
-            for (int x = 0; x < width_; x += 8) {
-                const Rgb c = at(x, y);
-                colours.insert(static_cast<uint32_t>(c.r << 16 | c.g << 8 | c.b));
-            }
-        return colours.size();
-    }
-
-private:
-    static constexpr size_t kHeaderWords = 25;
-    static constexpr size_t kColourEntryBytes = 12;
-
-    std::string data_;
-    int width_ = 0, height_ = 0, bytesPerPixel_ = 0, bytesPerLine_ = 0;
-    bool lsbFirst_ = true;
-    size_t pixels_ = 0;
-};
-
-bool Near(const Rgb& c, const Rgb& expected, int tolerance)
-{
-    return std::abs(c.r - expected.r) <= tolerance && std::abs(c.g - expected.g) <= tolerance &&
-           std::abs(c.b - expected.b) <= tolerance;
-}
 
 bool Contains(const std::vector<std::string>& lines, const std::string& text)
 {
@@ -234,68 +42,21 @@ bool Contains(const std::vector<std::string>& lines, const std::string& text)
     return false;
 }
 
-// The logical screen the game takes on the private server's 1920 x 1080 desktop, and a point of it
-// that the screens' labels and the movie's captions leave alone.
-constexpr int kLogicalWidth = 1360;
-constexpr int kLogicalHeight = 768;
-constexpr int kProbeX = 300;
-constexpr int kProbeY = 120;
-// The sample data's placeholder colours: the logos', the loading screen's background (blue) and the
-// main menu's (plum).
-constexpr Rgb kPanelBlue{40, 60, 110};
-constexpr Rgb kPanelGreen{40, 100, 70};
-constexpr Rgb kMenuPlum{90, 50, 90};
-
-// Pictures of the window are taken until one satisfies the test; that one is kept in the file.
-class ScreenWatch {
-public:
-    ScreenWatch(GameProcess& game, std::string window) : game_(game), window_(std::move(window)) {}
-
-    // The first picture that passes the test within the time; of size 0 when none did.
-    template <class Test>
-    ScreenShot tryFor(const std::string& name, std::chrono::milliseconds limit, Test test)
-    {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        do {
-            last_ = ScreenShot::Take(window_, game_.homeFile(name + ".xwd"));
-            if (last_.width() == kLogicalWidth && last_.height() == kLogicalHeight && test(last_))
-                return last_;
-            std::this_thread::sleep_for(50ms);
-        } while (std::chrono::steady_clock::now() < end);
-        return ScreenShot();
-    }
-
-    template <class Test>
-    ScreenShot waitFor(const std::string& name, std::chrono::milliseconds limit, Test test)
-    {
-        ScreenShot shot = tryFor(name, limit, test);
-        if (shot.width() == 0)
-            ADD_FAILURE() << "no " << name << " screen within " << limit.count() << " ms; " << describeLast();
-        return shot;
-    }
-
-    std::string describeLast() const
-    {
-        std::ostringstream out;
-        out << "last picture " << last_.width() << "x" << last_.height();
-        if (last_.width() > kProbeX && last_.height() > kProbeY)
-            out << ", probe " << last_.at(kProbeX, kProbeY) << ", middle "
-                << last_.at(last_.width() / 2, last_.height() / 2);
-        return out.str();
-    }
-
-private:
-    GameProcess& game_;
-    std::string window_;
-    ScreenShot last_;
-};
+WindowPicture WaitFor(ScreenWatch& watch, const std::string& name, std::chrono::milliseconds limit,
+                      const ScreenWatch::Test& test)
+{
+    WindowPicture shot = watch.tryFor(name, limit, test);
+    if (shot.width() == 0)
+        ADD_FAILURE() << "no " << name << " screen within " << limit.count() << " ms; " << watch.describeLast();
+    return shot;
+}
 
 // Each screen is checked loosely: the window's logical size and more than a flat colour (the labels
 // of the placeholder pictures give a few).
-void ExpectScreen(const ScreenShot& shot, const char* name)
+void ExpectScreen(const WindowPicture& shot, const char* name)
 {
-    EXPECT_EQ(shot.width(), kLogicalWidth) << name;
-    EXPECT_EQ(shot.height(), kLogicalHeight) << name;
+    EXPECT_EQ(shot.width(), testsupport::kSampleScreenWidth) << name;
+    EXPECT_EQ(shot.height(), testsupport::kSampleScreenHeight) << name;
     EXPECT_GE(shot.distinctColours(), 3u) << name;
 }
 
@@ -318,34 +79,27 @@ void ExpectShutDownInOrder(GameProcess& game)
 
 TEST(GameRunTest, GoesFromTheSplashThroughTheIntroAndTheLoadingScreenToTheMainMenuAndShutsDownInOrder)
 {
-    GameProcess game;
+    GameProcess game(kProgram);
     ASSERT_TRUE(game.started());
     const std::string window = game.waitForWindow(60s);
     ASSERT_FALSE(window.empty()) << game.output();
     ScreenWatch watch(game, window);
 
     // The splash: the sample's logos are a blue and a green panel, each faded in over the screen.
-    const auto middle = [](const ScreenShot& shot) { return shot.at(kLogicalWidth / 2, kLogicalHeight / 2); };
-    const auto probe = [](const ScreenShot& shot) { return shot.at(kProbeX, kProbeY); };
-    ExpectScreen(watch.waitFor("studio", 30s, [&](const ScreenShot& s) { return Near(middle(s), kPanelBlue, 6); }),
+    ExpectScreen(WaitFor(watch, "studio", 30s, [](const WindowPicture& s) { return MiddleShows(s, kPanelBlue); }),
                  "studio");
-    ExpectScreen(watch.waitFor("publisher", 30s, [&](const ScreenShot& s) { return Near(middle(s), kPanelGreen, 6); }),
+    ExpectScreen(WaitFor(watch, "publisher", 30s, [](const WindowPicture& s) { return MiddleShows(s, kPanelGreen); }),
                  "publisher");
-
-    // The intro movie fills the wide screen: its changing colours reach the probe point, where the
-    // splash had black.
-    ExpectScreen(watch.waitFor("intro", 30s, [&](const ScreenShot& s) {
-        const Rgb c = probe(s);
-        return c.r + c.g + c.b > 120;
-    }), "intro");
+    ExpectScreen(WaitFor(watch, "intro", 30s, testsupport::ShowsIntroMovie), "intro");
 
     // The loading screen comes once the movie has ended and faded out; its bar fills in three
     // seconds, then a left click anywhere leaves for the main menu. A loaded machine may stretch
     // the three seconds: an early click is ignored, so the click is repeated until the menu comes.
-    ExpectScreen(watch.waitFor("loading", 30s, [&](const ScreenShot& s) { return Near(probe(s), kPanelBlue, 6); }), "loading");
+    ExpectScreen(WaitFor(watch, "loading", 30s, [](const WindowPicture& s) { return ProbeShows(s, kPanelBlue); }),
+                 "loading");
     std::this_thread::sleep_for(3500ms);
-    const auto isMenu = [&](const ScreenShot& s) { return Near(probe(s), kMenuPlum, 6); };
-    ScreenShot menu;
+    const auto isMenu = [](const WindowPicture& s) { return ProbeShows(s, kMenuPlum); };
+    WindowPicture menu;
     for (int click = 0; click < 10 && menu.width() == 0; ++click) {
         ASSERT_TRUE(testsupport::RunXdotool("mousemove --window " + window + " 680 400 click 1")) << game.log();
         menu = watch.tryFor("menu", 3s, isMenu);
@@ -373,7 +127,7 @@ class GameSignalTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(GameSignalTest, EndsTheGameAsClosingItsWindowDoes)
 {
-    GameProcess game;
+    GameProcess game(kProgram);
     ASSERT_TRUE(game.started());
     ASSERT_FALSE(game.waitForWindow(60s).empty()) << game.output();
     ASSERT_TRUE(game.signal(GetParam()));

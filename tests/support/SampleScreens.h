@@ -1,0 +1,63 @@
+#pragma once
+// What the game's first screens look like on the sample data and the private X server's
+// 1920 x 1080 desktop, and a watch that takes pictures of the window until one shows a screen.
+
+#include "tests/support/GameProcess.h"
+#include "tests/support/WindowPicture.h"
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+namespace testsupport {
+
+// The logical screen the game takes on that desktop, and a point of it that the screens' labels and
+// the movie's captions leave alone.
+constexpr int kSampleScreenWidth = 1360;
+constexpr int kSampleScreenHeight = 768;
+constexpr int kSampleProbeX = 300;
+constexpr int kSampleProbeY = 120;
+// The placeholder colours: the logos (blue, green), the loading screen's background (blue) and the
+// main menu's (plum).
+constexpr Rgb kPanelBlue{40, 60, 110};
+constexpr Rgb kPanelGreen{40, 100, 70};
+constexpr Rgb kMenuPlum{90, 50, 90};
+
+constexpr int kPanelTolerance = 6;
+
+inline Rgb ProbeColour(const WindowPicture& shot) { return shot.at(kSampleProbeX, kSampleProbeY); }
+inline Rgb MiddleColour(const WindowPicture& shot) { return shot.at(kSampleScreenWidth / 2, kSampleScreenHeight / 2); }
+inline bool ProbeShows(const WindowPicture& shot, Rgb colour) { return Near(ProbeColour(shot), colour, kPanelTolerance); }
+inline bool MiddleShows(const WindowPicture& shot, Rgb colour) { return Near(MiddleColour(shot), colour, kPanelTolerance); }
+// The intro movie shows its brown skip button at the top right, where every other screen has black
+// or a picture's cream border; and its changing colours fill the wide screen where the splash has
+// black around its logos.
+constexpr Rgb kSkipButtonBrown{110, 80, 50};
+constexpr int kSkipButtonProbeX = 1240;
+constexpr int kSkipButtonProbeY = 24;
+inline bool ShowsIntroMovie(const WindowPicture& shot)
+{
+    const Rgb c = ProbeColour(shot);
+    return Near(shot.at(kSkipButtonProbeX, kSkipButtonProbeY), kSkipButtonBrown, kPanelTolerance) &&
+           c.r + c.g + c.b > 120;
+}
+
+class ScreenWatch {
+public:
+    using Test = std::function<bool(const WindowPicture&)>;
+
+    ScreenWatch(GameProcess& game, std::string window) : game_(game), window_(std::move(window)) {}
+
+    // The first picture of the logical screen's size that passes the test within the time; of size 0
+    // when none did. The picture is kept in the game's home as <name>.xwd.
+    WindowPicture tryFor(const std::string& name, std::chrono::milliseconds limit, const Test& test);
+    // The last picture taken, with its probe and middle colours, for failure messages.
+    std::string describeLast() const;
+
+private:
+    GameProcess& game_;
+    std::string window_;
+    WindowPicture last_;
+};
+
+} // namespace testsupport
