@@ -386,6 +386,8 @@ TEST_F(KVideoTest, TheSoundPlaysWholeInBothChannelsAndThenSilence)
     uint32_t ms = 0;
     while (!video.isFinished() && ms < 5000) {
         at(ms += kFrameMs);
+        // The decoder runs in real time: its end of data may come after the last sound it decoded.
+        EXPECT_TRUE(waitForFrame(video));
         std::vector<int16_t> part = mixer->run(kMixFramesPerFrame);
         heard.insert(heard.end(), part.begin(), part.end());
         video.readFrame();
