@@ -4,6 +4,7 @@
 #include "app/Folders.h"
 #include "app/KInput.h"
 #include "app/LoadingScene.h"
+#include "app/MovieWidget.h"
 #include "app/ProfileVariables.h"
 #include "app/Random.h"
 #include "app/SplashShowerWidget.h"
@@ -57,6 +58,9 @@ constexpr int kFadeDurationMs = 600;
 constexpr int kFadeDelayMs = 100;
 constexpr int kDimDurationMs = 400;
 constexpr int kMenuMusic = 12;
+const char16_t* const kIntroMovie = u"Res/video/p1.ogv";
+constexpr int kIntroMusic = 3;
+constexpr float kIntroEndWaitSeconds = 1.0f;
 constexpr float kMusicFadeInSpeed = 0.3f;
 constexpr float kMusicFadeOutSpeed = 0.3f;
 const char16_t* const kCurrentSceneKey = u"CURENT_SCENE";
@@ -158,6 +162,14 @@ void TolvarenApp::StartIntro()
     game->SetCursor(kCursorArrow);
     KInput::hideCursor();
     game->PlayMusic(kMenuMusic, kMusicFadeInSpeed, true, false);
+
+    auto* intro = new MovieWidget(kIntroMovie, kIntroMusic, nullptr, game, kFadeDurationMs, kFadeDurationMs,
+                                  kIntroEndWaitSeconds, false);
+    game->introPlaying = true;
+    intro->SetKeepMusic(true);
+    intro->SetReferenceSpace(game->wideScreen);
+    if (game->wideScreen)
+        intro->SetFullFrame();
 }
 
 void TolvarenApp::OnMovieFinished()

@@ -17,6 +17,7 @@
 #include "audio/SoundManager.h"
 #include "gfx/FontManager.h"
 #include "gfx/Graphics.h"
+#include "gfx/GraphicsDrawContext.h"
 #include "gfx/ImageManager.h"
 #include "gfx/ZuvoImage.h"
 #include "gfx/text/KText.h"
@@ -24,6 +25,7 @@
 #include "platform/Clock.h"
 #include "platform/PathResolver.h"
 #include "platform/StockCursors.h"
+#include "platform/WindowDressing.h"
 #include "render/Factories.h"
 #include "render/KGraphic.h"
 #include "render/KWindow.h"
@@ -334,6 +336,8 @@ bool ZuvoAppBase::Init()
     }
 
     window_->setAlphaTest(true, alphaTestReference_);
+    platform::SetWindowSmallIcon(window_->getWindowHandle(), platform::kProgramIconResource);
+    platform::ClearWindowClassCursor(window_->getWindowHandle());
     SetCursor(kCursorArrow);
     openHandCursor_ = CreateOpenHandCursor();
     window_->setMaxFrameRate(waitForVSync_ ? 0 : -1);
@@ -348,6 +352,8 @@ bool ZuvoAppBase::Init()
     CreateSoundManagers();
     screenGraphics_ = new Graphics(offscreenImage_);
     widgetManager_ = std::make_unique<WidgetManager>(this);
+    drawContext_ = std::make_unique<GraphicsDrawContext>();
+    widgetManager_->SetDrawContext(drawContext_.get());
     SetGlobalMusicVolume(GetMusicVolume());
     SetGlobalSoundVolume(GetSoundVolume());
     const Rect screen{0, 0, window_->getWidth(), window_->getHeight()};

@@ -27,6 +27,7 @@ class ResourceManager;
 class SoundManager;
 class Widget;
 class WidgetContainer;
+class WidgetDrawContext;
 class WidgetManager;
 class ZuvoFadeListener;
 class ZuvoImage;
@@ -280,6 +281,8 @@ protected:
     ImageManager* imageManager_ = nullptr;
     FontManager* fontManager_ = nullptr;
     std::unique_ptr<WidgetManager> widgetManager_;
+    // How the widget tree moves and clips the screen context for each widget it draws.
+    std::unique_ptr<WidgetDrawContext> drawContext_;
     std::unique_ptr<ZuvoProperties> properties_;
     std::unique_ptr<ZuvoProperties> settings_;
     std::u16string version_;

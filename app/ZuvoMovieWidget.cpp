@@ -163,12 +163,7 @@ ZuvoApp* ZuvoMovieWidget::App() const
 void ZuvoMovieWidget::SetReferenceSpace(bool wide)
 {
     skipButtonMode_ = true;
-    SetSceneReferenceSize(wide ? 1280.0f : 1024.0f, 768.0f);
-    SetHudReferenceSize(wide ? 1280.0f : 1024.0f, 768.0f);
-    for (bool hud : {false, true}) {
-        GetCamera(hud).centreX = 640.0f;
-        GetCamera(hud).centreY = 384.0f;
-    }
+    SetGameReferenceSpace(wide);
     if (!skipButton_)
         skipButton_ = new SkipButton(this);
 }

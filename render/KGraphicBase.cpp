@@ -270,6 +270,25 @@ void KGraphicBase::leaveTargetStack()
         stack.top()->enterTarget();
 }
 
+std::vector<KGraphicBase*> KGraphicBase::suspendOpenTargets(KRenderTargetStack& stack)
+{
+    std::vector<KGraphicBase*> open;
+    // Only the innermost target is the drawing surface; those below it wait on the stack.
+    if (KGraphicBase* current = stack.top())
+        current->leaveTarget();
+    while (KGraphicBase* target = stack.top()) {
+        open.insert(open.begin(), target);
+        stack.pop();
+    }
+    return open;
+}
+
+void KGraphicBase::resumeTargets(const std::vector<KGraphicBase*>& targets)
+{
+    for (KGraphicBase* target : targets)
+        target->beginRenderToTarget();
+}
+
 void KGraphicBase::endOpenTargets(KRenderTargetStack& stack, const char* logPrefix)
 {
     while (KGraphicBase* target = stack.top()) {

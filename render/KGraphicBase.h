@@ -107,6 +107,11 @@ public:
     // Ends every target still open on the stack, innermost first, each with the log line
     // "<prefix>: missing endRenderToTarget".
     static void endOpenTargets(KRenderTargetStack& stack, const char* logPrefix);
+    // Sends drawing back to the back buffer and empties the stack, for a change of display that
+    // drawing goes on across; returns the targets that were open, outermost first.
+    static std::vector<KGraphicBase*> suspendOpenTargets(KRenderTargetStack& stack);
+    // Opens the targets again in that order, so that drawing goes on where it was.
+    static void resumeTargets(const std::vector<KGraphicBase*>& targets);
 
 protected:
     KGraphicBase() = default;

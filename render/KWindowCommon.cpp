@@ -5,6 +5,7 @@
 #include "app/KWindowEvent.h"
 #include "app/Log.h"
 #include "app/TextTools.h"
+#include "platform/WindowDressing.h"
 #include "platform/win32/Win32Api.h"
 #include "render/KAspectRule.h"
 #include "render/KStoredPointer.h"
@@ -54,6 +55,8 @@ bool KWindowCommon::registerWindowClass(const std::u16string& name)
     windowClass.style = CS_DBLCLKS;
     windowClass.lpfnWndProc = &KWindowCommon::windowProcedure;
     windowClass.hInstance = module;
+    windowClass.hIcon = LoadIconW(module, MAKEINTRESOURCEW(platform::kProgramIconResource));
+    // No class cursor: the window procedure sets the pointer over the client area itself.
     windowClass.lpszClassName = className_.c_str();
     if (!RegisterClassExW(&windowClass))
         return false;

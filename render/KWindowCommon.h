@@ -72,7 +72,8 @@ protected:
     // The windowed style of a game window, without WS_VISIBLE.
     static DWORD windowedStyle();
 
-    // Registers the window class (replacing one of the same name) and loads the arrow cursor.
+    // Registers the window class (replacing one of the same name) with the program's icon and no
+    // cursor, and loads the arrow cursor.
     bool registerWindowClass(const std::u16string& name);
     void unregisterWindowClass();
     // The accelerator table of the game window: Alt+Enter sends the toggle command.

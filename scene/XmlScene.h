@@ -13,6 +13,7 @@ namespace Zuvo {
 
 class XmlScene : public ZuvoScene {
 public:
+    // Both cameras take the game's layout for the application's screen shape.
     explicit XmlScene(ZuvoAppBase* app);
 
     // Names the scene and reads its description; true when it was read.

@@ -22,6 +22,12 @@ namespace {
 
 constexpr double kTick = 0.01;
 constexpr char16_t kDefaultFontId[] = u"FONT_DEFAULT";
+// The game's screens are laid out on 1280 x 768 and keep its middle 1024 columns on narrow screens.
+constexpr float kWideReferenceWidth = 1280.0f;
+constexpr float kNarrowReferenceWidth = 1024.0f;
+constexpr float kReferenceHeight = 768.0f;
+constexpr float kReferenceCentreX = 640.0f;
+constexpr float kReferenceCentreY = 384.0f;
 constexpr char16_t kImagePrefix[] = u"IMAGE_";
 constexpr float kCursorSize = 64.0f;
 constexpr float kCursorOffsetX = 28.0f;
@@ -693,6 +699,17 @@ void ZuvoScene::SetHudReferenceSize(float w, float h)
 {
     hudCamera_.SetReferenceSize(w, h, width, height);
     RelayoutObjects();
+}
+
+void ZuvoScene::SetGameReferenceSpace(bool wide)
+{
+    const float referenceWidth = wide ? kWideReferenceWidth : kNarrowReferenceWidth;
+    SetSceneReferenceSize(referenceWidth, kReferenceHeight);
+    SetHudReferenceSize(referenceWidth, kReferenceHeight);
+    for (bool hud : {false, true}) {
+        GetCamera(hud).centreX = kReferenceCentreX;
+        GetCamera(hud).centreY = kReferenceCentreY;
+    }
 }
 
 void ZuvoScene::Resize(int newX, int newY, int newWidth, int newHeight)

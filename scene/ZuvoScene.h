@@ -144,6 +144,9 @@ public:
     FPoint SceneToScreen(float px, float py, bool hud) const;
     void SetSceneReferenceSize(float w, float h);
     void SetHudReferenceSize(float w, float h);
+    // Both cameras on the game's layout: 1280 x 768 on wide screens, else 1024 x 768, centred on
+    // (640, 384).
+    void SetGameReferenceSpace(bool wide);
     SceneCamera& GetCamera(bool hud) { return hud ? hudCamera_ : sceneCamera_; }
     const SceneCamera& GetCamera(bool hud) const { return hud ? hudCamera_ : sceneCamera_; }
     FPoint GetLastMousePos() const { return lastScenePointer_; }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds the game and its tests twice (warnings as errors, then with
 # AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test under a virtual X display;
-# then runs the audio tests once more under ThreadSanitizer.
+# then runs the audio and movie-screen tests once more under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,9 +22,11 @@ run_suite() {
 run_suite release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DZUVO_SANITIZE=ON
 
-# The sound layer's streaming thread under ThreadSanitizer: the audio tests only.
+# The sound layer's streaming thread and the movie decoding threads under ThreadSanitizer: the audio
+# tests and the movie screen's.
 cmake -S . -B build/tsan -G Ninja -DZUVO_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DZUVO_TSAN=ON >/dev/null
-cmake --build build/tsan -j "$ZUVO_JOBS" --target test_audio
-echo "== tests: tsan (audio)"
+cmake --build build/tsan -j "$ZUVO_JOBS" --target test_audio test_app
+echo "== tests: tsan (audio, movie screen)"
 with_display ctest --test-dir build/tsan -L audio --output-on-failure -j "$ZUVO_JOBS" --timeout 300
+with_display ctest --test-dir build/tsan -R '^MovieWidgetTest[.]' --output-on-failure -j "$ZUVO_JOBS" --timeout 300
 bash tools/fuzz-codecs.sh

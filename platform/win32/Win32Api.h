@@ -13,6 +13,10 @@ HINSTANCE GetModuleHandleW(const char16_t* moduleName);
 ATOM RegisterClassExW(const WNDCLASSEXW* windowClass);
 BOOL UnregisterClassW(const char16_t* className, HINSTANCE instance);
 BOOL GetClassInfoExW(HINSTANCE instance, const char16_t* className, WNDCLASSEXW* out);
+// The class's cursor (GCLP_HCURSOR) or icons (GCLP_HICON, GCLP_HICONSM), for every window of the
+// window's class; the previous value, 0 for another index or an unknown window.
+ULONG_PTR SetClassLongPtrW(HWND window, int index, LONG_PTR value);
+ULONG_PTR GetClassLongPtrW(HWND window, int index);
 HWND CreateWindowExW(DWORD exStyle, const char16_t* className, const char16_t* title, DWORD style, int x, int y,
                      int width, int height, HWND parent, HMENU menu, HINSTANCE instance, void* param);
 BOOL DestroyWindow(HWND window);
@@ -41,6 +45,8 @@ BOOL PeekMessageW(MSG* out, HWND window, UINT first, UINT last, UINT removeFlags
 BOOL GetMessageW(MSG* out, HWND window, UINT first, UINT last);
 BOOL TranslateMessage(const MSG* message);
 LRESULT DispatchMessageW(const MSG* message);
+// Among others: WM_SETICON gives the window its small or big icon and answers the one it replaces;
+// WM_SETCURSOR over the client area shows the class's cursor when the class has one.
 LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -68,6 +74,12 @@ BOOL SetCursorPos(int x, int y);
 // The state as of the message last taken from the queue.
 SHORT GetKeyState(int virtualKey);
 SHORT GetAsyncKeyState(int virtualKey);
+
+// Icons.
+// An icon of the module by its resource number (MAKEINTRESOURCEW); null for a number the module
+// has no icon of, for a name given as text and for the system's own icons (no module). The icons of
+// the module are shared and last as long as the program, so nothing destroys them.
+HICON LoadIconW(HINSTANCE instance, const char16_t* name);
 
 // Display.
 int GetSystemMetrics(int index);

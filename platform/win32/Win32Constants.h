@@ -20,6 +20,7 @@ constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_QUIT = 0x0012;
 constexpr UINT WM_SETCURSOR = 0x0020;
 constexpr UINT WM_CONTEXTMENU = 0x007B;
+constexpr UINT WM_SETICON = 0x0080;
 constexpr UINT WM_NCMOUSEMOVE = 0x00A0;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;
@@ -50,6 +51,10 @@ constexpr WORD WA_CLICKACTIVE = 2;
 
 // WM_SETCURSOR hit-test codes.
 constexpr WORD HTCLIENT = 1;
+
+// WM_SETICON kinds.
+constexpr WPARAM ICON_SMALL = 0;
+constexpr WPARAM ICON_BIG = 1;
 
 // WM_SYSCOMMAND commands.
 constexpr WPARAM SC_MINIMIZE = 0xF020;
@@ -148,6 +153,11 @@ constexpr DWORD WS_EX_APPWINDOW = 0x00040000u;
 constexpr int GWL_STYLE = -16;
 constexpr int GWLP_USERDATA = -21;
 
+// SetClassLongPtrW / GetClassLongPtrW indexes.
+constexpr int GCLP_HCURSOR = -12;
+constexpr int GCLP_HICON = -14;
+constexpr int GCLP_HICONSM = -34;
+
 // ShowWindow commands.
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOWNORMAL = 1;
@@ -216,6 +226,13 @@ inline const char16_t* const IDC_SIZENS = reinterpret_cast<const char16_t*>(stat
 inline const char16_t* const IDC_SIZEALL = reinterpret_cast<const char16_t*>(static_cast<uintptr_t>(32646));
 inline const char16_t* const IDC_NO = reinterpret_cast<const char16_t*>(static_cast<uintptr_t>(32648));
 inline const char16_t* const IDC_HAND = reinterpret_cast<const char16_t*>(static_cast<uintptr_t>(32649));
+
+// A resource named by its number rather than by a text, and the test for that form.
+inline bool IS_INTRESOURCE(const char16_t* name) { return (reinterpret_cast<uintptr_t>(name) >> 16) == 0; }
+inline const char16_t* MAKEINTRESOURCEW(WORD number)
+{
+    return reinterpret_cast<const char16_t*>(static_cast<uintptr_t>(number));
+}
 
 // Packing and unpacking of message parameters.
 constexpr WORD LOWORD(uintptr_t value) { return static_cast<WORD>(value & 0xFFFF); }

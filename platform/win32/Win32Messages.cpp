@@ -2,6 +2,7 @@
 // accelerator tables that turn key presses into commands.
 
 #include "platform/win32/Win32Api.h"
+#include "platform/win32/Win32Resources.h"
 #include "platform/win32/Win32Session.h"
 
 #include <cstdlib>
@@ -135,14 +136,16 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETCURSOR: {
         Win32Window* record = Win32Session::instance().find(window);
         if (record && LOWORD(static_cast<uintptr_t>(lParam)) == HTCLIENT) {
-            auto found = Win32Session::instance().classes().find(record->className);
-            if (found != Win32Session::instance().classes().end() && found->second.cursor) {
-                SetCursor(found->second.cursor);
+            const WindowClass* windowClass = Win32Session::instance().classOf(*record);
+            if (windowClass && windowClass->cursor) {
+                SetCursor(windowClass->cursor);
                 return 1;
             }
         }
         return 0;
     }
+    case WM_SETICON:
+        return reinterpret_cast<LRESULT>(ReplaceWindowIcon(window, wParam, reinterpret_cast<HICON>(lParam)));
     default:
         return 0;
     }

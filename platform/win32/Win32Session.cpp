@@ -92,6 +92,12 @@ Win32Window* Win32Session::findSdl(uint32_t sdlWindowId) const
     return nullptr;
 }
 
+WindowClass* Win32Session::classOf(const Win32Window& window)
+{
+    auto found = classes_.find(window.className);
+    return found == classes_.end() ? nullptr : &found->second;
+}
+
 void Win32Session::post(HWND window, UINT message, WPARAM wParam, LPARAM lParam, uint32_t time,
                         const KeySnapshot& keys)
 {

@@ -30,6 +30,8 @@ struct WindowClass {
     UINT style = 0;
     WNDPROC procedure = nullptr;
     HCURSOR cursor = nullptr;
+    HICON icon = nullptr;
+    HICON smallIcon = nullptr;
 };
 
 class Win32Session {
@@ -48,6 +50,8 @@ public:
     std::vector<std::unique_ptr<Win32Window>>& windows() { return windows_; }
     Win32Window* find(HWND window) const;
     Win32Window* findSdl(uint32_t sdlWindowId) const;
+    // The class a window was made with; null when it is no longer registered.
+    WindowClass* classOf(const Win32Window& window);
 
     // The queue: messages are appended in the order the input arrived.
     void post(HWND window, UINT message, WPARAM wParam, LPARAM lParam, uint32_t time, const KeySnapshot& keys);

@@ -39,6 +39,7 @@ using SHORT = int16_t;
 using FLOAT = float;
 using ATOM = uint16_t;
 using LONG_PTR = intptr_t;
+using ULONG_PTR = uintptr_t;
 
 using WNDPROC = LRESULT (*)(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // A function found by name at run time; the caller casts it to its real type.

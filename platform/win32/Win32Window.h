@@ -24,6 +24,9 @@ struct Win32Window {
     DWORD style = 0;
     DWORD exStyle = 0;
     LONG_PTR userData = 0;
+    // The icons given to this window itself (WM_SETICON); the class's stand in while null.
+    HICON smallIcon = nullptr;
+    HICON bigIcon = nullptr;
     // The outer rectangle in screen coordinates, frame included.
     RECT outer;
     bool visible = false;

@@ -2,6 +2,7 @@
 
 #include "platform/PathResolver.h"
 #include "platform/win32/Win32Api.h"
+#include "platform/win32/Win32Resources.h"
 #include "platform/win32/Win32Session.h"
 #include "platform/win32/Wgl.h"
 
@@ -75,7 +76,8 @@ ATOM RegisterClassExW(const WNDCLASSEXW* windowClass)
     const std::u16string name = windowClass->lpszClassName;
     if (session.classes().count(name))
         return 0;
-    session.classes()[name] = WindowClass{windowClass->style, windowClass->lpfnWndProc, windowClass->hCursor};
+    session.classes()[name] = WindowClass{windowClass->style, windowClass->lpfnWndProc, windowClass->hCursor,
+                                          windowClass->hIcon, windowClass->hIconSm};
     return static_cast<ATOM>(session.classes().size());
 }
 
@@ -102,8 +104,51 @@ BOOL GetClassInfoExW(HINSTANCE, const char16_t* className, WNDCLASSEXW* out)
     out->style = found->second.style;
     out->lpfnWndProc = found->second.procedure;
     out->hCursor = found->second.cursor;
+    out->hIcon = found->second.icon;
+    out->hIconSm = found->second.smallIcon;
     out->lpszClassName = className;
     return 1;
+}
+
+ULONG_PTR SetClassLongPtrW(HWND handle, int index, LONG_PTR value)
+{
+    Win32Session& session = Win32Session::instance();
+    Win32Window* window = windowOf(handle);
+    WindowClass* windowClass = window ? session.classOf(*window) : nullptr;
+    if (!windowClass)
+        return 0;
+    const ULONG_PTR previous = GetClassLongPtrW(handle, index);
+    switch (index) {
+    case GCLP_HCURSOR:
+        windowClass->cursor = reinterpret_cast<HCURSOR>(value);
+        return previous;
+    case GCLP_HICON:
+        windowClass->icon = reinterpret_cast<HICON>(value);
+        break;
+    case GCLP_HICONSM:
+        windowClass->smallIcon = reinterpret_cast<HICON>(value);
+        break;
+    default:
+        return 0;
+    }
+    for (const auto& other : session.windows())
+        if (other->className == window->className)
+            ShowWindowIcon(*other);
+    return previous;
+}
+
+ULONG_PTR GetClassLongPtrW(HWND handle, int index)
+{
+    Win32Window* window = windowOf(handle);
+    const WindowClass* windowClass = window ? Win32Session::instance().classOf(*window) : nullptr;
+    if (!windowClass)
+        return 0;
+    switch (index) {
+    case GCLP_HCURSOR: return reinterpret_cast<ULONG_PTR>(windowClass->cursor);
+    case GCLP_HICON: return reinterpret_cast<ULONG_PTR>(windowClass->icon);
+    case GCLP_HICONSM: return reinterpret_cast<ULONG_PTR>(windowClass->smallIcon);
+    default: return 0;
+    }
 }
 
 HWND CreateWindowExW(DWORD exStyle, const char16_t* className, const char16_t* title, DWORD style, int x, int y,
@@ -138,6 +183,7 @@ HWND CreateWindowExW(DWORD exStyle, const char16_t* className, const char16_t* t
     window->deviceContext.window = window.get();
     HWND handle = window.get();
     session.windows().push_back(std::move(window));
+    ShowWindowIcon(*handle);
     if (style & WS_VISIBLE)
         ShowWindow(handle, SW_SHOWNORMAL);
     else

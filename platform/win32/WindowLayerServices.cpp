@@ -2,6 +2,7 @@
 
 #include "platform/InputBackend.h"
 #include "platform/StockCursors.h"
+#include "platform/WindowDressing.h"
 #include "platform/win32/Win32Api.h"
 
 namespace platform::win32 {
@@ -58,6 +59,25 @@ void releaseMaskCursor(HCURSOR cursor)
     DestroyCursor(cursor);
 }
 
+bool setSmallIcon(HWND window, int iconResource)
+{
+    if (iconResource < 0 || iconResource > 0xFFFF)
+        return false;
+    HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(static_cast<WORD>(iconResource)));
+    if (!icon || !IsWindow(window))
+        return false;
+    SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    return true;
+}
+
+bool clearClassCursor(HWND window)
+{
+    if (!IsWindow(window))
+        return false;
+    SetClassLongPtrW(window, GCLP_HCURSOR, 0);
+    return true;
+}
+
 } // namespace
 
 void InstallWindowLayerServices()
@@ -66,6 +86,7 @@ void InstallWindowLayerServices()
     InstallInputBackend(&input);
     InstallStockCursorLoader(&loadStockCursor);
     InstallMaskCursorMaker(&makeMaskCursor, &releaseMaskCursor);
+    InstallWindowDressing(&setSmallIcon, &clearClassCursor);
 }
 
 } // namespace platform::win32

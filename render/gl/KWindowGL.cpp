@@ -12,6 +12,7 @@
 #include "platform/win32/Wgl.h"
 #include "platform/win32/WindowLayerServices.h"
 #include "render/KAspectRule.h"
+#include "render/KGraphicBase.h"
 #include "render/KStoredPointer.h"
 #include "render/KWindowEventMap.h"
 #include "render/gl/GLDrawState.h"
@@ -472,6 +473,10 @@ bool KWindowGL::toggleFullScreen(bool fullScreen)
         return true;
     if (!window_)
         return false;
+    // A switch asked for while a render target is open (Alt+Enter arrives between frames, while
+    // buffered render keeps its target open) must not leave that target half closed: the display
+    // changes with drawing on the window, and the target is drawn into again afterwards.
+    const std::vector<KGraphicBase*> openTargets = KGraphicBase::suspendOpenTargets(GLDrawState::renderTargets());
     bool result = true;
     const int pointerX = KInput::getMouseX();
     const int pointerY = KInput::getMouseY();
@@ -537,6 +542,7 @@ bool KWindowGL::toggleFullScreen(bool fullScreen)
         glEnable(GL_ALPHA_TEST);
         glAlphaFunc(GL_GEQUAL, static_cast<float>(alphaReference_) / 255.0f);
     }
+    KGraphicBase::resumeTargets(openTargets);
     return result;
 }
 
@@ -639,12 +645,19 @@ void KWindowGL::setClipRect(bool enable, float x1, float y1, float x2, float y2,
     if (!enable) {
         if (!clipActive_)
             return;
-        setGameAreaViewport();
-        if (corrected_) {
-            glScissor(areaX_, areaY_, areaWidth_, areaHeight_);
-            glEnable(GL_SCISSOR_TEST);
-        } else {
+        if (renderingToTarget_) {
+            // The whole target again: the game area's place and size belong to the window and
+            // would stretch the target's projection over another rectangle, or cut it.
+            glViewport(0, 0, surfaceWidth_, surfaceHeight_);
             glDisable(GL_SCISSOR_TEST);
+        } else {
+            setGameAreaViewport();
+            if (corrected_) {
+                glScissor(areaX_, areaY_, areaWidth_, areaHeight_);
+                glEnable(GL_SCISSOR_TEST);
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
         }
         clipActive_ = false;
         return;
@@ -657,17 +670,19 @@ void KWindowGL::setClipRect(bool enable, float x1, float y1, float x2, float y2,
     const int lower = clampY(y2);
     int px1 = left;
     int px2 = right;
-    int top = upper;
-    int bottom = lower;
+    // A target's rows run with y, as its texture keeps its top row first; the window's rows run
+    // upwards from the bottom of the display.
+    int firstRow = upper;
+    int lastRow = lower;
     if (!renderingToTarget_) {
         px1 = areaX_ + areaWidth_ * left / drawingWidth_;
         px2 = areaX_ + areaWidth_ * right / drawingWidth_;
-        top = areaY_ + areaHeight_ - areaHeight_ * upper / drawingHeight_;
-        bottom = areaY_ + areaHeight_ - areaHeight_ * lower / drawingHeight_;
+        firstRow = areaY_ + areaHeight_ - areaHeight_ * lower / drawingHeight_;
+        lastRow = areaY_ + areaHeight_ - areaHeight_ * upper / drawingHeight_;
     }
     if (setViewport)
-        glViewport(px1, bottom, px2 - px1, top - bottom);
-    glScissor(px1, bottom, px2 - px1, top - bottom);
+        glViewport(px1, firstRow, px2 - px1, lastRow - firstRow);
+    glScissor(px1, firstRow, px2 - px1, lastRow - firstRow);
     glEnable(GL_SCISSOR_TEST);
     clipActive_ = true;
 }

@@ -18,6 +18,7 @@ public:
     std::function<void()> onProcessMessages;
     std::vector<std::string>* journal = nullptr; // shared call log, when a test wants the order
 
+    HWND handle = nullptr; // what getWindowHandle answers
     bool foreground = true;
     bool quitting = false;
     bool toggleSucceeds = true;
@@ -80,7 +81,7 @@ public:
             onTerminate();
     }
     bool isForeground() override { return foreground; }
-    HWND getWindowHandle() override { return nullptr; }
+    HWND getWindowHandle() override { return handle; }
     bool hasHardwareAcceleration() override { return true; }
     bool isWidescreenDesktop() override { return true; }
     void minimize() override {}

@@ -4,6 +4,7 @@
 
 #include "app/KInput.h"
 #include "app/LoadingScene.h"
+#include "app/MovieWidget.h"
 #include "app/ProfileVariables.h"
 #include "app/SplashShowerWidget.h"
 #include "app/TolvarenApp.h"
@@ -106,6 +107,17 @@ TEST_F(ScreenSwitchTest, SplashEndFadesToBlackAndThenStartsTheIntro)
     EXPECT_EQ(app_.sceneManager->width, 0);
     EXPECT_EQ(app_.GetCursor(), Zuvo::ZuvoAppBase::kCursorArrow);
     EXPECT_TRUE(KInput::isCursorHidden());
+
+    // The intro movie is the screen now, with its skip button, kept to its aspect on this 5:4 desktop.
+    auto* intro = app_.find<Zuvo::MovieWidget>();
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(app_.manager().GetFocus(), intro);
+    EXPECT_TRUE(app_.introPlaying);
+    EXPECT_TRUE(intro->IsSkipButtonMode());
+    EXPECT_FALSE(intro->IsFullFrame());
+    EXPECT_FALSE(app_.IsQuitting());
+    app_.steps(1);
+    EXPECT_EQ(intro->GetVideoRect(), (Zuvo::ZuvoMovieWidget::VideoRect{0, 1024, 96, 672}));
 }
 
 TEST_F(ScreenSwitchTest, IntroEndBringsTheLoadingScreenUnderAFadeIn)
@@ -176,6 +188,26 @@ TEST_F(ScreenSwitchTest, LoadingScreenLoadsFillsItsBarAndTakesTheFirstLeftClickA
     EXPECT_FALSE(app_.fadeNextScreen);
     ASSERT_NE(app_.find<ShadowSceneWidget>(), nullptr);
     EXPECT_EQ(app_.find<ShadowSceneWidget>()->GetKind(), ShadowSceneWidget::kFadeIn);
+}
+
+TEST_F(ScreenSwitchTest, TheLoadingScreenSpansTheWholeLayoutOnWideScreensAndItsMiddleOnNarrowOnes)
+{
+    struct Case {
+        bool wide;
+        int width;
+        float leftSceneX, rightSceneX;
+    };
+    for (const Case& c : {Case{true, 1360, 0.0f, 1280.0f}, Case{false, 1024, 128.0f, 1152.0f}}) {
+        app_.wideScreen = c.wide;
+        app_.SetSize(c.width, 768);
+        Zuvo::LoadingScene loading(&app_);
+        loading.Resize(0, 0, app_.GetWidth(), app_.GetHeight());
+        for (bool hud : {false, true}) {
+            EXPECT_FLOAT_EQ(loading.SceneToScreen(c.leftSceneX, 384.0f, hud).x, 0.0f) << c.width;
+            EXPECT_FLOAT_EQ(loading.SceneToScreen(c.rightSceneX, 768.0f, hud).x, static_cast<float>(c.width));
+            EXPECT_FLOAT_EQ(loading.SceneToScreen(c.rightSceneX, 768.0f, hud).y, 768.0f);
+        }
+    }
 }
 
 // A game scene that notes when its resources are unloaded.

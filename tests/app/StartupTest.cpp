@@ -12,12 +12,14 @@
 #include "audio/KSound.h"
 #include "audio/MusicManager.h"
 #include "objects/VertexAnimationManager.h"
+#include "gfx/GraphicsDrawContext.h"
 #include "gfx/KImage.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PathResolver.h"
 #include "resources/ResourceManager.h"
 #include "platform/SingleInstance.h"
 #include "platform/StockCursors.h"
+#include "platform/WindowDressing.h"
 #include "resources/Profile.h"
 #include "resources/ZuvoProperties.h"
 #include "resources/ZuvoPropertiesParser.h"
@@ -73,6 +75,8 @@ public:
     }
 
     std::vector<int> triedKinds;
+    // The handle every window object made answers.
+    HWND windowHandle = nullptr;
     // Every window object made, and whether it has been deleted since.
     std::vector<FakeWindow*> windows;
     std::vector<bool> windowDeleted;
@@ -91,6 +95,7 @@ protected:
         window->fits = backend->second.fits;
         window->createSucceeds = backend->second.createSucceeds;
         window->journal = &journal;
+        window->handle = windowHandle;
         const size_t index = windows.size();
         windows.push_back(window);
         windowDeleted.push_back(false);
@@ -215,6 +220,8 @@ TEST_F(StartupTest, InitRunsInOrderAndLeavesTheGameReadyToRun)
     ASSERT_NE(app.GetMusicManager(), nullptr);
     EXPECT_NE(app.GetSoundManager(), nullptr);
     ASSERT_NE(app.GetWidgetManager(), nullptr);
+    // Widgets are drawn moved and clipped to their places on the real screen context.
+    EXPECT_NE(dynamic_cast<Zuvo::GraphicsDrawContext*>(app.GetWidgetManager()->GetDrawContext()), nullptr);
     EXPECT_EQ(app.GetMusicVolume(), 40);
     ASSERT_NE(app.GetSettings(), nullptr);
     EXPECT_NE(app.GetProperties(), nullptr);
@@ -463,6 +470,46 @@ TEST_F(StartupTest, OpenHandCursorIsMadeWithTheWindowAndReleasedWithTheApplicati
     }
     EXPECT_EQ(releasedCursors, (std::vector<HCURSOR>{OpenHandTag()}));
     platform::InstallMaskCursorMaker(nullptr, nullptr);
+}
+
+TEST_F(StartupTest, TheWindowGetsTheProgramIconAndItsClassLosesItsCursorBeforeTheArrowIsSet)
+{
+    // Each step of the window layer notes how far start-up had got with the window at that moment.
+    static StartupApp* dressed = nullptr;
+    static std::vector<std::string> steps;
+    static const auto stateOf = [](HWND window) {
+        const FakeWindow& fake = *dressed->window();
+        return std::string(window == fake.handle ? "the game window" : "another window") + "; alpha tests " +
+               std::to_string(fake.alphaTests.size()) + ", cursors " + std::to_string(fake.cursors.size()) +
+               ", frame limits " + std::to_string(fake.maxFrameRates.size());
+    };
+    steps.clear();
+    platform::InstallWindowDressing(
+        [](HWND window, int iconResource) {
+            steps.push_back("small icon " + std::to_string(iconResource) + " on " + stateOf(window));
+            return true;
+        },
+        [](HWND window) {
+            steps.push_back("class cursor cleared on " + stateOf(window));
+            return true;
+        });
+    static int handleTag;
+    StartupApp app(programFolder(), {{3, {}}});
+    app.windowHandle = reinterpret_cast<HWND>(&handleTag);
+    dressed = &app;
+    const bool started = app.Init();
+    platform::InstallWindowDressing(nullptr, nullptr);
+    dressed = nullptr;
+    ASSERT_TRUE(started);
+
+    EXPECT_EQ(steps, (std::vector<std::string>{
+                         "small icon 160 on the game window; alpha tests 1, cursors 0, frame limits 0",
+                         "class cursor cleared on the game window; alpha tests 1, cursors 0, frame limits 0",
+                     }));
+    // Then the arrow (cursor kind 0) and the frame limit.
+    ASSERT_FALSE(app.window()->cursors.empty());
+    EXPECT_EQ(app.GetCursor(), Zuvo::ZuvoAppBase::kCursorArrow);
+    EXPECT_EQ(app.window()->maxFrameRates.size(), 1u);
 }
 
 TEST_F(StartupTest, BufferedRenderDrawsIntoAnOffscreenTargetCopiedToTheWindow)

@@ -1,5 +1,8 @@
+#include "gfx/KImage.h"
 #include "platform/DisplaySession.h"
+#include "platform/WindowDressing.h"
 #include "platform/win32/Win32Api.h"
+#include "platform/win32/Win32Resources.h"
 #include "platform/win32/Wgl.h"
 #include "tests/support/PrivateDisplay.h"
 #include "tests/support/ThreadCount.h"
@@ -12,7 +15,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -61,6 +67,60 @@ const MSG* firstOf(UINT number)
     return nullptr;
 }
 
+// An icon as the display server holds it: width, height, then alpha, red, green, blue per word.
+std::vector<uint32_t> displayWordsOf(HICON icon)
+{
+    const EmbeddedPicture* picture = PictureOfIcon(icon);
+    if (!picture)
+        return {};
+    std::vector<uint32_t> words{static_cast<uint32_t>(picture->width), static_cast<uint32_t>(picture->height)};
+    for (int i = 0; i < picture->width * picture->height; ++i) {
+        const uint8_t* rgba = picture->pixels + 4 * i;
+        words.push_back(static_cast<uint32_t>(rgba[3]) << 24 | static_cast<uint32_t>(rgba[0]) << 16 |
+                        static_cast<uint32_t>(rgba[1]) << 8 | rgba[2]);
+    }
+    return words;
+}
+
+TEST(Win32ModuleIconsTest, TheProgramCarriesItsIconByNumber)
+{
+    const HINSTANCE module = GetModuleHandleW(nullptr);
+    HICON icon = LoadIconW(module, MAKEINTRESOURCEW(platform::kProgramIconResource));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(LoadIconW(module, MAKEINTRESOURCEW(160)), icon) << "the module's icons are shared";
+
+    struct Absent {
+        HINSTANCE instance;
+        const char16_t* name;
+        const char* what;
+    };
+    const Absent absent[] = {
+        {module, MAKEINTRESOURCEW(161), "a number the module has no icon of"},
+        {module, MAKEINTRESOURCEW(0), "number 0"},
+        {module, u"160", "a name given as text"},
+        {nullptr, MAKEINTRESOURCEW(160), "the system's icons"},
+    };
+    for (const Absent& c : absent)
+        EXPECT_EQ(LoadIconW(c.instance, c.name), nullptr) << c.what;
+
+    // The program carries the committed picture, pixel for pixel.
+    const std::filesystem::path source =
+        std::filesystem::path(ZUVO_TEST_DATA_DIR).parent_path().parent_path().parent_path() /
+        "platform/win32/resources/ProgramIcon.png";
+    std::ifstream file(source, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    KImage committed;
+    ASSERT_TRUE(KImage::decode(K_IMAGE_PNG, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                               &committed)) << source;
+    const EmbeddedPicture* picture = PictureOfIcon(icon);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(picture->width, 32);
+    ASSERT_EQ(picture->height, 32);
+    ASSERT_EQ(committed.width, 32);
+    ASSERT_EQ(committed.height, 32);
+    EXPECT_EQ(std::memcmp(picture->pixels, committed.pixels, 32 * 32 * 4), 0);
+}
+
 class Win32LayerTest : public testing::Test {
 protected:
     void SetUp() override
@@ -81,9 +141,16 @@ protected:
 
     HWND makeWindow(UINT classStyle, DWORD style = WS_CAPTION | WS_SYSMENU | WS_VISIBLE, int x = 200, int y = 100)
     {
-        const std::u16string name = u"layer_test_class_" + std::u16string(1, static_cast<char16_t>(u'a' + classes_.size()));
         WNDCLASSEXW windowClass;
         windowClass.style = classStyle;
+        return makeWindowOf(windowClass, style, x, y);
+    }
+
+    // A window of a class of its own, registered from the record with our procedure and a name.
+    HWND makeWindowOf(WNDCLASSEXW windowClass, DWORD style = WS_CAPTION | WS_SYSMENU | WS_VISIBLE, int x = 200,
+                      int y = 100)
+    {
+        const std::u16string name = u"layer_test_class_" + std::u16string(1, static_cast<char16_t>(u'a' + classes_.size()));
         windowClass.lpfnWndProc = &recordingProcedure;
         windowClass.lpszClassName = name.c_str();
         if (!RegisterClassExW(&windowClass))
@@ -416,6 +483,58 @@ TEST_F(Win32LayerTest, TheCursorCounterAndConfinement)
     EXPECT_EQ(at.y, 10);
     ASSERT_TRUE(GetClipCursor(&read));
     EXPECT_EQ(read.right, GetSystemMetrics(SM_CXSCREEN));
+}
+
+TEST_F(Win32LayerTest, WindowsShowTheirClassIconOrTheOneTheyAreGiven)
+{
+    HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(platform::kProgramIconResource));
+    ASSERT_TRUE(icon);
+    const std::vector<uint32_t> shown = displayWordsOf(icon);
+
+    WNDCLASSEXW withIcon;
+    withIcon.hIcon = icon;
+    HWND classIcon = makeWindowOf(withIcon);
+    ASSERT_TRUE(classIcon);
+    SetWindowTextW(classIcon, u"Class icon");
+    EXPECT_EQ(GetClassLongPtrW(classIcon, GCLP_HICON), reinterpret_cast<ULONG_PTR>(icon));
+    EXPECT_EQ(testsupport::ReadWindowIcon("Class icon"), shown);
+
+    HWND plain = makeWindow(0);
+    ASSERT_TRUE(plain);
+    SetWindowTextW(plain, u"Given icon");
+    EXPECT_TRUE(testsupport::ReadWindowIcon("Given icon").empty());
+    EXPECT_EQ(SendMessageW(plain, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon)), 0);
+    EXPECT_EQ(testsupport::ReadWindowIcon("Given icon"), shown);
+    EXPECT_EQ(SendMessageW(plain, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon)), reinterpret_cast<LRESULT>(icon))
+        << "the answer is the icon replaced";
+    EXPECT_EQ(SendMessageW(plain, WM_SETICON, ICON_BIG, 0), 0);
+    EXPECT_EQ(SendMessageW(plain, WM_SETICON, 7, reinterpret_cast<LPARAM>(icon)), 0) << "no such kind";
+    EXPECT_EQ(GetClassLongPtrW(plain, GCLP_HICON), 0u) << "the window's own icon leaves its class alone";
+}
+
+TEST_F(Win32LayerTest, TheClassCursorShowsOverTheClientUntilTheClassLosesIt)
+{
+    HCURSOR hand = LoadCursorW(nullptr, IDC_HAND);
+    HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
+    ASSERT_TRUE(hand && arrow);
+    WNDCLASSEXW withCursor;
+    withCursor.hCursor = hand;
+    HWND window = makeWindowOf(withCursor);
+    ASSERT_TRUE(window);
+    const LPARAM overClient = MAKELPARAM(HTCLIENT, WM_MOUSEMOVE);
+
+    SetCursor(arrow);
+    EXPECT_EQ(SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), overClient), 1);
+    EXPECT_EQ(SetCursor(arrow), hand);
+
+    EXPECT_EQ(SetClassLongPtrW(window, GCLP_HCURSOR, 0), reinterpret_cast<ULONG_PTR>(hand));
+    EXPECT_EQ(GetClassLongPtrW(window, GCLP_HCURSOR), 0u);
+    EXPECT_EQ(SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), overClient), 0);
+    EXPECT_EQ(SetCursor(arrow), arrow) << "without a class cursor the pointer stays as the program set it";
+    WNDCLASSEXW registered;
+    ASSERT_TRUE(GetClassInfoExW(nullptr, classes_.back().c_str(), &registered));
+    EXPECT_EQ(registered.hCursor, nullptr);
+    EXPECT_EQ(SetClassLongPtrW(nullptr, GCLP_HCURSOR, 0), 0u);
 }
 
 TEST_F(Win32LayerTest, DisplayModesAndModeChanges)

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/MessageBoxService.h"
 #include "platform/StockCursors.h"
+#include "platform/WindowDressing.h"
 #include "gfx/KImage.h"
 #include "platform/win32/Win32Api.h"
 #include "tests/support/PrivateDisplay.h"
@@ -377,6 +378,32 @@ TEST_F(KWindowGLTest, SyntheticMessagesGoThroughTheWindowProcedure)
     EXPECT_EQ(SendMessageW(handle, WM_CLOSE, 0, 0), 1);
     EXPECT_TRUE(window->isQuitting());
     EXPECT_TRUE(IsWindow(handle));
+}
+
+TEST_F(KWindowGLTest, TheGameWindowShowsTheProgramIconAndItsClassHasNoCursor)
+{
+    auto window = open(640, 480, true);
+    ASSERT_TRUE(window);
+    HWND handle = window->getWindowHandle();
+    HICON programIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(platform::kProgramIconResource));
+    ASSERT_TRUE(programIcon);
+    EXPECT_EQ(GetClassLongPtrW(handle, GCLP_HICON), reinterpret_cast<ULONG_PTR>(programIcon));
+    EXPECT_EQ(GetClassLongPtrW(handle, GCLP_HCURSOR), 0u);
+    const std::vector<uint32_t> shown = testsupport::ReadWindowIcon("Window test");
+    ASSERT_EQ(shown.size(), 2u + 32 * 32);
+    EXPECT_EQ(shown[0], 32u);
+    EXPECT_EQ(shown[1], 32u);
+
+    // What start-up asks of the window layer, which the window installed when it came up.
+    EXPECT_TRUE(platform::SetWindowSmallIcon(handle, platform::kProgramIconResource));
+    EXPECT_FALSE(platform::SetWindowSmallIcon(handle, platform::kProgramIconResource + 1));
+    EXPECT_FALSE(platform::SetWindowSmallIcon(handle, platform::kProgramIconResource + 0x10000))
+        << "resource numbers have 16 bits";
+    EXPECT_EQ(SendMessageW(handle, WM_SETICON, ICON_SMALL, 0), reinterpret_cast<LRESULT>(programIcon));
+    SetClassLongPtrW(handle, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(LoadCursorW(nullptr, IDC_HAND)));
+    EXPECT_TRUE(platform::ClearWindowClassCursor(handle));
+    EXPECT_EQ(GetClassLongPtrW(handle, GCLP_HCURSOR), 0u);
+    EXPECT_FALSE(platform::ClearWindowClassCursor(nullptr));
 }
 
 TEST_F(KWindowGLTest, InStoredPointerModeTheMouseBecomesPointerEvents)

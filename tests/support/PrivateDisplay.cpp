@@ -1,6 +1,7 @@
 #include "tests/support/PrivateDisplay.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -62,6 +63,35 @@ bool RunXdotool(const std::string& arguments)
     UsePrivateDisplay();
     const std::string command = "xdotool " + arguments + " >/dev/null 2>&1";
     return std::system(command.c_str()) == 0;
+}
+
+std::vector<uint32_t> ReadWindowIcon(const std::string& windowName)
+{
+    UsePrivateDisplay();
+    // Plain numbers rather than xprop's drawing of the icon.
+    const std::string command =
+        "xprop -notype -name '" + windowName + "' -f _NET_WM_ICON 32c _NET_WM_ICON 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return {};
+    std::string output;
+    char buffer[4096];
+    for (size_t read = 0; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        output.append(buffer, read);
+    pclose(pipe);
+    std::vector<uint32_t> words;
+    const size_t equals = output.find(" = ");
+    if (equals == std::string::npos)
+        return words;
+    const char* cursor = output.c_str() + equals + 3;
+    char* end = nullptr;
+    for (unsigned long value = std::strtoul(cursor, &end, 10); end != cursor; value = std::strtoul(cursor, &end, 10)) {
+        words.push_back(static_cast<uint32_t>(value));
+        cursor = end;
+        while (*cursor == ',' || *cursor == ' ')
+            ++cursor;
+    }
+    return words;
 }
 
 } // namespace testsupport

@@ -2,7 +2,9 @@
 // A private X server for one test process: window tests that run side by side then share neither
 // the keyboard focus nor the pointer. The server has no window manager, like the test display.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -12,5 +14,10 @@ std::string UsePrivateDisplay();
 
 // Runs xdotool with the arguments on the display in use; true when it succeeded.
 bool RunXdotool(const std::string& arguments);
+
+// The icon the display server holds for the window of this name, as another program reads it
+// (xprop): width, height, then one alpha << 24 | red << 16 | green << 8 | blue word per pixel, top
+// row first. Empty when the window has no icon or no such window exists.
+std::vector<uint32_t> ReadWindowIcon(const std::string& windowName);
 
 } // namespace testsupport

@@ -234,6 +234,7 @@ private:
                                     "    <Animation id=\"ANIM_CURSOR_ARROW\" imgname=\"IMAGE_CURSOR_ARROW\" frames=\"0\"/>\n"
                                     "  </Resources>\n";
         const std::string fonts = std::string("  <Resources id=\"fonts\">\n") +
+                                  "    <Font id=\"FONT_DEFAULT\" path=\"" + kOutlineFontPath + "\" size=\"16\"/>\n" +
                                   "    <Font id=\"FONT_VANI20\" path=\"" + kOutlineFontPath + "\" size=\"20\"/>\n" +
                                   "    <Font id=\"FONT_VANI24\" path=\"" + kOutlineFontPath + "\" size=\"24\"/>\n" +
                                   "    <Font id=\"GRELLWICK_FONT14_2\" path=\"" + kBitmapFontPath + "\"/>\n" +

@@ -1,8 +1,9 @@
 // The real game from the build's program folder, on a private X server with the sample data: it
-// starts, opens its window, shows the splash logos, runs frames until the window is closed with
-// Alt+F4 or the process is asked to end (Ctrl+C in its terminal, SIGTERM), shuts down in order and
-// leaves its log and settings in a per-user folder of the test's own. Pictures of the screen are
-// taken with xwd and checked loosely, by the colour in the middle.
+// starts, opens its window, shows the splash logos, the intro movie, the loading screen and, after a
+// click, the main menu, until the window is closed with Alt+F4 or the process is asked to end
+// (Ctrl+C in its terminal, SIGTERM); it shuts down in order and leaves its log and settings in a
+// per-user folder of the test's own. Pictures of the window are taken with xwd and checked loosely,
+// by size, variety and the colour at a point.
 
 #include "resources/ZuvoProperties.h"
 #include "resources/ZuvoPropertiesParser.h"
@@ -14,10 +15,13 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <ostream>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -153,14 +157,20 @@ struct Rgb {
     int r = 0, g = 0, b = 0;
 };
 
-// The whole screen as xwd writes it (a 24-bit TrueColor dump); empty when it could not be read.
+std::ostream& operator<<(std::ostream& out, const Rgb& c)
+{
+    return out << "(" << c.r << "," << c.g << "," << c.b << ")";
+}
+
+// A picture of the game's window as xwd writes it (a 24-bit TrueColor dump); of size 0 when it could
+// not be taken.
 class ScreenShot {
 public:
-    static ScreenShot Take(const std::string& file)
+    static ScreenShot Take(const std::string& window, const std::string& file)
     {
         ScreenShot shot;
         testsupport::UsePrivateDisplay();
-        if (std::system(("xwd -root -silent > '" + file + "' 2>/dev/null").c_str()) != 0)
+        if (std::system(("xwd -id " + window + " -silent > '" + file + "' 2>/dev/null").c_str()) != 0)
             return shot;
         shot.data_ = testsupport::ReadFile(file);
         if (shot.data_.size() < kHeaderWords * 4)
@@ -188,6 +198,17 @@ public:
                         static_cast<size_t>(y) * bytesPerLine_ + static_cast<size_t>(x) * bytesPerPixel_;
         return lsbFirst_ ? Rgb{p[2], p[1], p[0]} : Rgb{p[bytesPerPixel_ - 3], p[bytesPerPixel_ - 2], p[bytesPerPixel_ - 1]};
     }
+    // Colours met on a grid of every 8th pixel: a blank picture has one.
+    size_t distinctColours() const
+    {
+        std::set<uint32_t> colours;
+        for (int y = 0; y < height_; y += 8)
+            for (int x = 0; x < width_; x += 8) {
+                const Rgb c = at(x, y);
+                colours.insert(static_cast<uint32_t>(c.r << 16 | c.g << 8 | c.b));
+            }
+        return colours.size();
+    }
 
 private:
     static constexpr size_t kHeaderWords = 25;
@@ -199,12 +220,83 @@ private:
     size_t pixels_ = 0;
 };
 
+bool Near(const Rgb& c, const Rgb& expected, int tolerance)
+{
+    return std::abs(c.r - expected.r) <= tolerance && std::abs(c.g - expected.g) <= tolerance &&
+           std::abs(c.b - expected.b) <= tolerance;
+}
+
 bool Contains(const std::vector<std::string>& lines, const std::string& text)
 {
     for (const std::string& line : lines)
         if (line.find(text) != std::string::npos)
             return true;
     return false;
+}
+
+// The logical screen the game takes on the private server's 1920 x 1080 desktop, and a point of it
+// that the screens' labels and the movie's captions leave alone.
+constexpr int kLogicalWidth = 1360;
+constexpr int kLogicalHeight = 768;
+constexpr int kProbeX = 300;
+constexpr int kProbeY = 120;
+// The sample data's placeholder colours: the logos', the loading screen's background (blue) and the
+// main menu's (plum).
+constexpr Rgb kPanelBlue{40, 60, 110};
+constexpr Rgb kPanelGreen{40, 100, 70};
+constexpr Rgb kMenuPlum{90, 50, 90};
+
+// Pictures of the window are taken until one satisfies the test; that one is kept in the file.
+class ScreenWatch {
+public:
+    ScreenWatch(GameProcess& game, std::string window) : game_(game), window_(std::move(window)) {}
+
+    // The first picture that passes the test within the time; of size 0 when none did.
+    template <class Test>
+    ScreenShot tryFor(const std::string& name, std::chrono::milliseconds limit, Test test)
+    {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        do {
+            last_ = ScreenShot::Take(window_, game_.homeFile(name + ".xwd"));
+            if (last_.width() == kLogicalWidth && last_.height() == kLogicalHeight && test(last_))
+                return last_;
+            std::this_thread::sleep_for(50ms);
+        } while (std::chrono::steady_clock::now() < end);
+        return ScreenShot();
+    }
+
+    template <class Test>
+    ScreenShot waitFor(const std::string& name, std::chrono::milliseconds limit, Test test)
+    {
+        ScreenShot shot = tryFor(name, limit, test);
+        if (shot.width() == 0)
+            ADD_FAILURE() << "no " << name << " screen within " << limit.count() << " ms; " << describeLast();
+        return shot;
+    }
+
+    std::string describeLast() const
+    {
+        std::ostringstream out;
+        out << "last picture " << last_.width() << "x" << last_.height();
+        if (last_.width() > kProbeX && last_.height() > kProbeY)
+            out << ", probe " << last_.at(kProbeX, kProbeY) << ", middle "
+                << last_.at(last_.width() / 2, last_.height() / 2);
+        return out.str();
+    }
+
+private:
+    GameProcess& game_;
+    std::string window_;
+    ScreenShot last_;
+};
+
+// Each screen is checked loosely: the window's logical size and more than a flat colour (the labels
+// of the placeholder pictures give a few).
+void ExpectScreen(const ScreenShot& shot, const char* name)
+{
+    EXPECT_EQ(shot.width(), kLogicalWidth) << name;
+    EXPECT_EQ(shot.height(), kLogicalHeight) << name;
+    EXPECT_GE(shot.distinctColours(), 3u) << name;
 }
 
 // The game ended with exit code 0 after the shut-down of a closed window: the run time logged, the
@@ -224,32 +316,43 @@ void ExpectShutDownInOrder(GameProcess& game)
     EXPECT_EQ(settings.GetInteger(u"VoiceVolume", 0), 50);
 }
 
-TEST(GameRunTest, StartsShowsTheSplashAndShutsDownInOrderWhenClosed)
+TEST(GameRunTest, GoesFromTheSplashThroughTheIntroAndTheLoadingScreenToTheMainMenuAndShutsDownInOrder)
 {
     GameProcess game;
     ASSERT_TRUE(game.started());
     const std::string window = game.waitForWindow(60s);
     ASSERT_FALSE(window.empty()) << game.output();
+    ScreenWatch watch(game, window);
 
-    // The window sits in the middle of the 1920 x 1080 desktop. The sample's first logo (blue) shows
-    // from about one second on, the second (green) from about 3.3 s to 4.5 s; then the splash fades
-    // to black and the intro begins.
-    std::this_thread::sleep_for(1500ms);
-    const ScreenShot studio = ScreenShot::Take(game.homeFile("studio.xwd"));
-    ASSERT_EQ(studio.width(), 1920);
-    const Rgb first = studio.at(960, 540);
-    EXPECT_GT(first.b, first.r + 40) << first.r << "," << first.g << "," << first.b;
-    std::this_thread::sleep_for(2300ms);
-    const ScreenShot publisher = ScreenShot::Take(game.homeFile("publisher.xwd"));
-    ASSERT_EQ(publisher.width(), 1920);
-    const Rgb second = publisher.at(960, 540);
-    EXPECT_GT(second.g, second.r + 30) << second.r << "," << second.g << "," << second.b;
-    EXPECT_GT(second.g, second.b + 10) << second.r << "," << second.g << "," << second.b;
-    std::this_thread::sleep_for(2700ms);
-    const ScreenShot intro = ScreenShot::Take(game.homeFile("intro.xwd"));
-    ASSERT_EQ(intro.width(), 1920);
-    const Rgb black = intro.at(960, 540);
-    EXPECT_LT(black.r + black.g + black.b, 30) << black.r << "," << black.g << "," << black.b;
+    // The splash: the sample's logos are a blue and a green panel, each faded in over the screen.
+    const auto middle = [](const ScreenShot& shot) { return shot.at(kLogicalWidth / 2, kLogicalHeight / 2); };
+    const auto probe = [](const ScreenShot& shot) { return shot.at(kProbeX, kProbeY); };
+    ExpectScreen(watch.waitFor("studio", 30s, [&](const ScreenShot& s) { return Near(middle(s), kPanelBlue, 6); }),
+                 "studio");
+    ExpectScreen(watch.waitFor("publisher", 30s, [&](const ScreenShot& s) { return Near(middle(s), kPanelGreen, 6); }),
+                 "publisher");
+
+    // The intro movie fills the wide screen: its changing colours reach the probe point, where the
+    // splash had black.
+    ExpectScreen(watch.waitFor("intro", 30s, [&](const ScreenShot& s) {
+        const Rgb c = probe(s);
+        return c.r + c.g + c.b > 120;
+    }), "intro");
+
+    // The loading screen comes once the movie has ended and faded out; its bar fills in three
+    // seconds, then a left click anywhere leaves for the main menu. A loaded machine may stretch
+    // the three seconds: an early click is ignored, so the click is repeated until the menu comes.
+    ExpectScreen(watch.waitFor("loading", 30s, [&](const ScreenShot& s) { return Near(probe(s), kPanelBlue, 6); }), "loading");
+    std::this_thread::sleep_for(3500ms);
+    const auto isMenu = [&](const ScreenShot& s) { return Near(probe(s), kMenuPlum, 6); };
+    ScreenShot menu;
+    for (int click = 0; click < 10 && menu.width() == 0; ++click) {
+        ASSERT_TRUE(testsupport::RunXdotool("mousemove --window " + window + " 680 400 click 1")) << game.log();
+        menu = watch.tryFor("menu", 3s, isMenu);
+    }
+    ASSERT_GT(menu.width(), 0) << "no main menu after ten clicks; " << watch.describeLast();
+    ExpectScreen(menu, "menu");
+
     ASSERT_TRUE(testsupport::RunXdotool("windowfocus --sync " + window)) << game.output() << game.log();
     // xdotool may report a failure when the window is gone before it has sent the key release;
     // whether the game closed tells.
@@ -262,6 +365,7 @@ TEST(GameRunTest, StartsShowsTheSplashAndShutsDownInOrderWhenClosed)
     EXPECT_TRUE(Contains(lines, "OpenGL: game window successfully created"));
     EXPECT_FALSE(Contains(lines, "Properties File not found: \"res/resdb/settings.xml\""));
     EXPECT_FALSE(Contains(lines, "Properties File not found: \"res/resdb/default.xml\""));
+    EXPECT_TRUE(Contains(lines, "KVideo: Res/video/p1.ogv: frame content is 640x360 with offset (0,0)."));
 }
 
 // Ctrl+C in the terminal (SIGINT) and SIGTERM end the game as closing its window does.
