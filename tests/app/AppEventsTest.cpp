@@ -66,9 +66,10 @@ protected:
     platform::SteppedClock clock{1000};
     platform::ScopedClock installed{clock};
     Journal journal;
+    AppHarness<App> app{journal, platform::DesktopSize{1024, 768}};
+    // After the application: they leave its widget manager before it deletes what it still holds.
     RecordingWidget left{"L", journal, Rect{0, 0, 100, 100}};
     RecordingWidget right{"R", journal, Rect{200, 0, 100, 100}};
-    AppHarness<App> app{journal, platform::DesktopSize{1024, 768}};
 };
 
 template <class App>
@@ -141,6 +142,22 @@ TEST_F(GameEventsTest, ActivationActsAtOnceWhileInputWaitsForTheDrain)
     for (int i = 0; i < 40; ++i)
         frameWith({});
     EXPECT_EQ(app.manager().GetChildren().size(), 2u);
+}
+
+// A run that ends while the focus is away still has the dimming overlay up; the widgets the game
+// made and still holds go with the application, as its shut-down deletes them.
+TEST(GameEventsEndTest, WidgetsStillHeldWhenTheRunEndsGoWithTheApplication)
+{
+    Journal journal;
+    {
+        AppHarness<Zuvo::TolvarenApp> app{journal, platform::DesktopSize{1024, 768}};
+        app.manager().AddWidget(new RecordingWidget("Screen", journal));
+        KWindowEvent lost = Event(K_EVENT_DEACTIVATED);
+        app.HandleWindowEvent(&lost);
+        EXPECT_EQ(app.manager().GetChildren().size(), 2u) << "the screen and the dimming over it";
+        journal.clear();
+    }
+    EXPECT_EQ(journal, (Journal{"Screen.~"}));
 }
 
 TEST_F(GameEventsTest, ActivationInFullScreenRepaintsEverything)

@@ -32,8 +32,15 @@ public:
         this->screenGraphics_ = screenTag();
     }
 
-    // The shared screen context is no Graphics of the application's to delete.
-    ~AppHarness() override { this->screenGraphics_ = nullptr; }
+    // The top-level widgets still held go as the application's shut-down deletes them: screens and
+    // overlays the application made itself, whatever frame a test ended in. A test's own widgets
+    // must therefore be destroyed before the harness, which takes them out of the manager. The
+    // shared screen context is no Graphics of the application's to delete.
+    ~AppHarness() override
+    {
+        this->widgetManager_->RemoveAllWidgets(true, false);
+        this->screenGraphics_ = nullptr;
+    }
 
     // The screen drawing context the tests hand along: one real context, drawing nothing without a
     // renderer, shared by every harness.

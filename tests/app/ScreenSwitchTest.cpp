@@ -48,8 +48,6 @@ public:
         resourceManager_ = new Zuvo::ResourceManager();
         EXPECT_TRUE(resourceManager_->ParseResourcesFile(u"res/resdb/resources.xml"));
     }
-    ~GameApp() override { manager().RemoveAllWidgets(true, false); }
-
     // Frames of one fixed step of 10 ms each: update, frame step, drawing, the frame's deletions.
     void steps(int count)
     {

@@ -112,7 +112,14 @@ private:
 
 class StartupTest : public ::testing::Test {
 protected:
-    StartupTest() { logdetail::ResetForTests(); }
+    // Boxes are recorded, never shown: nobody would close them, and showing one forks the process
+    // while the sound device's thread may be starting, which a sanitizer's allocator does not survive.
+    StartupTest()
+    {
+        logdetail::ResetForTests();
+        platform::MessageBoxService::setHeadless(true);
+        platform::MessageBoxService::clearRecorded();
+    }
     ~StartupTest() override { logdetail::ResetForTests(); }
 
     std::u16string programFolder() const { return platform::WideFromPath(program_.str()); }
@@ -236,8 +243,6 @@ TEST_F(StartupTest, InitRunsInOrderAndLeavesTheGameReadyToRun)
 
 TEST_F(StartupTest, ManifestThatDoesNotParseIsShownAndStartUpGoesOn)
 {
-    platform::MessageBoxService::setHeadless(true);
-    platform::MessageBoxService::clearRecorded();
     ship("res/resdb/resources.xml", "<Resources id=\"map\"/>\n");
     ship("res/resdb/strings.xml", "<Stringlist lang=\"en\"><Text id=\"TT_A\">Alpha</Text></Stringlist>\n");
     StartupApp app(programFolder(), {{3, {}}});
