@@ -15,7 +15,8 @@ run_suite() {
   cmake --build "$dir" -j "$ZUVO_JOBS"
   echo "== tests: $name"
   # A failed or hung test runs once more: real X input under a loaded machine, and LeakSanitizer's
-  # exit-time scan (seen to deadlock once), are timing-sensitive. A test must pass in two tries.
+  # exit-time scan (its tracer is seen to crash now and then on a driver's thread-local storage),
+  # are timing-sensitive. A test must pass in two tries.
   with_display ctest --test-dir "$dir" --output-on-failure -j "$ZUVO_JOBS" --timeout 120 --repeat until-pass:2
 }
 
