@@ -14,14 +14,15 @@ run_suite() {
   cmake -S . -B "$dir" -G Ninja -DZUVO_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j "$ZUVO_JOBS"
   echo "== tests: $name"
-  # A failed or hung test runs once more: real X input under a loaded machine, and LeakSanitizer's
-  # exit-time scan (its tracer is seen to crash now and then on a driver's thread-local storage),
-  # are timing-sensitive. A test must pass in two tries.
+  # A failed or hung test runs once more: real X input under a loaded machine is timing-sensitive.
+  # A test must pass in two tries.
   with_display ctest --test-dir "$dir" --output-on-failure -j "$ZUVO_JOBS" --timeout 120 --repeat until-pass:2
 }
 
 run_suite release -DCMAKE_BUILD_TYPE=RelWithDebInfo
-run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DZUVO_SANITIZE=ON
+# The software GL driver's worker threads leave thread-local storage that LeakSanitizer's exit-time
+# scan can trip over ("Tracer caught signal 11"); the driver draws on the calling thread instead.
+LP_NUM_THREADS=0 run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DZUVO_SANITIZE=ON
 
 # The sound layer's streaming thread and the movie decoding threads under ThreadSanitizer: the audio
 # tests and the movie screen's.
