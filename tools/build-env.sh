@@ -2,6 +2,11 @@
 ZUVO_JOBS=${ZUVO_JOBS:-$(nproc)}
 export LIBGL_ALWAYS_SOFTWARE=1
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
+# Clones and work trees of the project in other folders share the cache: paths inside the tree are
+# hashed relative to it, and the build folder's path is left out of the hash.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(pwd)}
+export CCACHE_NOHASHDIR=1
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
 
 # Runs a command with a display: the current one when there is one, else a fresh Xvfb.
 with_display() {
