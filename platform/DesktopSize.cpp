@@ -1,5 +1,7 @@
 #include "platform/DesktopSize.h"
 
+#include "platform/LoadedLibraries.h"
+
 #include <SDL.h>
 
 namespace platform {
@@ -19,6 +21,7 @@ DesktopSize QueryDesktopSize()
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0)
         size = {mode.w, mode.h};
+    KeepLoadedLibraries();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return size;
 }

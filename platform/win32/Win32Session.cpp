@@ -1,38 +1,13 @@
 #include "platform/win32/Win32Session.h"
 
+#include "platform/LoadedLibraries.h"
 #include "platform/win32/Win32Constants.h"
 
 #include <SDL_syswm.h>
 
-#include <dlfcn.h>
-#include <link.h>
-
 #include <algorithm>
 
 namespace platform::win32 {
-namespace {
-
-// Every library loaded so far stays loaded until the process ends. Closing the display unloads the
-// GL driver, which would take with it the only references to what it still holds, and its code
-// from every stack that names it.
-void keepLoadedLibraries()
-{
-    std::vector<std::string> names;
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void* out) {
-            if (info->dlpi_name && info->dlpi_name[0])
-                static_cast<std::vector<std::string>*>(out)->push_back(info->dlpi_name);
-            return 0;
-        },
-        &names);
-    for (const std::string& name : names) {
-        if (void* library = dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE))
-            dlclose(library);
-    }
-}
-
-} // namespace
-
 Win32Session& Win32Session::instance()
 {
     static Win32Session session;
@@ -68,7 +43,7 @@ bool Win32Session::endVideo()
     queue_.clear();
     hasInputTime_ = false;
     warpPending_ = false;
-    keepLoadedLibraries();
+    KeepLoadedLibraries();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     videoStarted_ = false;
     return true;
