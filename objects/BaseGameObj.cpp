@@ -865,6 +865,9 @@ void BaseGameObj::DrawInScene(Graphics* g, const FRect& view)
     if (scene->hideObjects && guiLayer == 0)
         return;
     UpdateBounds();
+    // The context's clip flag decides whether a clip is a scissor box or squeezes the drawing into
+    // it; what follows this object must find it as it was.
+    const bool contextClipFlagBefore = g->GetViewportFlag();
     if (clipEnabled) {
         const SceneCamera& camera = scene->GetCamera(IsGui());
         const FPoint corner = ToScreen(clipRect.x, clipRect.y);
@@ -879,7 +882,7 @@ void BaseGameObj::DrawInScene(Graphics* g, const FRect& view)
     }
     if (clipEnabled)
         g->ResetClip();
-    g->SetViewportFlag(true);
+    g->SetViewportFlag(contextClipFlagBefore);
 }
 
 // ---- Errors ----
