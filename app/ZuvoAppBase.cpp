@@ -23,6 +23,7 @@
 #include "gfx/text/KText.h"
 #include "gfx/text/KTrueText.h"
 #include "platform/Clock.h"
+#include "platform/DisplaySession.h"
 #include "platform/PathResolver.h"
 #include "platform/StockCursors.h"
 #include "platform/WindowDressing.h"
@@ -331,6 +332,8 @@ bool ZuvoAppBase::Init()
     }
     if (!window_) {
         logMessage("Zuvo:ZuvoAppBase::Init :Error: Creating Render Device!");
+        const std::string displayProblem = platform::DisplayProblem();
+        ReportStartupFailure(displayProblem.empty() ? "no renderer could make the game window" : displayProblem);
         Quit();
         return false;
     }
@@ -365,6 +368,14 @@ bool ZuvoAppBase::Init()
 
     AfterInit();
     return true;
+}
+
+void ZuvoAppBase::ReportStartupFailure(const std::string& reason)
+{
+    startupFailed_ = true;
+    const std::string text = NarrowString(title_) + " cannot start: " + reason + ".";
+    logMessage("%s", text.c_str());
+    std::fprintf(stderr, "%s\n", text.c_str());
 }
 
 void ZuvoAppBase::MakeOffscreenImage()

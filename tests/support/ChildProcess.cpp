@@ -68,7 +68,7 @@ ChildProcess::ChildProcess(const Options& options)
             _exit(126);
         if (output >= 0 && (dup2(output, STDOUT_FILENO) < 0 || dup2(output, STDERR_FILENO) < 0))
             _exit(126);
-        execve(argv[0], argv.data(), envp.data());
+        execvpe(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     if (output >= 0)

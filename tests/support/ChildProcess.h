@@ -16,7 +16,7 @@ namespace testsupport {
 class ChildProcess {
 public:
     struct Options {
-        // The program first.
+        // The program first, by its path or a name found along PATH.
         std::vector<std::string> arguments;
         // Set, or removed where the value is empty.
         std::vector<std::pair<std::string, std::optional<std::string>>> environment;

@@ -2,7 +2,6 @@
 
 #include "tests/support/PrivateDisplay.h"
 
-#include <cstdio>
 #include <sstream>
 #include <thread>
 
@@ -11,22 +10,16 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The per-user folder below the game's home.
+const std::string kUserFolder = "ZuvoGames/Quintarra_Lumbrisk_ce/";
+
 // The title without its apostrophe, which would end the shell's quoting.
 const std::string kWindowNamePattern = "Quintarra: Lumbrisk Collector";
 
 std::string FindWindow()
 {
-    const std::string command = "xdotool search --onlyvisible --name '" + kWindowNamePattern + "' 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return "";
-    char line[64] = {};
-    const bool found = std::fgets(line, sizeof line, pipe) != nullptr;
-    pclose(pipe);
-    std::string id = found ? line : "";
-    while (!id.empty() && (id.back() == '\n' || id.back() == '\r'))
-        id.pop_back();
-    return id;
+    const std::string found = XdotoolOutput("search --onlyvisible --name '" + kWindowNamePattern + "'");
+    return found.substr(0, found.find('\n'));
 }
 
 } // namespace
@@ -60,6 +53,8 @@ void GameProcess::launch(const std::string& program, const Start& start)
         options.environment.push_back({"WAYLAND_DISPLAY", std::nullopt});
     }
     options.environment.insert(options.environment.end(), start.environment.begin(), start.environment.end());
+    for (const auto& [name, contents] : start.userFiles)
+        home_->write(kUserFolder + name, contents);
     // Started from elsewhere: the game finds its data by its own folder.
     options.workingFolder = home_->str();
     options.outputFile = outputFile_;
@@ -80,7 +75,7 @@ std::string GameProcess::waitForWindow(std::chrono::milliseconds limit)
 
 std::string GameProcess::userFile(const std::string& name) const
 {
-    return home_->str() + "/ZuvoGames/Quintarra_Lumbrisk_ce/" + name;
+    return home_->str() + "/" + kUserFolder + name;
 }
 
 std::string GameProcess::output() const

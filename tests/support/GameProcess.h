@@ -19,6 +19,8 @@ public:
     struct Start {
         bool display = true;
         std::vector<std::pair<std::string, std::optional<std::string>>> environment;
+        // Files put into the per-user folder before the game starts: name, contents.
+        std::vector<std::pair<std::string, std::string>> userFiles;
     };
 
     explicit GameProcess(const std::string& program) : GameProcess(program, Start{}) {}

@@ -14,6 +14,10 @@ std::string UsePrivateDisplay();
 
 // Runs xdotool with the arguments on the display in use; true when it succeeded.
 bool RunXdotool(const std::string& arguments);
+// Runs xdotool likewise and gives what it printed, without the last line break; empty when it failed.
+std::string XdotoolOutput(const std::string& arguments);
+// The top-level windows of the display in use, topmost first, by the decimal ids xdotool gives.
+std::vector<std::string> TopLevelWindowsTopFirst();
 
 // The icon the display server holds for the window of this name, as another program reads it
 // (xprop): width, height, then one alpha << 24 | red << 16 | green << 8 | blue word per pixel, top
