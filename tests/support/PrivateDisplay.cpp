@@ -11,16 +11,31 @@
 namespace testsupport {
 namespace {
 
-std::string startServer()
+// What a shell command printed on its standard output.
+std::string CommandOutput(const std::string& command)
+{
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return "";
+    std::string output;
+    char buffer[4096];
+    for (size_t read = 0; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        output.append(buffer, read);
+    return pclose(pipe) == 0 ? output : "";
+}
+
+} // namespace
+
+XServer::XServer()
 {
     int channel[2];
     if (pipe(channel) != 0)
-        return "";
+        return;
     const pid_t child = fork();
     if (child < 0) {
         close(channel[0]);
         close(channel[1]);
-        return "";
+        return;
     }
     if (child == 0) {
         // The server ends with the test process that started it.
@@ -37,35 +52,35 @@ std::string startServer()
     while (read(channel[0], &c, 1) == 1 && c != '\n')
         number.push_back(c);
     close(channel[0]);
-    if (number.empty()) {
-        kill(child, SIGTERM);
-        waitpid(child, nullptr, 0);
-        return "";
-    }
-    return ":" + number;
+    pid_ = child;
+    if (number.empty())
+        stop();
+    else
+        name_ = ":" + number;
 }
 
-// What a shell command printed on its standard output.
-std::string CommandOutput(const std::string& command)
+XServer::~XServer()
 {
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return "";
-    std::string output;
-    char buffer[4096];
-    for (size_t read = 0; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        output.append(buffer, read);
-    return pclose(pipe) == 0 ? output : "";
+    stop();
 }
 
-} // namespace
+void XServer::stop()
+{
+    if (pid_ <= 0)
+        return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+    name_.clear();
+}
 
 std::string UsePrivateDisplay()
 {
+    // Never stopped: the server ends with the test process.
+    static XServer* server = new XServer();
     static const std::string display = [] {
-        const std::string started = startServer();
-        if (!started.empty())
-            setenv("DISPLAY", started.c_str(), 1);
+        if (!server->name().empty())
+            setenv("DISPLAY", server->name().c_str(), 1);
         const char* current = std::getenv("DISPLAY");
         return std::string(current ? current : "");
     }();

@@ -6,7 +6,26 @@
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+
 namespace testsupport {
+
+// An X server of its own (1920 x 1080, no window manager), ended with the object or by stop().
+class XServer {
+public:
+    XServer();
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    // The display name (":<number>"); empty when no server could be started or it was stopped.
+    const std::string& name() const { return name_; }
+    void stop();
+
+private:
+    pid_t pid_ = -1;
+    std::string name_;
+};
 
 // Starts the server once per process and points DISPLAY at it; when no server can be started the
 // display already set stays in use. Returns the display name in use.

@@ -235,6 +235,21 @@ TEST(GameRunTest, WithoutADisplayTheGameSaysWhyAndFailsAtOnce)
     }
 }
 
+// A game whose display goes away while it runs does not sleep on: it ends at once, with a failure.
+TEST(GameRunTest, WhenItsDisplayGoesAwayTheGameEnds)
+{
+    testsupport::XServer server;
+    ASSERT_FALSE(server.name().empty());
+    GameProcess game(kProgram, GameProcess::Start{true, {{"DISPLAY", server.name()}}, {}});
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(WaitUntil(60s, [&] { return Contains(game.logTexts(), "OpenGL: game window successfully created"); }))
+        << game.output() << game.log();
+    server.stop();
+    const int exitCode = game.waitForExit(10s);
+    EXPECT_NE(exitCode, -1) << "still running";
+    EXPECT_NE(exitCode, 0);
+}
+
 // The game started from tools/run-game.sh where there is no display runs under a virtual X display for
 // a while: the script says so and where the pictures of the game's screens go, and they show them.
 TEST(GameRunTest, WithoutADisplayTheRunScriptShowsTheGameInPicturesOfItsScreens)
