@@ -105,6 +105,20 @@ TEST_F(SpriteTest, AnImagesPolygonIsTakenOnlyByASpriteWithoutOne)
     EXPECT_EQ(own->customPolygon, (std::vector<FPoint>{{0, 0}, {1, 0}, {0, 1}}));
 }
 
+// The sprite hit-tests by its picture's collision mask (the left half solid) and keeps it when the
+// picture's record goes with its group, as a scene that unloads a group while its sprites live does.
+TEST_F(SpriteTest, TheCollisionMaskStaysWithTheSpriteWhenItsRecordGoes)
+{
+    Sprite* s = Make(); // 68..132 x 84..116
+    s->SetImage(u"IMAGE_MASKED_ARROW", 0);
+    ASSERT_TRUE(s->collisionMask);
+    const auto hits = [s] { return std::pair{s->ContainsPoint(80, 100), s->ContainsPoint(120, 100)}; };
+    EXPECT_EQ(hits(), (std::pair{true, false}));
+    app.GetResourceManager()->DeleteGroup(u"scene");
+    ASSERT_EQ(app.GetResourceManager()->GetResourceMap(Zuvo::ResourceManager::kImageType).count(u"IMAGE_MASKED_ARROW"), 0u);
+    EXPECT_EQ(hits(), (std::pair{true, false}));
+}
+
 TEST_F(SpriteTest, CropsAreCorrectedAndRevealsSnapToWholePixels)
 {
     Sprite* s = Make();
