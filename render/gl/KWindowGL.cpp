@@ -6,6 +6,7 @@
 #include "app/Log.h"
 #include "app/TextTools.h"
 #include "gfx/KImage.h"
+#include "gfx/text/TextBatch.h"
 #include "platform/Clock.h"
 #include "platform/PathResolver.h"
 #include "platform/win32/Win32Api.h"
@@ -376,6 +377,7 @@ void KWindowGL::cleanUp()
 {
     if (!testWindow_) {
         releaseCursorConfinement();
+        DeleteSharedTextBatch();
         if (window_)
             KInput::shutdown();
         GLDrawState::windowDestroyed(this);

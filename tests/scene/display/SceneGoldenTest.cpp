@@ -12,7 +12,6 @@
 #include "gfx/Graphics.h"
 #include "gfx/ImageManager.h"
 #include "gfx/text/KText.h"
-#include "gfx/text/TextBatch.h"
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
 #include "objects/Text.h"
@@ -99,7 +98,6 @@ protected:
         scene.reset();
         graphics.reset();
         Graphics::EndCurrentTarget();
-        delete textdetail::ReplaceSharedTextBatchForTests(nullptr);
         app.reset();
         renderdetail::ResetRendererKindForTests();
         KText::setDefaultEncoding(Encoding8Bit);
