@@ -297,6 +297,21 @@ TEST_F(AnimSpriteTest, ARandomStartBeginsAtSomeCellWithItsStartMovedBack)
     EXPECT_FLOAT_EQ(s->startTime, -0.1f * expected);
 }
 
+// The scene's AddAnimSprite starts the animation at its first frame, also one that starts at a
+// random cell when it is played.
+TEST_F(AnimSpriteTest, AnAnimationAddedByTheSceneStartsAtItsFirstFrame)
+{
+    Zuvo::CrtSrand(1);
+    ASSERT_NE(Zuvo::CrtRand() % 6, 0) << "the random start would be the first frame anyway";
+    Zuvo::CrtSrand(1);
+    AnimSprite* s = scene->AddAnimSprite(u"ANIM_SHUFFLED", 100, 100, 32, 32, 1);
+    EXPECT_TRUE(s->randomStart);
+    EXPECT_TRUE(s->playing);
+    EXPECT_EQ(s->current, 0);
+    EXPECT_EQ(s->frame, 0);
+    EXPECT_FLOAT_EQ(s->startTime, s->GetTime());
+}
+
 TEST_F(AnimSpriteTest, AnUnknownAnimationChangesNothingAndSetImageForgetsTheAnimation)
 {
     auto* s = Make<AnimSprite>();
