@@ -92,6 +92,7 @@ TolvarenApp::TolvarenApp(platform::DesktopSize desktop)
 
 TolvarenApp::~TolvarenApp()
 {
+    ReleaseParticleBatch();
     delete vertexAnimationManager;
     if (MP_Manager::GetInstance().GetPlatform() == particlePlatform_.get())
         MP_Manager::GetInstance().Initialization(nullptr, kParticleAtlasStartingScale, kParticleSecondScale);

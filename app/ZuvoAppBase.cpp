@@ -350,11 +350,16 @@ bool ZuvoAppBase::Init()
         MakeOffscreenImage();
 
     resourceManager_ = new ResourceManager();
+    ManagerCreated("ResourceManager");
     imageManager_ = new ImageManager();
+    ManagerCreated("ImageManager");
     fontManager_ = new FontManager();
+    ManagerCreated("FontManager");
     CreateSoundManagers();
     screenGraphics_ = new Graphics(offscreenImage_);
+    ManagerCreated("Graphics");
     widgetManager_ = std::make_unique<WidgetManager>(this);
+    ManagerCreated("WidgetManager");
     drawContext_ = std::make_unique<GraphicsDrawContext>();
     widgetManager_->SetDrawContext(drawContext_.get());
     SetGlobalMusicVolume(GetMusicVolume());
@@ -1038,10 +1043,14 @@ void ZuvoAppBase::ToggleScreenMode()
 
 void ZuvoAppBase::CreateSoundManagers()
 {
-    if (!musicManager_)
+    if (!musicManager_) {
         musicManager_ = std::make_unique<MusicManager>();
-    if (!soundManager_)
+        ManagerCreated("MusicManager");
+    }
+    if (!soundManager_) {
         soundManager_ = std::make_unique<SoundManager>();
+        ManagerCreated("SoundManager");
+    }
     sound_.AttachManagers(musicManager_.get(), soundManager_.get());
 }
 

@@ -231,6 +231,10 @@ protected:
     virtual std::u16string ProgramFolder() const;
     // Routes fatal signals to the crash report; the frame loop starts with it.
     virtual void InstallCrashHandling();
+    // Told by start-up after it made each manager, by class name ("ResourceManager", "ImageManager",
+    // "FontManager", "MusicManager", "SoundManager", "Graphics", "WidgetManager"), for tests of the
+    // order the managers depend on.
+    virtual void ManagerCreated(const char* name) {}
     // The per-user "settings.xml".
     static std::u16string UserSettingsPath();
     // The off-screen image the frame is drawn into while buffered render is on: a render target of
