@@ -20,9 +20,10 @@
 #include "menus/MainMenuScene.h"
 #include "menus/StrategyGuide.h"
 #include "objects/MP_Device_WRAP.h"
-#include "objects/MP_Manager.h"
 #include "objects/MP_Platform_ZUVO.h"
+#include "objects/ReciprocalTable.h"
 #include "objects/VertexAnimationManager.h"
+#include "particlekit/MP_Manager.h"
 #include "platform/AtomicFile.h"
 #include "platform/PathResolver.h"
 #include "resources/Profile.h"
@@ -83,6 +84,7 @@ TolvarenApp::TolvarenApp(platform::DesktopSize desktop)
     SetColorDepth(32);
     SetWaitForVSync(false);
     alphaTestReference_ = 1;
+    InitReciprocalTable();
     particleDevice_ = std::make_unique<MP_Device_WRAP>(this);
     particleDevice_->Create();
     particlePlatform_ = std::make_unique<MP_Platform_ZUVO>();
@@ -93,6 +95,8 @@ TolvarenApp::TolvarenApp(platform::DesktopSize desktop)
 TolvarenApp::~TolvarenApp()
 {
     delete vertexAnimationManager;
+    // The kit's atlases are pictures of this application's window and go before it.
+    MP_Manager::GetInstance().Destroy();
     if (MP_Manager::GetInstance().GetPlatform() == particlePlatform_.get())
         MP_Manager::GetInstance().Initialization(nullptr, kParticleAtlasStartingScale, kParticleSecondScale);
 }

@@ -1,5 +1,6 @@
 // Particle effects drawn by the OpenGL back end under a private X server and compared with golden
-// pictures (tests/objects/data/golden/): a built-in effect a second into its flight. Each test
+// pictures (tests/objects/data/golden/): a built-in effect a second into its flight, and an effect
+// of the particle kit half a second into its flight. Each test
 // also names the pixels that must be what they are and why, so that a wrong golden picture cannot
 // hide a fault.
 
@@ -10,23 +11,32 @@
 #include "gfx/FontManager.h"
 #include "gfx/Graphics.h"
 #include "gfx/ImageManager.h"
+#include "objects/MP_Device_WRAP.h"
+#include "objects/MagicParticleEffect.h"
 #include "objects/PartEffect.h"
 #include "objects/PartEmmiter.h"
 #include "objects/ParticleEmitterBatch.h"
 #include "objects/Sprite.h"
+#include "particlekit/MP_Emitter.h"
+#include "particlekit/MP_Manager.h"
+#include "particlekit/PtcSource.h"
 #include "platform/MessageBoxService.h"
 #include "render/Factories.h"
 #include "render/gl/KWindowGL.h"
 #include "resources/ResourceManager.h"
+#include "scene/ParticleBatch.h"
 #include "scene/ZuvoScene.h"
+#include "tests/objects/FolderPlatform.h"
 #include "tests/scene/SceneTestSupport.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/support/PrivateDisplay.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/WorkingFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 
 using namespace Zuvo;
@@ -142,6 +152,74 @@ TEST_F(ParticleGoldenTest, ABuiltInEmitterOneSecondIntoItsFlight)
     // edge mixes in a little of the neighbouring red cell.
     for (uint32_t pixel : frame.pixels)
         ASSERT_LE(pixel & 0xFF, (pixel >> 8) & 0xFF) << testsupport::DescribePixel(pixel);
+}
+
+TEST_F(ParticleGoldenTest, AParticleKitEffectHalfASecondIntoItsFlight)
+{
+    testsupport::TempDir files;
+    std::filesystem::create_directories(files.path() / "res/particles/textures");
+    std::filesystem::copy_file(scenetest::SceneDataFolder() / "res/sheet.png",
+                               files.path() / "res/particles/textures/sheet.png");
+    // Twenty a second flying straight up at 5 x 40 = 200 pixels a second from (160, 200), 12 x 12,
+    // the whole 48 x 32 sheet squeezed into each.
+    particlekit::PtcEmitter data;
+    std::string error;
+    ASSERT_TRUE(particlekit::ParsePtcSource(R"(name = Fountain
+texture = sheet.png 48 32
+position = 160 200 0
+duration = 2
+curve quantity_base = 0:20
+curve sizex_base = 0:12
+curve speed_base = 0:40
+curve emissionangle_var = 0:0
+curve emissionarc_base = 0:0
+)",
+                                            data, error))
+        << error;
+    const std::vector<uint8_t> bytes = particlekit::WritePtc(data);
+    files.write("res/particles/Fountain.ptc", std::string(bytes.begin(), bytes.end()));
+
+    FolderPlatform platform(files.str());
+    MP_Device_WRAP device(app.get());
+    MP_Manager::GetInstance().Initialization(&platform, 1.0f, 0.1f);
+    CreateParticleBatch();
+    auto* effect = new MagicParticleEffect(scene.get(), u"Fountain");
+    effect->AddToScene(0);
+    scene->FlushQueues();
+    ASSERT_NE(effect->GetEmitter(), nullptr);
+    for (int i = 0; i < 50; ++i)
+        effect->UpdateEffects(1);
+    // The float sum of fifty 0.2 shares of a particle falls just short of the tenth.
+    ASSERT_EQ(effect->GetEmitter()->GetParticleCount(), 9);
+
+    scene->Draw(graphics.get());
+    const testsupport::Frame frame = testsupport::GoldenImage::readGameArea(*app->window());
+    EXPECT_TRUE(golden.matches(frame, "kit_particles"));
+    scene.reset();
+    MP_Manager::GetInstance().Destroy();
+    MP_Manager::GetInstance().Initialization(nullptr, 1.0f, 0.1f);
+    delete ReplaceParticleBatchForTests(nullptr);
+
+    // A column of particles above the emitter, 12 wide: a fifth of a particle gathers every 10 ms,
+    // so the first left after 6 frames and has flown 0.44 s (88 pixels), the last after 46.
+    int left = kWidth;
+    int right = -1;
+    int top = kHeight;
+    int bottom = -1;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            if ((frame.at(x, y) & 0xFFFFFF) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    EXPECT_NEAR(left, 154, 1);
+    EXPECT_NEAR(right, 165, 1);
+    EXPECT_NEAR(top, 200 - 88 - 6, 1);
+    EXPECT_NEAR(bottom, 200 - 8 + 6, 1);
 }
 
 } // namespace
