@@ -75,6 +75,7 @@ TolvarenApp::TolvarenApp() : TolvarenApp(platform::QueryDesktopSize()) {}
 TolvarenApp::TolvarenApp(platform::DesktopSize desktop)
 {
     sound_.SetReplayHeld([this] { return introPlaying; });
+    InitReciprocalTable();
     SetVersion(u"1.0");
     SetTitle(u"Quintarra: Lumbrisk Collector's Edition");
     SetSaveFolderName(u"Quintarra_Lumbrisk_ce");
@@ -84,7 +85,6 @@ TolvarenApp::TolvarenApp(platform::DesktopSize desktop)
     SetColorDepth(32);
     SetWaitForVSync(false);
     alphaTestReference_ = 1;
-    InitReciprocalTable();
     particleDevice_ = std::make_unique<MP_Device_WRAP>(this);
     particleDevice_->Create();
     particlePlatform_ = std::make_unique<MP_Platform_ZUVO>();
