@@ -838,7 +838,6 @@ void KWindowGL::flipBackBuffer(bool waitWhileInactive)
 {
     if (!window_ || !deviceContext_)
         return;
-    GLSpriteBatch::flush();
     if (fullScreen_) {
         const int pointerX = KInput::getMouseX();
         const int pointerY = KInput::getMouseY();
@@ -855,6 +854,8 @@ void KWindowGL::flipBackBuffer(bool waitWhileInactive)
     if (brightness_ < 1.0f)
         GLDrawState::fillScreenRect(-1.0f, -1.0f, static_cast<float>(gameWidth_ + 1), static_cast<float>(gameHeight_ + 1),
                                     0, 0, 0, 1.0f - brightness_);
+    // The frame's last held draws (the software cursor's among them) belong to this frame.
+    GLSpriteBatch::flush();
     SwapBuffers(deviceContext_);
     GLDrawState::endFrameTargets();
     processMessages();
