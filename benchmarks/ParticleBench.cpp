@@ -1,8 +1,11 @@
 // Draws 10,000 live particles of the built-in particle system per frame on the OpenGL back end,
 // once through the shared particle batch (the effect's own draw) and once as the same quads drawn
 // one at a time through the drawing context, and prints the particles per second of both and their
-// ratio. Each frame advances the effect by one 10 ms step, draws, reads one pixel back so that the
-// drawing is finished inside the measured time, and presents. Needs a display
+// ratio. The particles fade over lives of different lengths, so neighbouring particles differ in
+// colour, as in the game's effects: the batch carries a colour per corner, while the drawing context
+// sends its held draws whenever the colour changes. Each frame advances the effect by one 10 ms
+// step, draws, reads one pixel back so that the drawing is finished inside the measured time, and
+// presents. Needs a display
 // (tools/build-env.sh: with_display). Build target bench_particles; Google Benchmark's options apply.
 
 #include "app/CrtRandom.h"
@@ -58,7 +61,7 @@ std::vector<uint32_t> SoftDot()
     return pixels;
 }
 
-// An effect over the whole window holding kParticles slow, long-lived particles.
+// An effect over the whole window holding kParticles slow particles living 15 to 25 s.
 Zuvo::PartEffect* MakeEffect(Zuvo::ZuvoScene& scene, Zuvo::ZuvoImage& picture)
 {
     Zuvo::CrtSrand(21);
@@ -71,10 +74,11 @@ Zuvo::PartEffect* MakeEffect(Zuvo::ZuvoScene& scene, Zuvo::ZuvoImage& picture)
     emitter.emitterType = Zuvo::PartEmmiter::kAreaEmitter;
     emitter.orientationMode = Zuvo::PartEmmiter::kRandomAngle;
     emitter.Graph(Zuvo::PartEmmiter::kQuantityBase).AddKey(0, 1000);
-    emitter.Graph(Zuvo::PartEmmiter::kParticleLifeBase).AddKey(0, 1000);
+    emitter.Graph(Zuvo::PartEmmiter::kParticleLifeBase).AddKey(0, 20);
+    emitter.Graph(Zuvo::PartEmmiter::kParticleLifeVar).AddKey(0, 10);
     emitter.Graph(Zuvo::PartEmmiter::kSizeXBase).AddKey(0, 6);
     emitter.Graph(Zuvo::PartEmmiter::kSpeedBase).AddKey(0, 0.5f);
-    emitter.Graph(Zuvo::PartEmmiter::kVisibilityLife).AddKey(0, 0.8f);
+    emitter.Graph(Zuvo::PartEmmiter::kVisibilityLife).AddKey(1, 0.2f);
     effect->Restart(true);
     while (effect->GetLiveCount() < kParticles)
         effect->Update(0);
