@@ -12,5 +12,7 @@ KBatch* CreateParticleBatch();
 KBatch* GetParticleBatch();
 // Deletes the batch with the application whose renderer made it.
 void ReleaseParticleBatch();
+// Puts another batch in its place, for tests; returns the previous one, which the caller then owns.
+KBatch* ReplaceParticleBatchForTests(KBatch* batch);
 
 } // namespace Zuvo
