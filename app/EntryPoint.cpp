@@ -4,11 +4,14 @@
 int main()
 {
     auto* app = new Zuvo::TolvarenApp();
+    int exitCode = 0;
     if (app->Init())
         app->Start();
+    else if (app->StartupFailed())
+        exitCode = 1;
     delete app;
     // No thread may run while the process exits: the display goes, and the GL driver's threads
     // with it.
     platform::EndDisplaySession();
-    return 0;
+    return exitCode;
 }

@@ -1,5 +1,6 @@
 #include "app/KMiscTools.h"
 
+#include "app/KInput.h"
 #include "app/KResource.h"
 #include "app/KResourceArchiveDirect.h"
 #include "app/Log.h"
@@ -9,6 +10,7 @@
 #include "platform/MessageBoxService.h"
 #include "platform/PathResolver.h"
 #include "platform/SystemInfo.h"
+#include "render/KWindow.h"
 
 #include <algorithm>
 #include <vector>
@@ -61,10 +63,19 @@ std::string utf8FromNarrow(const char* text)
     return platform::PathFromWide(Zuvo::WidenString(text));
 }
 
+// The box must be seen and answered over a full-screen game: the window leaves full screen until its
+// next flip, and a cursor the game hid is shown for as long as the box is up.
 void showBox(const std::string& caption, const std::string& text)
 {
+    const bool cursorWasHidden = KInput::isCursorHidden();
+    if (cursorWasHidden)
+        KInput::showCursor();
+    if (KWindow* window = getCurrentKWindow())
+        window->leaveFullScreen();
     if (!platform::MessageBoxService::show(caption, text))
         logMessage("System: message box: %s: %s", caption.c_str(), text.c_str());
+    if (cursorWasHidden)
+        KInput::hideCursor();
 }
 
 // Built when the program starts, before the application object.

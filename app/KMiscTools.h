@@ -28,8 +28,9 @@ public:
     // Milliseconds of the program's clock; wraps after 2^32 ms. Safe on any thread.
     static uint32_t getMilliseconds();
 
-    // A modal warning box; returns when the player has closed it. Narrow text is one byte per
-    // character. Where no box can be shown it is recorded and logged instead.
+    // A modal warning box; returns when the player has closed it. A full-screen window leaves full
+    // screen until its next flip, and a hidden cursor is shown while the box is up. Narrow text is
+    // one byte per character. Where no box can be shown it is recorded and logged instead.
     static void messageBox(const char* caption, const char* text);
     static void messageBoxW(const char16_t* caption, const char16_t* text);
 

@@ -94,6 +94,7 @@ TolvarenApp::TolvarenApp(platform::DesktopSize desktop)
 
 TolvarenApp::~TolvarenApp()
 {
+    ReleaseParticleBatch();
     delete vertexAnimationManager;
     // The kit's atlases are pictures of this application's window and go before it.
     MP_Manager::GetInstance().Destroy();

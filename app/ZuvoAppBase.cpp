@@ -23,6 +23,7 @@
 #include "gfx/text/KText.h"
 #include "gfx/text/KTrueText.h"
 #include "platform/Clock.h"
+#include "platform/DisplaySession.h"
 #include "platform/PathResolver.h"
 #include "platform/StockCursors.h"
 #include "platform/WindowDressing.h"
@@ -331,6 +332,8 @@ bool ZuvoAppBase::Init()
     }
     if (!window_) {
         logMessage("Zuvo:ZuvoAppBase::Init :Error: Creating Render Device!");
+        const std::string displayProblem = platform::DisplayProblem();
+        ReportStartupFailure(displayProblem.empty() ? "no renderer could make the game window" : displayProblem);
         Quit();
         return false;
     }
@@ -347,11 +350,16 @@ bool ZuvoAppBase::Init()
         MakeOffscreenImage();
 
     resourceManager_ = new ResourceManager();
+    ManagerCreated("ResourceManager");
     imageManager_ = new ImageManager();
+    ManagerCreated("ImageManager");
     fontManager_ = new FontManager();
+    ManagerCreated("FontManager");
     CreateSoundManagers();
     screenGraphics_ = new Graphics(offscreenImage_);
+    ManagerCreated("Graphics");
     widgetManager_ = std::make_unique<WidgetManager>(this);
+    ManagerCreated("WidgetManager");
     drawContext_ = std::make_unique<GraphicsDrawContext>();
     widgetManager_->SetDrawContext(drawContext_.get());
     SetGlobalMusicVolume(GetMusicVolume());
@@ -365,6 +373,14 @@ bool ZuvoAppBase::Init()
 
     AfterInit();
     return true;
+}
+
+void ZuvoAppBase::ReportStartupFailure(const std::string& reason)
+{
+    startupFailed_ = true;
+    const std::string text = NarrowString(title_) + " cannot start: " + reason + ".";
+    logMessage("%s", text.c_str());
+    std::fprintf(stderr, "%s\n", text.c_str());
 }
 
 void ZuvoAppBase::MakeOffscreenImage()
@@ -1027,10 +1043,14 @@ void ZuvoAppBase::ToggleScreenMode()
 
 void ZuvoAppBase::CreateSoundManagers()
 {
-    if (!musicManager_)
+    if (!musicManager_) {
         musicManager_ = std::make_unique<MusicManager>();
-    if (!soundManager_)
+        ManagerCreated("MusicManager");
+    }
+    if (!soundManager_) {
         soundManager_ = std::make_unique<SoundManager>();
+        ManagerCreated("SoundManager");
+    }
     sound_.AttachManagers(musicManager_.get(), soundManager_.get());
 }
 

@@ -69,6 +69,9 @@ public:
     // the program folder as working folder, the log, settings and properties, a window, the
     // managers. False when the program is to end at once (another instance runs, no renderer).
     virtual bool Init();
+    // Init ended the program because it could not start, not because another copy runs; the
+    // reason has been told on standard error and in the log.
+    bool StartupFailed() const { return startupFailed_; }
     // Runs frames until a quit is asked for or the window goes, then shuts down.
     virtual int Start();
     virtual void PreLoop();
@@ -228,6 +231,10 @@ protected:
     virtual std::u16string ProgramFolder() const;
     // Routes fatal signals to the crash report; the frame loop starts with it.
     virtual void InstallCrashHandling();
+    // Told by start-up after it made each manager, by class name ("ResourceManager", "ImageManager",
+    // "FontManager", "MusicManager", "SoundManager", "Graphics", "WidgetManager"), for tests of the
+    // order the managers depend on.
+    virtual void ManagerCreated(const char* name) {}
     // The per-user "settings.xml".
     static std::u16string UserSettingsPath();
     // The off-screen image the frame is drawn into while buffered render is on: a render target of
@@ -235,6 +242,8 @@ protected:
     void MakeOffscreenImage();
     // Writes the settings store to the per-user file when saveNow is set.
     void SaveSettingsIfAsked(bool saveNow);
+    // Tells the player on standard error, and the log, why the program cannot start.
+    void ReportStartupFailure(const std::string& reason);
 
     // Runs at the end of every frame, after the deferred deletions: the image and font caches drop
     // what nothing references any more.
@@ -296,6 +305,7 @@ protected:
     uint8_t alphaTestReference_ = 2;
     bool quitting_ = false;
     bool running_ = false;
+    bool startupFailed_ = false;
     std::u16string propertiesPath_;
     int cursorKind_ = kCursorArrow;
     std::array<ZuvoImage*, kCursorKindCount> cursorImages_{};

@@ -795,12 +795,13 @@ bool BaseGameObj::ContainsPoint(float px, float py) const
         // Written so that a point that maps to no number (a zero-sized object) is outside.
         if (!(local.x >= -1.0f && local.x <= 1.0f && local.y >= -1.0f && local.y <= 1.0f))
             return false;
-        const int column = std::clamp(static_cast<int>(Truncated((local.x + 1.0f) * 0.5f * maskWidth)), 0,
-                                      std::max(maskWidth - 1, 0));
-        const int row = std::clamp(static_cast<int>(Truncated((local.y + 1.0f) * 0.5f * maskHeight)), 0,
-                                   std::max(maskHeight - 1, 0));
-        return collisionMask[static_cast<size_t>(column) * static_cast<size_t>(maskHeight) +
-                             static_cast<size_t>(row)] > kMaskThreshold;
+        const CollisionMask& mask = *collisionMask;
+        const int column = std::clamp(static_cast<int>(Truncated((local.x + 1.0f) * 0.5f * mask.width)), 0,
+                                      std::max(mask.width - 1, 0));
+        const int row = std::clamp(static_cast<int>(Truncated((local.y + 1.0f) * 0.5f * mask.height)), 0,
+                                   std::max(mask.height - 1, 0));
+        return mask.bytes[static_cast<size_t>(column) * static_cast<size_t>(mask.height) + static_cast<size_t>(row)] >
+               kMaskThreshold;
     }
     return PointInPolygon(customPolygon.size() >= 3 ? customPolygon : defaultPolygon, local.x, local.y);
 }
@@ -865,6 +866,9 @@ void BaseGameObj::DrawInScene(Graphics* g, const FRect& view)
     if (scene->hideObjects && guiLayer == 0)
         return;
     UpdateBounds();
+    // The context's clip flag decides whether a clip is a scissor box or squeezes the drawing into
+    // it; what follows this object must find it as it was.
+    const bool contextClipFlagBefore = g->GetViewportFlag();
     if (clipEnabled) {
         const SceneCamera& camera = scene->GetCamera(IsGui());
         const FPoint corner = ToScreen(clipRect.x, clipRect.y);
@@ -879,7 +883,7 @@ void BaseGameObj::DrawInScene(Graphics* g, const FRect& view)
     }
     if (clipEnabled)
         g->ResetClip();
-    g->SetViewportFlag(true);
+    g->SetViewportFlag(contextClipFlagBefore);
 }
 
 // ---- Errors ----

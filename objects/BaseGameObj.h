@@ -9,6 +9,7 @@
 #include "gfx/FPoint.h"
 #include "gfx/FRect.h"
 #include "gfx/Transform.h"
+#include "resources/CollisionMask.h"
 #include "scene/SceneTimer.h"
 
 #include <cstdint>
@@ -222,9 +223,8 @@ public:
 
     // Hit shape, in local units.
     std::vector<FPoint> customPolygon;
-    const uint8_t* collisionMask = nullptr; // column-major bytes; owned by the image resource
-    int32_t maskWidth = 0;
-    int32_t maskHeight = 0;
+    // Shared with the image or atlas cell resource it came from; kept when that resource goes.
+    CollisionMaskRef collisionMask;
     std::vector<FPoint> defaultPolygon{{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}};
 
     // Tweens.

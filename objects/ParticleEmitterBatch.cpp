@@ -1,6 +1,6 @@
 #include "objects/ParticleEmitterBatch.h"
 
-#include "render/Factories.h"
+#include "gfx/RenderObjects.h"
 #include "render/KBatch.h"
 
 #include <memory>
@@ -28,7 +28,7 @@ void SetParticleEmitterBatch(KBatch* batch)
 
 KBatch* CreateQuadBatch(int quads)
 {
-    KBatch* batch = createKBatch();
+    KBatch* batch = MakeBatch();
     if (batch)
         batch->allocateQuads(quads);
     return batch;

@@ -12,7 +12,8 @@ KBatch* GetParticleEmitterBatch();
 // Replaces (and deletes) the batch held before; null empties the holder.
 void SetParticleEmitterBatch(KBatch* batch);
 
-// A batch of the current renderer with room for the quads; null without a renderer.
+// A batch of the current renderer (or of the makers a test installed, gfx/RenderObjects.h) with room
+// for the quads; null without a renderer.
 KBatch* CreateQuadBatch(int quads);
 
 } // namespace Zuvo

@@ -51,11 +51,8 @@ void Sprite::SetImage(const std::u16string& newImageId, int newFrame)
         srcHeight = cellHeight = cell->height;
         if (!cell->polygon.empty())
             ParsePolygon(customPolygon, NarrowString(cell->polygon));
-        if (!cell->mask.empty()) {
-            collisionMask = cell->mask.data();
-            maskWidth = cell->maskWidth;
-            maskHeight = cell->maskHeight;
-        }
+        if (cell->mask)
+            collisionMask = cell->mask;
         imageId = newImageId;
         return;
     }
@@ -75,11 +72,8 @@ void Sprite::SetImage(const std::u16string& newImageId, int newFrame)
     const auto& images = resourceManager->GetResourceMap(ResourceManager::kImageType);
     if (auto record = images.find(newImageId); record != images.end()) {
         const auto& res = static_cast<const ResourceManager::ImageRes&>(*record->second);
-        if (!res.mask.empty()) {
-            collisionMask = res.mask.data();
-            maskWidth = res.maskWidth;
-            maskHeight = res.maskHeight;
-        }
+        if (res.mask)
+            collisionMask = res.mask;
     }
     imageId = newImageId;
     SetFrame(newFrame);

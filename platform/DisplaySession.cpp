@@ -9,4 +9,9 @@ bool EndDisplaySession()
     return win32::Win32Session::instance().endVideo();
 }
 
+std::string DisplayProblem()
+{
+    return win32::Win32Session::instance().videoProblem();
+}
+
 } // namespace platform

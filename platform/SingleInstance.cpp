@@ -64,7 +64,11 @@ SingleInstance::SingleInstance(const std::string& name, uint32_t userKey) : name
     std::snprintf(stem, sizeof stem, "zuvo-instance-%u-%016llx", userKey,
                   static_cast<unsigned long long>(nameHash(name)));
     lockPath_ = lockFolder() + "/" + stem + ".lock";
-    socketName_ = std::string(1, '\0') + stem;
+    // The socket is named after the lock: games that hold locks in other runtime folders (other
+    // sessions of the user) each listen for their own later starts.
+    char socketStem[96];
+    std::snprintf(socketStem, sizeof socketStem, "%s-%016llx", stem, static_cast<unsigned long long>(nameHash(lockPath_)));
+    socketName_ = std::string(1, '\0') + socketStem;
 
     lockFile_ = open(lockPath_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     struct stat status {};

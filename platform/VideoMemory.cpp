@@ -1,5 +1,7 @@
 #include "platform/VideoMemory.h"
 
+#include "platform/LoadedLibraries.h"
+
 #include <GL/glx.h>
 #include <GL/glxext.h>
 #include <dlfcn.h>
@@ -81,6 +83,8 @@ uint64_t queryTotalBytes()
     if (!display)
         return 0;
     const uint64_t megabytes = queryRendererMegabytes(display, x.defaultScreen(display));
+    // Asking loaded the GL driver for this connection alone; closing it would unload the driver.
+    KeepLoadedLibraries();
     x.close(display);
     return megabytes * 1024 * 1024;
 }

@@ -5,6 +5,7 @@
 #include "app/KWindowEvent.h"
 #include "app/Log.h"
 #include "app/TextTools.h"
+#include "platform/SingleInstance.h"
 #include "platform/WindowDressing.h"
 #include "platform/win32/Win32Api.h"
 #include "render/KAspectRule.h"
@@ -283,6 +284,7 @@ void KWindowCommon::hideSystemCursor()
 
 void KWindowCommon::processMessages()
 {
+    comeForwardWhenAsked();
     MSG message;
     while (window_ && IsWindow(window_) && PeekMessageW(&message, window_, 0, 0, PM_REMOVE)) {
         if (TranslateAcceleratorW(window_, accelerators_, &message))
@@ -298,16 +300,31 @@ void KWindowCommon::waitWhileInactive()
         skipNextInactiveWait_ = false;
         return;
     }
-    // A window closed while in the background stops waiting: nobody would bring it back.
+    // A window closed while in the background stops waiting: nobody would bring it back; so does a
+    // window whose display went away. A later start of the game may bring it back meanwhile.
     while (window_ && IsWindow(window_) && !quitting_ && GetForegroundWindow() != window_) {
+        comeForwardWhenAsked();
         MSG message;
-        GetMessageW(&message, nullptr, 0, 0);
-        if (!TranslateAcceleratorW(window_, accelerators_, &message)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
+        if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (!TranslateAcceleratorW(window_, accelerators_, &message)) {
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
+        } else if (MsgWaitForMultipleObjects(0, nullptr, 0, kRaiseRequestPollMs, QS_ALLINPUT) == WAIT_FAILED) {
+            return;
         }
         resetFrameTiming();
     }
+}
+
+void KWindowCommon::comeForwardWhenAsked()
+{
+    if (!window_ || !platform::SingleInstance::takeRaiseRequest())
+        return;
+    // Restored first: a minimised window cannot take the input focus.
+    if (IsIconic(window_))
+        ShowWindow(window_, SW_RESTORE);
+    SetForegroundWindow(window_);
 }
 
 void KWindowCommon::setMessageHook(KWindowMessageHook hook)

@@ -62,6 +62,8 @@ public:
 
 protected:
     static constexpr WORD kToggleCommand = 1024;
+    // How often the inactive wait looks for a request to come forward.
+    static constexpr DWORD kRaiseRequestPollMs = 50;
 
     explicit KWindowCommon(bool depthBufferWanted) : depthBufferWanted_(depthBufferWanted) {}
 
@@ -96,6 +98,10 @@ protected:
     // Dispatches messages until the window is in the foreground again, unless a deactivation in
     // windowed mode asked to skip one wait.
     void waitWhileInactive();
+    // A later start of the game ends at once and asks the running one to come forward: the window
+    // is restored when minimised and brought to the foreground, as the later start itself does on
+    // the system the engine was written for. Polled by the message pump and the inactive wait.
+    void comeForwardWhenAsked();
 
     // The black strips along the game's right and bottom edges of a corrected screen, in drawing
     // coordinates: fill(x1, y1, x2, y2) for each.

@@ -42,4 +42,12 @@ bool ReadCollisionMask(const std::string& path, std::vector<uint8_t>& bytes, int
     return true;
 }
 
+CollisionMaskRef LoadCollisionMask(const std::string& path)
+{
+    auto mask = std::make_shared<CollisionMask>();
+    if (!ReadCollisionMask(path, mask->bytes, mask->width, mask->height) || mask->bytes.empty())
+        return nullptr;
+    return mask;
+}
+
 } // namespace Zuvo

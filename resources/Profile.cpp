@@ -304,7 +304,12 @@ bool Profile::Save()
     std::u16string path = GetFileName(currentUser_);
     makeFolderOf(path);
     platform::AtomicFile file(narrowPath(path));
-    bool saved = file.stage(document.data(), document.size()) && BackupCurrent() && file.commit();
+    bool staged = file.stage(document.data(), document.size());
+    // The new profile is good whatever becomes of the copy of the old one: a backup that cannot be
+    // written costs that copy, never the save.
+    if (staged && !BackupCurrent())
+        logMessage("Profile: the backup of '%s' could not be written", narrowPath(path).c_str());
+    const bool saved = staged && file.commit();
     if (!saved)
         logMessage("Profile: saving '%s' failed", narrowPath(path).c_str());
     return saved;

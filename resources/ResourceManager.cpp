@@ -405,7 +405,7 @@ bool ResourceManager::ParseImageResource(const XMLElement& element)
         mask = pathPrefix_ + mask;
         if (!CheckPathInside(kFunction, mask))
             return false;
-        ReadCollisionMask(platform::PathFromWide(mask), image.mask, image.maskWidth, image.maskHeight);
+        image.mask = LoadCollisionMask(platform::PathFromWide(mask));
     }
     image.purge = !element.HasAttribute(u"nopurge");
     image.useAlpha = !element.HasAttribute(u"noalpha");
@@ -649,7 +649,7 @@ bool ResourceManager::ParseAtlasXml(const std::u16string& atlasPath, const std::
         record->height = cell->height;
         record->polygon = cell->polygon;
         if (!maskPath.empty())
-            ReadCollisionMask(platform::PathFromWide(maskPath), record->mask, record->maskWidth, record->maskHeight);
+            record->mask = LoadCollisionMask(platform::PathFromWide(maskPath));
         table[cell->id] = std::move(record);
     }
     return true;

@@ -8,6 +8,7 @@
 #include "gfx/Color.h"
 #include "gfx/ImageAnimInfo.h"
 #include "gfx/SharedItem.h"
+#include "resources/CollisionMask.h"
 #include "resources/PolygonPoint.h"
 
 #include <cstdint>
@@ -77,9 +78,7 @@ public:
         std::u16string scaleX;
         std::u16string scaleY;
         std::vector<PolygonPoint> polygon;
-        std::vector<uint8_t> mask;
-        int maskWidth = 0;
-        int maskHeight = 0;
+        CollisionMaskRef mask;
         bool sixteenBit = false;
         std::u16string atlasPath;
     };
@@ -135,9 +134,7 @@ public:
         float height = 0.0f;
         // Parsed by the sprite that shows the cell.
         std::u16string polygon;
-        std::vector<uint8_t> mask;
-        int maskWidth = 0;
-        int maskHeight = 0;
+        CollisionMaskRef mask;
     };
 
     using ResourceMap = std::map<std::u16string, std::unique_ptr<BaseRes>>;

@@ -1,6 +1,6 @@
 #include "scene/ParticleBatch.h"
 
-#include "render/Factories.h"
+#include "objects/ParticleEmitterBatch.h"
 #include "render/KBatch.h"
 
 namespace Zuvo {
@@ -15,12 +15,15 @@ KBatch* particleBatch = nullptr;
 
 KBatch* CreateParticleBatch()
 {
-    if (particleBatch)
-        return particleBatch;
-    particleBatch = createKBatch();
-    if (particleBatch)
-        particleBatch->allocateQuads(kParticleQuads);
+    if (!particleBatch)
+        particleBatch = CreateQuadBatch(kParticleQuads);
     return particleBatch;
+}
+
+void ReleaseParticleBatch()
+{
+    delete particleBatch;
+    particleBatch = nullptr;
 }
 
 KBatch* GetParticleBatch()

@@ -6,9 +6,12 @@ class KBatch;
 namespace Zuvo {
 
 // Made once by the application's initialisation: a batch of the current renderer kind with room for
-// 5000 quads, kept for the whole run; later calls return it. Null when the renderer makes no batch.
+// 5000 quads, kept while the application lives; later calls return it. Null when the renderer makes
+// no batch.
 KBatch* CreateParticleBatch();
 KBatch* GetParticleBatch();
+// Deletes the batch with the application whose renderer made it.
+void ReleaseParticleBatch();
 // Puts another batch in its place, for tests; returns the previous one, which the caller then owns.
 KBatch* ReplaceParticleBatchForTests(KBatch* batch);
 

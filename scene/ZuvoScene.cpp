@@ -15,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <set>
+#include <utility>
 
 namespace Zuvo {
 
@@ -244,7 +245,7 @@ AnimSprite* ZuvoScene::AddAnimSprite(const std::u16string& animationId, float px
 {
     auto* sprite = new AnimSprite(this);
     sprite->Place(layer, px, py, w, h);
-    sprite->PlayAnimation(animationId, true);
+    sprite->PlayAnimationFrom(animationId, 0);
     AddToRender(sprite, 0);
     return sprite;
 }
@@ -307,7 +308,9 @@ void ZuvoScene::FlushQueues()
 void ZuvoScene::InsertIntoLayers(BaseGameObj* object)
 {
     object->addPending = false;
-    BaseGameObj* anchor = object->insertAnchor;
+    // The anchor places this one insertion: a later removal and addition goes to the end, and the
+    // anchor may be gone by then.
+    BaseGameObj* anchor = std::exchange(object->insertAnchor, nullptr);
     auto insertNear = [object, anchor](auto& container) {
         auto position = std::find(container.begin(), container.end(), anchor);
         if (!anchor || position == container.end())
@@ -373,6 +376,9 @@ void ZuvoScene::ForgetObject(BaseGameObj* object)
         std::erase(*list, object);
     if (exclusiveKeyReceiver_ == object)
         exclusiveKeyReceiver_ = nullptr;
+    for (BaseGameObj* queued : additionQueue_)
+        if (queued->insertAnchor == object)
+            queued->insertAnchor = nullptr;
 }
 
 // ---- Keys and activation ----

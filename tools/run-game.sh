@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian machine, builds the game with its sample data and starts it.
+# Sets up a fresh Debian machine, builds the game with its sample data and starts it. Where there is
+# no display, the game runs for a while under a virtual X display instead (tools/run-game-virtual.sh),
+# with pictures of its screens kept in a folder that is named.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,9 +10,8 @@ source tools/build-env.sh
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/release -j "$ZUVO_JOBS"
-cd build/release/game
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  cd build/release/game
   exec ./quintarra
-else
-  with_display ./quintarra
 fi
+exec bash tools/run-game-virtual.sh build/release

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing the game need.
-# Safe to run again: apt-get skips what is already there.
+# Installs every Debian package that building, running and testing the game need, each at the version
+# the archive holds today, as a fresh machine gets it: every run refreshes the package lists and
+# installs or upgrades the packages, so that a machine set up earlier tests what a new user gets.
 set -euo pipefail
 
 packages=(
@@ -12,14 +13,15 @@ packages=(
   xvfb xauth xdotool x11-utils x11-xkb-utils x11-apps fonts-dejavu-core
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -q
-"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Set-ups started at the same time (several clones on one machine) take turns; any other user of the
+# package database is waited for.
+lock="${TMPDIR:-/tmp}/zuvo-setup-debian.lock"
+touch "$lock" 2>/dev/null || true
+exec 9<"$lock"
+flock 9
+apt_options=(-q -o DPkg::Lock::Timeout=600)
+"${sudo_cmd[@]}" apt-get "${apt_options[@]}" update
+"${sudo_cmd[@]}" apt-get "${apt_options[@]}" install -y --no-install-recommends "${packages[@]}"

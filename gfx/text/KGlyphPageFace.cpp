@@ -406,12 +406,12 @@ void KGlyphPageFace::drawStringF(const void* text, float x, float y, float spaci
 
 void KGlyphPageFace::drawNumberRightF(long value, float x, float y, float spacing)
 {
-    drawRightAligned(NumberText(value).text, Encoding8Bit, x, y, spacing, false);
+    drawRightAligned(NumberText(value).text, Encoding8Bit, x, y, spacing, floorsRightAlignedFloatPen());
 }
 
 void KGlyphPageFace::drawStringRightF(const void* text, float x, float y, float spacing)
 {
-    drawRightAligned(text, getDefaultEncoding(), x, y, spacing, false);
+    drawRightAligned(text, getDefaultEncoding(), x, y, spacing, floorsRightAlignedFloatPen());
 }
 
 void KGlyphPageFace::drawNumberCenteredF(long value, float x1, float x2, float y, float spacing)

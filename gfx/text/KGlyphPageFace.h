@@ -94,6 +94,9 @@ protected:
     virtual bool findGlyph(uint32_t code, KFaceGlyph& glyph) = 0;
     // Whether a scaled drawing scales the glyph quads as well as the pen's advance.
     virtual bool scalesGlyphQuads() const = 0;
+    // Whether right-aligned text drawn at a float position puts its glyphs at the floored pen, as
+    // the integer forms do, rather than at the pen itself.
+    virtual bool floorsRightAlignedFloatPen() const { return false; }
 
     // The colour and blend mode every page picture is given.
     void applyDrawingState(KGraphic* page) const;

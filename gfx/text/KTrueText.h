@@ -59,6 +59,8 @@ protected:
     bool prepareGlyphs() override;
     bool findGlyph(uint32_t code, KFaceGlyph& glyph) override;
     bool scalesGlyphQuads() const override { return false; }
+    // Whole pixels keep the outline glyphs sharp.
+    bool floorsRightAlignedFloatPen() const override { return true; }
 
 private:
     int lineHeightAsIs() const;

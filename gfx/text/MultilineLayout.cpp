@@ -276,6 +276,12 @@ void setPreEndSymbols(const std::u16string& symbols)
     preEndTable().assign(symbols.begin(), symbols.end());
 }
 
+std::u16string preEndSymbols()
+{
+    const std::vector<uint32_t>& table = preEndTable();
+    return std::u16string(table.begin(), table.end());
+}
+
 bool loadPreEndSymbols(const std::u16string& path)
 {
     setPreEndSymbols({});

@@ -56,6 +56,8 @@ float layoutMultilineText(KTextFace& face, KMultilineRequest& request);
 
 // The pre-end characters, each UTF-16 unit one character; an empty text turns the rule off.
 void setPreEndSymbols(const std::u16string& symbols);
+// The pre-end characters in force, in table order.
+std::u16string preEndSymbols();
 // Reads the table from an XML file whose "PreEnd" element lists the characters (the last such
 // element wins). A missing or unreadable file leaves the rule off; false then.
 bool loadPreEndSymbols(const std::u16string& path);

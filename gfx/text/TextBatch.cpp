@@ -19,6 +19,12 @@ KBatch* SharedTextBatch()
     return sharedBatch;
 }
 
+void DeleteSharedTextBatch()
+{
+    delete sharedBatch;
+    sharedBatch = nullptr;
+}
+
 KBatch* textdetail::ReplaceSharedTextBatchForTests(KBatch* batch)
 {
     KBatch* previous = sharedBatch;

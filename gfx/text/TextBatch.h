@@ -7,8 +7,10 @@ class KBatch;
 constexpr int kTextBatchQuads = 200;
 
 // The shared batch, made for the current renderer kind on first need; null while no renderer
-// exists (asked again next time). Never freed.
+// exists (asked again next time).
 KBatch* SharedTextBatch();
+// Deletes the shared batch with the window whose device it draws on; the next need makes a new one.
+void DeleteSharedTextBatch();
 
 namespace textdetail {
 // Puts another batch in its place (null: make one again on next need), for tests; returns the

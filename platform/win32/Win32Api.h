@@ -43,6 +43,9 @@ BOOL ClientToScreen(HWND window, POINT* point);
 BOOL PeekMessageW(MSG* out, HWND window, UINT first, UINT last, UINT removeFlags);
 // Waits for the next message; false (0) when it is WM_QUIT.
 BOOL GetMessageW(MSG* out, HWND window, UINT first, UINT last);
+// Waits until a message is queued (WAIT_OBJECT_0 + count) or the time has passed (WAIT_TIMEOUT).
+// The layer has no objects to wait on: count must be 0. WAIT_FAILED when there is no display.
+DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD milliseconds, DWORD wakeMask);
 BOOL TranslateMessage(const MSG* message);
 LRESULT DispatchMessageW(const MSG* message);
 // Among others: WM_SETICON gives the window its small or big icon and answers the one it replaces;

@@ -195,6 +195,10 @@ constexpr BYTE FALT = 0x10;
 // PeekMessageW.
 constexpr UINT PM_NOREMOVE = 0x0000;
 constexpr UINT PM_REMOVE = 0x0001;
+constexpr DWORD QS_ALLINPUT = 0x04FF;
+constexpr DWORD WAIT_OBJECT_0 = 0;
+constexpr DWORD WAIT_TIMEOUT = 258;
+constexpr DWORD WAIT_FAILED = 0xFFFFFFFF;
 
 // Display settings.
 constexpr DWORD ENUM_CURRENT_SETTINGS = 0xFFFFFFFFu;

@@ -5,6 +5,7 @@
 #include "platform/win32/Win32Resources.h"
 #include "platform/win32/Win32Session.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -55,6 +56,25 @@ BOOL GetMessageW(MSG* out, HWND window, UINT first, UINT last)
         SDL_WaitEventTimeout(nullptr, kWaitSliceMs);
     }
     return out->message == WM_QUIT ? 0 : 1;
+}
+
+DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE*, BOOL, DWORD milliseconds, DWORD)
+{
+    if (count != 0)
+        return WAIT_FAILED;
+    Win32Session& session = Win32Session::instance();
+    const uint32_t start = SDL_GetTicks();
+    for (;;) {
+        if (!session.ensureVideo())
+            return WAIT_FAILED;
+        MSG message;
+        if (PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE))
+            return WAIT_OBJECT_0;
+        const uint32_t waited = SDL_GetTicks() - start;
+        if (waited >= milliseconds)
+            return WAIT_TIMEOUT;
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<uint32_t>(milliseconds - waited, kWaitSliceMs)));
+    }
 }
 
 BOOL TranslateMessage(const MSG* message)

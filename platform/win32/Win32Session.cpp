@@ -1,34 +1,51 @@
 #include "platform/win32/Win32Session.h"
 
+#include "platform/LoadedLibraries.h"
 #include "platform/win32/Win32Constants.h"
 
 #include <SDL_syswm.h>
 
-#include <dlfcn.h>
-#include <link.h>
-
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace platform::win32 {
 namespace {
 
-// Every library loaded so far stays loaded until the process ends. Closing the display unloads the
-// GL driver, which would take with it the only references to what it still holds, and its code
-// from every stack that names it.
-void keepLoadedLibraries()
+// Video drivers that show nothing: a window there can never be seen, clicked or brought to the
+// front, and the game would wait for it forever.
+constexpr const char* kInvisibleVideoDrivers[] = {"offscreen", "dummy", "evdev"};
+
+bool isInvisible(const char* driver)
 {
-    std::vector<std::string> names;
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void* out) {
-            if (info->dlpi_name && info->dlpi_name[0])
-                static_cast<std::vector<std::string>*>(out)->push_back(info->dlpi_name);
-            return 0;
-        },
-        &names);
-    for (const std::string& name : names) {
-        if (void* library = dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE))
-            dlclose(library);
+    for (const char* invisible : kInvisibleVideoDrivers)
+        if (driver && std::strcmp(driver, invisible) == 0)
+            return true;
+    return false;
+}
+
+// Why no window can be shown, for the player: no display named, or the one named cannot be opened
+// (with SDL's reason when it gave one).
+std::string describeMissingDisplay(const std::string& reason)
+{
+    std::string named;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value)
+            named += std::string(named.empty() ? "" : " and ") + variable + "=" + value;
     }
+    if (named.empty())
+        return "no display is set (neither DISPLAY nor WAYLAND_DISPLAY)";
+    return "the display " + named + " cannot be opened" + (reason.empty() ? "" : " (" + reason + ")");
+}
+
+// An invisible driver that the user named on purpose is the reason; otherwise SDL fell back on it.
+std::string describeInvisibleDriver(const char* driver)
+{
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked && std::strstr(asked, driver))
+        return std::string("the video driver \"") + driver + "\" named by SDL_VIDEODRIVER shows no window";
+    return describeMissingDisplay("");
 }
 
 } // namespace
@@ -43,8 +60,18 @@ bool Win32Session::ensureVideo()
 {
     if (videoStarted_)
         return true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        videoProblem_ = describeMissingDisplay(SDL_GetError());
         return false;
+    }
+    // Where no display can be opened SDL falls back on a driver that draws into memory.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); isInvisible(driver)) {
+        videoProblem_ = describeInvisibleDriver(driver);
+        KeepLoadedLibraries();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    videoProblem_.clear();
     // A click that activates the window is still a click, as on the system the engine expects.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -68,7 +95,7 @@ bool Win32Session::endVideo()
     queue_.clear();
     hasInputTime_ = false;
     warpPending_ = false;
-    keepLoadedLibraries();
+    KeepLoadedLibraries();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     videoStarted_ = false;
     return true;

@@ -38,8 +38,10 @@ class Win32Session {
 public:
     static Win32Session& instance();
 
-    // Starts SDL's video subsystem on first use; false when there is no display.
+    // Starts SDL's video subsystem on first use; false when there is no display that shows windows.
     bool ensureVideo();
+    // Why the last start of the video subsystem failed, for the player; empty after a good start.
+    const std::string& videoProblem() const { return videoProblem_; }
     bool videoStarted() const { return videoStarted_; }
     // Lets the display go once no window is left: the stock cursors, the queue and SDL's video,
     // and with it the display connection and the threads the GL driver keeps for it. False while a
@@ -98,6 +100,7 @@ private:
                               const KeySnapshot& keys);
 
     bool videoStarted_ = false;
+    std::string videoProblem_;
     std::map<std::u16string, WindowClass> classes_;
     std::vector<std::unique_ptr<Win32Window>> windows_;
     std::deque<QueuedMessage> queue_;

@@ -38,6 +38,7 @@ using LONG = int32_t;
 using SHORT = int16_t;
 using FLOAT = float;
 using ATOM = uint16_t;
+using HANDLE = void*;
 using LONG_PTR = intptr_t;
 using ULONG_PTR = uintptr_t;
 

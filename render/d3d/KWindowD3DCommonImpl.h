@@ -9,6 +9,7 @@
 #include "app/Log.h"
 #include "app/TextTools.h"
 #include "gfx/KImage.h"
+#include "gfx/text/TextBatch.h"
 #include "platform/Clock.h"
 #include "platform/PathResolver.h"
 #include "platform/win32/Win32Api.h"
@@ -555,6 +556,7 @@ void KWindowD3DCommon<Api>::cleanUp()
 {
     using namespace kd3dwindow;
     releaseCursorConfinement();
+    DeleteSharedTextBatch();
     if (window_)
         KInput::shutdown();
     if (device_) {

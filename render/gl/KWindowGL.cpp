@@ -6,6 +6,7 @@
 #include "app/Log.h"
 #include "app/TextTools.h"
 #include "gfx/KImage.h"
+#include "gfx/text/TextBatch.h"
 #include "platform/Clock.h"
 #include "platform/PathResolver.h"
 #include "platform/win32/Win32Api.h"
@@ -384,6 +385,7 @@ void KWindowGL::cleanUp()
     forgetLoadedState();
     if (!testWindow_) {
         releaseCursorConfinement();
+        DeleteSharedTextBatch();
         if (window_)
             KInput::shutdown();
         GLDrawState::windowDestroyed(this);
@@ -816,7 +818,14 @@ void KWindowGL::drawBars()
     const auto black = [](float x1, float y1, float x2, float y2) {
         GLDrawState::fillScreenRect(x1, y1, x2, y2, 0, 0, 0, 1);
     };
-    fillEdgeStrips(black);
+    // The strips are placed by Direct3D's rule, which puts pixel centres on whole display coordinates;
+    // OpenGL's lie half a display pixel further right and down. Moved by that half pixel, in game
+    // units, the strips leave the game's last column and bottom row as the Direct3D back ends do.
+    const float shiftX = 0.5f * static_cast<float>(gameWidth_) / static_cast<float>(areaWidth_);
+    const float shiftY = 0.5f * static_cast<float>(gameHeight_) / static_cast<float>(areaHeight_);
+    fillEdgeStrips([&](float x1, float y1, float x2, float y2) {
+        black(x1 + shiftX, y1 + shiftY, x2 + shiftX, y2 + shiftY);
+    });
     if (hasBars()) {
         glViewport(0, 0, displayWidth_, displayHeight_);
         glDisable(GL_SCISSOR_TEST);

@@ -44,6 +44,8 @@ public:
     std::vector<std::pair<bool, uint8_t>> alphaTests;
     std::function<void()> onDestroy;
     std::function<void()> onTerminate;
+    int fullScreenLeaves = 0;
+    std::function<void()> onLeaveFullScreen;
 
     ~FakeWindow() override
     {
@@ -147,7 +149,12 @@ public:
     bool enumerateDisplayModes(KDisplayModeCallback) override { return false; }
     bool isStoredPointerMode() override { return false; }
     void setStoredPointerMode(bool) override {}
-    void leaveFullScreen() override {}
+    void leaveFullScreen() override
+    {
+        ++fullScreenLeaves;
+        if (onLeaveFullScreen)
+            onLeaveFullScreen();
+    }
     float getScale() override { return 1; }
     void setAlphaTest(bool enable, uint8_t reference) override { alphaTests.emplace_back(enable, reference); }
 

@@ -1,9 +1,12 @@
+#include "app/KInput.h"
 #include "app/KMiscTools.h"
 #include "app/Log.h"
 #include "platform/Clock.h"
+#include "platform/InputBackend.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PathResolver.h"
 #include "platform/SystemInfo.h"
+#include "tests/app/FakeWindow.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -97,6 +100,40 @@ TEST(KMiscTools, MessageBoxesAreRecordedAndLoggedWhenHeadless)
                                "System: message box: ResourceManager Error: \xE2\x82\xAC \xF0\x9F\x98\x80",
                                "System: message box: : no caption",
                            }));
+    platform::MessageBoxService::clearRecorded();
+}
+
+// A box raised over a full-screen game must be seen and answered: the window leaves full screen (it
+// comes back at its next flip), and a cursor the game hid is shown while the box is up and hidden
+// again afterwards. A cursor the game shows stays as it is.
+TEST(KMiscTools, AMessageBoxLeavesFullScreenAndShowsAHiddenCursorWhileItIsUp)
+{
+    platform::MessageBoxService::setHeadless(true);
+    platform::MessageBoxService::clearRecorded();
+    platform::VirtualInputBackend input;
+    platform::ScopedInputBackend installed(input);
+    apptest::FakeWindow window;
+    setCurrentKWindow(&window);
+    std::vector<bool> cursorShownWhileLeaving;
+    window.onLeaveFullScreen = [&] {
+        cursorShownWhileLeaving.push_back(!KInput::isCursorHidden() && input.displayCounter() >= 0);
+    };
+
+    for (const bool hidden : {true, false}) {
+        if (hidden)
+            KInput::hideCursor();
+        else
+            KInput::showCursor();
+        KMiscTools::messageBox("Error", "over the game");
+        EXPECT_EQ(KInput::isCursorHidden(), hidden);
+        EXPECT_EQ(input.displayCounter() < 0, hidden);
+    }
+    EXPECT_EQ(window.fullScreenLeaves, 2);
+    EXPECT_EQ(cursorShownWhileLeaving, (std::vector<bool>{true, true}));
+    EXPECT_EQ(platform::MessageBoxService::recorded().size(), 2u);
+
+    setCurrentKWindow(nullptr);
+    KInput::showCursor();
     platform::MessageBoxService::clearRecorded();
 }
 

@@ -14,6 +14,7 @@
 #include "objects/VertexAnimationManager.h"
 #include "gfx/GraphicsDrawContext.h"
 #include "gfx/KImage.h"
+#include "gfx/text/MultilineLayout.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PathResolver.h"
 #include "resources/ResourceManager.h"
@@ -23,6 +24,7 @@
 #include "resources/Profile.h"
 #include "resources/ZuvoProperties.h"
 #include "resources/ZuvoPropertiesParser.h"
+#include "scene/ParticleBatch.h"
 #include "tests/app/FakeWindow.h"
 #include "tests/app/RecordingWidget.h"
 #include "tests/gfx/RecordingRenderer.h"
@@ -75,6 +77,8 @@ public:
     }
 
     std::vector<int> triedKinds;
+    // The managers start-up made, in order.
+    std::vector<std::string> managers;
     // The handle every window object made answers.
     HWND windowHandle = nullptr;
     // Every window object made, and whether it has been deleted since.
@@ -104,6 +108,7 @@ protected:
     }
     std::u16string ProgramFolder() const override { return programFolder_; }
     void InstallCrashHandling() override {}
+    void ManagerCreated(const char* name) override { managers.push_back(name); }
 
 private:
     std::u16string programFolder_;
@@ -241,6 +246,32 @@ TEST_F(StartupTest, InitRunsInOrderAndLeavesTheGameReadyToRun)
               (std::vector<std::u16string>{u"Res/Scenes/CH1-StreetNew/VAO"}));
 }
 
+// Start-up makes the managers in the order they depend on each other, reads the line-breaking table
+// and makes the batches of the particle drawing: 500 quads for the built-in emitters with the
+// resources, 5000 for the particle library's effects last.
+TEST_F(StartupTest, InitMakesTheManagersInOrderTheLineBreakingTableAndTheParticleBatches)
+{
+    ship("Res/resdb/preEndSymbols.xml", "<PreEnd>.,!?;</PreEnd>\n");
+    setPreEndSymbols(u"x");
+    gfxtest::RecordingRenderer renderer;
+    {
+        StartupApp app(programFolder(), {{1, {}}});
+        ASSERT_TRUE(app.Init());
+        EXPECT_EQ(app.managers, (std::vector<std::string>{"ResourceManager", "ImageManager", "FontManager", "MusicManager",
+                                                          "SoundManager", "Graphics", "WidgetManager"}));
+        EXPECT_EQ(preEndSymbols(), u".,!?;");
+
+        std::vector<std::string> quadBatches;
+        for (const std::string& line : renderer.journal)
+            if (line.find(".allocateQuads ") != std::string::npos)
+                quadBatches.push_back(line.substr(line.find('.') + 1));
+        EXPECT_EQ(quadBatches, (std::vector<std::string>{"allocateQuads 500", "allocateQuads 5000"}));
+        EXPECT_NE(Zuvo::GetParticleBatch(), nullptr);
+    }
+    EXPECT_EQ(Zuvo::GetParticleBatch(), nullptr) << "the batch goes with the application";
+    setPreEndSymbols({});
+}
+
 TEST_F(StartupTest, ManifestThatDoesNotParseIsShownAndStartUpGoesOn)
 {
     ship("res/resdb/resources.xml", "<Resources id=\"map\"/>\n");
@@ -285,8 +316,13 @@ TEST_F(StartupTest, WindowFactoryTriesTheRenderersInOrderUntilOneWorks)
             EXPECT_EQ(app.GetWindow(), nullptr);
             EXPECT_EQ(app.GetWidgetManager(), nullptr);
             EXPECT_NE(IndexOf(logTexts(), "Zuvo:ZuvoAppBase::Init :Error: Creating Render Device!"), std::string::npos);
+            EXPECT_TRUE(app.StartupFailed());
+            EXPECT_NE(IndexOf(logTexts(), "Quintarra: Lumbrisk Collector's Edition cannot start: no renderer could make "
+                                          "the game window."),
+                      std::string::npos);
         } else {
             EXPECT_TRUE(started);
+            EXPECT_FALSE(app.StartupFailed());
             EXPECT_EQ(app.window(), app.windows[c.windowUsed]);
         }
         // Every window object that failed was deleted at once.
@@ -318,6 +354,7 @@ TEST_F(StartupTest, SecondInstanceEndsBeforeDoingAnything)
 
     StartupApp app(programFolder(), {{3, {}}});
     EXPECT_FALSE(app.Init());
+    EXPECT_FALSE(app.StartupFailed()) << "ending for a running copy is no failure";
     EXPECT_TRUE(app.triedKinds.empty());
     EXPECT_EQ(app.GetSettings(), nullptr);
     EXPECT_FALSE(std::filesystem::exists(user_.path("log.txt")));

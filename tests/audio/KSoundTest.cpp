@@ -2,11 +2,13 @@
 #include "audio/KSoundRegistry.h"
 #include "platform/dsound/DirectSound.h"
 #include "tests/audio/AudioTestSupport.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 using namespace audiotest;
@@ -295,8 +297,40 @@ TEST_F(KSoundTest, LostBuffersAreReloadedBeforePlaying)
     KSound sample;
     ASSERT_TRUE(sample.loadSampleFromMemory(1, KSound::kKindWave, Bytes(WaveFile(1, 44100, tone)), 100, false));
     KSound::device()->loseBuffers();
+    testsupport::LogCapture log;
     sample.playSample();
     expectMixed(mixer_->run(kToneFrames), 0, tone, 1, Gain(kFullVolume), Gain(kFullVolume));
+    EXPECT_EQ(log.texts(), (std::vector<std::string>{"Sound: buffer lost, reloading sample before playing"}));
+}
+
+// A paused sound whose buffers were lost meanwhile plays again with them made again, and says so.
+TEST_F(KSoundTest, LostBuffersOfAPausedSoundAreMadeAgainWhenItResumes)
+{
+    const auto tone = Tone(kToneFrames, 1, 8000, 100);
+    KSound looped;
+    ASSERT_TRUE(looped.loadSampleFromMemory(1, KSound::kKindWave, Bytes(WaveFile(1, 44100, tone)), 100, true));
+    KSound stream;
+    ASSERT_TRUE(stream.loadStream(FixturePath("tone_stereo_44k.ogg").c_str()));
+    struct Case {
+        KSound& sound;
+        std::function<void()> start;
+        const char* line;
+    };
+    const Case cases[] = {
+        {looped, [&] { looped.playSample(); }, "Sound: buffer lost, reloading sample before resuming"},
+        {stream, [&] { stream.playStream(true); }, "Sound: buffer lost, re-creating for stream"},
+    };
+    for (const Case& c : cases) {
+        c.start();
+        mixer_->run(100);
+        c.sound.pause(true);
+        KSound::device()->loseBuffers();
+        testsupport::LogCapture log;
+        c.sound.pause(false);
+        EXPECT_EQ(log.texts(), (std::vector<std::string>{c.line}));
+        EXPECT_TRUE(c.sound.isPlaying()) << c.line;
+        c.sound.pause(true);
+    }
 }
 
 // ---- Streams ----
@@ -392,6 +426,24 @@ TEST_F(KSoundTest, CallbackStreamPlaysWhatTheReaderGives)
     EXPECT_FALSE(refused.isLoaded());
 }
 
+// The device's start in a process of its own, as the program's log tells it: the null device
+// starts and says so; without any device the start fails with the code the device gave.
+TEST(KSoundDeviceStart, TheLogTellsHowTheDeviceStarted)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ::setenv("ZUVO_AUDIO", "null", 1);
+            testsupport::LogCapture log;
+            KSound sound;
+            std::exit(log.texts() == std::vector<std::string>{"Sound: DirectSound initialized",
+                                                              "Sound: primary buffer started"}
+                          ? 0
+                          : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST(KSoundWithoutDevice, EverySoundStaysSilentAndUnlisted)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -401,7 +453,9 @@ TEST(KSoundWithoutDevice, EverySoundStaysSilentAndUnlisted)
             const int idle = KSound::idleRegistry().count();
             bool ok = true;
             {
+                testsupport::LogCapture log;
                 KSound sound;
+                ok = ok && log.texts() == std::vector<std::string>{"Sound: DirectSoundCreate returned 0xA0D50004, ERROR"};
                 ok = ok && !KSound::isAvailable() && KSound::idleRegistry().count() == idle;
                 ok = ok && !sound.loadSample(FixturePath("tone_mono_22k.ogg").c_str(), 100);
                 ok = ok && !sound.loadStream(FixturePath("tone_stereo_44k.ogg").c_str());

@@ -1,8 +1,13 @@
 #include "audio/KSound.h"
 #include "audio/MusicManager.h"
 #include "tests/audio/AudioTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 using namespace audiotest;
 
@@ -42,6 +47,56 @@ TEST_F(MusicManagerTest, LoadGivesVolume85AndPlayingAgainDoesNotRestart)
     EXPECT_FALSE(music.LoadStream(kMusic, world_.fixture("missing.ogg")));
     EXPECT_EQ(stream(kMusic), nullptr);
     EXPECT_FALSE(music.LoadStream(256, world_.fixture(kOneSecond)));
+}
+
+// Every refused call only logs the manager's warning: "Zuvo::MusicManager::" + method + ": WARNING : "
+// + the text. Id 256 is out of range, slot 7 is empty, kVoice is loaded but not playing.
+TEST_F(MusicManagerTest, RefusedCallsLogTheirWarnings)
+{
+    Zuvo::MusicManager& music = *world_.music;
+    constexpr int kOutOfRange = 256;
+    constexpr int kEmpty = 7;
+    const std::string invalid = "Invalid stream ID.";
+    const std::string noSound = "No sound instance for specified stream ID.";
+    struct Case {
+        const char* method;
+        std::string text;
+        std::function<void()> call;
+    };
+    const Case cases[] = {
+        {"LoadStream", invalid, [&] { music.LoadStream(kOutOfRange, world_.fixture(kOneSecond)); }},
+        {"PlayStream", invalid, [&] { music.PlayStream(kOutOfRange, true, 0); }},
+        {"PlayStream", noSound, [&] { music.PlayStream(kEmpty, true, 0); }},
+        {"PlayStream", "Invalid fade speed (must be > 0).", [&] { music.PlayStream(kMusic, true, -1); }},
+        {"SetStreamVolume", invalid, [&] { music.SetStreamVolume(kOutOfRange, 50); }},
+        {"SetStreamVolume", noSound, [&] { music.SetStreamVolume(kEmpty, 50); }},
+        {"IncStreamVolume", invalid, [&] { music.IncStreamVolume(kOutOfRange, 5); }},
+        {"IncStreamVolume", noSound, [&] { music.IncStreamVolume(kEmpty, 5); }},
+        {"GetCurrentStreamVolume", invalid, [&] { EXPECT_EQ(music.GetCurrentStreamVolume(kOutOfRange), 0); }},
+        {"GetCurrentStreamVolume", noSound, [&] { EXPECT_EQ(music.GetCurrentStreamVolume(kEmpty), 0); }},
+        {"StopStream", invalid, [&] { music.StopStream(kOutOfRange); }},
+        {"StopStream", noSound, [&] { music.StopStream(kEmpty); }},
+        {"PauseStream", invalid, [&] { music.PauseStream(kOutOfRange, true); }},
+        {"PauseStream", noSound, [&] { music.PauseStream(kEmpty, true); }},
+        {"SetStreamPitch", invalid, [&] { music.SetStreamPitch(kOutOfRange, 100); }},
+        {"SetStreamPitch", noSound, [&] { music.SetStreamPitch(kEmpty, 100); }},
+        {"IsStreamPlaying", invalid, [&] { EXPECT_FALSE(music.IsStreamPlaying(kOutOfRange)); }},
+        {"IsStreamPlaying", noSound, [&] { EXPECT_FALSE(music.IsStreamPlaying(kEmpty)); }},
+        {"FadeOutStream", invalid, [&] { music.FadeOutStream(kOutOfRange, 1); }},
+        {"FadeOutStream", noSound, [&] { music.FadeOutStream(kEmpty, 1); }},
+        {"FadeOutStream", "Trying to fade out a not playing stream.", [&] { music.FadeOutStream(kVoice, 1); }},
+        {"FadeOutStream", "Fade out speed is < 0.", [&] { music.FadeOutStream(kMusic, -1); }},
+        {"GetSoundInstance", invalid, [&] { EXPECT_EQ(music.GetSoundInstance(kOutOfRange), nullptr); }},
+    };
+    music.PlayStream(kMusic, true, 0);
+    for (const Case& c : cases) {
+        testsupport::LogCapture log;
+        c.call();
+        EXPECT_EQ(log.texts(),
+                  (std::vector<std::string>{std::string("Zuvo::MusicManager::") + c.method + ": WARNING : " + c.text}))
+            << c.method << ": " << c.text;
+    }
+    EXPECT_TRUE(music.IsStreamPlaying(kMusic)) << "a refused fade left the stream alone";
 }
 
 TEST_F(MusicManagerTest, FadeInRisesBySpeedToTheStreamVolume)

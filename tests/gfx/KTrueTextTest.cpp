@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <filesystem>
 #include <string>
 
@@ -157,6 +159,40 @@ TEST_F(KTrueTextTest, DrawsEachGlyphAtTheRoundedPenPlusItsBearing)
     EXPECT_FLOAT_EQ(quads[0].dx, 10.25f + a.xOffset);
     EXPECT_FLOAT_EQ(quads[1].dx, 10.25f + 2 * a.advance + v.xOffset);
     EXPECT_FLOAT_EQ(quads[1].dy, 20 + v.yOffset);
+}
+
+// Right-aligned text puts each glyph at the floored pen plus its bearing, at an integer position and
+// at a float one alike: a glyph between two pixels would come out blurred.
+TEST_F(KTrueTextTest, RightAlignedGlyphsStandOnWholePixelsAlsoAtAFloatPosition)
+{
+    gfxtest::RecordingRenderer renderer;
+    texttest::ScopedRecordingBatch batch;
+    KTrueText face(kFontPath);
+    face.setSize(13);
+    struct Case {
+        const char* form;
+        float x;
+        const char16_t* text;
+        std::function<void()> draw;
+    };
+    const Case cases[] = {
+        {"drawStringRight", 100, u"AV", [&] { face.drawStringRight(u"AV", 100, 20, 0.3f); }},
+        {"drawStringRightF", 100.75f, u"AV", [&] { face.drawStringRightF(u"AV", 100.75f, 20, 0.3f); }},
+        {"drawNumberRightF", 100.4f, u"42", [&] { face.drawNumberRightF(42, 100.4f, 20, 0.3f); }},
+    };
+    for (const Case& c : cases) {
+        batch->events.clear();
+        c.draw();
+        const auto quads = batch->quads();
+        ASSERT_EQ(quads.size(), 2u) << c.form;
+        float pen = c.x;
+        for (size_t i = 0; i < 2; ++i) {
+            const KTextGlyph& glyph = *recordOf(face, c.text[1 - i]);
+            pen -= glyph.advance + 0.3f;
+            EXPECT_FLOAT_EQ(quads[i].dx, std::floor(pen) + glyph.xOffset) << c.form << ", glyph " << i;
+            EXPECT_FLOAT_EQ(quads[i].dy, 20 + glyph.yOffset) << c.form;
+        }
+    }
 }
 
 TEST_F(KTrueTextTest, HitTestingCountsPositiveSpacingToTheCharacter)

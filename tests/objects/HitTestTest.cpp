@@ -3,7 +3,6 @@
 
 #include "tests/scene/SceneTestSupport.h"
 
-#include <array>
 
 using scenetest::SceneFixture;
 using Zuvo::BaseGameObj;
@@ -93,10 +92,7 @@ TEST_F(HitTestTest, ARotatedObjectTurnsItsShapeAboutItsCentre)
 TEST_F(HitTestTest, AMaskDecidesInsideTheRectangleAndNothingOutsideIt)
 {
     // 4 columns x 2 rows, column-major: solid in column 0 and in column 3, row 1.
-    const std::array<uint8_t, 8> mask{255, 255, 0, 0, 11, 10, 0, 200};
-    o.collisionMask = mask.data();
-    o.maskWidth = 4;
-    o.maskHeight = 2;
+    o.collisionMask = std::make_shared<Zuvo::CollisionMask>(Zuvo::CollisionMask{{255, 255, 0, 0, 11, 10, 0, 200}, 4, 2});
     o.customPolygon = {{-1, -1}, {1, -1}, {-1, 1}}; // ignored while there is a mask
     EXPECT_TRUE(o.ContainsPoint(410, 440));   // column 0, row 1
     EXPECT_FALSE(o.ContainsPoint(460, 360));  // column 1
@@ -111,11 +107,9 @@ TEST_F(HitTestTest, AMaskDecidesInsideTheRectangleAndNothingOutsideIt)
 
 TEST_F(HitTestTest, AZeroSizedObjectContainsNothing)
 {
-    const std::array<uint8_t, 1> mask{255};
     o.SetSize(0, 0);
     EXPECT_FALSE(o.ContainsPoint(500, 400));
-    o.collisionMask = mask.data();
-    o.maskWidth = o.maskHeight = 1;
+    o.collisionMask = std::make_shared<Zuvo::CollisionMask>(Zuvo::CollisionMask{{255}, 1, 1});
     EXPECT_FALSE(o.ContainsPoint(500, 400));
 }
 

@@ -105,6 +105,20 @@ TEST_F(SpriteTest, AnImagesPolygonIsTakenOnlyByASpriteWithoutOne)
     EXPECT_EQ(own->customPolygon, (std::vector<FPoint>{{0, 0}, {1, 0}, {0, 1}}));
 }
 
+// The sprite hit-tests by its picture's collision mask (the left half solid) and keeps it when the
+// picture's record goes with its group, as a scene that unloads a group while its sprites live does.
+TEST_F(SpriteTest, TheCollisionMaskStaysWithTheSpriteWhenItsRecordGoes)
+{
+    Sprite* s = Make(); // 68..132 x 84..116
+    s->SetImage(u"IMAGE_MASKED_ARROW", 0);
+    ASSERT_TRUE(s->collisionMask);
+    const auto hits = [s] { return std::pair{s->ContainsPoint(80, 100), s->ContainsPoint(120, 100)}; };
+    EXPECT_EQ(hits(), (std::pair{true, false}));
+    app.GetResourceManager()->DeleteGroup(u"scene");
+    ASSERT_EQ(app.GetResourceManager()->GetResourceMap(Zuvo::ResourceManager::kImageType).count(u"IMAGE_MASKED_ARROW"), 0u);
+    EXPECT_EQ(hits(), (std::pair{true, false}));
+}
+
 TEST_F(SpriteTest, CropsAreCorrectedAndRevealsSnapToWholePixels)
 {
     Sprite* s = Make();
@@ -281,6 +295,21 @@ TEST_F(AnimSpriteTest, ARandomStartBeginsAtSomeCellWithItsStartMovedBack)
     s->PlayAnimation(u"ANIM_CYCLE", true);
     EXPECT_EQ(s->current, expected);
     EXPECT_FLOAT_EQ(s->startTime, -0.1f * expected);
+}
+
+// The scene's AddAnimSprite starts the animation at its first frame, also one that starts at a
+// random cell when it is played.
+TEST_F(AnimSpriteTest, AnAnimationAddedByTheSceneStartsAtItsFirstFrame)
+{
+    Zuvo::CrtSrand(1);
+    ASSERT_NE(Zuvo::CrtRand() % 6, 0) << "the random start would be the first frame anyway";
+    Zuvo::CrtSrand(1);
+    AnimSprite* s = scene->AddAnimSprite(u"ANIM_SHUFFLED", 100, 100, 32, 32, 1);
+    EXPECT_TRUE(s->randomStart);
+    EXPECT_TRUE(s->playing);
+    EXPECT_EQ(s->current, 0);
+    EXPECT_EQ(s->frame, 0);
+    EXPECT_FLOAT_EQ(s->startTime, s->GetTime());
 }
 
 TEST_F(AnimSpriteTest, AnUnknownAnimationChangesNothingAndSetImageForgetsTheAnimation)

@@ -65,6 +65,23 @@ TEST_F(SingleInstanceTest, OtherNamesAndOtherUsersDoNotCollide)
     EXPECT_NE(first.lockPath(), otherUser.lockPath());
 }
 
+// The same user may run the game in two sessions, each with a runtime folder of its own: each game
+// holds its own claim, and a later start reaches the game of its own session only.
+TEST_F(SingleInstanceTest, GamesOfOtherRuntimeFoldersEachHearTheirOwnLaterStarts)
+{
+    std::string name = uniqueName("sessions");
+    SingleInstance here(name, user);
+    TempDir otherRuntimeDir;
+    ScopedEnv otherSession("XDG_RUNTIME_DIR", otherRuntimeDir.str());
+    SingleInstance there(name, user);
+    EXPECT_FALSE(there.anotherIsRunning());
+
+    SingleInstance laterThere(name, user);
+    EXPECT_TRUE(laterThere.anotherIsRunning());
+    EXPECT_TRUE(there.pollRaiseRequest());
+    EXPECT_FALSE(here.pollRaiseRequest());
+}
+
 TEST_F(SingleInstanceTest, TheClaimEndsWithItsHolder)
 {
     std::string name = uniqueName("ends");

@@ -298,6 +298,15 @@ TEST_F(KWindowGLTest, OpensFullScreenWhenAsked)
     window->flipBackBuffer(true);
     EXPECT_EQ(frontPixel(*window, 2, 500), kBlack);
     EXPECT_EQ(frontPixel(*window, 5, 500), packColour(255, 255, 255));
+    // The game area is 1912 x 1080 at x 4: four black columns on each side, the game's last column
+    // and its bottom row shown as the Direct3D back ends show them.
+    const uint32_t white = packColour(255, 255, 255);
+    EXPECT_EQ(frontPixel(*window, 3, 500), kBlack);
+    EXPECT_EQ(frontPixel(*window, 4, 500), white);
+    EXPECT_EQ(frontPixel(*window, 1915, 500), white);
+    EXPECT_EQ(frontPixel(*window, 1916, 500), kBlack);
+    EXPECT_EQ(frontPixel(*window, 960, 0), white);
+    EXPECT_EQ(frontPixel(*window, 960, 1079), white);
 }
 
 TEST_F(KWindowGLTest, AFullScreenModeTheDisplayLacksLeavesTheGameWindowed)

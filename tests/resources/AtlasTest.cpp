@@ -94,8 +94,9 @@ TEST_F(AtlasTest, ManifestTurnsCellsIntoRecordsThatGoWithTheirImage)
     EXPECT_EQ(door->ownerImageId, u"IMAGE_UI");
     EXPECT_EQ(door->group, u"images");
     EXPECT_EQ(door->polygon, u"1,2,3,4,5,6");
-    EXPECT_EQ(door->maskWidth, 2) << "the mask path is taken below the manifest's path prefix";
-    EXPECT_EQ(door->mask, (std::vector<uint8_t>{1, 2, 3, 4, 5, 6}));
+    ASSERT_TRUE(door->mask) << "the mask path is taken below the manifest's path prefix";
+    EXPECT_EQ(door->mask->width, 2);
+    EXPECT_EQ(door->mask->bytes, (std::vector<uint8_t>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(manager.GetResourceMap(Zuvo::ResourceManager::kAtlasCellType).size(), 4u);
 
     // Unloading keeps the cells, so the group can be loaded again; deleting the group takes them.

@@ -251,7 +251,7 @@ TEST_F(ProfileTest, DamagedFileDoesNotReplaceTheBackup)
     }
 }
 
-TEST_F(ProfileTest, FailedSaveLeavesBothFiles)
+TEST_F(ProfileTest, ABackupThatCannotBeWrittenDoesNotCostTheSave)
 {
     saveGeneration(0, 0, 1);
     saveGeneration(0, 0, 2);
@@ -260,9 +260,11 @@ TEST_F(ProfileTest, FailedSaveLeavesBothFiles)
     write("users/bcp", "not a folder");
     profile().SetInt(u"Gen", 3);
     LogCapture log;
-    EXPECT_FALSE(profile().Save());
-    EXPECT_EQ(generationOf("users/User_0.xml"), 2);
-    EXPECT_EQ(log.texts().size(), 1u);
+    EXPECT_TRUE(profile().Save());
+    EXPECT_EQ(generationOf("users/User_0.xml"), 3);
+    EXPECT_EQ(file("users/bcp"), "not a folder");
+    EXPECT_EQ(log.texts(), (std::vector<std::string>{"Profile: the backup of '" + sandbox_.path("users/User_0.xml") +
+                                                     "' could not be written"}));
     // No temporary file is left behind.
     for (const auto& entry : fs::directory_iterator(sandbox_.path("users")))
         EXPECT_TRUE(entry.path().filename() == "User_0.xml" || entry.path().filename() == "bcp") << entry.path();

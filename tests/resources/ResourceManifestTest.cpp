@@ -129,10 +129,11 @@ TEST_F(ResourceManifestTest, ImageAttributesInTheirRecord)
 
     // Mask of 2 x 3 stored column by column: pixel (1, 0) is the fourth byte.
     const auto& door = record<ResourceManager::ImageRes>(ResourceManager::kImageType, u"IMAGE_DOOR");
-    ASSERT_EQ(door.mask.size(), 6u);
-    EXPECT_EQ(door.maskWidth, 2);
-    EXPECT_EQ(door.maskHeight, 3);
-    EXPECT_EQ(door.mask[1 * door.maskHeight + 0], 4);
+    ASSERT_TRUE(door.mask);
+    ASSERT_EQ(door.mask->bytes.size(), 6u);
+    EXPECT_EQ(door.mask->width, 2);
+    EXPECT_EQ(door.mask->height, 3);
+    EXPECT_EQ(door.mask->bytes[1 * door.mask->height + 0], 4);
 
     const auto& title = record<ResourceManager::FontRes>(ResourceManager::kFontType, u"FONT_TITLE");
     EXPECT_TRUE(title.trueType);

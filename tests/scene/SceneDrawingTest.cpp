@@ -42,12 +42,19 @@ TEST_F(SceneDrawingTest, AClippedObjectSetsItsClipThroughTheCameraAndClearsItAft
     TestObject* a = Add("A", 100, 100);
     a->recordViewportFlag = true;
     a->SetClipRect(110, 120, 41, 60); // corner (89.5, 90) is widget (300.75, 237)
-    graphics.SetViewportFlag(true);
     scene->hasAlpha = true;
-    EXPECT_EQ(Frame(), (Journal{"G.SetClip(300,237,20,30)", "G.ResetClip", "A.Draw(viewport on)"}));
-    a->contextClipFlag = false; // as sprites have it: the clip is a scissor box only
-    EXPECT_EQ(Frame(), (Journal{"G.SetClip(300,237,20,30)", "G.ResetClip", "A.Draw(viewport off)"}));
-    EXPECT_TRUE(graphics.GetViewportFlag());
+    // The object draws with the context's clip flag, or with it cleared when it asks for a scissor box
+    // only, as sprites do; either way the context gets its flag back as it was.
+    for (const bool flag : {true, false}) {
+        graphics.SetViewportFlag(flag);
+        a->contextClipFlag = true;
+        EXPECT_EQ(Frame(), (Journal{"G.SetClip(300,237,20,30)", "G.ResetClip",
+                                    flag ? "A.Draw(viewport on)" : "A.Draw(viewport off)"}));
+        EXPECT_EQ(graphics.GetViewportFlag(), flag);
+        a->contextClipFlag = false;
+        EXPECT_EQ(Frame(), (Journal{"G.SetClip(300,237,20,30)", "G.ResetClip", "A.Draw(viewport off)"}));
+        EXPECT_EQ(graphics.GetViewportFlag(), flag);
+    }
     // A culled object is not drawn, but its clip is still set and reset.
     a->SetPos(-2000, 100);
     EXPECT_EQ(Frame(), (Journal{"G.SetClip(300,237,20,30)", "G.ResetClip"}));

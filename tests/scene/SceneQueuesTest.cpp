@@ -210,6 +210,24 @@ TEST_F(SceneQueuesTest, ChildObjectsGoRightBeforeTheirParent)
     EXPECT_EQ(scene->GetGuiLayer(3), (ObjectList{guiChild, gp}));
 }
 
+// The parent places the child's first insertion only: taken out and added again, the child goes to
+// the end like any other addition.
+TEST_F(SceneQueuesTest, AChildAddedAgainGoesToTheEnd)
+{
+    TestObject* p = Add("P", 0, 0, 5);
+    TestObject* child = Make("C");
+    scene->AddChildObject(child, p);
+    scene->FlushQueues();
+    TestObject* b = Add("B", 0, 0, 5);
+    ASSERT_EQ(scene->GetLayer(5), (Objects{child, p, b}));
+    scene->RemoveFromRender(child);
+    scene->FlushQueues();
+    scene->AddToRender(child, 0);
+    scene->FlushQueues();
+    EXPECT_EQ(scene->GetLayer(5), (Objects{p, b, child}));
+    EXPECT_EQ(scene->GetSceneObjects(), (ObjectList{p, b, child}));
+}
+
 TEST_F(SceneQueuesTest, BringToFrontMovesInTheUpdateOrderOrTheGuiList)
 {
     TestObject* a = Add("A", 0, 0, 1);

@@ -2,79 +2,69 @@
 
 #include "tests/support/PrivateDisplay.h"
 
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
 #include <sstream>
 #include <thread>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace testsupport {
 namespace {
 
 using namespace std::chrono_literals;
 
+// The per-user folder below the game's home.
+const std::string kUserFolder = "ZuvoGames/Quintarra_Lumbrisk_ce/";
+
 // The title without its apostrophe, which would end the shell's quoting.
 const std::string kWindowNamePattern = "Quintarra: Lumbrisk Collector";
 
 std::string FindWindow()
 {
-    const std::string command = "xdotool search --onlyvisible --name '" + kWindowNamePattern + "' 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return "";
-    char line[64] = {};
-    const bool found = std::fgets(line, sizeof line, pipe) != nullptr;
-    pclose(pipe);
-    std::string id = found ? line : "";
-    while (!id.empty() && (id.back() == '\n' || id.back() == '\r'))
-        id.pop_back();
-    return id;
+    const std::string found = XdotoolOutput("search --onlyvisible --name '" + kWindowNamePattern + "'");
+    return found.substr(0, found.find('\n'));
 }
 
 } // namespace
 
-GameProcess::GameProcess(const std::string& program)
+GameProcess::GameProcess(const std::string& program, const Start& start)
+    : home_(std::make_shared<TempDir>()), runtime_(std::make_shared<TempDir>()), outputFile_(home_->str() + "/output.txt")
 {
-    UsePrivateDisplay();
-    const pid_t child = fork();
-    if (child == 0) {
-        // As started from a terminal, whatever the test runner ignores.
-        std::signal(SIGINT, SIG_DFL);
-        std::signal(SIGTERM, SIG_DFL);
-        setenv("XDG_DATA_HOME", home_.str().c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", runtime_.str().c_str(), 1);
-        setenv("ZUVO_AUDIO", "null", 1);
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-        // Started from elsewhere: the game finds its data by its own folder.
-        if (chdir(home_.str().c_str()) != 0 || !std::freopen((home_.str() + "/output.txt").c_str(), "w", stdout) ||
-            !std::freopen((home_.str() + "/output.txt").c_str(), "a", stderr))
-            _exit(126);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    pid_ = child;
+    launch(program, start);
 }
 
-GameProcess::~GameProcess()
+GameProcess::GameProcess(const std::string& program, const GameProcess& first)
+    : home_(first.home_), runtime_(first.runtime_), outputFile_(home_->str() + "/second-output.txt")
 {
-    if (pid_ > 0 && !exited_) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
+    launch(program, Start{});
 }
 
-bool GameProcess::signal(int number) const
+void GameProcess::launch(const std::string& program, const Start& start)
 {
-    return pid_ > 0 && !exited_ && kill(pid_, number) == 0;
+    ChildProcess::Options options;
+    options.arguments = {program};
+    options.environment = {
+        {"XDG_DATA_HOME", home_->str()},
+        {"XDG_RUNTIME_DIR", runtime_->str()},
+        {"ZUVO_AUDIO", "null"},
+        {"LIBGL_ALWAYS_SOFTWARE", "1"},
+    };
+    if (start.display) {
+        UsePrivateDisplay();
+    } else {
+        options.environment.push_back({"DISPLAY", std::nullopt});
+        options.environment.push_back({"WAYLAND_DISPLAY", std::nullopt});
+    }
+    options.environment.insert(options.environment.end(), start.environment.begin(), start.environment.end());
+    for (const auto& [name, contents] : start.userFiles)
+        home_->write(kUserFolder + name, contents);
+    // Started from elsewhere: the game finds its data by its own folder.
+    options.workingFolder = home_->str();
+    options.outputFile = outputFile_;
+    process_ = std::make_unique<ChildProcess>(options);
 }
 
 std::string GameProcess::waitForWindow(std::chrono::milliseconds limit)
 {
     const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end && !hasExited()) {
+    while (std::chrono::steady_clock::now() < end && !process_->hasExited()) {
         const std::string id = FindWindow();
         if (!id.empty())
             return id;
@@ -83,25 +73,14 @@ std::string GameProcess::waitForWindow(std::chrono::milliseconds limit)
     return "";
 }
 
-int GameProcess::waitForExit(std::chrono::milliseconds limit)
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (hasExited())
-            return exitCode_;
-        std::this_thread::sleep_for(50ms);
-    }
-    return -1;
-}
-
 std::string GameProcess::userFile(const std::string& name) const
 {
-    return home_.str() + "/ZuvoGames/Quintarra_Lumbrisk_ce/" + name;
+    return home_->str() + "/" + kUserFolder + name;
 }
 
 std::string GameProcess::output() const
 {
-    return ReadFile(home_.path() / "output.txt");
+    return ReadFile(outputFile_);
 }
 
 std::string GameProcess::log() const
@@ -117,18 +96,6 @@ std::vector<std::string> GameProcess::logTexts() const
         if (!line.empty())
             out.push_back(line.size() > 10 ? line.substr(10) : line);
     return out;
-}
-
-bool GameProcess::hasExited()
-{
-    if (exited_)
-        return true;
-    int status = 0;
-    if (waitpid(pid_, &status, WNOHANG) != pid_)
-        return false;
-    exited_ = true;
-    exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return true;
 }
 
 } // namespace testsupport

@@ -2,34 +2,43 @@
 // One run of the real game executable on the private X server, in a home of its own (per-user
 // folder, runtime folder, working folder), without sound; killed when it is left running.
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
-
-#include <sys/types.h>
 
 namespace testsupport {
 
 class GameProcess {
 public:
-    explicit GameProcess(const std::string& program);
-    ~GameProcess();
-    GameProcess(const GameProcess&) = delete;
-    GameProcess& operator=(const GameProcess&) = delete;
+    // Where the game is started: on the private X server, or where there is no display at all
+    // (neither an X nor a Wayland display named), with changes of its own to the environment.
+    struct Start {
+        bool display = true;
+        std::vector<std::pair<std::string, std::optional<std::string>>> environment;
+        // Files put into the per-user folder before the game starts: name, contents.
+        std::vector<std::pair<std::string, std::string>> userFiles;
+    };
 
-    bool started() const { return pid_ > 0; }
-    bool signal(int number) const;
+    explicit GameProcess(const std::string& program) : GameProcess(program, Start{}) {}
+    GameProcess(const std::string& program, const Start& start);
+    // A second start of the game by the same user, in the first one's home, while it runs.
+    GameProcess(const std::string& program, const GameProcess& first);
+
+    bool started() const { return process_->started(); }
+    bool signal(int number) const { return process_->signal(number); }
 
     // The id of the game's window once it is mapped; empty when none came within the time.
     std::string waitForWindow(std::chrono::milliseconds limit);
     // The exit code, or -1 when the game did not end within the time.
-    int waitForExit(std::chrono::milliseconds limit);
+    int waitForExit(std::chrono::milliseconds limit) { return process_->waitForExit(limit); }
 
     std::string userFile(const std::string& name) const;
     // A file in the game's home, beside the per-user folder.
-    std::string homeFile(const std::string& name) const { return home_.str() + "/" + name; }
+    std::string homeFile(const std::string& name) const { return home_->str() + "/" + name; }
     // What the game wrote to its standard output and error.
     std::string output() const;
     std::string log() const;
@@ -37,13 +46,12 @@ public:
     std::vector<std::string> logTexts() const;
 
 private:
-    bool hasExited();
+    void launch(const std::string& program, const Start& start);
 
-    TempDir home_;
-    TempDir runtime_;
-    pid_t pid_ = -1;
-    bool exited_ = false;
-    int exitCode_ = -1;
+    std::shared_ptr<TempDir> home_;
+    std::shared_ptr<TempDir> runtime_;
+    std::string outputFile_;
+    std::unique_ptr<ChildProcess> process_;
 };
 
 } // namespace testsupport

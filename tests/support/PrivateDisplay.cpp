@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,16 +11,31 @@
 namespace testsupport {
 namespace {
 
-std::string startServer()
+// What a shell command printed on its standard output.
+std::string CommandOutput(const std::string& command)
+{
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return "";
+    std::string output;
+    char buffer[4096];
+    for (size_t read = 0; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        output.append(buffer, read);
+    return pclose(pipe) == 0 ? output : "";
+}
+
+} // namespace
+
+XServer::XServer()
 {
     int channel[2];
     if (pipe(channel) != 0)
-        return "";
+        return;
     const pid_t child = fork();
     if (child < 0) {
         close(channel[0]);
         close(channel[1]);
-        return "";
+        return;
     }
     if (child == 0) {
         // The server ends with the test process that started it.
@@ -36,22 +52,35 @@ std::string startServer()
     while (read(channel[0], &c, 1) == 1 && c != '\n')
         number.push_back(c);
     close(channel[0]);
-    if (number.empty()) {
-        kill(child, SIGTERM);
-        waitpid(child, nullptr, 0);
-        return "";
-    }
-    return ":" + number;
+    pid_ = child;
+    if (number.empty())
+        stop();
+    else
+        name_ = ":" + number;
 }
 
-} // namespace
+XServer::~XServer()
+{
+    stop();
+}
+
+void XServer::stop()
+{
+    if (pid_ <= 0)
+        return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+    name_.clear();
+}
 
 std::string UsePrivateDisplay()
 {
+    // Never stopped: the server ends with the test process.
+    static XServer* server = new XServer();
     static const std::string display = [] {
-        const std::string started = startServer();
-        if (!started.empty())
-            setenv("DISPLAY", started.c_str(), 1);
+        if (!server->name().empty())
+            setenv("DISPLAY", server->name().c_str(), 1);
         const char* current = std::getenv("DISPLAY");
         return std::string(current ? current : "");
     }();
@@ -65,20 +94,36 @@ bool RunXdotool(const std::string& arguments)
     return std::system(command.c_str()) == 0;
 }
 
+std::string XdotoolOutput(const std::string& arguments)
+{
+    UsePrivateDisplay();
+    std::string output = CommandOutput("xdotool " + arguments + " 2>/dev/null");
+    while (!output.empty() && (output.back() == '\n' || output.back() == '\r'))
+        output.pop_back();
+    return output;
+}
+
+std::vector<std::string> TopLevelWindowsTopFirst()
+{
+    UsePrivateDisplay();
+    // xwininfo lists the root's children from the top of the stack down, by hexadecimal ids.
+    std::istringstream lines(CommandOutput("xwininfo -root -children 2>/dev/null"));
+    std::vector<std::string> windows;
+    for (std::string line; std::getline(lines, line);) {
+        const size_t start = line.find("0x");
+        if (start == std::string::npos || line.find_first_not_of(' ') != start)
+            continue;
+        windows.push_back(std::to_string(std::stoul(line.substr(start), nullptr, 16)));
+    }
+    return windows;
+}
+
 std::vector<uint32_t> ReadWindowIcon(const std::string& windowName)
 {
     UsePrivateDisplay();
     // Plain numbers rather than xprop's drawing of the icon.
-    const std::string command =
-        "xprop -notype -name '" + windowName + "' -f _NET_WM_ICON 32c _NET_WM_ICON 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return {};
-    std::string output;
-    char buffer[4096];
-    for (size_t read = 0; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        output.append(buffer, read);
-    pclose(pipe);
+    const std::string output =
+        CommandOutput("xprop -notype -name '" + windowName + "' -f _NET_WM_ICON 32c _NET_WM_ICON 2>/dev/null");
     std::vector<uint32_t> words;
     const size_t equals = output.find(" = ");
     if (equals == std::string::npos)

@@ -6,7 +6,26 @@
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+
 namespace testsupport {
+
+// An X server of its own (1920 x 1080, no window manager), ended with the object or by stop().
+class XServer {
+public:
+    XServer();
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    // The display name (":<number>"); empty when no server could be started or it was stopped.
+    const std::string& name() const { return name_; }
+    void stop();
+
+private:
+    pid_t pid_ = -1;
+    std::string name_;
+};
 
 // Starts the server once per process and points DISPLAY at it; when no server can be started the
 // display already set stays in use. Returns the display name in use.
@@ -14,6 +33,10 @@ std::string UsePrivateDisplay();
 
 // Runs xdotool with the arguments on the display in use; true when it succeeded.
 bool RunXdotool(const std::string& arguments);
+// Runs xdotool likewise and gives what it printed, without the last line break; empty when it failed.
+std::string XdotoolOutput(const std::string& arguments);
+// The top-level windows of the display in use, topmost first, by the decimal ids xdotool gives.
+std::vector<std::string> TopLevelWindowsTopFirst();
 
 // The icon the display server holds for the window of this name, as another program reads it
 // (xprop): width, height, then one alpha << 24 | red << 16 | green << 8 | blue word per pixel, top

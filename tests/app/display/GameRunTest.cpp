@@ -5,6 +5,7 @@
 // per-user folder of the test's own. Pictures of the window are taken with xwd and checked loosely,
 // by size, variety and the colour at a point.
 
+#include "gfx/KImage.h"
 #include "resources/ZuvoProperties.h"
 #include "resources/ZuvoPropertiesParser.h"
 #include "platform/PathResolver.h"
@@ -14,8 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <csignal>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,13 +37,32 @@ using testsupport::ScreenWatch;
 using testsupport::WindowPicture;
 
 const std::string kProgram = std::string(ZUVO_BUILD_DIR) + "/game/quintarra";
+// Logged when the intro movie begins, after the splash.
+const std::string kIntroStarted = "KVideo: Res/video/p1.ogv: frame content is 640x360 with offset (0,0).";
+
+size_t CountOf(const std::vector<std::string>& lines, const std::string& text)
+{
+    size_t count = 0;
+    for (const std::string& line : lines)
+        if (line.find(text) != std::string::npos)
+            ++count;
+    return count;
+}
 
 bool Contains(const std::vector<std::string>& lines, const std::string& text)
 {
-    for (const std::string& line : lines)
-        if (line.find(text) != std::string::npos)
+    return CountOf(lines, text) > 0;
+}
+
+bool WaitUntil(std::chrono::milliseconds limit, const std::function<bool()>& condition)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (condition())
             return true;
-    return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return condition();
 }
 
 WindowPicture WaitFor(ScreenWatch& watch, const std::string& name, std::chrono::milliseconds limit,
@@ -119,7 +142,7 @@ TEST(GameRunTest, GoesFromTheSplashThroughTheIntroAndTheLoadingScreenToTheMainMe
     EXPECT_TRUE(Contains(lines, "OpenGL: game window successfully created"));
     EXPECT_FALSE(Contains(lines, "Properties File not found: \"res/resdb/settings.xml\""));
     EXPECT_FALSE(Contains(lines, "Properties File not found: \"res/resdb/default.xml\""));
-    EXPECT_TRUE(Contains(lines, "KVideo: Res/video/p1.ogv: frame content is 640x360 with offset (0,0)."));
+    EXPECT_TRUE(Contains(lines, kIntroStarted));
 }
 
 // Ctrl+C in the terminal (SIGINT) and SIGTERM end the game as closing its window does.
@@ -132,6 +155,137 @@ TEST_P(GameSignalTest, EndsTheGameAsClosingItsWindowDoes)
     ASSERT_FALSE(game.waitForWindow(60s).empty()) << game.output();
     ASSERT_TRUE(game.signal(GetParam()));
     ExpectShutDownInOrder(game);
+}
+
+// The player starts the game again while it runs in the background: the second start ends at once
+// with exit code 0 and writes nothing, and the running game comes to the front, raised over the
+// window that took the focus from it and given the focus back, and goes on from where it waited. In
+// full screen the game minimised its window when it lost the focus; it is restored first.
+class GameSecondStartTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(GameSecondStartTest, BringsTheRunningGameToTheFrontAndEnds)
+{
+    const bool windowed = GetParam();
+    GameProcess::Start start;
+    if (!windowed)
+        start.userFiles = {{"settings.xml", "<Properties>\n\t<Boolean id=\"IsWindowed\">false</Boolean>\n</Properties>\n"}};
+    GameProcess first(kProgram, start);
+    ASSERT_TRUE(first.started());
+    const std::string window = first.waitForWindow(60s);
+    ASSERT_FALSE(window.empty()) << first.output();
+    // The game brings its window to the front itself while it makes it.
+    ASSERT_TRUE(WaitUntil(60s, [&] { return Contains(first.logTexts(), "OpenGL: game window successfully created"); }));
+
+    testsupport::ChildProcess other({{"xlogo", "-geometry", "300x300+100+100"}, {}, "", ""});
+    ASSERT_TRUE(testsupport::RunXdotool("search --sync --onlyvisible --name '^xlogo$' windowraise windowfocus --sync"));
+    const std::string otherWindow = testsupport::XdotoolOutput("getwindowfocus");
+    ASSERT_NE(otherWindow, window);
+    // In the background the game waits at its splash.
+    std::this_thread::sleep_for(2s);
+    ASSERT_FALSE(Contains(first.logTexts(), kIntroStarted)) << "the splash was over before the focus went";
+
+    GameProcess second(kProgram, first);
+    ASSERT_TRUE(second.started());
+    EXPECT_EQ(second.waitForExit(30s), 0) << second.output();
+    EXPECT_TRUE(WaitUntil(10s, [&] { return testsupport::XdotoolOutput("getwindowfocus") == window; }))
+        << "the focus stayed with " << testsupport::XdotoolOutput("getwindowfocus");
+    const std::vector<std::string> windows = testsupport::TopLevelWindowsTopFirst();
+    const auto gameAt = std::find(windows.begin(), windows.end(), window);
+    const auto otherAt = std::find(windows.begin(), windows.end(), otherWindow);
+    ASSERT_NE(otherAt, windows.end());
+    EXPECT_LT(gameAt, otherAt) << "the game's window is not above the other one";
+    EXPECT_TRUE(WaitUntil(60s, [&] { return Contains(first.logTexts(), kIntroStarted); }))
+        << "the game did not go on: " << first.log();
+    EXPECT_EQ(CountOf(first.logTexts(), "Start log: "), 1u) << "the second start wrote to the log";
+
+    ASSERT_TRUE(first.signal(SIGTERM));
+    EXPECT_EQ(first.waitForExit(60s), 0) << first.output() << first.log();
+}
+
+INSTANTIATE_TEST_SUITE_P(GameRunTest, GameSecondStartTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Windowed" : "FullScreen");
+                         });
+
+// Without a display the game cannot show its window, whichever video driver is asked for: it says why
+// on standard error and in its log and ends at once with a failure.
+TEST(GameRunTest, WithoutADisplayTheGameSaysWhyAndFailsAtOnce)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::optional<std::string>>> environment;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"nothing set", {}, "no display is set (neither DISPLAY nor WAYLAND_DISPLAY)"},
+        {"the X11 driver forced", {{"SDL_VIDEODRIVER", "x11"}}, "no display is set (neither DISPLAY nor WAYLAND_DISPLAY)"},
+        {"an invisible driver asked for",
+         {{"SDL_VIDEODRIVER", "offscreen"}},
+         "the video driver \"offscreen\" named by SDL_VIDEODRIVER shows no window"},
+        {"a display that is not there", {{"DISPLAY", ":4093"}}, "the display DISPLAY=:4093 cannot be opened"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameProcess game(kProgram, GameProcess::Start{false, c.environment, {}});
+        ASSERT_TRUE(game.started());
+        EXPECT_EQ(game.waitForExit(10s), 1) << game.output() << game.log();
+        const std::string told = std::string("Quintarra: Lumbrisk Collector's Edition cannot start: ") + c.reason;
+        EXPECT_NE(game.output().find(told), std::string::npos) << game.output();
+        EXPECT_TRUE(Contains(game.logTexts(), told)) << game.log();
+    }
+}
+
+// A game whose display goes away while it runs does not sleep on: it ends at once, with a failure.
+TEST(GameRunTest, WhenItsDisplayGoesAwayTheGameEnds)
+{
+    testsupport::XServer server;
+    ASSERT_FALSE(server.name().empty());
+    GameProcess game(kProgram, GameProcess::Start{true, {{"DISPLAY", server.name()}}, {}});
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(WaitUntil(60s, [&] { return Contains(game.logTexts(), "OpenGL: game window successfully created"); }))
+        << game.output() << game.log();
+    server.stop();
+    const int exitCode = game.waitForExit(10s);
+    EXPECT_NE(exitCode, -1) << "still running";
+    EXPECT_NE(exitCode, 0);
+}
+
+// The game started from tools/run-game.sh where there is no display runs under a virtual X display for
+// a while: the script says so and where the pictures of the game's screens go, and they show them.
+TEST(GameRunTest, WithoutADisplayTheRunScriptShowsTheGameInPicturesOfItsScreens)
+{
+    const std::filesystem::path source = std::filesystem::path(ZUVO_TEST_DATA_DIR).parent_path().parent_path().parent_path();
+    testsupport::TempDir home;
+    const std::string shots = home.str() + "/pictures";
+    testsupport::ChildProcess::Options options;
+    options.arguments = {"bash", (source / "tools/run-game-virtual.sh").string(), ZUVO_BUILD_DIR, shots};
+    options.environment = {{"DISPLAY", std::nullopt},          {"WAYLAND_DISPLAY", std::nullopt},
+                           {"XDG_DATA_HOME", home.str()},      {"XDG_RUNTIME_DIR", home.str()},
+                           {"ZUVO_VIRTUAL_SECONDS", "12"},     {"LIBGL_ALWAYS_SOFTWARE", "1"}};
+    const testsupport::ChildResult run = testsupport::RunChild(options, 120s);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("No display is set (neither DISPLAY nor WAYLAND_DISPLAY)"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("  " + shots + "\n"), std::string::npos) << "the folder is not named: " << run.output;
+
+    std::vector<std::filesystem::path> pictures;
+    for (const auto& entry : std::filesystem::directory_iterator(shots))
+        pictures.push_back(entry.path());
+    std::sort(pictures.begin(), pictures.end());
+    EXPECT_GE(pictures.size(), 3u) << run.output;
+    bool studioLogoShown = false;
+    for (const std::filesystem::path& file : pictures) {
+        const std::string data = testsupport::ReadFile(file);
+        KImage picture;
+        ASSERT_TRUE(KImage::decode(K_IMAGE_PNG, reinterpret_cast<const unsigned char*>(data.data()), data.size(), &picture))
+            << file;
+        EXPECT_EQ(picture.width, testsupport::kSampleScreenWidth) << file;
+        EXPECT_EQ(picture.height, testsupport::kSampleScreenHeight) << file;
+        const uint32_t middle = picture.pixels[picture.height / 2 * picture.width + picture.width / 2];
+        studioLogoShown = studioLogoShown || testsupport::Near({KImage::red(middle), KImage::green(middle), KImage::blue(middle)},
+                                                               kPanelBlue, testsupport::kPanelTolerance);
+    }
+    EXPECT_TRUE(studioLogoShown) << "no picture shows the studio's logo";
 }
 
 INSTANTIATE_TEST_SUITE_P(GameRunTest, GameSignalTest, ::testing::Values(SIGINT, SIGTERM),

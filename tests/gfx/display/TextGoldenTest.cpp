@@ -12,7 +12,6 @@
 #include "gfx/text/KGlyphSet.h"
 #include "gfx/text/KText.h"
 #include "gfx/text/KTrueText.h"
-#include "gfx/text/TextBatch.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PathResolver.h"
 #include "render/Factories.h"
@@ -98,8 +97,6 @@ protected:
     {
         graphics.reset();
         font.reset();
-        // The shared batch lives in this window's context; the next test makes its own.
-        delete textdetail::ReplaceSharedTextBatchForTests(nullptr);
         app.reset();
         textdetail::ResetGlyphSetForTests();
         KText::setDefaultEncoding(Encoding8Bit);

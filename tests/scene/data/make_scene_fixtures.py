@@ -6,6 +6,7 @@ sheet.png  48 x 32: a sprite sheet of 2 rows x 3 columns of 16 x 16 cells, each 
            row 0 red, green, blue; row 1 yellow, cyan, magenta (cells 0 to 5, row by row).
 arrow.png  32 x 16: left half red, right half white, with a black 4 x 4 square in the top-left
            corner, so that mirroring and turning show.
+arrow.msk  the collision mask of the arrow's red half: 2 x 1 pixels, the left one solid.
 
 The manifest res/scene.xml and the atlas res/atlas.xml are written by hand; res/fonts/ holds a copy of
 the bitmap-font fixture that tests/gfx/data/fonts/make_pixel_font.py writes.
@@ -42,5 +43,11 @@ def arrow(x, y):
     return (255, 0, 0, 255) if x < 16 else (255, 255, 255, 255)
 
 
+def mask(path, width, height, columns):
+    with open(path, "wb") as f:
+        f.write(struct.pack("<ii", width, height) + bytes(columns))
+
+
 png("res/sheet.png", 48, 32, sheet)
 png("res/arrow.png", 32, 16, arrow)
+mask("res/arrow.msk", 2, 1, [255, 0])

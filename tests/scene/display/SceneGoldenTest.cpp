@@ -12,7 +12,6 @@
 #include "gfx/Graphics.h"
 #include "gfx/ImageManager.h"
 #include "gfx/text/KText.h"
-#include "gfx/text/TextBatch.h"
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
 #include "objects/Text.h"
@@ -99,7 +98,6 @@ protected:
         scene.reset();
         graphics.reset();
         Graphics::EndCurrentTarget();
-        delete textdetail::ReplaceSharedTextBatchForTests(nullptr);
         app.reset();
         renderdetail::ResetRendererKindForTests();
         KText::setDefaultEncoding(Encoding8Bit);
@@ -210,6 +208,32 @@ TEST_F(SceneGoldenTest, SpritesAnAnimationATextAndAFadeMakeTheExpectedFrame)
     EXPECT_EQ(top, 170 - 9 + 2);
     EXPECT_EQ(bottom, top + 13);
     EXPECT_TRUE(near(first + 1, top + 5, white)) << "the H's left stem";
+}
+
+// What is drawn with a clip after the scene is cut by the clip where it stands: the scene leaves the
+// drawing context's clip as a scissor box, as it found it, and does not squeeze the next drawing into
+// the clip.
+TEST_F(SceneGoldenTest, AClippedFillDrawnAfterTheSceneStaysWhereItIs)
+{
+    scene = std::make_unique<ZuvoScene>(app.get());
+    scene->SetSceneReferenceSize(kWidth, kHeight);
+    scene->GetCamera(false).centreX = kWidth / 2.0f;
+    scene->GetCamera(false).centreY = kHeight / 2.0f;
+    scene->AddSprite(u"IMAGE_ARROW", 0, 60, 40, 64, 32, 1);
+    scene->FlushQueues();
+    scene->Draw(graphics.get());
+
+    graphics->SetClip(100, 60, 80, 80);
+    graphics->SetColor(Color{0, 255, 0, 255});
+    graphics->FillRect(100, 60, 80, 80);
+    graphics->ResetClip();
+    const testsupport::Frame frame = testsupport::GoldenImage::readGameArea(*app->window());
+    const uint32_t green = Rgb(0, 255, 0);
+    for (const auto& [x, y] : {std::pair{101, 61}, std::pair{178, 61}, std::pair{101, 138}, std::pair{178, 138}})
+        EXPECT_EQ(frame.at(x, y), green) << "a corner of the clip at (" << x << ", " << y << ") is "
+                                         << testsupport::DescribePixel(frame.at(x, y));
+    EXPECT_EQ(frame.at(98, 100), Rgb(0, 0, 0)) << "left of the clip";
+    EXPECT_EQ(frame.at(182, 100), Rgb(0, 0, 0)) << "right of the clip";
 }
 
 } // namespace

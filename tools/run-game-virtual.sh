@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs the built game where there is no display to show it on: under a virtual X display (Xvfb), where
+# nobody can see or click it, for a given time (30 seconds unless ZUVO_VIRTUAL_SECONDS says
+# otherwise), keeping a picture of each screen it shows in a folder that it names (a new one below the
+# build folder unless one is given). The exit status is the game's: 0 when it ran until it was asked
+# to end.
+#
+#   tools/run-game-virtual.sh <build folder> [pictures folder]
+set -euo pipefail
+
+build=$(cd "$1" && pwd -P)
+seconds=${ZUVO_VIRTUAL_SECONDS:-30}
+shots=${2:-"$build/screenshots/$(date +%Y%m%d-%H%M%S)"}
+mkdir -p "$shots"
+shots=$(cd "$shots" && pwd -P)
+
+echo "No display is set (neither DISPLAY nor WAYLAND_DISPLAY): the game's window could not be seen here."
+echo "It runs for $seconds seconds under a virtual X display instead, without sound; a picture of each"
+echo "screen it shows goes to:"
+echo "  $shots"
+status=0
+cd "$build/game"
+ZUVO_AUDIO=${ZUVO_AUDIO:-null} xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
+  "$build/tools/window_shots" "$shots" "$seconds" ./quintarra || status=$?
+if [ "$status" -eq 0 ]; then
+  echo "The game ran for $seconds seconds and was closed; its pictures are in $shots"
+else
+  echo "The game ended with exit status $status; what it showed is in $shots, why it ended in its log" \
+    "(${XDG_DATA_HOME:-$HOME/.local/share}/ZuvoGames/Quintarra_Lumbrisk_ce/log.txt)."
+fi
+exit "$status"
