@@ -91,32 +91,37 @@ bool UserRemoval::carryOut()
     return platform::DeleteFile(platform::PathFromWide(recordPath()));
 }
 
+std::optional<UserRemoval> UserRemoval::ReadRecord(const std::u16string& path)
+{
+    XMLParser parser;
+    XMLElement element;
+    if (!parser.OpenFile(path) || !parser.NextElement(element) || element.type != XMLElement::StartTag ||
+        element.value != kRecordElement)
+        return std::nullopt;
+    const int user = element.GetAttributeInt(u"user", kUnread);
+    const int count = element.GetAttributeInt(u"count", kUnread);
+    const int next = element.GetAttributeInt(u"next", kUnread);
+    if (!isSoundPlan(user, count, next))
+        return std::nullopt;
+    UserRemoval removal(user, count, element.GetAttributeInt(u"setAside", 0) != 0);
+    removal.next_ = next;
+    return removal;
+}
+
 bool UserRemoval::FinishInterrupted()
 {
     std::u16string path = recordPath();
     if (!FileExists(platform::PathFromWide(path)))
         return true;
-    XMLParser parser;
-    XMLElement element;
-    int user = kUnread, count = kUnread, next = kUnread;
-    bool setAside = false;
-    if (parser.OpenFile(path) && parser.NextElement(element) && element.type == XMLElement::StartTag &&
-        element.value == kRecordElement) {
-        user = element.GetAttributeInt(u"user", kUnread);
-        count = element.GetAttributeInt(u"count", kUnread);
-        next = element.GetAttributeInt(u"next", kUnread);
-        setAside = element.GetAttributeInt(u"setAside", 0) != 0;
-    }
-    if (!isSoundPlan(user, count, next)) {
+    std::optional<UserRemoval> removal = ReadRecord(path);
+    if (!removal) {
         // Nothing tells what was done: the user files stay as they are, and the record goes out of
         // the way so that it is not met at every start.
         profile().SetAsideFile(path, "does not read as the record of a removal");
         return true;
     }
-    logMessage("Users: finishing the removal of user %d of %d that was cut short", user, count);
-    UserRemoval removal(user, count, setAside);
-    removal.next_ = next;
-    return removal.carryOut();
+    logMessage("Users: finishing the removal of user %d of %d that was cut short", removal->user_, removal->count_);
+    return removal->carryOut();
 }
 
 } // namespace Zuvo

@@ -4,6 +4,7 @@
 // profiles, written before each step; every step can run again from the start, so the next start
 // carries an interrupted removal to its end.
 
+#include <optional>
 #include <string>
 
 namespace Zuvo {
@@ -17,6 +18,8 @@ public:
     // Records the plan and carries it out. False when a file could not be removed or renamed: the
     // record stays, and the next run of FinishInterrupted goes on from that step.
     bool Run();
+    // The plan a record holds, when it reads as one whose steps fit together.
+    static std::optional<UserRemoval> ReadRecord(const std::u16string& path);
     // Carries a removal that a crash or a failure cut short to its end. True when none is pending
     // any more; false when one is and could not be finished. A record that does not read is set
     // aside with a log line, the user files left as they are.
