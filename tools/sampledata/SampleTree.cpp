@@ -1,0 +1,111 @@
+#include "tools/sampledata/SampleTree.h"
+
+#include "tools/sampledata/SampleImages.h"
+
+#include "platform/PathResolver.h"
+#include "resources/ZuvoProperties.h"
+#include "resources/ZuvoPropertiesWriter.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+namespace sampledata {
+
+namespace fs = std::filesystem;
+
+namespace {
+const std::string kUtf8Signature = "\xEF\xBB\xBF";
+}
+
+void fail(const std::string& what)
+{
+    std::fprintf(stderr, "make_sample_data: %s\n", what.c_str());
+    std::exit(1);
+}
+
+SampleTree::SampleTree(fs::path root, std::string outlineFontFile)
+    : root_(std::move(root)), outlineFontFile_(std::move(outlineFontFile)), labels_(outlineFontFile_)
+{
+}
+
+fs::path SampleTree::at(const std::string& relative) const
+{
+    fs::path path = root_ / relative;
+    fs::create_directories(path.parent_path());
+    return path;
+}
+
+void SampleTree::writeText(const std::string& relative, const std::string& text) const
+{
+    std::ofstream out(at(relative), std::ios::binary);
+    out << text;
+    if (!out)
+        fail("cannot write " + relative);
+}
+
+void SampleTree::writeProperties(const std::string& relative, Zuvo::ZuvoProperties& properties) const
+{
+    if (!Zuvo::ZuvoPropertiesWriter(&properties).WritePropertiesFile(platform::WideFromPath(at(relative).string())))
+        fail("cannot write " + relative);
+}
+
+std::string SampleTree::writePicture(const Picture& picture)
+{
+    writePng(labelledPanel(labels_, picture.width, picture.height, picture.colour, picture.label), at(picture.path));
+    return std::string("    <Image id=\"") + picture.id + "\" path=\"" + picture.path + "\"/>\n";
+}
+
+void SampleTree::addResources(const std::string& manifest, const std::string& group, const std::string& lines)
+{
+    std::vector<Group>& groups = manifests_[manifest];
+    auto found = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.id == group; });
+    if (found == groups.end())
+        groups.push_back({group, lines});
+    else
+        found->lines += lines;
+}
+
+void SampleTree::addPictures(const std::string& manifest, const std::string& group, const std::vector<Picture>& pictures)
+{
+    std::string lines;
+    for (const Picture& picture : pictures)
+        lines += writePicture(picture);
+    addResources(manifest, group, lines);
+}
+
+void SampleTree::addString(const std::string& id, const std::string& text)
+{
+    strings_ += "  <Text id=\"" + id + "\">" + text + "</Text>\n";
+}
+
+void SampleTree::addSoundEffect(const std::string& name, const std::string& settings)
+{
+    soundEffects_ += name + "\t" + settings + "\n";
+}
+
+void SampleTree::finish() const
+{
+    for (const auto& [manifest, groups] : manifests_) {
+        std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ResourceManifest>\n";
+        for (const Group& group : groups)
+            text += "  <Resources id=\"" + group.id + "\">\n" + group.lines + "  </Resources>\n";
+        writeText(manifest, text + "</ResourceManifest>\n");
+    }
+    writeText("Res/resdb/strings.xml", kUtf8Signature + "<Stringlist lang=\"en\">\n" + strings_ + "</Stringlist>\n");
+    writeText("Res/resdb/sounds.ini", soundEffects_);
+}
+
+std::vector<RegisteredTopic>& registeredTopics()
+{
+    static std::vector<RegisteredTopic> topics;
+    return topics;
+}
+
+SampleTopicRegistration::SampleTopicRegistration(int rank, const char* name, SampleTopic topic)
+{
+    registeredTopics().push_back({rank, name, topic});
+}
+
+} // namespace sampledata

@@ -1,0 +1,101 @@
+#pragma once
+// The game data tree that the sample-data program writes: file writing below the program folder,
+// labelled placeholder pictures, and the shared lists that several topics add to (the resource
+// manifests, the string table, the sound-effect list), written out once every topic has run.
+
+#include "tools/sampledata/LabelRenderer.h"
+
+#include "gfx/KImage.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Zuvo {
+class ZuvoProperties;
+}
+
+namespace sampledata {
+
+// Muted colours of the placeholder pictures (saturated ones would leave the movies' colour range).
+inline constexpr uint32_t kPanelBlue = KImage::pixel(40, 60, 110, 255);
+inline constexpr uint32_t kPanelGreen = KImage::pixel(40, 100, 70, 255);
+inline constexpr uint32_t kPanelPlum = KImage::pixel(90, 50, 90, 255);
+inline constexpr uint32_t kPanelBrown = KImage::pixel(110, 80, 50, 255);
+inline constexpr uint32_t kWhite = KImage::pixel(255, 255, 255, 255);
+inline constexpr uint32_t kBlack = KImage::pixel(0, 0, 0, 255);
+
+// A placeholder picture: a panel of the colour with its label, listed in a manifest under the id.
+struct Picture {
+    const char* id;
+    const char* path;
+    int width, height;
+    uint32_t colour;
+    const char* label;
+};
+
+[[noreturn]] void fail(const std::string& what);
+
+class SampleTree {
+public:
+    static constexpr const char* kFirstManifest = "Res/resdb/resources.xml";
+    static constexpr const char* kSecondManifest = "Res/resdb/resources2.xml";
+
+    SampleTree(std::filesystem::path root, std::string outlineFontFile);
+
+    // The path of a file below the program folder, its folders created. Every folder is written in
+    // one letter case ("Res/..."); the game's own path resolver finds "res/resdb/..." there as well.
+    std::filesystem::path at(const std::string& relative) const;
+    void writeText(const std::string& relative, const std::string& text) const;
+    void writeProperties(const std::string& relative, Zuvo::ZuvoProperties& properties) const;
+    // Writes the picture's labelled panel and returns its manifest line.
+    std::string writePicture(const Picture& picture);
+
+    LabelRenderer& labels() { return labels_; }
+    const std::string& outlineFontFile() const { return outlineFontFile_; }
+
+    // Adds resource lines (already formatted, each ending in a newline) to a group of a manifest;
+    // groups are written in the order they were first named.
+    void addResources(const std::string& manifest, const std::string& group, const std::string& lines);
+    void addPictures(const std::string& manifest, const std::string& group, const std::vector<Picture>& pictures);
+    // A text of the string table; the text is UTF-8 with the table's own escapes.
+    void addString(const std::string& id, const std::string& text);
+    // A line of the sound-effect list: name, tab, settings.
+    void addSoundEffect(const std::string& name, const std::string& settings);
+
+    // Writes the manifests, the string table and the sound-effect list.
+    void finish() const;
+
+private:
+    struct Group {
+        std::string id;
+        std::string lines;
+    };
+
+    std::filesystem::path root_;
+    std::string outlineFontFile_;
+    LabelRenderer labels_;
+    // Manifest path to its groups in order.
+    std::map<std::string, std::vector<Group>> manifests_;
+    std::string strings_;
+    std::string soundEffects_;
+};
+
+// One topic of the sample data (start-up files, scenes, particles...). Topics register themselves
+// at program start and run in the order of their rank, then the tree's shared lists are written.
+using SampleTopic = void (*)(SampleTree& tree);
+
+struct SampleTopicRegistration {
+    SampleTopicRegistration(int rank, const char* name, SampleTopic topic);
+};
+
+struct RegisteredTopic {
+    int rank;
+    const char* name;
+    SampleTopic topic;
+};
+std::vector<RegisteredTopic>& registeredTopics();
+
+} // namespace sampledata
