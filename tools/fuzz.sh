@@ -30,6 +30,7 @@ declare -A seeds=(
   [font]="tests/gfx/data/fonts:*.xml"
   [ksound]="tests:*.wav tests:*.ogg"
   [kvideo]="tests:*.ogv tests/audio/data/movies:*.ogg"
+  [ptc]="tests/particlekit/data:*.ptc"
 )
 targets=("${!seeds[@]}")
 
