@@ -1,5 +1,6 @@
 #include "app/Folders.h"
 
+#include "app/Log.h"
 #include "platform/FileSystem.h"
 #include "platform/PathResolver.h"
 #include "platform/UserFolders.h"
@@ -149,6 +150,38 @@ std::string RemoveTrailingSlash(const std::string& path)
 std::u16string RemoveTrailingSlashW(const std::u16string& path)
 {
     return removeTrailingSlash(path);
+}
+
+bool PathLeavesProgramFolder(const std::u16string& path)
+{
+    if (path.empty())
+        return false;
+    if (isSeparator(path[0]) || (path.size() > 1 && path[1] == u':'))
+        return true;
+    int depth = 0;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find_first_of(kSeparators<char16_t>, start);
+        if (end == std::u16string::npos)
+            end = path.size();
+        std::u16string_view part(path.data() + start, end - start);
+        if (part == u"..") {
+            if (--depth < 0)
+                return true;
+        } else if (!part.empty() && part != u".") {
+            ++depth;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+bool CheckPathInsideProgramFolder(const char* reader, const std::u16string& path)
+{
+    if (!PathLeavesProgramFolder(path))
+        return true;
+    logMessage("%s : ERROR : %s%s", reader, kPathLeavesProgramFolder, platform::PathFromWide(path).c_str());
+    return false;
 }
 
 namespace foldersdetail {

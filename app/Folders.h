@@ -39,6 +39,16 @@ std::u16string GetFileExtensionW(const std::u16string& path);
 std::string RemoveTrailingSlash(const std::string& path);
 std::u16string RemoveTrailingSlashW(const std::u16string& path);
 
+// The text of the log line and error with which readers refuse such a path, before the path.
+inline constexpr char kPathLeavesProgramFolder[] = "Path leaves the program folder: ";
+// A path that a data file names must stay inside the program folder, the working directory: not
+// absolute, not on a drive, and without a ".." that climbs above where it starts. The test looks at
+// the text only, so links that an installer placed in the data folder keep working.
+bool PathLeavesProgramFolder(const std::u16string& path);
+// The same test for a reader that refuses such a path with a log line,
+// "<reader> : ERROR : Path leaves the program folder: <path>"; true when the path may be opened.
+bool CheckPathInsideProgramFolder(const char* reader, const std::u16string& path);
+
 namespace foldersdetail {
 // Forgets the per-user folder so that the next call computes it again (for tests).
 void ResetForTests();

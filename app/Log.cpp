@@ -1,5 +1,6 @@
 #include "app/Log.h"
 
+#include "platform/FileSystem.h"
 #include "platform/PathResolver.h"
 
 #include <cstdarg>
@@ -68,7 +69,8 @@ bool openLogFile(const std::u16string& path, const char* name, const char* versi
     std::lock_guard<std::recursive_mutex> lock(logMutex);
     if (logFile)
         closeLogFile();
-    logFile = platform::OpenFile(platform::PathFromWide(path), "w");
+    // The log is the player's own, as the profiles are.
+    logFile = platform::CreatePrivateFile(platform::PathFromWide(path));
     if (!logFile)
         return false;
     char text[kMaxTextChars + 1];

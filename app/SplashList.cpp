@@ -1,5 +1,6 @@
 #include "app/SplashList.h"
 
+#include "app/Folders.h"
 #include "app/TextTools.h"
 #include "resources/XMLParser.h"
 
@@ -7,6 +8,9 @@
 
 namespace Zuvo {
 namespace {
+
+// How the log line names this reader when it refuses a path.
+constexpr char kReader[] = "Zuvo::ReadSplashList";
 
 // Read like "%f": the leading number counts, whatever follows it.
 float ReadMilliseconds(const XMLElement& element, const std::u16string& name)
@@ -30,14 +34,16 @@ std::vector<SplashRecord> ReadSplashList(const std::u16string& path)
         if (element.type != XMLElement::StartTag || element.section != u"Splashes" || element.value != u"Splash")
             continue;
         SplashRecord record;
-        record.fileName = element.GetAttribute(u"fileName");
+        if (std::u16string file = element.GetAttribute(u"fileName"); CheckPathInsideProgramFolder(kReader, file))
+            record.fileName = file;
         record.showingTime = ReadMilliseconds(element, u"showingTime");
         record.showedTime = ReadMilliseconds(element, u"showedTime");
         for (int n = 1;; ++n) {
             const std::u16string name = u"additionFileName" + WidenString(std::to_string(n));
             if (!element.HasAttribute(name))
                 break;
-            record.additionFileNames.push_back(element.GetAttribute(name));
+            if (std::u16string file = element.GetAttribute(name); CheckPathInsideProgramFolder(kReader, file))
+                record.additionFileNames.push_back(file);
         }
         records.push_back(std::move(record));
     }

@@ -16,7 +16,8 @@ struct SplashRecord {
     std::vector<std::u16string> additionFileNames;
 };
 
-// The records in file order; none when the file cannot be read.
+// The records in file order; none when the file cannot be read. A file name that would leave the
+// program folder is refused with a log line: the main one reads as empty, a further version is left out.
 std::vector<SplashRecord> ReadSplashList(const std::u16string& path);
 
 } // namespace Zuvo

@@ -1,7 +1,9 @@
 #include "app/StringManager.h"
 
 #include "app/KMiscTools.h"
+#include "app/Log.h"
 #include "app/TextTools.h"
+#include "platform/PathResolver.h"
 #include "resources/XMLParser.h"
 
 namespace Zuvo {
@@ -15,8 +17,11 @@ StringManager::StringManager(const std::u16string& path, const std::u16string& l
 bool StringManager::Load(const std::u16string& path, bool reportDuplicates)
 {
     XMLParser parser;
-    if (!parser.OpenFile(path))
+    if (!parser.OpenFile(path)) {
+        // Every text of the game would be missing: the log says why.
+        logMessage("Zuvo::StringManager::Load :Error: Could not open %s", platform::PathFromWide(path).c_str());
         return false;
+    }
     XMLElement element;
     std::u16string currentId;
     while (parser.NextElement(element)) {
@@ -36,6 +41,9 @@ bool StringManager::Load(const std::u16string& path, bool reportDuplicates)
             idsInFileOrder_.push_back(currentId);
         }
     }
+    if (parser.HasFailed())
+        logMessage("Zuvo::StringManager::Load :Error: %s on Line %d in %s, the texts after it are missing",
+                   NarrowString(parser.GetErrorText()).c_str(), parser.GetLineNumber(), platform::PathFromWide(path).c_str());
     return true;
 }
 

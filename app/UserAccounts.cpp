@@ -3,6 +3,7 @@
 #include "app/Folders.h"
 #include "app/KMiscTools.h"
 #include "app/Log.h"
+#include "app/UserRemoval.h"
 #include "app/ZuvoAppBase.h"
 #include "platform/PathResolver.h"
 #include "resources/Profile.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr char16_t kLastUserKey[] = u"LastUserId";
 constexpr char16_t kResetKeptKey[] = u"KGC_UserId";
 constexpr char16_t kResetKeptDefault[] = u"ERROR_ID";
+constexpr char kLeftoverReason[] = "belongs to no listed user";
 
 Profile& profile()
 {
@@ -76,24 +78,27 @@ std::vector<bool> findDamagedUsers(int count)
     return damaged;
 }
 
-// Removes the current user's files (deleted, or set aside when damaged) and closes the gap.
+// Removes the current user's files (deleted, or set aside when damaged) and closes the gap, as one
+// change that a crash cannot leave half done.
 bool removeCurrentUser(bool setAside)
 {
+    if (!UserRemoval::FinishInterrupted())
+        return false;
     int current = CurrentUserIndex;
     int count = GetUserCount();
-    bool removed = setAside ? profile().SetAsideUserFiles(current) : profile().DeleteUserFiles(current);
-    if (!removed)
+    if (current < 0 || current >= count)
         return false;
+    if (!UserRemoval(current, count, setAside).Run()) {
+        // The numbers are half moved until the next start finishes them: nothing may be saved
+        // under one of them meanwhile.
+        profile().SetCurrentUser(-1);
+        KMiscTools::messageBox("Error", "MoveUserId");
+        return false;
+    }
     if (current >= count - 1) {
         CurrentUserIndex = current - 1;
         setLastUser(CurrentUserIndex);
         return profile().LoadUser(CurrentUserIndex, true);
-    }
-    for (int user = current + 1; user < count; ++user) {
-        if (!profile().MoveUser(user, user - 1)) {
-            KMiscTools::messageBox("Error", "MoveUserId");
-            return false;
-        }
     }
     setLastUser(current);
     return profile().LoadUser(current, true);
@@ -147,9 +152,13 @@ std::u16string GetCurrentUserName()
 
 bool AddUser(const std::u16string& name)
 {
-    if (!saveCurrent())
+    if (!UserRemoval::FinishInterrupted() || !saveCurrent())
         return false;
     int user = GetUserCount();
+    // Slot files or backups at the new number belong to nobody the list shows (an older version
+    // left them behind, or a user whose main file went): the new player must not inherit them.
+    if (profile().HasAnyFile(user))
+        profile().SetAsideUserFiles(user, kLeftoverReason);
     if (!profile().CreateUser(user, name) || !profile().Save())
         return false;
     CurrentUserIndex = user;
@@ -184,6 +193,7 @@ bool ResetCurrentProfile()
 
 bool ValidateUserProfiles()
 {
+    UserRemoval::FinishInterrupted();
     int count = GetUserCount();
     if (count == 0)
         return false;
@@ -246,7 +256,7 @@ bool SelectSaveSlot(int slot)
             logMessage("Users: slot %d of user %d is damaged; its backup is taken", slot, user);
             return store.Save();
         }
-        store.SetAsideFile(path);
+        store.SetAsideFile(path, kDamagedReason);
     }
     store.Clear();
     return store.Save();

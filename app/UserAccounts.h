@@ -22,18 +22,22 @@ bool ReadProfileFileString(const std::u16string& path, const std::u16string& key
 bool ReadUserNameFromFile(const std::u16string& path, std::u16string& name);
 std::u16string GetCurrentUserName();
 
-// Creates the next user with the name and makes it current.
+// Creates the next user with the name and makes it current. Files left at its number by no listed
+// user are set aside first, so that the new player starts with none of them.
 bool AddUser(const std::u16string& name);
 // Saves the current user and loads this one in slot 0. False, with nothing changed, when the user
 // has no file or the current user could not be saved.
 bool SelectUser(int user);
-// Deletes the current user's files and backups and moves every later user down by one.
+// Deletes the current user's files and backups and moves every later user down by one. A crash
+// at any moment leaves the old or the new set of users, once the next start has finished what was
+// cut short (ValidateUserProfiles).
 bool DeleteCurrentUser();
 // Clears the current user's state for a new game, keeping "KGC_UserId", and saves.
 bool ResetCurrentProfile();
-// The start-up check of every user's main file. A damaged user is restored from its backups; one
-// that still fails is set aside into "users/damaged/" (logged) and the later users move down. True
-// when a user had to be set aside.
+// The start-up check of every user's main file, once a removal of a user that was cut short has
+// been carried to its end. A damaged user is restored from its backups; one that still fails is set
+// aside into "users/damaged/" (logged) and the later users move down. True when a user had to be
+// set aside.
 bool ValidateUserProfiles();
 // Selects the user named by "LastUserId" (the last user when that is out of range or -1).
 bool SelectStartupUser();

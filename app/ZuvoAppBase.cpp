@@ -22,6 +22,7 @@
 #include "gfx/ZuvoImage.h"
 #include "gfx/text/KText.h"
 #include "gfx/text/KTrueText.h"
+#include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/DisplaySession.h"
 #include "platform/PathResolver.h"
@@ -311,6 +312,7 @@ bool ZuvoAppBase::Init()
 
     BeforeInit();
     OpenLog();
+    RemoveUnfinishedWrites();
     ReadSettings();
     ReadProperties();
 
@@ -403,6 +405,17 @@ void ZuvoAppBase::OpenLog()
 {
     if (loggingOn_)
         openLogFile(GetAppDataFolder() + kLogFileName, NarrowString(title_).c_str(), NarrowString(version_).c_str());
+}
+
+void ZuvoAppBase::RemoveUnfinishedWrites()
+{
+    // This is the only instance, and nothing has been written yet: every temporary file in the
+    // per-user folder is what a write killed before its commit left behind.
+    std::u16string folder = GetAppDataFolder();
+    if (folder.empty())
+        return;
+    if (int removed = platform::RemoveLeftoverTemporaryFiles(platform::PathFromWide(folder)))
+        logMessage("System: removed %d temporary files of unfinished writes", removed);
 }
 
 KWindow* ZuvoAppBase::CreateWindowObject(int kind)

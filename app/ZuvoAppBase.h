@@ -240,6 +240,9 @@ protected:
     // The off-screen image the frame is drawn into while buffered render is on: a render target of
     // the logical size. Buffered render goes off when it cannot be made.
     void MakeOffscreenImage();
+    // Removes from the per-user folder the temporary files of writes that a crash or a kill cut
+    // short; start-up runs it before it writes anything.
+    void RemoveUnfinishedWrites();
     // Writes the settings store to the per-user file when saveNow is set.
     void SaveSettingsIfAsked(bool saveNow);
     // Tells the player on standard error, and the log, why the program cannot start.

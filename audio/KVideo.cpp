@@ -268,12 +268,18 @@ bool KVideo::setUpVideo()
         logMessage("KVideo: %s: no video stream found, WARNING", path_.c_str());
         return true;
     }
-    // The decoder refuses headers it cannot work with, such as pictures too large to allocate.
+    const theora_info& info = c.theoraInfo;
+    // Before the decoder allocates anything for it.
+    if (info.width > kMaxFrameSide || info.height > kMaxFrameSide || int64_t(info.width) * info.height > kMaxFramePixels) {
+        const std::string message = Zuvo::StrFormat("frame of %ux%u is larger than the player takes, ERROR",
+                                                     static_cast<unsigned>(info.width), static_cast<unsigned>(info.height));
+        return failOpen(message.c_str());
+    }
+    // The decoder refuses headers it cannot work with.
     if (theora_decode_init(&c.theoraState, &c.theoraInfo) != 0)
         return failOpen("error parsing Theora stream headers; corrupt stream?");
     c.theoraDecoderReady = true;
 
-    const theora_info& info = c.theoraInfo;
     if (info.pixelformat != OC_PF_420 && info.pixelformat != OC_PF_422 && info.pixelformat != OC_PF_444)
         logMessage("KVideo: %s: chroma sampling unknown, WARNING", path_.c_str());
     if (info.width != info.frame_width || info.height != info.frame_height)

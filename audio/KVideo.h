@@ -27,6 +27,10 @@ class KVideo : public KObjectListable {
 public:
     static constexpr int kFrameBufferCount = KVideoBufferPool::kBufferCount;
     static constexpr int kAudioBufferCount = KVideoBufferPool::kBufferCount;
+    // The largest coded frame a video may have, as images have their cap: the player keeps nine
+    // frames of it and the decoder three more, so a few bytes of header must not ask for gigabytes.
+    static constexpr int kMaxFrameSide = 4096;
+    static constexpr int64_t kMaxFramePixels = int64_t(4096) * 2304;
 
     KVideo();
     ~KVideo() override;

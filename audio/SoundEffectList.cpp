@@ -1,5 +1,6 @@
 #include "audio/SoundEffectList.h"
 
+#include "app/Folders.h"
 #include "app/KMiscTools.h"
 #include "app/TextTools.h"
 #include "audio/KSound.h"
@@ -58,6 +59,12 @@ void readField(const std::string& field, SoundEffect& effect)
     default:
         break;
     }
+}
+
+// The sound file of an effect, before the sound manager tries its endings.
+std::u16string soundPath(const std::string& name)
+{
+    return WidenString(SoundEffectList::kSoundFolder) + StringToLowerW(WidenString(name));
 }
 
 SoundManager* soundManager()
@@ -155,11 +162,14 @@ void SoundEffectList::addLine(const std::string& rawLine)
     };
     skipBlanks();
     const std::string name = takeWord();
+    if (!CheckPathInsideProgramFolder("Zuvo::LoadSfxList", soundPath(name)))
+        return;
     SoundEffect effect;
     for (skipBlanks(); at < line.size(); skipBlanks())
         readField(takeWord(), effect);
 
-    if (nextSampleId_ > kMaxSampleId) {
+    // One box tells the list is too long; one per surplus line would bury the player in them.
+    if (nextSampleId_ == kMaxSampleId + 1) {
         const std::string text = "too many sounds in sounds.ini file(max " + std::to_string(kMaxSampleId) + ")";
         KMiscTools::messageBox("error", text.c_str());
     }
@@ -178,8 +188,7 @@ bool SoundEffectList::loadEffect(const std::string& name, SoundEffect& effect) c
     SoundManager* sounds = soundManager();
     if (!sounds)
         return false;
-    const std::u16string path = WidenString(kSoundFolder) + StringToLowerW(WidenString(name));
-    return sounds->LoadSample(effect.sampleId, path, static_cast<int>(effect.volume));
+    return sounds->LoadSample(effect.sampleId, soundPath(name), static_cast<int>(effect.volume));
 }
 
 bool SoundEffectList::loadNext()

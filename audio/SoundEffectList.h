@@ -31,7 +31,8 @@ public:
 
     // Reads the list; a missing file leaves it empty.
     void load(const char* path);
-    // One line of the list into the table; blank lines are skipped.
+    // One line of the list into the table; blank lines are skipped, and so is, with a log line, a name
+    // whose sound file would lie outside the program folder.
     void addLine(const std::string& line);
     // Upper-cased lookup; null when the name is not listed.
     SoundEffect* find(const std::string& name);

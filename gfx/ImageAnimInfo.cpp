@@ -1,14 +1,46 @@
 #include "gfx/ImageAnimInfo.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 
 namespace Zuvo {
 
-void ImageAnimInfo::Compute(int32_t beginDelay, int32_t endDelay, int32_t celCount)
+namespace {
+
+static_assert(int64_t(2) * ImageAnimInfo::kMaxFrames * ImageAnimInfo::kMaxFrameDelay <= INT32_MAX,
+              "a ping-pong pass of the longest frames must fit the total time");
+
+// Holds the value to the limit and notes when it had to.
+int32_t held(int32_t value, int32_t limit, bool& withinLimits)
 {
-    frameCount = std::max(celCount, 1);
-    frameDelay = std::max(frameDelay, 1);
+    if (value <= limit)
+        return value;
+    withinLimits = false;
+    return limit;
+}
+
+void holdLength(std::vector<int32_t>& list, bool& withinLimits)
+{
+    if (list.size() <= static_cast<size_t>(ImageAnimInfo::kMaxFrames))
+        return;
+    list.resize(ImageAnimInfo::kMaxFrames);
+    withinLimits = false;
+}
+
+} // namespace
+
+bool ImageAnimInfo::Compute(int32_t beginDelay, int32_t endDelay, int32_t celCount)
+{
+    bool withinLimits = true;
+    holdLength(frameMap, withinLimits);
+    holdLength(perFrameDelays, withinLimits);
+    for (int32_t& delay : perFrameDelays)
+        delay = held(delay, kMaxFrameDelay, withinLimits);
+    beginDelay = held(beginDelay, kMaxFrameDelay, withinLimits);
+    endDelay = held(endDelay, kMaxFrameDelay, withinLimits);
+    frameCount = held(std::max(celCount, 1), kMaxFrames, withinLimits);
+    frameDelay = held(std::max(frameDelay, 1), kMaxFrameDelay, withinLimits);
     if (type == kPingPong && frameCount > 1) {
         frameMap.clear();
         for (int32_t cel = 0; cel < frameCount; ++cel)
@@ -39,6 +71,7 @@ void ImageAnimInfo::Compute(int32_t beginDelay, int32_t endDelay, int32_t celCou
     }
     if (!frameMap.empty())
         frameMap.resize(frameCount);
+    return withinLimits;
 }
 
 int32_t ImageAnimInfo::CelOfFrame(int32_t frame) const

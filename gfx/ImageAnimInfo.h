@@ -10,9 +10,15 @@ namespace Zuvo {
 struct ImageAnimInfo {
     enum Type : int32_t { kNone = 0, kOnce = 1, kPingPong = 2, kLoop = 3 };
 
+    // Data files give the frame count and the delays; these limits keep the tables small and the
+    // total time of even a ping-pong pass within a 32-bit int.
+    static constexpr int32_t kMaxFrames = 10000;
+    static constexpr int32_t kMaxFrameDelay = 100000;
+
     // Completes a record whose type, frame delay and optional lists were read from a resource:
-    // frame count, ping-pong frame map, first and last frame delays and the total time.
-    void Compute(int32_t beginDelay, int32_t endDelay, int32_t celCount);
+    // frame count, ping-pong frame map, first and last frame delays and the total time. A cel count,
+    // list or delay beyond the limits is held to them; the result is false when one was.
+    bool Compute(int32_t beginDelay, int32_t endDelay, int32_t celCount);
     // The cel shown at the time (in the unit of the delays).
     int32_t GetPerFrameCel(int32_t time) const;
 

@@ -1,5 +1,6 @@
 #include "gfx/ZuvoFont.h"
 
+#include "app/Folders.h"
 #include "app/Log.h"
 #include "app/TextTools.h"
 #include "app/ZuvoAppBase.h"
@@ -12,6 +13,8 @@
 #include "resources/XMLParser.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cmath>
 
 namespace Zuvo {
@@ -20,11 +23,17 @@ namespace {
 
 bool highResolution = false;
 
+int clampToInt(int64_t value)
+{
+    return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
+}
+
 constexpr char16_t kHighResolutionEnding[] = u"@2x.xml";
 // The extension a page image's name loses before the image cache is asked for it.
 constexpr size_t kImageExtensionChars = 4;
 
-// As "%d" reads it: blanks, a sign and digits; anything else keeps the default.
+// As "%d" reads it: blanks, a sign and digits; anything else keeps the default. A number beyond
+// the int range is held at its end.
 int scanInt(const XMLElement& element, const char16_t* name, int defaultValue)
 {
     if (!element.HasAttribute(name))
@@ -38,10 +47,11 @@ int scanInt(const XMLElement& element, const char16_t* name, int defaultValue)
         ++i;
     if (i >= text.size() || text[i] < u'0' || text[i] > u'9')
         return defaultValue;
-    long long value = 0;
+    constexpr int64_t kBeyondInt = int64_t(INT_MAX) + 2;
+    int64_t value = 0;
     for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
-        value = value * 10 + (text[i] - u'0');
-    return static_cast<int>(negative ? -value : value);
+        value = std::min(value * 10 + (text[i] - u'0'), kBeyondInt);
+    return clampToInt(negative ? -value : value);
 }
 
 float scanNumber(const XMLElement& element, const char16_t* name)
@@ -158,6 +168,9 @@ bool ZuvoFont::LoadPage(int index, const std::u16string& imagePath, const std::u
     ImageManager* images = gApp ? gApp->GetImageManager() : nullptr;
     if (!images)
         return true;
+    // The page is sought from the program folder first: a name that climbs out of it is refused.
+    if (!CheckPathInsideProgramFolder("Zuvo::ZuvoFont::ParseXMLFile", imagePath))
+        return false;
     std::u16string name = StringToLowerCopyW(
         imagePath.substr(0, imagePath.size() >= kImageExtensionChars ? imagePath.size() - kImageExtensionChars : 0));
     images->GetImage(name, u"", true, pages_[index]);
@@ -173,8 +186,10 @@ bool ZuvoFont::LoadPage(int index, const std::u16string& imagePath, const std::u
 bool ZuvoFont::ParseXMLFile(const std::u16string& path)
 {
     XMLParser parser;
-    if (!parser.OpenFile(path))
+    if (!parser.OpenFile(path)) {
+        logMessage("Zuvo::ZuvoFont::ParseXMLFile :XML Font Loading Error: Could not open %s", platform::PathFromWide(path).c_str());
         return false;
+    }
     bool inPlanes = false;
     bool inTable = false;
     XMLElement element;
@@ -191,14 +206,14 @@ bool ZuvoFont::ParseXMLFile(const std::u16string& path)
         const std::u16string& tag = element.value;
         if (tag == u"DovuvFont") {
             if (element.HasAttribute(u"ascent"))
-                ascent_ = scanInt(element, u"ascent", 0) + kAscentExtra;
+                ascent_ = clampToInt(int64_t(scanInt(element, u"ascent", 0)) + kAscentExtra);
             descent_ = scanInt(element, u"descent", descent_);
             kerning_ = scanInt(element, u"kerning", kerning_);
             size_ = scanInt(element, u"size", size_);
             style_ = element.GetAttribute(u"style", style_);
             name_ = element.GetAttribute(u"name", name_);
             height_ = scanInt(element, u"height", height_);
-            lineGap_ = height_ - descent_ - ascent_;
+            lineGap_ = clampToInt(int64_t(height_) - descent_ - ascent_);
         } else if (tag == u"ImagePlanes") {
             inPlanes = true;
         } else if (tag == u"FontTable") {
@@ -224,7 +239,11 @@ bool ZuvoFont::ParseXMLFile(const std::u16string& path)
             glyphs_.push_back(glyph);
         }
     }
-    return !parser.HasFailed();
+    if (!parser.HasFailed())
+        return true;
+    logMessage("Zuvo::ZuvoFont::ParseXMLFile :XML Font Loading Error: %s on Line %d in %s",
+               NarrowString(parser.GetErrorText()).c_str(), parser.GetLineNumber(), platform::PathFromWide(path).c_str());
+    return false;
 }
 
 bool ZuvoFont::SetSize(int points)

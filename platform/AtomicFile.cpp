@@ -4,12 +4,58 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 namespace platform {
 namespace {
+
+// A temporary file is hidden and named after its target: "." + name + this + six random characters.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr size_t kTemporaryRandomChars = 6;
+
+bool isTemporaryName(std::string_view name)
+{
+    if (name.size() < 1 + 1 + kTemporaryMark.size() + kTemporaryRandomChars || name[0] != '.')
+        return false;
+    std::string_view tail = name.substr(name.size() - kTemporaryRandomChars - kTemporaryMark.size());
+    if (tail.substr(0, kTemporaryMark.size()) != kTemporaryMark)
+        return false;
+    for (char c : tail.substr(kTemporaryMark.size()))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+int removeTemporaryFilesBelow(const std::string& folder)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return 0;
+    std::vector<std::string> folders;
+    int removed = 0;
+    while (dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        std::string path = folder + "/" + name;
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0)
+            continue;
+        if (S_ISDIR(info.st_mode))
+            folders.push_back(path);
+        else if (S_ISREG(info.st_mode) && isTemporaryName(name) && ::unlink(path.c_str()) == 0)
+            ++removed;
+    }
+    ::closedir(dir);
+    for (const std::string& below : folders)
+        removed += removeTemporaryFilesBelow(below);
+    return removed;
+}
 
 std::string folderOf(const std::string& path)
 {
@@ -94,7 +140,7 @@ bool AtomicFile::stage(const void* data, size_t size)
     std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
     std::string folder = folderOf(target_);
     // Hidden and unique, in the target's own folder so that the rename never crosses file systems.
-    std::string pattern = folder + "/." + name + ".tmp-XXXXXX";
+    std::string pattern = folder + "/." + name + std::string(kTemporaryMark) + std::string(kTemporaryRandomChars, 'X');
     int file = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (file < 0)
         return false;
@@ -146,6 +192,14 @@ bool DeleteFile(std::string_view path)
     if (::unlink(resolved.c_str()) != 0)
         return false;
     return syncFolder(resolved);
+}
+
+int RemoveLeftoverTemporaryFiles(std::string_view folder)
+{
+    std::string resolved = ResolvePath(folder);
+    while (resolved.size() > 1 && resolved.back() == '/')
+        resolved.pop_back();
+    return removeTemporaryFilesBelow(resolved);
 }
 
 } // namespace platform

@@ -41,5 +41,9 @@ bool CopyFileAtomically(std::string_view from, std::string_view to);
 bool MoveFileReplacing(std::string_view from, std::string_view to);
 // Deletes a file and flushes the folder; false when there was none or it stays.
 bool DeleteFile(std::string_view path);
+// Removes the temporary files that writes killed before their commit left in the folder and the
+// folders below it (links are not followed); only names AtomicFile makes are touched. Run it only
+// while no write can be under way. Gives the number removed.
+int RemoveLeftoverTemporaryFiles(std::string_view folder);
 
 } // namespace platform

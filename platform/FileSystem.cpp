@@ -2,8 +2,11 @@
 
 #include "platform/PathResolver.h"
 
+#include <cerrno>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -44,6 +47,28 @@ FILE* OpenFileForReading(std::string_view path)
         return nullptr;
     }
     return file;
+}
+
+FILE* CreatePrivateFile(std::string_view path)
+{
+    std::string resolved = ResolvePath(path);
+    if (resolved.empty())
+        return nullptr;
+    // Non-blocking, so that a pipe planted at the name cannot hold the program at the open.
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int file = ::open(resolved.c_str(), kFlags, S_IRUSR | S_IWUSR);
+    if (file < 0 && errno == ELOOP && ::unlink(resolved.c_str()) == 0)
+        file = ::open(resolved.c_str(), kFlags | O_EXCL, S_IRUSR | S_IWUSR);
+    if (file < 0)
+        return nullptr;
+    struct stat info {};
+    // The mode given to open counts only for a new file: an older one is closed to others here.
+    bool usable = ::fstat(file, &info) == 0 && S_ISREG(info.st_mode) && ::fchmod(file, S_IRUSR | S_IWUSR) == 0 &&
+                  ::fcntl(file, F_SETFL, ::fcntl(file, F_GETFL) & ~O_NONBLOCK) == 0;
+    FILE* stream = usable ? ::fdopen(file, "w") : nullptr;
+    if (!stream)
+        ::close(file);
+    return stream;
 }
 
 bool MakeFolder(std::string_view path, FolderAccess access)

@@ -32,6 +32,11 @@ bool StatPath(std::string_view path, FileStatus& status);
 // Opens an existing file for binary reading; null for a folder or anything that cannot be opened.
 FILE* OpenFileForReading(std::string_view path);
 
+// Creates or empties a file for writing that only its owner may read or write, whatever an earlier
+// file at the name allowed; a symbolic link at the name is replaced, never followed. Null when no
+// regular file could be had.
+FILE* CreatePrivateFile(std::string_view path);
+
 // Creates one folder; true only when it did not exist before and was made.
 bool MakeFolder(std::string_view path, FolderAccess access = FolderAccess::Default);
 // Takes every right to an existing folder away from everyone but its owner.

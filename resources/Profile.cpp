@@ -339,6 +339,18 @@ bool Profile::forEachSlot(Operation operation)
     return first;
 }
 
+bool Profile::HasAnyFile(int user)
+{
+    const int slot = currentSlot_;
+    bool found = false;
+    forEachSlot([&] {
+        found = found || exists(GetFileName(user)) || exists(GetBackupFileName(user));
+        return true;
+    });
+    currentSlot_ = slot;
+    return found;
+}
+
 bool Profile::DeleteUserFiles(int user)
 {
     return forEachSlot([&] {
@@ -350,18 +362,17 @@ bool Profile::DeleteUserFiles(int user)
 
 bool Profile::MoveUser(int from, int to)
 {
-    auto move = [](const std::u16string& source, const std::u16string& target) {
-        if (exists(source))
-            return platform::MoveFileReplacing(narrowPath(source), narrowPath(target));
-        if (exists(target))
-            platform::DeleteFile(narrowPath(target));
-        return false;
+    bool allMoved = true;
+    auto move = [&](const std::u16string& source, const std::u16string& target) {
+        if (exists(source) && !platform::MoveFileReplacing(narrowPath(source), narrowPath(target)))
+            allMoved = false;
     };
-    return forEachSlot([&] {
-        bool moved = move(GetFileName(from), GetFileName(to));
+    forEachSlot([&] {
+        move(GetFileName(from), GetFileName(to));
         move(GetBackupFileName(from), GetBackupFileName(to));
-        return moved;
+        return true;
     });
+    return allMoved;
 }
 
 bool Profile::RestoreFromBackup()
@@ -373,7 +384,7 @@ bool Profile::RestoreFromBackup()
     });
 }
 
-bool Profile::SetAsideFile(const std::u16string& path)
+bool Profile::SetAsideFile(const std::u16string& path, const char* reason)
 {
     if (!exists(path))
         return false;
@@ -386,16 +397,16 @@ bool Profile::SetAsideFile(const std::u16string& path)
         unique = target + StrFormatW(u".%d", n);
     makeFolderOf(unique);
     bool moved = platform::MoveFileReplacing(narrowPath(path), narrowPath(unique));
-    logMessage("Profile: '%s' does not pass its check; %s '%s'", narrowPath(path).c_str(),
-               moved ? "moved to" : "could not be moved to", narrowPath(unique).c_str());
+    logMessage("Profile: '%s' %s; %s '%s'", narrowPath(path).c_str(), reason, moved ? "moved to" : "could not be moved to",
+               narrowPath(unique).c_str());
     return moved;
 }
 
-bool Profile::SetAsideUserFiles(int user)
+bool Profile::SetAsideUserFiles(int user, const char* reason)
 {
     return forEachSlot([&] {
-        bool moved = SetAsideFile(GetFileName(user));
-        SetAsideFile(GetBackupFileName(user));
+        bool moved = SetAsideFile(GetFileName(user), reason);
+        SetAsideFile(GetBackupFileName(user), reason);
         return moved;
     });
 }

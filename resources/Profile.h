@@ -27,6 +27,8 @@ inline constexpr char16_t kChecksumKey[] = u"zCRC32";
 // The CRC's start value serves three ends at once: the checksum of no data, the value read when the
 // entry is absent, and a stored value accepted without comparison.
 inline constexpr int kChecksumPassValue = static_cast<int>(kCrc32StartValue);
+// Why files are set aside: they fail their checksum or do not read.
+inline constexpr char kDamagedReason[] = "does not pass its check";
 // The user index whose file is the best-times record.
 inline constexpr int kBestTimeUser = 1000;
 inline constexpr int kSlotCount = 5;
@@ -77,20 +79,26 @@ public:
     // leaves the backup as it is.
     bool BackupCurrent();
 
+    // Whether any slot's file or backup of the user exists; the current slot stays.
+    bool HasAnyFile(int user);
+
     // These act on every slot's file and backup of one user and leave the current slot at 0. Their
     // result is that of slot 0's main file.
     // Deletes the files and their backups, so that no later user can be restored from them.
     bool DeleteUserFiles(int user);
-    // Renames the files and backups to those of another index; a file the source lacks is deleted
-    // at the destination, so the destination ends with exactly the source's files.
+    // Renames the files and backups that exist to those of another index, replacing what is there.
+    // A file the source lacks is left alone at the destination, so that a move cut short can be
+    // run again; the destination holds no files of its own when the renumbering asks for a move.
+    // False when a file could not be renamed (the result does not depend on slot 0 alone).
     bool MoveUser(int from, int to);
     // Copies the current user's backups over its files; a backup that is not a sound profile itself
     // is left out.
     bool RestoreFromBackup();
-    // Moves the files and backups into "users/damaged/" under names not yet taken, and logs each.
-    bool SetAsideUserFiles(int user);
+    // Moves the files and backups into "users/damaged/" under names not yet taken, and logs each
+    // with the reason.
+    bool SetAsideUserFiles(int user, const char* reason);
     // The same for one file; false when there is none or it could not be moved.
-    bool SetAsideFile(const std::u16string& path);
+    bool SetAsideFile(const std::u16string& path, const char* reason);
 
     std::u16string GetUserName() const { return userName_; }
     void SetCurrentUser(int user) { currentUser_ = user; }

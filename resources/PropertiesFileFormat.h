@@ -21,5 +21,8 @@ enum BlockType : uint32_t {
 inline constexpr int kMaxStringUnits = 32767;
 
 inline constexpr char16_t kXmlExtension[] = u"xml";
+// A string the XML form's element text would not give back (blanks at its ends, tabs, control
+// characters) is written whole in this attribute of its "String" element instead.
+inline constexpr char16_t kValueAttribute[] = u"value";
 
 } // namespace Zuvo::propertiesfile

@@ -103,32 +103,6 @@ void replaceFirst(std::u16string& text, std::u16string_view placeholder, const s
         text.replace(at, placeholder.size(), value);
 }
 
-// A path from a manifest must name something below the program folder, the working directory:
-// not absolute, not on another drive, and no ".." that climbs above where it starts.
-bool leavesProgramFolder(const std::u16string& path)
-{
-    if (path.empty())
-        return false;
-    if (path[0] == u'/' || path[0] == u'\\' || (path.size() > 1 && path[1] == u':'))
-        return true;
-    int depth = 0;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find_first_of(u"/\\", start);
-        if (end == std::u16string::npos)
-            end = path.size();
-        std::u16string_view part(path.data() + start, end - start);
-        if (part == u"..") {
-            if (--depth < 0)
-                return true;
-        } else if (!part.empty() && part != u".") {
-            ++depth;
-        }
-        start = end + 1;
-    }
-    return false;
-}
-
 // The scale factor of "scalex" or "scaley" against the image's size in pixels: "50%", "64px" or a
 // plain number. False for anything that does not give a positive, finite factor.
 bool readScale(const std::u16string& text, int imageSize, float& scale)
@@ -238,10 +212,10 @@ void ResourceManager::ShowErrorBox() const
 
 bool ResourceManager::CheckPathInside(const char16_t* function, const std::u16string& path)
 {
-    if (!leavesProgramFolder(path))
+    if (!PathLeavesProgramFolder(path))
         return true;
-    return Fail(u"Zuvo::ResourceManager::" + std::u16string(function) +
-                u" : ERROR : Path leaves the program folder: " + path);
+    return Fail(u"Zuvo::ResourceManager::" + std::u16string(function) + u" : ERROR : " +
+                WidenString(kPathLeavesProgramFolder) + path);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -453,7 +427,10 @@ bool ResourceManager::ParseImageResource(const XMLElement& element)
             ParseIntList(element.GetAttribute(u"perframedelay"), anim.perFrameDelays);
         if (element.HasAttribute(u"framemap"))
             ParseIntList(element.GetAttribute(u"framemap"), anim.frameMap);
-        anim.Compute(beginDelay, endDelay, image.celCount);
+        if (!anim.Compute(beginDelay, endDelay, image.celCount))
+            logMessage("Zuvo::ResourceManager::ParseImageResource : WARNING : Animation of '%s' held to %d frames of at "
+                       "most %d each.",
+                       NarrowString(image.id).c_str(), ImageAnimInfo::kMaxFrames, ImageAnimInfo::kMaxFrameDelay);
     }
     if (element.HasAttribute(u"colorize")) {
         std::vector<int> color;

@@ -34,6 +34,7 @@ struct XMLParser::TagState {
     bool pendingBlank = false;
     bool inAttributes = false; // the tag name is finished
     bool inValue = false;      // an attribute value is being read
+    bool valueEndsQuoted = false; // the value's last character stood between double quotes
     std::u16string attributeName;
     std::u16string attributeValue;
     std::u16string lastCommittedName;
@@ -159,6 +160,7 @@ void XMLParser::appendOrdinary(XMLElement& element, TagState& state, char16_t c)
         }
     } else {
         state.attributeValue += c;
+        state.valueEndsQuoted = state.inQuotes;
     }
 }
 
@@ -169,7 +171,8 @@ bool XMLParser::endTag(XMLElement& element, TagState& state)
         if (state.attributeName == u"/") {
             selfClosing = true;
         } else if (!state.attributeName.empty()) {
-            if (endsWith(state.attributeValue, u"/")) {
+            // A slash between quotes is text like any other there, not the end of an empty tag.
+            if (endsWith(state.attributeValue, u"/") && !state.valueEndsQuoted) {
                 state.attributeValue.pop_back();
                 selfClosing = true;
             }

@@ -1,12 +1,18 @@
 #include "resources/XmlAttributes.h"
 
+#include "app/Buffer.h"
 #include "app/TextTools.h"
 #include "platform/PathResolver.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Zuvo {
 namespace {
+
+// Zero bytes after a document's text: TinyXML moves up to four bytes on from the last character,
+// past the terminator, before it looks at the text again.
+constexpr size_t kParsePadding = 8;
 
 // The text before the first blank and the text after it; false without a blank.
 bool splitAtBlank(const std::string& text, std::string& first, std::string& rest)
@@ -79,16 +85,38 @@ int GetXmlAttrColor(const TiXmlElement* element, Color& color)
 
 bool LoadXmlDocument(TiXmlDocument& document, const std::u16string& path, TiXmlEncoding encoding)
 {
-    std::string narrow = platform::PathFromWide(path);
-    document.SetValue(narrow.c_str());
-    FILE* file = platform::OpenFile(narrow, "rb");
-    if (!file) {
+    Buffer file;
+    if (!file.LoadFromFile(path)) {
         document.SetError(TiXmlBase::TIXML_ERROR_OPENING_FILE, nullptr, nullptr, encoding);
         return false;
     }
-    bool loaded = document.LoadFile(file, encoding);
-    std::fclose(file);
-    return loaded;
+    bool parsed = ParseXmlDocument(
+        document, std::string_view(reinterpret_cast<const char*>(file.GetData()), static_cast<size_t>(file.GetDataLength())),
+        encoding);
+    document.SetValue(platform::PathFromWide(path).c_str());
+    return parsed;
+}
+
+bool ParseXmlDocument(TiXmlDocument& document, std::string_view bytes, TiXmlEncoding encoding)
+{
+    document.Clear();
+    document.ClearError();
+    // TinyXML stops at the first zero byte, as its own load does.
+    bytes = bytes.substr(0, std::min(bytes.find('\0'), bytes.size()));
+    std::string text;
+    text.reserve(bytes.size() + kParsePadding);
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r') {
+            text += bytes[i];
+            continue;
+        }
+        text += '\n';
+        if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+    }
+    text.append(kParsePadding, '\0');
+    document.Parse(text.c_str(), nullptr, encoding);
+    return !document.Error();
 }
 
 } // namespace Zuvo

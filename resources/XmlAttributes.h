@@ -8,6 +8,7 @@
 #include <tinyxml.h>
 
 #include <string>
+#include <string_view>
 
 namespace Zuvo {
 
@@ -29,5 +30,9 @@ int GetXmlAttrColor(const TiXmlElement* element, Color& color);
 // TinyXML's load result; a file that cannot be opened leaves TIXML_ERROR_OPENING_FILE in the
 // document's error id.
 bool LoadXmlDocument(TiXmlDocument& document, const std::u16string& path, TiXmlEncoding encoding);
+// Parses the bytes of a document as TinyXML's own file load would (line ends made line feeds), from
+// a copy with room after its end: TinyXML steps past the terminator of a text cut inside a
+// multi-byte character and would read beyond the buffer it is given.
+bool ParseXmlDocument(TiXmlDocument& document, std::string_view bytes, TiXmlEncoding encoding);
 
 } // namespace Zuvo

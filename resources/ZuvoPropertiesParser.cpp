@@ -188,7 +188,7 @@ bool ZuvoPropertiesParser::readEntry(const XMLElement& element)
         return false;
     }
     std::u16string value;
-    if (!readValue(value))
+    if (!readValue(element, value))
         return false;
     if (kind == u"String") {
         if (properties_)
@@ -224,14 +224,18 @@ bool ZuvoPropertiesParser::readEntry(const XMLElement& element)
 }
 
 // The XML parser has decoded the entities already; decoding again would turn a stored "&lt;" into
-// "<" on the next load, so a value would change with every save and load.
-bool ZuvoPropertiesParser::readValue(std::u16string& value)
+// "<" on the next load, so a value would change with every save and load. A "value" attribute,
+// which the writer uses for what text would not keep, stands before the text.
+bool ZuvoPropertiesParser::readValue(const XMLElement& entry, std::u16string& value)
 {
     value.clear();
     XMLElement element;
     while (xmlParser_->NextElement(element)) {
-        if (element.type == XMLElement::EndTag)
+        if (element.type == XMLElement::EndTag) {
+            if (entry.HasAttribute(propertiesfile::kValueAttribute))
+                value = entry.GetAttribute(propertiesfile::kValueAttribute);
             return true;
+        }
         if (element.type == XMLElement::Text) {
             value = element.value;
         } else if (element.type == XMLElement::StartTag) {
@@ -250,7 +254,7 @@ bool ZuvoPropertiesParser::readStringArray(std::vector<std::u16string>& values)
             return false;
         }
         std::u16string value;
-        if (!readValue(value))
+        if (!readValue(element, value))
             return false;
         values.push_back(value);
         return true;

@@ -40,7 +40,7 @@ private:
     bool readChildren(OnStartTag onStartTag);
     bool readProperties();
     bool readEntry(const XMLElement& element);
-    bool readValue(std::u16string& value);
+    bool readValue(const XMLElement& entry, std::u16string& value);
     bool readStringArray(std::vector<std::u16string>& values);
     void readBinaryBlocks(Buffer& buffer);
 

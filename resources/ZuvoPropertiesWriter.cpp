@@ -10,6 +10,8 @@
 #include "resources/XMLWriter.h"
 #include "resources/ZuvoProperties.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace Zuvo {
@@ -64,6 +66,68 @@ const std::u16string* firstTooLong(const ZuvoProperties& properties)
     return nullptr;
 }
 
+// Units no XML file can carry: the reader ends its text at a zero and drops every byte-order mark.
+bool xmlCanHold(const std::u16string& text)
+{
+    return text.find_first_of(std::u16string_view(u"\0\uFEFF", 2)) == std::u16string::npos;
+}
+
+// The first key whose key or value the XML form cannot give back, or null when all fit. Doubles
+// keep their six decimals only, as the form always has; but "inf" or "nan" would not read at all
+// and would end the reading of the file there.
+const std::u16string* firstUnfitForXml(const ZuvoProperties& properties)
+{
+    auto check = [](const auto& table, auto valueFits) -> const std::u16string* {
+        for (const auto& [key, value] : table)
+            if (!xmlCanHold(key) || !valueFits(value))
+                return &key;
+        return nullptr;
+    };
+    auto any = [](const auto&) { return true; };
+    if (auto key = check(properties.Integers(), any))
+        return key;
+    if (auto key = check(properties.Booleans(), any))
+        return key;
+    if (auto key = check(properties.Doubles(), [](double value) { return std::isfinite(value); }))
+        return key;
+    if (auto key = check(properties.Strings(), xmlCanHold))
+        return key;
+    return check(properties.StringVectors(), [](const std::vector<std::u16string>& values) {
+        return std::all_of(values.begin(), values.end(), xmlCanHold);
+    });
+}
+
+bool isXmlSpace(char16_t c)
+{
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+// Element text loses what the XML reader folds away: blanks at either end, white space other than
+// the blank and the line feed (which has its entity), and the control characters it refuses.
+bool textKeeps(const std::u16string& value)
+{
+    if (!value.empty() && (value.front() == u' ' || value.back() == u' '))
+        return false;
+    return std::none_of(value.begin(), value.end(), [](char16_t c) {
+        return c != u'\n' && c != u' ' && (c < 0x20 || isXmlSpace(c));
+    });
+}
+
+// A string element: its value as text when text gives it back, else whole in the "value" attribute,
+// where the reader keeps every character between the quotes. Closes the element.
+void writeStringElement(XMLWriter& writer, const std::u16string* key, const std::u16string& value)
+{
+    writer.StartElement(u"String");
+    if (key)
+        writer.WriteAttribute(u"id", *key);
+    if (textKeeps(value)) {
+        writer.WriteElementText(XmlEncode(value));
+    } else {
+        writer.WriteAttribute(propertiesfile::kValueAttribute, value);
+        writer.StopElement();
+    }
+}
+
 } // namespace
 
 bool ZuvoPropertiesWriter::Fail(const std::u16string& message)
@@ -82,6 +146,8 @@ bool ZuvoPropertiesWriter::WritePropertiesFile(const std::u16string& path)
         return Fail(u"Error: Cannot write NULL Properties Pointer.");
     if (StringToLowerCopyW(GetFileExtensionW(path)) != propertiesfile::kXmlExtension)
         return WritePropertiesFileBinary(path);
+    if (const std::u16string* key = firstUnfitForXml(*properties_))
+        return Fail(u"Error: Value of '" + *key + u"' cannot be held by an XML Properties File.");
 
     XMLWriter writer;
     writer.OpenFile(path);
@@ -98,14 +164,12 @@ bool ZuvoPropertiesWriter::WritePropertiesFile(const std::u16string& path)
     for (const auto& [key, value] : properties_->Doubles())
         entry(u"Double", key, WidenString(StrFormat("%f", value)));
     for (const auto& [key, value] : properties_->Strings())
-        entry(u"String", key, XmlEncode(value));
+        writeStringElement(writer, &key, value);
     for (const auto& [key, values] : properties_->StringVectors()) {
         writer.StartElement(u"StringArray");
         writer.WriteAttribute(u"id", key);
-        for (const std::u16string& value : values) {
-            writer.StartElement(u"String");
-            writer.WriteElementText(XmlEncode(value));
-        }
+        for (const std::u16string& value : values)
+            writeStringElement(writer, nullptr, value);
         writer.StopElement();
     }
     writer.StopElement();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds the game and its tests twice (warnings as errors, then with
 # AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test under a virtual X display;
-# then runs the audio and movie-screen tests once more under ThreadSanitizer.
+# then runs the audio and movie-screen tests once more under ThreadSanitizer, and fuzzes every reader
+# of outside data for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,4 +32,4 @@ cmake --build build/tsan -j "$ZUVO_JOBS" --target test_audio test_app
 echo "== tests: tsan (audio, movie screen)"
 with_display ctest --test-dir build/tsan -L audio --output-on-failure -j "$ZUVO_JOBS" --timeout 300
 with_display ctest --test-dir build/tsan -R '^MovieWidgetTest[.]' --output-on-failure -j "$ZUVO_JOBS" --timeout 300
-bash tools/fuzz-codecs.sh
+bash tools/fuzz.sh

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <sstream>
 #include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 using testsupport::ReadFile;
 using testsupport::TempDir;
@@ -100,4 +103,33 @@ TEST_F(LogTest, FailedOpenKeepsLinesBuffered)
     logMessage("kept");
     EXPECT_FALSE(openLogFile(platform::WideFromPath(dir.str() + "/missing/folder/log.txt"), "Q", "1"));
     EXPECT_GT(logdetail::PendingPreLogBytes(), 0u);
+}
+
+// The log is the player's own, like the profiles: nobody else may read it, whatever the umask or a
+// file an earlier run left at its name, and a link planted there must not send it elsewhere.
+TEST_F(LogTest, FileIsOwnerOnlyAndNeverFollowsALink)
+{
+    std::filesystem::path log = dir.path() / "log.txt";
+    mode_t oldMask = ::umask(0);
+    ASSERT_TRUE(openLogFile(logPath(), "Q", "1"));
+    closeLogFile();
+    EXPECT_EQ(std::filesystem::status(log).permissions(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << "a new log";
+
+    std::filesystem::permissions(log, std::filesystem::perms::all);
+    ASSERT_TRUE(openLogFile(logPath(), "Q", "1"));
+    closeLogFile();
+    EXPECT_EQ(std::filesystem::status(log).permissions(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << "a log left open to everyone";
+    ::umask(oldMask);
+
+    std::filesystem::path elsewhere = dir.write("elsewhere.txt", "not the log");
+    std::filesystem::remove(log);
+    std::filesystem::create_symlink(elsewhere, log);
+    ASSERT_TRUE(openLogFile(logPath(), "Q", "1"));
+    logMessage("System: a line");
+    closeLogFile();
+    EXPECT_EQ(ReadFile(elsewhere), "not the log");
+    EXPECT_FALSE(std::filesystem::is_symlink(log));
+    EXPECT_NE(ReadFile(log).find("System: a line"), std::string::npos);
 }

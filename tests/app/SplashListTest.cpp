@@ -1,6 +1,7 @@
 #include "app/SplashList.h"
 
 #include "platform/PathResolver.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -30,4 +31,25 @@ TEST(SplashListTest, SplashElementsOfTheRootBecomeRecordsInFileOrder)
     EXPECT_TRUE(records[1].additionFileNames.empty());
 
     EXPECT_TRUE(ReadSplashList(platform::WideFromPath(dir.str() + "/missing.xml")).empty());
+}
+
+// The logos are files of the program: a name that starts at the root or climbs out of the program
+// folder is refused with a log line, and the names around it still count.
+TEST(SplashListTest, NamesThatLeaveTheProgramFolderAreRefused)
+{
+    testsupport::TempDir dir;
+    dir.write("splashes.xml", "<Splashes>\n"
+                              "  <Splash fileName=\"/etc/passwd\" additionFileName1=\"logo/../../x.png\"\n"
+                              "          additionFileName2=\"logo/../in.png\" additionFileName3=\"C:\\x.png\"/>\n"
+                              "  <Splash fileName=\"..\\..\\up.png\"/>\n"
+                              "</Splashes>\n");
+    testsupport::LogCapture log;
+    const std::vector<SplashRecord> records = ReadSplashList(platform::WideFromPath(dir.str() + "/splashes.xml"));
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].fileName, u"");
+    EXPECT_EQ(records[0].additionFileNames, std::vector<std::u16string>{u"logo/../in.png"});
+    EXPECT_EQ(records[1].fileName, u"");
+    const std::string prefix = "Zuvo::ReadSplashList : ERROR : Path leaves the program folder: ";
+    EXPECT_EQ(log.texts(), (std::vector<std::string>{prefix + "/etc/passwd", prefix + "logo/../../x.png",
+                                                     prefix + "C:\\x.png", prefix + "..\\..\\up.png"}));
 }

@@ -15,6 +15,7 @@
 #include "gfx/GraphicsDrawContext.h"
 #include "gfx/KImage.h"
 #include "gfx/text/MultilineLayout.h"
+#include "platform/AtomicFile.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PathResolver.h"
 #include "resources/ResourceManager.h"
@@ -40,6 +41,9 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using apptest::FakeWindow;
 using apptest::Journal;
@@ -607,6 +611,46 @@ TEST_F(StartupTest, WritingOneSettingCanSaveTheStoreAtOnce)
     ASSERT_TRUE(Zuvo::ZuvoPropertiesParser(&written).ParsePropertiesFile(platform::WideFromPath(user_.path("settings.xml"))));
     EXPECT_EQ(written.GetInteger(u"VoiceVolume", 0), 10);
     EXPECT_EQ(written.GetString(u"Name", u""), u"x");
+}
+
+// A write killed between its staging and its commit leaves its temporary file; start-up clears what
+// such writes left anywhere in the per-user folder, and nothing else.
+TEST_F(StartupTest, TemporaryFilesOfKilledWritesAreRemoved)
+{
+    const std::vector<std::string> targets = {"settings.xml", "users/User_0.xml", "users/bcp/User_0_Slot_1.xml"};
+    for (const std::string& target : targets) {
+        std::filesystem::create_directories(std::filesystem::path(user_.path(target)).parent_path());
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            static platform::AtomicFile write(user_.path(target)); // never destroyed: the process dies first
+            _exit(write.stage("cut short", 9) ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_EQ(WEXITSTATUS(status), 0);
+    }
+    const std::vector<std::string> kept = {"users/User_1.xml", "users/.notes.tmp-short", ".hidden", "users/bcp/x.tmp-abcdef"};
+    for (const std::string& name : kept)
+        std::ofstream(user_.path(name)) << "mine";
+    auto files = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(user_.folder()))
+            if (entry.is_regular_file())
+                names.push_back(std::filesystem::relative(entry.path(), user_.folder()).string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    ASSERT_EQ(files().size(), targets.size() + kept.size());
+
+    StartupApp app(programFolder(), {{3, {}}});
+    ASSERT_TRUE(app.Init());
+    std::vector<std::string> left = files();
+    left.erase(std::remove(left.begin(), left.end(), "log.txt"), left.end());
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+    EXPECT_NE(IndexOf(logTexts(), "System: removed 3 temporary files of unfinished writes"), std::string::npos);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/MessageBoxService.h"
 #include "platform/PathResolver.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -88,11 +89,23 @@ TEST_F(StringManagerTest, MissingIdsShowABoxEachTime)
 TEST_F(StringManagerTest, MissingFileLeavesAnEmptyTable)
 {
     std::u16string missing = platform::WideFromPath(dir_.str() + "/none.xml");
+    testsupport::LogCapture log;
     StringManager strings(missing, u"en");
     EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(log.texts(), std::vector<std::string>{"Zuvo::StringManager::Load :Error: Could not open " + dir_.str() + "/none.xml"})
+        << "no box, but the log tells why every text is missing";
     EXPECT_FALSE(strings.Load(missing, true));
     EXPECT_EQ(strings.GetString(u"A"), u"");
     EXPECT_EQ(boxes(), (Boxes {{"A", "no string!!!"}}));
+}
+
+TEST_F(StringManagerTest, ATableCutShortByAnErrorIsLogged)
+{
+    testsupport::LogCapture log;
+    StringManager strings(write("<Stringlist><Text id=\"A\">One</Text>\n<Text id=\"B\">Two</Txet></Stringlist>"), u"en");
+    EXPECT_EQ(strings.GetString(u"A"), u"One");
+    EXPECT_EQ(log.texts(), std::vector<std::string>{"Zuvo::StringManager::Load :Error: End 'Txet' Doesn't Match Start 'Text' on "
+                                                    "Line 2 in " + dir_.str() + "/strings.xml, the texts after it are missing"});
 }
 
 } // namespace

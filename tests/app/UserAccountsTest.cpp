@@ -5,6 +5,7 @@
 #include "platform/PathResolver.h"
 #include "resources/Profile.h"
 #include "resources/ZuvoProperties.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/UserFolderSandbox.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +178,63 @@ TEST_F(UserAccountsTest, DeletingRenumbersFilesAndBackups)
     EXPECT_EQ(lastUserId(), -1);
     EXPECT_EQ(GetUserCount(), 0);
     EXPECT_TRUE(fs::is_empty(sandbox_.path("users/bcp")));
+}
+
+// The record of a removal cut short after user 2 moved its main file down but before its slot file
+// and user 3 followed: the next start finishes the moves from there, and only from there.
+TEST_F(UserAccountsTest, ARemovalCutShortIsFinishedAtTheNextStart)
+{
+    makeUsers(4);
+    for (const char* gone : {"users/User_1.xml", "users/bcp/User_1.xml", "users/User_1_Slot_1.xml"})
+        ASSERT_TRUE(fs::remove(sandbox_.path(gone)));
+    fs::rename(sandbox_.path("users/User_2.xml"), sandbox_.path("users/User_1.xml"));
+    write("users/UserRemoval.xml", "<UserRemoval user=\"1\" count=\"4\" next=\"2\" setAside=\"0\" />");
+    EXPECT_EQ(GetUserCount(), 2) << "the gap hides the users above it";
+
+    testsupport::LogCapture log;
+    EXPECT_FALSE(ValidateUserProfiles());
+    EXPECT_EQ(GetUserCount(), 3);
+    EXPECT_EQ(tagOf("users/User_1.xml"), 2);
+    EXPECT_EQ(tagOf("users/bcp/User_1.xml"), 2);
+    EXPECT_EQ(tagOf("users/User_1_Slot_1.xml"), 102);
+    EXPECT_EQ(tagOf("users/User_2.xml"), 3);
+    EXPECT_EQ(tagOf("users/User_2_Slot_1.xml"), 103);
+    EXPECT_FALSE(profile().HasAnyFile(3));
+    EXPECT_FALSE(exists("users/UserRemoval.xml"));
+    EXPECT_EQ(log.texts(), std::vector<std::string>{"Users: finishing the removal of user 1 of 4 that was cut short"});
+}
+
+// A record that does not read tells nothing of what was done: it is set aside, and the users stay
+// as they are.
+TEST_F(UserAccountsTest, ARemovalRecordThatDoesNotReadIsSetAside)
+{
+    makeUsers(2);
+    for (const char* record : {"<UserRemoval user=\"1\" count=\"1\" next=\"1\"/>", "<UserRem", ""}) {
+        write("users/UserRemoval.xml", record);
+        testsupport::LogCapture log;
+        EXPECT_FALSE(ValidateUserProfiles()) << record;
+        EXPECT_EQ(GetUserCount(), 2) << record;
+        EXPECT_FALSE(exists("users/UserRemoval.xml")) << record;
+        ASSERT_EQ(log.texts().size(), 1u) << record;
+        EXPECT_NE(log.texts()[0].find("does not read as the record of a removal; moved to"), std::string::npos) << log.text();
+    }
+}
+
+// Slot files and backups at the next free number belong to no listed user (an older version of the
+// game left them when a deletion was cut short): a new player does not inherit them.
+TEST_F(UserAccountsTest, ANewPlayerNeverTakesFilesLeftAtItsNumber)
+{
+    makeUsers(3);
+    ASSERT_TRUE(fs::remove(sandbox_.path("users/User_2.xml")));
+    EXPECT_EQ(GetUserCount(), 2);
+    EXPECT_TRUE(AddUser(u"New"));
+    EXPECT_EQ(CurrentUserIndex, 2);
+    EXPECT_FALSE(exists("users/User_2_Slot_1.xml"));
+    EXPECT_EQ(tagOf("users/bcp/User_2.xml"), -2) << "the new player's own backup";
+    EXPECT_EQ(tagOf("users/damaged/User_2_Slot_1.xml"), 102) << "set aside, not deleted";
+    EXPECT_EQ(tagOf("users/damaged/bcp/User_2.xml"), 2);
+    ASSERT_TRUE(SelectSaveSlot(1));
+    EXPECT_EQ(profile().GetInt(u"Tag", -1), -1);
 }
 
 TEST_F(UserAccountsTest, BackupsNeverOutliveTheirUser)

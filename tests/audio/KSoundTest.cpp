@@ -193,6 +193,16 @@ TEST_F(KSoundTest, OggSampleDecodesWhole)
     EXPECT_FALSE(sample.isPlaying());
 }
 
+// libvorbisfile keeps 8 bytes when its test open of these headers fails; the sanitizer run checks
+// that this leak of the library's is the only thing left behind (and that it stays suppressed).
+TEST_F(KSoundTest, OggHeadersThatDoNotReadAreRefused)
+{
+    const std::string bytes = testsupport::ReadFile(FixturePath("damaged_headers.ogg"));
+    KSound sample;
+    EXPECT_FALSE(sample.loadSampleFromMemory(1, KSound::kKindVorbis, std::vector<uint8_t>(bytes.begin(), bytes.end()), 100, false));
+    EXPECT_FALSE(sample.isLoaded());
+}
+
 TEST_F(KSoundTest, VoicesShareOneDecodedSoundAndTakeTurns)
 {
     const auto tone = Tone(kToneFrames, 1, 8000, 100);

@@ -130,20 +130,46 @@ bool hasLine(const LogCapture& log, const std::string& text)
 
 // A copy of a fixture in which the first occurrence of `magic` has its second byte replaced; the Ogg
 // page around it gets a correct checksum again, so that only the packet inside is damaged.
-std::string withDamagedHeader(const std::string& bytes, const std::string& magic)
+// Seals the Ogg page that holds the byte at `at` again after a change to its body.
+void resealPageAround(std::string& bytes, size_t at)
 {
-    std::string out = bytes;
-    size_t at = out.find(magic);
-    EXPECT_NE(at, std::string::npos);
-    out[at + 1] = 'x';
-    size_t pageStart = out.rfind("OggS", at);
-    auto* header = reinterpret_cast<unsigned char*>(&out[pageStart]);
+    size_t pageStart = bytes.rfind("OggS", at);
+    auto* header = reinterpret_cast<unsigned char*>(&bytes[pageStart]);
     long headerLength = 27 + header[26];
     long bodyLength = 0;
     for (int i = 0; i < header[26]; ++i)
         bodyLength += header[27 + i];
     ogg_page page{header, headerLength, header + headerLength, bodyLength};
     ogg_page_checksum_set(&page);
+}
+
+std::string withDamagedHeader(const std::string& bytes, const std::string& magic)
+{
+    std::string out = bytes;
+    size_t at = out.find(magic);
+    EXPECT_NE(at, std::string::npos);
+    out[at + 1] = 'x';
+    resealPageAround(out, at);
+    return out;
+}
+
+// The movie with a Theora identification header that claims a coded frame of another size: after
+// the packet type, "theora" and the three version bytes come the width and height in 16-pixel
+// blocks (16 bits each) and the picture's width and height (24 bits each), all big-endian.
+std::string withFrameSize(const std::string& bytes, uint32_t width, uint32_t height)
+{
+    std::string out = bytes;
+    size_t at = out.find("\x80theora");
+    EXPECT_NE(at, std::string::npos);
+    auto put = [&](size_t offset, int count, uint32_t value) {
+        for (int i = 0; i < count; ++i)
+            out[at + offset + i] = static_cast<char>(value >> (8 * (count - 1 - i)));
+    };
+    put(10, 2, width / 16);
+    put(12, 2, height / 16);
+    put(14, 3, width);
+    put(17, 3, height);
+    resealPageAround(out, at);
     return out;
 }
 
@@ -613,6 +639,10 @@ TEST_F(KVideoTest, DamagedFilesFailWithTheirLogLineAndLeaveTheVideoClosed)
         {"cut.ogv", good.substr(0, 1000), "end of file while searching for codec headers, ERROR"},
         {"theora.ogv", withDamagedHeader(good, "\x81theora"), "error parsing Theora stream headers; corrupt stream?"},
         {"vorbis.ogv", withDamagedHeader(good, "\x03vorbis"), "error parsing Vorbis stream headers; corrupt stream?"},
+        // A few kilobytes that would have the player and the decoder zero-fill gigabytes of frames.
+        {"huge.ogv", withFrameSize(good, 16384, 16384), "frame of 16384x16384 is larger than the player takes, ERROR"},
+        {"wide.ogv", withFrameSize(good, 8192, 16), "frame of 8192x16 is larger than the player takes, ERROR"},
+        {"square.ogv", withFrameSize(good, 4096, 4096), "frame of 4096x4096 is larger than the player takes, ERROR"},
     };
     for (bool preload : {false, true}) {
         for (const Case& c : cases) {

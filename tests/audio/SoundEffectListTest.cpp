@@ -3,6 +3,7 @@
 #include "platform/MessageBoxService.h"
 #include "platform/PathResolver.h"
 #include "tests/audio/AudioTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -90,15 +91,35 @@ TEST_F(SoundEffectListTest, LinesGiveNamesAndSettings)
 TEST_F(SoundEffectListTest, EntriesPastTheLastSampleIdAreReported)
 {
     std::string text;
-    for (int i = 0; i < 1026; ++i)
+    for (int i = 0; i < 1100; ++i)
         text += "fx/" + std::to_string(i) + "\tV50\n";
     SoundEffectList list;
     list.load(world_.dir.write("many.ini", text).c_str());
-    EXPECT_EQ(list.effects().size(), 1026u);
+    EXPECT_EQ(list.effects().size(), 1100u);
     const auto boxes = platform::MessageBoxService::recorded();
-    ASSERT_EQ(boxes.size(), 2u) << "one box for each of ids 1024 and 1025";
+    ASSERT_EQ(boxes.size(), 1u) << "one box for the whole surplus";
     EXPECT_EQ(boxes[0].caption, "error");
     EXPECT_EQ(boxes[0].text, "too many sounds in sounds.ini file(max 1023)");
+}
+
+// A name is a path below the sound folder: one that climbs out of the program folder is refused with
+// a log line, so the file it names is never opened.
+TEST_F(SoundEffectListTest, NamesThatLeaveTheProgramFolderAreRefused)
+{
+    // The program folder one level down, so that the climbing name lands on a file of the test's.
+    world_.writeWave("outside.wav", 4410);
+    world_.writeWave("game/Res/Sounds/Sfx/inside/fine.wav", 4410);
+    world_.dir.write("game/res/resdb/sounds.ini", "inside/fine\n../../../../outside\nfx/../../back/../x\n");
+    std::filesystem::current_path(world_.dir.path() / "game");
+    testsupport::LogCapture log;
+    Zuvo::LoadSfxList();
+    EXPECT_EQ(SoundEffectList::instance().effects().size(), 2u);
+    EXPECT_EQ(SoundEffectList::instance().find("../../../../outside"), nullptr);
+    EXPECT_NE(SoundEffectList::instance().find("fx/../../back/../x"), nullptr) << "it stays inside";
+    EXPECT_EQ(log.texts(), std::vector<std::string>{
+                               "Zuvo::LoadSfxList : ERROR : Path leaves the program folder: Res/Sounds/Sfx/../../../../outside"});
+    Zuvo::PlaySfx("inside/fine");
+    EXPECT_TRUE(playing("inside/fine"));
 }
 
 TEST_F(SoundEffectListTest, LoadingStepsGoThroughTheListInNameOrder)

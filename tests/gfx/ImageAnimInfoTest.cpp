@@ -69,6 +69,42 @@ TEST(ImageAnimInfo, AFrameMapSetsTheFrameCount)
     EXPECT_THAT(CelsAt(info, {0, 1, 2, 3}), ElementsAre(5, 4, 3, 5));
 }
 
+// A small data file can ask for any count and delay: a billion ping-pong frames would be a table of
+// gigabytes, and delays near the int range would overflow the total time. Both are held.
+TEST(ImageAnimInfo, CountsAndDelaysFromDataAreHeldToTheirLimits)
+{
+    constexpr int32_t kFrames = ImageAnimInfo::kMaxFrames;
+    constexpr int32_t kDelay = ImageAnimInfo::kMaxFrameDelay;
+    const struct {
+        const char* what;
+        int32_t type, frameDelay, cels, beginDelay, endDelay;
+        std::vector<int32_t> delays, map;
+        bool withinLimits;
+        int32_t frameCount, totalTime;
+    } cases[] = {
+        {"ordinary", ImageAnimInfo::kLoop, 10, 4, 5, 6, {}, {}, true, 4, 5 + 10 + 10 + 6},
+        {"a billion cels forth and back", ImageAnimInfo::kPingPong, 1, 1000000000, 0, 0, {}, {}, false, 2 * kFrames - 2,
+         2 * kFrames - 2},
+        {"longest frames forth and back", ImageAnimInfo::kPingPong, INT32_MAX, kFrames, 0, 0, {}, {}, false,
+         2 * kFrames - 2, (2 * kFrames - 2) * kDelay},
+        {"begin and end delays", ImageAnimInfo::kLoop, 1, 3, INT32_MAX, INT32_MAX, {}, {}, false, 3, 2 * kDelay + 1},
+        {"per-frame delays", ImageAnimInfo::kOnce, 1, 2, 0, 0, {INT32_MAX, INT32_MAX}, {}, false, 2, 2 * kDelay},
+        {"a long frame map", ImageAnimInfo::kLoop, 1, 1, 0, 0, {}, std::vector<int32_t>(3 * kFrames, 0), false, kFrames,
+         kFrames},
+    };
+    for (const auto& c : cases) {
+        ImageAnimInfo info;
+        info.type = c.type;
+        info.frameDelay = c.frameDelay;
+        info.perFrameDelays = c.delays;
+        info.frameMap = c.map;
+        EXPECT_EQ(info.Compute(c.beginDelay, c.endDelay, c.cels), c.withinLimits) << c.what;
+        EXPECT_EQ(info.frameCount, c.frameCount) << c.what;
+        EXPECT_EQ(info.totalTime, c.totalTime) << c.what;
+        EXPECT_LE(info.frameMap.size(), size_t(2 * kFrames)) << c.what;
+    }
+}
+
 TEST(ImageAnimInfo, RecordThatWasNeverComputedStaysOnItsFirstCel)
 {
     ImageAnimInfo info;

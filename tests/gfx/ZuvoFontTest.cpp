@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -115,12 +116,16 @@ TEST_F(ZuvoFontTest, DescriptionMetricsAndGlyphTable)
         {R"(<DovuvFont descent="5" height="30">)", 0, 25},
         {R"(<DovuvFont ascent="x" descent="5" height="30">)", 2, 23}, // not a number: 0, plus 2
         {R"(<DovuvFont ascent=" 7px" height="30">)", 9, 21},          // read as "%d" reads it
+        // Numbers beyond the int range are held at its ends, and so is what is computed from them.
+        {R"(<DovuvFont ascent="99999999999999999999" height="-2147483648">)", INT_MAX, INT_MIN},
+        {R"(<DovuvFont ascent="-99999999999999999999" descent="-5" height="2147483647">)", INT_MIN + 2, INT_MAX},
     };
     for (const Case& c : cases) {
         ZuvoFont font(describe("metrics.xml", std::string(c.root) + "</DovuvFont>"));
         EXPECT_EQ(font.GetAscent(), c.ascent) << c.root;
         EXPECT_EQ(font.GetLineGap(), c.lineGap) << c.root;
     }
+    EXPECT_EQ(ZuvoFont(describe("size.xml", R"(<DovuvFont size="99999999999999999999"/>)")).GetSize(), INT_MAX);
 
     // The first description of a code wins; an empty code ends the table there.
     ZuvoFont font(describe("table.xml", R"(<DovuvFont kerning="0"><FontTable>
@@ -189,6 +194,27 @@ TEST_F(ZuvoFontTest, AMissingPageOrAnUnreadableDescriptionLeavesTheFontWithoutAF
         EXPECT_EQ(bad.GetFace(), nullptr) << body;
     }
     EXPECT_FALSE(ZuvoFont().Load(u"/nonexistent/font.xml"));
+    // A description that is missing or does not read is told in the log, as a missing page is.
+    texts = log.texts();
+    const std::string prefix = "Zuvo::ZuvoFont::ParseXMLFile :XML Font Loading Error: ";
+    EXPECT_NE(std::find(texts.begin(), texts.end(), prefix + "Could not open /nonexistent/font.xml"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(),
+                        prefix + "Unexpected End of File on Line 1 in " + dir.str() + "/bad.xml"),
+              texts.end())
+        << log.text();
+}
+
+// A page is a file of the program: a name that climbs out of the program folder is refused with a
+// log line, and the font loads without a face, as for a missing page.
+TEST_F(ZuvoFontTest, APageNameThatLeavesTheProgramFolderIsRefused)
+{
+    testsupport::LogCapture log;
+    ZuvoFont font;
+    EXPECT_FALSE(font.Load(describe("climb.xml", R"(<DovuvFont><ImagePlanes>
+        <Plane id="0" path="../../../../../../../../etc/page.png"/></ImagePlanes></DovuvFont>)")));
+    EXPECT_EQ(font.GetFace(), nullptr);
+    EXPECT_EQ(log.texts(), std::vector<std::string>{"Zuvo::ZuvoFont::ParseXMLFile : ERROR : Path leaves the program folder: "
+                                                    "../../../../../../../../etc/page.png"});
 }
 
 TEST_F(ZuvoFontTest, HighResolutionReadsTheAt2xDescriptionWhenThereIsOne)

@@ -314,13 +314,17 @@ TEST_F(ProfileTest, FileOperationsCoverEverySlotAndBackup)
     profile().SetCurrentSlot(2);
     EXPECT_TRUE(profile().MoveUser(0, 1));
     EXPECT_EQ(profile().GetCurrentSlot(), 0);
-    // User 1 now has exactly user 0's files: its own slot-2 file and backup are gone.
+    // User 0's files replace user 1's; what user 0 lacks stays, so that a move cut short can run
+    // again without losing what it already moved.
     EXPECT_EQ(generationOf("users/User_1.xml"), 12);
     EXPECT_EQ(generationOf("users/bcp/User_1_Slot_3.xml"), 17);
-    EXPECT_FALSE(exists("users/User_1_Slot_2.xml"));
-    EXPECT_FALSE(exists("users/bcp/User_1_Slot_2.xml"));
+    EXPECT_EQ(generationOf("users/User_1_Slot_2.xml"), 26);
     EXPECT_FALSE(exists("users/User_0.xml"));
     EXPECT_FALSE(exists("users/bcp/User_0.xml"));
+    EXPECT_TRUE(profile().MoveUser(0, 1)) << "nothing left to move is no failure";
+    EXPECT_EQ(generationOf("users/User_1.xml"), 12);
+    ASSERT_TRUE(fs::remove(sandbox_.path("users/User_1_Slot_2.xml")));
+    ASSERT_TRUE(fs::remove(sandbox_.path("users/bcp/User_1_Slot_2.xml")));
 
     profile().SetCurrentUser(1);
     profile().SetCurrentSlot(3);
@@ -336,7 +340,6 @@ TEST_F(ProfileTest, FileOperationsCoverEverySlotAndBackup)
     EXPECT_TRUE(fs::is_empty(sandbox_.path("users/bcp")));
     EXPECT_EQ(fs::directory_iterator(sandbox_.path("users"))->path().filename(), "bcp");
     EXPECT_FALSE(profile().DeleteUserFiles(1));
-    EXPECT_FALSE(profile().MoveUser(5, 6));
 }
 
 TEST_F(ProfileTest, SetAsideKeepsDamagedFilesUnderFreeNames)
@@ -346,7 +349,7 @@ TEST_F(ProfileTest, SetAsideKeepsDamagedFilesUnderFreeNames)
     saveGeneration(2, 4, 3);
     write("users/damaged/User_2.xml", "an earlier one");
     LogCapture log;
-    EXPECT_TRUE(profile().SetAsideUserFiles(2));
+    EXPECT_TRUE(profile().SetAsideUserFiles(2, kDamagedReason));
     EXPECT_EQ(file("users/damaged/User_2.xml"), "an earlier one");
     EXPECT_EQ(generationOf("users/damaged/User_2.xml.1"), 2);
     EXPECT_EQ(generationOf("users/damaged/bcp/User_2.xml"), 1);

@@ -10,6 +10,7 @@
 
 using testsupport::LogCapture;
 
+#include <cmath>
 #include <string>
 
 using namespace Zuvo;
@@ -126,12 +127,58 @@ TEST_F(PropertiesFilesTest, EntityTextSurvivesRepeatedCycles)
     }
 }
 
-TEST_F(PropertiesFilesTest, XmlCollapsesWhiteSpaceOfText)
+// What element text would lose (blanks at either end, tabs and other white space, control
+// characters the reader refuses) and keys ending in a slash come back as they were stored, in
+// strings and in string vectors; plain text is still written as text.
+TEST_F(PropertiesFilesTest, XmlKeepsEveryCharacterOfKeysAndValues)
 {
+    const std::u16string texts[] = {
+        u" lead", u"trail ", u" ", u"tab\there", u"\t", u"ctrl\u0001char", u"cr\r\nlf", u"\x1F\v\f",
+        u"ends in slash/", u"/", u"\"quoted  \"", u"  &nbsp; \n ",
+    };
     ZuvoProperties properties;
-    properties.SetString(u"S", u" lead\ttab trail ");
-    ASSERT_TRUE(save(properties, "space.xml"));
-    EXPECT_EQ(load("space.xml").GetString(u"S"), u"lead tab trail");
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        properties.SetString(u"S" + std::u16string(1, u'a' + i), texts[i]);
+        properties.SetInteger(texts[i], static_cast<int>(i));
+    }
+    properties.SetStringVector(u"dir/", std::vector<std::u16string>(std::begin(texts), std::end(texts)));
+    properties.SetString(u"Plain", u"one two");
+    ASSERT_TRUE(save(properties, "keep.xml"));
+    EXPECT_NE(read("keep.xml").find("<String id=\"Plain\">one two</String>"), std::string::npos) << read("keep.xml");
+
+    ZuvoProperties back = load("keep.xml");
+    EXPECT_EQ(back.Strings(), properties.Strings());
+    EXPECT_EQ(back.Integers(), properties.Integers());
+    EXPECT_EQ(back.StringVectors(), properties.StringVectors());
+}
+
+// A character that no XML file can hold (the reader ends the text at U+0000 and drops every
+// U+FEFF), or a number the reader cannot read back, refuses the write: the old file stays whole.
+TEST_F(PropertiesFilesTest, XmlRefusesWhatItCannotHold)
+{
+    struct Case {
+        const char* what;
+        void (*set)(ZuvoProperties&);
+    };
+    const Case cases[] = {
+        {"zero in a string", [](ZuvoProperties& p) { p.SetString(u"Z", std::u16string(u"a\0b", 3)); }},
+        {"byte-order mark in a key", [](ZuvoProperties& p) { p.SetBoolean(u"\uFEFFkey", true); }},
+        {"zero in a vector", [](ZuvoProperties& p) { p.SetStringVector(u"V", {std::u16string(1, u'\0')}); }},
+        {"infinite double", [](ZuvoProperties& p) { p.SetDouble(u"D", HUGE_VAL); }},
+        {"not a number", [](ZuvoProperties& p) { p.SetDouble(u"D", std::nan("")); }},
+    };
+    for (const Case& c : cases) {
+        ZuvoProperties properties = sample();
+        ASSERT_TRUE(save(properties, "refuse.xml"));
+        const std::string before = read("refuse.xml");
+        c.set(properties);
+        LogCapture log;
+        ZuvoPropertiesWriter writer(&properties);
+        EXPECT_FALSE(writer.WritePropertiesFile(path("refuse.xml"))) << c.what;
+        EXPECT_EQ(read("refuse.xml"), before) << c.what;
+        ASSERT_EQ(log.texts().size(), 1u) << c.what;
+        EXPECT_EQ(log.texts()[0].rfind("Zuvo::ZuvoPropertiesWriter::Fail :Error: ", 0), 0u) << log.texts()[0];
+    }
 }
 
 TEST_F(PropertiesFilesTest, ReadsXmlValues)

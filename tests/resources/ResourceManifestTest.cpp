@@ -2,6 +2,8 @@
 #include "platform/PathResolver.h"
 #include "resources/ResourceManager.h"
 #include "tests/resources/ResourceTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +151,34 @@ TEST_F(ResourceManifestTest, ImageAttributesInTheirRecord)
     EXPECT_EQ(boxes[0].caption, "ee");
     EXPECT_EQ(boxes[0].text, "Dizainer Poc!!!Proverb Colisii");
     EXPECT_EQ(boxes[1].caption, "AtlasParser::Error");
+}
+
+// A manifest of a few bytes must not make the animation table ask for gigabytes or overflow its
+// total time: the counts and delays are held to their limits, with a log line.
+TEST_F(ResourceManifestTest, AnimationCountsAndDelaysAreHeldWithALogLine)
+{
+    testsupport::TempDir dir;
+    dir.write("bomb.xml", "<ResourceManifest><Resources id=\"g\">\n"
+                          "<Image id=\"BOMB\" path=\"b.png\" anim=\"pingpong\" total=\"1000000000\" enddelay=\"1000000000\"/>\n"
+                          "<Image id=\"LONG\" path=\"l.png\" anim=\"loop\" total=\"2\" begindelay=\"2147483647\" "
+                          "perframedelay=\"5,2147483647\"/>\n"
+                          "<Image id=\"FINE\" path=\"f.png\" anim=\"once\" total=\"3\" framedelay=\"20\"/>\n"
+                          "</Resources></ResourceManifest>\n");
+    resourcetest::FixtureFolder folder(dir.path());
+    testsupport::LogCapture log;
+    ASSERT_TRUE(manager_.ParseResourcesFile(u"bomb.xml")) << platform::PathFromWide(manager_.GetErrorText());
+    const auto& bomb = record<ResourceManager::ImageRes>(ResourceManager::kImageType, u"BOMB").animInfo;
+    EXPECT_EQ(bomb.frameCount, 2 * Zuvo::ImageAnimInfo::kMaxFrames - 2);
+    EXPECT_EQ(bomb.frameMap.size(), size_t(bomb.frameCount));
+    EXPECT_EQ(bomb.perFrameDelays.back(), Zuvo::ImageAnimInfo::kMaxFrameDelay);
+    const auto& held = record<ResourceManager::ImageRes>(ResourceManager::kImageType, u"LONG").animInfo;
+    EXPECT_EQ(held.totalTime, 2 * Zuvo::ImageAnimInfo::kMaxFrameDelay) << "the begin delay replaces the first";
+    EXPECT_EQ(log.texts(), (std::vector<std::string>{
+                               "Zuvo::ResourceManager::ParseImageResource : WARNING : Animation of 'BOMB' held to 10000 "
+                               "frames of at most 100000 each.",
+                               "Zuvo::ResourceManager::ParseImageResource : WARNING : Animation of 'LONG' held to 10000 "
+                               "frames of at most 100000 each.",
+                           }));
 }
 
 TEST_F(ResourceManifestTest, FolderManifestIsOneGroupNamedAfterTheFolder)

@@ -64,6 +64,9 @@ TEST(XMLParserTest, ReadsTheDialect)
         {"<a x=\"1\" />", {"1||a|x=1", "2|a|a"}},
         {"<a x=1/>", {"1||a|x=1", "2|a|a"}},
         {"<a x/>", {"1||a|x/="}},
+        // A slash inside the quotes is part of the value and closes nothing.
+        {"<a x=\"dir/\">t</a>", {"1||a|x=dir/", "3|a|t", "2|a|a"}},
+        {"<a x=\"dir/\"/>", {"1||a|x=dir/", "2|a|a"}},
         // Single quotes are ordinary characters; blanks around "="; bare values; bare names.
         {"<a x='1'/>", {"1||a|x='1'", "2|a|a"}},
         {"<a x = \"1\" y=2 z/>", {"1||a|x=1|y=2|z/="}},

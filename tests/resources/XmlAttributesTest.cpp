@@ -5,6 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace Zuvo;
 
 namespace {
@@ -86,6 +93,62 @@ TEST(XmlAttributesTest, LoadsThroughTheResolver)
     TiXmlDocument missing;
     EXPECT_FALSE(LoadXmlDocument(missing, platform::WideFromPath(dir.str() + "/none.xml"), TIXML_ENCODING_UTF8));
     EXPECT_EQ(missing.ErrorId(), TiXmlBase::TIXML_ERROR_OPENING_FILE);
+
+    // A zero byte ends the text, as in TinyXML's own load.
+    const char zeroText[] = "<a>one</a>\0<b/>";
+    dir.write("zero.xml", std::string(zeroText, sizeof zeroText - 1));
+    TiXmlDocument zero;
+    ASSERT_TRUE(LoadXmlDocument(zero, platform::WideFromPath(dir.str() + "/zero.xml"), TIXML_ENCODING_UTF8));
+    EXPECT_EQ(zero.RootElement()->NextSiblingElement(), nullptr);
+}
+
+bool builtWithAddressSanitizer()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+    return __has_feature(address_sanitizer);
+#else
+    return false;
+#endif
+}
+
+// TinyXML steps up to four bytes on from the last character of a text cut inside a multi-byte
+// sequence, past the end of the text. The documents load all the same; the reads beyond the buffer
+// would happen inside the system library, out of the sanitizers' sight, so the loads run once more
+// under valgrind, which sees them.
+TEST(XmlAttributesTest, ADocumentCutInsideACharacterIsReadNoFurtherThanItsEnd)
+{
+    testsupport::TempDir dir;
+    const std::string start = "<?xml version=\"1.0\"?><Atlas><Cell id=\"A\"/>";
+    for (const char* tail : {"\xC3", "\xE3", "\xF3", "<Cell poly=\"\xF3", "<Cell id=\"\xDF"}) {
+        SCOPED_TRACE(tail);
+        dir.write("cut.xml", start + tail);
+        TiXmlDocument document;
+        LoadXmlDocument(document, platform::WideFromPath(dir.str() + "/cut.xml"), TIXML_DEFAULT_ENCODING);
+        const TiXmlElement* first = TiXmlHandle(&document).FirstChild("Atlas").Child(0).ToElement();
+        ASSERT_NE(first, nullptr);
+        EXPECT_STREQ(first->Attribute("id"), "A");
+    }
+    if (std::getenv("ZUVO_UNDER_VALGRIND") || builtWithAddressSanitizer())
+        return;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::setenv("ZUVO_UNDER_VALGRIND", "1", 1);
+        const std::string filter = "--gtest_filter=" + std::string(testing::UnitTest::GetInstance()->current_test_suite()->name()) +
+                                   "." + testing::UnitTest::GetInstance()->current_test_info()->name();
+        execlp("valgrind", "valgrind", "-q", "--error-exitcode=99", "--leak-check=no", self.c_str(), filter.c_str(),
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 127)
+        GTEST_SKIP() << "valgrind is not installed";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "valgrind saw a read beyond a document's buffer (exit code 99) or the loads failed";
 }
 
 } // namespace
