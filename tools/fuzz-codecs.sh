@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the image decoders and of the parsers of data texts with clang
-# (libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer) into build/fuzz and runs each for a
-# bounded time, seeded with the codec's test fixtures or the parser's example texts. An input that
-# crashes a target is kept in build/fuzz/crashes/ and fails the script: add it to the seeds (for a
-# codec, tests/gfx/data/<codec>/) as a regression fixture.
+# Builds the fuzz targets of the image decoders, of the particle effect reader and of the parsers of
+# data texts with clang (libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer) into build/fuzz
+# and runs each for a bounded time, seeded with the format's test fixtures or the parser's example
+# texts. An input that crashes a target is kept in build/fuzz/crashes/ and fails the script: add it
+# to the format's test data or the parser's examples as a regression fixture.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/build-env.sh
 
 seconds=${ZUVO_FUZZ_SECONDS:-20}
 dir=build/fuzz
-codecs=(png jpg tga gif bmp)
+codecs=(png jpg tga gif bmp ptc)
 # Parsers of texts in the game's data, with the folder of their example texts.
 declare -A text_seeds=([image_sequence]=tests/objects/data/sequences)
 
@@ -33,7 +33,7 @@ fresh_seeds() {
 }
 for codec in "${codecs[@]}"; do
   fresh_seeds "$codec"
-  find tests/gfx/data -name "*.$codec" -exec cp {} "$dir/seeds/$codec/" \;
+  find tests/gfx/data tests/particlekit/data -name "*.$codec" -exec cp {} "$dir/seeds/$codec/" \;
   run_target "$codec"
 done
 for name in "${texts[@]}"; do

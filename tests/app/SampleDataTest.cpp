@@ -11,6 +11,8 @@
 #include "gfx/KImage.h"
 #include "gfx/text/MultilineLayout.h"
 #include "objects/ImagePlayerData.h"
+#include "particlekit/MagicApi.h"
+#include "particlekit/MagicFiles.h"
 #include "platform/Clock.h"
 #include "platform/PathResolver.h"
 #include "resources/XMLParser.h"
@@ -67,7 +69,7 @@ TEST(SampleDataTest, ManifestsNameDecodablePicturesInTheirGroups)
         std::vector<std::string> groups;
     };
     const Manifest manifests[] = {
-        {"res/resdb/resources.xml", {"cursors", "fonts", "loading", "movie", "map", "media"}},
+        {"res/resdb/resources.xml", {"cursors", "fonts", "loading", "movie", "map", "media", "particles"}},
         {"Res/resdb/resources2.xml", {"mainmenu"}},
     };
     std::map<std::u16string, std::u16string> images;
@@ -116,6 +118,29 @@ TEST(SampleDataTest, ManifestsNameDecodablePicturesInTheirGroups)
     EXPECT_EQ(played, (std::vector<std::u16string>{u"IMAGE_SEQUENCE_01", u"IMAGE_SEQUENCE_02", u"IMAGE_SEQUENCE_03",
                                                    u"IMAGE_SEQUENCE_04", u"IMAGE_SEQUENCE_05", u"IMAGE_SEQUENCE_06",
                                                    u"IMAGE_SEQUENCE_07", u"IMAGE_SEQUENCE_08"}));
+}
+
+// Every scene's dust and the teleports' sparkles open as effect files whose textures decode, and
+// the default particle texture is there for a texture that is not.
+TEST(SampleDataTest, ParticleEffectsOpenWithTheirTextures)
+{
+    for (const char* name : {"StandartDust", "HO", "HO2", "SparkleBurst", "ChimneySmoke"}) {
+        const std::string path = kGame + "res/particles/" + name + ".ptc";
+        const HM_FILE file = Magic_OpenFile(path.c_str());
+        ASSERT_NE(file, 0) << Magic_GetLastError();
+        MAGIC_FIND_DATA find;
+        const char* found = Magic_FindFirst(file, &find, MAGIC_EMITTER);
+        ASSERT_NE(found, nullptr) << name;
+        EXPECT_STREQ(found, name);
+        const particlekit::PtcEmitter* emitter = particlekit::FindFileEmitter(file, found);
+        ASSERT_NE(emitter, nullptr);
+        KImage texture;
+        EXPECT_TRUE(DecodePicture(GamePath("res/particles/textures/" + emitter->texture), texture)) << name;
+        EXPECT_EQ(texture.width, emitter->textureWidth) << name;
+        Magic_CloseFile(file);
+    }
+    KImage fallback;
+    EXPECT_TRUE(DecodePicture(GamePath("res/images/Particles/default_part.png"), fallback));
 }
 
 TEST(SampleDataTest, SettingsPropertiesStringsAndLineBreakCharactersRead)
