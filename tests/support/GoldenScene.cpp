@@ -9,6 +9,7 @@
 #include "gfx/ImageManager.h"
 #include "gfx/text/KText.h"
 #include "gfx/text/TextBatch.h"
+#include "objects/ParticleEmitterBatch.h"
 #include "platform/MessageBoxService.h"
 #include "render/Factories.h"
 #include "render/KBatch.h"
@@ -78,6 +79,7 @@ void GoldenSceneFixture::SetUp()
     app->window()->setMaxFrameRate(-1);
     app->window()->setWorldView(0, 0, 0, 1, true);
     ASSERT_TRUE(app->GetResourceManager()->ParseResourcesFile(u"res/scene.xml"));
+    Zuvo::SetParticleEmitterBatch(Zuvo::CreateQuadBatch(Zuvo::kParticleEmitterBatchQuads));
     graphics = std::make_unique<Zuvo::Graphics>();
 }
 
@@ -87,6 +89,7 @@ void GoldenSceneFixture::TearDown()
     graphics.reset();
     Zuvo::Graphics::EndCurrentTarget();
     delete textdetail::ReplaceSharedTextBatchForTests(nullptr);
+    Zuvo::SetParticleEmitterBatch(nullptr);
     app.reset();
     renderdetail::ResetRendererKindForTests();
     KText::setDefaultEncoding(Encoding8Bit);
@@ -99,6 +102,11 @@ void GoldenSceneFixture::MakeScene()
     scene->SetSceneReferenceSize(kWidth, kHeight);
     scene->GetCamera(false).centreX = kWidth / 2.0f;
     scene->GetCamera(false).centreY = kHeight / 2.0f;
+}
+
+Zuvo::ZuvoAppBase* GoldenSceneFixture::App() const
+{
+    return app.get();
 }
 
 Frame GoldenSceneFixture::ReadFrame() const

@@ -1,8 +1,8 @@
 #pragma once
 // Shared by the golden frames of scenes: the application as start-up leaves it (an OpenGL window of
 // 320 x 240 on the test's private X server, the caches, the resource manager with the scene tests'
-// manifest, the widget manager), a drawing context on the screen, a scene of one unit a pixel, and a
-// pixel check that names the pixel that is wrong.
+// manifest, the widget manager, the particle emitters' batch), a drawing context on the screen, a
+// scene of one unit a pixel, and a pixel check that names the pixel that is wrong.
 
 #include "scene/ZuvoScene.h"
 #include "tests/support/GoldenImage.h"
@@ -17,7 +17,8 @@
 
 namespace Zuvo {
 class Graphics;
-}
+class ZuvoAppBase;
+} // namespace Zuvo
 
 namespace testsupport {
 
@@ -48,6 +49,7 @@ protected:
 
     // The scene, its camera mapping one unit to one pixel.
     void MakeScene();
+    Zuvo::ZuvoAppBase* App() const;
     Frame ReadFrame() const;
 
     WorkingFolder folder;
