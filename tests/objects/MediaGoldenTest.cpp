@@ -1,14 +1,18 @@
 // The media objects drawn by the OpenGL back end under the private X server and compared with a
 // golden picture (tests/objects/data/golden/media_frame.png): a movie object stretched to twice the
 // movie's size on a known frame of silent.ogv (one solid colour per frame), the same movie half
-// transparent over a sprite, and an image-sequence player on a known entry. The test also names the
-// pixels that must be what they are, so that a wrong golden picture cannot hide a fault.
+// transparent over a sprite, an image-sequence player on a known entry, and a built-in particle
+// emitter half a second into its flight. The test also names the pixels that must be what they
+// are, so that a wrong golden picture cannot hide a fault.
 
+#include "app/CrtRandom.h"
 #include "app/KMiscTools.h"
 #include "audio/ZuvoMovie.h"
 #include "gfx/Graphics.h"
 #include "objects/ImagePlayer.h"
 #include "objects/MovieObj.h"
+#include "objects/PartEffect.h"
+#include "objects/PartEmmiter.h"
 #include "objects/Sprite.h"
 #include "platform/Clock.h"
 #include "platform/PathResolver.h"
@@ -16,6 +20,8 @@
 #include "tests/support/GoldenScene.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace Zuvo;
 using testsupport::PixelNear;
@@ -55,7 +61,7 @@ protected:
     platform::ScopedClock scopedClock{clock};
 };
 
-TEST_F(MediaGoldenTest, MovieObjectsOnAKnownFrameAndAnImagePlayerOnAKnownEntry)
+TEST_F(MediaGoldenTest, MovieObjectsOnAKnownFrameAnImagePlayerOnAKnownEntryAndAnEmitterInFlight)
 {
     MakeScene();
     // The movie (64 x 48) at twice its size: 26..154 x 52..148.
@@ -77,6 +83,23 @@ TEST_F(MediaGoldenTest, MovieObjectsOnAKnownFrameAndAnImagePlayerOnAKnownEntry)
     for (int i = 0; i < 15; ++i)
         scene->UpdateF(1.0f);
     ASSERT_EQ(player->GetCurrentRecordIndex(), 1);
+    // Cyan particles of 8 x 8 from (260, 120), 40 a second flying out in every direction at 50
+    // pixels a second, half a second into their flight.
+    CrtSrand(2121);
+    auto* effect = new PartEffect(scene.get());
+    effect->Place(0, 260, 120, 10, 10);
+    effect->AddToScene(0);
+    PartEmmiter& emitter = *effect->emitters.front();
+    emitter.SetImage(u"IMAGE_SHEET");
+    emitter.GetSprite()->SetFrame(4);
+    emitter.Graph(PartEmmiter::kQuantityBase).AddKey(0, 40);
+    emitter.Graph(PartEmmiter::kSizeXBase).AddKey(0, 8);
+    emitter.Graph(PartEmmiter::kEmissionAngleVar).AddKey(0, 0);
+    effect->Restart(true);
+    scene->FlushQueues();
+    for (int i = 0; i < 50; ++i)
+        scene->Update();
+    ASSERT_EQ(effect->GetLiveCount(), 19);
 
     // One drawn frame per movie frame: frame 3 is shown at 121 ms.
     for (uint32_t ms = 1; ms <= 121; ms += moviefixtures::kFrameMs)
@@ -99,6 +122,20 @@ TEST_F(MediaGoldenTest, MovieObjectsOnAKnownFrameAndAnImagePlayerOnAKnownEntry)
     // The player shows the red cell and not the wider arrow.
     EXPECT_TRUE(PixelNear(frame, 250, 60, Rgb(255, 0, 0)));
     EXPECT_TRUE(PixelNear(frame, 225, 60, black));
+    // Between the other objects, the particles lie within the distance the oldest has flown plus
+    // half a particle's diagonal, and they are cyan: green outweighs red (smoothing at a quad's edge
+    // mixes in a little of the neighbouring red cell).
+    int inside = 0;
+    for (int y = 84; y < 156; ++y)
+        for (int x = 170; x < kWidth; ++x) {
+            const uint32_t pixel = frame.at(x, y);
+            if ((pixel & 0xFFFFFF) == 0)
+                continue;
+            ASSERT_LE(std::hypot(x + 0.5f - 260.0f, y + 0.5f - 120.0f), 25.0f + 6.0f) << x << ", " << y;
+            ASSERT_LE(pixel & 0xFF, (pixel >> 8) & 0xFF) << testsupport::DescribePixel(pixel);
+            ++inside;
+        }
+    EXPECT_GT(inside, 19 * 30); // most of 19 quads of 64 pixels, some overlapping
 }
 
 } // namespace
