@@ -79,6 +79,13 @@ void Sprite::SetImage(const std::u16string& newImageId, int newFrame)
     SetFrame(newFrame);
 }
 
+void Sprite::ClearImage()
+{
+    imageRef_.Release();
+    image = nullptr;
+    imageId.clear();
+}
+
 void Sprite::SetFrame(int newFrame)
 {
     if (isAtlasCell || !image)

@@ -24,6 +24,8 @@ public:
     virtual void SetImage(const std::u16string& newImageId, int newFrame);
     void SetImage(const std::string& newImageId, int newFrame);
     std::u16string GetImageId() const { return imageId; }
+    // Shows no picture until the next SetImage.
+    void ClearImage();
     // A cell of the grid, row by row; an index beyond the grid keeps the current cell.
     void SetFrame(int newFrame);
     // Fractions of the cell; a left or top outside 0..1 becomes 0, a right or bottom outside

@@ -1,7 +1,7 @@
 // The sample game data that the build writes into its program folder reads back through the
 // program's own readers: manifests and lists through the XML reader, settings through the
 // properties parser, texts through the string table, pictures through KImage, sounds through KSound
-// and the intro movie through KVideo.
+// and the movies through KVideo.
 
 #include "app/SplashList.h"
 #include "app/StringManager.h"
@@ -10,12 +10,15 @@
 #include "audio/KVideo.h"
 #include "gfx/KImage.h"
 #include "gfx/text/MultilineLayout.h"
+#include "objects/ImagePlayerData.h"
 #include "particlekit/MagicApi.h"
 #include "particlekit/MagicFiles.h"
+#include "platform/Clock.h"
 #include "platform/PathResolver.h"
 #include "resources/XMLParser.h"
 #include "resources/ZuvoProperties.h"
 #include "resources/ZuvoPropertiesParser.h"
+#include "tests/audio/MovieFixtures.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +69,7 @@ TEST(SampleDataTest, ManifestsNameDecodablePicturesInTheirGroups)
         std::vector<std::string> groups;
     };
     const Manifest manifests[] = {
-        {"res/resdb/resources.xml", {"cursors", "fonts", "loading", "movie", "map", "particles"}},
+        {"res/resdb/resources.xml", {"cursors", "fonts", "loading", "movie", "map", "media", "particles"}},
         {"Res/resdb/resources2.xml", {"mainmenu"}},
     };
     std::map<std::u16string, std::u16string> images;
@@ -102,6 +105,19 @@ TEST(SampleDataTest, ManifestsNameDecodablePicturesInTheirGroups)
     ASSERT_TRUE(DecodePicture(GamePath(NarrowString(images[u"IMAGE_MenuLoading_loading-stick_f"])), stick));
     EXPECT_EQ(stick.width, 652);
     EXPECT_EQ(stick.height, 30);
+
+    // The image sequence plays by a range of its ids.
+    ImagePlayerData sequence;
+    for (const auto& [id, path] : images)
+        sequence.AddRecord({id, 0, 0, 1, 1, 0, 0});
+    ImagePlayerData::AddAnimationByIdListener byId;
+    sequence.ParseAnimation(u"IMAGE_SEQUENCE_01-IMAGE_SEQUENCE_08", byId);
+    std::vector<std::u16string> played;
+    for (int index : sequence.sequence)
+        played.push_back(sequence.records[static_cast<size_t>(index)].imageId);
+    EXPECT_EQ(played, (std::vector<std::u16string>{u"IMAGE_SEQUENCE_01", u"IMAGE_SEQUENCE_02", u"IMAGE_SEQUENCE_03",
+                                                   u"IMAGE_SEQUENCE_04", u"IMAGE_SEQUENCE_05", u"IMAGE_SEQUENCE_06",
+                                                   u"IMAGE_SEQUENCE_07", u"IMAGE_SEQUENCE_08"}));
 }
 
 // Every scene's dust and the teleports' sparkles open as effect files whose textures decode, and
@@ -221,6 +237,27 @@ TEST(SampleDataTest, IntroMovieOpensWithPicturesAndSound)
     EXPECT_EQ(video.getFrameWidth(), 640);
     EXPECT_EQ(video.getFrameHeight(), 360);
     EXPECT_EQ(video.getSoundChannels(), 2);
+}
+
+TEST(SampleDataTest, LoopedMovieHasTwoSecondsOfPicturesWithoutSound)
+{
+    platform::SteppedClock clock{1000};
+    platform::ScopedClock scopedClock{clock};
+    KVideo video;
+    ASSERT_TRUE(video.openVideo((kGame + "Res/video/sample_loop.ogv").c_str(), nullptr, false));
+    EXPECT_EQ(video.getFrameWidth(), 320);
+    EXPECT_EQ(video.getFrameHeight(), 240);
+    EXPECT_FALSE(video.hasSound());
+    // One reading per frame time at 25 frames a second: every frame is shown, none is late.
+    constexpr uint32_t kFrameMs = 40;
+    for (uint32_t ms = 1; !video.isFinished() && ms < 5000; ms += kFrameMs) {
+        clock.set(1000 + ms);
+        ASSERT_TRUE(moviefixtures::waitForFrame(video));
+        video.readFrame();
+    }
+    EXPECT_TRUE(video.isFinished());
+    EXPECT_EQ(video.getFramesDecoded(), 50);
+    EXPECT_EQ(video.getFramesDropped(), 0);
 }
 
 } // namespace

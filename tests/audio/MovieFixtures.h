@@ -1,5 +1,5 @@
 #pragma once
-// Helpers of the movie player's tests, which play the movies of tests/audio/data/movies/.
+// Helpers of the tests that play the movies of tests/audio/data/movies/.
 
 #include "audio/KVideo.h"
 #include "tools/movie_fixtures.h"
@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -21,9 +22,10 @@ constexpr long kToneSoundBytes = kToneRate * 2;
 // Lossy coding moves a colour channel by a few steps at most.
 constexpr int kColourTolerance = 6;
 
+// Whichever test program asks.
 inline std::string moviePath(const char* name)
 {
-    return std::string(ZUVO_TEST_DATA_DIR) + "/movies/" + name;
+    return (std::filesystem::path(ZUVO_TEST_DATA_DIR) / "../../audio/data/movies" / name).lexically_normal().string();
 }
 
 inline int channel(uint32_t pixel, int index)

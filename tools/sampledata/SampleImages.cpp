@@ -79,6 +79,15 @@ KImage labelledPanel(LabelRenderer& labels, int width, int height, uint32_t back
     return image;
 }
 
+void paintMovieFrame(const KImage& image, oggwriter::Picture& frame)
+{
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const uint32_t p = image.pixels[static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)];
+            frame.setPixel(x, y, oggwriter::toYcbcr({KImage::red(p), KImage::green(p), KImage::blue(p)}));
+        }
+}
+
 void writePng(const KImage& image, const std::filesystem::path& path)
 {
     unsigned char* data = nullptr;

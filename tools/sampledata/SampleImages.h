@@ -3,6 +3,7 @@
 // written as PNG through the engine's own encoder.
 
 #include "gfx/KImage.h"
+#include "tools/moviewriter/OggMovieWriter.h"
 
 #include <filesystem>
 #include <string>
@@ -21,6 +22,10 @@ void drawBorder(KImage& image, int thickness, uint32_t colour);
 
 // A panel with a border and the label in the middle, sized to fit the panel.
 KImage labelledPanel(LabelRenderer& labels, int width, int height, uint32_t background, const std::string& label);
+
+// The picture's colours, alpha left out, into a movie frame at least as large, from its top-left
+// corner.
+void paintMovieFrame(const KImage& image, oggwriter::Picture& frame);
 
 // Ends the program when the picture cannot be encoded or written.
 void writePng(const KImage& image, const std::filesystem::path& path);

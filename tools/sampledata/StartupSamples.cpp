@@ -280,11 +280,7 @@ void writeIntroMovie(SampleTree& tree)
         tree.labels().drawCentred(image, "Res/video/p1.ogv  frame " + std::to_string(frame + 1), kMovieWidth / 2,
                             kMovieHeight / 2 + 40, 24, kWhite);
         fillRect(image, 40, kMovieHeight - 40, static_cast<int>((kMovieWidth - 80) * t), 12, kWhite);
-        for (int y = 0; y < kMovieFrameHeight; ++y)
-            for (int x = 0; x < kMovieWidth; ++x) {
-                const uint32_t p = image.pixels[static_cast<size_t>(y * kMovieWidth + x)];
-                picture.setPixel(x, y, oggwriter::toYcbcr({KImage::red(p), KImage::green(p), KImage::blue(p)}));
-            }
+        paintMovieFrame(image, picture);
     };
     oggwriter::writeMovie(tree.at("Res/video/p1.ogv"), layout, paint, &sound);
 }

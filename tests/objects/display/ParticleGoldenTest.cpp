@@ -5,33 +5,21 @@
 // hide a fault.
 
 #include "app/CrtRandom.h"
-#include "app/KResource.h"
-#include "app/KResourceArchiveDirect.h"
-#include "app/ZuvoAppBase.h"
-#include "gfx/FontManager.h"
 #include "gfx/Graphics.h"
-#include "gfx/ImageManager.h"
 #include "objects/MP_Device_WRAP.h"
 #include "objects/MagicParticleEffect.h"
 #include "objects/PartEffect.h"
 #include "objects/PartEmmiter.h"
-#include "objects/ParticleEmitterBatch.h"
 #include "objects/Sprite.h"
 #include "particlekit/MP_Emitter.h"
 #include "particlekit/MP_Manager.h"
 #include "particlekit/PtcSource.h"
-#include "platform/MessageBoxService.h"
-#include "render/Factories.h"
-#include "render/gl/KWindowGL.h"
-#include "resources/ResourceManager.h"
 #include "scene/ParticleBatch.h"
 #include "scene/ZuvoScene.h"
 #include "tests/objects/FolderPlatform.h"
 #include "tests/scene/SceneTestSupport.h"
-#include "tests/support/GoldenImage.h"
-#include "tests/support/PrivateDisplay.h"
+#include "tests/support/GoldenScene.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/WorkingFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -43,59 +31,13 @@ using namespace Zuvo;
 
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 240;
-
-class GoldenApp : public ZuvoAppBase {
-public:
-    GoldenApp()
-    {
-        window_.reset(createKWindow(kRendererOpenGL));
-        SetSize(kWidth, kHeight);
-        imageManager_ = new ImageManager();
-        fontManager_ = new FontManager();
-        resources_ = std::make_unique<ResourceManager>();
-        resourceManager_ = resources_.get();
-    }
-    ~GoldenApp() override
-    {
-        resourceManager_ = nullptr;
-        resources_.reset();
-    }
-    KWindowGL* window() { return static_cast<KWindowGL*>(window_.get()); }
-
-private:
-    std::unique_ptr<ResourceManager> resources_;
-};
-
-class ParticleGoldenTest : public testing::Test {
+class ParticleGoldenTest : public testsupport::GoldenSceneFixture {
 protected:
+    ParticleGoldenTest() : GoldenSceneFixture(ZUVO_TEST_DATA_DIR, ZUVO_BUILD_DIR) {}
     void SetUp() override
     {
-        testsupport::UsePrivateDisplay();
-        platform::MessageBoxService::setHeadless(true);
-        KResource::setFileSystemArchive(new KResourceArchiveDirect);
-        app = std::make_unique<GoldenApp>();
-        ASSERT_TRUE(app->window()->createGameWindow(kWidth, kHeight, -1, true, "Particles"));
-        app->window()->setMaxFrameRate(-1);
-        app->window()->setWorldView(0, 0, 0, 1, true);
-        ASSERT_TRUE(app->GetResourceManager()->ParseResourcesFile(u"res/scene.xml"));
-        SetParticleEmitterBatch(CreateQuadBatch(kParticleEmitterBatchQuads));
-        graphics = std::make_unique<Graphics>();
-        scene = std::make_unique<ZuvoScene>(app.get());
-        // One scene unit a pixel.
-        scene->SetSceneReferenceSize(kWidth, kHeight);
-        scene->GetCamera(false).centreX = kWidth / 2.0f;
-        scene->GetCamera(false).centreY = kHeight / 2.0f;
-    }
-    void TearDown() override
-    {
-        scene.reset();
-        graphics.reset();
-        SetParticleEmitterBatch(nullptr);
-        Graphics::EndCurrentTarget();
-        app.reset();
-        renderdetail::ResetRendererKindForTests();
+        GoldenSceneFixture::SetUp();
+        MakeScene();
     }
 
     // Pixels brighter than the cleared background inside and outside a circle about the point.
@@ -112,12 +54,6 @@ protected:
         }
         return {inside, outside};
     }
-
-    testsupport::WorkingFolder folder{scenetest::SceneDataFolder()};
-    testsupport::GoldenImage golden{std::string(ZUVO_TEST_DATA_DIR) + "/golden", ZUVO_BUILD_DIR};
-    std::unique_ptr<GoldenApp> app;
-    std::unique_ptr<Graphics> graphics;
-    std::unique_ptr<ZuvoScene> scene;
 };
 
 TEST_F(ParticleGoldenTest, ABuiltInEmitterOneSecondIntoItsFlight)
@@ -141,7 +77,7 @@ TEST_F(ParticleGoldenTest, ABuiltInEmitterOneSecondIntoItsFlight)
     ASSERT_EQ(effect->GetLiveCount(), 39);
 
     scene->Draw(graphics.get());
-    const testsupport::Frame frame = testsupport::GoldenImage::readGameArea(*app->window());
+    const testsupport::Frame frame = ReadFrame();
     EXPECT_TRUE(golden.matches(frame, "builtin_particles"));
 
     // The oldest particles have flown 50 pixels: none lies beyond that plus half its diagonal.
@@ -180,7 +116,7 @@ curve emissionarc_base = 0:0
     files.write("res/particles/Fountain.ptc", std::string(bytes.begin(), bytes.end()));
 
     FolderPlatform platform(files.str());
-    MP_Device_WRAP device(app.get());
+    MP_Device_WRAP device(App());
     MP_Manager::GetInstance().Initialization(&platform, 1.0f, 0.1f);
     CreateParticleBatch();
     auto* effect = new MagicParticleEffect(scene.get(), u"Fountain");
@@ -193,7 +129,7 @@ curve emissionarc_base = 0:0
     ASSERT_EQ(effect->GetEmitter()->GetParticleCount(), 9);
 
     scene->Draw(graphics.get());
-    const testsupport::Frame frame = testsupport::GoldenImage::readGameArea(*app->window());
+    const testsupport::Frame frame = ReadFrame();
     EXPECT_TRUE(golden.matches(frame, "kit_particles"));
     scene.reset();
     MP_Manager::GetInstance().Destroy();

@@ -4,70 +4,24 @@
 // way to black over all of it. The test also names the pixels that must be what they are and why, so
 // that a wrong golden picture cannot hide a fault.
 
-#include "app/KResource.h"
-#include "app/KResourceArchiveDirect.h"
-#include "app/WidgetManager.h"
-#include "app/ZuvoAppBase.h"
-#include "gfx/FontManager.h"
 #include "gfx/Graphics.h"
-#include "gfx/ImageManager.h"
-#include "gfx/text/KText.h"
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
 #include "objects/Text.h"
-#include "platform/MessageBoxService.h"
-#include "render/Factories.h"
-#include "render/KBatch.h"
-#include "render/gl/KWindowGL.h"
-#include "resources/ResourceManager.h"
 #include "scene/ShadowSceneWidget.h"
 #include "scene/ZuvoScene.h"
-#include "tests/support/GoldenImage.h"
-#include "tests/support/PrivateDisplay.h"
-#include "tests/support/WorkingFolder.h"
+#include "tests/support/GoldenScene.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Zuvo;
+using testsupport::PixelNear;
+using testsupport::Rgb;
 
 namespace {
-
-constexpr int kWidth = 320;
-constexpr int kHeight = 240;
-
-// The application as start-up leaves it: an OpenGL window, the caches, the resource manager with the
-// scene tests' manifest, and the widget manager the fade overlay joins.
-class GoldenApp : public ZuvoAppBase {
-public:
-    GoldenApp()
-    {
-        window_.reset(createKWindow(kRendererOpenGL));
-        SetSize(kWidth, kHeight);
-        imageManager_ = new ImageManager();
-        fontManager_ = new FontManager();
-        resources_ = std::make_unique<ResourceManager>();
-        resourceManager_ = resources_.get();
-        widgetManager_ = std::make_unique<WidgetManager>(this);
-        widgetManager_->SetRects(Rect{0, 0, kWidth, kHeight}, Rect{0, 0, kWidth, kHeight});
-    }
-    ~GoldenApp() override
-    {
-        resourceManager_ = nullptr;
-        resources_.reset();
-    }
-    KWindowGL* window() { return static_cast<KWindowGL*>(window_.get()); }
-
-private:
-    std::unique_ptr<ResourceManager> resources_;
-};
-
-// A pixel as read back: red in the low byte.
-constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b)
-{
-    return 0xFF000000u | b << 16 | g << 8 | r;
-}
 
 // A channel under the overlay: black at alpha 63 leaves 192 of every 255.
 constexpr uint32_t Dimmed(uint32_t channel)
@@ -75,50 +29,21 @@ constexpr uint32_t Dimmed(uint32_t channel)
     return channel * (255 - 63) / 255;
 }
 
-class SceneGoldenTest : public testing::Test {
+class SceneGoldenTest : public testsupport::GoldenSceneFixture {
 protected:
-    void SetUp() override
-    {
-        testsupport::UsePrivateDisplay();
-        platform::MessageBoxService::setHeadless(true);
-        KResource::setFileSystemArchive(new KResourceArchiveDirect);
-        // As start-up sets them: wide text, and bitmap glyphs on their own pages with their offsets.
-        KText::setDefaultEncoding(EncodingWide);
-        KText::setGlyphMetrics(true);
-        app = std::make_unique<GoldenApp>();
-        ASSERT_TRUE(app->window()->createGameWindow(kWidth, kHeight, -1, true, "Scene"));
-        app->window()->setMaxFrameRate(-1);
-        app->window()->setWorldView(0, 0, 0, 1, true);
-        ASSERT_TRUE(app->GetResourceManager()->ParseResourcesFile(u"res/scene.xml"));
-        graphics = std::make_unique<Graphics>();
-    }
+    SceneGoldenTest() : GoldenSceneFixture(ZUVO_TEST_DATA_DIR, ZUVO_BUILD_DIR) {}
     void TearDown() override
     {
         overlay.reset();
-        scene.reset();
-        graphics.reset();
-        Graphics::EndCurrentTarget();
-        app.reset();
-        renderdetail::ResetRendererKindForTests();
-        KText::setDefaultEncoding(Encoding8Bit);
-        KText::setGlyphMetrics(false);
+        GoldenSceneFixture::TearDown();
     }
 
-    testsupport::WorkingFolder folder{ZUVO_TEST_DATA_DIR};
-    testsupport::GoldenImage golden{std::string(ZUVO_TEST_DATA_DIR) + "/golden", ZUVO_BUILD_DIR};
-    std::unique_ptr<GoldenApp> app;
-    std::unique_ptr<Graphics> graphics;
-    std::unique_ptr<ZuvoScene> scene;
     std::unique_ptr<ShadowSceneWidget> overlay;
 };
 
 TEST_F(SceneGoldenTest, SpritesAnAnimationATextAndAFadeMakeTheExpectedFrame)
 {
-    scene = std::make_unique<ZuvoScene>(app.get());
-    // One scene unit a pixel.
-    scene->SetSceneReferenceSize(kWidth, kHeight);
-    scene->GetCamera(false).centreX = kWidth / 2.0f;
-    scene->GetCamera(false).centreY = kHeight / 2.0f;
+    MakeScene();
 
     // The arrow (32 x 16: left half red, right half white, a black 4 x 4 corner top left) at twice
     // its size: plain, mirrored left-right, and a quarter turn clockwise.
@@ -152,23 +77,13 @@ TEST_F(SceneGoldenTest, SpritesAnAnimationATextAndAFadeMakeTheExpectedFrame)
 
     scene->Draw(graphics.get());
     overlay->Draw(graphics.get());
-    const testsupport::Frame frame = testsupport::GoldenImage::readGameArea(*app->window());
+    const testsupport::Frame frame = ReadFrame();
     EXPECT_TRUE(golden.matches(frame, "scene_frame"));
 
     const uint32_t red = Rgb(Dimmed(255), 0, 0);
     const uint32_t white = Rgb(Dimmed(255), Dimmed(255), Dimmed(255));
     const uint32_t black = Rgb(0, 0, 0);
-    auto near = [&](int x, int y, uint32_t expected) {
-        const uint32_t got = frame.at(x, y);
-        for (int shift = 0; shift < 24; shift += 8) {
-            const int a = static_cast<int>(got >> shift & 0xFF);
-            const int b = static_cast<int>(expected >> shift & 0xFF);
-            if (std::abs(a - b) > 2)
-                return testing::AssertionFailure() << "(" << x << ", " << y << ") is " << testsupport::DescribePixel(got)
-                                                   << ", not " << testsupport::DescribePixel(expected);
-        }
-        return testing::AssertionSuccess();
-    };
+    auto near = [&](int x, int y, uint32_t expected) { return PixelNear(frame, x, y, expected); };
     // The plain arrow covers 28..92 x 24..56: its black corner, red left half and white right half.
     EXPECT_TRUE(near(30, 26, black)) << "the corner square, at twice its size";
     EXPECT_TRUE(near(45, 50, red));
