@@ -4,6 +4,8 @@
 #include "platform/PathResolver.h"
 #include "platform/UserFolders.h"
 
+#include <string_view>
+
 namespace Zuvo {
 namespace {
 
@@ -149,6 +151,30 @@ std::string RemoveTrailingSlash(const std::string& path)
 std::u16string RemoveTrailingSlashW(const std::u16string& path)
 {
     return removeTrailingSlash(path);
+}
+
+bool PathLeavesItsFolder(const std::u16string& path)
+{
+    if (path.empty())
+        return false;
+    if (path[0] == u'/' || path[0] == u'\\' || (path.size() > 1 && path[1] == u':'))
+        return true;
+    int depth = 0;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find_first_of(u"/\\", start);
+        if (end == std::u16string::npos)
+            end = path.size();
+        std::u16string_view part(path.data() + start, end - start);
+        if (part == u"..") {
+            if (--depth < 0)
+                return true;
+        } else if (!part.empty() && part != u".") {
+            ++depth;
+        }
+        start = end + 1;
+    }
+    return false;
 }
 
 namespace foldersdetail {

@@ -38,6 +38,9 @@ std::u16string GetFileExtensionW(const std::u16string& path);
 // The path without one final separator.
 std::string RemoveTrailingSlash(const std::string& path);
 std::u16string RemoveTrailingSlashW(const std::u16string& path);
+// Whether a relative path from data reaches outside the folder it is taken in: an absolute path, a
+// drive letter, or a ".." that climbs above its start.
+bool PathLeavesItsFolder(const std::u16string& path);
 
 namespace foldersdetail {
 // Forgets the per-user folder so that the next call computes it again (for tests).

@@ -103,32 +103,6 @@ void replaceFirst(std::u16string& text, std::u16string_view placeholder, const s
         text.replace(at, placeholder.size(), value);
 }
 
-// A path from a manifest must name something below the program folder, the working directory:
-// not absolute, not on another drive, and no ".." that climbs above where it starts.
-bool leavesProgramFolder(const std::u16string& path)
-{
-    if (path.empty())
-        return false;
-    if (path[0] == u'/' || path[0] == u'\\' || (path.size() > 1 && path[1] == u':'))
-        return true;
-    int depth = 0;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find_first_of(u"/\\", start);
-        if (end == std::u16string::npos)
-            end = path.size();
-        std::u16string_view part(path.data() + start, end - start);
-        if (part == u"..") {
-            if (--depth < 0)
-                return true;
-        } else if (!part.empty() && part != u".") {
-            ++depth;
-        }
-        start = end + 1;
-    }
-    return false;
-}
-
 // The scale factor of "scalex" or "scaley" against the image's size in pixels: "50%", "64px" or a
 // plain number. False for anything that does not give a positive, finite factor.
 bool readScale(const std::u16string& text, int imageSize, float& scale)
@@ -238,7 +212,7 @@ void ResourceManager::ShowErrorBox() const
 
 bool ResourceManager::CheckPathInside(const char16_t* function, const std::u16string& path)
 {
-    if (!leavesProgramFolder(path))
+    if (!PathLeavesItsFolder(path))
         return true;
     return Fail(u"Zuvo::ResourceManager::" + std::u16string(function) +
                 u" : ERROR : Path leaves the program folder: " + path);
