@@ -1,7 +1,7 @@
 #include "objects/KModel.h"
 
 #include "app/Log.h"
-#include "render/Factories.h"
+#include "gfx/RenderObjects.h"
 #include "render/KBatch.h"
 #include "render/KGraphic.h"
 #include "render/KWindow.h"
@@ -67,7 +67,7 @@ void KModel::Build(int vertexCount, const std::vector<std::vector<KVector3>>& fr
     materials_.push_back(material);
     KModelMaterial& own = materials_.back();
     if (!own.texture) {
-        own.texture = createKGraphic();
+        own.texture = Zuvo::MakePicture();
         own.ownsTexture = own.texture != nullptr;
         if (own.texture)
             own.texture->setTextureQuality(true);
@@ -209,7 +209,7 @@ bool KModel::FillVertexBuffer()
     bufferTried_ = true;
     bufferFilled_ = false;
     if (!vertexBuffer_)
-        vertexBuffer_.reset(createKBatch());
+        vertexBuffer_.reset(Zuvo::MakeBatch());
     const long long perFrame = static_cast<long long>(faces_.size()) * kCorners;
     const long long total = perFrame * static_cast<long long>(frames_.size());
     if (!vertexBuffer_ || total > INT_MAX ||
