@@ -6,12 +6,12 @@
 #include "objects/DreamImageManager.h"
 #include "platform/MessageBoxService.h"
 #include "tests/gfx/RecordingRenderer.h"
+#include "tests/objects/VertexAnimationTestFiles.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WorkingFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 using Zuvo::DreamImageManager;
@@ -30,14 +30,7 @@ protected:
     // A picture of the width, so that a test can tell pictures apart.
     void ShipPicture(const std::string& relative, int width)
     {
-        KImage image;
-        image.setPixels(width, 1, true, KImage::allocatePixels(width, 1));
-        std::fill_n(image.pixels, width, KImage::pixel(1, 2, 3, 255));
-        unsigned char* data = nullptr;
-        size_t size = 0;
-        ASSERT_TRUE(KImage::encode(K_IMAGE_PNG, &data, &size, image));
-        root.write(relative, std::string(reinterpret_cast<char*>(data), size));
-        std::free(data);
+        vaotest::WritePicture(root, relative, width, 1, KImage::pixel(1, 2, 3, 255));
     }
 
     testsupport::TempDir root;

@@ -9,6 +9,7 @@
 #include "objects/VertexAnimationManager.h"
 #include "platform/MessageBoxService.h"
 #include "tests/gfx/RecordingRenderer.h"
+#include "tests/objects/VertexAnimationTestFiles.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WorkingFolder.h"
@@ -16,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,7 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kFixtures = fs::path(ZUVO_TEST_DATA_DIR) / "vao";
 
 class VertexAnimationManagerTest : public testing::Test {
 protected:
@@ -44,23 +43,8 @@ protected:
     }
 
     // A fixture file of tests/objects/data/vao copied into the program folder.
-    void Ship(const std::string& fixture, const std::string& relative)
-    {
-        fs::create_directories((root.path() / relative).parent_path());
-        fs::copy_file(kFixtures / fixture, root.path() / relative, fs::copy_options::overwrite_existing);
-    }
-
-    void ShipPicture(const std::string& relative)
-    {
-        KImage image;
-        image.setPixels(2, 2, true, KImage::allocatePixels(2, 2));
-        std::fill_n(image.pixels, 4, KImage::pixel(9, 8, 7, 255));
-        unsigned char* data = nullptr;
-        size_t size = 0;
-        ASSERT_TRUE(KImage::encode(K_IMAGE_PNG, &data, &size, image));
-        root.write(relative, std::string(reinterpret_cast<char*>(data), size));
-        std::free(data);
-    }
+    void Ship(const std::string& fixture, const std::string& relative) { vaotest::CopyFixture(root, fixture, relative); }
+    void ShipPicture(const std::string& relative) { vaotest::WritePicture(root, relative, 2, 2, KImage::pixel(9, 8, 7, 255)); }
 
     // The shipped animations: a door with markers and a cloth, their textures, a folder that is
     // no group, and files that are no animations.
@@ -233,7 +217,7 @@ TEST_F(VertexAnimationManagerTest, TheCompilePassRebuildsMissingAndOutdatedFiles
     fs::last_write_time(root.path() / "Res/VertexAnimation/Common/stale.vao", now - std::chrono::hours(1));
     fs::last_write_time(root.path() / "Res/VertexAnimation/Common/current.vao", now + std::chrono::hours(1));
     const auto size = [&](const char* relative) { return fs::exists(root.path() / relative) ? fs::file_size(root.path() / relative) : 0; };
-    const uintmax_t compiledPlain = fs::file_size(kFixtures / "plain.vao");
+    const uintmax_t compiledPlain = fs::file_size(vaotest::FixtureFolder() / "plain.vao");
 
     {
         VertexAnimationManager manager;
