@@ -227,7 +227,7 @@ bool KModel::FillVertexBuffer()
                 const KVector3& normal = frame.cornerNormals[j * kCorners + c];
                 const auto index = static_cast<int>(static_cast<long long>(f) * perFrame + static_cast<long long>(j * kCorners + c));
                 vertexBuffer_->setStaticVertex(index, position.x, position.y, position.z, normal.x, normal.y, normal.z,
-                                               face.uv[2 * c], face.uv[2 * c + 1]);
+                                               face.uv[2 * c] * textureScaleU_, face.uv[2 * c + 1] * textureScaleV_);
             }
         }
     }
@@ -243,6 +243,12 @@ bool KModel::VertexBufferReady()
     if (vertexBuffer_->wasBufferLost())
         return FillVertexBuffer();
     return bufferFilled_;
+}
+
+void KModel::SetTextureCoordinateScale(float u, float v)
+{
+    textureScaleU_ = u;
+    textureScaleV_ = v;
 }
 
 int KModel::FrameIndex(float frame) const

@@ -45,6 +45,10 @@ public:
                const KModelMaterial& material);
     // Draws the frame (truncated, kept within the frames) with each material's own picture.
     virtual void Draw(KWindow* window, float frame);
+    // The share of its texture that the picture drawn with the model fills (a picture smaller than
+    // its texture's power-of-two size fills the top-left part): texture coordinates are scaled by it
+    // when the vertex buffer is filled. 1 x 1 unless set before Build.
+    void SetTextureCoordinateScale(float u, float v);
 
     int GetFrameCount() const { return static_cast<int>(frames_.size()); }
     int GetVertexCount() const { return vertexCount_; }
@@ -87,6 +91,8 @@ private:
     bool VertexBufferReady();
 
     int vertexCount_ = 0;
+    float textureScaleU_ = 1.0f;
+    float textureScaleV_ = 1.0f;
     std::vector<Frame> frames_;
     std::vector<KModelFace> faces_;
     std::vector<KModelMaterial> materials_;

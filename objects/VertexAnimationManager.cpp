@@ -3,6 +3,7 @@
 #include "app/Folders.h"
 #include "app/KMiscTools.h"
 #include "app/TextTools.h"
+#include "gfx/ZuvoImage.h"
 #include "objects/DreamImageManager.h"
 #include "objects/FileWriteTime.h"
 #include "objects/TitleProgress.h"
@@ -11,6 +12,7 @@
 #include "objects/VertexAnimationReader.h"
 #include "platform/FileSystem.h"
 #include "platform/PathResolver.h"
+#include "render/KGraphic.h"
 
 #include <algorithm>
 
@@ -266,12 +268,6 @@ void VertexAnimationManager::LoadAnimation(VertexAnimationEntry& entry, const st
     entry.loaded = true;
     if (!read)
         return;
-    KModelMaterial material;
-    material.red = material.green = material.blue = 1.0f;
-    material.blended = true;
-    entry.model = std::make_unique<KModel_ext>();
-    entry.model->Build(data.verticesPerFrame, data.frames, data.faces, material);
-    entry.model->SetAlphas(data.alphas.data(), static_cast<int>(data.alphas.size()));
     entry.trackCount = data.trackCount;
     entry.tracks = TracksByTrack(data);
     entry.fps = data.fps;
@@ -281,7 +277,19 @@ void VertexAnimationManager::LoadAnimation(VertexAnimationEntry& entry, const st
     entry.sizeX = data.sizeX;
     entry.sizeY = data.sizeY;
     entry.textureName = data.textureName;
+    // The texture comes before the mesh: the vertex buffer's texture coordinates depend on how much
+    // of its texture the picture fills.
     entry.texture = DreamImageManager::GetImage(TexturePath(entry));
+    KModelMaterial material;
+    material.red = material.green = material.blue = 1.0f;
+    material.blended = true;
+    entry.model = std::make_unique<KModel_ext>();
+    if (KGraphic* picture = entry.texture ? entry.texture->GetTexture() : nullptr; picture && picture->getTextureWidth() > 0.0f &&
+                                                                                     picture->getTextureHeight() > 0.0f)
+        entry.model->SetTextureCoordinateScale(picture->getWidth() / picture->getTextureWidth(),
+                                               picture->getHeight() / picture->getTextureHeight());
+    entry.model->Build(data.verticesPerFrame, data.frames, data.faces, material);
+    entry.model->SetAlphas(data.alphas.data(), static_cast<int>(data.alphas.size()));
 }
 
 void VertexAnimationManager::UnloadAnimation(VertexAnimationEntry& entry)
