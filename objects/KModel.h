@@ -45,9 +45,10 @@ public:
                const KModelMaterial& material);
     // Draws the frame (truncated, kept within the frames) with each material's own picture.
     virtual void Draw(KWindow* window, float frame);
-    // The share of its texture that the picture drawn with the model fills (a picture smaller than
-    // its texture's power-of-two size fills the top-left part): texture coordinates are scaled by it
-    // when the vertex buffer is filled. 1 x 1 unless set before Build.
+    // What the picture drawn with the model spans in its texture's coordinates (a picture smaller
+    // than its texture fills the top-left part; a texture may count in texels): face texture
+    // coordinates, 0 to 1 across the picture, are scaled by it when the vertex buffer is filled.
+    // 1 x 1 unless set before Build.
     void SetTextureCoordinateScale(float u, float v);
 
     int GetFrameCount() const { return static_cast<int>(frames_.size()); }

@@ -5,9 +5,9 @@
 #include "objects/VertexAnimationData.h"
 #include "objects/VertexAnimationLayout.h"
 #include "objects/VertexAnimationSource.h"
-#include "platform/AtomicFile.h"
 #include "platform/PathResolver.h"
 
+#include <cstdio>
 #include <vector>
 
 namespace Zuvo {
@@ -132,12 +132,14 @@ void CompileVertexAnimation(const std::u16string& base)
         WriteHeader(out, data, data.faceCount, data.verticesPerFrame, textureName);
         WriteGeometry(out, data, 0);
     }
-    platform::AtomicFile file(platform::PathFromWide(base + u".vao"));
-    if (!file.stage(out.bytes().data(), out.bytes().size())) {
+    // Opened only now: a source that does not compile leaves the compiled file as it was.
+    FILE* file = platform::OpenFile(platform::PathFromWide(base + u".vao"), "wb");
+    if (!file) {
         KMiscTools::messageBox(kErrorCaption, ("Cant open filename to parse: " + narrowBase + ".xml").c_str());
         return;
     }
-    if (!file.commit())
+    const bool written = std::fwrite(out.bytes().data(), 1, out.bytes().size(), file) == out.bytes().size();
+    if (std::fclose(file) != 0 || !written)
         KMiscTools::messageBox(kErrorCaption, ("Cant save compiled bin file: " + narrowBase + ".vao").c_str());
 }
 

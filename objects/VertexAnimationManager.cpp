@@ -277,17 +277,17 @@ void VertexAnimationManager::LoadAnimation(VertexAnimationEntry& entry, const st
     entry.sizeX = data.sizeX;
     entry.sizeY = data.sizeY;
     entry.textureName = data.textureName;
-    // The texture comes before the mesh: the vertex buffer's texture coordinates depend on how much
-    // of its texture the picture fills.
+    // The texture comes before the mesh: the vertex buffer's texture coordinates are those of the
+    // texture, which may be larger than the picture, or count in texels.
     entry.texture = DreamImageManager::GetImage(TexturePath(entry));
     KModelMaterial material;
     material.red = material.green = material.blue = 1.0f;
     material.blended = true;
     entry.model = std::make_unique<KModel_ext>();
-    if (KGraphic* picture = entry.texture ? entry.texture->GetTexture() : nullptr; picture && picture->getTextureWidth() > 0.0f &&
-                                                                                     picture->getTextureHeight() > 0.0f)
-        entry.model->SetTextureCoordinateScale(picture->getWidth() / picture->getTextureWidth(),
-                                               picture->getHeight() / picture->getTextureHeight());
+    if (KGraphic* picture = entry.texture ? entry.texture->GetTexture() : nullptr;
+        picture && picture->getTextureScaleU() > 0.0f && picture->getTextureScaleV() > 0.0f)
+        entry.model->SetTextureCoordinateScale(picture->getWidth() / picture->getTextureScaleU(),
+                                               picture->getHeight() / picture->getTextureScaleV());
     entry.model->Build(data.verticesPerFrame, data.frames, data.faces, material);
     entry.model->SetAlphas(data.alphas.data(), static_cast<int>(data.alphas.size()));
 }

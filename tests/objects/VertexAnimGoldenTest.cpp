@@ -90,16 +90,22 @@ std::string WavingCloth()
     return text + "</animation>\n";
 }
 
-// A 32 x 32 texture in quadrants: red top left, green top right, blue bottom left, white bottom
-// right.
+// A 64 x 32 texture in quadrants: red top left, green top right, blue bottom left, white bottom
+// right. Its sides differ, so the OpenGL back end keeps it in a texture counted in texels and the
+// Direct3D back ends in one of their own size or larger.
 void WriteQuadrants(const testsupport::TempDir& dir, const std::string& relative)
 {
+    constexpr int kTextureWidth = 64;
+    constexpr int kTextureHeight = 32;
     KImage image;
-    image.setPixels(32, 32, true, KImage::allocatePixels(32, 32));
-    for (int py = 0; py < 32; ++py)
-        for (int px = 0; px < 32; ++px)
-            image.pixels[py * 32 + px] = py < 16 ? (px < 16 ? KImage::pixel(255, 0, 0, 255) : KImage::pixel(0, 255, 0, 255))
-                                                 : (px < 16 ? KImage::pixel(0, 0, 255, 255) : KImage::pixel(255, 255, 255, 255));
+    image.setPixels(kTextureWidth, kTextureHeight, true, KImage::allocatePixels(kTextureWidth, kTextureHeight));
+    for (int py = 0; py < kTextureHeight; ++py)
+        for (int px = 0; px < kTextureWidth; ++px) {
+            const bool top = py < kTextureHeight / 2;
+            const bool left = px < kTextureWidth / 2;
+            image.pixels[py * kTextureWidth + px] = top ? (left ? KImage::pixel(255, 0, 0, 255) : KImage::pixel(0, 255, 0, 255))
+                                                        : (left ? KImage::pixel(0, 0, 255, 255) : KImage::pixel(255, 255, 255, 255));
+        }
     unsigned char* data = nullptr;
     size_t size = 0;
     ASSERT_TRUE(KImage::encode(K_IMAGE_PNG, &data, &size, image));
@@ -169,8 +175,8 @@ protected:
         turned->SetMirror(true, false);
         turned->SetRotation(30);
         turned->SetColor(255, 160, 160, 160);
-        VertexAnimObj* clipped = AddCloth(80, 92, 80, 40);
-        clipped->SetClipRect(80, 92, 40, 20);
+        VertexAnimObj* clipped = AddCloth(56, 92, 80, 40);
+        clipped->SetClipRect(56, 92, 40, 20);
         scene->FlushQueues();
         for (int i = 0; i < 35; ++i)
             scene->Update();
@@ -182,7 +188,7 @@ protected:
         g->SetViewportFlag(false);
         g->SetColor(Color{255, 255, 0, 255});
         g->FillRect(2, 2, 8, 8);
-        g->DrawImage(manager->GetAnimation(u"wave")->texture, 124, 84);
+        g->DrawImage(manager->GetAnimation(u"wave")->texture, 92, 86);
     }
 
     void ClearScreenToGrey()
@@ -205,13 +211,13 @@ protected:
                                                         {20, 25, Rgb(219, 12, 12)},
                                                         {60, 52, Rgb(219, 219, 219)},
                                                         {147, 30, Rgb(161, 31, 31)},
-                                                        {70, 86, Rgb(219, 12, 12)},
-                                                        {90, 85, Rgb(12, 219, 12)},
-                                                        {70, 100, Rgb(12, 12, 219)},
-                                                        {50, 90, Rgb(64, 64, 64)},
+                                                        {46, 86, Rgb(219, 12, 12)},
+                                                        {66, 85, Rgb(12, 219, 12)},
+                                                        {46, 100, Rgb(12, 12, 219)},
+                                                        {26, 90, Rgb(64, 64, 64)},
                                                         {5, 5, Rgb(255, 255, 0)},
-                                                        {128, 88, Rgb(255, 0, 0)},
-                                                        {150, 110, Rgb(255, 255, 255)},
+                                                        {100, 90, Rgb(255, 0, 0)},
+                                                        {150, 112, Rgb(255, 255, 255)},
                                                     }))
             << GetParam().name;
         for (const auto& box : platform::MessageBoxService::recorded())
