@@ -345,6 +345,16 @@ TEST_F(VertexAnimationFileTest, ReadingAMissingFileShowsABoxAndADamagedOneLeaves
                               " is damaged (shorter than its header), not read."),
               std::string::npos)
         << log.text();
+
+    // A file larger than any animation is not even read; its length alone refuses it.
+    const fs::path huge = dir.write("huge.vao", "");
+    fs::resize_file(huge, Zuvo::kMaxVertexAnimationFileBytes + 1);
+    EXPECT_FALSE(Zuvo::ReadVertexAnimation(platform::WideFromPath(huge.string()), data));
+    EXPECT_NE(log.text().find("Zuvo::ReadVertexAnimation: WARNING : " + huge.string() + " is larger than " +
+                              std::to_string(Zuvo::kMaxVertexAnimationFileBytes) + " bytes, not read."),
+              std::string::npos)
+        << log.text();
+    EXPECT_TRUE(Boxes().empty());
 }
 
 } // namespace
