@@ -165,9 +165,10 @@ protected:
         return cloth;
     }
 
-    // Plain on the left; on the right mirrored left-right, turned 30 degrees and tinted at alpha 160;
-    // below, clipped to its middle; 35 steps at a tenth of a frame each make frame 3.5, drawn as
-    // frame 3 at opacity 1 - 3 / 16. Then 2-D drawing: a yellow square and the texture itself.
+    // Plain on the left; on the right mirrored left-right, turned 30 degrees and tinted at alpha 160,
+    // over the texture drawn before; below, clipped to its middle; 35 steps at a tenth of a frame
+    // each make frame 3.5, drawn as frame 3 at opacity 1 - 3 / 16. Then 2-D drawing: a yellow
+    // square and the texture itself.
     void DrawScene(Graphics* g)
     {
         AddCloth(42, 38, 64, 48);
@@ -182,6 +183,8 @@ protected:
             scene->Update();
         ASSERT_NEAR(turned->frame, 3.5f, 1e-4f);
         scene->hasAlpha = true; // the grey beneath stays
+        // A picture drawn first lies beneath the turned cloth, whatever the back end holds back.
+        g->DrawImage(manager->GetAnimation(u"wave")->texture, 100, 20);
         scene->Draw(g);
         // The scene leaves the clip's viewport flag on; an OpenGL target larger than its picture
         // (a power-of-two surface) would then squeeze 2-D drawing into the picture's part.
@@ -200,8 +203,8 @@ protected:
     // The frame against the golden picture and the pixels that must be what they are: frame 3's
     // opacity 13/16 over the grey makes a full channel 219 and an empty one 12. The plain cloth keeps
     // the texture's top up: red top left, white bottom right. The turned one, mirrored, has its red
-    // quadrant right of its centre (118, 38), tinted (255, 160, 160) at alpha 160 of 255: red 161
-    // and the others 31. The clipped one shows its middle only.
+    // quadrant right of its centre (118, 38), tinted (255, 160, 160) at alpha 160 of 255, over the
+    // green of the picture beneath: 51% red over 49% green. The clipped one shows its middle only.
     void ExpectTheGoldenFrame()
     {
         const testsupport::Frame frame = Frame();
@@ -210,7 +213,7 @@ protected:
         EXPECT_TRUE(drawingscenes::PixelsAre(frame, {
                                                         {20, 25, Rgb(219, 12, 12)},
                                                         {60, 52, Rgb(219, 219, 219)},
-                                                        {147, 30, Rgb(161, 31, 31)},
+                                                        {147, 30, Rgb(130, 125, 0)},
                                                         {46, 86, Rgb(219, 12, 12)},
                                                         {66, 85, Rgb(12, 219, 12)},
                                                         {46, 100, Rgb(12, 12, 219)},
