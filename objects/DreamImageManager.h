@@ -1,25 +1,42 @@
 #pragma once
-// The counted table of pictures loaded from files by path, which vertex-animation textures and
-// particle atlases share: the first request loads a picture, each further one counts it, and the
-// last release deletes it. A picture that cannot be loaded is reported once per request and
-// replaced by the default particle picture.
+// The counted table of images loaded from files by path, shared by the particle atlases and the
+// vertex-animation textures: the first get loads, later gets count, the last release deletes. A
+// path that cannot be loaded is reported and stands for the default particle texture.
 
+#include <map>
 #include <string>
 
 namespace Zuvo {
 
+class ZuvoAppBase;
 class ZuvoImage;
 
 class DreamImageManager {
 public:
-    static constexpr char kDefaultImagePath[] = "Res/images/Particles/default_part.png";
+    static constexpr const char* kDefaultTexture = "Res/images/Particles/default_part.png";
 
-    // The picture of the path, its language placeholders "($lg)" and "($l)" filled in; null only
-    // when neither it nor the default picture can be loaded. Main thread only.
-    static ZuvoImage* GetImage(const std::string& path);
-    // Counts one use of the path's picture less (of the default picture when the path fell back to
-    // it) and deletes the picture after its last use; false for a path that holds nothing.
+    // "($lg)" and "($l)" in the path become the language suffixes (empty in this game). Null when
+    // neither the image nor the default texture loads.
+    static ZuvoImage* GetImage(ZuvoAppBase* app, const std::string& path);
+    // False when the path is not held. A path that fell back to the default texture gives back
+    // its reference to the default entry.
     static bool ReleaseImage(const std::string& path);
+    // References held for the path (0 when it is not in the table).
+    static int GetReferenceCount(const std::string& path);
+
+    static std::string languageGroupSuffix;
+    static std::string languageSuffix;
+
+private:
+    struct Entry {
+        int references = 0;
+        ZuvoImage* image = nullptr; // owned
+    };
+
+    static ZuvoImage* Hold(const std::string& path, bool reportMissing);
+    static std::map<std::string, Entry>& Table();
+    // Paths that fell back to the default texture, with their count of references to it.
+    static std::map<std::string, int>& Fallbacks();
 };
 
 } // namespace Zuvo

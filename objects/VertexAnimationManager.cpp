@@ -3,6 +3,7 @@
 #include "app/Folders.h"
 #include "app/KMiscTools.h"
 #include "app/TextTools.h"
+#include "app/ZuvoAppBase.h"
 #include "gfx/ZuvoImage.h"
 #include "objects/DreamImageManager.h"
 #include "objects/FileWriteTime.h"
@@ -279,7 +280,7 @@ void VertexAnimationManager::LoadAnimation(VertexAnimationEntry& entry, const st
     entry.textureName = data.textureName;
     // The texture comes before the mesh: the vertex buffer's texture coordinates are those of the
     // texture, which may be larger than the picture, or count in texels.
-    entry.texture = DreamImageManager::GetImage(TexturePath(entry));
+    entry.texture = DreamImageManager::GetImage(gApp, TexturePath(entry));
     KModelMaterial material;
     material.red = material.green = material.blue = 1.0f;
     material.blended = true;

@@ -1,23 +1,16 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the image decoders and the compiled vertex-animation reader with clang
-# (libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer) into build/fuzz and runs each for a
-# bounded time, seeded with the format's test fixtures. An input that crashes a reader is kept in
-# build/fuzz/crashes/ and fails the script: add it to the format's fixtures as a regression case.
+# Builds the fuzz targets of the image decoders, the particle effect reader and the compiled
+# vertex-animation reader with clang (libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer)
+# into build/fuzz and runs each for a bounded time, seeded with the format's test fixtures. An input
+# that crashes a reader is kept in build/fuzz/crashes/ and fails the script: add it to the format's
+# test data as a regression fixture.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/build-env.sh
 
 seconds=${ZUVO_FUZZ_SECONDS:-20}
 dir=build/fuzz
-codecs=(png jpg tga gif bmp vao)
-
-# Where the fixtures of a format lie.
-seed_folder() {
-  case "$1" in
-    vao) echo tests/objects/data ;;
-    *) echo tests/gfx/data ;;
-  esac
-}
+codecs=(png jpg tga gif bmp ptc vao)
 
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUVO_SANITIZE=ON -DZUVO_FUZZ=ON >/dev/null
 cmake --build "$dir" -j "$ZUVO_JOBS" --target "${codecs[@]/%/_fuzz}"
@@ -28,7 +21,7 @@ for codec in "${codecs[@]}"; do
   seeds=$dir/seeds/$codec
   rm -rf "$seeds"
   mkdir -p "$corpus" "$seeds"
-  find "$(seed_folder "$codec")" -name "*.$codec" -exec cp {} "$seeds/" \;
+  find tests/gfx/data tests/particlekit/data tests/objects/data -name "*.$codec" -exec cp {} "$seeds/" \;
   echo "== fuzz: $codec for ${seconds}s"
   # Output of the decoders (log buffer, libjpeg's warnings) is muted; libFuzzer's reports are not.
   "$dir/tests/${codec}_fuzz" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -close_fd_mask=3 \

@@ -1,87 +1,96 @@
-// The counted picture table shared by vertex-animation textures and particle atlases: counting,
-// the language placeholders, and the default picture in place of a missing one.
+// The counted image table shared by particle atlases and vertex-animation textures, and the
+// reciprocal-square-root table built at start-up.
 
-#include "gfx/KImage.h"
 #include "gfx/ZuvoImage.h"
 #include "objects/DreamImageManager.h"
-#include "platform/MessageBoxService.h"
-#include "tests/gfx/RecordingRenderer.h"
-#include "tests/objects/VertexAnimationTestFiles.h"
+#include "objects/ReciprocalTable.h"
+#include "tests/scene/SceneTestSupport.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/WorkingFolder.h"
 
-#include <gtest/gtest.h>
+#include <bit>
+#include <cmath>
+#include <filesystem>
 
-#include <string>
-
+using scenetest::SceneFixture;
 using Zuvo::DreamImageManager;
 
 namespace {
 
-class DreamImageManagerTest : public testing::Test {
-protected:
-    DreamImageManagerTest()
-    {
-        platform::MessageBoxService::setHeadless(true);
-        platform::MessageBoxService::clearRecorded();
-    }
-    ~DreamImageManagerTest() override { platform::MessageBoxService::clearRecorded(); }
+class DreamImageManagerTest : public SceneFixture {};
 
-    // A picture of the width, so that a test can tell pictures apart.
-    void ShipPicture(const std::string& relative, int width)
-    {
-        vaotest::WritePicture(root, relative, width, 1, KImage::pixel(1, 2, 3, 255));
-    }
-
-    testsupport::TempDir root;
-    testsupport::WorkingFolder folder{root.path()};
-    gfxtest::RecordingRenderer renderer;
-};
-
-TEST_F(DreamImageManagerTest, APictureLivesFromItsFirstRequestToItsLastRelease)
+TEST_F(DreamImageManagerTest, GetsCountAndTheLastReleaseDeletes)
 {
-    ShipPicture("Res/textures/leaf.png", 3);
-    Zuvo::ZuvoImage* first = DreamImageManager::GetImage("Res/textures/leaf.png");
+    Zuvo::ZuvoImage* first = DreamImageManager::GetImage(&app, "res/sheet.png");
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->GetWidth(), 3);
-    EXPECT_EQ(DreamImageManager::GetImage("Res/textures/leaf.png"), first);
-    EXPECT_TRUE(DreamImageManager::ReleaseImage("Res/textures/leaf.png"));
-    EXPECT_TRUE(DreamImageManager::ReleaseImage("Res/textures/leaf.png"));
-    EXPECT_FALSE(DreamImageManager::ReleaseImage("Res/textures/leaf.png")) << "deleted with its last release";
-    EXPECT_FALSE(DreamImageManager::ReleaseImage("Res/textures/never.png"));
-    EXPECT_TRUE(platform::MessageBoxService::recorded().empty());
+    EXPECT_EQ(first->GetWidth(), 48);
+    EXPECT_EQ(DreamImageManager::GetImage(&app, "res/sheet.png"), first);
+    EXPECT_EQ(DreamImageManager::GetReferenceCount("res/sheet.png"), 2);
+    EXPECT_TRUE(DreamImageManager::ReleaseImage("res/sheet.png"));
+    EXPECT_EQ(DreamImageManager::GetReferenceCount("res/sheet.png"), 1);
+    EXPECT_TRUE(DreamImageManager::ReleaseImage("res/sheet.png"));
+    EXPECT_EQ(DreamImageManager::GetReferenceCount("res/sheet.png"), 0);
+    EXPECT_FALSE(DreamImageManager::ReleaseImage("res/sheet.png"));
+    EXPECT_TRUE(Boxes().empty());
 }
 
-TEST_F(DreamImageManagerTest, LanguagePlaceholdersVanishInRequestsAndReleasesAlike)
+TEST_F(DreamImageManagerTest, LanguagePlaceholdersVanish)
 {
-    ShipPicture("Res/textures/sign.png", 4);
-    Zuvo::ZuvoImage* sign = DreamImageManager::GetImage("Res/textures/sign($lg)($l).png");
-    ASSERT_NE(sign, nullptr);
-    EXPECT_EQ(sign->GetWidth(), 4);
-    EXPECT_EQ(DreamImageManager::GetImage("Res/textures/sign.png"), sign);
-    EXPECT_TRUE(DreamImageManager::ReleaseImage("Res/textures/sign($l).png"));
-    EXPECT_TRUE(DreamImageManager::ReleaseImage("Res/textures/sign.png"));
-    EXPECT_FALSE(DreamImageManager::ReleaseImage("Res/textures/sign.png"));
+    ASSERT_NE(DreamImageManager::GetImage(&app, "res/($lg)sheet($l).png"), nullptr);
+    EXPECT_EQ(DreamImageManager::GetReferenceCount("res/sheet.png"), 1);
+    // A release names the path as it is held.
+    EXPECT_FALSE(DreamImageManager::ReleaseImage("res/($lg)sheet($l).png"));
+    EXPECT_TRUE(DreamImageManager::ReleaseImage("res/sheet.png"));
 }
 
-TEST_F(DreamImageManagerTest, AMissingPictureIsReportedAndTheDefaultOneServesInItsPlaceUntilReleased)
+TEST_F(DreamImageManagerTest, AMissingImageIsReportedAndStandsForTheDefaultTexture)
 {
-    Zuvo::ZuvoImage* none = DreamImageManager::GetImage("Res/textures/gone.png");
-    EXPECT_EQ(none, nullptr) << "without the default picture there is nothing to give";
-    ShipPicture(DreamImageManager::kDefaultImagePath, 5);
-    Zuvo::ZuvoImage* fallback = DreamImageManager::GetImage("Res/textures/gone.png");
+    testsupport::TempDir root;
+    std::filesystem::create_directories(root.path() / "Res/images/Particles");
+    std::filesystem::copy_file(scenetest::SceneDataFolder() / "res/arrow.png",
+                               root.path() / "Res/images/Particles/default_part.png");
+    testsupport::WorkingFolder there{root.path()};
+
+    Zuvo::ZuvoImage* fallback = DreamImageManager::GetImage(&app, "nowhere.png");
     ASSERT_NE(fallback, nullptr);
-    EXPECT_EQ(fallback->GetWidth(), 5);
-    EXPECT_EQ(DreamImageManager::GetImage(DreamImageManager::kDefaultImagePath), fallback);
-    const auto boxes = platform::MessageBoxService::recorded();
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[1].caption, "DreamImageManager Error");
-    EXPECT_EQ(boxes[1].text, "Image: Res/textures/gone.png not found!");
-    // The release of the missing path reaches the default picture's count.
-    EXPECT_TRUE(DreamImageManager::ReleaseImage("Res/textures/gone.png"));
-    EXPECT_FALSE(DreamImageManager::ReleaseImage("Res/textures/gone.png"));
-    EXPECT_TRUE(DreamImageManager::ReleaseImage(DreamImageManager::kDefaultImagePath));
-    EXPECT_FALSE(DreamImageManager::ReleaseImage(DreamImageManager::kDefaultImagePath));
+    EXPECT_EQ(fallback->GetWidth(), 32); // the arrow
+    EXPECT_EQ(DreamImageManager::GetImage(&app, "elsewhere.png"), fallback);
+    EXPECT_EQ(DreamImageManager::GetReferenceCount(DreamImageManager::kDefaultTexture), 2);
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"DreamImageManager Error: Image: nowhere.png not found!",
+                                                 "DreamImageManager Error: Image: elsewhere.png not found!"}));
+    // Releasing by the asked path gives the reference back to the default entry.
+    EXPECT_TRUE(DreamImageManager::ReleaseImage("nowhere.png"));
+    EXPECT_EQ(DreamImageManager::GetReferenceCount(DreamImageManager::kDefaultTexture), 1);
+    EXPECT_FALSE(DreamImageManager::ReleaseImage("nowhere.png"));
+    EXPECT_TRUE(DreamImageManager::ReleaseImage("elsewhere.png"));
+    EXPECT_EQ(DreamImageManager::GetReferenceCount(DreamImageManager::kDefaultTexture), 0);
+
+    // Without the default texture there is nothing to stand in.
+    std::filesystem::remove(root.path() / "Res/images/Particles/default_part.png");
+    EXPECT_EQ(DreamImageManager::GetImage(&app, "nowhere.png"), nullptr);
+    EXPECT_FALSE(DreamImageManager::ReleaseImage("nowhere.png"));
+}
+
+// How the table is read: the low exponent bit and the top eight mantissa bits of x pick the entry,
+// which gives the mantissa of 1 / sqrt(x); the exponent comes from x's exponent.
+float FastReciprocalSqrt(float x)
+{
+    const uint32_t bits = std::bit_cast<uint32_t>(x);
+    const uint32_t exponent = bits >> 23;
+    const uint32_t entry = Zuvo::GetReciprocalTable()[(bits >> 15) & 0x1FF];
+    return std::bit_cast<float>(((190 - (exponent + 1) / 2) << 23) | entry);
+}
+
+TEST(ReciprocalTableTest, GivesReciprocalSquareRootsToEightBits)
+{
+    Zuvo::InitReciprocalTable();
+    ASSERT_TRUE(Zuvo::IsReciprocalTableBuilt());
+    EXPECT_EQ(Zuvo::GetReciprocalTable()[256], 0x7F8000u); // 1.0: just under 1 rather than 0
+    for (float x : {1.0f, 0.25f, 0.5f, 2.0f, 3.0f, 10.0f, 0.001f, 12345.6f, 1.999f, 4.0f, 7e-20f}) {
+        const float expected = 1.0f / std::sqrt(x);
+        EXPECT_NEAR(FastReciprocalSqrt(x) / expected, 1.0f, 0.005f) << "x = " << x;
+    }
+    Zuvo::InitReciprocalTable(); // once built, left alone
+    EXPECT_EQ(Zuvo::GetReciprocalTable()[256], 0x7F8000u);
 }
 
 } // namespace

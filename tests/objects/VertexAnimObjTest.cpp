@@ -4,13 +4,19 @@
 // asks of the window, and the light map's flicker.
 
 #include "app/CrtRandom.h"
+#include "objects/MP_Device_WRAP.h"
 #include "objects/MagicParticleEffect.h"
 #include "objects/VertexAnimObj.h"
 #include "objects/VertexAnimObjLightMap.h"
 #include "objects/VertexAnimObjListener.h"
 #include "objects/VertexAnimationManager.h"
+#include "particlekit/MP_Emitter.h"
+#include "particlekit/MP_Manager.h"
+#include "particlekit/MagicApi.h"
 #include "platform/Clock.h"
+#include "tests/objects/FolderPlatform.h"
 #include "tests/objects/VertexAnimationTestFiles.h"
+#include "tests/particlekit/PtcTestSupport.h"
 #include "tests/scene/SceneTestSupport.h"
 
 #include <cctype>
@@ -267,9 +273,6 @@ TEST_F(VertexAnimObjTest, MarkersSwitchOnWhereTheirIdAppearsAndCarryTheirAttache
     VertexAnimObj::Marker* b = object->AddMarker(-101, carried);
     a->SetId("a");
     b->SetId("b");
-    auto effect = std::make_unique<Zuvo::MagicParticleEffect>(scene.get(), u"sparks");
-    effect->Stop(true);
-    b->effect = effect.get();
     scene->FlushQueues();
     EXPECT_EQ(b->width, VertexAnimObj::Marker::kSize);
     EXPECT_FALSE(a->IsOn());
@@ -284,7 +287,6 @@ TEST_F(VertexAnimObjTest, MarkersSwitchOnWhereTheirIdAppearsAndCarryTheirAttache
     EXPECT_EQ(Events(), (Journal{"OnMarkerActivated(-101,10)", "Enter(a,-101,10)", "OnMarkerActivated(-101,10)",
                                "Enter(b,-101,10)"}));
     EXPECT_TRUE(a->IsOn() && b->IsOn());
-    EXPECT_EQ(effect->GetState(), Zuvo::MagicParticleEffect::kRunning);
     // Track points have y upwards: (10, 20) from the object's centre (100, 100).
     EXPECT_EQ((Zuvo::FPoint{b->x, b->y}), (Zuvo::FPoint{110, 80}));
     EXPECT_EQ((Zuvo::FPoint{carried->x, carried->y}), (Zuvo::FPoint{110, 80}));
@@ -358,6 +360,43 @@ TEST_F(VertexAnimObjTest, MarkersAndTheirObjectForgetEachOtherWhenEitherGoes)
     Ticks(2);
 }
 
+
+// Markers with particle effects: the particle kit over a folder holding one small effect.
+class VertexAnimObjEffectTest : public VertexAnimObjTest {
+protected:
+    VertexAnimObjEffectTest()
+    {
+        MP_Manager::GetInstance().Initialization(&platform, 1.0f, 0.1f);
+        files.write("res/particles/Small.ptc", ptctest::Bytes(ptctest::SmallEmitter()));
+    }
+    ~VertexAnimObjEffectTest() override
+    {
+        scene.reset();
+        MP_Manager::GetInstance().Destroy();
+        MP_Manager::GetInstance().Initialization(nullptr, 1.0f, 0.1f);
+    }
+
+    FolderPlatform platform{files.str()};
+    MP_Device_WRAP device{&app};
+};
+
+TEST_F(VertexAnimObjEffectTest, AMarkersEffectRunsWhileTheMarkerIsOnAndStopsAtOnceWhenItGoesOff)
+{
+    HookedAnimation* object = Make(u"");
+    VertexAnimObj::Marker* marker = object->AddMarker(-101, nullptr);
+    auto* effect = new Zuvo::MagicParticleEffect(scene.get(), u"Small");
+    effect->AddToScene(0);
+    scene->FlushQueues();
+    ASSERT_NE(effect->GetEmitter(), nullptr);
+    effect->Stop(true);
+    marker->effect = effect;
+    object->PlayAnimation(u"change", 0.0f);
+    Ticks(1); // -101 switches on
+    EXPECT_EQ(effect->GetEmitter()->GetState(), MAGIC_STATE_UPDATE);
+    Ticks(2); // -101 switches off as -102 comes
+    EXPECT_FALSE(marker->IsOn());
+    EXPECT_EQ(effect->GetEmitter()->GetState(), MAGIC_STATE_STOP) << "stopped at once, not interrupted";
+}
 
 // ---- Drawing ----
 

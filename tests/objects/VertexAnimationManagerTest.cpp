@@ -173,7 +173,7 @@ TEST_F(VertexAnimationManagerTest, ASceneGroupComesAndGoesWithItsTexturesAndName
     EXPECT_EQ(manager.GetAnimation(u"FLAG")->fps, 10) << "the first registration stayed";
     const std::string texture = "Res/Scenes/Hall/VAO/textures/cloth.png";
     // The table holds the texture once for the animation; a request of its own makes it twice.
-    EXPECT_EQ(Zuvo::DreamImageManager::GetImage(texture), manager.GetAnimation(u"flag")->texture);
+    EXPECT_EQ(Zuvo::DreamImageManager::GetImage(nullptr, texture), manager.GetAnimation(u"flag")->texture);
 
     platform::MessageBoxService::clearRecorded();
     manager.ReleaseGroup(u"SceneVao");
