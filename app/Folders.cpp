@@ -5,6 +5,8 @@
 #include "platform/PathResolver.h"
 #include "platform/UserFolders.h"
 
+#include <string_view>
+
 namespace Zuvo {
 namespace {
 

@@ -30,7 +30,8 @@ bool StatPath(std::string_view path, FileStatus& status)
     if (!statResolved(ResolvePath(path), info))
         return false;
     status.isFolder = S_ISDIR(info.st_mode);
-    status.modifiedSeconds = info.st_mtime;
+    status.modifiedSeconds = info.st_mtim.tv_sec;
+    status.modifiedNanoseconds = info.st_mtim.tv_nsec;
     status.size = info.st_size;
     return true;
 }

@@ -13,6 +13,7 @@ namespace platform {
 struct FileStatus {
     bool isFolder = false;
     int64_t modifiedSeconds = 0; // since the epoch
+    int64_t modifiedNanoseconds = 0; // within that second
     int64_t size = 0;
 };
 

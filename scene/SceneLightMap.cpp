@@ -1,22 +1,13 @@
 #include "scene/SceneLightMap.h"
 
-#include "app/CrtRandom.h"
-#include "app/Ease.h"
+#include "objects/LightFlicker.h"
 #include "scene/ZuvoScene.h"
 
 namespace Zuvo {
 
 namespace {
 
-constexpr uint8_t kResumeAlpha = 20;
 constexpr float kFirstTimerDelay = 0.1f;
-constexpr float kFlickerFrequency = 40.0f;
-
-// The C runtime's draw scaled to 0..1.
-float UnitRandom()
-{
-    return static_cast<float>(CrtRand()) / static_cast<float>(kCrtRandMax);
-}
 
 } // namespace
 
@@ -24,7 +15,7 @@ SceneLightMap::SceneLightMap(ZuvoScene* owner) : AnimSprite(owner)
 {
     typeName = u"LightMap";
     additive = true;
-    SetColor(color.red, color.green, color.blue, kResumeAlpha);
+    SetColor(color.red, color.green, color.blue, kLightRestingAlpha);
 }
 
 void SceneLightMap::SetFlicker(uint8_t base, uint8_t flicked, float shortest, float extra)
@@ -63,31 +54,14 @@ void SceneLightMap::OnAddedToScene()
         OnTimer(0);
         return;
     }
-    SetColor(color.red, color.green, color.blue, kResumeAlpha);
-    StartPulse(baseAlpha, 0, 0.2f + 0.1f * UnitRandom(), 0.0f);
-    SetTimer(4.0f + 8.0f * UnitRandom(), 0);
+    SetColor(color.red, color.green, color.blue, kLightRestingAlpha);
+    StartLightBreathing(*this, baseAlpha);
 }
 
 void SceneLightMap::OnTimer(int)
 {
-    if (stopped)
-        return;
-    if (fadeMode) {
-        const float seconds = time + RandomFloat(0.0f, tickTime);
-        FadeTo(phase ? flickedAlpha : baseAlpha, seconds, EaseLinear);
-        phase = !phase;
-        SetTimer(seconds, 0);
-        return;
-    }
-    pulsing = false;
-    if (!phase) {
-        StartPulse(0, flickedAlpha, kFlickerFrequency, 0.0f);
-        SetTimer(RandomFloat(0.4f, 0.2f), 0);
-    } else {
-        StartPulse(0, baseAlpha, RandomFloat(0.2f, 0.3f), 0.0f);
-        SetTimer(RandomFloat(4.0f, 12.0f), 0);
-    }
-    phase = !phase;
+    if (!stopped)
+        StepLightFlicker(*this, phase, fadeMode, baseAlpha, flickedAlpha, time, tickTime);
 }
 
 SceneLightMap* AddFlickerLightMap(ZuvoScene* scene, const std::string& imageId, float x, float y, float width,

@@ -31,6 +31,7 @@ declare -A seeds=(
   [ksound]="tests:*.wav tests:*.ogg"
   [kvideo]="tests:*.ogv tests/audio/data/movies:*.ogg"
   [ptc]="tests/particlekit/data:*.ptc"
+  [vao]="tests/objects/data:*.vao"
   [image_sequence]="tests/objects/data/sequences:*"
 )
 targets=("${!seeds[@]}")

@@ -721,11 +721,21 @@ void KWindowGL::begin3D(bool clearDepth, bool depthWrite, int cullMode)
     appliedClip_.reset();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(depthWrite ? GL_TRUE : GL_FALSE);
+    // A target's rows are stored top first, which turns the projection upside down (setTransform)
+    // and with it the winding of every triangle.
+    const bool counterClockwiseFront = (cullMode == 2) != renderingToTarget_;
     if (cullMode == 0) {
         glDisable(GL_CULL_FACE);
     } else {
         glEnable(GL_CULL_FACE);
-        glFrontFace(cullMode == 2 ? GL_CCW : GL_CW);
+        glFrontFace(counterClockwiseFront ? GL_CCW : GL_CW);
+    }
+    // The 2-D drawing of a target spans the whole surface and clips by the scissor box alone; the
+    // 3-D projection spans the clip, as the Direct3D windows have it.
+    if (renderingToTarget_ && clipActive_) {
+        GLint box[4] = {0, 0, surfaceWidth_, surfaceHeight_};
+        glGetIntegerv(GL_SCISSOR_BOX, box);
+        glViewport(box[0], box[1], box[2], box[3]);
     }
     glClearDepth(1.0);
     if (clearDepth)
@@ -741,7 +751,10 @@ int KWindowGL::setTransform(int kind, const float matrix[16])
     if (kind == 0 || kind == 1) {
         std::memcpy(kind == 0 ? projectionMatrix_ : viewMatrix_, matrix, sizeof(projectionMatrix_));
         glMatrixMode(GL_PROJECTION);
-        glLoadMatrixf(projectionMatrix_);
+        glLoadIdentity();
+        if (renderingToTarget_)
+            glScalef(1.0f, -1.0f, 1.0f);
+        glMultMatrixf(projectionMatrix_);
         glMultMatrixf(viewMatrix_);
         glMatrixMode(GL_MODELVIEW);
     } else if (kind == 2) {

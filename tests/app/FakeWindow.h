@@ -5,6 +5,9 @@
 #include "app/KWindowEvent.h"
 #include "render/KWindow.h"
 
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +27,7 @@ public:
     bool toggleSucceeds = true;
     std::vector<bool> toggleRequests;
     std::vector<float> brightness;
+    std::vector<std::string> titles; // every title set after the window was made
     int flips = 0;
     int worldViewResets = 0;
     bool terminated = false;
@@ -69,7 +73,7 @@ public:
         toggleRequests.push_back(fullScreen);
         return toggleSucceeds;
     }
-    void setTitle(const char*) override {}
+    void setTitle(const char* title) override { titles.push_back(title ? title : ""); }
     void setBrightness(float value) override { brightness.push_back(value); }
     void reservedA(uint32_t) override {}
     void reservedB(uint32_t) override {}
@@ -115,12 +119,31 @@ public:
     void resetWorldView() override {}
     void setWorldMatrix(const float*) override {}
     void setClipRect(bool, float, float, float, float, bool) override {}
-    void begin3D(bool, bool, int) override {}
-    int setTransform(int, const float*) override { return 0; }
-    void enableLighting(float, float, float, float) override {}
-    void setLight(int, const KLight*) override {}
-    void setMaterial(float, float, float, float) override {}
-    void end3D() override {}
+    // The 3-D calls are journalled with their arguments; a matrix as "I" when it is the identity.
+    void begin3D(bool clearDepth, bool depthWrite, int cullMode) override
+    {
+        logf("begin3D %d %d %d", clearDepth, depthWrite, cullMode);
+    }
+    int setTransform(int kind, const float* matrix) override
+    {
+        static constexpr float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+        std::string text = "setTransform " + std::to_string(kind);
+        if (std::equal(matrix, matrix + 16, kIdentity)) {
+            text += " I";
+        } else {
+            char number[32];
+            for (int i = 0; i < 16; ++i) {
+                std::snprintf(number, sizeof number, " %g", matrix[i]);
+                text += number;
+            }
+        }
+        log(text.c_str());
+        return 0;
+    }
+    void enableLighting(float r, float g, float b, float a) override { logf("enableLighting %g,%g,%g,%g", r, g, b, a); }
+    void setLight(int index, const KLight* light) override { logf("setLight %d %s", index, light ? "on" : "off"); }
+    void setMaterial(float r, float g, float b, float a) override { logf("setMaterial %g,%g,%g,%g", r, g, b, a); }
+    void end3D() override { log("end3D"); }
     void processMessages() override
     {
         log("processMessages");
@@ -163,6 +186,15 @@ private:
     {
         if (journal)
             journal->push_back(what);
+    }
+    void logf(const char* format, ...) __attribute__((format(printf, 2, 3)))
+    {
+        char text[256];
+        va_list args;
+        va_start(args, format);
+        std::vsnprintf(text, sizeof text, format, args);
+        va_end(args);
+        log(text);
     }
 };
 

@@ -1,7 +1,8 @@
 // The sample game data that the build writes into its program folder reads back through the
 // program's own readers: manifests and lists through the XML reader, settings through the
-// properties parser, texts through the string table, pictures through KImage, sounds through KSound
-// and the movies through KVideo.
+// properties parser, texts through the string table, pictures through KImage, sounds through KSound,
+// the movies through KVideo, the particle effects through the particle library and the vertex
+// animations through their manager.
 
 #include "app/SplashList.h"
 #include "app/StringManager.h"
@@ -9,17 +10,22 @@
 #include "audio/KSound.h"
 #include "audio/KVideo.h"
 #include "gfx/KImage.h"
+#include "gfx/ZuvoImage.h"
 #include "gfx/text/MultilineLayout.h"
 #include "objects/ImagePlayerData.h"
+#include "objects/VertexAnimationManager.h"
 #include "particlekit/MagicApi.h"
 #include "particlekit/MagicFiles.h"
 #include "platform/Clock.h"
+#include "platform/MessageBoxService.h"
 #include "platform/PathResolver.h"
 #include "resources/XMLParser.h"
 #include "resources/ZuvoProperties.h"
 #include "resources/ZuvoPropertiesParser.h"
 #include "tests/audio/MovieFixtures.h"
+#include "tests/gfx/RecordingRenderer.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WorkingFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -258,6 +264,33 @@ TEST(SampleDataTest, LoopedMovieHasTwoSecondsOfPicturesWithoutSound)
     EXPECT_TRUE(video.isFinished());
     EXPECT_EQ(video.getFramesDecoded(), 50);
     EXPECT_EQ(video.getFramesDropped(), 0);
+}
+
+// The start-up scan finds the shipped group; each animation loads with its mesh and texture, and
+// the door's handle carries its glint marker while the door is nearly shut.
+TEST(SampleDataTest, VertexAnimationsRegisterAndLoadWithTheirTextures)
+{
+    gfxtest::RecordingRenderer renderer;
+    testsupport::WorkingFolder folder{kGame};
+    platform::MessageBoxService::setHeadless(true);
+    Zuvo::VertexAnimationManager manager;
+    manager.LoadAllGroups();
+    ASSERT_EQ(manager.GetGroups().count(u"COMMON"), 1u);
+    EXPECT_EQ(manager.GetGroups().at(u"COMMON").animationCount, 2);
+    for (const char16_t* name : {u"cloth", u"door"}) {
+        const Zuvo::VertexAnimationEntry* entry = manager.GetAnimation(name);
+        ASSERT_NE(entry, nullptr);
+        ASSERT_NE(entry->model, nullptr);
+        EXPECT_GT(entry->model->GetFaceCount(), 0);
+        EXPECT_EQ(entry->model->GetFrameCount(), entry->frameCount);
+        ASSERT_NE(entry->texture, nullptr);
+        EXPECT_EQ(entry->texture->GetWidth(), 128);
+    }
+    const Zuvo::VertexAnimationEntry* door = manager.GetAnimation(u"DOOR");
+    ASSERT_EQ(door->trackCount, 1);
+    EXPECT_EQ(door->tracks[0].front().z, -101.0f);
+    EXPECT_EQ(door->tracks[0].back().z, -1500.0f);
+    EXPECT_TRUE(platform::MessageBoxService::recorded().empty());
 }
 
 } // namespace

@@ -189,6 +189,17 @@ TEST_F(StartupTest, InitRunsInOrderAndLeavesTheGameReadyToRun)
                                     "<Resources id=\"later\"><Image id=\"IMAGE_LATER\" path=\"Res/images/map.png\"/></Resources>\n"
                                     "</ResourceManifest>\n");
     program_.write("Res/Scenes/.svn/entries", "");
+    ship("Res/Scenes/CH1-StreetNew/VAO/flag.xml",
+         "<animation version=\"1.1\" frames_count=\"1\" fps=\"1\" numFaces=\"1\" texture_name=\"flag.png\">"
+         "<texture_coords><coord/><coord/><coord/></texture_coords>"
+         "<frame><vertex/><vertex/><vertex/></frame></animation>\n");
+    // Beside the "Res" folder of the other files, as the game names the folder when it loads groups.
+    ship("res/VertexAnimation/Common/door.vao", "read on first lookup");
+    ship("res/VertexAnimation/.svn/entries", "");
+    Zuvo::VertexAnimationManager::SetCompileSources(true);
+    struct SwitchOff {
+        ~SwitchOff() { Zuvo::VertexAnimationManager::SetCompileSources(false); }
+    } switchOff;
 
     // Pictures load through a renderer.
     gfxtest::RecordingRenderer renderer;
@@ -245,9 +256,19 @@ TEST_F(StartupTest, InitRunsInOrderAndLeavesTheGameReadyToRun)
     EXPECT_TRUE(app.GetResourceManager()->IsGroupLoaded(u"map"));
     EXPECT_FALSE(app.GetResourceManager()->IsGroupLoaded(u"later"));
     EXPECT_TRUE(app.GetResourceManager()->GetLoadedImage(u"IMAGE_MAP"));
+    // The vertex animations: the scene's source was compiled (the development switch is on here),
+    // and the shipped folder became a group whose animation waits for its first lookup.
     ASSERT_NE(app.vertexAnimationManager, nullptr);
-    EXPECT_EQ(app.vertexAnimationManager->GetSourceFolders(),
-              (std::vector<std::u16string>{u"Res/Scenes/CH1-StreetNew/VAO"}));
+    EXPECT_TRUE(std::filesystem::exists(program_.path() / "Res/Scenes/CH1-StreetNew/VAO/FLAG.vao"));
+    EXPECT_TRUE(app.vertexAnimationManager->GetSourceFolders().empty());
+    const auto& groups = app.vertexAnimationManager->GetGroups();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups.begin()->first, u"COMMON");
+    EXPECT_EQ(groups.begin()->second.animationCount, 1);
+    const auto& entries = app.vertexAnimationManager->GetEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries.begin()->first, u"DOOR");
+    EXPECT_FALSE(entries.begin()->second.loaded);
 }
 
 // Start-up makes the managers in the order they depend on each other, reads the line-breaking table

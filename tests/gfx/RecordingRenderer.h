@@ -217,11 +217,15 @@ class RecordingBatch : public KBatch, public RecordingObject {
 public:
     using RecordingObject::RecordingObject;
 
+    // What the next allocations answer, and what the next wasBufferLost answers once.
+    bool allocationSucceeds = true;
+    bool bufferLost = false;
+
     void allocateQuads(int count) override { record("allocateQuads %d", count); }
     bool allocateVertices(int count, int kind) override
     {
         record("allocateVertices %d %d", count, kind);
-        return true;
+        return allocationSucceeds;
     }
     void freeBuffers() override {}
     void beginBatch(KGraphic* picture) override
@@ -259,11 +263,23 @@ public:
                su1, sv1, su2, sv2, su3, sv3, x1, y1, z1, w1, x2, y2, z2, w2, x3, y3, z3, w3, r1, g1, b1, r2, g2, b2,
                r3, g3, b3);
     }
-    void beginStaticUpdate() override {}
-    void setStaticVertex(int, float, float, float, float, float, float, float, float) override {}
-    void endStaticUpdate() override {}
-    void drawStatic(int, int, KGraphic*) override {}
-    bool wasBufferLost() override { return false; }
+    void beginStaticUpdate() override { record("beginStaticUpdate"); }
+    void setStaticVertex(int index, float x, float y, float z, float nx, float ny, float nz, float u, float v) override
+    {
+        record("setStaticVertex %d %g,%g,%g n %g,%g,%g uv %g,%g", index, x, y, z, nx, ny, nz, u, v);
+    }
+    void endStaticUpdate() override { record("endStaticUpdate"); }
+    void drawStatic(int firstVertex, int count, KGraphic* picture) override
+    {
+        auto* recorded = dynamic_cast<RecordingPicture*>(picture);
+        record("drawStatic %d %d %s", firstVertex, count, recorded ? recorded->name().c_str() : "?");
+    }
+    bool wasBufferLost() override
+    {
+        const bool lost = bufferLost;
+        bufferLost = false;
+        return lost;
+    }
 };
 
 // While it lives, every picture and batch the drawing code makes is a recording one.

@@ -19,18 +19,6 @@ protected:
         scene->FlushQueues();
         return light;
     }
-
-    // Runs the scene until the light's pending timer fires (its list changes), at most 20 seconds.
-    int TicksUntilTimer(SceneLightMap* light)
-    {
-        const float due = light->timers.front().due;
-        int ticks = 0;
-        while (!light->timers.empty() && light->timers.front().due == due && ticks < 2000) {
-            scene->Update();
-            ++ticks;
-        }
-        return ticks;
-    }
 };
 
 TEST_F(SceneLightMapTest, ANewLightMapBreathesSlowlyFromTheMomentItIsAdded)

@@ -252,6 +252,19 @@ protected:
             scene->Update();
     }
 
+    // Runs the scene until the object's first pending timer fires (its list changes), at most 20
+    // seconds; how many steps it took.
+    int TicksUntilTimer(const Zuvo::BaseGameObj* object)
+    {
+        const float due = object->timers.front().due;
+        int ticks = 0;
+        while (!object->timers.empty() && object->timers.front().due == due && ticks < 2000) {
+            scene->Update();
+            ++ticks;
+        }
+        return ticks;
+    }
+
     std::vector<std::string> Boxes() const
     {
         std::vector<std::string> out;

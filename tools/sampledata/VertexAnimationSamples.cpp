@@ -1,0 +1,152 @@
+// The shipped vertex animations: a waving cloth and an opening door with a glint marker on its
+// handle, written as sources with labelled textures into the group folder
+// "Res/VertexAnimation/Common/" and compiled there by the game's own compiler.
+
+#include "tools/sampledata/SampleImages.h"
+#include "tools/sampledata/SampleTree.h"
+#include "tools/vaocompile/CompileFolder.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace sampledata {
+namespace {
+
+constexpr char kGroupFolder[] = "Res/VertexAnimation/Common/";
+
+struct Point {
+    float x;
+    float y;
+    float z = 0.0f;
+};
+
+// One triangle corner: its place in each frame and its texture coordinates.
+struct Corner {
+    std::function<Point(int frame)> place;
+    float u;
+    float v;
+};
+
+struct Source {
+    const char* name;
+    int frames;
+    int fps;
+    float centreX, centreY, sizeX, sizeY;
+    const char* texture;
+    std::vector<Corner> corners; // three per face
+    std::function<float(int frame)> alpha;
+};
+
+std::string number(float value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
+
+std::string sourceText(const Source& source)
+{
+    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<animation version=\"1.1\" frames_count=\"" +
+                       std::to_string(source.frames) + "\" fps=\"" + std::to_string(source.fps) + "\" numFaces=\"" +
+                       std::to_string(source.corners.size() / 3) + "\" texture_name=\"" + source.texture + "\">\n";
+    text += "\t<world_center_object xCenter=\"" + number(source.centreX) + "\" yCenter=\"" + number(source.centreY) +
+            "\" sizeX=\"" + number(source.sizeX) + "\" sizeY=\"" + number(source.sizeY) + "\"/>\n\t<texture_coords>\n";
+    for (const Corner& corner : source.corners)
+        text += "\t\t<coord u=\"" + number(corner.u) + "\" v=\"" + number(corner.v) + "\"/>\n";
+    text += "\t</texture_coords>\n";
+    for (int frame = 0; frame < source.frames; ++frame) {
+        text += "\t<frame alpha=\"" + number(source.alpha(frame)) + "\">\n";
+        for (const Corner& corner : source.corners) {
+            const Point p = corner.place(frame);
+            text += "\t\t<vertex x=\"" + number(p.x) + "\" y=\"" + number(p.y) + "\" z=\"" + number(p.z) + "\"/>\n";
+        }
+        text += "\t</frame>\n";
+    }
+    return text + "</animation>\n";
+}
+
+// Each cell of a columns x rows grid as two counter-clockwise triangles (y upwards); place gives a
+// grid point (column, row from the bottom) in a frame.
+void addGrid(std::vector<Corner>& corners, int columns, int rows, const std::function<Point(int, int, int)>& place)
+{
+    const int cell[6][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            for (const auto& offset : cell) {
+                const int c = column + offset[0];
+                const int r = row + offset[1];
+                corners.push_back({[=](int frame) { return place(c, r, frame); }, static_cast<float>(c) / columns,
+                                   1.0f - static_cast<float>(r) / rows});
+            }
+}
+
+// A cloth 192 x 144 hanging from its left edge, a wave running along it once a loop.
+Source wavingCloth()
+{
+    constexpr int kColumns = 8;
+    constexpr int kRows = 6;
+    constexpr int kFrames = 24;
+    constexpr float kCell = 24.0f;
+    Source cloth{"cloth", kFrames, 20, 512, 300, 192, 156, "cloth.png", {}, [](int) { return 1.0f; }};
+    addGrid(cloth.corners, kColumns, kRows, [](int column, int row, int frame) {
+        const float phase = 2.0f * std::numbers::pi_v<float> * static_cast<float>(frame) / kFrames;
+        const float reach = static_cast<float>(column) / kColumns;
+        const float lift = 6.0f * reach * std::sin(0.7f * static_cast<float>(column) - phase);
+        return Point{-96.0f + kCell * static_cast<float>(column), -72.0f + kCell * static_cast<float>(row) + lift};
+    });
+    return cloth;
+}
+
+// A door 80 x 160 opening on its left hinge by 75 degrees; its free edge grows a little as it turns
+// towards the viewer. A marker triangle on the handle holds marker -101 (a glint) while the door is
+// nearly shut, and no marker afterwards.
+Source openingDoor()
+{
+    constexpr int kFrames = 16;
+    constexpr int kGlintFrames = 5;
+    constexpr int kGlintMarker = -101;
+    constexpr int kNoMarker = -1500;
+    const auto angle = [](int frame) {
+        return 75.0f * std::numbers::pi_v<float> / 180.0f * static_cast<float>(frame) / (kFrames - 1);
+    };
+    const auto freeEdge = [angle](int frame) { return -40.0f + 80.0f * std::cos(angle(frame)); };
+    const auto growth = [angle](int frame) { return 1.0f + 0.15f * std::sin(angle(frame)); };
+    Source door{"door", kFrames, 15, 800, 420, 80, 184, "door.png", {}, [](int) { return 1.0f; }};
+    addGrid(door.corners, 1, 1, [=](int column, int row, int frame) {
+        const float height = 80.0f * (column == 0 ? 1.0f : growth(frame));
+        return Point{column == 0 ? -40.0f : freeEdge(frame), row == 0 ? -height : height};
+    });
+    const auto handle = [=](float dx, float dy) {
+        return [=](int frame) {
+            const auto id = static_cast<float>(frame < kGlintFrames ? kGlintMarker : kNoMarker);
+            return Point{freeEdge(frame) - 12.0f * growth(frame) + dx, dy, id};
+        };
+    };
+    door.corners.push_back({handle(0, 0), 0, 0});
+    door.corners.push_back({handle(-2, -2), 0, 0});
+    door.corners.push_back({handle(2, -2), 0, 0});
+    return door;
+}
+
+void writeVertexAnimations(SampleTree& tree)
+{
+    const Source sources[] = {wavingCloth(), openingDoor()};
+    for (const Source& source : sources)
+        tree.writeText(std::string(kGroupFolder) + source.name + ".xml", sourceText(source));
+    writePng(labelledPanel(tree.labels(), 128, 128, kPanelBlue, "Cloth"),
+             tree.at(std::string(kGroupFolder) + "textures/cloth.png"));
+    writePng(labelledPanel(tree.labels(), 128, 256, kPanelBrown, "Door"),
+             tree.at(std::string(kGroupFolder) + "textures/door.png"));
+    std::string problems;
+    if (!vaocompile::CompileFolder(tree.at(kGroupFolder), problems))
+        fail("vertex animations: " + problems);
+}
+
+const SampleTopicRegistration kVertexAnimations(10, "vertex animations", writeVertexAnimations);
+
+} // namespace
+} // namespace sampledata
