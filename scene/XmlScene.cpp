@@ -119,8 +119,7 @@ void XmlScene::BuildDescribedObject(const ObjectDescription& record)
     // Added whatever the factory did: a second addition of the same object changes nothing at the
     // flush.
     AddToRender(object, 0);
-    if (auto previous = objectsById_.find(record.id); previous != objectsById_.end())
-        idsByObject_.erase(previous->second);
+    // A later record with the same id takes the id; the earlier object still knows its id.
     objectsById_[record.id] = object;
     idsByObject_[object] = record.id;
     objects_.push_back(object);
