@@ -16,24 +16,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The title without its apostrophe, which would end the shell's quoting.
-const std::string kWindowNamePattern = "Quintarra: Lumbrisk Collector";
-
-std::string FindWindow()
-{
-    const std::string command = "xdotool search --onlyvisible --name '" + kWindowNamePattern + "' 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return "";
-    char line[64] = {};
-    const bool found = std::fgets(line, sizeof line, pipe) != nullptr;
-    pclose(pipe);
-    std::string id = found ? line : "";
-    while (!id.empty() && (id.back() == '\n' || id.back() == '\r'))
-        id.pop_back();
-    return id;
-}
-
 } // namespace
 
 GameProcess::GameProcess(const std::string& program)
@@ -75,7 +57,7 @@ std::string GameProcess::waitForWindow(std::chrono::milliseconds limit)
 {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end && !hasExited()) {
-        const std::string id = FindWindow();
+        const std::string id = FindGameWindow();
         if (!id.empty())
             return id;
         std::this_thread::sleep_for(20ms);

@@ -65,6 +65,23 @@ bool RunXdotool(const std::string& arguments)
     return std::system(command.c_str()) == 0;
 }
 
+std::string FindGameWindow()
+{
+    UsePrivateDisplay();
+    // The title without its apostrophe, which would end the shell's quoting.
+    const std::string command = "xdotool search --onlyvisible --name 'Quintarra: Lumbrisk Collector' 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return "";
+    char line[64] = {};
+    const bool found = std::fgets(line, sizeof line, pipe) != nullptr;
+    pclose(pipe);
+    std::string id = found ? line : "";
+    while (!id.empty() && (id.back() == '\n' || id.back() == '\r'))
+        id.pop_back();
+    return id;
+}
+
 std::vector<uint32_t> ReadWindowIcon(const std::string& windowName)
 {
     UsePrivateDisplay();

@@ -15,6 +15,10 @@ std::string UsePrivateDisplay();
 // Runs xdotool with the arguments on the display in use; true when it succeeded.
 bool RunXdotool(const std::string& arguments);
 
+// The id of the game's visible window on the display in use, as xdotool names it; empty when there
+// is none.
+std::string FindGameWindow();
+
 // The icon the display server holds for the window of this name, as another program reads it
 // (xprop): width, height, then one alpha << 24 | red << 16 | green << 8 | blue word per pixel, top
 // row first. Empty when the window has no icon or no such window exists.

@@ -53,7 +53,7 @@ std::string writeObjectPicture(SampleTree& tree, const SampleScene& scene, const
         return std::string("    <Image id=\"IMAGE_") + object.id + "\" path=\"" + file + "\" cols=\"" +
                std::to_string(kStripFrames) + "\"/>\n    <Animation id=\"ANIM_" + object.id + "\" imgname=\"IMAGE_" +
                object.id + "\" frames=\"0-" + std::to_string(kStripFrames - 1) + "\" fps=\"" +
-               std::to_string(kStripFps) + "\" looped/>\n";
+               std::to_string(kStripFps) + "\" looped=\"\"/>\n";
     }
     writePng(labelledPanel(tree.labels(), pictureSide(object.width), pictureSide(object.height), object.colour, object.id),
              tree.at(folder + file));
