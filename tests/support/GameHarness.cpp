@@ -32,7 +32,7 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kInputTimeout = std::chrono::seconds(10);
 // Frames a scene change may take, and the fade-in after it.
 constexpr int kMostChangeFrames = 300;
-constexpr int kMostFadeInFrames = 200;
+constexpr int kMostFadeInFrames = 50;
 // A press this close to the last one is moved by kPressNudge pixels so that it stays a single press.
 constexpr int kPairDistance = 6;
 constexpr int kPressNudge = 12;
@@ -179,7 +179,7 @@ bool GameHarness::GoToScene(const std::string& key, std::string& error)
         return false;
     const Zuvo::AnimSprite* fade = CurrentScene()->GetFadeSprite();
     for (int frame = 0; frame < kMostFadeInFrames && fade->color.alpha > 0; ++frame)
-        Frame(kFrameMs);
+        Frame(kWaitFrameMs);
     return true;
 }
 
@@ -308,9 +308,9 @@ bool GameHarness::DragBetween(int fromX, int fromY, int toX, int toY, std::strin
 
 void GameHarness::Advance(double seconds)
 {
-    const long frames = std::lround(seconds * 1000.0 / kFrameMs);
-    for (long i = 0; i < frames; ++i)
-        Frame(kFrameMs);
+    long remaining = std::lround(seconds * 1000.0);
+    for (; remaining > 0; remaining -= kWaitFrameMs)
+        Frame(static_cast<uint32_t>(std::min<long>(remaining, kWaitFrameMs)));
 }
 
 void GameHarness::Frame(uint32_t milliseconds)

@@ -28,8 +28,11 @@ class HarnessApp;
 
 class GameHarness {
 public:
-    // Game time per frame that the harness runs while time moves.
+    // Game time per frame: one fixed step while the harness follows a scene change, four while it
+    // lets time pass (tweens follow the frame time, timers the fixed steps, so both keep their
+    // pace with fewer frames to draw).
     static constexpr uint32_t kFrameMs = 10;
+    static constexpr uint32_t kWaitFrameMs = 40;
 
     // The game starts on the program folder (its data, and the working folder from now on); the
     // random generators take the seed.
@@ -64,7 +67,7 @@ public:
     bool DragBetween(int fromX, int fromY, int toX, int toY, std::string& error);
 
     // ---- Time ----
-    // Runs frames of kFrameMs game time each for the seconds.
+    // Runs frames of kWaitFrameMs game time each for the seconds (a shorter last one when needed).
     void Advance(double seconds);
     // One frame with the given game time.
     void Frame(uint32_t milliseconds);

@@ -26,7 +26,7 @@ const std::vector<Shape>& Shapes()
         {"drag", 3, 4, {}, "drag <object id> to <object id> | drag <object id> by <dx> <dy>"},
         {"use", 3, 3, {{1, "on"}}, "use <inventory item> on <object id>"},
         {"wait", 1, 1, {}, "wait <seconds>"},
-        {"expect", 2, -1, {}, "expect visible|hidden <object id> | expect scene <key> | "
+        {"expect", 1, -1, {}, "expect visible|hidden <object id> | expect scene <key> | "
                               "expect scene-value|global-value <key> <text> | expect message <text> | "
                               "expect no-messages"},
         {"screenshot", 1, 1, {}, "screenshot <name>"},
