@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the image decoders' fuzz targets with clang (libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer) into build/fuzz and runs each for a bounded time, seeded with the
-# codec's test fixtures. An input that crashes a decoder is kept in build/fuzz/crashes/ and fails
-# the script: add it to tests/gfx/data/<codec>/ as a regression fixture.
+# Builds the fuzz targets of the image decoders and of the scene-description reader with clang
+# (libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer) into build/fuzz and runs each for a
+# bounded time, seeded with the codec's test fixtures, respectively the descriptions under
+# tests/fuzz/scene_description/ with the format's words as a dictionary. An input that crashes a
+# target is kept in build/fuzz/crashes/ and fails the script: add it to the seeds as a regression
+# fixture.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/build-env.sh
@@ -12,7 +14,7 @@ dir=build/fuzz
 codecs=(png jpg tga gif bmp)
 
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUVO_SANITIZE=ON -DZUVO_FUZZ=ON >/dev/null
-cmake --build "$dir" -j "$ZUVO_JOBS" --target "${codecs[@]/%/_fuzz}"
+cmake --build "$dir" -j "$ZUVO_JOBS" --target "${codecs[@]/%/_fuzz}" scene_description_fuzz
 
 mkdir -p "$dir/crashes"
 for codec in "${codecs[@]}"; do
@@ -26,3 +28,10 @@ for codec in "${codecs[@]}"; do
   "$dir/tests/${codec}_fuzz" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -close_fd_mask=3 \
     -print_final_stats=1 -artifact_prefix="$dir/crashes/$codec-" "$corpus" "$seeds"
 done
+
+corpus=$dir/corpus/scene_description
+mkdir -p "$corpus"
+echo "== fuzz: scene descriptions for ${seconds}s"
+"$dir/tests/scene_description_fuzz" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -close_fd_mask=3 \
+  -print_final_stats=1 -dict=tests/fuzz/scene_description.dict -artifact_prefix="$dir/crashes/scene_description-" \
+  "$corpus" tests/fuzz/scene_description
