@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the image decoders and of the scene-description reader with clang
-# (libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer) into build/fuzz and runs each for a
-# bounded time, seeded with the codec's test fixtures, respectively the descriptions under
-# tests/fuzz/scene_description/ with the format's words as a dictionary. An input that crashes a
-# target is kept in build/fuzz/crashes/ and fails the script: add it to the seeds as a regression
+# Builds the fuzz targets of the image decoders, of the particle effect reader and of the
+# scene-description reader with clang (libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer)
+# into build/fuzz and runs each for a bounded time, seeded with the format's test fixtures,
+# respectively the descriptions under tests/fuzz/scene_description/ with the format's words as a
+# dictionary. An input that crashes a reader is kept in build/fuzz/crashes/ and fails the script:
+# add it to the format's test data as a regression
 # fixture.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +12,7 @@ source tools/build-env.sh
 
 seconds=${ZUVO_FUZZ_SECONDS:-20}
 dir=build/fuzz
-codecs=(png jpg tga gif bmp)
+codecs=(png jpg tga gif bmp ptc)
 
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUVO_SANITIZE=ON -DZUVO_FUZZ=ON >/dev/null
 cmake --build "$dir" -j "$ZUVO_JOBS" --target "${codecs[@]/%/_fuzz}" scene_description_fuzz
@@ -22,7 +23,7 @@ for codec in "${codecs[@]}"; do
   seeds=$dir/seeds/$codec
   rm -rf "$seeds"
   mkdir -p "$corpus" "$seeds"
-  find tests/gfx/data -name "*.$codec" -exec cp {} "$seeds/" \;
+  find tests/gfx/data tests/particlekit/data -name "*.$codec" -exec cp {} "$seeds/" \;
   echo "== fuzz: $codec for ${seconds}s"
   # Output of the decoders (log buffer, libjpeg's warnings) is muted; libFuzzer's reports are not.
   "$dir/tests/${codec}_fuzz" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -close_fd_mask=3 \
