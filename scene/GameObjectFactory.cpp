@@ -5,6 +5,7 @@
 #include "hud/LilyPath.h"
 #include "hud/LilyX.h"
 #include "objects/AnimSpriteExt.h"
+#include "objects/MagicParticleEffect_ext.h"
 #include "objects/TextML.h"
 #include "scene/CrossFadeLightMap.h"
 #include "scene/HoGameScene.h"
@@ -21,6 +22,11 @@ namespace {
 using Builder = BaseGameObj* (*)(HoGameScene& scene, const ObjectDescription& d, const std::u16string& itemName);
 
 constexpr char kFlickerLightMap[] = "lm2";
+// Loop modes of the particle kit's emitters.
+constexpr int kPlayOnce = 0;
+constexpr int kLoopForever = 1;
+// A scaling of -1 keeps the emitter's own scale.
+constexpr float kOwnScale = -1.0f;
 
 // An alpha limit of a cross-fade: the number as an integer, cut to its low 8 bits.
 uint8_t AlphaByte(float value)
@@ -94,6 +100,28 @@ BaseGameObj* BuildText(HoGameScene& scene, const ObjectDescription& d, const std
     return text;
 }
 
+// Prepared but not emitting, unless it plays always: then it starts as far into the effect as the
+// element says.
+BaseGameObj* BuildParticleEffect(HoGameScene& scene, const ObjectDescription& d, const std::u16string&)
+{
+    auto* effect = new MagicParticleEffect_ext(&scene, WidenString(d.image));
+    effect->Start();
+    effect->Stop(true);
+    effect->SetLoopMode(d.looped ? kLoopForever : kPlayOnce);
+    if (d.scaling > kOwnScale)
+        effect->SetScale(d.scaling);
+    if (d.changeDefaultPos)
+        effect->SetPos(d.x, d.y);
+    if (d.playAlways) {
+        effect->Start();
+        effect->StartAtInterval1(d.timeJump);
+        effect->SetLoopMode(kLoopForever);
+    }
+    effect->SetLayer(d.layer);
+    scene.AddToRender(effect, 0);
+    return effect;
+}
+
 BaseGameObj* BuildAnimation(HoGameScene& scene, const ObjectDescription& d, const std::u16string&)
 {
     auto* sprite = new AnimSpriteExt(&scene);
@@ -132,6 +160,7 @@ constexpr Kind kKinds[] = {
     {"LilyPath", BuildPictureOf<LilyPath>},
     {"CrossFadeObj", BuildCrossFade},
     {"TextObj", BuildText},
+    {"MagicParticleObj", BuildParticleEffect},
     {"Animation", BuildAnimation},
 };
 

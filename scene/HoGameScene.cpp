@@ -10,6 +10,7 @@
 #include "hud/SmellCatcher.h"
 #include "objects/AnimSprite.h"
 #include "objects/EmptyMouseListener.h"
+#include "objects/MagicParticleEffect.h"
 #include "platform/FileSystem.h"
 #include "resources/Profile.h"
 #include "resources/ResourceManager.h"
@@ -49,6 +50,11 @@ constexpr float kHintBackdropHeight = 168.0f;
 
 // Where the heads-up buttons go in a replay from the extras.
 constexpr float kOutOfSightX = -5000.0f;
+
+constexpr char16_t kDustEffect[] = u"StandartDust";
+constexpr int kDustLayer = 5;
+constexpr int kLoopForever = 1;
+constexpr float kDustHeadStartSeconds = 10.0f;
 
 constexpr char16_t kForcedTeleportKey[] = u"Map__SetForcedNextTeleport";
 constexpr char16_t kLocationNameKey[] = u"CURRENT_KEY_SCENE_LOCATION_NAME";
@@ -197,6 +203,8 @@ void HoGameScene::OnObjectsCreated()
 void HoGameScene::OnSceneLoaded()
 {
     XmlScene::OnSceneLoaded();
+    // The dust is already spread when the scene is first drawn.
+    AddParticleEffect(kDustEffect, kDustLayer, kLoopForever, 0)->StartAtInterval1(kDustHeadStartSeconds);
     // The map's forced route to this scene is used up on arrival.
     if (!sceneKey_.empty() && GetGlobalString(kForcedTeleportKey, u"") == WidenString(sceneKey_))
         SetGlobalString(kForcedTeleportKey, u"");

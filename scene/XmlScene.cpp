@@ -6,6 +6,7 @@
 #include "app/TolvarenApp.h"
 #include "menus/AchievementsViewSistem.h"
 #include "objects/AnimSprite.h"
+#include "objects/MagicParticleEffect_ext.h"
 #include "objects/TextML.h"
 #include "scene/AmbientSound.h"
 #include "scene/CrossFadeLightMap.h"
@@ -167,6 +168,11 @@ TextML* XmlScene::FindTextML(const std::string& id) const
     return FindTyped<TextML>(id);
 }
 
+MagicParticleEffect_ext* XmlScene::FindParticleEffect(const std::string& id) const
+{
+    return FindTyped<MagicParticleEffect_ext>(id);
+}
+
 BaseGameObj* XmlScene::FindCompanionObject(const std::string& id) const
 {
     if (GetIdSuffix(id) == kCompanionKind)
@@ -200,6 +206,28 @@ std::u16string XmlScene::GetObjectTitle(const std::string& id) const
     if (!kind.empty() && IsDigitString(kind))
         return strings->GetString(WidenString(GetIdFirstField(id) + kObjectGroupInfix + kind));
     return {};
+}
+
+// ---- Particle effects ----
+
+MagicParticleEffect* XmlScene::AddParticleEffect(const std::u16string& name, int layer, int loopMode, int gui)
+{
+    auto* effect = new MagicParticleEffect(this, name);
+    effect->SetLoopMode(loopMode);
+    effect->SetLayer(layer);
+    AddToRender(effect, gui);
+    return effect;
+}
+
+MagicParticleEffect_ext* XmlScene::AddParticleEffectAt(const std::u16string& name, float x, float y, int layer,
+                                                        int loopMode, int gui)
+{
+    auto* effect = new MagicParticleEffect_ext(this, name);
+    effect->SetLoopMode(loopMode);
+    effect->SetPos(x, y);
+    effect->SetLayer(layer);
+    AddToRender(effect, gui);
+    return effect;
 }
 
 // ---- Pop-ups and cursor ----

@@ -23,6 +23,8 @@ namespace Zuvo {
 class AchievementsViewSistem;
 class AnimSprite;
 class CrossFadeLightMap;
+class MagicParticleEffect;
+class MagicParticleEffect_ext;
 class TextML;
 
 class XmlScene : public ZuvoScene {
@@ -73,6 +75,7 @@ public:
     AnimSprite* FindAnimSprite(const std::string& id) const;
     CrossFadeLightMap* FindCrossFadeLightMap(const std::string& id) const;
     TextML* FindTextML(const std::string& id) const;
+    MagicParticleEffect_ext* FindParticleEffect(const std::string& id) const;
     // The object whose id is the id's first two fields and "_s"; null for an id of kind "s".
     BaseGameObj* FindCompanionObject(const std::string& id) const;
     BaseGameObj* FindCompanionOfObject(const BaseGameObj* object) const;
@@ -83,6 +86,14 @@ public:
     std::u16string GetObjectTitle(const std::string& id) const;
     // Every described object in file order.
     const std::vector<BaseGameObj*>& GetDescribedObjects() const { return objects_; }
+
+    // ---- Particle effects of the particle kit, owned by the scene ----
+    // The effect of the name ("res/particles/<name>.ptc") with the loop mode on the drawing layer,
+    // added to the GUI layer.
+    MagicParticleEffect* AddParticleEffect(const std::u16string& name, int layer, int loopMode, int gui);
+    // The same with an effect that can stop after a delay, placed at the point.
+    MagicParticleEffect_ext* AddParticleEffectAt(const std::u16string& name, float x, float y, int layer, int loopMode,
+                                                 int gui);
 
     // ---- Achievement pop-ups ----
     void ResetPopupCountdown() { popupCountdown_ = 0; }

@@ -2,6 +2,13 @@
 // takes, and the cross-fades of a scene find their two sprites by id once every object exists.
 
 #include "hud/Lily.h"
+#include "particlekit/MP_Emitter.h"
+#include "particlekit/MP_Manager.h"
+#include "particlekit/MagicApi.h"
+#include "objects/MagicParticleEffect_ext.h"
+#include "objects/MP_Platform_ZUVO.h"
+#include "scene/ParticleBatch.h"
+#include "tests/particlekit/PtcTestSupport.h"
 #include "hud/LilyPath.h"
 #include "hud/LilyX.h"
 #include "objects/AnimSpriteExt.h"
@@ -22,7 +29,23 @@ namespace {
 
 class GameObjectFactoryTest : public scenetest::SceneFolderFixture {
 protected:
-    ~GameObjectFactoryTest() override { scene.reset(); }
+    // Particle effects of the kit: "StandartDust" (every game scene's dust) and "Sparks", on the
+    // program's own platform over the test's folder.
+    GameObjectFactoryTest()
+    {
+        MP_Manager::GetInstance().Initialization(&particlePlatform, 1.0f, 0.1f);
+        CopySheet("res/particles/textures/dot.png");
+        for (const char* name : {"StandartDust", "Sparks"})
+            program.write(std::string("res/particles/") + name + ".ptc", ptctest::Bytes(ptctest::SmallEmitter()));
+        delete Zuvo::ReplaceParticleBatchForTests(Zuvo::MakeBatch());
+    }
+    ~GameObjectFactoryTest() override
+    {
+        scene.reset();
+        MP_Manager::GetInstance().Destroy();
+        MP_Manager::GetInstance().Initialization(nullptr, 1.0f, 0.1f);
+        delete Zuvo::ReplaceParticleBatchForTests(nullptr);
+    }
 
     // Loads a game scene "Test" whose description holds the elements.
     Zuvo::HoGameScene& Load(const std::string& elements)
@@ -54,6 +77,7 @@ protected:
         return out;
     }
 
+    MP_Platform_ZUVO particlePlatform;
     std::unique_ptr<Zuvo::HoGameScene> scene;
 };
 
@@ -205,6 +229,51 @@ TEST_F(GameObjectFactoryTest, CrossFadesPairWithTheirSpritesById)
     EXPECT_EQ(lonely->firstSprite, nullptr);
     EXPECT_TRUE(lonely->timers.empty());
     EXPECT_EQ(OwnBoxes(), std::vector<std::string>{"a_lonely: No initialized crossfade sprites detected in there!"});
+}
+
+// A particle effect is prepared but not emitting, unless it plays always; scaling -1 keeps the
+// emitter's own scale and the effect stays where its file puts it unless told otherwise.
+TEST_F(GameObjectFactoryTest, ParticleEffectsStartStoppedUnlessTheyPlayAlways)
+{
+    Load(R"(<MagicParticleObj id="a_sparks" ptcName="Sparks" pos="300 200" layer="6"/>
+            <MagicParticleObj id="a_fire" ptcName="Sparks" pos="300 200" changeDefaultPos="" scaling="0.5" looped=""/>
+            <MagicParticleObj id="a_smoke" ptcName="Sparks" playAlways="" timeJump="0.5"/>)");
+    auto* sparks = Find<Zuvo::MagicParticleEffect_ext>("a_sparks");
+    auto* fire = Find<Zuvo::MagicParticleEffect_ext>("a_fire");
+    auto* smoke = Find<Zuvo::MagicParticleEffect_ext>("a_smoke");
+    ASSERT_TRUE(sparks && fire && smoke);
+    EXPECT_EQ(scene->FindParticleEffect("a_fire"), fire);
+    ASSERT_TRUE(sparks->GetEmitter() && fire->GetEmitter() && smoke->GetEmitter());
+
+    EXPECT_EQ(sparks->GetEmitter()->GetState(), MAGIC_STATE_STOP);
+    EXPECT_EQ(sparks->GetEmitter()->GetLoopMode(), 0);
+    EXPECT_FLOAT_EQ(sparks->GetEmitter()->GetScale(), 1.0f);
+    EXPECT_FLOAT_EQ(sparks->x, 100.0f) << "where the effect's file puts it";
+    EXPECT_EQ(sparks->layer, 6);
+    EXPECT_TRUE(sparks->inLayers);
+
+    EXPECT_EQ(fire->GetEmitter()->GetState(), MAGIC_STATE_STOP);
+    EXPECT_EQ(fire->GetEmitter()->GetLoopMode(), 1);
+    EXPECT_FLOAT_EQ(fire->GetEmitter()->GetScale(), 0.5f);
+    EXPECT_FLOAT_EQ(fire->x, 300.0f);
+
+    EXPECT_EQ(smoke->GetEmitter()->GetState(), MAGIC_STATE_UPDATE);
+    EXPECT_EQ(smoke->GetEmitter()->GetLoopMode(), 1);
+}
+
+// Every game scene spreads its dust from the start: "StandartDust" on drawing layer 5, looping,
+// already running.
+TEST_F(GameObjectFactoryTest, EveryGameSceneHasItsDust)
+{
+    Load("");
+    std::vector<Zuvo::MagicParticleEffect*> effects;
+    for (Zuvo::BaseGameObj* object : scene->GetLayer(5))
+        if (auto* effect = dynamic_cast<Zuvo::MagicParticleEffect*>(object))
+            effects.push_back(effect);
+    ASSERT_EQ(effects.size(), 1u);
+    ASSERT_NE(effects[0]->GetEmitter(), nullptr);
+    EXPECT_EQ(effects[0]->GetEmitter()->GetState(), MAGIC_STATE_UPDATE);
+    EXPECT_EQ(effects[0]->GetEmitter()->GetLoopMode(), 1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The second test scene of the scene engine (see TestGallery.cpp): hidden-object ids with their
 // titles, a cross-fade over the alternative sprite ids, an animation that blocks the mouse, a
-// breathing light, a turned additive picture and the scene's image animations.
+// particle effect that waits to be started, a breathing light, a turned additive picture and the
+// scene's image animations.
 
 #include "tools/sampledata/SampleScene.h"
 
@@ -25,6 +26,8 @@ const SampleScene kWorkshop{
         {"Picture", "TEST_sky-2_sma", 1050, 180, 240, 160, kDusk, "layer=\"6\""},
         {"Animation", "TEST_wheel_a", 250, 600, 140, 140, kPanelBrown,
          "playAlways=\"\" looped=\"\" forcedBlockMouse=\"\" layer=\"4\""},
+        {"MagicParticleObj", "TEST_smoke", 250, 480, 0, 0, 0,
+         "ptcName=\"ChimneySmoke\" changeDefaultPos=\"\" scaling=\"0.5\" layer=\"3\""},
         {"LightMap", "TEST_candle_f", 560, 560, 90, 90, kLight, "lmType=\"lm1\" additiveMode=\"\" layer=\"3\""},
         {"Picture", "TEST_sign_f", 980, 600, 200, 80, kPanelBlue, "rotateAngle=\"-8\" additiveMode=\"\" layer=\"4\""},
     },
