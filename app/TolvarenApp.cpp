@@ -149,17 +149,7 @@ void TolvarenApp::StartIntro()
     auto* game = dynamic_cast<TolvarenApp*>(gApp);
     if (!game)
         return;
-    WidgetManager* manager = game->GetWidgetManager();
-    if (game->splashWidget) {
-        if (manager)
-            manager->RemoveWidget(game->splashWidget);
-        game->DeferDelete(game->splashWidget);
-        game->splashWidget = nullptr;
-    }
-    game->sceneManager = new SceneManager();
-    game->sceneManager->Resize(0, 0, 0, 0);
-    if (manager)
-        manager->AddWidget(game->sceneManager);
+    game->BuildSceneManager();
 
     ResourceManager* resources = game->GetResourceManager();
     const SharedItemRef<ZuvoImage> noCursor = resources ? resources->GetImage(kNoCursorPicture) : SharedItemRef<ZuvoImage>();
@@ -175,6 +165,21 @@ void TolvarenApp::StartIntro()
     intro->SetReferenceSpace(game->wideScreen);
     if (game->wideScreen)
         intro->SetFullFrame();
+}
+
+void TolvarenApp::BuildSceneManager()
+{
+    WidgetManager* manager = GetWidgetManager();
+    if (splashWidget) {
+        if (manager)
+            manager->RemoveWidget(splashWidget);
+        DeferDelete(splashWidget);
+        splashWidget = nullptr;
+    }
+    sceneManager = new SceneManager();
+    sceneManager->Resize(0, 0, 0, 0);
+    if (manager)
+        manager->AddWidget(sceneManager);
 }
 
 void TolvarenApp::OnMovieFinished()

@@ -73,6 +73,8 @@ public:
     // The end of that fade: the splash goes, the scene manager is built, the menu music starts
     // and the intro movie comes up.
     static void StartIntro();
+    // The splash goes and the scene manager is built, as a top-level widget without size.
+    void BuildSceneManager();
     // The intro movie closed: the loading screen comes, faded in.
     void OnMovieFinished() override;
     // A movie began its ending: a fade to black over it.

@@ -121,6 +121,14 @@ void AnimSprite::PlayAnimationForDuration(const std::u16string& animation, float
     duration = seconds;
 }
 
+void AnimSprite::SetFps(int framesPerSecond)
+{
+    if (framesPerSecond <= 0)
+        return;
+    fps = static_cast<float>(framesPerSecond);
+    duration = static_cast<float>(FrameCount()) / fps;
+}
+
 void AnimSprite::ShowCurrent()
 {
     if (current >= 0 && current < FrameCount())

@@ -28,6 +28,9 @@ public:
     // Restarts with the frame rate that makes one run last the given seconds.
     void PlayAnimationForDuration(const std::u16string& animation, float seconds);
     std::u16string GetAnimationId() const { return animationId; }
+    // Plays the current animation at this rate: one run then lasts frame count / fps. A rate that is
+    // not above 0 changes nothing.
+    void SetFps(int framesPerSecond);
 
     // A frame list as the resource keeps it, with -1 for a run up to the next index and -2 before a
     // repeat count, turned into the cells it plays: "0-3,5^2" plays 0, 1, 2, 3, 5, 5.

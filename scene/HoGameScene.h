@@ -1,21 +1,107 @@
 #pragma once
-// The game-scene base: a scene built from its description with its resource groups, objects and
-// saved state.
-//
-// Stand-in until the scene engine is built: it loads no resources and builds no objects.
+// The base of every playable scene: locations, mini-games, the mixing device and the hidden-object
+// scenes. On top of the description loader it loads the scene's resource groups and image
+// animations, builds the described objects by kind, puts up the heads-up buttons and the black fade
+// that brings the scene in and takes it out, and answers for the listener interfaces through which
+// objects, catchers, monologues and the hint button report to their scene.
 
+#include "hud/CutSceneMonologListener.h"
+#include "hud/HintPanelBtn_listener.h"
+#include "scene/MotionCatcherEventListener.h"
 #include "scene/XmlScene.h"
+
+#include <string>
+#include <vector>
 
 namespace Zuvo {
 
-class HoGameScene : public XmlScene {
-public:
-    explicit HoGameScene(ZuvoAppBase* app);
+class GameMenuBtn;
+class JournalBtn;
+class SmellCatcher;
 
-    virtual void SetSceneName(const std::string& name) { sceneName_ = name; }
-    // Unloads the scene's resource groups; the screen switch calls it for a scene it replaces.
-    virtual void UnloadSceneResources() {}
-    virtual void OnSceneLoaded() {}
+class HoGameScene : public XmlScene,
+                    public MotionCatcherEventListener,
+                    public HintPanelBtn_listener,
+                    public CutSceneMonologListener {
+public:
+    static constexpr const char* kDefaultSceneKey = "SCENE_DEFAULT";
+    // Save slot of a mini-game replayed from the extras: the heads-up buttons stay out of sight.
+    static constexpr int kReplaySlot = 3;
+
+    // The back scene is where the bottom back zone leads; "" or "SCENE_NONE" for none.
+    HoGameScene(ZuvoAppBase* app, std::string backScene);
+    ~HoGameScene() override;
+
+    // Game scenes pass no key presses to their key listeners.
+    void KeyDown(int key) override {}
+    void KeyUp(int key) override {}
+
+    // The registry key of the scene; "SCENE_DEFAULT" until set.
+    void SetSceneName(const std::string& key) { sceneKey_ = key; }
+    std::string GetSceneName() const { return sceneKey_; }
+    const std::string& GetBackScene() const { return backScene_; }
+
+    // Loads the resource groups, the scene's vertex animations and image animations, then the
+    // description with its objects; a location records itself as visited for the map.
+    void Load(const std::string& name) override;
+    // Builds the element's object by its kind.
+    BaseGameObj* CreateObject(const std::string& id, const ObjectDescription& description) override;
+    // Gives every cross-fade of the description its two sprites and starts it.
+    void OnObjectsCreated() override;
+    // Subclasses call it first from their own.
+    void OnSceneLoaded() override;
+
+    // A close-up has finished opening.
+    virtual void OnCloseUpOpened(const std::string& closeUpId) {}
+    // The close-up build made an object.
+    virtual void OnCloseUpObjectCreated(const std::string& id, BaseGameObj* object) {}
+    // A close-up opener is about to open a close-up.
+    virtual void OnCloseUpOpening(const std::u16string& closeUpId) {}
+    // An achievement congratulation window has closed.
+    virtual void OnAchievementPopupClosed() {}
+    // Frees the groups of the list, the scene's vertex animations and the image animations; the
+    // screen switch calls it on the scene it replaces.
+    virtual void UnloadSceneResources();
+    // Fills the group list: the scene's own folder, then one group per close-up folder.
+    virtual void LoadSceneResources();
+    // The close-up build asks for each element first; null builds the object by its kind.
+    virtual BaseGameObj* CreateCloseUpObject(const std::string& id, const ObjectDescription& description)
+    {
+        return nullptr;
+    }
+
+    // The typed object of a description record, owned by the scene and not yet in render; the item
+    // name goes to the catchers and pick-up objects.
+    BaseGameObj* BuildObject(const ObjectDescription& description, const std::u16string& itemName);
+    // The leave hook of a scene change: a fade to black, and an invisible cover on the heads-up
+    // layer that takes every pointer event, so that nothing reacts while the scene closes.
+    void BeginLeave();
+
+    // The default answer to the hint button: handled, at (0, 0).
+    bool OnHintButton(bool& fly, float point[2]) override;
+
+    const std::vector<std::u16string>& GetResourceGroups() const { return resourceGroups_; }
+    AnimSprite* GetFadeSprite() const { return fadeSprite_; }
+    AnimSprite* GetHintBackdrop() const { return hintBackdrop_; }
+    JournalBtn* GetJournalButton() const { return journalButton_; }
+    GameMenuBtn* GetGameMenuButton() const { return gameMenuButton_; }
+    SmellCatcher* GetSmellCatcher() const { return smellCatcher_; }
+
+protected:
+    // True for the location scenes, which the map records as visited when they load; mini-games, the
+    // mixing device and the hidden-object scenes answer false.
+    virtual bool IsLocation() const { return false; }
+
+    std::string backScene_;
+
+private:
+    std::string sceneKey_;
+    AnimSprite* hintBackdrop_ = nullptr;
+    JournalBtn* journalButton_ = nullptr;
+    GameMenuBtn* gameMenuButton_ = nullptr;
+    SmellCatcher* smellCatcher_ = nullptr;
+    AnimSprite* fadeSprite_ = nullptr;
+    std::vector<std::u16string> resourceGroups_;
 };
 
 } // namespace Zuvo

@@ -3,7 +3,7 @@
 namespace Zuvo {
 
 KeySceneBase::KeySceneBase(ZuvoAppBase* app, std::string backSceneKey, bool withHintButton)
-    : HoGameScene(app), backSceneKey_(std::move(backSceneKey)), withHintButton_(withHintButton)
+    : HoGameScene(app, std::move(backSceneKey)), withHintButton_(withHintButton)
 {
 }
 

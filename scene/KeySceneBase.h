@@ -1,8 +1,9 @@
 #pragma once
-// The location-scene base: a game scene with its back scene, its inventory and, optionally, the
-// hint button.
+// The location-scene base: a game scene with its inventory, the bottom back zone and, optionally,
+// the hint button.
 //
-// Stand-in until the scene engine is built: it keeps its back scene and hint-button choice.
+// Stand-in until the location base is built: it keeps its hint-button choice and counts as a
+// location.
 
 #include "scene/HoGameScene.h"
 
@@ -14,13 +15,15 @@ class KeySceneBase : public HoGameScene {
 public:
     KeySceneBase(ZuvoAppBase* app, std::string backSceneKey, bool withHintButton);
 
-    const std::string& GetBackSceneKey() const { return backSceneKey_; }
+    const std::string& GetBackSceneKey() const { return backScene_; }
     bool HasHintButton() const { return withHintButton_; }
     // An inventory item was taken; nothing happens by default.
     virtual void OnItemTaken(const std::u16string& item) {}
 
+protected:
+    bool IsLocation() const override { return true; }
+
 private:
-    std::string backSceneKey_;
     bool withHintButton_;
 };
 

@@ -41,6 +41,8 @@ SceneManager::SceneManager()
     if (!theManager)
         theManager = this;
     RegisterSceneFolders();
+    for (const std::string& name : sceneFolderNames())
+        registry_[name] = nullptr;
 }
 
 SceneManager::~SceneManager()
@@ -69,10 +71,17 @@ TolvarenApp* SceneManager::Game() const
     return dynamic_cast<TolvarenApp*>(gApp);
 }
 
+void SceneManager::Register(const SceneRegistration& registration)
+{
+    if (auto entry = registry_.find(registration.key); entry != registry_.end())
+        entry->second = registration.factory;
+}
+
 HoGameScene* SceneManager::CreateScene(const std::string& key)
 {
     TolvarenApp* game = Game();
-    auto* scene = new SCENE_DEFAULT(game, "");
+    const auto entry = registry_.find(key);
+    HoGameScene* scene = entry != registry_.end() && entry->second ? entry->second(game) : new SCENE_DEFAULT(game, "");
     scene->SetSceneName(key);
     scene->Load(key);
     if (game)
@@ -82,6 +91,9 @@ HoGameScene* SceneManager::CreateScene(const std::string& key)
 
 void SceneManager::ChangeScene(const std::string& key, float delaySeconds)
 {
+    // The scene fades out and takes no more input while the change waits.
+    if (currentScene_)
+        currentScene_->BeginLeave();
     nextSceneName_ = key;
     countdown_ = std::max(0, static_cast<int>(std::lround(delaySeconds * kFixedStepsPerSecond)));
 }

@@ -4,11 +4,13 @@
 // top-level widget for the rest of the run.
 //
 // Stand-in until the scene engine is built: it scans the scene folders and builds every scene as
-// the default location scene; changes wait their delay in fixed steps, close the current scene (or,
-// without one, put up the next at once) and the screen switch asks for the next scene.
+// the default location scene unless a registration gave its key a factory; changes wait their delay
+// in fixed steps, close the current scene (or, without one, put up the next at once) and the screen
+// switch asks for the next scene.
 
 #include "app/Widget.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,19 @@ namespace Zuvo {
 
 class HoGameScene;
 class TolvarenApp;
+class ZuvoAppBase;
+
+// Makes a new scene of one class for the application.
+using SceneFactory = HoGameScene* (*)(ZuvoAppBase* app);
+
+struct SceneRegistration {
+    std::string key;
+    SceneFactory factory = nullptr;
+    // 0 location, 1 mini-game or the mixing device, 2 hidden-object scene.
+    int kind = 0;
+    // The parent location; empty for none.
+    std::string parent;
+};
 
 class SceneManager : public Widget {
 public:
@@ -29,6 +44,8 @@ public:
     // the order the file system gives).
     static void RegisterSceneFolders();
 
+    // A key with a scene folder gets the registration's factory; a key without one none.
+    void Register(const SceneRegistration& registration);
     // Builds and loads the scene of the key.
     HoGameScene* CreateScene(const std::string& key);
     // The change happens after the delay, counted in fixed steps (0: at the next one).
@@ -47,6 +64,8 @@ public:
 private:
     TolvarenApp* Game() const;
 
+    // Keys of the scene folders, with the factory a registration gave them (null: the default).
+    std::map<std::string, SceneFactory> registry_;
     HoGameScene* currentScene_ = nullptr;
     std::string nextSceneName_;
     // Fixed steps until the change; -1 while none is pending.

@@ -155,6 +155,7 @@ public:
                       float unused2 = 0.0f);
     AnimSprite* GetCursorObject() const { return cursor_; }
     const std::u16string& GetCursorId() const { return cursorId_; }
+    FPoint GetCursorOffset() const { return cursorOffset_; }
 
     // Whether a is drawn above b (both GUI objects, or both scene objects).
     bool IsAbove(const BaseGameObj* a, const BaseGameObj* b) const;

@@ -32,6 +32,7 @@ declare -A seeds=(
   [kvideo]="tests:*.ogv tests/audio/data/movies:*.ogg"
   [ptc]="tests/particlekit/data:*.ptc"
   [vao]="tests/objects/data:*.vao"
+  [scene_description]="tests/fuzz/scene_description:*"
   [image_sequence]="tests/objects/data/sequences:*"
 )
 targets=("${!seeds[@]}")
@@ -51,7 +52,9 @@ fuzz_one() {
   for spec in ${seeds[$target]}; do
     find "${spec%%:*}" -type f -name "${spec#*:}" -exec cp {} "$seedDir/" \;
   done
-  "$dir/tests/${target}_fuzz" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -close_fd_mask=3 \
+  local dictionary=()
+  [ -f "tests/fuzz/$target.dict" ] && dictionary=(-dict="tests/fuzz/$target.dict")
+  "$dir/tests/${target}_fuzz" "${dictionary[@]}" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -close_fd_mask=3 \
     -print_final_stats=1 -artifact_prefix="$dir/crashes/$target-" "$corpus" "$seedDir" >"$dir/logs/$target.log" 2>&1
 }
 

@@ -75,7 +75,7 @@ TEST(SampleDataTest, ManifestsNameDecodablePicturesInTheirGroups)
         std::vector<std::string> groups;
     };
     const Manifest manifests[] = {
-        {"res/resdb/resources.xml", {"cursors", "fonts", "loading", "movie", "map", "media", "particles"}},
+        {"res/resdb/resources.xml", {"cursors", "fonts", "loading", "movie", "map", "media", "gamescene", "particles"}},
         {"Res/resdb/resources2.xml", {"mainmenu"}},
     };
     std::map<std::u16string, std::u16string> images;
@@ -98,7 +98,8 @@ TEST(SampleDataTest, ManifestsNameDecodablePicturesInTheirGroups)
     // The pictures the first screens ask for by id.
     for (const char16_t* id : {u"IMAGE_CURSOR_NONE", u"IMAGE_cut-scene-skip-button", u"IMAGE_MenuLoading_background_f",
                                u"IMAGE_MenuLoading_loading-stick_f", u"IMAGE_MenuLoading_gaston-chost_f",
-                               u"IMAGE_MenuLoading_click-anywhere-to-continue-text_f"})
+                               u"IMAGE_MenuLoading_click-anywhere-to-continue-text_f", u"IMAGE_FG_BLACK",
+                               u"IMAGE_HINT_SKULL_BACK2"})
         EXPECT_TRUE(images.count(id)) << NarrowString(id);
     for (const std::u16string& id : animationImages)
         EXPECT_TRUE(images.count(id)) << NarrowString(id);
@@ -293,4 +294,31 @@ TEST(SampleDataTest, VertexAnimationsRegisterAndLoadWithTheirTextures)
     EXPECT_TRUE(platform::MessageBoxService::recorded().empty());
 }
 
+// Every sample scene folder has its description, whose elements show only pictures and animations
+// that the folder's own group defines, and the pictures decode.
+TEST(SampleDataTest, SampleScenesShowOnlyWhatTheirGroupsDefine)
+{
+    const std::filesystem::path scenes = kGame + "Res/Scenes";
+    ASSERT_TRUE(std::filesystem::is_directory(scenes));
+    size_t checked = 0;
+    for (const auto& folder : std::filesystem::directory_iterator(scenes)) {
+        const std::string key = folder.path().filename().string();
+        const std::string base = "Res/Scenes/" + key + "/";
+        std::map<std::u16string, std::u16string> defined;
+        for (const XMLElement& tag : StartTags(base + "resources.xml"))
+            if (tag.value == u"Image" || tag.value == u"Animation")
+                defined[tag.GetAttribute(u"id")] = tag.GetAttribute(u"path");
+        for (const auto& [id, path] : defined) {
+            KImage image;
+            EXPECT_TRUE(path.empty() || DecodePicture(GamePath(base + NarrowString(path)), image)) << key << ": " << NarrowString(id);
+        }
+        for (const XMLElement& tag : StartTags(base + "scene_base.xml")) {
+            if (tag.HasAttribute(u"image")) {
+                EXPECT_TRUE(defined.count(tag.GetAttribute(u"image"))) << key << ": " << NarrowString(tag.GetAttribute(u"id"));
+            }
+        }
+        ++checked;
+    }
+    EXPECT_GE(checked, 2u);
+}
 } // namespace

@@ -213,7 +213,7 @@ TEST_F(ScreenSwitchTest, TheLoadingScreenSpansTheWholeLayoutOnWideScreensAndItsM
 // A game scene that notes when its resources are unloaded.
 class RecordingGameScene : public Zuvo::HoGameScene {
 public:
-    RecordingGameScene(Zuvo::ZuvoAppBase* app, int& unloads) : HoGameScene(app), unloads_(unloads) {}
+    RecordingGameScene(Zuvo::ZuvoAppBase* app, int& unloads) : HoGameScene(app, ""), unloads_(unloads) {}
     void UnloadSceneResources() override { ++unloads_; }
 
 private:

@@ -13,15 +13,6 @@ using namespace std::chrono_literals;
 // The per-user folder below the game's home.
 const std::string kUserFolder = "ZuvoGames/Quintarra_Lumbrisk_ce/";
 
-// The title without its apostrophe, which would end the shell's quoting.
-const std::string kWindowNamePattern = "Quintarra: Lumbrisk Collector";
-
-std::string FindWindow()
-{
-    const std::string found = XdotoolOutput("search --onlyvisible --name '" + kWindowNamePattern + "'");
-    return found.substr(0, found.find('\n'));
-}
-
 } // namespace
 
 GameProcess::GameProcess(const std::string& program, const Start& start)
@@ -65,7 +56,7 @@ std::string GameProcess::waitForWindow(std::chrono::milliseconds limit)
 {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end && !process_->hasExited()) {
-        const std::string id = FindWindow();
+        const std::string id = FindGameWindow();
         if (!id.empty())
             return id;
         std::this_thread::sleep_for(20ms);

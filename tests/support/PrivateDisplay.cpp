@@ -118,6 +118,13 @@ std::vector<std::string> TopLevelWindowsTopFirst()
     return windows;
 }
 
+std::string FindGameWindow()
+{
+    // The title without its apostrophe, which would end the shell's quoting.
+    const std::string found = XdotoolOutput("search --onlyvisible --name 'Quintarra: Lumbrisk Collector'");
+    return found.substr(0, found.find('\n'));
+}
+
 std::vector<uint32_t> ReadWindowIcon(const std::string& windowName)
 {
     UsePrivateDisplay();

@@ -38,6 +38,10 @@ std::string XdotoolOutput(const std::string& arguments);
 // The top-level windows of the display in use, topmost first, by the decimal ids xdotool gives.
 std::vector<std::string> TopLevelWindowsTopFirst();
 
+// The id of the game's visible window on the display in use, as xdotool names it; empty when there
+// is none.
+std::string FindGameWindow();
+
 // The icon the display server holds for the window of this name, as another program reads it
 // (xprop): width, height, then one alpha << 24 | red << 16 | green << 8 | blue word per pixel, top
 // row first. Empty when the window has no icon or no such window exists.

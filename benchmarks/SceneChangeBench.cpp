@@ -1,0 +1,57 @@
+// Times a scene change on the sample data, from the game's scene change (delay 0) to the new
+// scene's first presented frame: the old scene's leave and unloading, the new scene's resource
+// groups, image animations, description and objects, and its first frame drawn and presented. It
+// runs the real game in this process through the scene harness (private X server, real OpenGL,
+// the stepped clock) and goes back and forth between the two test scenes. Build target
+// bench_scene_change; Google Benchmark's options apply.
+
+#include "tests/support/GameHarness.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+const std::string kProgramFolder = std::string(ZUVO_BUILD_DIR) + "/game";
+const char* const kScenes[] = {"TEST-Gallery", "TEST-Workshop"};
+
+testsupport::GameHarness& Harness()
+{
+    static testsupport::GameHarness harness(kProgramFolder, 1);
+    return harness;
+}
+
+void BM_SceneChangeToFirstFrame(benchmark::State& state)
+{
+    testsupport::GameHarness& harness = Harness();
+    if (!harness.StartError().empty()) {
+        state.SkipWithError(harness.StartError().c_str());
+        return;
+    }
+    std::string error;
+    // Into the first scene without timing: the game enters its first scene from a menu, not by a
+    // change.
+    if (harness.ChangeScene(kScenes[0], error) < 0.0) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    size_t next = 1;
+    for (auto _ : state) {
+        const double milliseconds = harness.ChangeScene(kScenes[next], error);
+        if (milliseconds < 0.0) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        state.SetIterationTime(milliseconds / 1000.0);
+        next = 1 - next;
+        // The frame that follows deletes the old scene.
+        harness.Frame(testsupport::GameHarness::kFrameMs);
+    }
+}
+
+BENCHMARK(BM_SceneChangeToFirstFrame)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

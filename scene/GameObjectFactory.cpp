@@ -1,0 +1,178 @@
+#include "scene/GameObjectFactory.h"
+
+#include "app/TextTools.h"
+#include "hud/Lily.h"
+#include "hud/LilyPath.h"
+#include "hud/LilyX.h"
+#include "objects/AnimSpriteExt.h"
+#include "objects/MagicParticleEffect_ext.h"
+#include "objects/TextML.h"
+#include "scene/CrossFadeLightMap.h"
+#include "scene/HoGameScene.h"
+#include "scene/ObjectDescription.h"
+#include "scene/SceneLightMap.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+namespace Zuvo {
+namespace {
+
+using Builder = BaseGameObj* (*)(HoGameScene& scene, const ObjectDescription& d, const std::u16string& itemName);
+
+constexpr char kFlickerLightMap[] = "lm2";
+// Loop modes of the particle kit's emitters.
+constexpr int kPlayOnce = 0;
+constexpr int kLoopForever = 1;
+// A scaling of -1 keeps the emitter's own scale.
+constexpr float kOwnScale = -1.0f;
+
+// An alpha limit of a cross-fade: the number as an integer, cut to its low 8 bits.
+uint8_t AlphaByte(float value)
+{
+    const float clamped = std::clamp(value, static_cast<float>(INT_MIN), static_cast<float>(INT_MAX) - 128.0f);
+    return static_cast<uint8_t>(static_cast<int>(clamped) & 0xFF);
+}
+
+// What every picture-like object takes from its element: layer, centre and size, frame 0 of its
+// image, additive blending and its turn.
+void ApplyPicture(AnimSprite& sprite, const ObjectDescription& d)
+{
+    sprite.Place(d.layer, d.x, d.y, d.width, d.height);
+    sprite.SetImage(d.image, 0);
+    sprite.additive = d.additiveMode;
+    sprite.SetRotation(d.rotateAngle);
+}
+
+BaseGameObj* BuildLightMap(HoGameScene& scene, const ObjectDescription& d, const std::u16string&)
+{
+    auto* light = new SceneLightMap(&scene);
+    if (d.lmType == kFlickerLightMap)
+        light->SetFlicker(static_cast<uint8_t>(d.baseAlpha), static_cast<uint8_t>(d.flickedAlpha), d.time, d.tickTime);
+    else
+        light->SetAlphas(static_cast<uint8_t>(d.baseAlpha), static_cast<uint8_t>(d.flickedAlpha), d.logic);
+    ApplyPicture(*light, d);
+    return light;
+}
+
+BaseGameObj* BuildLily(HoGameScene& scene, const ObjectDescription& d, const std::u16string&)
+{
+    auto* lily = new Lily(WidenString(d.id), &scene);
+    ApplyPicture(*lily, d);
+    return lily;
+}
+
+template <class Picture>
+BaseGameObj* BuildPictureOf(HoGameScene& scene, const ObjectDescription& d, const std::u16string&)
+{
+    auto* picture = new Picture(&scene);
+    ApplyPicture(*picture, d);
+    return picture;
+}
+
+// The sprites come later: the scene pairs each cross-fade with two sprites of the description once
+// every object exists.
+BaseGameObj* BuildCrossFade(HoGameScene& scene, const ObjectDescription& d, const std::u16string&)
+{
+    auto* crossFade = new CrossFadeLightMap(&scene);
+    crossFade->SetFadeParams(AlphaByte(d.minAlpha1), AlphaByte(d.maxAlpha1), AlphaByte(d.minAlpha2),
+                             AlphaByte(d.maxAlpha2), d.minTime, d.maxTime);
+    return crossFade;
+}
+
+BaseGameObj* BuildText(HoGameScene& scene, const ObjectDescription& d, const std::u16string&)
+{
+    auto* text = new TextML(&scene);
+    // The font needs the text in render first.
+    scene.AddToRender(text, 0);
+    text->SetFont(WidenString(d.fontID), d.fontSize);
+    text->alignment = d.textAlign;
+    text->SetKerning(d.kerning);
+    text->SetSize(d.width, d.height);
+    text->SetPos(d.x, d.y);
+    text->SetLayer(d.layer);
+    text->SetRotation(d.rotateAngle);
+    text->SetColor(d.color.red, d.color.green, d.color.blue, d.color.alpha);
+    text->inheritAlphaOnly = true;
+    text->SetTextByKey(WidenString(d.textID));
+    text->lineSpacing = d.ySpacing;
+    return text;
+}
+
+// Prepared but not emitting, unless it plays always: then it starts as far into the effect as the
+// element says.
+BaseGameObj* BuildParticleEffect(HoGameScene& scene, const ObjectDescription& d, const std::u16string&)
+{
+    auto* effect = new MagicParticleEffect_ext(&scene, WidenString(d.image));
+    effect->Start();
+    effect->Stop(true);
+    effect->SetLoopMode(d.looped ? kLoopForever : kPlayOnce);
+    if (d.scaling > kOwnScale)
+        effect->SetScale(d.scaling);
+    if (d.changeDefaultPos)
+        effect->SetPos(d.x, d.y);
+    if (d.playAlways) {
+        effect->Start();
+        effect->StartAtInterval1(d.timeJump);
+        effect->SetLoopMode(kLoopForever);
+    }
+    effect->SetLayer(d.layer);
+    scene.AddToRender(effect, 0);
+    return effect;
+}
+
+BaseGameObj* BuildAnimation(HoGameScene& scene, const ObjectDescription& d, const std::u16string&)
+{
+    auto* sprite = new AnimSpriteExt(&scene);
+    scene.AddToRender(sprite, 0);
+    sprite->Place(d.layer, d.x, d.y, d.width, d.height);
+    sprite->PlayAnimation(d.image, true);
+    sprite->additive = d.additiveMode;
+    sprite->SetHoverPriority(d.forcedBlockMouse != 0);
+    sprite->looped = d.looped;
+    sprite->SetRotation(d.rotateAngle);
+    if (d.fps != -1)
+        sprite->SetFps(d.fps);
+    if (d.playAlways)
+        sprite->PlayAnimation(d.image, true);
+    return sprite;
+}
+
+BaseGameObj* BuildPicture(HoGameScene& scene, const ObjectDescription& d, const std::u16string&)
+{
+    auto* sprite = new AnimSprite(&scene);
+    ApplyPicture(*sprite, d);
+    sprite->SetHoverPriority(d.forcedBlockMouse != 0);
+    return sprite;
+}
+
+struct Kind {
+    const char* type;
+    Builder build;
+};
+
+// Element types and their builders; any other type is a plain picture.
+constexpr Kind kKinds[] = {
+    {"LightMap", BuildLightMap},
+    {"Lily", BuildLily},
+    {"LilyX", BuildPictureOf<LilyX>},
+    {"LilyPath", BuildPictureOf<LilyPath>},
+    {"CrossFadeObj", BuildCrossFade},
+    {"TextObj", BuildText},
+    {"MagicParticleObj", BuildParticleEffect},
+    {"Animation", BuildAnimation},
+};
+
+} // namespace
+
+BaseGameObj* GameObjectFactory::Build(HoGameScene& scene, const ObjectDescription& description,
+                                      const std::u16string& itemName)
+{
+    for (const Kind& kind : kKinds)
+        if (description.type == kind.type)
+            return kind.build(scene, description, itemName);
+    return BuildPicture(scene, description, itemName);
+}
+
+} // namespace Zuvo

@@ -1,0 +1,20 @@
+#pragma once
+// Turns the records of a scene description into typed scene objects: the element's type chooses the
+// class, and the attributes the class needs are applied to it. Types it does not know become plain
+// pictures of their image.
+
+#include <string>
+
+namespace Zuvo {
+
+class BaseGameObj;
+class HoGameScene;
+struct ObjectDescription;
+
+class GameObjectFactory {
+public:
+    // A new object owned by the scene; the item name goes to the catchers and pick-up objects.
+    static BaseGameObj* Build(HoGameScene& scene, const ObjectDescription& description, const std::u16string& itemName);
+};
+
+} // namespace Zuvo

@@ -1,0 +1,64 @@
+// Fuzz target of the scene-description reader: any bytes read as a description and as an image
+// animation must give records whose numbers are finite and whose alignment is one of the three, one
+// record per child element of "SceneContent".
+
+#include "platform/MessageBoxService.h"
+#include "scene/ImageAnimationCache.h"
+#include "scene/XmlScene.h"
+
+#include <tinyxml.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+bool Finite(std::initializer_list<float> values)
+{
+    for (float value : values)
+        if (!std::isfinite(value))
+            return false;
+    return true;
+}
+
+size_t ChildElements(const TiXmlDocument& document)
+{
+    const TiXmlElement* content = document.FirstChildElement("SceneContent");
+    size_t count = 0;
+    for (const TiXmlElement* e = content ? content->FirstChildElement() : nullptr; e; e = e->NextSiblingElement())
+        ++count;
+    return count;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // An unknown text alignment shows a box: recorded, and dropped after every input.
+    platform::MessageBoxService::setHeadless(true);
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    TiXmlDocument document;
+    document.Parse(text.c_str());
+
+    std::vector<Zuvo::ObjectDescription> records;
+    Zuvo::XmlScene::ReadSceneDocument(document, records);
+    if (records.size() != ChildElements(document))
+        std::abort();
+    for (const Zuvo::ObjectDescription& d : records) {
+        if (!Finite({d.x, d.y, d.width, d.height, d.glintX, d.glintY, d.time, d.tickTime, d.minAlpha1, d.maxAlpha1,
+                     d.minAlpha2, d.maxAlpha2, d.minTime, d.maxTime, d.rotateAngle, d.fontSize, d.kerning, d.ySpacing,
+                     d.scaling, d.timeJump}))
+            std::abort();
+        if (d.textAlign < Zuvo::ObjectDescription::kAlignLeft || d.textAlign > Zuvo::ObjectDescription::kAlignRight)
+            std::abort();
+        if (d.type.empty())
+            std::abort();
+    }
+    for (const Zuvo::ImageAnimationFrame& frame : Zuvo::ImageAnimationCache::ReadFrames(document))
+        if (!Finite({frame.x, frame.y, frame.width, frame.height}))
+            std::abort();
+    platform::MessageBoxService::clearRecorded();
+    return 0;
+}

@@ -1,0 +1,279 @@
+// The game scene's object factory: each element type builds its class with the attributes that class
+// takes, and the cross-fades of a scene find their two sprites by id once every object exists.
+
+#include "hud/Lily.h"
+#include "particlekit/MP_Emitter.h"
+#include "particlekit/MP_Manager.h"
+#include "particlekit/MagicApi.h"
+#include "objects/MagicParticleEffect_ext.h"
+#include "objects/MP_Platform_ZUVO.h"
+#include "scene/ParticleBatch.h"
+#include "tests/particlekit/PtcTestSupport.h"
+#include "hud/LilyPath.h"
+#include "hud/LilyX.h"
+#include "objects/AnimSpriteExt.h"
+#include "objects/TextML.h"
+#include "scene/CrossFadeLightMap.h"
+#include "scene/HoGameScene.h"
+#include "scene/SceneLightMap.h"
+#include "tests/scene/SceneFolderFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <typeinfo>
+
+using Zuvo::AnimSprite;
+using Zuvo::BaseGameObj;
+
+namespace {
+
+class GameObjectFactoryTest : public scenetest::SceneFolderFixture {
+protected:
+    // Particle effects of the kit: "StandartDust" (every game scene's dust) and "Sparks", on the
+    // program's own platform over the test's folder.
+    GameObjectFactoryTest()
+    {
+        MP_Manager::GetInstance().Initialization(&particlePlatform, 1.0f, 0.1f);
+        CopySheet("res/particles/textures/dot.png");
+        for (const char* name : {"StandartDust", "Sparks"})
+            program.write(std::string("res/particles/") + name + ".ptc", ptctest::Bytes(ptctest::SmallEmitter()));
+        delete Zuvo::ReplaceParticleBatchForTests(Zuvo::MakeBatch());
+    }
+    ~GameObjectFactoryTest() override
+    {
+        scene.reset();
+        MP_Manager::GetInstance().Destroy();
+        MP_Manager::GetInstance().Initialization(nullptr, 1.0f, 0.1f);
+        delete Zuvo::ReplaceParticleBatchForTests(nullptr);
+    }
+
+    // Loads a game scene "Test" whose description holds the elements.
+    Zuvo::HoGameScene& Load(const std::string& elements)
+    {
+        WriteScene("Test", elements);
+        WriteGroup("Test", "");
+        scene = std::make_unique<Zuvo::HoGameScene>(app.get(), "");
+        scene->SetSceneName("Test");
+        scene->Load("Test");
+        scene->FlushQueues();
+        return *scene;
+    }
+
+    template <class T>
+    T* Find(const std::string& id)
+    {
+        auto* found = dynamic_cast<T*>(scene->FindObject(id));
+        EXPECT_NE(found, nullptr) << id;
+        return found;
+    }
+
+    // The message boxes other than the missing heads-up pictures, which this test folder lacks.
+    std::vector<std::string> OwnBoxes() const
+    {
+        std::vector<std::string> out;
+        for (const std::string& box : Boxes())
+            if (box.find("IMAGE_FG_BLACK") == std::string::npos && box.find("IMAGE_HINT_SKULL_BACK2") == std::string::npos)
+                out.push_back(box);
+        return out;
+    }
+
+    MP_Platform_ZUVO particlePlatform;
+    std::unique_ptr<Zuvo::HoGameScene> scene;
+};
+
+TEST_F(GameObjectFactoryTest, APlainPictureTakesPlaceImageBlendTurnAndMouseBlocking)
+{
+    Load(R"(<Picture id="a_wall_f" image="IMAGE_SHEET" pos="300 200" size="60 40" layer="12" rotateAngle="15"
+                     additiveMode="" forcedBlockMouse=""/>
+            <Unknown id="a_floor_f" image="IMAGE_ARROW"/>)");
+    auto* wall = Find<AnimSprite>("a_wall_f");
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(typeid(*wall), typeid(AnimSprite));
+    EXPECT_EQ(wall->imageId, u"IMAGE_SHEET");
+    EXPECT_NE(wall->image, nullptr);
+    EXPECT_FLOAT_EQ(wall->x, 300.0f);
+    EXPECT_FLOAT_EQ(wall->width, 60.0f);
+    EXPECT_EQ(wall->layer, 12);
+    EXPECT_FLOAT_EQ(wall->rotation, 15.0f);
+    EXPECT_TRUE(wall->additive);
+    EXPECT_TRUE(wall->hoverPriority);
+    // Every picture takes the mouse, with or without priority, so that it hides what lies beneath.
+    auto* floor = Find<AnimSprite>("a_floor_f");
+    ASSERT_NE(floor, nullptr);
+    EXPECT_FALSE(floor->hoverPriority);
+    EXPECT_TRUE(floor->IsMouseEnabled());
+    EXPECT_FALSE(floor->additive);
+    EXPECT_TRUE(OwnBoxes().empty()) << OwnBoxes().front();
+}
+
+TEST_F(GameObjectFactoryTest, LightMapsFlickerInFadeModeOrTakeTheirAlphas)
+{
+    Load(R"(<LightMap id="a_lamp_f" image="IMAGE_SHEET" baseAlpha="200" flickedAlpha="40" time="2" tickTime="0.5"
+                      pos="10 20" size="30 40" additiveMode=""/>
+            <LightMap id="a_glow_f" image="IMAGE_SHEET" lmType="lm1" baseAlpha="90" flickedAlpha="10" logic=""/>
+            <LightMap id="a_breath_f" image="IMAGE_SHEET" lmType="lm1"/>)");
+    auto* lamp = Find<Zuvo::SceneLightMap>("a_lamp_f");
+    auto* glow = Find<Zuvo::SceneLightMap>("a_glow_f");
+    auto* breath = Find<Zuvo::SceneLightMap>("a_breath_f");
+    ASSERT_TRUE(lamp && glow && breath);
+    EXPECT_TRUE(lamp->fadeMode);
+    EXPECT_EQ(lamp->baseAlpha, 200);
+    EXPECT_EQ(lamp->flickedAlpha, 40);
+    EXPECT_FLOAT_EQ(lamp->time, 2.0f);
+    EXPECT_FLOAT_EQ(lamp->tickTime, 0.5f);
+    EXPECT_TRUE(lamp->additive);
+    EXPECT_FLOAT_EQ(lamp->height, 40.0f);
+    EXPECT_TRUE(lamp->fading) << "a fade-mode light starts its first swing when added";
+
+    EXPECT_FALSE(glow->fadeMode);
+    EXPECT_TRUE(glow->stopped);
+    EXPECT_EQ(glow->baseAlpha, 90);
+    EXPECT_EQ(glow->flickedAlpha, 10);
+    // Without "logic" the default breathe-and-flicker cycle runs.
+    EXPECT_FALSE(breath->stopped);
+    EXPECT_TRUE(breath->pulsing);
+    EXPECT_EQ(breath->baseAlpha, 250);
+}
+
+TEST_F(GameObjectFactoryTest, AnAnimationPlaysWithItsRateLoopAndBlocking)
+{
+    Load(R"(<Animation id="a_fire_a" image="ANIM_ONCE" pos="50 60" size="20 20" layer="4" looped="" fps="2"
+                       forcedBlockMouse="" playAlways=""/>
+            <Animation id="a_smoke_a" image="ANIM_CYCLE"/>)");
+    auto* fire = Find<Zuvo::AnimSpriteExt>("a_fire_a");
+    auto* smoke = Find<Zuvo::AnimSpriteExt>("a_smoke_a");
+    ASSERT_TRUE(fire && smoke);
+    EXPECT_EQ(fire->animationId, u"ANIM_ONCE");
+    EXPECT_TRUE(fire->playing);
+    EXPECT_TRUE(fire->looped) << "the element's flag, not the resource's";
+    EXPECT_FLOAT_EQ(fire->fps, 2.0f);
+    EXPECT_FLOAT_EQ(fire->duration, 2.0f) << "four frames at 2 per second";
+    EXPECT_TRUE(fire->hoverPriority);
+    EXPECT_EQ(fire->layer, 4);
+    EXPECT_FALSE(smoke->looped) << "looped off unless the element says so";
+    EXPECT_FLOAT_EQ(smoke->fps, 10.0f) << "fps -1 keeps the resource's rate";
+}
+
+TEST_F(GameObjectFactoryTest, ATextTakesFontLayoutColourAndTheStringOfItsKey)
+{
+    Load(R"(<TextObj id="a_sign_f" textID="TT_SIGN" fontID="FONT_DEFAULT" fontSize="24" textAlign="right"
+                     kerning="2" ySpacing="1.5" pos="400 300" size="200 50" layer="3" rotateAngle="-5"
+                     color="10 20 30"/>)");
+    auto* sign = Find<Zuvo::TextML>("a_sign_f");
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(sign->fontId, u"FONT_DEFAULT");
+    EXPECT_NE(sign->font, nullptr);
+    EXPECT_FLOAT_EQ(sign->baseSize, 24.0f);
+    EXPECT_EQ(sign->alignment, Zuvo::Text::kAlignRight);
+    EXPECT_FLOAT_EQ(sign->kerning, 2.0f);
+    EXPECT_FLOAT_EQ(sign->lineSpacing, 1.5f);
+    EXPECT_EQ(sign->GetText(), u"Open");
+    EXPECT_EQ(sign->color, (Zuvo::Color{10, 20, 30, 255}));
+    EXPECT_TRUE(sign->inheritAlphaOnly);
+    EXPECT_FLOAT_EQ(sign->x, 400.0f);
+    EXPECT_FLOAT_EQ(sign->width, 200.0f);
+    EXPECT_EQ(sign->layer, 3);
+    EXPECT_FLOAT_EQ(sign->rotation, -5.0f);
+    EXPECT_TRUE(sign->inLayers);
+    EXPECT_TRUE(OwnBoxes().empty()) << OwnBoxes().front();
+}
+
+TEST_F(GameObjectFactoryTest, CollectiblesAreBuiltAsTheirOwnClasses)
+{
+    Load(R"(<Lily id="a_lily_f" image="IMAGE_SHEET" pos="5 6" size="7 8"/>
+            <LilyX id="a_lily_x" image="IMAGE_SHEET"/>
+            <LilyPath id="a_lily_p" image="IMAGE_SHEET" additiveMode=""/>)");
+    auto* lily = Find<Zuvo::Lily>("a_lily_f");
+    ASSERT_NE(lily, nullptr);
+    EXPECT_EQ(lily->GetElementId(), u"a_lily_f");
+    EXPECT_FLOAT_EQ(lily->height, 8.0f);
+    EXPECT_NE(Find<Zuvo::LilyX>("a_lily_x"), nullptr);
+    auto* path = Find<Zuvo::LilyPath>("a_lily_p");
+    ASSERT_NE(path, nullptr);
+    EXPECT_TRUE(path->additive);
+    EXPECT_TRUE(path->hoverPriority);
+}
+
+// A cross-fade finds its sprites under its id followed by "-1_sm" and "-2_sm", else "-1_sma" and
+// "-2_sma"; the limits are whole numbers cut to a byte.
+TEST_F(GameObjectFactoryTest, CrossFadesPairWithTheirSpritesById)
+{
+    Load(R"(<CrossFadeObj id="a_fire" minAlpha1="50.9" maxAlpha1="170" minAlpha2="300" maxAlpha2="255" minTime="1" maxTime="1"/>
+            <P id="a_fire-1_sm" image="IMAGE_SHEET"/>
+            <P id="a_fire-2_sm" image="IMAGE_SHEET"/>
+            <CrossFadeObj id="a_moon"/>
+            <P id="a_moon-1_sma" image="IMAGE_SHEET"/>
+            <P id="a_moon-2_sma" image="IMAGE_SHEET"/>
+            <P id="a_moon-1_sm" image="IMAGE_SHEET"/>
+            <CrossFadeObj id="a_lonely"/>)");
+    auto* fire = Find<Zuvo::CrossFadeLightMap>("a_fire");
+    auto* moon = Find<Zuvo::CrossFadeLightMap>("a_moon");
+    auto* lonely = Find<Zuvo::CrossFadeLightMap>("a_lonely");
+    ASSERT_TRUE(fire && moon && lonely);
+    EXPECT_EQ(fire->firstSprite, scene->FindObject("a_fire-1_sm"));
+    EXPECT_EQ(fire->secondSprite, scene->FindObject("a_fire-2_sm"));
+    EXPECT_EQ(fire->minAlpha1, 50);
+    EXPECT_EQ(fire->maxAlpha1, 170);
+    EXPECT_EQ(fire->minAlpha2, 300 & 0xFF);
+    EXPECT_FLOAT_EQ(fire->minTime, 1.0f);
+    // Started without reset: the first half runs, its end timer pending.
+    EXPECT_TRUE(scene->FindObject("a_fire-1_sm")->fading);
+    ASSERT_EQ(fire->timers.size(), 1u);
+    EXPECT_EQ(fire->timers.front().id, 1);
+
+    EXPECT_EQ(moon->firstSprite, scene->FindObject("a_moon-1_sma"));
+    EXPECT_EQ(moon->secondSprite, scene->FindObject("a_moon-2_sma"));
+    EXPECT_EQ(moon->minAlpha1, 20);
+    EXPECT_EQ(moon->maxAlpha2, 250);
+
+    EXPECT_EQ(lonely->firstSprite, nullptr);
+    EXPECT_TRUE(lonely->timers.empty());
+    EXPECT_EQ(OwnBoxes(), std::vector<std::string>{"a_lonely: No initialized crossfade sprites detected in there!"});
+}
+
+// A particle effect is prepared but not emitting, unless it plays always; scaling -1 keeps the
+// emitter's own scale and the effect stays where its file puts it unless told otherwise.
+TEST_F(GameObjectFactoryTest, ParticleEffectsStartStoppedUnlessTheyPlayAlways)
+{
+    Load(R"(<MagicParticleObj id="a_sparks" ptcName="Sparks" pos="300 200" layer="6"/>
+            <MagicParticleObj id="a_fire" ptcName="Sparks" pos="300 200" changeDefaultPos="" scaling="0.5" looped=""/>
+            <MagicParticleObj id="a_smoke" ptcName="Sparks" playAlways="" timeJump="0.5"/>)");
+    auto* sparks = Find<Zuvo::MagicParticleEffect_ext>("a_sparks");
+    auto* fire = Find<Zuvo::MagicParticleEffect_ext>("a_fire");
+    auto* smoke = Find<Zuvo::MagicParticleEffect_ext>("a_smoke");
+    ASSERT_TRUE(sparks && fire && smoke);
+    EXPECT_EQ(scene->FindParticleEffect("a_fire"), fire);
+    ASSERT_TRUE(sparks->GetEmitter() && fire->GetEmitter() && smoke->GetEmitter());
+
+    EXPECT_EQ(sparks->GetEmitter()->GetState(), MAGIC_STATE_STOP);
+    EXPECT_EQ(sparks->GetEmitter()->GetLoopMode(), 0);
+    EXPECT_FLOAT_EQ(sparks->GetEmitter()->GetScale(), 1.0f);
+    EXPECT_FLOAT_EQ(sparks->x, 100.0f) << "where the effect's file puts it";
+    EXPECT_EQ(sparks->layer, 6);
+    EXPECT_TRUE(sparks->inLayers);
+
+    EXPECT_EQ(fire->GetEmitter()->GetState(), MAGIC_STATE_STOP);
+    EXPECT_EQ(fire->GetEmitter()->GetLoopMode(), 1);
+    EXPECT_FLOAT_EQ(fire->GetEmitter()->GetScale(), 0.5f);
+    EXPECT_FLOAT_EQ(fire->x, 300.0f);
+
+    EXPECT_EQ(smoke->GetEmitter()->GetState(), MAGIC_STATE_UPDATE);
+    EXPECT_EQ(smoke->GetEmitter()->GetLoopMode(), 1);
+}
+
+// Every game scene spreads its dust from the start: "StandartDust" on drawing layer 5, looping,
+// already running.
+TEST_F(GameObjectFactoryTest, EveryGameSceneHasItsDust)
+{
+    Load("");
+    std::vector<Zuvo::MagicParticleEffect*> effects;
+    for (Zuvo::BaseGameObj* object : scene->GetLayer(5))
+        if (auto* effect = dynamic_cast<Zuvo::MagicParticleEffect*>(object))
+            effects.push_back(effect);
+    ASSERT_EQ(effects.size(), 1u);
+    ASSERT_NE(effects[0]->GetEmitter(), nullptr);
+    EXPECT_EQ(effects[0]->GetEmitter()->GetState(), MAGIC_STATE_UPDATE);
+    EXPECT_EQ(effects[0]->GetEmitter()->GetLoopMode(), 1);
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+// The walkthrough script format: what each command reads as, comments and blank lines, and the
+// line-numbered errors for what does not read.
+
+#include "tests/support/WalkthroughScript.h"
+
+#include <gtest/gtest.h>
+
+using testsupport::ParseWalkthrough;
+using testsupport::WalkthroughStep;
+
+namespace {
+
+TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
+{
+    const std::string script = "# a walkthrough\n"
+                               "probe TEST-A TEST-B\n"
+                               "\n"
+                               "go TEST-A   # the first scene\n"
+                               "click A_box_f\n"
+                               "click A_box_f right\n"
+                               "double-click A_box_f\n"
+                               "drag A_box_f to A_shelf_f\n"
+                               "drag A_box_f by -10 20.5\n"
+                               "use key on A_door_f\n"
+                               "wait 0.35\n"
+                               "expect visible A_box_f\n"
+                               "expect hidden A_box_s\n"
+                               "expect scene TEST-A\n"
+                               "expect scene-value isOpen true\n"
+                               "expect global-value NAME two words\n"
+                               "expect message can't open\n"
+                               "expect no-messages\n"
+                               "screenshot start\n";
+    std::vector<WalkthroughStep> steps;
+    std::string error;
+    ASSERT_TRUE(ParseWalkthrough(script, steps, error)) << error;
+    ASSERT_EQ(steps.size(), 17u);
+    EXPECT_EQ(steps[0].command, "probe");
+    EXPECT_EQ(steps[0].arguments, (std::vector<std::string>{"TEST-A", "TEST-B"}));
+    EXPECT_EQ(steps[1].line, 4);
+    EXPECT_EQ(steps[1].text, "go TEST-A");
+    EXPECT_EQ(steps[13].arguments, (std::vector<std::string>{"global-value", "NAME", "two", "words"}));
+    EXPECT_EQ(steps[16].line, 19);
+}
+
+TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"go A\nfly away\n", "line 2: unknown command \"fly\""},
+        {"go\n", "line 1: \"go\" does not read as go <scene key>"},
+        {"go A B\n", "line 1: \"go A B\" does not read as go <scene key>"},
+        {"click a left\n", "line 1: \"click a left\" does not read as click <object id> [right]"},
+        {"drag a onto b\n", "line 1: \"drag a onto b\" does not read as drag <object id> to <object id> | drag <object id> by <dx> <dy>"},
+        {"drag a by x 2\n", "line 1: \"drag a by x 2\" does not read as drag <object id> to <object id> | drag <object id> by <dx> <dy>"},
+        {"use key at door\n", "line 1: \"use key at door\" does not read as use <inventory item> on <object id>"},
+        {"wait soon\n", "line 1: \"wait soon\" does not read as wait <seconds>"},
+        {"wait -1\n", "line 1: \"wait -1\" does not read as wait <seconds>"},
+        {"expect shown a\n", "line 1: \"expect shown a\" does not read as expect visible|hidden <object id> | expect scene <key> | expect scene-value|global-value <key> <text> | expect message <text> | expect no-messages"},
+        {"expect\n", "line 1: \"expect\" does not read as expect visible|hidden <object id> | expect scene <key> | expect scene-value|global-value <key> <text> | expect message <text> | expect no-messages"},
+        {"expect scene-value key\n", "line 1: \"expect scene-value key\" does not read as expect visible|hidden <object id> | expect scene <key> | expect scene-value|global-value <key> <text> | expect message <text> | expect no-messages"},
+    };
+    for (const auto& [script, message] : cases) {
+        std::vector<WalkthroughStep> steps;
+        std::string error;
+        EXPECT_FALSE(ParseWalkthrough(script, steps, error)) << script;
+        EXPECT_EQ(error, message) << script;
+    }
+}
+
+} // namespace

@@ -1,0 +1,362 @@
+#include "tests/support/GameHarness.h"
+
+#include "app/CrtRandom.h"
+#include "app/KWindowEvent.h"
+#include "app/ProfileVariables.h"
+#include "app/Random.h"
+#include "app/TextTools.h"
+#include "app/TolvarenApp.h"
+#include "app/WidgetManager.h"
+#include "gfx/KImage.h"
+#include "objects/AnimSprite.h"
+#include "platform/MessageBoxService.h"
+#include "platform/PathResolver.h"
+#include "render/KWindow.h"
+#include "resources/Profile.h"
+#include "scene/HoGameScene.h"
+#include "tests/support/PrivateDisplay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <deque>
+#include <sstream>
+#include <thread>
+
+namespace testsupport {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long X input may take to come through, in wall time.
+constexpr auto kInputTimeout = std::chrono::seconds(10);
+// Frames a scene change may take, and the fade-in after it.
+constexpr int kMostChangeFrames = 300;
+constexpr int kMostFadeInFrames = 50;
+// A press this close to the last one is moved by kPressNudge pixels so that it stays a single press.
+constexpr int kPairDistance = 6;
+constexpr int kPressNudge = 12;
+constexpr int kDragSteps = 8;
+constexpr char16_t kPlayerName[] = u"Walkthrough";
+
+struct InputRecord {
+    int kind;
+    int x;
+    int y;
+};
+
+bool IsMouseKind(int kind)
+{
+    return kind == K_EVENT_MOUSEMOVE || kind == K_EVENT_MOUSEDOWN || kind == K_EVENT_MOUSEUP ||
+           kind == K_EVENT_DBLCLICK;
+}
+
+} // namespace
+
+// The game application as the harness runs it: its program folder given, the crash handling left to
+// the test process, no minimum frame time (frames without game time are run while input comes in),
+// the mouse events that reach it noted, and a picture of a presented frame saved on request.
+class HarnessApp : public Zuvo::TolvarenApp {
+public:
+    explicit HarnessApp(std::u16string programFolder) : programFolder_(std::move(programFolder))
+    {
+        frameRateLimit_ = 0;
+    }
+
+    void HandleWindowEvent(KWindowEvent* event) override
+    {
+        if (event && IsMouseKind(event->type))
+            input.push_back({event->type, event->mouseX, event->mouseY});
+        TolvarenApp::HandleWindowEvent(event);
+    }
+
+    void Present() override
+    {
+        if (!screenshotPath.empty()) {
+            screenshotSaved = window_ && window_->saveBackBuffer(screenshotPath.c_str(), K_IMAGE_PNG, 0, 0);
+            screenshotPath.clear();
+        }
+        TolvarenApp::Present();
+        lastPresent = Clock::now();
+    }
+
+    std::deque<InputRecord> input;
+    std::string screenshotPath;
+    bool screenshotSaved = false;
+    Clock::time_point lastPresent;
+
+protected:
+    std::u16string ProgramFolder() const override { return programFolder_; }
+    void InstallCrashHandling() override {}
+
+private:
+    std::u16string programFolder_;
+};
+
+GameHarness::GameHarness(const std::string& programFolder, unsigned seed)
+{
+    UsePrivateDisplay();
+    setenv("ZUVO_AUDIO", "null", 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    runtimeEnv_ = std::make_unique<ScopedEnv>("XDG_RUNTIME_DIR", runtime_.str());
+    platform::MessageBoxService::setHeadless(true);
+    platform::MessageBoxService::clearRecorded();
+
+    app_ = std::make_unique<HarnessApp>(platform::WideFromPath(programFolder));
+    if (!app_->Init()) {
+        startError_ = "the game did not start on " + programFolder + "\n" + MessageBoxes();
+        return;
+    }
+    // Start-up seeds from the time of day; a walkthrough draws the same numbers every run.
+    Zuvo::SeedRandom(seed);
+    Zuvo::CrtSrand(seed);
+    Zuvo::Profile::GetInstance()->CreateUser(0, kPlayerName);
+
+    window_ = FindGameWindow();
+    std::string error;
+    if (window_.empty() || !Xdotool("windowfocus --sync " + window_, error)) {
+        startError_ = "the game's window cannot be found or focused: " + error;
+        return;
+    }
+    app_->BuildSceneManager();
+    app_->PreLoop();
+    // The clock's first readings only set its base (see ZuvoAppBase::GetTime).
+    for (int i = 0; i < 3; ++i)
+        Frame(kFrameMs);
+}
+
+GameHarness::~GameHarness()
+{
+    if (app_ && startError_.empty())
+        app_->Shutdown();
+    app_.reset();
+}
+
+// ---- Scenes ----
+
+void GameHarness::RegisterScene(const std::string& key, Zuvo::SceneFactory factory)
+{
+    if (app_->sceneManager)
+        app_->sceneManager->Register({key, factory, 0, ""});
+}
+
+Zuvo::HoGameScene* GameHarness::CurrentScene() const
+{
+    return app_ && app_->sceneManager ? app_->sceneManager->GetCurrentScene() : nullptr;
+}
+
+std::string GameHarness::CurrentSceneKey() const
+{
+    const Zuvo::HoGameScene* scene = CurrentScene();
+    return scene ? scene->GetSceneName() : std::string();
+}
+
+double GameHarness::ChangeScene(const std::string& key, std::string& error)
+{
+    Zuvo::HoGameScene* before = CurrentScene();
+    const Clock::time_point start = Clock::now();
+    Zuvo::GoToScene(key, 0.0f);
+    for (int frame = 0; frame < kMostChangeFrames; ++frame) {
+        Frame(kFrameMs);
+        Zuvo::HoGameScene* scene = CurrentScene();
+        // A scene in the widget tree was drawn and presented in the frame that added it.
+        const auto& screens = app_->GetWidgetManager()->GetChildren();
+        if (scene && scene != before && std::find(screens.begin(), screens.end(), scene) != screens.end()) {
+            if (scene->GetSceneName() != key) {
+                error = "the scene manager built \"" + scene->GetSceneName() + "\" for \"" + key + "\"";
+                return -1.0;
+            }
+            return std::chrono::duration<double, std::milli>(app_->lastPresent - start).count();
+        }
+    }
+    error = "no scene \"" + key + "\" came up within " + std::to_string(kMostChangeFrames) + " frames";
+    return -1.0;
+}
+
+bool GameHarness::GoToScene(const std::string& key, std::string& error)
+{
+    if (ChangeScene(key, error) < 0.0)
+        return false;
+    const Zuvo::AnimSprite* fade = CurrentScene()->GetFadeSprite();
+    for (int frame = 0; frame < kMostFadeInFrames && fade->color.alpha > 0; ++frame)
+        Frame(kWaitFrameMs);
+    return true;
+}
+
+// ---- Objects and input ----
+
+Zuvo::BaseGameObj* GameHarness::FindObject(const std::string& id) const
+{
+    const Zuvo::HoGameScene* scene = CurrentScene();
+    return scene ? scene->FindObject(id) : nullptr;
+}
+
+bool GameHarness::ScreenPointOf(const Zuvo::BaseGameObj* object, int& x, int& y, std::string& error) const
+{
+    const Zuvo::FPoint point = object->scene->SceneToScreen(object->x, object->y, object->IsGui());
+    x = static_cast<int>(std::lround(point.x));
+    y = static_cast<int>(std::lround(point.y));
+    if (x >= 0 && y >= 0 && x < app_->GetWidth() && y < app_->GetHeight())
+        return true;
+    error = "its centre lies at (" + std::to_string(x) + ", " + std::to_string(y) + "), off the " +
+            std::to_string(app_->GetWidth()) + " x " + std::to_string(app_->GetHeight()) + " screen";
+    return false;
+}
+
+bool GameHarness::Xdotool(const std::string& arguments, std::string& error)
+{
+    if (RunXdotool(arguments))
+        return true;
+    error = "xdotool " + arguments + " failed";
+    return false;
+}
+
+bool GameHarness::AwaitInput(int kind, int x, int y, std::string& error)
+{
+    const Clock::time_point deadline = Clock::now() + kInputTimeout;
+    // A press may arrive as the second of a double click.
+    const auto matches = [&](const InputRecord& r) {
+        if (kind == K_EVENT_MOUSEMOVE)
+            return r.kind == kind && r.x == x && r.y == y;
+        return r.kind == kind || (kind == K_EVENT_MOUSEDOWN && r.kind == K_EVENT_DBLCLICK);
+    };
+    for (;;) {
+        auto& input = app_->input;
+        const auto arrived = std::find_if(input.begin(), input.end(), matches);
+        if (arrived != input.end()) {
+            const int arrivedKind = arrived->kind;
+            input.erase(input.begin(), std::next(arrived));
+            Frame(0);
+            if (arrivedKind == kind)
+                return true;
+            error = "a single press at (" + std::to_string(x) + ", " + std::to_string(y) +
+                    ") arrived as the second press of a double click";
+            return false;
+        }
+        if (Clock::now() > deadline)
+            break;
+        app_->GetWindow()->processMessages();
+        // The X server's events come through a socket: a short pause instead of a busy loop.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::ostringstream found;
+    for (const InputRecord& r : app_->input)
+        found << " kind " << r.kind << " at (" << r.x << ", " << r.y << ")";
+    error = "the window got no input event of kind " + std::to_string(kind) + " at (" + std::to_string(x) + ", " +
+            std::to_string(y) + "); it got:" + (app_->input.empty() ? std::string(" nothing") : found.str());
+    return false;
+}
+
+bool GameHarness::MovePointer(int x, int y, std::string& error)
+{
+    if (x == pointerX_ && y == pointerY_)
+        return true;
+    // The window is shown at the game's own size, so window pixels are game pixels.
+    if (!Xdotool("mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y), error) ||
+        !AwaitInput(K_EVENT_MOUSEMOVE, x, y, error))
+        return false;
+    pointerX_ = x;
+    pointerY_ = y;
+    return true;
+}
+
+void GameHarness::KeepApartFromLastPress(int& x, int& y) const
+{
+    if (std::abs(x - lastPressX_) > kPairDistance || std::abs(y - lastPressY_) > kPairDistance)
+        return;
+    x += x + kPressNudge < app_->GetWidth() ? kPressNudge : -kPressNudge;
+}
+
+bool GameHarness::ClickAt(int x, int y, int button, int clicks, std::string& error)
+{
+    KeepApartFromLastPress(x, y);
+    if (!MovePointer(x, y, error))
+        return false;
+    const std::string number = std::to_string(button);
+    if (clicks == 2) {
+        if (!Xdotool("click --repeat 2 --delay 40 " + number, error) || !AwaitInput(K_EVENT_MOUSEDOWN, x, y, error) ||
+            !AwaitInput(K_EVENT_MOUSEUP, x, y, error) || !AwaitInput(K_EVENT_DBLCLICK, x, y, error) ||
+            !AwaitInput(K_EVENT_MOUSEUP, x, y, error))
+            return false;
+    } else if (!Xdotool("mousedown " + number, error) || !AwaitInput(K_EVENT_MOUSEDOWN, x, y, error) ||
+               !Xdotool("mouseup " + number, error) || !AwaitInput(K_EVENT_MOUSEUP, x, y, error)) {
+        return false;
+    }
+    lastPressX_ = x;
+    lastPressY_ = y;
+    return true;
+}
+
+bool GameHarness::DragBetween(int fromX, int fromY, int toX, int toY, std::string& error)
+{
+    KeepApartFromLastPress(fromX, fromY);
+    if (!MovePointer(fromX, fromY, error) || !Xdotool("mousedown 1", error) ||
+        !AwaitInput(K_EVENT_MOUSEDOWN, fromX, fromY, error))
+        return false;
+    lastPressX_ = fromX;
+    lastPressY_ = fromY;
+    for (int step = 1; step <= kDragSteps; ++step) {
+        const int x = fromX + (toX - fromX) * step / kDragSteps;
+        const int y = fromY + (toY - fromY) * step / kDragSteps;
+        if (!MovePointer(x, y, error))
+            return false;
+    }
+    return Xdotool("mouseup 1", error) && AwaitInput(K_EVENT_MOUSEUP, toX, toY, error);
+}
+
+// ---- Time ----
+
+void GameHarness::Advance(double seconds)
+{
+    long remaining = std::lround(seconds * 1000.0);
+    for (; remaining > 0; remaining -= kWaitFrameMs)
+        Frame(static_cast<uint32_t>(std::min<long>(remaining, kWaitFrameMs)));
+}
+
+void GameHarness::Frame(uint32_t milliseconds)
+{
+    clock_.advance(milliseconds);
+    app_->ProcessFrame();
+}
+
+// ---- State ----
+
+std::u16string GameHarness::ProfileValueText(const std::u16string& key, bool& found) const
+{
+    const Zuvo::Profile::Values& values = Zuvo::Profile::GetInstance()->GetValues();
+    found = true;
+    if (const auto i = values.integers.find(key); i != values.integers.end())
+        return Zuvo::WidenString(std::to_string(i->second));
+    if (const auto b = values.booleans.find(key); b != values.booleans.end())
+        return b->second ? u"true" : u"false";
+    if (const auto s = values.strings.find(key); s != values.strings.end())
+        return s->second;
+    if (const auto f = values.floats.find(key); f != values.floats.end()) {
+        std::ostringstream text;
+        text << f->second;
+        return Zuvo::WidenString(text.str());
+    }
+    found = false;
+    return {};
+}
+
+bool GameHarness::Screenshot(const std::string& path, std::string& error)
+{
+    app_->screenshotPath = path;
+    app_->screenshotSaved = false;
+    Frame(0);
+    if (app_->screenshotSaved)
+        return true;
+    error = "the frame could not be saved to " + path;
+    return false;
+}
+
+std::string GameHarness::MessageBoxes() const
+{
+    std::string text;
+    for (const platform::RecordedMessageBox& box : platform::MessageBoxService::recorded())
+        text += box.caption + ": " + box.text + "\n";
+    return text;
+}
+
+} // namespace testsupport

@@ -1,0 +1,109 @@
+#pragma once
+// The real game application in this process, on the sample data of a program folder, for tests
+// and walkthroughs of its scenes: a private X server with real OpenGL, the stepped clock, the null
+// sound device, a per-user folder of its own with one player, and seeded random numbers. It goes
+// to scenes by name, finds their objects by id and clicks, double-clicks or drags them at their
+// place on the screen with real X input (XTest, through xdotool), so that every click travels the
+// whole road: X server, SDL, the window layer's messages, the window procedure, the event queue, the
+// widget manager, the scene and the object's listener. Game time moves only when the harness moves
+// it; frames are run as they are needed. One harness per process.
+
+#include "platform/Clock.h"
+#include "scene/SceneManager.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/UserFolderSandbox.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace Zuvo {
+class BaseGameObj;
+class HoGameScene;
+} // namespace Zuvo
+
+namespace testsupport {
+
+class HarnessApp;
+
+class GameHarness {
+public:
+    // Game time per frame: one fixed step while the harness follows a scene change, four while it
+    // lets time pass (tweens follow the frame time, timers the fixed steps, so both keep their
+    // pace with fewer frames to draw).
+    static constexpr uint32_t kFrameMs = 10;
+    static constexpr uint32_t kWaitFrameMs = 40;
+
+    // The game starts on the program folder (its data, and the working folder from now on); the
+    // random generators take the seed.
+    GameHarness(const std::string& programFolder, unsigned seed);
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    // Empty when the game came up; else why not.
+    const std::string& StartError() const { return startError_; }
+
+    // ---- Scenes ----
+    // The scene manager builds this key with the factory from now on.
+    void RegisterScene(const std::string& key, Zuvo::SceneFactory factory);
+    // Changes to the scene (a scene change of the game with delay 0) and runs frames until its
+    // first frame is presented; the wall time that took, in milliseconds, or -1 with the error.
+    double ChangeScene(const std::string& key, std::string& error);
+    // ChangeScene, then game time until the scene has faded in from black.
+    bool GoToScene(const std::string& key, std::string& error);
+    Zuvo::HoGameScene* CurrentScene() const;
+    // The key of the current scene; empty without one.
+    std::string CurrentSceneKey() const;
+
+    // ---- Objects and input ----
+    Zuvo::BaseGameObj* FindObject(const std::string& id) const;
+    // Where the object's centre lies on the screen (game pixels); false with the error when the
+    // point is off the screen.
+    bool ScreenPointOf(const Zuvo::BaseGameObj* object, int& x, int& y, std::string& error) const;
+    // Button 1 left, 3 right, as X numbers them; clicks 1 or 2.
+    bool ClickAt(int x, int y, int button, int clicks, std::string& error);
+    // Presses at the first point, moves in steps to the second and releases there.
+    bool DragBetween(int fromX, int fromY, int toX, int toY, std::string& error);
+
+    // ---- Time ----
+    // Runs frames of kWaitFrameMs game time each for the seconds (a shorter last one when needed).
+    void Advance(double seconds);
+    // One frame with the given game time.
+    void Frame(uint32_t milliseconds);
+
+    // ---- State ----
+    // The text of the profile value under the full key (of any type: "12", "true", "0.5", a string);
+    // empty with found false when there is none.
+    std::u16string ProfileValueText(const std::u16string& key, bool& found) const;
+    // Saves the next presented frame as a PNG picture (a frame without game time is run for it).
+    bool Screenshot(const std::string& path, std::string& error);
+    // Every message box shown since the start, "caption: text" one per line.
+    std::string MessageBoxes() const;
+
+private:
+    // Runs the window's messages until an input event of the kind arrives (at the point when it is
+    // a move), then one frame without game time that hands it on; false with the error when none
+    // came in time.
+    bool AwaitInput(int kind, int x, int y, std::string& error);
+    bool MovePointer(int x, int y, std::string& error);
+    // A press near the last one, soon after it, would pair with it into a double click: such a
+    // point moves a few pixels to the side.
+    void KeepApartFromLastPress(int& x, int& y) const;
+    bool Xdotool(const std::string& arguments, std::string& error);
+
+    std::string startError_;
+    platform::SteppedClock clock_{1000};
+    platform::ScopedClock clockInstalled_{clock_};
+    UserFolderSandbox user_;
+    TempDir runtime_;
+    std::unique_ptr<ScopedEnv> runtimeEnv_;
+    std::unique_ptr<HarnessApp> app_;
+    std::string window_;
+    int pointerX_ = -1;
+    int pointerY_ = -1;
+    int lastPressX_ = -1000;
+    int lastPressY_ = -1000;
+};
+
+} // namespace testsupport

@@ -1,0 +1,223 @@
+#include "tests/support/WalkthroughRunner.h"
+
+#include "app/ProfileVariables.h"
+#include "app/TextTools.h"
+#include "objects/BaseGameObj.h"
+#include "scene/HoGameScene.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/ProbeLocation.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace testsupport {
+namespace {
+
+constexpr int kLeftButton = 1;
+constexpr int kRightButton = 3;
+constexpr char kNoValue[] = "(none)";
+
+WalkthroughRunner::Outcome Failed(std::string expected, std::string found)
+{
+    return {false, std::move(expected), std::move(found)};
+}
+
+// The words from the index on, joined by single blanks.
+std::string Rest(const std::vector<std::string>& words, size_t from)
+{
+    std::string text;
+    for (size_t i = from; i < words.size(); ++i)
+        text += (i > from ? " " : "") + words[i];
+    return text;
+}
+
+bool IsShown(const Zuvo::BaseGameObj& object)
+{
+    return object.inRender && !object.removed && object.visible && object.color.alpha > 0;
+}
+
+std::string Describe(const Zuvo::BaseGameObj& object)
+{
+    return std::string("visible flag ") + (object.visible ? "on" : "off") + ", alpha " +
+           std::to_string(object.color.alpha) + (object.inRender ? ", in render" : ", out of render") +
+           (object.removed ? ", removed" : "");
+}
+
+} // namespace
+
+WalkthroughRunner::WalkthroughRunner(GameHarness& harness, std::string scriptName, std::string outputFolder)
+    : harness_(harness), scriptName_(std::move(scriptName)), outputFolder_(std::move(outputFolder))
+{
+    std::filesystem::create_directories(outputFolder_);
+}
+
+bool WalkthroughRunner::Run(const std::vector<WalkthroughStep>& steps, std::string& report)
+{
+    for (const WalkthroughStep& step : steps) {
+        std::printf("  %d: %s\n", step.line, step.text.c_str());
+        std::fflush(stdout);
+        const Outcome outcome = RunStep(step);
+        if (!outcome.passed) {
+            report = Report(step, outcome);
+            return false;
+        }
+    }
+    return true;
+}
+
+WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& step)
+{
+    const std::vector<std::string>& a = step.arguments;
+    std::string error;
+    if (step.command == "probe") {
+        for (const std::string& key : a)
+            harness_.RegisterScene(key, &ProbeLocation::Create);
+        return {};
+    }
+    if (step.command == "go") {
+        if (!harness_.GoToScene(a[0], error))
+            return Failed("the scene \"" + a[0] + "\" on the screen", error);
+        return {};
+    }
+    if (step.command == "click" || step.command == "double-click")
+        return Click(step);
+    if (step.command == "drag")
+        return Drag(step);
+    if (step.command == "use")
+        return Failed("the inventory item \"" + a[0] + "\" in the scene's inventory strip",
+                      "no inventory strip: this scene has none to take an item from");
+    if (step.command == "wait") {
+        harness_.Advance(std::strtod(a[0].c_str(), nullptr));
+        return {};
+    }
+    if (step.command == "screenshot") {
+        const std::string path = outputFolder_ + "/" + a[0] + ".png";
+        if (!harness_.Screenshot(path, error))
+            return Failed("a picture in " + path, error);
+        return {};
+    }
+    return Expect(step);
+}
+
+bool WalkthroughRunner::PointOf(const std::string& id, int& x, int& y, Outcome& outcome)
+{
+    const Zuvo::BaseGameObj* object = harness_.FindObject(id);
+    if (!object) {
+        outcome = Failed("an object \"" + id + "\" in the scene", "no object of that id");
+        return false;
+    }
+    std::string error;
+    if (!harness_.ScreenPointOf(object, x, y, error)) {
+        outcome = Failed("\"" + id + "\" on the screen", error);
+        return false;
+    }
+    return true;
+}
+
+WalkthroughRunner::Outcome WalkthroughRunner::Click(const WalkthroughStep& step)
+{
+    Outcome outcome;
+    int x = 0;
+    int y = 0;
+    if (!PointOf(step.arguments[0], x, y, outcome))
+        return outcome;
+    const bool right = step.arguments.size() == 2;
+    const int clicks = step.command == "double-click" ? 2 : 1;
+    std::string error;
+    if (!harness_.ClickAt(x, y, right ? kRightButton : kLeftButton, clicks, error))
+        return Failed("the click to reach the game", error);
+    return outcome;
+}
+
+WalkthroughRunner::Outcome WalkthroughRunner::Drag(const WalkthroughStep& step)
+{
+    const std::vector<std::string>& a = step.arguments;
+    Outcome outcome;
+    int fromX = 0;
+    int fromY = 0;
+    if (!PointOf(a[0], fromX, fromY, outcome))
+        return outcome;
+    int toX = 0;
+    int toY = 0;
+    if (a[1] == "to") {
+        if (!PointOf(a[2], toX, toY, outcome))
+            return outcome;
+    } else {
+        // By scene units, through the object's camera.
+        const Zuvo::BaseGameObj* object = harness_.FindObject(a[0]);
+        const Zuvo::FPoint target = object->scene->SceneToScreen(
+            object->x + static_cast<float>(std::strtod(a[2].c_str(), nullptr)),
+            object->y + static_cast<float>(std::strtod(a[3].c_str(), nullptr)), object->IsGui());
+        toX = static_cast<int>(target.x);
+        toY = static_cast<int>(target.y);
+    }
+    std::string error;
+    if (!harness_.DragBetween(fromX, fromY, toX, toY, error))
+        return Failed("the drag to reach the game", error);
+    return outcome;
+}
+
+WalkthroughRunner::Outcome WalkthroughRunner::Expect(const WalkthroughStep& step)
+{
+    const std::vector<std::string>& a = step.arguments;
+    const std::string& what = a[0];
+    if (what == "visible" || what == "hidden") {
+        const Zuvo::BaseGameObj* object = harness_.FindObject(a[1]);
+        if (!object)
+            return Failed("an object \"" + a[1] + "\" in the scene", "no object of that id");
+        if (IsShown(*object) != (what == "visible"))
+            return Failed("\"" + a[1] + "\" " + what, Describe(*object));
+        return {};
+    }
+    if (what == "scene") {
+        const std::string current = harness_.CurrentSceneKey();
+        if (current != a[1])
+            return Failed("the scene \"" + a[1] + "\"", current.empty() ? "no scene" : "the scene \"" + current + "\"");
+        return {};
+    }
+    if (what == "scene-value" || what == "global-value")
+        return ExpectProfileValue(what, a[1], Rest(a, 2));
+    const std::string boxes = harness_.MessageBoxes();
+    if (what == "no-messages") {
+        if (!boxes.empty())
+            return Failed("no message box", boxes);
+        return {};
+    }
+    const std::string text = Rest(a, 1);
+    if (boxes.find(text) == std::string::npos)
+        return Failed("a message box saying \"" + text + "\"", boxes.empty() ? "no message box" : boxes);
+    return {};
+}
+
+WalkthroughRunner::Outcome WalkthroughRunner::ExpectProfileValue(const std::string& scope, const std::string& key,
+                                                                 const std::string& value)
+{
+    const std::u16string fullKey =
+        scope == "scene-value" ? Zuvo::GetCurrentSceneKey() + u"_" + Zuvo::WidenString(key) : Zuvo::WidenString(key);
+    bool found = false;
+    const std::string text = Zuvo::NarrowString(harness_.ProfileValueText(fullKey, found));
+    const std::string shown = found ? "\"" + text + "\"" : kNoValue;
+    const std::string wanted = value == kNoValue ? kNoValue : "\"" + value + "\"";
+    if (shown != wanted)
+        return Failed(Zuvo::NarrowString(fullKey) + " = " + wanted, Zuvo::NarrowString(fullKey) + " = " + shown);
+    return {};
+}
+
+std::string WalkthroughRunner::Report(const WalkthroughStep& step, const Outcome& outcome)
+{
+    const std::string shot = outputFolder_ + "/failure-line" + std::to_string(step.line) + ".png";
+    std::string error;
+    const bool saved = harness_.Screenshot(shot, error);
+    const std::string scene = harness_.CurrentSceneKey();
+    std::string report = scriptName_ + ":" + std::to_string(step.line) + ": " + step.text + "\n" +
+                         "  scene:      " + (scene.empty() ? "none" : scene) + "\n" +
+                         "  expected:   " + outcome.expected + "\n" + "  found:      " + outcome.found + "\n" +
+                         "  screenshot: " + (saved ? shot : "not saved: " + error) + "\n";
+    const std::string boxes = harness_.MessageBoxes();
+    if (!boxes.empty())
+        report += "  message boxes so far:\n" + boxes;
+    return report;
+}
+
+} // namespace testsupport

@@ -1,0 +1,45 @@
+#pragma once
+// Runs the steps of a walkthrough script over the game harness, one after another, and stops at the
+// first that fails: its report names the script line, the scene, what was expected and what was
+// found, the message boxes shown so far, and a screenshot of that moment kept in the output folder
+// (where the script's own screenshots go too).
+
+#include "tests/support/WalkthroughScript.h"
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+class GameHarness;
+
+class WalkthroughRunner {
+public:
+    // What a step came to; a failed step says what it expected and what it found.
+    struct Outcome {
+        bool passed = true;
+        std::string expected;
+        std::string found;
+    };
+
+    WalkthroughRunner(GameHarness& harness, std::string scriptName, std::string outputFolder);
+
+    // True when every step passed; otherwise the report says why.
+    bool Run(const std::vector<WalkthroughStep>& steps, std::string& report);
+
+private:
+    Outcome RunStep(const WalkthroughStep& step);
+    Outcome Click(const WalkthroughStep& step);
+    Outcome Drag(const WalkthroughStep& step);
+    Outcome Expect(const WalkthroughStep& step);
+    Outcome ExpectProfileValue(const std::string& scope, const std::string& key, const std::string& value);
+    // The object's screen point, or the failure that names what is missing.
+    bool PointOf(const std::string& id, int& x, int& y, Outcome& outcome);
+    std::string Report(const WalkthroughStep& step, const Outcome& outcome);
+
+    GameHarness& harness_;
+    std::string scriptName_;
+    std::string outputFolder_;
+};
+
+} // namespace testsupport

@@ -1,0 +1,106 @@
+#include "tests/support/WalkthroughScript.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace testsupport {
+namespace {
+
+// A command's shape: its name, the fewest and most words after it (-1: any number), and the words
+// that must stand at fixed places after it.
+struct Shape {
+    const char* command;
+    int fewest;
+    int most;
+    std::vector<std::pair<int, const char*>> keywords;
+    const char* usage;
+};
+
+const std::vector<Shape>& Shapes()
+{
+    static const std::vector<Shape> shapes = {
+        {"probe", 1, -1, {}, "probe <scene key>..."},
+        {"go", 1, 1, {}, "go <scene key>"},
+        {"click", 1, 2, {}, "click <object id> [right]"},
+        {"double-click", 1, 1, {}, "double-click <object id>"},
+        {"drag", 3, 4, {}, "drag <object id> to <object id> | drag <object id> by <dx> <dy>"},
+        {"use", 3, 3, {{1, "on"}}, "use <inventory item> on <object id>"},
+        {"wait", 1, 1, {}, "wait <seconds>"},
+        {"expect", 1, -1, {}, "expect visible|hidden <object id> | expect scene <key> | "
+                              "expect scene-value|global-value <key> <text> | expect message <text> | "
+                              "expect no-messages"},
+        {"screenshot", 1, 1, {}, "screenshot <name>"},
+    };
+    return shapes;
+}
+
+bool IsNumber(const std::string& word)
+{
+    char* end = nullptr;
+    std::strtod(word.c_str(), &end);
+    return !word.empty() && *end == '\0';
+}
+
+// The checks a shape's counts cannot express.
+bool ArgumentsFit(const WalkthroughStep& step)
+{
+    const std::vector<std::string>& a = step.arguments;
+    if (step.command == "click")
+        return a.size() == 1 || a[1] == "right";
+    if (step.command == "drag")
+        return (a.size() == 3 && a[1] == "to") || (a.size() == 4 && a[1] == "by" && IsNumber(a[2]) && IsNumber(a[3]));
+    if (step.command == "wait")
+        return IsNumber(a[0]) && std::strtod(a[0].c_str(), nullptr) >= 0.0;
+    if (step.command == "expect") {
+        const std::string& what = a[0];
+        if (what == "visible" || what == "hidden" || what == "scene")
+            return a.size() == 2;
+        if (what == "scene-value" || what == "global-value")
+            return a.size() >= 3;
+        if (what == "message")
+            return true;
+        return what == "no-messages" && a.size() == 1;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ParseWalkthrough(const std::string& script, std::vector<WalkthroughStep>& steps, std::string& error)
+{
+    steps.clear();
+    std::istringstream lines(script);
+    std::string raw;
+    for (int number = 1; std::getline(lines, raw); ++number) {
+        const std::string text = raw.substr(0, raw.find('#'));
+        std::istringstream words(text);
+        WalkthroughStep step;
+        step.line = number;
+        if (!(words >> step.command))
+            continue;
+        for (std::string word; words >> word;)
+            step.arguments.push_back(word);
+        step.text = text.substr(text.find_first_not_of(" \t"));
+        step.text.erase(step.text.find_last_not_of(" \t\r") + 1);
+        const Shape* shape = nullptr;
+        for (const Shape& candidate : Shapes())
+            if (step.command == candidate.command)
+                shape = &candidate;
+        if (!shape) {
+            error = "line " + std::to_string(number) + ": unknown command \"" + step.command + "\"";
+            return false;
+        }
+        const int count = static_cast<int>(step.arguments.size());
+        bool fits = count >= shape->fewest && (shape->most < 0 || count <= shape->most);
+        for (const auto& [place, keyword] : shape->keywords)
+            fits = fits && count > place && step.arguments[static_cast<size_t>(place)] == keyword;
+        if (!fits || !ArgumentsFit(step)) {
+            error = "line " + std::to_string(number) + ": \"" + step.text + "\" does not read as " + shape->usage;
+            return false;
+        }
+        steps.push_back(std::move(step));
+    }
+    return true;
+}
+
+} // namespace testsupport

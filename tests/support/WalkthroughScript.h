@@ -1,0 +1,22 @@
+#pragma once
+// The walkthrough script format (docs/WALKTHROUGHS.md): one step per line, a command and its
+// arguments separated by blanks; "#" starts a comment; blank lines are skipped. The parser checks
+// every command and its arguments before anything runs.
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+struct WalkthroughStep {
+    int line = 0;
+    // The line as written, without its comment.
+    std::string text;
+    std::string command;
+    std::vector<std::string> arguments;
+};
+
+// False with "line N: what is wrong" for the first unknown command or wrong arguments.
+bool ParseWalkthrough(const std::string& script, std::vector<WalkthroughStep>& steps, std::string& error);
+
+} // namespace testsupport

@@ -1,0 +1,60 @@
+// Runs one walkthrough script over the real game on the sample data and exits with 0 when every step
+// passed; every script under tests/walkthroughs/ is a test of its own.
+//
+// Usage: run_walkthrough <script> <output folder> [<program folder>]
+// The output folder receives the script's screenshots and, on a failure, the picture of that moment.
+
+#include "tests/support/GameHarness.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/WalkthroughRunner.h"
+#include "tests/support/WalkthroughScript.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr unsigned kSeed = 1;
+constexpr int kUsageError = 2;
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3 || argc > 4) {
+        std::fprintf(stderr, "usage: run_walkthrough <script> <output folder> [<program folder>]\n");
+        return kUsageError;
+    }
+    const std::string script = argv[1];
+    const std::string output = std::filesystem::absolute(argv[2]).string();
+    const std::string program = argc == 4 ? argv[3] : std::string(ZUVO_BUILD_DIR) + "/game";
+    if (!std::filesystem::exists(script)) {
+        std::fprintf(stderr, "%s: no such script\n", script.c_str());
+        return kUsageError;
+    }
+    std::vector<testsupport::WalkthroughStep> steps;
+    std::string error;
+    if (!testsupport::ParseWalkthrough(testsupport::ReadFile(script), steps, error)) {
+        std::fprintf(stderr, "%s: %s\n", script.c_str(), error.c_str());
+        return kUsageError;
+    }
+
+    const auto start = std::chrono::steady_clock::now();
+    testsupport::GameHarness harness(program, kSeed);
+    if (!harness.StartError().empty()) {
+        std::fprintf(stderr, "%s: %s\n", script.c_str(), harness.StartError().c_str());
+        return 1;
+    }
+    std::printf("%s\n", script.c_str());
+    testsupport::WalkthroughRunner runner(harness, script, output);
+    std::string report;
+    if (!runner.Run(steps, report)) {
+        std::fprintf(stderr, "walkthrough failed at %s", report.c_str());
+        return 1;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%zu steps passed in %.1f s\n", steps.size(), seconds);
+    return 0;
+}
