@@ -1,7 +1,9 @@
 #include "menus/dialogs/DialogKit.h"
 
+#include "app/Ease.h"
 #include "gfx/Color.h"
 #include "menus/dialogs/ButtonWithText.h"
+#include "objects/Sprite.h"
 #include "objects/Text.h"
 #include "scene/ZuvoScene.h"
 
@@ -15,6 +17,9 @@ constexpr Color kCaptionColour{201, 178, 134, 255};
 constexpr int kBodyLabelGui = 2;
 constexpr float kBodyLabelSize = 24.0f;
 constexpr Color kBodyLabelColour{62, 42, 15, 255};
+constexpr float kScreenCentreX = 640.0f;
+constexpr float kScreenCentreY = 384.0f;
+constexpr int kVeilAlpha = 128;
 
 // A centred text of the key in a small box, attached to the parent and following its alpha.
 Text* CreateAttachedText(ZuvoScene* scene, int gui, BaseGameObj* parent, float relativeX, float relativeY,
@@ -67,6 +72,35 @@ Text* CreateBodyLabel(ZuvoScene* scene, BaseGameObj* parent, float relativeX, fl
 {
     return CreateAttachedText(scene, kBodyLabelGui, parent, relativeX, relativeY, textKey, kBodyLabelSize,
                               kBodyLabelColour);
+}
+
+void ShowPanel(Sprite* panel, const std::u16string& picture, float x, float y, float width, float height, int gui,
+               float fadeSeconds)
+{
+    panel->SetImage(picture, 0);
+    panel->SetPos(x, y);
+    panel->SetSize(width, height);
+    panel->SetAlpha(0);
+    panel->AddToScene(gui);
+    panel->FadeTo(255, fadeSeconds, EaseLinear);
+}
+
+Sprite* CreateVeil(ZuvoScene* scene, int gui, float width, float height, float fadeSeconds, int easing)
+{
+    auto* veil = new Sprite(scene);
+    veil->SetImage(u"IMAGE_FG_BLACK", 0);
+    veil->SetPos(kScreenCentreX, kScreenCentreY);
+    veil->SetSize(width, height);
+    veil->SetAlpha(0);
+    veil->AddToScene(gui);
+    veil->FadeTo(kVeilAlpha, fadeSeconds, easing);
+    return veil;
+}
+
+void FadeOutAndRemove(BaseGameObj* object, float fadeSeconds, int easing, float removeAfter)
+{
+    object->FadeTo(0, fadeSeconds, easing);
+    object->RemoveAfter(removeAfter);
 }
 
 } // namespace Zuvo

@@ -9,6 +9,7 @@ namespace Zuvo {
 class BaseGameObj;
 class ButtonWithText;
 class ObjMouseListener;
+class Sprite;
 class Text;
 class ZuvoScene;
 
@@ -27,5 +28,13 @@ Text* CreateDialogText(ZuvoScene* scene, int gui, BaseGameObj* parent, float rel
 // parent's alpha.
 Text* CreateBodyLabel(ZuvoScene* scene, BaseGameObj* parent, float relativeX, float relativeY,
                       const std::u16string& textKey);
+
+// A window's panel: the picture at its place, added to the GUI layer and fading in from transparent.
+void ShowPanel(Sprite* panel, const std::u16string& picture, float x, float y, float width, float height, int gui,
+               float fadeSeconds);
+// The black veil of a modal window, centred on the screen, fading from transparent to half dark.
+Sprite* CreateVeil(ZuvoScene* scene, int gui, float width, float height, float fadeSeconds, int easing);
+// Fades the object out and has it remove itself after the given time.
+void FadeOutAndRemove(BaseGameObj* object, float fadeSeconds, int easing, float removeAfter);
 
 } // namespace Zuvo

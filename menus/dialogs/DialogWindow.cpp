@@ -1,5 +1,6 @@
 #include "menus/dialogs/DialogWindow.h"
 
+#include "app/Ease.h"
 #include "menus/MainMenuScene.h"
 #include "menus/dialogs/DialogKit.h"
 #include "objects/EmptyMouseListener.h"
@@ -11,10 +12,6 @@ namespace {
 
 constexpr int kCloseTimer = 0;
 constexpr float kCloseSeconds = 0.22f;
-constexpr int kLinearEasing = 0;
-constexpr int kSineInEasing = 4;
-constexpr int kSineOutEasing = 5;
-constexpr int kVeilAlpha = 128;
 constexpr float kPictureFadeSeconds = 0.25f;
 constexpr float kCentreX = 640.0f;
 constexpr float kCentreY = 384.0f;
@@ -52,23 +49,13 @@ void DialogWindow::AddMouseBlocker()
 
 void DialogWindow::AddVeil(float fadeSeconds)
 {
-    veil_ = new Sprite(scene);
-    veil_->SetImage(u"IMAGE_FG_BLACK", 0);
-    veil_->SetPos(kCentreX, kCentreY);
-    veil_->SetSize(kScreenWidth, kScreenHeight);
-    veil_->SetAlpha(0);
-    veil_->AddToScene(gui_);
-    veil_->FadeTo(kVeilAlpha, fadeSeconds, kSineOutEasing);
+    veil_ = CreateVeil(scene, gui_, kScreenWidth, kScreenHeight, fadeSeconds, EaseSineOut);
 }
 
 void DialogWindow::ShowPicture(const std::u16string& picture)
 {
-    SetImage(dynamic_cast<MainMenuScene*>(scene) ? picture + u"_mm" : picture, 0);
-    SetPos(kWindowX, kWindowY);
-    SetSize(kWindowWidth, kWindowHeight);
-    SetAlpha(0);
-    AddToScene(gui_);
-    FadeTo(255, kPictureFadeSeconds, kLinearEasing);
+    ShowPanel(this, dynamic_cast<MainMenuScene*>(scene) ? picture + u"_mm" : picture, kWindowX, kWindowY,
+              kWindowWidth, kWindowHeight, gui_, kPictureFadeSeconds);
 }
 
 void DialogWindow::AddBody(const std::u16string& textKey)
@@ -98,11 +85,9 @@ void DialogWindow::OnMounted()
 
 void DialogWindow::BeginClose()
 {
-    if (veil_) {
-        veil_->FadeTo(0, kCloseSeconds, kSineInEasing);
-        veil_->RemoveAfter(kCloseSeconds);
-    }
-    FadeTo(0, kCloseSeconds, kLinearEasing);
+    if (veil_)
+        FadeOutAndRemove(veil_, kCloseSeconds, EaseSineIn, kCloseSeconds);
+    FadeTo(0, kCloseSeconds, EaseLinear);
     SetTimer(kCloseSeconds, kCloseTimer);
 }
 

@@ -59,7 +59,6 @@ const std::vector<Picture> kDialogPictures = {
     {"IMAGE_options_soundmin", "Res/images/Options/soundmin.png", 30, 43, kButtonNormal, "-"},
     {"IMAGE_options_profileback", "Res/images/Options/profileback.png", 469, 524, kParchment, ""},
     {"IMAGE_options_profileenter", "Res/images/Options/profileenter.png", 468, 200, kParchment, ""},
-    {"IMAGE_options_nameon", "Res/images/Options/nameon.png", 231, 46, kButtonHover, ""},
     {"IMAGE_options_menuback", "Res/images/Options/menuback.png", 408, 622, kParchment, ""},
     {"IMAGE_difficultylevel_difficulty-back_f", "Res/images/Options/difficulty.png", 592, 692, kParchment, ""},
 };
@@ -75,6 +74,13 @@ const PlainPicture kVeils[] = {
     {"IMAGE_backBlack", "Res/images/Achievements/back_black.png", "achievements"},
 };
 constexpr int kVeilSize = 16;
+
+// The chosen player's ring: a frame whose middle shows the row under it.
+constexpr char kHighlightPath[] = "Res/images/Options/nameon.png";
+constexpr int kHighlightWidth = 231;
+constexpr int kHighlightHeight = 46;
+constexpr int kHighlightBorder = 4;
+constexpr uint32_t kHighlightColour = KImage::pixel(240, 200, 90, 255);
 
 // The pop-up's frame and every achievement's picture.
 const std::vector<Picture> kAchievementPictures = {
@@ -176,6 +182,11 @@ void writePictures(SampleTree& tree)
         tree.addResources(SampleTree::kFirstManifest, veil.group,
                           std::string("    <Image id=\"") + veil.id + "\" path=\"" + veil.path + "\"/>\n");
     }
+    KImage highlight = makeImage(kHighlightWidth, kHighlightHeight, 0);
+    drawBorder(highlight, kHighlightBorder, kHighlightColour);
+    writePng(highlight, tree.at(kHighlightPath));
+    tree.addResources(SampleTree::kFirstManifest, "dialogs",
+                      std::string("    <Image id=\"IMAGE_options_nameon\" path=\"") + kHighlightPath + "\"/>\n");
     std::string cells;
     for (const CellPicture& picture : kCellPictures)
         cells += tree.writeCells(picture.id, picture.path, picture.width, picture.height, picture.cells);

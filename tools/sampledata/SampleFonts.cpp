@@ -84,7 +84,8 @@ void writeBitmapFont(SampleTree& tree, const BitmapFontSpec& spec)
                   "<DovuvFont name=\"%s\" style=\"Regular\" size=\"%d\" ascent=\"%d\" descent=\"%d\" "
                   "height=\"%d\" kerning=\"0\">\n",
                   spec.name, spec.pixelSize, ascent - 2, descent, ascent + descent);
-    tree.writeText(spec.path, std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n") + header +
+    // The signature makes the reader take the description as UTF-8.
+    tree.writeText(spec.path, std::string("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n") + header +
                                   "  <ImagePlanes>\n    <Plane id=\"0\" path=\"" + spec.pageName +
                                   "\"/>\n  </ImagePlanes>\n  <FontTable>\n" + table + "  </FontTable>\n</DovuvFont>\n");
 }
