@@ -2,13 +2,17 @@
 // The location-scene base: a game scene with its back scene, its inventory and, optionally, the
 // hint button.
 //
-// Stand-in until the scene engine is built: it keeps its back scene and hint-button choice.
+// Stand-in until the scene engine is built: it keeps its back scene, its hint-button choice and its
+// stack of open close-ups.
 
 #include "scene/HoGameScene.h"
 
 #include <string>
+#include <vector>
 
 namespace Zuvo {
+
+class CloseUpLoaderBase;
 
 class KeySceneBase : public HoGameScene {
 public:
@@ -18,8 +22,19 @@ public:
     bool HasHintButton() const { return withHintButton_; }
     // An inventory item was taken; nothing happens by default.
     virtual void OnItemTaken(const std::u16string& item) {}
+    // A close-up of the scene has closed; nothing happens by default.
+    virtual void OnCloseUpClosed(const std::string& closeUpId) {}
+
+    // The stack of open close-ups: the last one is the open close-up, whose id the scene names.
+    void PushCloseUp(CloseUpLoaderBase* closeUp);
+    void PopCloseUp();
+    void SetOpenCloseUpId(const std::string& id) { openCloseUpId_ = id; }
+    std::string GetOpenCloseUpId() const { return openCloseUpId_; }
+    const std::vector<CloseUpLoaderBase*>& GetOpenCloseUps() const { return openCloseUps_; }
 
 private:
+    std::string openCloseUpId_;
+    std::vector<CloseUpLoaderBase*> openCloseUps_; // owned by the scene
     std::string backSceneKey_;
     bool withHintButton_;
 };

@@ -10,7 +10,7 @@
 #include "menus/dialogs/InfoDlg.h"
 #include "menus/dialogs/SettingsListener.h"
 #include "objects/Text.h"
-#include "scene/SceneSound.h"
+#include "scene/AmbientSound.h"
 #include "scene/ZuvoScene.h"
 
 #include <algorithm>

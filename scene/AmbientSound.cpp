@@ -1,7 +1,6 @@
-#include "scene/SceneSound.h"
+#include "scene/AmbientSound.h"
 
 #include "app/TolvarenApp.h"
-#include "audio/AppSound.h"
 #include "audio/KSound.h"
 #include "audio/MusicManager.h"
 #include "scene/ZuvoScene.h"
@@ -30,21 +29,22 @@ void PlayAmbient(ZuvoScene* scene, const std::u16string& path, bool loop)
     auto* application = scene ? dynamic_cast<ZuvoApp*>(scene->GetApplication()) : nullptr;
     if (!manager || !application)
         return;
-    manager->LoadStream(AppSound::kAmbientStream, path);
-    application->PlayMusic(AppSound::kAmbientStream, kAmbientFadeSpeed, loop, true);
+    manager->LoadStream(kAmbientChannel, path);
+    application->PlayMusic(kAmbientChannel, kAmbientFadeSpeed, loop, true);
     currentAmbient() = path;
 }
 
 void StopAmbient()
 {
     if (MusicManager* manager = music())
-        manager->StopStream(AppSound::kAmbientStream);
+        manager->StopStream(kAmbientChannel);
     currentAmbient().clear();
 }
 
-std::u16string GetCurrentAmbient()
+const std::u16string& GetCurrentAmbient()
 {
-    return music() ? currentAmbient() : std::u16string();
+    static const std::u16string none;
+    return music() ? currentAmbient() : none;
 }
 
 void PlayVoiceOver(const std::u16string& path)
@@ -53,22 +53,22 @@ void PlayVoiceOver(const std::u16string& path)
     auto* game = dynamic_cast<TolvarenApp*>(gApp);
     if (!manager || !game)
         return;
-    manager->LoadStream(AppSound::kVoiceStream, path);
-    game->PlayMusic(AppSound::kVoiceStream, 0.0f, false, true);
-    manager->SetStreamVolume(AppSound::kVoiceStream, game->GetVoiceVolume());
+    manager->LoadStream(kVoiceOverChannel, path);
+    game->PlayMusic(kVoiceOverChannel, 0.0f, false, true);
+    manager->SetStreamVolume(kVoiceOverChannel, game->GetVoiceVolume());
 }
 
 void StopVoiceOver()
 {
     MusicManager* manager = music();
-    if (manager && manager->IsStreamPlaying(AppSound::kVoiceStream))
-        manager->StopStream(AppSound::kVoiceStream);
+    if (manager && manager->IsStreamPlaying(kVoiceOverChannel))
+        manager->StopStream(kVoiceOverChannel);
 }
 
 bool IsVoiceOverPlaying()
 {
     MusicManager* manager = music();
-    return manager && manager->IsStreamPlaying(AppSound::kVoiceStream);
+    return manager && manager->IsStreamPlaying(kVoiceOverChannel);
 }
 
 } // namespace Zuvo
