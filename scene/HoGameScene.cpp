@@ -2,6 +2,9 @@
 
 namespace Zuvo {
 
-HoGameScene::HoGameScene(ZuvoAppBase* app) : XmlScene(app) {}
+HoGameScene::HoGameScene(ZuvoAppBase* app) : XmlScene(app)
+{
+    popupsEnabled_ = true;
+}
 
 } // namespace Zuvo

@@ -2,7 +2,8 @@
 // The game-scene base: a scene built from its description with its resource groups, objects and
 // saved state.
 //
-// Stand-in until the scene engine is built: it loads no resources and builds no objects.
+// Stand-in until the scene engine is built: it loads no resources and builds no objects; the
+// achievement pop-ups show over it.
 
 #include "scene/XmlScene.h"
 
@@ -16,6 +17,8 @@ public:
     // Unloads the scene's resource groups; the screen switch calls it for a scene it replaces.
     virtual void UnloadSceneResources() {}
     virtual void OnSceneLoaded() {}
+    // An achievement congratulation window has closed.
+    virtual void OnAchievementPopupClosed() {}
 };
 
 } // namespace Zuvo
