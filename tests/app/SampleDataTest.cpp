@@ -64,8 +64,8 @@ TEST(SampleDataTest, ManifestsNameDecodablePicturesInTheirGroups)
         std::vector<std::string> groups;
     };
     const Manifest manifests[] = {
-        {"res/resdb/resources.xml", {"cursors", "fonts", "loading", "movie", "map", "dialogs", "achievements"}},
-        {"Res/resdb/resources2.xml", {"mainmenu"}},
+        {"res/resdb/resources.xml", {"cursors", "fonts", "loading", "movie", "map", "dialogs", "achievements", "guide"}},
+        {"Res/resdb/resources2.xml", {"mainmenu", "ce-main"}},
     };
     std::map<std::u16string, std::u16string> images;
     std::vector<std::u16string> animationImages;

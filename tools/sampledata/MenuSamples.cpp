@@ -18,7 +18,6 @@ constexpr uint32_t kButtonHover = KImage::pixel(150, 110, 70, 255);
 constexpr uint32_t kButtonPressed = KImage::pixel(80, 55, 35, 255);
 constexpr uint32_t kButtonDisabled = KImage::pixel(90, 90, 90, 255);
 constexpr uint32_t kParchment = KImage::pixel(200, 180, 140, 255);
-constexpr uint32_t kDarkParchment = KImage::pixel(150, 130, 95, 255);
 constexpr uint32_t kTicked = KImage::pixel(60, 120, 60, 255);
 constexpr uint32_t kClear = KImage::pixel(120, 60, 60, 255);
 
@@ -47,20 +46,35 @@ const CellPicture kCellPictures[] = {
     {"IMAGE_options_slider", "Res/images/Options/slider.png", 26, 24, kKnobCells},
 };
 
+// The windows: parchment under a dark band that holds their caption, and their name small along the
+// bottom.
+struct Window {
+    const char* id;
+    const char* path;
+    int width, height;
+    int bandHeight;
+    const char* label;
+};
+const Window kWindows[] = {
+    {"IMAGE_options_infoback", "Res/images/Options/infoback.png", 382, 293, 60, "message"},
+    {"IMAGE_options_infoback_mm", "Res/images/Options/infoback_mm.png", 382, 293, 60, "message (menu)"},
+    {"IMAGE_options_confirmback", "Res/images/Options/confirmback.png", 382, 293, 60, "question"},
+    {"IMAGE_options_confirmback_mm", "Res/images/Options/confirmback_mm.png", 382, 293, 60, "question (menu)"},
+    {"IMAGE_infohelp_help-back_f", "Res/images/Options/help.png", 978, 750, 0, "How to play: click what you see"},
+    {"IMAGE_options_optionsback", "Res/images/Options/optionsback.png", 436, 592, 160, "options"},
+    {"IMAGE_options_profileback", "Res/images/Options/profileback.png", 469, 524, 160, "players"},
+    {"IMAGE_options_profileenter", "Res/images/Options/profileenter.png", 468, 200, 60, "new player"},
+    {"IMAGE_options_menuback", "Res/images/Options/menuback.png", 408, 622, 160, "menu"},
+    {"IMAGE_difficultylevel_difficulty-back_f", "Res/images/Options/difficulty.png", 592, 692, 0, "game mode"},
+    {"IMAGE_ACHIVMENTS_FRAME", "Res/images/Achievements/frame.png", 378, 478, 0, "achievement"},
+};
+constexpr uint32_t kBand = KImage::pixel(80, 50, 30, 255);
+constexpr uint32_t kInk = KImage::pixel(62, 42, 15, 255);
+constexpr int kWindowBorder = 4;
+
 const std::vector<Picture> kDialogPictures = {
-    {"IMAGE_options_infoback", "Res/images/Options/infoback.png", 382, 293, kParchment, "Message"},
-    {"IMAGE_options_infoback_mm", "Res/images/Options/infoback_mm.png", 382, 293, kDarkParchment, "Message (menu)"},
-    {"IMAGE_options_confirmback", "Res/images/Options/confirmback.png", 382, 293, kParchment, "Question"},
-    {"IMAGE_options_confirmback_mm", "Res/images/Options/confirmback_mm.png", 382, 293, kDarkParchment,
-     "Question (menu)"},
-    {"IMAGE_infohelp_help-back_f", "Res/images/Options/help.png", 978, 750, kParchment, "How to play"},
-    {"IMAGE_options_optionsback", "Res/images/Options/optionsback.png", 436, 592, kParchment, ""},
     {"IMAGE_options_progressbar", "Res/images/Options/progressbar.png", 238, 10, kButtonHover, ""},
     {"IMAGE_options_soundmin", "Res/images/Options/soundmin.png", 30, 43, kButtonNormal, "-"},
-    {"IMAGE_options_profileback", "Res/images/Options/profileback.png", 469, 524, kParchment, ""},
-    {"IMAGE_options_profileenter", "Res/images/Options/profileenter.png", 468, 200, kParchment, ""},
-    {"IMAGE_options_menuback", "Res/images/Options/menuback.png", 408, 622, kParchment, ""},
-    {"IMAGE_difficultylevel_difficulty-back_f", "Res/images/Options/difficulty.png", 592, 692, kParchment, ""},
 };
 
 // Black veils: plain, without the panels' border.
@@ -84,7 +98,6 @@ constexpr uint32_t kHighlightColour = KImage::pixel(240, 200, 90, 255);
 
 // The pop-up's frame and every achievement's picture.
 const std::vector<Picture> kAchievementPictures = {
-    {"IMAGE_ACHIVMENTS_FRAME", "Res/images/Achievements/frame.png", 378, 478, kParchment, ""},
 };
 const char* const kAchievementIcons[] = {
     "box", "hat", "cup", "postcard", "weights1", "weights2", "weights3", "weights4", "folder", "statuette1",
@@ -175,6 +188,16 @@ constexpr double kEffectSeconds = 0.15;
 constexpr char kTestVoicePath[] = "Res/Sounds/voices/test_sound.ogg";
 constexpr double kTestVoiceSeconds = 1.0;
 
+std::string writeWindow(SampleTree& tree, const Window& window)
+{
+    KImage image = makeImage(window.width, window.height, kParchment);
+    fillRect(image, 0, 0, window.width, window.bandHeight, kBand);
+    drawBorder(image, kWindowBorder, kBand);
+    tree.labels().drawCentred(image, window.label, window.width / 2, window.height - 14, 12, kInk);
+    writePng(image, tree.at(window.path));
+    return std::string("    <Image id=\"") + window.id + "\" path=\"" + window.path + "\"/>\n";
+}
+
 void writePictures(SampleTree& tree)
 {
     for (const PlainPicture& veil : kVeils) {
@@ -192,6 +215,10 @@ void writePictures(SampleTree& tree)
         cells += tree.writeCells(picture.id, picture.path, picture.width, picture.height, picture.cells);
     tree.addResources(SampleTree::kFirstManifest, "dialogs", cells);
     tree.addPictures(SampleTree::kFirstManifest, "dialogs", kDialogPictures);
+    std::string windows;
+    for (const Window& window : kWindows)
+        windows += writeWindow(tree, window);
+    tree.addResources(SampleTree::kFirstManifest, "dialogs", windows);
 
     std::vector<Picture> achievements = kAchievementPictures;
     std::vector<std::string> ids;

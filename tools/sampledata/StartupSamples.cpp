@@ -6,6 +6,7 @@
 #include "tools/moviewriter/OggMovieWriter.h"
 #include "tools/sampledata/SampleFonts.h"
 #include "tools/sampledata/SampleImages.h"
+#include "tools/sampledata/SampleMovies.h"
 #include "tools/sampledata/SampleTree.h"
 
 #include "resources/ZuvoProperties.h"
@@ -90,12 +91,7 @@ const Logo kLogos[] = {
     {"Publisher logo", 800, 1200, {1024}},
 };
 
-// The intro movie: 16:9 pictures in a coded frame of whole 16-pixel blocks.
-constexpr int kMovieWidth = 640;
-constexpr int kMovieHeight = 360;
-constexpr int kMovieFrameHeight = 368;
-constexpr int kMovieFps = 25;
-constexpr int kMovieFrames = 3 * kMovieFps;
+constexpr int kIntroMovieSeconds = 3;
 
 void writeSettings(SampleTree& tree)
 {
@@ -209,31 +205,6 @@ void writeFonts(SampleTree& tree)
                            kAsciiCharacters});
 }
 
-// A labelled picture whose background shifts in hue with a progress bar along the bottom.
-void writeIntroMovie(SampleTree& tree)
-{
-    const oggwriter::MovieLayout layout{kMovieWidth, kMovieFrameHeight, {kMovieWidth, kMovieHeight, 0, 0},
-                                        kMovieFps, kMovieFrames};
-    const oggwriter::ToneSound sound{2, 44100, {330.0, 440.0}, 0.2};
-    const auto paint = [&](oggwriter::Picture& picture, int frame) {
-        const double t = static_cast<double>(frame) / (kMovieFrames - 1);
-        const auto shade = [&](double phase) { return static_cast<uint32_t>(60 + 40 * std::sin(6.283 * (t + phase))); };
-        KImage image = makeImage(kMovieWidth, kMovieFrameHeight,
-                                             KImage::pixel(shade(0.0), shade(0.33), shade(0.66), 255));
-        tree.labels().drawCentred(image, "Intro movie", kMovieWidth / 2, kMovieHeight / 2 - 30, 56, kWhite);
-        tree.labels().drawCentred(image, "Res/video/p1.ogv  frame " + std::to_string(frame + 1), kMovieWidth / 2,
-                            kMovieHeight / 2 + 40, 24, kWhite);
-        fillRect(image, 40, kMovieHeight - 40, static_cast<int>((kMovieWidth - 80) * t), 12, kWhite);
-        for (int y = 0; y < kMovieFrameHeight; ++y)
-            for (int x = 0; x < kMovieWidth; ++x) {
-                const uint32_t p = image.pixels[static_cast<size_t>(y * kMovieWidth + x)];
-                picture.setPixel(x, y, oggwriter::toYcbcr({KImage::red(p), KImage::green(p), KImage::blue(p)}));
-            }
-    };
-    oggwriter::writeMovie(tree.at("Res/video/p1.ogv"), layout, paint, &sound);
-}
-
-
 void writeStartupFiles(SampleTree& tree)
 {
     writeSettings(tree);
@@ -244,7 +215,7 @@ void writeStartupFiles(SampleTree& tree)
     writeSplashes(tree);
     writeMusic(tree);
     writeFonts(tree);
-    writeIntroMovie(tree);
+    writeLabelledMovie(tree, "Res/video/p1.ogv", "Intro movie", kIntroMovieSeconds);
 }
 
 const SampleTopicRegistration kStartup(0, "start-up", writeStartupFiles);
