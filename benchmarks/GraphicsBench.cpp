@@ -1,10 +1,13 @@
 // Draws N textured sprites per frame through the drawing context on the OpenGL back end and, in
 // the same run, the same sprites through SDL2's own renderer (its OpenGL driver) on a window of the
-// same size, and prints the sprites per second of both and their ratio. Each frame clears, draws
-// every sprite blended at its place, reads one pixel back so that the frame's drawing is finished
-// inside the measured time, and presents; after the timed frames one more frame must show the
-// first sprite's middle, or the run counts as failed. Needs a display (tools/build-env.sh:
-// with_display). Build target bench_graphics; Google Benchmark's options apply.
+// same size, with its command batching on (the peer) and off, both sides filtering linearly. Each
+// frame clears, draws every sprite blended at its place, reads one pixel back so that the frame's
+// drawing is finished inside the measured time, and presents; warm-up frames come first, and after
+// the timed frames one more frame must show the first sprite's middle, or the run counts as failed.
+// Besides the wall-clock rate each run counts the CPU time of the drawing thread per sprite. The
+// summary gives, per sprite count, the medians over the repetitions (--benchmark_repetitions).
+// Needs a display (tools/build-env.sh: with_display). Build target bench_graphics; Google
+// Benchmark's options apply.
 
 #include "app/ZuvoAppBase.h"
 #include "gfx/Graphics.h"
@@ -18,7 +21,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +35,10 @@ constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 constexpr int kSprite = 32;
 const int kSpriteCounts[] = {100, 1000, 5000};
+// Frames drawn before the timing starts: textures, driver caches and the window settle first.
+constexpr int kWarmUpFrames = 10;
+constexpr char kRateCounter[] = "sprites_per_second";
+constexpr char kCpuCounter[] = "cpu_ns_per_sprite";
 
 struct Place {
     int x;
@@ -71,6 +80,33 @@ std::vector<uint32_t> SpritePixels()
     return pixels;
 }
 
+// CPU time of the calling thread in nanoseconds: the drawing thread's own work, without the
+// driver's worker threads.
+double ThreadCpuNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
+}
+
+// Runs the timed frames and sets the rate and CPU counters.
+template <class DrawFrame, class EndFrame>
+void TimeFrames(benchmark::State& state, int count, DrawFrame drawFrame, EndFrame endFrame)
+{
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        drawFrame();
+        endFrame();
+    }
+    const double cpuStart = ThreadCpuNanoseconds();
+    for (auto _ : state) {
+        drawFrame();
+        endFrame();
+    }
+    const double sprites = double(count) * double(state.iterations());
+    state.counters[kRateCounter] = benchmark::Counter(sprites, benchmark::Counter::kIsRate);
+    state.counters[kCpuCounter] = (ThreadCpuNanoseconds() - cpuStart) / sprites;
+}
+
 class BenchApp : public Zuvo::ZuvoAppBase {
 public:
     BenchApp(std::unique_ptr<KWindow> window)
@@ -101,19 +137,16 @@ void BM_GraphicsSprites(benchmark::State& state)
             for (int i = 0; i < count; ++i)
                 screen.DrawImage(&sprite, Places()[i].x, Places()[i].y);
         };
-        for (auto _ : state) {
-            drawFrame();
+        TimeFrames(state, count, drawFrame, [&] {
             window->readDisplayPixels(0, 0, 1, 1, false, &pixel);
             window->flipBackBuffer(false);
             window->processMessages();
-        }
+        });
         drawFrame();
         window->readDisplayPixels(Places()[0].x + kSprite / 2, Places()[0].y + kSprite / 2, 1, 1, false, &pixel);
         if (KImage::blue(pixel) == 0)
             state.SkipWithError("the sprites were not drawn");
     }
-    state.counters["sprites_per_second"] = benchmark::Counter(double(count) * double(state.iterations()),
-                                                              benchmark::Counter::kIsRate);
 }
 
 void BM_SdlSprites(benchmark::State& state)
@@ -121,6 +154,10 @@ void BM_SdlSprites(benchmark::State& state)
     const int count = int(state.range(0));
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    // Naming the driver switches batching off unless it is asked for by its own hint.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, state.range(1) ? "1" : "0");
+    // Linear filtering, as the drawing context's smooth images.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     SDL_Window* window = SDL_CreateWindow("SDL2 sprites", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth,
                                           kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
@@ -143,20 +180,17 @@ void BM_SdlSprites(benchmark::State& state)
                 SDL_RenderCopy(renderer, texture, nullptr, &place);
             }
         };
-        for (auto _ : state) {
-            drawFrame();
+        TimeFrames(state, count, drawFrame, [&] {
             SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
             SDL_RenderPresent(renderer);
             for (SDL_Event event; SDL_PollEvent(&event);) {
             }
-        }
+        });
         drawFrame();
         const SDL_Rect middle{Places()[0].x + kSprite / 2, Places()[0].y + kSprite / 2, 1, 1};
         SDL_RenderReadPixels(renderer, &middle, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
         if (KImage::blue(pixel) == 0)
             state.SkipWithError("the sprites were not drawn");
-        state.counters["sprites_per_second"] = benchmark::Counter(double(count) * double(state.iterations()),
-                                                                  benchmark::Counter::kIsRate);
     }
     if (texture)
         SDL_DestroyTexture(texture);
@@ -175,22 +209,66 @@ void Configure(benchmark::internal::Benchmark* b)
     b->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
 }
 
-BENCHMARK(BM_GraphicsSprites)->Apply(Configure);
-BENCHMARK(BM_SdlSprites)->Apply(Configure);
+// The second argument: SDL's batching on (1) or off (0).
+void ConfigureSdl(benchmark::internal::Benchmark* b)
+{
+    for (int batching : {1, 0})
+        for (int count : kSpriteCounts)
+            b->Args({count, batching});
+    b->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
+}
 
+BENCHMARK(BM_GraphicsSprites)->Apply(Configure);
+BENCHMARK(BM_SdlSprites)->Apply(ConfigureSdl);
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Keeps the counters of every timed repetition (the rows of means, medians and deviations that
+// Google Benchmark adds are not repetitions), for the medians of the summary.
 class RateReporter : public benchmark::ConsoleReporter {
 public:
+    struct Figures {
+        double spritesPerSecond = 0;
+        double cpuNanosecondsPerSprite = 0;
+    };
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            const auto found = run.counters.find("sprites_per_second");
-            if (!run.error_occurred && found != run.counters.end())
-                rates[run.run_name.function_name][run.run_name.args] = found->second.value;
+            if (run.error_occurred || run.run_type != Run::RT_Iteration)
+                continue;
+            const auto rate = run.counters.find(kRateCounter);
+            const auto cpu = run.counters.find(kCpuCounter);
+            if (rate == run.counters.end() || cpu == run.counters.end())
+                continue;
+            Samples& samples = samples_[run.run_name.function_name + "/" + run.run_name.args];
+            samples.rates.push_back(rate->second.value);
+            samples.cpu.push_back(cpu->second.value);
         }
     }
-    // Sprites per second by benchmark and by its argument ("/1000").
-    std::map<std::string, std::map<std::string, double>> rates;
+
+    // The medians of one benchmark ("BM_SdlSprites/1000/1"); false when it has no good run.
+    bool Medians(const std::string& name, Figures& figures) const
+    {
+        const auto found = samples_.find(name);
+        if (found == samples_.end())
+            return false;
+        figures = {Median(found->second.rates), Median(found->second.cpu)};
+        return true;
+    }
+
+private:
+    struct Samples {
+        std::vector<double> rates;
+        std::vector<double> cpu;
+    };
+    std::map<std::string, Samples> samples_;
 };
 
 } // namespace
@@ -203,14 +281,19 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     for (int count : kSpriteCounts) {
-        const std::string arg = std::to_string(count);
-        const auto& ours = reporter.rates["BM_GraphicsSprites"];
-        const auto& theirs = reporter.rates["BM_SdlSprites"];
-        if (!ours.count(arg) || !theirs.count(arg))
+        const std::string arg = "/" + std::to_string(count);
+        RateReporter::Figures ours;
+        if (!reporter.Medians("BM_GraphicsSprites" + arg, ours))
             continue;
-        std::printf("%d sprites of %d x %d per frame: Graphics on OpenGL %.0f sprites/s, SDL2 renderer %.0f sprites/s, "
-                    "ratio %.2f\n",
-                    count, kSprite, kSprite, ours.at(arg), theirs.at(arg), ours.at(arg) / theirs.at(arg));
+        std::printf("%d sprites of %d x %d per frame: Graphics on OpenGL %.0f sprites/s, %.0f ns CPU per sprite\n",
+                    count, kSprite, kSprite, ours.spritesPerSecond, ours.cpuNanosecondsPerSprite);
+        for (const auto& [batching, label] : {std::pair{"/1", "batched"}, std::pair{"/0", "unbatched"}}) {
+            RateReporter::Figures theirs;
+            if (reporter.Medians("BM_SdlSprites" + arg + batching, theirs))
+                std::printf("    SDL2 renderer %s: %.0f sprites/s, %.0f ns CPU per sprite; ratio %.2f\n", label,
+                            theirs.spritesPerSecond, theirs.cpuNanosecondsPerSprite,
+                            ours.spritesPerSecond / theirs.spritesPerSecond);
+        }
     }
     return 0;
 }

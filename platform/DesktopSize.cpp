@@ -1,5 +1,7 @@
 #include "platform/DesktopSize.h"
 
+#include "platform/win32/Win32Session.h"
+
 #include <SDL.h>
 
 namespace platform {
@@ -11,16 +13,14 @@ constexpr DesktopSize kFallbackDesktop{1024, 768};
 
 DesktopSize QueryDesktopSize()
 {
-    // The video subsystem is reference-counted, so this neither disturbs nor depends on a window
-    // layer that initialises it later.
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    // Asked through the window layer's video session, which stays up for the window that follows:
+    // taking the display down here and up again for the window costs a display connection.
+    if (!win32::Win32Session::instance().ensureVideo())
         return kFallbackDesktop;
-    DesktopSize size = kFallbackDesktop;
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0)
-        size = {mode.w, mode.h};
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return size;
+        return {mode.w, mode.h};
+    return kFallbackDesktop;
 }
 
 } // namespace platform

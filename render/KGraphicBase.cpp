@@ -457,10 +457,15 @@ void KGraphicBase::blitRotated(float sx1, float sy1, float sx2, float sy2, float
 void KGraphicBase::blitArbitraryQuad(float sx1, float sy1, float sx2, float sy2, float sx3, float sy3, float sx4,
     float sy4, float dx1, float dy1, float dx2, float dy2, float dx3, float dy3, float dx4, float dy4)
 {
-    if (!isTiled()) {
+    const std::array<float, 8> source{sx1, sy1, sx2, sy2, sx3, sy3, sx4, sy4};
+    int texture = 0;
+    float offsetX = 0.0f;
+    float offsetY = 0.0f;
+    if (!isTiled() || soleTileHolds(source, texture, offsetX, offsetY)) {
         // The outline p0, p1, p2, p3 as a strip runs p0, p1, p3, p2.
-        const KStripQuad quad{{{dx1, dy1, sx1, sy1}, {dx2, dy2, sx2, sy2}, {dx4, dy4, sx4, sy4}, {dx3, dy3, sx3, sy3}}};
-        drawQuad(0, KDrawMode::Blended, 1.0f, quad, nullptr);
+        const KStripQuad quad{{{dx1, dy1, sx1 + offsetX, sy1 + offsetY}, {dx2, dy2, sx2 + offsetX, sy2 + offsetY},
+            {dx4, dy4, sx4 + offsetX, sy4 + offsetY}, {dx3, dy3, sx3 + offsetX, sy3 + offsetY}}};
+        drawQuad(texture, KDrawMode::Blended, 1.0f, quad, nullptr);
         return;
     }
     static std::vector<KSweepTriangle> triangles;
@@ -470,6 +475,20 @@ void KGraphicBase::blitArbitraryQuad(float sx1, float sy1, float sx2, float sy2,
         if (hasTexture(triangle.texture))
             drawTextured(triangle.texture, KDrawMode::Blended, 1.0f, KDrawPrimitive::Triangles, triangle.corners.data(),
                 static_cast<int>(triangle.corners.size()), nullptr);
+}
+
+bool KGraphicBase::soleTileHolds(const std::array<float, 8>& source, int& texture, float& offsetX, float& offsetY) const
+{
+    if (tileCount_ != 1)
+        return false;
+    const KTileRecord& tile = tiles_[0];
+    for (size_t i = 0; i < source.size(); i += 2)
+        if (source[i] < tile.x1 || source[i] > tile.x2 || source[i + 1] < tile.y1 || source[i + 1] > tile.y2)
+            return false;
+    texture = tile.texture;
+    offsetX = tile.textureX - tile.x1;
+    offsetY = tile.textureY - tile.y1;
+    return true;
 }
 
 void KGraphicBase::blitTiledShort(float sx1, float sy1, float sx2, float sy2, int16_t dx, int16_t dy, float angle,

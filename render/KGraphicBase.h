@@ -160,6 +160,9 @@ protected:
     const KTilePlan& tilePlan() const { return tiles_; }
 
 private:
+    // Whether the picture's one tile holds every corner of the source quad; if so, the texture and
+    // the move from picture to texel positions.
+    bool soleTileHolds(const std::array<float, 8>& source, int& texture, float& offsetX, float& offsetY) const;
     bool loadInPhases(const char* colorName, const unsigned char* colorData, size_t colorSize, const char* maskName,
         const unsigned char* maskData, size_t maskSize, bool trueColor, bool alpha, bool tiled, int phase,
         const KTileRecord* plan);

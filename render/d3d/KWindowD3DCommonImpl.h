@@ -477,10 +477,12 @@ bool KWindowD3DCommon<Api>::createGameWindow(int width, int height, int depth, b
     using namespace kd3dwindow;
     cleanUp();
     d3dLog<Api>("creating %dx%d game window (%s mode)", width, height, windowed ? "windowed" : "fullscreen");
-    if constexpr (!Api::kDirect3D8)
-        videoMemory_ = getAvailableVideoMemory();
     if (!loadInterface())
         return failCreation(nullptr);
+    // Asked only once the library is there: the question opens a display connection and a GL
+    // driver of its own, which a machine without the library would pay for nothing.
+    if constexpr (!Api::kDirect3D8)
+        videoMemory_ = getAvailableVideoMemory();
 
     if (!registerWindowClass(preparedClassName()))
         return failCreation("RegisterClassEx ERROR");

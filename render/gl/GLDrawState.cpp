@@ -1,5 +1,7 @@
 #include "render/gl/GLDrawState.h"
 
+#include "render/gl/GLSpriteBatch.h"
+
 #include "platform/win32/Wgl.h"
 #include "render/KGraphicBase.h"
 #include "render/gl/KBatchGL.h"
@@ -118,6 +120,8 @@ void GLDrawState::applyFixedState()
 void GLDrawState::resetDrawState(KWindowGL* window)
 {
     SharedState& state = shared();
+    // Whatever was held belonged to a context that is no longer drawn into.
+    GLSpriteBatch::discard();
     state.window = window;
     state.flipHeight = static_cast<float>(window->getHeight());
     // Targets still open are closed without drawing into them again: drawing goes back to the
@@ -164,6 +168,7 @@ void GLDrawState::windowDestroyed(KWindowGL* window)
     SharedState& state = shared();
     if (state.window != window)
         return;
+    GLSpriteBatch::discard();
     KList<KBatchGL>::instance().forEach([](KBatchGL* batch) { batch->freeBuffers(); });
     KList<KGraphicGL>::instance().forEach([](KGraphicGL* picture) { picture->freePicture(); });
     state.renderTargets.clear();
@@ -198,6 +203,8 @@ void GLDrawState::setActiveBatch(const void* batch)
 
 void GLDrawState::reclaimArrays()
 {
+    // Every draw that is not held goes through here first; what is held comes before it.
+    GLSpriteBatch::flush();
     SharedState& state = shared();
     if (!state.activeBatch)
         return;
@@ -269,6 +276,7 @@ void GLDrawState::deleteTexture(GLTexture& texture)
 {
     if (texture.name == kNone)
         return;
+    GLSpriteBatch::flush();
     if (isBound(texture))
         unbindTexture();
     const GLuint name = static_cast<GLuint>(texture.name);

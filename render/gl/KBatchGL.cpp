@@ -3,6 +3,7 @@
 #include "render/BatchGeometry.h"
 #include "render/gl/GLDrawState.h"
 #include "render/gl/GLExtensions.h"
+#include "render/gl/GLSpriteBatch.h"
 #include "render/gl/KGraphicGL.h"
 #include "render/gl/KWindowGL.h"
 
@@ -110,6 +111,8 @@ void KBatchGL::endBatch()
     if (pendingQuadVertices_ == 0 && pendingTriangleVertices_ == 0)
         return;
     if (GLDrawState::currentWindow()) {
+        // The batch's arrays take the place of the held draws', which come first.
+        GLSpriteBatch::flush();
         if (GLDrawState::activeBatch() != this) {
             GLDrawState::setActiveBatch(this);
             glEnableClientState(GL_COLOR_ARRAY);
@@ -309,6 +312,7 @@ void KBatchGL::drawStatic(int firstVertex, int count, KGraphic* picture)
         return;
     const GLExtensions& functions = GLExtensions::instance();
     const bool buffered = bufferName_ != -1;
+    GLSpriteBatch::flush();
     GLDrawState::setActiveBatch(this);
     if (buffered)
         functions.bindBufferARB(GL_ARRAY_BUFFER_ARB, static_cast<GLuint>(bufferName_));

@@ -3,6 +3,7 @@
 #include "app/Log.h"
 #include "platform/win32/Wgl.h"
 #include "render/gl/GLExtensions.h"
+#include "render/gl/GLSpriteBatch.h"
 #include "render/gl/KWindowGL.h"
 
 #include <algorithm>
@@ -63,6 +64,15 @@ void enablePictureBlending(const KGraphicGL& picture)
 {
     GLDrawState::enableBlending(
         blendFactor(picture.blendFactors().source), blendFactor(picture.blendFactors().destination));
+}
+
+// Filters and wraps are sent when a texture is bound after a change; held draws are sent before
+// it, with the values they were made with.
+void markChanged(GLTexture* textures, int count, bool GLTexture::*dirty)
+{
+    GLSpriteBatch::flush();
+    for (int i = 0; i < count; ++i)
+        textures[i].*dirty = true;
 }
 
 GLenum targetFor(int width, int height)
@@ -150,42 +160,44 @@ GLint KGraphicGL::wrap() const
     return GL_CLAMP_TO_EDGE;
 }
 
-void KGraphicGL::markFiltersDirty()
+void KGraphicGL::setFilter(GLint filter)
 {
-    for (int i = 0; i < textureCount(); ++i)
-        textures_[i].filterDirty = true;
+    // Drawing code sets the quality before every draw; only a change reaches the textures.
+    if (filter == filter_)
+        return;
+    filter_ = filter;
+    markChanged(textures_.data(), textureCount(), &GLTexture::filterDirty);
 }
 
 void KGraphicGL::setTextureQuality(bool linear)
 {
     if (linear)
-        filter_ = hasMipmaps() ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+        setFilter(hasMipmaps() ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     else
-        filter_ = hasMipmaps() ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST;
-    markFiltersDirty();
+        setFilter(hasMipmaps() ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST);
 }
 
 void KGraphicGL::setMipmaps(bool enable)
 {
     if (enable != hasMipmaps()) {
         if (enable)
-            filter_ = filter_ == GL_LINEAR ? GL_LINEAR_MIPMAP_LINEAR
-                : filter_ == GL_NEAREST    ? GL_LINEAR_MIPMAP_NEAREST
-                                           : filter_;
+            setFilter(filter_ == GL_LINEAR ? GL_LINEAR_MIPMAP_LINEAR
+                    : filter_ == GL_NEAREST ? GL_LINEAR_MIPMAP_NEAREST
+                                            : filter_);
         else
-            filter_ = filter_ == GL_LINEAR_MIPMAP_LINEAR ? GL_LINEAR
-                : filter_ == GL_LINEAR_MIPMAP_NEAREST    ? GL_NEAREST
-                                                         : filter_;
-        markFiltersDirty();
+            setFilter(filter_ == GL_LINEAR_MIPMAP_LINEAR ? GL_LINEAR
+                    : filter_ == GL_LINEAR_MIPMAP_NEAREST ? GL_NEAREST
+                                                          : filter_);
     }
     KGraphicBase::setMipmaps(enable);
 }
 
 void KGraphicGL::setTextureWrap(int mode)
 {
+    const GLint before = wrap();
     KGraphicBase::setTextureWrap(mode);
-    for (int i = 0; i < textureCount(); ++i)
-        textures_[i].wrapDirty = true;
+    if (wrap() != before)
+        markChanged(textures_.data(), textureCount(), &GLTexture::wrapDirty);
 }
 
 float KGraphicGL::getTextureScaleU()
@@ -243,6 +255,8 @@ bool KGraphicGL::uploadTextures(const KTextureLayout& layout, const KPixelSource
             return false;
         }
     }
+    // Held draws of these textures are sent before their texels change.
+    GLSpriteBatch::flush();
     const GLint internalFormat =
         source.alpha ? (isTrueColor() ? GL_RGBA8 : GL_RGBA) : (isTrueColor() ? GL_RGB8 : GL_RGB);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -307,30 +321,36 @@ void KGraphicGL::bindForUntexturedDraw(KGraphicGL* picture, float r, float g, fl
     GLDrawState::setColour(r, g, b, a);
 }
 
+GLTexturedBinding KGraphicGL::texturedBinding(int texture, KDrawMode mode, float alpha)
+{
+    GLTexturedBinding binding;
+    binding.texture = &textures_[texture];
+    binding.filter = filter_;
+    binding.wrap = wrap();
+    binding.blended = mode == KDrawMode::Blended;
+    binding.source = blendFactor(blendFactors().source);
+    binding.destination = blendFactor(blendFactors().destination);
+    const float* color = textureColor();
+    const float alphaScale = binding.blended ? alpha : 1.0f;
+    if (hasTextureColor()) {
+        binding.white = false;
+        std::copy_n(color, 4, binding.colour);
+        binding.colour[3] *= alphaScale;
+    } else if (alphaScale < 1.0f) {
+        binding.white = false;
+        binding.colour[3] = alphaScale;
+    }
+    return binding;
+}
+
 void KGraphicGL::bindForOpaqueDraw(KGraphicGL* picture, int texture)
 {
-    GLDrawState::bindTexture(picture->textures_[texture], picture->filter_, picture->wrap());
-    GLDrawState::disableBlending();
-    if (picture->hasTextureColor()) {
-        const float* color = picture->textureColor();
-        GLDrawState::setColour(color[0], color[1], color[2], color[3]);
-    } else {
-        GLDrawState::resetColour();
-    }
+    picture->texturedBinding(texture, KDrawMode::Opaque, 1.0f).apply();
 }
 
 void KGraphicGL::bindForBlendedDraw(KGraphicGL* picture, int texture, float alpha)
 {
-    GLDrawState::bindTexture(picture->textures_[texture], picture->filter_, picture->wrap());
-    enablePictureBlending(*picture);
-    if (picture->hasTextureColor()) {
-        const float* color = picture->textureColor();
-        GLDrawState::setColour(color[0], color[1], color[2], color[3] * alpha);
-    } else if (alpha < 1.0f) {
-        GLDrawState::setColour(1.0f, 1.0f, 1.0f, alpha);
-    } else {
-        GLDrawState::resetColour();
-    }
+    picture->texturedBinding(texture, KDrawMode::Blended, alpha).apply();
 }
 
 void KGraphicGL::drawTextured(int texture, KDrawMode mode, float alpha, KDrawPrimitive primitive,
@@ -338,11 +358,13 @@ void KGraphicGL::drawTextured(int texture, KDrawMode mode, float alpha, KDrawPri
 {
     if (!GLDrawState::currentWindow())
         return;
+    const GLTexturedBinding binding = texturedBinding(texture, mode, alpha);
+    if (!transform && binding.texture->name != -1) {
+        holdCorners(binding, primitive, corners, count);
+        return;
+    }
     GLDrawState::reclaimArrays();
-    if (mode == KDrawMode::Opaque)
-        bindForOpaqueDraw(this, texture);
-    else
-        bindForBlendedDraw(this, texture, alpha);
+    binding.apply();
     const float scaleU = GLDrawState::textureScaleU();
     const float scaleV = GLDrawState::textureScaleV();
     const float flipHeight = GLDrawState::flipHeight();
@@ -365,6 +387,28 @@ void KGraphicGL::drawTextured(int texture, KDrawMode mode, float alpha, KDrawPri
     glDrawArrays(primitive == KDrawPrimitive::Strip ? GL_TRIANGLE_STRIP : GL_TRIANGLES, 0, count);
     if (transform)
         glPopMatrix();
+}
+
+void KGraphicGL::holdCorners(
+    const GLTexturedBinding& binding, KDrawPrimitive primitive, const KTexVertex* corners, int count)
+{
+    const float scaleU = binding.scaleU();
+    const float scaleV = binding.scaleV();
+    const float flipHeight = GLDrawState::flipHeight();
+    const auto corner = [&](const KTexVertex& c) {
+        return GLSpriteBatch::Corner{c.x, flipHeight - c.y, c.u / scaleU, c.v / scaleV};
+    };
+    if (primitive == KDrawPrimitive::Strip && count == 4) {
+        const GLSpriteBatch::Corner strip[4] = {corner(corners[0]), corner(corners[1]), corner(corners[2]),
+            corner(corners[3])};
+        GLSpriteBatch::addStrip(binding, strip);
+        return;
+    }
+    for (int first = 0; first + 3 <= count; first += 3) {
+        const GLSpriteBatch::Corner triangle[3] = {corner(corners[first]), corner(corners[first + 1]),
+            corner(corners[first + 2])};
+        GLSpriteBatch::addTriangles(binding, triangle, 3);
+    }
 }
 
 void KGraphicGL::drawUntextured(GLenum primitive, const float* corners, int count, float r, float g, float b, float a)
@@ -472,6 +516,7 @@ bool KGraphicGL::makeRenderTarget(int width, int height, bool, bool alpha, bool 
     KWindowGL* window = GLDrawState::currentWindow();
     if (!window || !window->hasRenderTargets() || width <= 0 || height <= 0)
         return false;
+    GLSpriteBatch::flush();
     freePicture();
     const KTextureSize size = tiledTextureSize(width, height, nonSquareTextures());
     const GLenum target = targetFor(size.width, size.height);
@@ -557,6 +602,8 @@ void KGraphicGL::enterTarget()
     KWindowGL* window = GLDrawState::currentWindow();
     if (!window || !pbufferContext_)
         return;
+    // What is held belongs to the surface drawn into until now.
+    GLSpriteBatch::flush();
     reinterpret_cast<WglReleaseTexImageArb>(GLExtensions::instance().releaseTexImageARB)(pbuffer_, WGL_FRONT_LEFT_ARB);
     wglMakeCurrent(pbufferDeviceContext_, pbufferContext_);
     window->setDrawingSize(pbufferWidth_, pbufferHeight_, true);
@@ -578,6 +625,7 @@ void KGraphicGL::leaveTarget()
     KWindowGL* window = GLDrawState::currentWindow();
     if (!window || !pbufferContext_)
         return;
+    GLSpriteBatch::flush();
     glFlush();
     wglMakeCurrent(window->getDeviceContext(), window->getRenderingContext());
     glBindTexture(textures_[0].target, static_cast<GLuint>(textures_[0].name));
@@ -624,6 +672,7 @@ bool KGraphicGL::readTexture(int texture, std::vector<uint32_t>& pixels)
     if (record.name == -1 || !GLDrawState::currentWindow())
         return false;
     pixels.assign(static_cast<size_t>(record.width) * static_cast<size_t>(record.height), 0u);
+    GLSpriteBatch::flush();
     bindForOpaqueDraw(this, texture);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glGetTexImage(record.target, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

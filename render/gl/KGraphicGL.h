@@ -7,6 +7,7 @@
 #include "platform/win32/Win32Types.h"
 #include "render/KGraphicBase.h"
 #include "render/gl/GLDrawState.h"
+#include "render/gl/GLTexturedBinding.h"
 
 #include <array>
 
@@ -58,7 +59,12 @@ protected:
 
 private:
     GLint wrap() const;
-    void markFiltersDirty();
+    void setFilter(GLint filter);
+    // What a textured draw of one of the textures binds, as the picture stands now.
+    GLTexturedBinding texturedBinding(int texture, KDrawMode mode, float alpha);
+    // Untransformed corners go to the sprite batch, to be drawn with the draws next to them.
+    static void holdCorners(
+        const GLTexturedBinding& binding, KDrawPrimitive primitive, const KTexVertex* corners, int count);
     void fillTexture(int index, const KTextureLayout& layout, const KPixelSource& source, GLint internalFormat);
     void sendMipmapLevels(const KPixelSource& source, int side, GLint internalFormat);
     // Untextured corners (x, y) in destination pixels.

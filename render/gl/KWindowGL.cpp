@@ -17,6 +17,7 @@
 #include "render/KWindowEventMap.h"
 #include "render/gl/GLDrawState.h"
 #include "render/gl/GLExtensions.h"
+#include "render/gl/GLSpriteBatch.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -372,8 +373,15 @@ bool KWindowGL::meetsRequirements()
     return true;
 }
 
+void KWindowGL::forgetLoadedState()
+{
+    loadedWorldMatrix_.reset();
+    appliedClip_.reset();
+}
+
 void KWindowGL::cleanUp()
 {
+    forgetLoadedState();
     if (!testWindow_) {
         releaseCursorConfinement();
         if (window_)
@@ -476,7 +484,9 @@ bool KWindowGL::toggleFullScreen(bool fullScreen)
     // A switch asked for while a render target is open (Alt+Enter arrives between frames, while
     // buffered render keeps its target open) must not leave that target half closed: the display
     // changes with drawing on the window, and the target is drawn into again afterwards.
+    GLSpriteBatch::flush();
     const std::vector<KGraphicBase*> openTargets = KGraphicBase::suspendOpenTargets(GLDrawState::renderTargets());
+    forgetLoadedState();
     bool result = true;
     const int pointerX = KInput::getMouseX();
     const int pointerY = KInput::getMouseY();
@@ -548,6 +558,7 @@ bool KWindowGL::toggleFullScreen(bool fullScreen)
 
 void KWindowGL::setDrawingSize(int width, int height, bool renderingToTarget)
 {
+    forgetLoadedState();
     drawingWidth_ = surfaceWidth_ = width;
     drawingHeight_ = surfaceHeight_ = height;
     renderingToTarget_ = renderingToTarget;
@@ -591,6 +602,8 @@ void KWindowGL::setClearColor(float r, float g, float b, float a)
 
 void KWindowGL::setWorldView(float dx, float dy, float angle, float zoom, bool clear)
 {
+    GLSpriteBatch::flush();
+    loadedWorldMatrix_.reset();
     if (clipActive_)
         setClipRect(false, 0, 0, 0, 0, false);
     const float halfWidth = static_cast<float>(drawingWidth_ / 2);
@@ -631,6 +644,12 @@ void KWindowGL::resetWorldView()
 void KWindowGL::setWorldMatrix(const float matrix[16])
 {
     const float flipHeight = GLDrawState::flipHeight();
+    LoadedWorldMatrix wanted{{}, flipHeight, renderingToTarget_ ? static_cast<float>(drawingHeight_) : 0.0f};
+    std::copy_n(matrix, 16, wanted.matrix);
+    if (loadedWorldMatrix_ == wanted)
+        return;
+    GLSpriteBatch::flush();
+    loadedWorldMatrix_ = wanted;
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     if (renderingToTarget_)
@@ -645,6 +664,8 @@ void KWindowGL::setClipRect(bool enable, float x1, float y1, float x2, float y2,
     if (!enable) {
         if (!clipActive_)
             return;
+        GLSpriteBatch::flush();
+        appliedClip_.reset();
         if (renderingToTarget_) {
             // The whole target again: the game area's place and size belong to the window and
             // would stretch the target's projection over another rectangle, or cut it.
@@ -662,6 +683,11 @@ void KWindowGL::setClipRect(bool enable, float x1, float y1, float x2, float y2,
         clipActive_ = false;
         return;
     }
+    const AppliedClip wanted{x1, y1, x2, y2, setViewport};
+    if (clipActive_ && appliedClip_ == wanted)
+        return;
+    GLSpriteBatch::flush();
+    appliedClip_ = wanted;
     const auto clampX = [this](float x) { return static_cast<int>(std::clamp(x, 0.0f, static_cast<float>(drawingWidth_))); };
     const auto clampY = [this](float y) { return static_cast<int>(std::clamp(y, 0.0f, static_cast<float>(drawingHeight_))); };
     const int left = clampX(x1);
@@ -689,6 +715,8 @@ void KWindowGL::setClipRect(bool enable, float x1, float y1, float x2, float y2,
 
 void KWindowGL::begin3D(bool clearDepth, bool depthWrite, int cullMode)
 {
+    GLSpriteBatch::flush();
+    appliedClip_.reset();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(depthWrite ? GL_TRUE : GL_FALSE);
     if (cullMode == 0) {
@@ -706,6 +734,8 @@ void KWindowGL::begin3D(bool clearDepth, bool depthWrite, int cullMode)
 
 int KWindowGL::setTransform(int kind, const float matrix[16])
 {
+    GLSpriteBatch::flush();
+    loadedWorldMatrix_.reset();
     if (kind == 0 || kind == 1) {
         std::memcpy(kind == 0 ? projectionMatrix_ : viewMatrix_, matrix, sizeof(projectionMatrix_));
         glMatrixMode(GL_PROJECTION);
@@ -721,6 +751,7 @@ int KWindowGL::setTransform(int kind, const float matrix[16])
 
 void KWindowGL::enableLighting(float r, float g, float b, float a)
 {
+    GLSpriteBatch::flush();
     glEnable(GL_LIGHTING);
     const float ambient[4] = {r, g, b, a};
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
@@ -729,6 +760,7 @@ void KWindowGL::enableLighting(float r, float g, float b, float a)
 void KWindowGL::setLight(int index, const KLight* light)
 {
     const GLenum id = static_cast<GLenum>(GL_LIGHT0 + index);
+    GLSpriteBatch::flush();
     if (!light) {
         glDisable(id);
         return;
@@ -759,6 +791,7 @@ void KWindowGL::setMaterial(float r, float g, float b, float a)
     const float black[4] = {0.0f, 0.0f, 0.0f, 1.0f};
     const float white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     const float diffuse[4] = {r, g, b, a};
+    GLSpriteBatch::flush();
     glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, black);
     glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, white);
     glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, white);
@@ -767,6 +800,7 @@ void KWindowGL::setMaterial(float r, float g, float b, float a)
 
 void KWindowGL::end3D()
 {
+    GLSpriteBatch::flush();
     glDisable(GL_LIGHTING);
     glDisable(GL_COLOR_MATERIAL);
     glDisable(GL_DEPTH_TEST);
@@ -778,6 +812,7 @@ void KWindowGL::end3D()
 
 void KWindowGL::drawBars()
 {
+    appliedClip_.reset();
     const auto black = [](float x1, float y1, float x2, float y2) {
         GLDrawState::fillScreenRect(x1, y1, x2, y2, 0, 0, 0, 1);
     };
@@ -819,6 +854,8 @@ void KWindowGL::flipBackBuffer(bool waitWhileInactive)
     if (brightness_ < 1.0f)
         GLDrawState::fillScreenRect(-1.0f, -1.0f, static_cast<float>(gameWidth_ + 1), static_cast<float>(gameHeight_ + 1),
                                     0, 0, 0, 1.0f - brightness_);
+    // The frame's last held draws (the software cursor's among them) belong to this frame.
+    GLSpriteBatch::flush();
     SwapBuffers(deviceContext_);
     GLDrawState::endFrameTargets();
     processMessages();
@@ -838,6 +875,7 @@ bool KWindowGL::readDisplayPixels(int x, int y, int width, int height, bool fron
 {
     if (!pixels || !renderingContext_ || width <= 0 || height <= 0)
         return false;
+    GLSpriteBatch::flush();
     std::vector<uint8_t> rows(static_cast<size_t>(width) * height * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(frontBuffer ? GL_FRONT : GL_BACK);
@@ -898,6 +936,7 @@ bool KWindowGL::saveGameArea(const std::string& path, int imageType, int width, 
 
 void KWindowGL::setPixelShader(KPixelShader* shader)
 {
+    GLSpriteBatch::flush();
     pixelShader_ = shader;
     // No shader object exists in this program; with none, fragment programs go off.
     if (!shader && pixelShaders_ && GLDrawState::currentWindow() == this)
@@ -912,6 +951,7 @@ void KWindowGL::setAlphaTest(bool enable, uint8_t reference)
 {
     if (!version11_)
         return;
+    GLSpriteBatch::flush();
     alphaTestEnabled_ = enable;
     alphaReference_ = reference;
     if (enable) {

@@ -5,6 +5,7 @@
 
 #include "render/KWindowCommon.h"
 
+#include <optional>
 #include <string>
 
 class KWindowGL : public KWindowCommon {
@@ -99,4 +100,22 @@ private:
     bool windowSystemQueryFound_ = false;
     float projectionMatrix_[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     float viewMatrix_[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+    // What the last setWorldMatrix and setClipRect put in place, so that the same values asked
+    // again before every draw cost nothing; forgotten by everything else that sets the model-view
+    // matrix, the viewport or the scissor box.
+    struct LoadedWorldMatrix {
+        float matrix[16];
+        float flipHeight;
+        float targetHeight; // the drawing height while rendering to a target, else 0
+        bool operator==(const LoadedWorldMatrix&) const = default;
+    };
+    struct AppliedClip {
+        float x1, y1, x2, y2;
+        bool setViewport;
+        bool operator==(const AppliedClip&) const = default;
+    };
+    void forgetLoadedState();
+    std::optional<LoadedWorldMatrix> loadedWorldMatrix_;
+    std::optional<AppliedClip> appliedClip_;
 };

@@ -1,6 +1,7 @@
 #include "render/gl/KBatchGL.h"
 
 #include "render/gl/GLDrawState.h"
+#include "render/gl/GLSpriteBatch.h"
 #include "tests/render/GLDrawingTest.h"
 
 using namespace gltest;
@@ -80,7 +81,9 @@ TEST_F(KBatchGLTest, PicturesDrawCorrectlyAfterABatchHeldTheArrays)
     batch.addBlit(0, 0, 32, 32, 0, 0, false, false);
     batch.endBatch();
     EXPECT_EQ(GLDrawState::activeBatch(), &batch);
+    // The picture's draw is held with the draws next to it; sending it takes the arrays back.
     quadrants->blitRect(0, 0, 32, 32, 40, 0, true, false);
+    GLSpriteBatch::flush();
     EXPECT_EQ(GLDrawState::activeBatch(), nullptr);
     batch.beginBatch(quadrants.get());
     batch.addBlit(0, 0, 32, 32, 80, 0, false, true);

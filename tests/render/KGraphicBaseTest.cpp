@@ -334,10 +334,31 @@ TEST_F(KGraphicBaseTest, AnArbitraryQuadIsOneStripUntiledAndTrianglesTiled)
     EXPECT_EQ(picture.draws[0].corners[2], (KTexVertex{7, 8, 0, 10}));
     EXPECT_EQ(picture.draws[0].corners[3], (KTexVertex{5, 6, 20, 10}));
 
-    ASSERT_TRUE(load(picture, opaquePng, true, 0, true));
+    // Tiled over one tile at (3, 5) of its texture: still one strip, its texels moved by the tile's
+    // place; a source reaching out of the tile goes through the clipped triangles.
+    const KTileRecord oneTile[] = {{0, 0, 20, 10, 0, 3, 5}, {}};
+    ASSERT_TRUE(
+        picture.loadPictureFromMemory("picture.png", opaquePng.data(), opaquePng.size(), true, true, true, 0, oneTile));
+    picture.draws.clear();
+    picture.blitArbitraryQuad(0, 0, 20, 0, 20, 10, 0, 10, 1, 2, 3, 4, 5, 6, 7, 8);
+    ASSERT_EQ(picture.draws.size(), 1u);
+    EXPECT_EQ(picture.draws[0].primitive, KDrawPrimitive::Strip);
+    EXPECT_EQ(picture.draws[0].corners[0], (KTexVertex{1, 2, 3, 5}));
+    EXPECT_EQ(picture.draws[0].corners[3], (KTexVertex{5, 6, 23, 15}));
+    picture.draws.clear();
+    picture.blitArbitraryQuad(-2, 0, 20, 0, 20, 10, -2, 10, 0, 0, 22, 0, 22, 10, 0, 10);
+    ASSERT_FALSE(picture.draws.empty());
+    EXPECT_EQ(picture.draws[0].primitive, KDrawPrimitive::Triangles);
+
+    const KTileRecord twoTiles[] = {{0, 0, 10, 10, 0, 0, 0}, {10, 0, 20, 10, 1, 0, 0}, {}};
+    ASSERT_TRUE(
+        picture.loadPictureFromMemory("picture.png", opaquePng.data(), opaquePng.size(), true, true, true, 0, twoTiles));
     picture.draws.clear();
     picture.blitArbitraryQuad(0, 0, 20, 0, 20, 10, 0, 10, 0, 0, 20, 0, 20, 10, 0, 10);
-    ASSERT_EQ(picture.draws.size(), 2u);
+    // Both halves of the quad, clipped to each tile: at least two triangles from each texture.
+    ASSERT_GE(picture.draws.size(), 4u);
+    EXPECT_EQ(picture.draws.front().texture, 0);
+    EXPECT_EQ(picture.draws.back().texture, 1);
     for (const auto& draw : picture.draws) {
         EXPECT_EQ(draw.primitive, KDrawPrimitive::Triangles);
         EXPECT_EQ(draw.mode, KDrawMode::Blended);

@@ -3,6 +3,7 @@
 #include "platform/win32/Wgl.h"
 #include "render/gl/GLDrawState.h"
 #include "render/gl/GLExtensions.h"
+#include "render/gl/GLSpriteBatch.h"
 #include "tests/render/GLDrawingTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -176,12 +177,16 @@ TEST_F(KGraphicGLTest, RepeatedDrawsSendNoStateThatIsAlreadySet)
     auto additive = picture(quadrantPixels, 32, 32);
     additive->setBlendMode(0);
     clear(0, 0, 0);
+    // Each blit is held until it is sent with the draws next to it; sent at once here, so that
+    // what each one sets can be seen.
     quadrants->blitAlphaRect(0, 0, 32, 32, 0, 0, false, false);
+    GLSpriteBatch::flush();
     // Change the bound texture and the blend function behind the cache's back: a second blit of
     // the same picture sends neither again.
     glBindTexture(GL_TEXTURE_2D, 0);
     glBlendFunc(GL_ONE, GL_ZERO);
     quadrants->blitAlphaRect(0, 0, 32, 32, 0, 0, false, false);
+    GLSpriteBatch::flush();
     GLint bound = -1;
     GLint source = -1;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
@@ -190,6 +195,7 @@ TEST_F(KGraphicGLTest, RepeatedDrawsSendNoStateThatIsAlreadySet)
     EXPECT_EQ(source, GL_ONE);
     // Another picture with other factors sends both.
     additive->blitAlphaRect(0, 0, 32, 32, 0, 0, false, false);
+    GLSpriteBatch::flush();
     GLint destination = -1;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     glGetIntegerv(GL_BLEND_SRC, &source);

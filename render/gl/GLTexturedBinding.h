@@ -1,0 +1,27 @@
+#pragma once
+// Everything a textured draw of an OpenGL picture sets before it draws: the texture with its filter
+// and wrap, blending on or off with its factors, and the constant colour. Held back draws keep the
+// binding they were made with, so that a picture changed afterwards does not change them.
+
+#include "render/gl/GLDrawState.h"
+
+struct GLTexturedBinding {
+    GLTexture* texture = nullptr;
+    GLint filter = GL_NEAREST;
+    GLint wrap = GL_CLAMP_TO_EDGE;
+    bool blended = false;
+    GLenum source = GL_SRC_ALPHA;
+    GLenum destination = GL_ONE_MINUS_SRC_ALPHA;
+    // White leaves the GL colour at rest rather than setting it.
+    bool white = true;
+    float colour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+
+    bool operator==(const GLTexturedBinding&) const = default;
+
+    // Binds the texture, sets blending and the colour, through the drawing-state cache.
+    void apply() const;
+    // What texel coordinates are divided by for this texture: its size for a 2-D texture, 1 for a
+    // rectangle texture addressed in texels.
+    float scaleU() const;
+    float scaleV() const;
+};
