@@ -20,9 +20,10 @@
 #include "menus/MainMenuScene.h"
 #include "menus/StrategyGuide.h"
 #include "objects/MP_Device_WRAP.h"
-#include "objects/MP_Manager.h"
 #include "objects/MP_Platform_ZUVO.h"
+#include "objects/ReciprocalTable.h"
 #include "objects/VertexAnimationManager.h"
+#include "particlekit/MP_Manager.h"
 #include "platform/AtomicFile.h"
 #include "platform/PathResolver.h"
 #include "resources/Profile.h"
@@ -74,6 +75,7 @@ TolvarenApp::TolvarenApp() : TolvarenApp(platform::QueryDesktopSize()) {}
 TolvarenApp::TolvarenApp(platform::DesktopSize desktop)
 {
     sound_.SetReplayHeld([this] { return introPlaying; });
+    InitReciprocalTable();
     SetVersion(u"1.0");
     SetTitle(u"Quintarra: Lumbrisk Collector's Edition");
     SetSaveFolderName(u"Quintarra_Lumbrisk_ce");
@@ -93,6 +95,8 @@ TolvarenApp::TolvarenApp(platform::DesktopSize desktop)
 TolvarenApp::~TolvarenApp()
 {
     delete vertexAnimationManager;
+    // The kit's atlases are pictures of this application's window and go before it.
+    MP_Manager::GetInstance().Destroy();
     if (MP_Manager::GetInstance().GetPlatform() == particlePlatform_.get())
         MP_Manager::GetInstance().Initialization(nullptr, kParticleAtlasStartingScale, kParticleSecondScale);
 }

@@ -15,6 +15,7 @@
 #include "menus/dialogs/UserNameDlg.h"
 #include "menus/dialogs/YesNoDlg.h"
 #include "menus/extras/CeMain.h"
+#include "objects/MagicParticleEffect.h"
 #include "objects/TextML.h"
 #include "resources/Profile.h"
 #include "resources/ResourceManager.h"
@@ -60,6 +61,20 @@ constexpr int kNoticeId = 0;
 constexpr float kNameLargest = 44.0f;
 constexpr float kNameSmallest = 20.0f;
 constexpr float kNameStep = 0.5f;
+
+// The effects of the menu; the steam starts as if it had been rising for a while.
+struct Effect {
+    const char16_t* name;
+    int layer;
+    float headStart;
+};
+constexpr Effect kEffects[] = {
+    {u"MainMenu/MeinMenuBackSteam", 16, 5.0f},
+    {u"MainMenu/MeinMenuBoatle", 3, 0.0f},
+    {u"MainMenu/MeinMenuFire", 3, 0.0f},
+    {u"MainMenu/MeinMenuMicroDust", 2, 0.0f},
+};
+constexpr int kLoopingEffect = 1;
 
 struct Picture {
     const char16_t* image;
@@ -215,6 +230,14 @@ void MainMenuScene::BuildPlayerName()
     caption->SetText(label->GetText());
     label->SetText(u"");
 
+    for (const Effect& effect : kEffects) {
+        auto* particles = new MagicParticleEffect(this, effect.name);
+        particles->SetLoopMode(kLoopingEffect);
+        particles->SetLayer(effect.layer);
+        particles->AddToScene(0);
+        if (effect.headStart > 0.0f)
+            particles->StartAtInterval1(effect.headStart);
+    }
     AddSpriteByName(u"IMAGE_mainmenu_collectoredition_f", 679, 305, 196, 46, 0, 0);
 }
 

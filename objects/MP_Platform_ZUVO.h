@@ -1,17 +1,20 @@
 #pragma once
-// Binds the particle library to the program's clock, folders and files.
-//
-// Stand-in until the particle effects are built: it only names the particle folders.
+// Binds the particle kit to the program's clock, its particle folders, its text conversions and
+// its files.
+
+#include "particlekit/MP_Platform.h"
 
 #include <string>
 
-class MP_Platform_ZUVO {
+class MP_Platform_ZUVO : public MP_Platform {
 public:
     MP_Platform_ZUVO() = default;
-    virtual ~MP_Platform_ZUVO() = default;
-    MP_Platform_ZUVO(const MP_Platform_ZUVO&) = delete;
-    MP_Platform_ZUVO& operator=(const MP_Platform_ZUVO&) = delete;
 
-    virtual const std::string& GetPathToPtcFiles();
-    virtual const std::string& GetPathToTextures();
+    uint32_t GetTick() override;
+    // "res/particles/" and its "textures/" sub-folder.
+    const std::string& GetPathToPtcFiles() override;
+    const std::string& GetPathToTextures() override;
+    std::string wchar_to_char8(const std::u16string& text) override;
+    std::u16string char8_to_wchar(const std::string& text) override;
+    bool RemoveFile(const std::string& path) override;
 };

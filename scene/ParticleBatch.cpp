@@ -28,4 +28,11 @@ KBatch* GetParticleBatch()
     return particleBatch;
 }
 
+KBatch* ReplaceParticleBatchForTests(KBatch* batch)
+{
+    KBatch* previous = particleBatch;
+    particleBatch = batch;
+    return previous;
+}
+
 } // namespace Zuvo

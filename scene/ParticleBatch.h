@@ -9,5 +9,7 @@ namespace Zuvo {
 // 5000 quads, kept for the whole run; later calls return it. Null when the renderer makes no batch.
 KBatch* CreateParticleBatch();
 KBatch* GetParticleBatch();
+// Puts another batch in its place, for tests; returns the previous one, which the caller then owns.
+KBatch* ReplaceParticleBatchForTests(KBatch* batch);
 
 } // namespace Zuvo

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Builds the image decoders' fuzz targets with clang (libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer) into build/fuzz and runs each for a bounded time, seeded with the
-# codec's test fixtures. An input that crashes a decoder is kept in build/fuzz/crashes/ and fails
-# the script: add it to tests/gfx/data/<codec>/ as a regression fixture.
+# Builds the fuzz targets of the image decoders and of the particle effect reader with clang
+# (libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer) into build/fuzz and runs each for a
+# bounded time, seeded with the format's test fixtures. An input that crashes a reader is kept in
+# build/fuzz/crashes/ and fails the script: add it to the format's test data as a regression
+# fixture.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/build-env.sh
 
 seconds=${ZUVO_FUZZ_SECONDS:-20}
 dir=build/fuzz
-codecs=(png jpg tga gif bmp)
+codecs=(png jpg tga gif bmp ptc)
 
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUVO_SANITIZE=ON -DZUVO_FUZZ=ON >/dev/null
 cmake --build "$dir" -j "$ZUVO_JOBS" --target "${codecs[@]/%/_fuzz}"
@@ -20,7 +21,7 @@ for codec in "${codecs[@]}"; do
   seeds=$dir/seeds/$codec
   rm -rf "$seeds"
   mkdir -p "$corpus" "$seeds"
-  find tests/gfx/data -name "*.$codec" -exec cp {} "$seeds/" \;
+  find tests/gfx/data tests/particlekit/data -name "*.$codec" -exec cp {} "$seeds/" \;
   echo "== fuzz: $codec for ${seconds}s"
   # Output of the decoders (log buffer, libjpeg's warnings) is muted; libFuzzer's reports are not.
   "$dir/tests/${codec}_fuzz" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -close_fd_mask=3 \

@@ -10,6 +10,8 @@
 #include "audio/KVideo.h"
 #include "gfx/KImage.h"
 #include "gfx/text/MultilineLayout.h"
+#include "particlekit/MagicApi.h"
+#include "particlekit/MagicFiles.h"
 #include "platform/PathResolver.h"
 #include "resources/XMLParser.h"
 #include "resources/ZuvoProperties.h"
@@ -64,7 +66,8 @@ TEST(SampleDataTest, ManifestsNameDecodablePicturesInTheirGroups)
         std::vector<std::string> groups;
     };
     const Manifest manifests[] = {
-        {"res/resdb/resources.xml", {"cursors", "fonts", "loading", "movie", "map", "dialogs", "achievements", "guide"}},
+        {"res/resdb/resources.xml",
+         {"cursors", "fonts", "loading", "movie", "map", "dialogs", "achievements", "guide", "particles"}},
         {"Res/resdb/resources2.xml", {"mainmenu", "ce-main"}},
     };
     std::map<std::u16string, std::u16string> images;
@@ -100,6 +103,29 @@ TEST(SampleDataTest, ManifestsNameDecodablePicturesInTheirGroups)
     ASSERT_TRUE(DecodePicture(GamePath(NarrowString(images[u"IMAGE_MenuLoading_loading-stick_f"])), stick));
     EXPECT_EQ(stick.width, 652);
     EXPECT_EQ(stick.height, 30);
+}
+
+// Every scene's dust and the teleports' sparkles open as effect files whose textures decode, and
+// the default particle texture is there for a texture that is not.
+TEST(SampleDataTest, ParticleEffectsOpenWithTheirTextures)
+{
+    for (const char* name : {"StandartDust", "HO", "HO2", "SparkleBurst", "ChimneySmoke"}) {
+        const std::string path = kGame + "res/particles/" + name + ".ptc";
+        const HM_FILE file = Magic_OpenFile(path.c_str());
+        ASSERT_NE(file, 0) << Magic_GetLastError();
+        MAGIC_FIND_DATA find;
+        const char* found = Magic_FindFirst(file, &find, MAGIC_EMITTER);
+        ASSERT_NE(found, nullptr) << name;
+        EXPECT_STREQ(found, name);
+        const particlekit::PtcEmitter* emitter = particlekit::FindFileEmitter(file, found);
+        ASSERT_NE(emitter, nullptr);
+        KImage texture;
+        EXPECT_TRUE(DecodePicture(GamePath("res/particles/textures/" + emitter->texture), texture)) << name;
+        EXPECT_EQ(texture.width, emitter->textureWidth) << name;
+        Magic_CloseFile(file);
+    }
+    KImage fallback;
+    EXPECT_TRUE(DecodePicture(GamePath("res/images/Particles/default_part.png"), fallback));
 }
 
 TEST(SampleDataTest, SettingsPropertiesStringsAndLineBreakCharactersRead)

@@ -1,5 +1,9 @@
 #include "app/Folders.h"
 #include "app/TolvarenApp.h"
+#include "objects/MP_Device_WRAP.h"
+#include "objects/ReciprocalTable.h"
+#include "particlekit/MP_Manager.h"
+#include "particlekit/MagicApi.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +53,13 @@ TEST(ScreenSizeTest, GameConstructorSetsItsIdentityAndScreen)
     EXPECT_TRUE(app.IsWindowed());
     EXPECT_EQ(app.screenMode, 0);
     EXPECT_EQ(Zuvo::gApp, &app);
+    // The particle kit: the table of the sprite code, the device made current, the manager bound.
+    EXPECT_TRUE(Zuvo::IsReciprocalTableBuilt());
+    EXPECT_NE(dynamic_cast<MP_Device_WRAP*>(MP_Device::GetCurrent()), nullptr);
+    EXPECT_NE(MP_Manager::GetInstance().GetPlatform(), nullptr);
+    EXPECT_FLOAT_EQ(MP_Manager::GetInstance().GetAtlasStartingScale(), 1.0f);
+    EXPECT_FLOAT_EQ(MP_Manager::GetInstance().GetSecondScale(), 0.1f);
+    EXPECT_TRUE(Magic_IsCleverModeForAtlas());
     Zuvo::SetSaveFolderName(u"EmptyProject");
 }
 

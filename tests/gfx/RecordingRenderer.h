@@ -235,9 +235,11 @@ public:
     void addBlit(float, float, float, float, float, float, bool, bool) override {}
     void addBlitEx(float, float, float, float, float, float, float, float, float, bool, bool, float, float) override {}
     void addScaledBlit(float, float, float, float, float, float, float, float, float, float) override {}
-    void addQuad(float, float, float, float, float, float, float, float, float, float, float, float, float, float,
-                 float, float) override
+    void addQuad(float su1, float sv1, float su2, float sv2, float su3, float sv3, float su4, float sv4, float dx1,
+                 float dy1, float dx2, float dy2, float dx3, float dy3, float dx4, float dy4) override
     {
+        record("addQuad %g,%g %g,%g %g,%g %g,%g -> %g,%g %g,%g %g,%g %g,%g", su1, sv1, su2, sv2, su3, sv3, su4, sv4, dx1,
+               dy1, dx2, dy2, dx3, dy3, dx4, dy4);
     }
     void addTexturedTriangle(float, float, float, float, float, float, float, float, float, float, float, float,
                              float, float, float, float, float, float) override

@@ -17,6 +17,7 @@
 #include "menus/dialogs/YesNoDlg.h"
 #include "menus/extras/CeMain.h"
 #include "menus/guide/StrategicGuideMenu.h"
+#include "objects/MagicParticleEffect.h"
 #include "objects/TextML.h"
 #include "hud/SimpleTextEdit.h"
 #include "scene/HoGameScene.h"
@@ -77,6 +78,11 @@ TEST_F(MainMenuSceneTest, WithoutAPlayerTheNameIsAskedAtOnceAndTheFirstPlayerIsC
     app.noCurrentUser = true;
     MainMenuScene* menu = OpenMenu();
     EXPECT_EQ(app.mainMenu, menu);
+    // Its four effects run from their files.
+    const std::vector<Zuvo::MagicParticleEffect*> effects = menutest::ObjectsOf<Zuvo::MagicParticleEffect>(*menu);
+    ASSERT_EQ(effects.size(), 4u);
+    for (const Zuvo::MagicParticleEffect* effect : effects)
+        EXPECT_NE(effect->GetEmitter(), nullptr);
     auto* dialog = FindObject<Zuvo::UserNameDlg>(*menu);
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(menu->GetPlayerName()->GetText().empty());

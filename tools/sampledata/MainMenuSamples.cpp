@@ -1,10 +1,12 @@
 // The main menu: its painted background with a plate at every entry, the pictures of its entries'
-// looks, its light and shadows, its texts, its ambience and the story videos of a new game with
-// their sounds; and the covers of the extras and the strategy guide that the menu opens.
+// looks, its light and shadows, its particle effects (steam, glints on a bottle, a fire, dust), its
+// texts, its ambience and the story videos of a new game with their sounds; and the covers of the
+// extras and the strategy guide that the menu opens.
 
 #include "tools/moviewriter/OggMovieWriter.h"
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleMovies.h"
+#include "tools/sampledata/SampleParticles.h"
 #include "tools/sampledata/SampleTree.h"
 
 #include <string>
@@ -115,6 +117,80 @@ const Sound kSounds[] = {
 };
 constexpr int kStoryVideoSeconds = 2;
 
+// The menu's effects, on the particle textures of the sample data; each stands where its file says.
+constexpr char kBackSteam[] = R"(name = MeinMenuBackSteam
+texture = smoke.png 64 64
+position = 1150 700 0
+area = 120 10
+duration = 5
+loop = yes
+orientation = random 0 30
+curve particlelife_base = 0:4
+curve quantity_base = 0:8
+curve sizex_base = 0:40
+curve sizex_life = 0:0.5 1:2
+curve speed_base = 0:3
+curve emissionarc_base = 0:20
+curve emissionangle_var = 0:0
+curve visibility_life = 0:0 0.3:0.4 1:0
+)";
+constexpr char kBottle[] = R"(name = MeinMenuBoatle
+texture = sparkle.png 32 32
+position = 1007 470 0
+area = 40 60
+duration = 2
+loop = yes
+additive = yes
+orientation = random 0 360
+curve particlelife_base = 0:0.7
+curve quantity_base = 0:6
+curve sizex_base = 0:12
+curve sizex_life = 0:0.2 0.4:1 1:0
+curve speed_base = 0:0.5
+curve visibility_life = 0:0 0.3:1 1:0
+)";
+constexpr char kFire[] = R"(name = MeinMenuFire
+texture = sparkle.png 32 32
+position = 380 690 0
+area = 60 8
+duration = 1
+loop = yes
+additive = yes
+orientation = random 0 20
+curve particlelife_base = 0:0.8
+curve quantity_base = 0:40
+curve sizex_base = 0:18
+curve sizex_life = 0:1 1:0.3
+curve speed_base = 0:6
+curve emissionarc_base = 0:15
+curve emissionangle_var = 0:0
+curve visibility_life = 0:0.8 1:0
+)";
+constexpr char kMicroDust[] = R"(name = MeinMenuMicroDust
+texture = dust.png 32 32
+position = 640 384 0
+area = 1280 768
+duration = 10
+loop = yes
+orientation = random 0 360
+curve particlelife_base = 0:6
+curve quantity_base = 0:10
+curve sizex_base = 0:4
+curve speed_base = 0:0.5
+curve randommotion_base = 0:15
+curve visibility_life = 0:0 0.2:0.5 1:0
+)";
+struct Effect {
+    const char* path;
+    const char* source;
+};
+const Effect kEffects[] = {
+    {"Res/particles/MainMenu/MeinMenuBackSteam.ptc", kBackSteam},
+    {"Res/particles/MainMenu/MeinMenuBoatle.ptc", kBottle},
+    {"Res/particles/MainMenu/MeinMenuFire.ptc", kFire},
+    {"Res/particles/MainMenu/MeinMenuMicroDust.ptc", kMicroDust},
+};
+
 void writeBackground(SampleTree& tree)
 {
     constexpr char kPath[] = "Res/images/MainMenu/back.png";
@@ -170,6 +246,8 @@ void writeMainMenu(SampleTree& tree)
     for (const auto& [id, text] : kStrings)
         tree.addString(id, text);
     writeSounds(tree);
+    for (const Effect& effect : kEffects)
+        writeParticleEffect(tree, effect.path, effect.source);
 }
 
 const SampleTopicRegistration kMainMenu(31, "main menu", writeMainMenu);
