@@ -15,9 +15,11 @@ class KWindow;
 // Engine key indices that the framework tests by name.
 constexpr int K_KEY_SHIFT = 5;
 constexpr int K_KEY_SHIFT_2 = 6;
+constexpr int K_KEY_RETURN = 7;
 constexpr int K_KEY_CONTROL = 8;
 constexpr int K_KEY_CONTROL_2 = 9;
 constexpr int K_KEY_TAB = 23;
+constexpr int K_KEY_ESCAPE = 24;
 // Indices run from 0 to this one, which stands for any unlisted key.
 constexpr int K_KEY_LAST_INDEX = 100;
 

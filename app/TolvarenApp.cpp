@@ -114,7 +114,7 @@ bool TolvarenApp::Init()
     noCurrentUser = true;
     damagedProfileDeleted = ValidateUserProfiles();
     noCurrentUser = !SelectStartupUser();
-    LoadMusicTable();
+    noSoundNoticePending = !LoadMusicTable();
     LoadStrategyGuide(kStrategyGuidePath);
     LoadResources(u"");
     if (ResourceManager* resources = GetResourceManager())

@@ -137,6 +137,8 @@ public:
     bool wideScreen = false;
     bool introPlaying = false;
     bool noCurrentUser = true;
+    // Sound was not available at start-up: the main menu tells the player once.
+    bool noSoundNoticePending = false;
     SplashShowerWidget* splashWidget = nullptr;
     FirstZuvoMovieListener introMovieListener{this};
     HintSystem hintSystem;

@@ -262,4 +262,16 @@ bool SelectSaveSlot(int slot)
     return store.Save();
 }
 
+bool InSaveSlot(int slot, const std::function<void()>& work)
+{
+    const int previous = profile().GetCurrentSlot();
+    const bool selected = SelectSaveSlot(slot);
+    // Without a player nothing is saved, but the slot is current all the same.
+    if (!selected && profile().GetCurrentSlot() != std::clamp(slot, 0, kSlotCount - 1))
+        return false;
+    work();
+    SelectSaveSlot(previous);
+    return true;
+}
+
 } // namespace Zuvo

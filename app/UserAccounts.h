@@ -5,6 +5,7 @@
 // and is not written), resets a user's game, checks every user's main file at start-up, and switches
 // the save slot. The files themselves are kept by Profile.
 
+#include <functional>
 #include <string>
 
 namespace Zuvo {
@@ -45,5 +46,9 @@ bool SelectStartupUser();
 // damaged one is taken from its backup, or set aside and started empty. False, with the slot
 // unchanged, when the current slot could not be saved.
 bool SelectSaveSlot(int slot);
+
+// Runs the work with the slot current, then makes the slot that was current before current again;
+// false, with nothing run, when the slot could not be made current.
+bool InSaveSlot(int slot, const std::function<void()>& work);
 
 } // namespace Zuvo

@@ -288,6 +288,12 @@ void BaseGameObj::Remove()
     scene->DeleteObject(this);
 }
 
+void BaseGameObj::RemoveAfter(float seconds)
+{
+    killTimeSet = true;
+    killTime = GetTime() + seconds;
+}
+
 void BaseGameObj::RemoveChildrenWithParent()
 {
     const std::vector<BaseGameObj*> attached = children;

@@ -46,6 +46,8 @@ public:
     // the base first.
     virtual void UpdateEffects(float frame);
     virtual void Remove();
+    // The kill time: the object removes itself once its clock has run the seconds from now.
+    void RemoveAfter(float seconds);
     virtual void OnAppResume() {}
     virtual void OnAppPause() {}
     virtual void Draw(Graphics* g) {}
@@ -73,6 +75,7 @@ public:
     void SetId(const std::string& narrowId);
     std::string GetId() const;
     void SetColor(int red, int green, int blue, int alpha);
+    void SetColor(const Color& c) { SetColor(c.red, c.green, c.blue, c.alpha); }
     void SetAlpha(uint8_t alpha);
     void SetVisible(bool show);
     void SetMirror(bool horizontal, bool vertical);

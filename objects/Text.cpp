@@ -128,14 +128,20 @@ void Text::ShrinkToFit()
 {
     shrinking = true;
     SetFontSize(baseSize);
-    // textWidth x scale / (screen size / size): the width in scene units.
-    while (textWidth * scale / (screenSizeY / sizeY) > width) {
+    while (GetDrawnWidth() > width) {
         const float smaller = sizeY - kShrinkStep;
         if (smaller < kSmallestShrunkSize)
             break;
         SetFontSize(smaller);
     }
     shrinking = false;
+}
+
+float Text::GetDrawnWidth() const
+{
+    // The measured width is in pixels of the font's own height.
+    const int pixelHeight = font ? font->GetHeight() : 0;
+    return pixelHeight > 0 ? textWidth * sizeY / static_cast<float>(pixelHeight) : 0.0f;
 }
 
 void Text::SetShade(float factor)

@@ -47,6 +47,8 @@ public:
     // The largest size in steps of 0.5 below the size last set from outside at which the text fits
     // the object's width, but not below 2.
     void ShrinkToFit();
+    // The measured text's width in scene units at the current size; 0 without a font.
+    float GetDrawnWidth() const;
 
     // Whether new texts snap to whole pixels while they stand still; on at start.
     static void SetPixelSnapping(bool on);

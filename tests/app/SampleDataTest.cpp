@@ -75,8 +75,10 @@ TEST(SampleDataTest, ManifestsNameDecodablePicturesInTheirGroups)
         std::vector<std::string> groups;
     };
     const Manifest manifests[] = {
-        {"res/resdb/resources.xml", {"cursors", "fonts", "loading", "movie", "map", "media", "gamescene", "particles"}},
-        {"Res/resdb/resources2.xml", {"mainmenu"}},
+        {"res/resdb/resources.xml",
+         {"cursors", "fonts", "loading", "movie", "map", "media", "gamescene", "dialogs", "achievements", "guide",
+          "particles"}},
+        {"Res/resdb/resources2.xml", {"mainmenu", "ce-main"}},
     };
     std::map<std::u16string, std::u16string> images;
     std::vector<std::u16string> animationImages;
@@ -222,10 +224,18 @@ TEST(SampleDataTest, SoundEffectsAndMusicLoadAsSounds)
     ASSERT_TRUE(KSound::isAvailable());
     std::vector<std::string> files;
     std::istringstream list(testsupport::ReadFile(platform::ResolvePath(kGame + "res/resdb/sounds.ini")));
-    for (std::string line; std::getline(list, line);)
-        if (!line.empty())
-            files.push_back("Res/Sounds/Sfx/" + line.substr(0, line.find_first_of(" \t")) + ".ogg");
-    EXPECT_EQ(files.size(), 3u);
+    for (std::string line; std::getline(list, line);) {
+        if (line.empty())
+            continue;
+        // A name may carry its file's ending already, as the game's loader allows.
+        std::string file = "Res/Sounds/Sfx/" + line.substr(0, line.find_first_of(" \t"));
+        if (!file.ends_with(".ogg"))
+            file += ".ogg";
+        files.push_back(file);
+    }
+    for (const char* startup : {"Res/Sounds/Sfx/interface/button_click.ogg", "Res/Sounds/Sfx/misc/ho_found.ogg",
+                                "Res/Sounds/Sfx/misc/item_pickup.ogg"})
+        EXPECT_NE(std::find(files.begin(), files.end(), startup), files.end()) << startup;
     for (const std::string& file : files) {
         KSound sound;
         EXPECT_TRUE(sound.loadSample((kGame + file).c_str(), 100)) << file;

@@ -22,6 +22,11 @@ constexpr int kSampleProbeY = 120;
 constexpr Rgb kPanelBlue{40, 60, 110};
 constexpr Rgb kPanelGreen{40, 100, 70};
 constexpr Rgb kMenuPlum{90, 50, 90};
+// The windows of the menus: parchment under a dark band.
+constexpr Rgb kDialogParchment{200, 180, 140};
+// A point of the main menu's painted background that its entries and pictures leave alone.
+constexpr int kMenuProbeX = 106;
+constexpr int kMenuProbeY = 300;
 
 constexpr int kPanelTolerance = 6;
 
@@ -29,6 +34,10 @@ inline Rgb ProbeColour(const WindowPicture& shot) { return shot.at(kSampleProbeX
 inline Rgb MiddleColour(const WindowPicture& shot) { return shot.at(kSampleScreenWidth / 2, kSampleScreenHeight / 2); }
 inline bool ProbeShows(const WindowPicture& shot, Rgb colour) { return Near(ProbeColour(shot), colour, kPanelTolerance); }
 inline bool MiddleShows(const WindowPicture& shot, Rgb colour) { return Near(MiddleColour(shot), colour, kPanelTolerance); }
+inline bool ShowsMainMenu(const WindowPicture& shot)
+{
+    return Near(shot.at(kMenuProbeX, kMenuProbeY), kMenuPlum, kPanelTolerance);
+}
 // The intro movie shows its brown skip button at the top right, where every other screen has black
 // or a picture's cream border; and its changing colours fill the wide screen where the splash has
 // black around its logos.

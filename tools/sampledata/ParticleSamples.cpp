@@ -4,12 +4,9 @@
 // files written from their readable sources below, with their textures and the default particle
 // texture.
 
-#include "particlekit/PtcFile.h"
-#include "particlekit/PtcSource.h"
 #include "tools/sampledata/SampleImages.h"
+#include "tools/sampledata/SampleParticles.h"
 #include "tools/sampledata/SampleTree.h"
-
-#include <fstream>
 
 #include <algorithm>
 #include <cmath>
@@ -180,17 +177,8 @@ void writeParticleEffects(SampleTree& tree)
 {
     for (const ParticlePicture& p : kEffectTextures)
         writePng(SoftGlow(tree.labels(), p.size, p.red, p.green, p.blue, p.label), tree.at(p.path));
-    for (const EffectSource& effect : kEffects) {
-        particlekit::PtcEmitter emitter;
-        std::string error;
-        if (!particlekit::ParsePtcSource(effect.source, emitter, error))
-            fail(std::string(effect.file) + ": " + error);
-        const std::vector<uint8_t> bytes = particlekit::WritePtc(emitter);
-        std::ofstream out(tree.at(effect.file), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out)
-            fail(std::string("cannot write ") + effect.file);
-    }
+    for (const EffectSource& effect : kEffects)
+        writeParticleEffect(tree, effect.file, effect.source);
 }
 
 const SampleTopicRegistration kParticleEffectTopic(41, "particle effects", writeParticleEffects);

@@ -57,6 +57,26 @@ std::string SampleTree::writePicture(const Picture& picture)
     return std::string("    <Image id=\"") + picture.id + "\" path=\"" + picture.path + "\"/>\n";
 }
 
+std::string SampleTree::writeCells(const char* id, const char* path, int cellWidth, int cellHeight,
+                                   const std::vector<Cell>& cells)
+{
+    const int count = static_cast<int>(cells.size());
+    KImage strip = makeImage(cellWidth * count, cellHeight, 0);
+    const int captionSize = std::max(6, std::min(cellHeight / 4, 14));
+    for (int index = 0; index < count; ++index) {
+        KImage cell = labelledPanel(labels_, cellWidth, cellHeight, cells[static_cast<size_t>(index)].colour, "");
+        labels_.drawCentred(cell, cells[static_cast<size_t>(index)].caption, cellWidth / 2,
+                            cellHeight - captionSize * 3 / 4 - 1, captionSize, kWhite);
+        for (int row = 0; row < cellHeight; ++row)
+            std::copy_n(cell.pixels + static_cast<size_t>(row) * static_cast<size_t>(cellWidth), cellWidth,
+                        strip.pixels + static_cast<size_t>(row) * static_cast<size_t>(strip.width) +
+                            static_cast<size_t>(index * cellWidth));
+    }
+    writePng(strip, at(path));
+    return std::string("    <Image id=\"") + id + "\" path=\"" + path + "\" cols=\"" + std::to_string(count) +
+           "\"/>\n";
+}
+
 void SampleTree::addResources(const std::string& manifest, const std::string& group, const std::string& lines)
 {
     std::vector<Group>& groups = manifests_[manifest];

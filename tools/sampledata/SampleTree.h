@@ -27,6 +27,12 @@ inline constexpr uint32_t kPanelBrown = KImage::pixel(110, 80, 50, 255);
 inline constexpr uint32_t kWhite = KImage::pixel(255, 255, 255, 255);
 inline constexpr uint32_t kBlack = KImage::pixel(0, 0, 0, 255);
 
+// One cell of a picture with several cells (the looks of a button, the states of a box).
+struct Cell {
+    uint32_t colour;
+    const char* caption;
+};
+
 // A placeholder picture: a panel of the colour with its label, listed in a manifest under the id.
 struct Picture {
     const char* id;
@@ -52,6 +58,11 @@ public:
     void writeProperties(const std::string& relative, Zuvo::ZuvoProperties& properties) const;
     // Writes the picture's labelled panel and returns its manifest line.
     std::string writePicture(const Picture& picture);
+    // Writes the cells side by side, each a bordered panel of its colour with its caption small along
+    // the bottom (the middle stays free for a label drawn over it), and returns the manifest line
+    // with the column count.
+    std::string writeCells(const char* id, const char* path, int cellWidth, int cellHeight,
+                           const std::vector<Cell>& cells);
 
     LabelRenderer& labels() { return labels_; }
     const std::string& outlineFontFile() const { return outlineFontFile_; }

@@ -4,7 +4,9 @@
 // the music table, a bitmap and an outline font, and the intro movie.
 
 #include "tools/moviewriter/OggMovieWriter.h"
+#include "tools/sampledata/SampleFonts.h"
 #include "tools/sampledata/SampleImages.h"
+#include "tools/sampledata/SampleMovies.h"
 #include "tools/sampledata/SampleTree.h"
 
 #include "resources/ZuvoProperties.h"
@@ -40,16 +42,12 @@ const std::vector<Picture> kMoviePictures = {
 const std::vector<Picture> kMapPictures = {
     {"IMAGE_MAP_BACKGROUND", "Res/images/Map/background.png", 1280, 768, kPanelGreen, "Map"},
 };
-// The second manifest, read by the loading screen.
-const std::vector<Picture> kMainMenuPictures = {
-    {"IMAGE_MainMenu_background", "Res/images/MainMenu/background.png", 1280, 768, kPanelPlum, "Main menu"},
-    {"IMAGE_MainMenu_button", "Res/images/MainMenu/button.png", 300, 60, kPanelBrown, "Button"},
-};
 
 constexpr char kOutlineFontPath[] = "Res/fonts/DejaVuSans.ttf";
 constexpr char kBitmapFontPath[] = "Res/fonts/grellwick14.xml";
 constexpr char kBitmapFontPage[] = "grellwick14_0.png";
 constexpr int kBitmapFontSize = 14;
+constexpr int kBitmapFontPageHeight = 128;
 
 struct Track {
     const char* path;
@@ -93,12 +91,7 @@ const Logo kLogos[] = {
     {"Publisher logo", 800, 1200, {1024}},
 };
 
-// The intro movie: 16:9 pictures in a coded frame of whole 16-pixel blocks.
-constexpr int kMovieWidth = 640;
-constexpr int kMovieHeight = 360;
-constexpr int kMovieFrameHeight = 368;
-constexpr int kMovieFps = 25;
-constexpr int kMovieFrames = 3 * kMovieFps;
+constexpr int kIntroMovieSeconds = 3;
 
 void writeSettings(SampleTree& tree)
 {
@@ -149,15 +142,12 @@ void writeManifests(SampleTree& tree)
     tree.addPictures(first, "loading", kLoadingPictures);
     tree.addPictures(first, "movie", kMoviePictures);
     tree.addPictures(first, "map", kMapPictures);
-    tree.addPictures(SampleTree::kSecondManifest, "mainmenu", kMainMenuPictures);
 }
 
 void writeStrings(SampleTree& tree)
 {
     tree.addString("TT_LOADING", "Loading\xE2\x80\xA6");
     tree.addString("TT_CLICK_TO_CONTINUE", "Click anywhere to continue");
-    tree.addString("TT_MAIN_MENU", "Main menu");
-    tree.addString("TT_EXIT_CONFRM", "Do you really want to quit?");
     tree.addString("TT_SAMPLE_LINES", "First line&cr;Second line");
 }
 
@@ -208,83 +198,12 @@ void writeMusic(SampleTree& tree)
                                  kMusicSeconds);
 }
 
-// The printable ASCII characters, white on a transparent page, with their table.
-void writeBitmapFont(SampleTree& tree)
-{
-    constexpr int kPageWidth = 256;
-    constexpr int kPageHeight = 128;
-    constexpr int kPadding = 2;
-    KImage page = makeImage(kPageWidth, kPageHeight, 0);
-    const int ascent = tree.labels().ascent(kBitmapFontSize);
-    const int descent = tree.labels().descent(kBitmapFontSize);
-    const int lineHeight = ascent + descent + kPadding;
-    std::string table;
-    int x = kPadding;
-    int y = kPadding;
-    for (char32_t c = 0x20; c <= 0x7E; ++c) {
-        const GlyphBitmap glyph = tree.labels().glyph(c, kBitmapFontSize);
-        const int cellWidth = std::max(glyph.width, 1);
-        if (x + cellWidth + kPadding > kPageWidth) {
-            x = kPadding;
-            y += lineHeight;
-        }
-        if (y + lineHeight > kPageHeight)
-            fail("the bitmap font does not fit its page");
-        for (int row = 0; row < glyph.rows; ++row)
-            for (int column = 0; column < glyph.width; ++column) {
-                const uint32_t coverage = glyph.coverage[static_cast<size_t>(row * glyph.width + column)];
-                page.pixels[static_cast<size_t>((y + row) * kPageWidth + x + column)] =
-                    KImage::pixel(255, 255, 255, coverage);
-            }
-        const std::string code = c == '"' ? "&quot;" : c == '&' ? "&amp;" : c == '<' ? "&lt;" : std::string(1, char(c));
-        char line[256];
-        std::snprintf(line, sizeof line,
-                      "    <Char code=\"%s\" graphic_id=\"0\" sx1=\"%d\" sy1=\"%d\" sx2=\"%d\" sy2=\"%d\" "
-                      "advance=\"%d\" x_offset=\"%d\" y_offset=\"%d\"/>\n",
-                      code.c_str(), x, y, x + glyph.width, y + glyph.rows, glyph.advance, glyph.left,
-                      ascent - glyph.top);
-        table += line;
-        x += cellWidth + kPadding;
-    }
-    const fs::path folder = tree.at(kBitmapFontPath).parent_path();
-    writePng(page, folder / kBitmapFontPage);
-    char header[256];
-    std::snprintf(header, sizeof header,
-                  "<DovuvFont name=\"Grellwick\" style=\"Regular\" size=\"%d\" ascent=\"%d\" descent=\"%d\" "
-                  "height=\"%d\" kerning=\"0\">\n",
-                  kBitmapFontSize, ascent - 2, descent, ascent + descent);
-    tree.writeText(kBitmapFontPath, std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n") + header +
-                                       "  <ImagePlanes>\n    <Plane id=\"0\" path=\"" + kBitmapFontPage +
-                                       "\"/>\n  </ImagePlanes>\n  <FontTable>\n" + table +
-                                       "  </FontTable>\n</DovuvFont>\n");
-}
-
 void writeFonts(SampleTree& tree)
 {
     fs::copy_file(tree.outlineFontFile(), tree.at(kOutlineFontPath), fs::copy_options::overwrite_existing);
-    writeBitmapFont(tree);
+    writeBitmapFont(tree, {kBitmapFontPath, kBitmapFontPage, "Grellwick", kBitmapFontSize, kBitmapFontPageHeight,
+                           kAsciiCharacters});
 }
-
-// A labelled picture whose background shifts in hue with a progress bar along the bottom.
-void writeIntroMovie(SampleTree& tree)
-{
-    const oggwriter::MovieLayout layout{kMovieWidth, kMovieFrameHeight, {kMovieWidth, kMovieHeight, 0, 0},
-                                        kMovieFps, kMovieFrames};
-    const oggwriter::ToneSound sound{2, 44100, {330.0, 440.0}, 0.2};
-    const auto paint = [&](oggwriter::Picture& picture, int frame) {
-        const double t = static_cast<double>(frame) / (kMovieFrames - 1);
-        const auto shade = [&](double phase) { return static_cast<uint32_t>(60 + 40 * std::sin(6.283 * (t + phase))); };
-        KImage image = makeImage(kMovieWidth, kMovieFrameHeight,
-                                             KImage::pixel(shade(0.0), shade(0.33), shade(0.66), 255));
-        tree.labels().drawCentred(image, "Intro movie", kMovieWidth / 2, kMovieHeight / 2 - 30, 56, kWhite);
-        tree.labels().drawCentred(image, "Res/video/p1.ogv  frame " + std::to_string(frame + 1), kMovieWidth / 2,
-                            kMovieHeight / 2 + 40, 24, kWhite);
-        fillRect(image, 40, kMovieHeight - 40, static_cast<int>((kMovieWidth - 80) * t), 12, kWhite);
-        paintMovieFrame(image, picture);
-    };
-    oggwriter::writeMovie(tree.at("Res/video/p1.ogv"), layout, paint, &sound);
-}
-
 
 void writeStartupFiles(SampleTree& tree)
 {
@@ -296,7 +215,7 @@ void writeStartupFiles(SampleTree& tree)
     writeSplashes(tree);
     writeMusic(tree);
     writeFonts(tree);
-    writeIntroMovie(tree);
+    writeLabelledMovie(tree, "Res/video/p1.ogv", "Intro movie", kIntroMovieSeconds);
 }
 
 const SampleTopicRegistration kStartup(0, "start-up", writeStartupFiles);

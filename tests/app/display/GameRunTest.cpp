@@ -1,11 +1,14 @@
 // The real game from the build's program folder, on a private X server with the sample data: it
 // starts, opens its window, shows the splash logos, the intro movie, the loading screen and, after a
-// click, the main menu, until the window is closed with Alt+F4 or the process is asked to end
-// (Ctrl+C in its terminal, SIGTERM); it shuts down in order and leaves its log and settings in a
+// click, the main menu, which asks the new player's name first; the name is typed and the menu shows,
+// until the window is closed with Alt+F4 or the process is asked to end (Ctrl+C in its terminal,
+// SIGTERM); it shuts down in order and leaves its log, settings and the player's profile in a
 // per-user folder of the test's own. Pictures of the window are taken with xwd and checked loosely,
 // by size, variety and the colour at a point.
 
+#include "app/UserAccounts.h"
 #include "gfx/KImage.h"
+#include "resources/Profile.h"
 #include "resources/ZuvoProperties.h"
 #include "resources/ZuvoPropertiesParser.h"
 #include "platform/PathResolver.h"
@@ -28,7 +31,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using testsupport::GameProcess;
-using testsupport::kMenuPlum;
 using testsupport::kPanelBlue;
 using testsupport::kPanelGreen;
 using testsupport::MiddleShows;
@@ -118,19 +120,25 @@ TEST(GameRunTest, GoesFromTheSplashThroughTheIntroAndTheLoadingScreenToTheMainMe
     // The loading screen comes once the movie has ended and faded out; its bar fills in three
     // seconds, then a left click anywhere leaves for the main menu. A loaded machine may stretch
     // the three seconds: an early click is ignored, so the click is repeated until the menu comes.
+    // Without a player yet, the menu asks for a name first, in a window over the darkened menu.
     ExpectScreen(WaitFor(watch, "loading", 30s, [](const WindowPicture& s) { return ProbeShows(s, kPanelBlue); }),
                  "loading");
     std::this_thread::sleep_for(3500ms);
-    const auto isMenu = [](const WindowPicture& s) { return ProbeShows(s, kMenuPlum); };
-    WindowPicture menu;
-    for (int click = 0; click < 10 && menu.width() == 0; ++click) {
-        ASSERT_TRUE(testsupport::RunXdotool("mousemove --window " + window + " 680 400 click 1")) << game.log();
-        menu = watch.tryFor("menu", 3s, isMenu);
+    const auto isNameEntry = [](const WindowPicture& s) {
+        return MiddleShows(s, testsupport::kDialogParchment) && !testsupport::ShowsMainMenu(s);
+    };
+    WindowPicture nameEntry;
+    for (int click = 0; click < 10 && nameEntry.width() == 0; ++click) {
+        ASSERT_TRUE(testsupport::RunXdotool("mousemove --window " + window + " 680 600 click 1")) << game.log();
+        nameEntry = watch.tryFor("name", 3s, isNameEntry);
     }
-    ASSERT_GT(menu.width(), 0) << "no main menu after ten clicks; " << watch.describeLast();
-    ExpectScreen(menu, "menu");
+    ASSERT_GT(nameEntry.width(), 0) << "no name entry on the main menu after ten clicks; " << watch.describeLast();
+    ExpectScreen(nameEntry, "name");
 
     ASSERT_TRUE(testsupport::RunXdotool("windowfocus --sync " + window)) << game.output() << game.log();
+    ASSERT_TRUE(testsupport::RunXdotool("type --window " + window + " --delay 60 Tess"));
+    ASSERT_TRUE(testsupport::RunXdotool("key --window " + window + " Return"));
+    ExpectScreen(WaitFor(watch, "menu", 20s, testsupport::ShowsMainMenu), "menu");
     // xdotool may report a failure when the window is gone before it has sent the key release;
     // whether the game closed tells.
     testsupport::RunXdotool("key --window " + window + " alt+F4");
@@ -143,6 +151,11 @@ TEST(GameRunTest, GoesFromTheSplashThroughTheIntroAndTheLoadingScreenToTheMainMe
     EXPECT_FALSE(Contains(lines, "Properties File not found: \"res/resdb/settings.xml\""));
     EXPECT_FALSE(Contains(lines, "Properties File not found: \"res/resdb/default.xml\""));
     EXPECT_TRUE(Contains(lines, kIntroStarted));
+
+    // The player typed in is the profile's first user.
+    std::u16string name;
+    EXPECT_TRUE(Zuvo::ReadUserNameFromFile(platform::WideFromPath(game.userFile("users/User_0.xml")), name));
+    EXPECT_EQ(name, u"Tess");
 }
 
 // Ctrl+C in the terminal (SIGINT) and SIGTERM end the game as closing its window does.

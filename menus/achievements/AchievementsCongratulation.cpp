@@ -1,0 +1,121 @@
+#include "menus/achievements/AchievementsCongratulation.h"
+
+#include "app/Ease.h"
+#include "app/ZuvoAppBase.h"
+#include "audio/SoundEffectList.h"
+#include "gfx/ZuvoImage.h"
+#include "menus/achievements/AchievementTable.h"
+#include "menus/achievements/AchievementsCongratulationLst.h"
+#include "objects/TextML.h"
+#include "resources/ResourceManager.h"
+#include "scene/HoGameScene.h"
+
+namespace Zuvo {
+namespace {
+
+constexpr float kCentreX = 640.0f;
+constexpr float kCentreY = 384.0f;
+constexpr float kScreenWidth = 1280.0f;
+constexpr float kScreenHeight = 768.0f;
+constexpr float kFrameWidth = 378.0f;
+constexpr float kFrameHeight = 478.0f;
+constexpr Color kTextColour{43, 5, 0, 255};
+constexpr float kFontOwnSize = -1.0f;
+constexpr float kTitleY = 284.0f;
+constexpr float kCongratulationY = 477.0f;
+constexpr float kDescriptionY = 502.0f;
+constexpr float kDescriptionWidth = 235.29f;
+constexpr float kDescriptionHeight = 2.0f;
+constexpr float kFadeSeconds = 0.5f;
+constexpr int kBackAlpha = 100;
+
+} // namespace
+
+AchievementsCongratulation::AchievementsCongratulation(ZuvoScene* owner, int id, int level,
+                                                       AchievementsCongratulationLst* listener)
+    : Sprite(owner), id_(id), level_(level), listener_(listener)
+{
+    PlaySfx("misc/achievment.ogg");
+    SetImage(u"IMAGE_backBlack", 0);
+    SetPos(kCentreX, kCentreY);
+    SetSize(kScreenWidth, kScreenHeight);
+    AddToScene(kGui);
+
+    const auto addPicture = [&](const std::u16string& image, float width, float height) {
+        auto* part = new Sprite(owner);
+        part->SetImage(image, 0);
+        part->SetPos(kCentreX, kCentreY);
+        part->SetSize(width, height);
+        part->AddToScene(kGui);
+        parts_.push_back(part);
+        return part;
+    };
+    addPicture(u"IMAGE_ACHIVMENTS_FRAME", kFrameWidth, kFrameHeight);
+    const std::u16string iconId = GetAchievementBigImage(id, level);
+    ResourceManager* resources = gApp->GetResourceManager();
+    const SharedItemRef<ZuvoImage> iconImage = resources ? resources->GetImage(iconId) : SharedItemRef<ZuvoImage>();
+    icon_ = addPicture(iconId, iconImage ? static_cast<float>(iconImage->GetWidth()) : 0.0f,
+                       iconImage ? static_cast<float>(iconImage->GetHeight()) : 0.0f);
+
+    const auto addText = [&](Text* text, float y, float kerning, const std::u16string& key) {
+        text->SetPos(kCentreX, y);
+        text->AddToScene(kGui);
+        text->SetFont(u"FONT_MINION24", kFontOwnSize);
+        text->SetColor(kTextColour);
+        text->alignment = Text::kAlignCentre;
+        text->SetKerning(kerning);
+        text->SetTextByKey(key);
+        parts_.push_back(text);
+    };
+    addText(new Text(owner), kTitleY, 2.0f, u"SMELL_COMPLETE_WINDOW_TEXT1");
+    addText(new Text(owner), kCongratulationY, 1.0f, u"TT_ACHIEVE_CONGRATULATION");
+    description_ = new TextML(owner);
+    description_->SetSize(kDescriptionWidth, kDescriptionHeight);
+    addText(description_, kDescriptionY, 1.0f, GetAchievementTextKey(id, level));
+
+    SetAlpha(0);
+    FadeTo(kBackAlpha, kFadeSeconds, EaseLinear);
+    for (BaseGameObj* part : parts_) {
+        part->SetAlpha(0);
+        part->FadeTo(255, kFadeSeconds, EaseLinear);
+    }
+    owner->SetGuiLayerCount(kGui);
+    auto* catcher = new BaseGameObj(owner);
+    catcher->SetPos(kCentreX, kCentreY);
+    catcher->SetSize(kScreenWidth, kScreenHeight);
+    catcher->AddToScene(kGui);
+    catcher->SetMouseListener(this);
+    parts_.push_back(catcher);
+    SetTimer(kFadeSeconds, kReadyTimer);
+}
+
+void AchievementsCongratulation::OnMouseDown(BaseGameObj*, float, float, int, int)
+{
+    if (ignoringClicks_)
+        return;
+    ignoringClicks_ = true;
+    FadeTo(0, kFadeSeconds, EaseLinear);
+    for (BaseGameObj* part : parts_)
+        part->FadeTo(0, kFadeSeconds, EaseLinear);
+    SetTimer(kFadeSeconds, kClosedTimer);
+}
+
+void AchievementsCongratulation::OnTimer(int timerId)
+{
+    if (timerId == kReadyTimer) {
+        ignoringClicks_ = false;
+        return;
+    }
+    if (timerId != kClosedTimer)
+        return;
+    for (BaseGameObj* part : parts_)
+        part->Remove();
+    Remove();
+    scene->SetGuiLayerCount(0);
+    if (listener_)
+        listener_->OnCongratulationClosed();
+    if (auto* gameScene = dynamic_cast<HoGameScene*>(scene))
+        gameScene->OnAchievementPopupClosed();
+}
+
+} // namespace Zuvo

@@ -1,0 +1,162 @@
+#include "menus/dialogs/GamePauseMenu.h"
+
+#include "app/Ease.h"
+#include "app/TolvarenApp.h"
+#include "audio/KSound.h"
+#include "audio/MusicManager.h"
+#include "audio/SoundEffectList.h"
+#include "audio/SoundManager.h"
+#include "hud/HintPanelBtn.h"
+#include "hud/Tutorial.h"
+#include "menus/dialogs/ButtonWithText.h"
+#include "menus/dialogs/DialogKit.h"
+#include "menus/dialogs/HelpDlg.h"
+#include "menus/dialogs/SettingsScene.h"
+#include "menus/dialogs/YesNoDlg.h"
+#include "objects/Text.h"
+#include "scene/AmbientSound.h"
+#include "scene/HoGameScene.h"
+#include "scene/SceneManager.h"
+#include "scene/ShadowSceneWidget.h"
+#include "scene/ZuvoScene.h"
+
+namespace Zuvo {
+namespace {
+
+constexpr float kScreenWidth = 1280.0f;
+constexpr float kScreenHeight = 768.0f;
+constexpr float kPanelX = 640.0f;
+constexpr float kPanelY = 384.0f;
+constexpr float kPanelWidth = 408.0f;
+constexpr float kPanelHeight = 622.0f;
+constexpr float kFadeSeconds = 0.25f;
+constexpr float kGiveBackSeconds = 0.26f;
+constexpr float kCaptionX = 640.0f;
+constexpr float kCaptionY = 196.093f;
+
+struct MenuButton {
+    const char16_t* label;
+    float y;
+};
+constexpr MenuButton kButtons[] = {
+    {u"TT_CONTINUE", 307.5f},
+    {u"TT_OPTIONS", 382.5f},
+    {u"TT_HELP", 451.488f},
+    {u"TT_EXIT", 524.644f},
+};
+
+constexpr int kExitQuestionGui = 2;
+constexpr int kExitQuestion = 1;
+constexpr int kMainMenuMode = TolvarenApp::kModeMainMenu;
+constexpr int kCreditsMode = TolvarenApp::kModeCredits;
+constexpr int kLeavingGuiCount = 3;
+constexpr float kMusicFadeSpeed = 0.3f;
+constexpr int kFadeDurationMs = 600;
+constexpr int kFadeDelayMs = 100;
+
+void LeaveGame(ZuvoScene* scene, int screenMode)
+{
+    if (KSound::isAvailable() && !SoundEffectList::instance().suspended())
+        if (SoundManager* sounds = gApp->GetSoundManager())
+            sounds->FadeOutAllLoopingSamples();
+    StopAllSfxExcept(nullptr);
+    StopAmbient();
+    auto* game = dynamic_cast<TolvarenApp*>(gApp);
+    if (game && game->sceneManager && static_cast<ZuvoScene*>(game->sceneManager->GetCurrentScene()) == scene) {
+        game->sceneManager->LeaveToScreen(screenMode);
+    } else {
+        // A scene the scene manager did not build leaves the same way.
+        if (game) {
+            game->screenMode = screenMode;
+            game->fadeNextScreen = true;
+        }
+        new ShadowSceneWidget(ShadowSceneWidget::kFadeOutAndClose, scene, nullptr, kFadeDurationMs, kFadeDelayMs);
+    }
+    scene->SetGuiLayerCount(kLeavingGuiCount);
+    Tutorial::ClearActiveSteps();
+}
+
+} // namespace
+
+GamePauseMenu::GamePauseMenu(ZuvoScene* owner) : AnimSprite(owner), restoredGuiCount_(owner->GetGuiLayerCount())
+{
+    SetGameSceneActive(owner, false);
+    owner->SetGuiLayerCount(kGui);
+    const bool snapping = Text::GetPixelSnapping();
+    Text::SetPixelSnapping(false);
+    veil_ = CreateVeil(owner, kGui, kScreenWidth, kScreenHeight, kFadeSeconds, EaseLinear);
+    ShowPanel(this, u"IMAGE_options_menuback", kPanelX, kPanelY, kPanelWidth, kPanelHeight, kGui, kFadeSeconds);
+    const FPoint captionAt = WorldToLocal(kCaptionX, kCaptionY);
+    CreateDialogText(owner, kGui, this, captionAt.x, captionAt.y, u"TT_P_MAIN_MENU");
+    for (size_t index = 0; index < buttons_.size(); ++index) {
+        const FPoint at = WorldToLocal(kPanelX, kButtons[index].y);
+        buttons_[index] = CreateDialogButton(this, at.x, at.y, kButtons[index].label, this, static_cast<int>(index),
+                                             kGui, ButtonWithText::kStyleMenu);
+    }
+    Text::SetPixelSnapping(snapping);
+}
+
+void GamePauseMenu::OnButton(BaseGameObj* object)
+{
+    const auto* button = dynamic_cast<ButtonWithText*>(object);
+    if (!button)
+        return;
+    switch (button->buttonId) {
+    case kContinue:
+        Close();
+        break;
+    case kOptions:
+        FadeTo(0, kFadeSeconds, EaseLinear);
+        new SettingsScene(scene, false, this);
+        break;
+    case kHelp:
+        new HelpDlg(scene, scene->GetGuiLayerCount() + 1, u"", u"", u"");
+        break;
+    case kExit:
+        FadeTo(0, kFadeSeconds, EaseLinear);
+        new YesNoDlg(scene, kExitQuestionGui, kExitQuestion, this, u"DLG_GAME_CAPTION", u"DLG_GO_TO_MAIN_MENU",
+                     u"TT_YES", u"TT_NO");
+        break;
+    default:
+        break;
+    }
+}
+
+void GamePauseMenu::OnSettingsClosed()
+{
+    FadeTo(255, kFadeSeconds, EaseLinear);
+}
+
+void GamePauseMenu::OnYesNoAnswered(int, bool yes)
+{
+    if (yes)
+        ExitGameToMainMenu(scene);
+    else
+        FadeTo(255, kFadeSeconds, EaseLinear);
+}
+
+void GamePauseMenu::Close()
+{
+    if (done)
+        return;
+    done = true;
+    // Once faded out, the menu and its veil go rather than lying inert in the scene.
+    FadeOutAndRemove(this, kFadeSeconds, EaseLinear, kFadeSeconds);
+    FadeOutAndRemove(veil_, kFadeSeconds, EaseLinear, kFadeSeconds);
+    scene->SetGuiLayerCountLater(restoredGuiCount_, kGiveBackSeconds);
+    SetGameSceneActive(scene, true);
+}
+
+void ExitGameToMainMenu(ZuvoScene* scene)
+{
+    LeaveGame(scene, kMainMenuMode);
+}
+
+void ExitGameToCredits(ZuvoScene* scene)
+{
+    LeaveGame(scene, kCreditsMode);
+    if (MusicManager* music = gApp->GetMusicManager())
+        music->FadeOutAllStreams(kMusicFadeSpeed);
+}
+
+} // namespace Zuvo

@@ -1,0 +1,13 @@
+#pragma once
+// Particle effects of the sample data: a ".ptc" file written from its readable source (see
+// docs/PTC_FORMAT.md); a source that does not read ends the program with its error.
+
+#include <string>
+
+namespace sampledata {
+
+class SampleTree;
+
+void writeParticleEffect(SampleTree& tree, const std::string& path, const std::string& source);
+
+} // namespace sampledata
