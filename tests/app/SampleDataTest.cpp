@@ -76,7 +76,7 @@ TEST(SampleDataTest, ManifestsNameDecodablePicturesInTheirGroups)
     };
     const Manifest manifests[] = {
         {"res/resdb/resources.xml",
-         {"cursors", "fonts", "loading", "movie", "map", "media", "gamescene", "dialogs", "achievements", "guide",
+         {"cursors", "fonts", "loading", "movie", "map", "gamescene", "media", "achievements", "dialogs", "guide",
           "particles"}},
         {"Res/resdb/resources2.xml", {"mainmenu", "ce-main"}},
     };

@@ -22,7 +22,7 @@ using Zuvo::AchievementsViewSistem;
 // A game scene that notes when a pop-up over it has closed.
 class RecordingGameScene : public Zuvo::HoGameScene {
 public:
-    RecordingGameScene(Zuvo::ZuvoAppBase* app, Journal& heard) : HoGameScene(app), heard_(heard) {}
+    RecordingGameScene(Zuvo::ZuvoAppBase* app, Journal& heard) : HoGameScene(app, ""), heard_(heard) {}
     void OnAchievementPopupClosed() override { heard_.push_back("popup closed"); }
 
 private:

@@ -34,7 +34,7 @@ protected:
         EXPECT_TRUE(Zuvo::AddUser(u"Ann"));
         app.sceneManager = new Zuvo::SceneManager();
         app.manager().AddWidget(app.sceneManager);
-        Zuvo::GoToScene("CH1-StreetNew", 0);
+        Zuvo::GoToScene("TEST-Gallery", 0);
         app.steps(2);
         scene = app.sceneManager->GetCurrentScene();
         EXPECT_NE(scene, nullptr);

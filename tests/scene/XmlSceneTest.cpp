@@ -194,14 +194,15 @@ TEST_F(XmlSceneTest, ADestroyedObjectLeavesTheLookups)
     EXPECT_EQ(scene->GetDescribedObjects().size(), 1u);
 }
 
-// Every third tick, while no GUI layer is active, the scene shows a pending pop-up of moment 4, else
-// of moment 5 where allowed, else of moment 6 unless that was switched off.
+// Every third tick, while no GUI layer is active, the scene asks its pop-up view for a pending pop-up
+// of moment 4, else of moment 5 where allowed, else of moment 6 unless that was switched off. With
+// nothing pending each check runs to its last moment, which the view remembers; the pop-ups
+// themselves are the achievements' tests.
 TEST_F(XmlSceneTest, PopupChecksRunEveryThirdTickWhileNoWindowCoversTheScene)
 {
     Zuvo::AchievementsViewSistem* view = scene->GetPopupView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetScene(), scene.get());
-    view->Award(3, Zuvo::XmlScene::kPopupMomentScene);
 
     // Off until a subclass switches the checks on.
     Ticks(6);
@@ -211,24 +212,26 @@ TEST_F(XmlSceneTest, PopupChecksRunEveryThirdTickWhileNoWindowCoversTheScene)
     Ticks(2);
     EXPECT_EQ(view->GetLastMoment(), 0);
     Ticks(1);
-    EXPECT_EQ(view->GetLastMoment(), Zuvo::XmlScene::kPopupMomentScene);
-    EXPECT_FALSE(view->ShowPending(Zuvo::XmlScene::kPopupMomentScene)) << "shown at the third tick";
-
-    // Nothing pending for 4 or 5 (not allowed): the check ends with moment 6.
-    Ticks(3);
     EXPECT_EQ(view->GetLastMoment(), Zuvo::XmlScene::kPopupMomentLate);
+
     scene->DisableKind6Popups();
     scene->kind5Allowed_ = true;
     Ticks(3);
     EXPECT_EQ(view->GetLastMoment(), Zuvo::XmlScene::kPopupMomentMenu);
+    scene->kind5Allowed_ = false;
+    Ticks(3);
+    EXPECT_EQ(view->GetLastMoment(), Zuvo::XmlScene::kPopupMomentScene);
 
     // A window on a GUI layer holds the countdown at 0.
-    view->Award(4, Zuvo::XmlScene::kPopupMomentMenu);
+    scene->kind5Allowed_ = true;
+    Ticks(2);
     scene->SetGuiLayerCount(1);
     Ticks(2);
     scene->SetGuiLayerCount(0);
     Ticks(2);
-    EXPECT_TRUE(view->ShowPending(Zuvo::XmlScene::kPopupMomentMenu)) << "still pending after two free ticks";
+    EXPECT_EQ(view->GetLastMoment(), Zuvo::XmlScene::kPopupMomentScene) << "two free ticks after the window";
+    Ticks(1);
+    EXPECT_EQ(view->GetLastMoment(), Zuvo::XmlScene::kPopupMomentMenu);
 }
 
 } // namespace

@@ -84,7 +84,6 @@ struct PlainPicture {
     const char* group;
 };
 const PlainPicture kVeils[] = {
-    {"IMAGE_FG_BLACK", "Res/images/Interface/fg_black.png", "dialogs"},
     {"IMAGE_backBlack", "Res/images/Achievements/back_black.png", "achievements"},
 };
 constexpr int kVeilSize = 16;

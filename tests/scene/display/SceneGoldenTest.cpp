@@ -130,10 +130,7 @@ TEST_F(SceneGoldenTest, SpritesAnAnimationATextAndAFadeMakeTheExpectedFrame)
 // the clip.
 TEST_F(SceneGoldenTest, AClippedFillDrawnAfterTheSceneStaysWhereItIs)
 {
-    scene = std::make_unique<ZuvoScene>(app.get());
-    scene->SetSceneReferenceSize(kWidth, kHeight);
-    scene->GetCamera(false).centreX = kWidth / 2.0f;
-    scene->GetCamera(false).centreY = kHeight / 2.0f;
+    MakeScene();
     scene->AddSprite(u"IMAGE_ARROW", 0, 60, 40, 64, 32, 1);
     scene->FlushQueues();
     scene->Draw(graphics.get());
@@ -142,7 +139,7 @@ TEST_F(SceneGoldenTest, AClippedFillDrawnAfterTheSceneStaysWhereItIs)
     graphics->SetColor(Color{0, 255, 0, 255});
     graphics->FillRect(100, 60, 80, 80);
     graphics->ResetClip();
-    const testsupport::Frame frame = testsupport::GoldenImage::readGameArea(*app->window());
+    const testsupport::Frame frame = ReadFrame();
     const uint32_t green = Rgb(0, 255, 0);
     for (const auto& [x, y] : {std::pair{101, 61}, std::pair{178, 61}, std::pair{101, 138}, std::pair{178, 138}})
         EXPECT_EQ(frame.at(x, y), green) << "a corner of the clip at (" << x << ", " << y << ") is "
