@@ -53,3 +53,22 @@ TEST(SplashListTest, NamesThatLeaveTheProgramFolderAreRefused)
     EXPECT_EQ(log.texts(), (std::vector<std::string>{prefix + "/etc/passwd", prefix + "logo/../../x.png",
                                                      prefix + "C:\\x.png", prefix + "..\\..\\up.png"}));
 }
+
+// A logo whose times are not finite would never end, not even on a click: such a time is no time.
+TEST(SplashListTest, TimesThatAreNoFiniteNumberAreNone)
+{
+    testsupport::TempDir dir;
+    dir.write("splashes.xml", "<Splashes>\n"
+                              "  <Splash fileName=\"a.png\" showingTime=\"inf\" showedTime=\"nan\"/>\n"
+                              "  <Splash fileName=\"b.png\" showingTime=\"-INFINITY\" showedTime=\"1e39\"/>\n"
+                              "  <Splash fileName=\"c.png\" showingTime=\"-250\" showedTime=\"3e38\"/>\n"
+                              "</Splashes>\n");
+    const std::vector<SplashRecord> records = ReadSplashList(platform::WideFromPath(dir.str() + "/splashes.xml"));
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].showingTime, 0.0f);
+    EXPECT_EQ(records[0].showedTime, 0.0f);
+    EXPECT_EQ(records[1].showingTime, 0.0f);
+    EXPECT_EQ(records[1].showedTime, 0.0f);
+    EXPECT_EQ(records[2].showingTime, -250.0f);
+    EXPECT_EQ(records[2].showedTime, 3e38f);
+}
