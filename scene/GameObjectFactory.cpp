@@ -1,15 +1,25 @@
 #include "scene/GameObjectFactory.h"
 
+#include "app/ProfileVariables.h"
 #include "app/TextTools.h"
 #include "hud/Lily.h"
 #include "hud/LilyPath.h"
 #include "hud/LilyX.h"
 #include "objects/AnimSpriteExt.h"
+#include "objects/EmptyMouseListener.h"
+#include "objects/ImagePlayer.h"
 #include "objects/MagicParticleEffect_ext.h"
+#include "objects/MovieObj.h"
 #include "objects/TextML.h"
+#include "objects/VertexAnimObjLightMap.h"
+#include "objects/VertexAnimationManager.h"
 #include "scene/CrossFadeLightMap.h"
 #include "scene/HoGameScene.h"
+#include "scene/ImageAnimationCache.h"
+#include "scene/MotionCatcherCloseUpper.h"
+#include "scene/MotionCatcherTeleport.h"
 #include "scene/ObjectDescription.h"
+#include "scene/PickUpObject.h"
 #include "scene/SceneLightMap.h"
 
 #include <algorithm>
@@ -22,11 +32,26 @@ namespace {
 using Builder = BaseGameObj* (*)(HoGameScene& scene, const ObjectDescription& d, const std::u16string& itemName);
 
 constexpr char kFlickerLightMap[] = "lm2";
+constexpr char kScenesFolder[] = "Res/Scenes/";
 // Loop modes of the particle kit's emitters.
 constexpr int kPlayOnce = 0;
 constexpr int kLoopForever = 1;
 // A scaling of -1 keeps the emitter's own scale.
 constexpr float kOwnScale = -1.0f;
+// An fps of -1 keeps the animation's own rate.
+constexpr int kOwnRate = -1;
+// Image sequences without a rate of their own.
+constexpr float kImagePlayerFps = 15.0f;
+// Depth key of every record of a described image sequence.
+constexpr int kImagePlayerDepth = 10000;
+
+// How a vertex animation or an image sequence starts.
+constexpr char kPlayAlways[] = "always";
+constexpr char kHoldFirstFrame[] = "firstframe";
+constexpr char kHoldLastFrame[] = "lastframe";
+
+constexpr char kVideoFolder[] = "/video/";
+constexpr char kMovieExtension[] = ".ogv";
 
 // An alpha limit of a cross-fade: the number as an integer, cut to its low 8 bits.
 uint8_t AlphaByte(float value)
@@ -43,6 +68,76 @@ void ApplyPicture(AnimSprite& sprite, const ObjectDescription& d)
     sprite.SetImage(d.image, 0);
     sprite.additive = d.additiveMode;
     sprite.SetRotation(d.rotateAngle);
+}
+
+// Every teleport of a description goes by this name; scenes tell them apart by their targets.
+constexpr char kTeleportName[] = "CATHER_NONE";
+
+// What every catcher takes from its element.
+MotionCatcher* ApplyCatcher(MotionCatcher* catcher, const ObjectDescription& d)
+{
+    catcher->glintX = d.glintX;
+    catcher->glintY = d.glintY;
+    catcher->SetPos(d.x, d.y);
+    catcher->SetSize(d.width, d.height);
+    catcher->SetLayer(d.layer);
+    catcher->blockMouse = d.forcedBlockMouse != 0;
+    catcher->SetHoverPriority(catcher->blockMouse);
+    if (!catcher->mouseListener)
+        catcher->SetMouseListener(EmptyMouseListener::Instance());
+    if (!d.poly.empty())
+        BaseGameObj::ParsePolygon(catcher->customPolygon, d.poly);
+    catcher->SetRotation(d.rotateAngle);
+    return catcher;
+}
+
+// A later flag overrides an earlier one; without any the click zone keeps its work cursor.
+BaseGameObj* BuildClickCatcher(HoGameScene& scene, const ObjectDescription& d, const std::u16string& itemName)
+{
+    auto* catcher = new MotionCatcher(&scene, itemName, &scene, d.id, MotionCatcher::kClickZone, 0.0f, true);
+    if (d.zoom)
+        catcher->cursorKind = MotionCatcher::kCursorZoom;
+    if (d.take)
+        catcher->cursorKind = MotionCatcher::kCursorTake;
+    if (d.goTo) {
+        catcher->walkDirection = d.teleportDirection;
+        catcher->cursorKind = MotionCatcher::kCursorWalk;
+    }
+    if (d.talk)
+        catcher->cursorKind = MotionCatcher::kCursorTalk;
+    return ApplyCatcher(catcher, d);
+}
+
+BaseGameObj* BuildCloseUpCatcher(HoGameScene& scene, const ObjectDescription& d, const std::u16string& itemName)
+{
+    return ApplyCatcher(new MotionCatcherCloseUpper(&scene, itemName, WidenString(d.closeUpId), nullptr, d.id,
+                                                    MotionCatcher::kClickZone, 0.0f, d.noframe, d.frameType),
+                        d);
+}
+
+// A hidden teleport sparkles with a particle effect, a zoom teleport with a glint.
+BaseGameObj* BuildTeleport(HoGameScene& scene, const ObjectDescription& d, const std::u16string& itemName)
+{
+    auto* teleport = new MotionCatcherTeleport(&scene, itemName, d.teleportDirection, d.sceneId, d.hidden, 0.0f,
+                                               nullptr, kTeleportName, MotionCatcher::kClickZone, d.zoom || d.hidden);
+    if (d.zoom)
+        teleport->cursorKind = MotionCatcher::kCursorZoom;
+    else
+        teleport->walkDirection = d.teleportDirection;
+    teleport->indoor = d.isIndoorScene;
+    if (d.transitToSceneActivator) {
+        teleport->transitFrom = GetCurrentSceneKey();
+        teleport->transitTo = WidenString(d.sceneId);
+    }
+    return ApplyCatcher(teleport, d);
+}
+
+BaseGameObj* BuildPickUp(HoGameScene& scene, const ObjectDescription& d, const std::u16string& itemName)
+{
+    auto* pickUp = new PickUpObject(&scene, itemName);
+    ApplyPicture(*pickUp, d);
+    pickUp->SetHoverPriority(d.forcedBlockMouse != 0);
+    return pickUp;
 }
 
 BaseGameObj* BuildLightMap(HoGameScene& scene, const ObjectDescription& d, const std::u16string&)
@@ -139,6 +234,85 @@ BaseGameObj* BuildAnimation(HoGameScene& scene, const ObjectDescription& d, cons
     return sprite;
 }
 
+// Plays the file as soon as the scene runs when it plays always; otherwise it waits for the scene.
+BaseGameObj* BuildMovie(HoGameScene& scene, const ObjectDescription& d, const std::u16string&)
+{
+    auto* movie = new MovieObj(&scene);
+    movie->Place(d.layer, d.x, d.y, d.width, d.height);
+    const std::u16string file = WidenString(std::string(kScenesFolder) + scene.GetSceneName() + kVideoFolder + d.image +
+                                            kMovieExtension);
+    movie->SetMovieFileName(file);
+    if (d.playAlways) {
+        movie->PlayMovie(file);
+        movie->SetLooped();
+    } else if (d.looped) {
+        movie->SetLooped();
+    }
+    movie->SetListener(&scene);
+    return movie;
+}
+
+// The animation's own size, and its own centre unless the element moves it.
+BaseGameObj* BuildVertexAnimation(HoGameScene& scene, const ObjectDescription& d, const std::u16string&)
+{
+    const bool lightMap = d.type == "VertexAnimObjLm";
+    VertexAnimObj* object = lightMap ? new VertexAnimObjLightMap(&scene) : new VertexAnimObj(&scene);
+    object->SetLayer(d.layer);
+    const std::u16string name = WidenString(d.image);
+    VertexAnimationManager* manager = GetVertexAnimationManager();
+    if (manager) {
+        const FPoint centre = d.changeDefaultPos ? FPoint{d.x, d.y} : manager->GetAnimationCenter(name);
+        const FPoint size = manager->GetAnimationSize(name);
+        object->SetPos(centre.x, centre.y);
+        object->SetSize(size.x, size.y);
+    }
+    if (lightMap)
+        static_cast<VertexAnimObjLightMap*>(object)->StartLightEffect(
+            static_cast<uint8_t>(d.baseAlpha), static_cast<uint8_t>(d.flickedAlpha), d.time, d.tickTime);
+    object->additive = d.additiveMode;
+    object->looped = d.looped;
+    if (d.playType == kPlayAlways) {
+        object->PlayAnimation(name, 0.0f);
+        object->looped = true;
+    } else if (d.playType == kHoldFirstFrame || d.playType == kHoldLastFrame) {
+        object->PlayAnimation(name, 0.0f);
+        if (d.playType == kHoldLastFrame && object->animation)
+            object->frame = static_cast<float>(object->animation->frameCount - 1);
+        object->StopAnimation(false);
+    }
+    object->SetVertexAnimatiobName(name);
+    // After the play, which takes the animation's own rate.
+    if (d.fps != kOwnRate)
+        object->fps = static_cast<float>(d.fps);
+    object->SetListener(&scene);
+    return object;
+}
+
+// The frames are the scene's image animation that the element names; without one the player has no
+// records and shows nothing.
+BaseGameObj* BuildImagePlayer(HoGameScene& scene, const ObjectDescription& d, const std::u16string&)
+{
+    auto* player = new ImagePlayer(&scene);
+    player->SetLayer(d.layer);
+    player->SetFps(d.fps == kOwnRate ? kImagePlayerFps : static_cast<float>(d.fps));
+    player->additive = d.additiveMode;
+    if (const ImageAnimationCache::Frames* frames = ImageAnimationCache::Instance().Find(d.imageParamXml))
+        for (const ImageAnimationFrame& frame : *frames)
+            player->AddImage(WidenString(frame.imageId), frame.x, frame.y, frame.width, frame.height, player->layer,
+                             kImagePlayerDepth);
+    player->AddAnimation(WidenString(d.animation));
+    player->SetLooped(d.looped);
+    if (d.playType == kPlayAlways || d.playType == kHoldFirstFrame) {
+        player->Play(0);
+    } else if (d.playType == kHoldLastFrame) {
+        player->Play(player->GetFrameCount() - 1);
+    }
+    if (d.playType == kHoldFirstFrame || d.playType == kHoldLastFrame)
+        player->Stop();
+    player->SetListener(&scene);
+    return player;
+}
+
 BaseGameObj* BuildPicture(HoGameScene& scene, const ObjectDescription& d, const std::u16string&)
 {
     auto* sprite = new AnimSprite(&scene);
@@ -154,14 +328,22 @@ struct Kind {
 
 // Element types and their builders; any other type is a plain picture.
 constexpr Kind kKinds[] = {
+    {"CatcherClick", BuildClickCatcher},
+    {"CatcherCloseUp", BuildCloseUpCatcher},
+    {"CatcherTeleport", BuildTeleport},
     {"LightMap", BuildLightMap},
+    {"PickUpObj", BuildPickUp},
     {"Lily", BuildLily},
     {"LilyX", BuildPictureOf<LilyX>},
     {"LilyPath", BuildPictureOf<LilyPath>},
+    {"MovieObj", BuildMovie},
+    {"VertexAnimObj", BuildVertexAnimation},
+    {"VertexAnimObjLm", BuildVertexAnimation},
     {"CrossFadeObj", BuildCrossFade},
     {"TextObj", BuildText},
     {"MagicParticleObj", BuildParticleEffect},
     {"Animation", BuildAnimation},
+    {"ImageAnim", BuildImagePlayer},
 };
 
 } // namespace

@@ -2,21 +2,32 @@
 // takes, and the cross-fades of a scene find their two sprites by id once every object exists.
 
 #include "hud/Lily.h"
-#include "particlekit/MP_Emitter.h"
-#include "particlekit/MP_Manager.h"
-#include "particlekit/MagicApi.h"
-#include "objects/MagicParticleEffect_ext.h"
-#include "objects/MP_Platform_ZUVO.h"
-#include "scene/ParticleBatch.h"
-#include "tests/particlekit/PtcTestSupport.h"
 #include "hud/LilyPath.h"
 #include "hud/LilyX.h"
 #include "objects/AnimSpriteExt.h"
+#include "objects/ImagePlayer.h"
+#include "objects/MP_Platform_ZUVO.h"
+#include "objects/MagicParticleEffect_ext.h"
+#include "objects/MovieObj.h"
 #include "objects/TextML.h"
+#include "objects/VertexAnimObjLightMap.h"
+#include "objects/VertexAnimationManager.h"
+#include "particlekit/MP_Emitter.h"
+#include "particlekit/MP_Manager.h"
+#include "particlekit/MagicApi.h"
 #include "scene/CrossFadeLightMap.h"
 #include "scene/HoGameScene.h"
+#include "scene/ImageAnimationCache.h"
+#include "scene/MotionCatcherCloseUpper.h"
+#include "scene/MotionCatcherTeleport.h"
+#include "scene/ParticleBatch.h"
+#include "scene/PickUpObject.h"
 #include "scene/SceneLightMap.h"
+#include "tests/audio/MovieFixtures.h"
+#include "tests/objects/VertexAnimationTestFiles.h"
+#include "tests/particlekit/PtcTestSupport.h"
 #include "tests/scene/SceneFolderFixture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +37,19 @@ using Zuvo::AnimSprite;
 using Zuvo::BaseGameObj;
 
 namespace {
+
+// A game scene that writes down what its catchers report.
+class CatcherScene : public Zuvo::HoGameScene {
+public:
+    CatcherScene(Zuvo::ZuvoAppBase* app, scenetest::Journal& journal) : HoGameScene(app, ""), journal_(journal) {}
+    void OnCatcherAction(const std::string& id, bool success) override
+    {
+        journal_.push_back("Action(" + id + "," + (success ? "true" : "false") + ")");
+    }
+
+private:
+    scenetest::Journal& journal_;
+};
 
 class GameObjectFactoryTest : public scenetest::SceneFolderFixture {
 protected:
@@ -42,6 +66,7 @@ protected:
     ~GameObjectFactoryTest() override
     {
         scene.reset();
+        Zuvo::ImageAnimationCache::Instance().Clear();
         MP_Manager::GetInstance().Destroy();
         MP_Manager::GetInstance().Initialization(nullptr, 1.0f, 0.1f);
         delete Zuvo::ReplaceParticleBatchForTests(nullptr);
@@ -52,7 +77,8 @@ protected:
     {
         WriteScene("Test", elements);
         WriteGroup("Test", "");
-        scene = std::make_unique<Zuvo::HoGameScene>(app.get(), "");
+        if (!scene)
+            scene = std::make_unique<Zuvo::HoGameScene>(app.get(), "");
         scene->SetSceneName("Test");
         scene->Load("Test");
         scene->FlushQueues();
@@ -274,6 +300,321 @@ TEST_F(GameObjectFactoryTest, EveryGameSceneHasItsDust)
     ASSERT_NE(effects[0]->GetEmitter(), nullptr);
     EXPECT_EQ(effects[0]->GetEmitter()->GetState(), MAGIC_STATE_UPDATE);
     EXPECT_EQ(effects[0]->GetEmitter()->GetLoopMode(), 1);
+}
+
+// Catchers take their place, mouse blocking, polygon and turn; the flags choose the cursor, a later
+// one overriding an earlier one; a press on a click zone reaches the scene's listener.
+TEST_F(GameObjectFactoryTest, ClickCatchersChooseTheirCursorByFlagAndReportToTheScene)
+{
+    struct Case {
+        const char* flags;
+        int cursorKind;
+        int walkDirection;
+    };
+    const Case cases[] = {
+        {"", Zuvo::MotionCatcher::kCursorWork, 2},
+        {"zoom=\"\"", Zuvo::MotionCatcher::kCursorZoom, 2},
+        {"take=\"\" talk=\"\"", Zuvo::MotionCatcher::kCursorTalk, 2},
+        {"zoom=\"\" goto=\"\" teleportDirection=\"7\"", Zuvo::MotionCatcher::kCursorWalk, 7},
+        {"take=\"0\"", Zuvo::MotionCatcher::kCursorTake, 2},
+    };
+    std::string elements;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        elements += "<CatcherClick id=\"CATCHER_" + std::to_string(i) + "\" " + cases[i].flags + "/>\n";
+    elements += R"(<CatcherClick id="CATCHER_door" pos="640 384" size="200 100" layer="9" forcedBlockMouse=""
+                                 poly="0,0,10,0,10,10" rotateAngle="30" glintPoint="0.5 -0.5"/>)";
+    scene = std::make_unique<CatcherScene>(app.get(), journal);
+    Load(elements);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        auto* catcher = Find<Zuvo::MotionCatcher>("CATCHER_" + std::to_string(i));
+        ASSERT_NE(catcher, nullptr);
+        EXPECT_EQ(catcher->cursorKind, cases[i].cursorKind) << cases[i].flags;
+        EXPECT_EQ(catcher->walkDirection, cases[i].walkDirection) << cases[i].flags;
+        EXPECT_EQ(catcher->type, Zuvo::MotionCatcher::kClickZone);
+        EXPECT_FALSE(catcher->hoverPriority);
+    }
+    EXPECT_EQ(Find<Zuvo::MotionCatcher>("CATCHER_3")->GetCursorName(), "ANIM_CURSOR_WALK_7");
+
+    auto* door = Find<Zuvo::MotionCatcher>("CATCHER_door");
+    ASSERT_NE(door, nullptr);
+    EXPECT_FLOAT_EQ(door->x, 640.0f);
+    EXPECT_FLOAT_EQ(door->height, 100.0f);
+    EXPECT_EQ(door->layer, 9);
+    EXPECT_TRUE(door->hoverPriority);
+    EXPECT_TRUE(door->blockMouse);
+    EXPECT_EQ(door->customPolygon.size(), 3u);
+    EXPECT_FLOAT_EQ(door->rotation, 30.0f);
+    EXPECT_FLOAT_EQ(door->glintX, 0.5f);
+    EXPECT_FLOAT_EQ(door->glintY, -0.5f);
+    EXPECT_EQ(door->listener, static_cast<Zuvo::MotionCatcherEventListener*>(scene.get()));
+
+    journal.clear();
+    door->SetRotation(0.0f);
+    door->customPolygon.clear();
+    scene->FlushQueues();
+    Draw(*scene);
+    // Scene (640, 384) is the middle of the 1024 x 768 screen.
+    scene->MouseDown(512, 384, 0, 1);
+    scene->MouseUp(512, 384, 0, 1);
+    std::erase_if(journal, [](const std::string& line) { return line.rfind("Action(", 0) != 0; });
+    EXPECT_EQ(journal, scenetest::Journal{"Action(CATCHER_door,true)"});
+    door->Disable(true);
+    scene->MouseDown(512, 384, 0, 1);
+    std::erase_if(journal, [](const std::string& line) { return line.rfind("Action(", 0) != 0; });
+    EXPECT_EQ(journal.size(), 1u) << "a switched-off catcher reports nothing";
+}
+
+// Every teleport of a description is named "CATHER_NONE" and told apart by its target; "zoom" and
+// "hidden" make it sparkle, "hidden" with a particle effect; a transit activator records the two
+// ends of its way.
+TEST_F(GameObjectFactoryTest, TeleportsAndCloseUpOpenersKeepWhereTheyLead)
+{
+    Load(R"(<CatcherTeleport id="a_street" sceneId="CH1-Street" teleportDirection="8" pos="100 200" size="50 60"
+                             isIndoorScene="" transitToSceneActivator=""/>
+            <CatcherTeleport id="a_tower" sceneId="CH1-Tower" zoom=""/>
+            <CatcherTeleport id="a_cellar" sceneId="CH1-Cellar" hidden=""/>
+            <CatcherTeleport id="a_nowhere"/>
+            <CatcherCloseUp id="a_desk" closeUpId="desk" frameType="circleBig" noframe="" pos="300 300" size="80 80"/>
+            <CatcherCloseUp id="a_shelf"/>)");
+    auto* street = Find<Zuvo::MotionCatcherTeleport>("a_street");
+    auto* tower = Find<Zuvo::MotionCatcherTeleport>("a_tower");
+    auto* cellar = Find<Zuvo::MotionCatcherTeleport>("a_cellar");
+    auto* nowhere = Find<Zuvo::MotionCatcherTeleport>("a_nowhere");
+    ASSERT_TRUE(street && tower && cellar && nowhere);
+    EXPECT_EQ(street->catcherId, "CATHER_NONE");
+    EXPECT_EQ(street->GetTargetScene(), u"CH1-Street");
+    EXPECT_EQ(street->GetCursorName(), "ANIM_CURSOR_WALK_8");
+    EXPECT_FALSE(street->sparkle);
+    EXPECT_TRUE(street->indoor);
+    EXPECT_EQ(street->transitFrom, u"Test") << "the scene being loaded";
+    EXPECT_EQ(street->transitTo, u"CH1-Street");
+    EXPECT_FLOAT_EQ(street->width, 50.0f);
+    EXPECT_EQ(street->listener, nullptr) << "a teleport acts by itself";
+
+    EXPECT_EQ(tower->GetCursorName(), "ANIM_CURSOR_ZOOM");
+    EXPECT_TRUE(tower->sparkle);
+    EXPECT_FALSE(tower->particleSparkle);
+    EXPECT_TRUE(tower->transitFrom.empty());
+    EXPECT_EQ(cellar->GetCursorName(), "ANIM_CURSOR_ZOOM");
+    EXPECT_TRUE(cellar->sparkle);
+    EXPECT_TRUE(cellar->particleSparkle);
+    EXPECT_FALSE(cellar->indoor);
+    EXPECT_EQ(nowhere->GetTargetScene(), u"UNKNOWN_SCENE_ID");
+    EXPECT_EQ(nowhere->walkDirection, 2);
+
+    auto* desk = Find<Zuvo::MotionCatcherCloseUpper>("a_desk");
+    auto* shelf = Find<Zuvo::MotionCatcherCloseUpper>("a_shelf");
+    ASSERT_TRUE(desk && shelf);
+    EXPECT_EQ(desk->closeUpId, u"desk");
+    EXPECT_EQ(desk->frameType, "circleBig");
+    EXPECT_TRUE(desk->noFrame);
+    EXPECT_EQ(desk->GetCursorName(), "ANIM_CURSOR_ZOOM");
+    EXPECT_TRUE(desk->sparkle);
+    EXPECT_FLOAT_EQ(desk->x, 300.0f);
+    EXPECT_EQ(shelf->closeUpId, u"UNKNOWN_CLOSEUP_ID");
+    EXPECT_EQ(shelf->frameType, "square");
+    EXPECT_FALSE(shelf->noFrame);
+}
+
+TEST_F(GameObjectFactoryTest, APickUpObjectIsAPictureWithItsBlending)
+{
+    Load(R"(<PickUpObj id="inv_key_o" image="IMAGE_SHEET" pos="40 50" size="60 70" layer="3" additiveMode=""
+                       rotateAngle="10"/>
+            <PickUpObj id="inv_coin_o" image="IMAGE_SHEET" forcedBlockMouse=""/>)");
+    auto* key = Find<Zuvo::PickUpObject>("inv_key_o");
+    auto* coin = Find<Zuvo::PickUpObject>("inv_coin_o");
+    ASSERT_TRUE(key && coin);
+    EXPECT_EQ(key->imageId, u"IMAGE_SHEET");
+    EXPECT_FLOAT_EQ(key->y, 50.0f);
+    EXPECT_EQ(key->layer, 3);
+    EXPECT_TRUE(key->additive);
+    EXPECT_FLOAT_EQ(key->rotation, 10.0f);
+    EXPECT_FALSE(key->hoverPriority);
+    EXPECT_TRUE(coin->hoverPriority);
+    EXPECT_TRUE(OwnBoxes().empty()) << OwnBoxes().front();
+}
+
+// Media objects of the description: vertex animations of the scene's own "VAO" folder, movies of its
+// "video" folder and image sequences of its "Animations" folder.
+class MediaFactoryTest : public GameObjectFactoryTest {
+protected:
+    MediaFactoryTest()
+    {
+        // 50 frames at 25 a second, centred on (0, 0), 10 x 10.
+        vaotest::WritePicture(program, "Res/Scenes/Test/VAO/textures/mark.png", 4, 4, KImage::pixel(10, 20, 30, 255));
+        vaotest::CompileSource(program, "Res/Scenes/Test/VAO", "fifty", vaotest::MarkerSource(50, 25, [](int) {
+                                   return -1500;
+                               }));
+        std::filesystem::create_directories(program.path() / "Res/Scenes/Test/video");
+        std::filesystem::copy_file(moviefixtures::moviePath("silent.ogv"), program.path() / "Res/Scenes/Test/video/silent.ogv");
+        program.write("Res/Scenes/Test/Animations/smoke.xml",
+                      "<SceneContent><F image=\"IMAGE_SHEET\" pos=\"10 20\" size=\"30 40\"/>"
+                      "<F image=\"IMAGE_ARROW\" pos=\"50 60\" size=\"70 80\"/><F image=\"IMAGE_MASKED_ARROW\"/></SceneContent>");
+    }
+
+    Zuvo::VertexAnimationManager animations;
+};
+
+TEST_F(MediaFactoryTest, VertexAnimationsTakeTheirOwnPlaceAndStartByPlayType)
+{
+    struct Case {
+        const char* attributes;
+        bool playing;
+        float frame;
+        bool looped;
+        float fps;
+    };
+    const Case cases[] = {
+        {"", false, 0.0f, false, 0.0f},
+        {"playType=\"always\"", true, 0.0f, true, 25.0f},
+        {"playType=\"firstframe\" looped=\"\"", false, 0.0f, true, 25.0f},
+        {"playType=\"lastframe\"", false, 49.0f, false, 25.0f},
+        {"playType=\"always\" fps=\"10\"", true, 0.0f, true, 10.0f},
+        {"playType=\"sometimes\" looped=\"\"", false, 0.0f, true, 0.0f},
+    };
+    std::string elements;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        elements += "<VertexAnimObj id=\"a_cloth" + std::to_string(i) + "_VAO\" animName=\"fifty\" pos=\"300 200\" " +
+                    "size=\"99 99\" layer=\"7\" " + cases[i].attributes + "/>\n";
+    elements += R"(<VertexAnimObj id="a_moved_VAO" animName="FIFTY" pos="300 200" changeDefaultPos="" additiveMode=""/>
+                   <VertexAnimObjLm id="a_light_VAO" animName="fifty" baseAlpha="200" flickedAlpha="40" time="1"
+                                    tickTime="0.5" additiveMode=""/>)";
+    Load(elements);
+    EXPECT_TRUE(animations.GetGroups().count(u"SCENEVAO"));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].attributes);
+        auto* cloth = Find<Zuvo::VertexAnimObj>("a_cloth" + std::to_string(i) + "_VAO");
+        ASSERT_NE(cloth, nullptr);
+        EXPECT_EQ(scene->FindVertexAnimObj("a_cloth" + std::to_string(i) + "_VAO"), cloth);
+        EXPECT_EQ(cloth->GetAnimationName(), u"fifty");
+        ASSERT_NE(cloth->animation, nullptr);
+        EXPECT_EQ(cloth->playing, cases[i].playing);
+        EXPECT_FLOAT_EQ(cloth->frame, cases[i].frame);
+        EXPECT_EQ(cloth->looped, cases[i].looped);
+        EXPECT_FLOAT_EQ(cloth->fps, cases[i].fps);
+        // The animation's own centre and size, whatever the element says.
+        EXPECT_FLOAT_EQ(cloth->x, 0.0f);
+        EXPECT_FLOAT_EQ(cloth->width, 10.0f);
+        EXPECT_EQ(cloth->layer, 7);
+        EXPECT_FALSE(cloth->additive);
+        EXPECT_EQ(cloth->listener, static_cast<Zuvo::VertexAnimObjListener*>(scene.get()));
+    }
+    auto* moved = Find<Zuvo::VertexAnimObj>("a_moved_VAO");
+    ASSERT_NE(moved, nullptr);
+    EXPECT_FLOAT_EQ(moved->x, 300.0f);
+    EXPECT_FLOAT_EQ(moved->height, 10.0f);
+    EXPECT_TRUE(moved->additive);
+    auto* light = Find<Zuvo::VertexAnimObjLightMap>("a_light_VAO");
+    ASSERT_NE(light, nullptr);
+    EXPECT_TRUE(light->additive);
+    EXPECT_TRUE(OwnBoxes().empty()) << OwnBoxes().front();
+
+    // The scene's animations go with it.
+    scene->UnloadSceneResources();
+    EXPECT_FALSE(animations.GetGroups().count(u"SCENEVAO"));
+}
+
+TEST_F(MediaFactoryTest, AMovieWaitsForTheSceneUnlessItPlaysAlways)
+{
+    Load(R"(<MovieObj id="a_tv_MOVIE" movieName="silent" pos="200 100" size="320 240" layer="4"/>
+            <MovieObj id="a_loop_MOVIE" movieName="silent" looped=""/>
+            <MovieObj id="a_show_MOVIE" movieName="silent" playAlways=""/>)");
+    auto* tv = Find<Zuvo::MovieObj>("a_tv_MOVIE");
+    auto* loop = Find<Zuvo::MovieObj>("a_loop_MOVIE");
+    auto* show = Find<Zuvo::MovieObj>("a_show_MOVIE");
+    ASSERT_TRUE(tv && loop && show);
+    EXPECT_EQ(scene->FindMovieObj("a_tv_MOVIE"), tv);
+    EXPECT_EQ(tv->GetMovieFileName(), u"Res/Scenes/Test/video/silent.ogv");
+    EXPECT_EQ(tv->GetMovie(), nullptr);
+    EXPECT_FALSE(tv->looped);
+    EXPECT_FLOAT_EQ(tv->width, 320.0f);
+    EXPECT_EQ(tv->layer, 4);
+    EXPECT_EQ(loop->GetMovie(), nullptr);
+    EXPECT_TRUE(loop->looped);
+    EXPECT_NE(show->GetMovie(), nullptr);
+    EXPECT_TRUE(show->looped);
+    EXPECT_EQ(show->listener, static_cast<Zuvo::MovieObjListener*>(scene.get()));
+    EXPECT_TRUE(OwnBoxes().empty()) << OwnBoxes().front();
+}
+
+// An image sequence takes its records from the scene's image animation that it names, at 15 frames a
+// second unless it says otherwise; one that names no animation has no records and shows nothing.
+TEST_F(MediaFactoryTest, ImageSequencesPlayTheSceneImageAnimationTheyName)
+{
+    Load(R"(<ImageAnim id="a_smoke_a" imageParamXml="smoke" animation="0,1,2" playType="always" layer="6"
+                       additiveMode="" looped=""/>
+            <ImageAnim id="a_first_a" imageParamXml="smoke" animation="0,1,2" playType="firstframe" fps="5"/>
+            <ImageAnim id="a_last_a" imageParamXml="smoke" animation="0,1,2" playType="lastframe"/>
+            <ImageAnim id="a_idle_a" imageParamXml="smoke" animation="2,1"/>
+            <ImageAnim id="a_none_a" playType="always"/>)");
+    auto* smoke = Find<Zuvo::ImagePlayer>("a_smoke_a");
+    auto* first = Find<Zuvo::ImagePlayer>("a_first_a");
+    auto* last = Find<Zuvo::ImagePlayer>("a_last_a");
+    auto* idle = Find<Zuvo::ImagePlayer>("a_idle_a");
+    auto* none = Find<Zuvo::ImagePlayer>("a_none_a");
+    ASSERT_TRUE(smoke && first && last && idle && none);
+    EXPECT_EQ(scene->FindImagePlayer("a_smoke_a"), smoke);
+    ASSERT_EQ(smoke->GetRecordCount(), 3);
+    EXPECT_EQ(smoke->data.records[1].imageId, u"IMAGE_ARROW");
+    EXPECT_FLOAT_EQ(smoke->data.records[1].x, 50.0f);
+    EXPECT_FLOAT_EQ(smoke->data.records[1].height, 80.0f);
+    EXPECT_EQ(smoke->data.records[1].layer, 6);
+    EXPECT_EQ(smoke->data.records[1].depthKey, 10000);
+    EXPECT_EQ(smoke->GetFrameCount(), 3);
+    EXPECT_TRUE(smoke->IsPlaying());
+    EXPECT_TRUE(smoke->looped);
+    EXPECT_TRUE(smoke->additive);
+    EXPECT_FLOAT_EQ(smoke->GetFps(), 15.0f);
+    EXPECT_EQ(smoke->listener, static_cast<Zuvo::ImagePlayerListener*>(scene.get()));
+
+    EXPECT_FALSE(first->IsPlaying());
+    EXPECT_FLOAT_EQ(first->position, 0.0f);
+    EXPECT_FLOAT_EQ(first->GetFps(), 5.0f);
+    EXPECT_FALSE(last->IsPlaying());
+    EXPECT_FLOAT_EQ(last->position, 2.0f);
+    EXPECT_FALSE(idle->IsPlaying());
+    EXPECT_EQ(idle->GetFrameCount(), 2);
+
+    EXPECT_EQ(none->GetRecordCount(), 0);
+    EXPECT_EQ(none->GetCurrentRecordIndex(), -1);
+    for (int i = 0; i < 5; ++i)
+        scene->UpdateF(10.0f);
+    Draw(*scene);
+}
+
+// Elements that name data the scene lacks still build their objects: each lack is reported by the
+// class that looks for it, and the scene runs and draws on.
+TEST_F(MediaFactoryTest, ElementsNamingMissingDataAreReportedAndTheSceneRunsOn)
+{
+    testsupport::LogCapture log;
+    Load(R"(<VertexAnimObj id="a_ghost_VAO" animName="ghost" playType="lastframe" pos="10 10"/>
+            <VertexAnimObjLm id="a_shade_VAO" playType="always"/>
+            <MovieObj id="a_gone_MOVIE" movieName="gone" playAlways=""/>
+            <ImageAnim id="a_gone_a" imageParamXml="gone" animation="0,1" playType="lastframe"/>
+            <Animation id="a_gone_a2" image="ANIM_GONE" playAlways=""/>
+            <Picture id="a_gone_f" image="IMAGE_GONE"/>)");
+    for (const char* id : {"a_ghost_VAO", "a_shade_VAO", "a_gone_MOVIE", "a_gone_a", "a_gone_a2", "a_gone_f"})
+        EXPECT_NE(scene->FindObject(id), nullptr) << id;
+    const std::vector<std::string> boxes = OwnBoxes();
+    const auto mentions = [&boxes](const std::string& text) {
+        return std::count_if(boxes.begin(), boxes.end(),
+                             [&text](const std::string& box) { return box.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(mentions("wrong animationName"), 2) << "the two vertex animations";
+    EXPECT_GE(mentions("GHOST"), 1);
+    EXPECT_GE(mentions("UNKNOWN_ANIM"), 1) << "a vertex animation without a name";
+    EXPECT_GE(mentions("ANIM_GONE"), 1);
+    EXPECT_EQ(mentions("IMAGE_GONE"), 1);
+    for (int i = 0; i < 20; ++i) {
+        scene->Update();
+        scene->UpdateF(1.0f);
+    }
+    Draw(*scene);
+    EXPECT_EQ(scene->FindVertexAnimObj("a_ghost_VAO")->animation, nullptr);
+    EXPECT_EQ(scene->FindImagePlayer("a_gone_a")->GetRecordCount(), 0);
+    EXPECT_EQ(OwnBoxes().size(), boxes.size()) << "running and drawing report nothing more";
+    // The movie layer reports in the log only.
+    EXPECT_NE(log.text().find("gone.ogv"), std::string::npos) << log.text();
 }
 
 } // namespace
