@@ -1,6 +1,7 @@
 #include "tools/sampledata/SampleScene.h"
 
 #include "tools/sampledata/SampleImages.h"
+#include "tools/sampledata/SampleMovies.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,8 @@ namespace sampledata {
 namespace {
 
 constexpr char kAnimationKind[] = "Animation";
+constexpr char kMovieKind[] = "MovieObj";
+constexpr int kMovieSeconds = 2;
 // Pictures are never smaller than this, so that their labels stay readable in a screenshot.
 constexpr int kSmallestSide = 24;
 
@@ -46,6 +49,11 @@ std::string writeObjectPicture(SampleTree& tree, const SampleScene& scene, const
                                std::string& nameAttribute)
 {
     const std::string folder = std::string("Res/Scenes/") + scene.key + "/";
+    if (std::string(object.kind) == kMovieKind) {
+        writeLabelledMovie(tree, folder + "video/" + object.id + ".ogv", object.id, kMovieSeconds);
+        nameAttribute = std::string(" movieName=\"") + object.id + "\"";
+        return "";
+    }
     const std::string file = std::string("pictures/") + object.id + ".png";
     if (std::string(object.kind) == kAnimationKind) {
         writeStrip(tree, folder + file, object);
