@@ -38,8 +38,6 @@ const SampleScene kGallery{
         {"CatcherTeleport", "TEST_door_t", 1180, 400, 100, 160, 0,
          "sceneId=\"TEST-Workshop\" teleportDirection=\"6\" layer=\"2\""},
         {"PickUpObj", "inv_TEST_coin_o", 470, 560, 70, 50, kPanelBrown, "layer=\"5\""},
-        {"VertexAnimObj", "TEST_cloth_VAO", 1000, 250, 0, 0, 0,
-         "animName=\"cloth\" playType=\"always\" changeDefaultPos=\"\" layer=\"20\""},
     },
     {{"TT_TEST_GALLERY", "Gallery"}},
     {},

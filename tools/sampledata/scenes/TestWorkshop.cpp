@@ -1,8 +1,9 @@
 // The second test scene of the scene engine (see TestGallery.cpp): hidden-object ids with their
 // titles, a cross-fade over the alternative sprite ids, an animation that blocks the mouse, a
 // particle effect that waits to be started, a breathing light, a turned additive picture, an image
-// sequence over the scene's image animation, a movie, a vertex-animated light and the way back to the
-// gallery.
+// sequence over the scene's image animation, a movie, a waving cloth, a vertex-animated light and the
+// way back to the gallery. The gallery stays free of media that need the game's start-up (the
+// shipped vertex animations, movies), since tests without it play over the gallery.
 
 #include "tools/sampledata/SampleScene.h"
 
@@ -34,6 +35,8 @@ const SampleScene kWorkshop{
         {"ImageAnim", "TEST_puff_a", 0, 0, 0, 0, 0,
          "imageParamXml=\"TEST_smoke\" animation=\"0,1,2\" playType=\"always\" looped=\"\" fps=\"4\" layer=\"3\""},
         {"MovieObj", "TEST_tv_MOVIE", 720, 470, 220, 124, kPanelBlue, "playAlways=\"\" layer=\"6\""},
+        {"VertexAnimObj", "TEST_cloth_VAO", 330, 170, 0, 0, 0,
+         "animName=\"cloth\" playType=\"always\" changeDefaultPos=\"\" layer=\"20\""},
         {"VertexAnimObjLm", "TEST_door_VAO", 1150, 420, 0, 0, 0,
          "animName=\"door\" playType=\"lastframe\" changeDefaultPos=\"\" additiveMode=\"\" baseAlpha=\"200\" "
          "flickedAlpha=\"120\" time=\"1\" tickTime=\"0.5\" layer=\"7\""},
