@@ -32,26 +32,21 @@ namespace {
 using Builder = BaseGameObj* (*)(HoGameScene& scene, const ObjectDescription& d, const std::u16string& itemName);
 
 constexpr char kFlickerLightMap[] = "lm2";
-constexpr char kScenesFolder[] = "Res/Scenes/";
+// The "fps" of an element that keeps the object's own frame rate.
+constexpr int kOwnFps = -1;
+// Frame rate of an image sequence that names none.
+constexpr float kImageSequenceFps = 15.0f;
+// Depth key of every record of a described image sequence.
+constexpr int kImageSequenceDepth = 10000;
+// How an animation of a description starts; any other text leaves it unstarted.
+constexpr char kPlayAlways[] = "always";
+constexpr char kPlayFirstFrame[] = "firstframe";
+constexpr char kPlayLastFrame[] = "lastframe";
 // Loop modes of the particle kit's emitters.
 constexpr int kPlayOnce = 0;
 constexpr int kLoopForever = 1;
 // A scaling of -1 keeps the emitter's own scale.
 constexpr float kOwnScale = -1.0f;
-// An fps of -1 keeps the animation's own rate.
-constexpr int kOwnRate = -1;
-// Image sequences without a rate of their own.
-constexpr float kImagePlayerFps = 15.0f;
-// Depth key of every record of a described image sequence.
-constexpr int kImagePlayerDepth = 10000;
-
-// How a vertex animation or an image sequence starts.
-constexpr char kPlayAlways[] = "always";
-constexpr char kHoldFirstFrame[] = "firstframe";
-constexpr char kHoldLastFrame[] = "lastframe";
-
-constexpr char kVideoFolder[] = "/video/";
-constexpr char kMovieExtension[] = ".ogv";
 
 // An alpha limit of a cross-fade: the number as an integer, cut to its low 8 bits.
 uint8_t AlphaByte(float value)
@@ -227,7 +222,7 @@ BaseGameObj* BuildAnimation(HoGameScene& scene, const ObjectDescription& d, cons
     sprite->SetHoverPriority(d.forcedBlockMouse != 0);
     sprite->looped = d.looped;
     sprite->SetRotation(d.rotateAngle);
-    if (d.fps != -1)
+    if (d.fps != kOwnFps)
         sprite->SetFps(d.fps);
     if (d.playAlways)
         sprite->PlayAnimation(d.image, true);
@@ -239,8 +234,7 @@ BaseGameObj* BuildMovie(HoGameScene& scene, const ObjectDescription& d, const st
 {
     auto* movie = new MovieObj(&scene);
     movie->Place(d.layer, d.x, d.y, d.width, d.height);
-    const std::u16string file = WidenString(std::string(kScenesFolder) + scene.GetSceneName() + kVideoFolder + d.image +
-                                            kMovieExtension);
+    const std::u16string file = WidenString("Res/Scenes/" + scene.GetSceneName() + "/video/" + d.image + ".ogv");
     movie->SetMovieFileName(file);
     if (d.playAlways) {
         movie->PlayMovie(file);
@@ -252,63 +246,75 @@ BaseGameObj* BuildMovie(HoGameScene& scene, const ObjectDescription& d, const st
     return movie;
 }
 
-// The animation's own size, and its own centre unless the element moves it.
+// Placed where its animation lies and as large as it is, unless the element moves it; the play type
+// says whether it plays, and from which end it rests.
+void SetUpVertexAnimation(VertexAnimObj& object, HoGameScene& scene, const ObjectDescription& d)
+{
+    const std::u16string name = WidenString(d.image);
+    object.SetLayer(d.layer);
+    if (VertexAnimationManager* manager = GetVertexAnimationManager()) {
+        object.SetPos(d.changeDefaultPos ? FPoint{d.x, d.y} : manager->GetAnimationCenter(name));
+        object.SetSize(manager->GetAnimationSize(name));
+    } else if (d.changeDefaultPos) {
+        object.SetPos(d.x, d.y);
+    }
+    object.looped = d.looped;
+    if (d.playType == kPlayAlways) {
+        object.PlayAnimation(name, 0.0f);
+        object.looped = true;
+    } else if (d.playType == kPlayFirstFrame || d.playType == kPlayLastFrame) {
+        object.PlayAnimation(name, 0.0f);
+        if (d.playType == kPlayLastFrame && object.animation)
+            object.frame = static_cast<float>(object.animation->frameCount - 1);
+        object.StopAnimation(false);
+    }
+    object.SetVertexAnimatiobName(name);
+    // After the play, which takes the animation's own rate.
+    if (d.fps != kOwnFps)
+        object.fps = static_cast<float>(d.fps);
+    object.SetListener(&scene);
+}
+
 BaseGameObj* BuildVertexAnimation(HoGameScene& scene, const ObjectDescription& d, const std::u16string&)
 {
-    const bool lightMap = d.type == "VertexAnimObjLm";
-    VertexAnimObj* object = lightMap ? new VertexAnimObjLightMap(&scene) : new VertexAnimObj(&scene);
-    object->SetLayer(d.layer);
-    const std::u16string name = WidenString(d.image);
-    VertexAnimationManager* manager = GetVertexAnimationManager();
-    if (manager) {
-        const FPoint centre = d.changeDefaultPos ? FPoint{d.x, d.y} : manager->GetAnimationCenter(name);
-        const FPoint size = manager->GetAnimationSize(name);
-        object->SetPos(centre.x, centre.y);
-        object->SetSize(size.x, size.y);
-    }
-    if (lightMap)
-        static_cast<VertexAnimObjLightMap*>(object)->StartLightEffect(
-            static_cast<uint8_t>(d.baseAlpha), static_cast<uint8_t>(d.flickedAlpha), d.time, d.tickTime);
+    auto* object = new VertexAnimObj(&scene);
     object->additive = d.additiveMode;
-    object->looped = d.looped;
-    if (d.playType == kPlayAlways) {
-        object->PlayAnimation(name, 0.0f);
-        object->looped = true;
-    } else if (d.playType == kHoldFirstFrame || d.playType == kHoldLastFrame) {
-        object->PlayAnimation(name, 0.0f);
-        if (d.playType == kHoldLastFrame && object->animation)
-            object->frame = static_cast<float>(object->animation->frameCount - 1);
-        object->StopAnimation(false);
-    }
-    object->SetVertexAnimatiobName(name);
-    // After the play, which takes the animation's own rate.
-    if (d.fps != kOwnRate)
-        object->fps = static_cast<float>(d.fps);
-    object->SetListener(&scene);
+    SetUpVertexAnimation(*object, scene, d);
     return object;
 }
 
-// The frames are the scene's image animation that the element names; without one the player has no
-// records and shows nothing.
-BaseGameObj* BuildImagePlayer(HoGameScene& scene, const ObjectDescription& d, const std::u16string&)
+BaseGameObj* BuildVertexAnimationLightMap(HoGameScene& scene, const ObjectDescription& d, const std::u16string&)
+{
+    auto* object = new VertexAnimObjLightMap(&scene);
+    object->StartLightEffect(static_cast<uint8_t>(d.baseAlpha), static_cast<uint8_t>(d.flickedAlpha), d.time,
+                             d.tickTime);
+    object->additive = d.additiveMode;
+    SetUpVertexAnimation(*object, scene, d);
+    return object;
+}
+
+// The frames come from the scene's image animation the element names; without one the player has
+// no records and shows nothing.
+BaseGameObj* BuildImageSequence(HoGameScene& scene, const ObjectDescription& d, const std::u16string&)
 {
     auto* player = new ImagePlayer(&scene);
     player->SetLayer(d.layer);
-    player->SetFps(d.fps == kOwnRate ? kImagePlayerFps : static_cast<float>(d.fps));
+    player->SetFps(d.fps == kOwnFps ? kImageSequenceFps : static_cast<float>(d.fps));
     player->additive = d.additiveMode;
     if (const ImageAnimationCache::Frames* frames = ImageAnimationCache::Instance().Find(d.imageParamXml))
-        for (const ImageAnimationFrame& frame : *frames)
-            player->AddImage(WidenString(frame.imageId), frame.x, frame.y, frame.width, frame.height, player->layer,
-                             kImagePlayerDepth);
+        for (const ImageAnimationFrame& f : *frames)
+            player->AddImage(WidenString(f.imageId), f.x, f.y, f.width, f.height, d.layer, kImageSequenceDepth);
     player->AddAnimation(WidenString(d.animation));
     player->SetLooped(d.looped);
-    if (d.playType == kPlayAlways || d.playType == kHoldFirstFrame) {
+    if (d.playType == kPlayAlways) {
         player->Play(0);
-    } else if (d.playType == kHoldLastFrame) {
-        player->Play(player->GetFrameCount() - 1);
-    }
-    if (d.playType == kHoldFirstFrame || d.playType == kHoldLastFrame)
+    } else if (d.playType == kPlayFirstFrame) {
+        player->Play(0);
         player->Stop();
+    } else if (d.playType == kPlayLastFrame) {
+        player->Play(player->GetFrameCount() - 1);
+        player->Stop();
+    }
     player->SetListener(&scene);
     return player;
 }
@@ -338,12 +344,12 @@ constexpr Kind kKinds[] = {
     {"LilyPath", BuildPictureOf<LilyPath>},
     {"MovieObj", BuildMovie},
     {"VertexAnimObj", BuildVertexAnimation},
-    {"VertexAnimObjLm", BuildVertexAnimation},
+    {"VertexAnimObjLm", BuildVertexAnimationLightMap},
     {"CrossFadeObj", BuildCrossFade},
     {"TextObj", BuildText},
     {"MagicParticleObj", BuildParticleEffect},
     {"Animation", BuildAnimation},
-    {"ImageAnim", BuildImagePlayer},
+    {"ImageAnim", BuildImageSequence},
 };
 
 } // namespace

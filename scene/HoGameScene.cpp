@@ -31,9 +31,9 @@ constexpr char16_t kScenesRoot[] = u"Res/Scenes/";
 constexpr char kScenesFolder[] = "Res/Scenes/";
 constexpr char kCloseUpsFolder[] = "/closeups/";
 constexpr char kVersionControlFolder[] = ".SVN";
-// The vertex animations of the scene's "VAO" folder, registered while the scene lives.
-constexpr char16_t kSceneVaoGroup[] = u"SceneVAO";
-constexpr char kSceneVaoFolder[] = "/VAO/";
+// The scene's own vertex animations, registered while it is loaded.
+constexpr char16_t kSceneAnimationGroup[] = u"SceneVAO";
+constexpr char kSceneAnimationFolder[] = "/VAO/";
 
 // The black sprite that brings the scene in and takes it out.
 constexpr char16_t kBlackImage[] = u"IMAGE_FG_BLACK";
@@ -170,10 +170,10 @@ void HoGameScene::Load(const std::string& name)
     LoadSceneResources();
     if (ResourceManager* resources = app_->GetResourceManager()) {
         resources->SetResourceRoot(kScenesRoot);
-        for (size_t i = 0; i < resourceGroups_.size(); ++i) {
-            resources->LoadResourceFolder(resourceGroups_[i]);
-            if (i == 0)
-                RegisterSceneVertexAnimations(name);
+        for (const std::u16string& group : resourceGroups_) {
+            resources->LoadResourceFolder(group);
+            if (&group == &resourceGroups_.front())
+                RegisterSceneAnimations();
         }
         resources->PrepareGroupImages();
     }
@@ -194,14 +194,14 @@ void HoGameScene::UnloadSceneResources()
             resources->UnloadResourceFolder(group);
     }
     if (VertexAnimationManager* animations = GetVertexAnimationManager())
-        animations->ReleaseGroup(kSceneVaoGroup);
+        animations->ReleaseGroup(kSceneAnimationGroup);
     ImageAnimationCache::Instance().Clear();
 }
 
-void HoGameScene::RegisterSceneVertexAnimations(const std::string& name)
+void HoGameScene::RegisterSceneAnimations()
 {
     if (VertexAnimationManager* animations = GetVertexAnimationManager())
-        animations->LoadGroup(kSceneVaoGroup, WidenString(kScenesFolder + name + kSceneVaoFolder));
+        animations->LoadGroup(kSceneAnimationGroup, WidenString(kScenesFolder + sceneKey_ + kSceneAnimationFolder));
 }
 
 BaseGameObj* HoGameScene::CreateObject(const std::string&, const ObjectDescription& description)

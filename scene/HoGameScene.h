@@ -28,9 +28,9 @@ class SmellCatcher;
 class HoGameScene : public XmlScene,
                     public MotionCatcherEventListener,
                     public HintPanelBtn_listener,
+                    public CutSceneMonologListener,
                     public VertexAnimObjListener,
                     public MovieObjListener,
-                    public CutSceneMonologListener,
                     public ImagePlayerListener {
 public:
     static constexpr const char* kDefaultSceneKey = "SCENE_DEFAULT";
@@ -93,7 +93,8 @@ public:
     HintSystem* GetHintSystem() const;
     // The default answer to the hint button: handled, at (0, 0).
     bool OnHintButton(bool& fly, float point[2]) override;
-    // The media objects of the description report here; a scene overrides what it waits for.
+    // The described vertex animations, movies and image sequences report here; a scene overrides
+    // what it waits for.
     void OnVaoFinished(VertexAnimObj*) override {}
     void OnVaoFrame(VertexAnimObj*, float) override {}
     void OnVaoMarkerEnter(VertexAnimObj*, VertexAnimObj::Marker*, int, int) override {}
@@ -120,8 +121,8 @@ protected:
 
 private:
     MotionCatcherTeleport* backCatcher_ = nullptr;
-    // The scene's own vertex animations ("Res/Scenes/<name>/VAO/") as the group "SceneVAO".
-    void RegisterSceneVertexAnimations(const std::string& name);
+    // Registers the scene's "VAO/" folder as the vertex-animation group of the scene.
+    void RegisterSceneAnimations();
 
     std::string sceneKey_;
     std::vector<AchievementLevel> achievementLevels_;

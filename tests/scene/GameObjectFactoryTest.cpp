@@ -23,7 +23,6 @@
 #include "scene/ParticleBatch.h"
 #include "scene/PickUpObject.h"
 #include "scene/SceneLightMap.h"
-#include "tests/audio/MovieFixtures.h"
 #include "tests/objects/VertexAnimationTestFiles.h"
 #include "tests/particlekit/PtcTestSupport.h"
 #include "tests/scene/SceneFolderFixture.h"
@@ -287,6 +286,156 @@ TEST_F(GameObjectFactoryTest, ParticleEffectsStartStoppedUnlessTheyPlayAlways)
     EXPECT_EQ(smoke->GetEmitter()->GetLoopMode(), 1);
 }
 
+// A movie stands in its rectangle on the scene's own video file; it plays at once, looping, only
+// when it plays always, and otherwise waits with the file name kept.
+TEST_F(GameObjectFactoryTest, MoviesPlayAtOnceOnlyWhenTheyPlayAlways)
+{
+    Load(R"(<MovieObj id="a_tv" movieName="news" pos="300 200" size="160 120" layer="9" playAlways=""/>
+            <MovieObj id="a_reel" movieName="reel" looped=""/>
+            <MovieObj id="a_film" movieName="film"/>)");
+    auto* tv = Find<Zuvo::MovieObj>("a_tv");
+    auto* reel = Find<Zuvo::MovieObj>("a_reel");
+    auto* film = Find<Zuvo::MovieObj>("a_film");
+    ASSERT_TRUE(tv && reel && film);
+    EXPECT_EQ(tv->GetMovieFileName(), u"Res/Scenes/Test/video/news.ogv");
+    EXPECT_NE(tv->GetMovie(), nullptr) << "opened by the play";
+    EXPECT_TRUE(tv->looped);
+    EXPECT_FLOAT_EQ(tv->x, 300.0f);
+    EXPECT_FLOAT_EQ(tv->height, 120.0f);
+    EXPECT_EQ(tv->layer, 9);
+    EXPECT_EQ(tv->listener, scene.get());
+
+    EXPECT_EQ(reel->GetMovie(), nullptr);
+    EXPECT_TRUE(reel->looped);
+    EXPECT_EQ(film->GetMovieFileName(), u"Res/Scenes/Test/video/film.ogv");
+    EXPECT_EQ(film->GetMovie(), nullptr);
+    EXPECT_FALSE(film->looped);
+    EXPECT_EQ(film->listener, scene.get());
+}
+
+// The scene's "VAO/" folder is its vertex-animation group while it is loaded. An object stands on
+// its animation's own centre unless the element moves it, always has the animation's size, and its
+// play type says whether it plays and on which frame it rests.
+TEST_F(GameObjectFactoryTest, VertexAnimationsStandOnTheirAnimationAndRestAsTheirPlayTypeSays)
+{
+    Zuvo::VertexAnimationManager manager;
+    std::string source = vaotest::MarkerSource(4, 10, [](int) { return -1500; });
+    const std::string ownPlace = "xCenter=\"0\" yCenter=\"0\" sizeX=\"10\" sizeY=\"10\"";
+    ASSERT_NE(source.find(ownPlace), std::string::npos);
+    source.replace(source.find(ownPlace), ownPlace.size(), "xCenter=\"500\" yCenter=\"400\" sizeX=\"60\" sizeY=\"30\"");
+    vaotest::CompileSource(program, "Res/Scenes/Test/VAO", "flag", source);
+    vaotest::WritePicture(program, "Res/Scenes/Test/VAO/textures/mark.png", 4, 4, KImage::pixel(200, 0, 0, 255));
+
+    Load(R"(<VertexAnimObj id="a_always" animName="flag" pos="300 200" size="5 5" layer="7" playType="always"/>
+            <VertexAnimObj id="a_last" animName="FLAG" pos="300 200" changeDefaultPos="" playType="lastframe"
+                           looped="" additiveMode=""/>
+            <VertexAnimObj id="a_first" animName="flag" playType="firstframe"/>
+            <VertexAnimObj id="a_waiting" animName="flag" fps="5"/>
+            <VertexAnimObj id="a_fast" animName="flag" fps="40" playType="always"/>
+            <VertexAnimObjLm id="a_glow" animName="flag" baseAlpha="120" flickedAlpha="30" time="1" tickTime="2"/>)");
+    EXPECT_EQ(manager.GetGroups().count(u"SCENEVAO"), 1u);
+    auto* always = Find<Zuvo::VertexAnimObj>("a_always");
+    auto* last = Find<Zuvo::VertexAnimObj>("a_last");
+    auto* first = Find<Zuvo::VertexAnimObj>("a_first");
+    auto* waiting = Find<Zuvo::VertexAnimObj>("a_waiting");
+    auto* glow = Find<Zuvo::VertexAnimObjLightMap>("a_glow");
+    ASSERT_TRUE(always && last && first && waiting && glow);
+    EXPECT_EQ(typeid(*always), typeid(Zuvo::VertexAnimObj));
+
+    EXPECT_FLOAT_EQ(always->x, 500.0f) << "the animation's centre, whatever pos says";
+    EXPECT_FLOAT_EQ(always->y, 400.0f);
+    EXPECT_FLOAT_EQ(always->width, 60.0f) << "the animation's size, whatever size says";
+    EXPECT_FLOAT_EQ(always->height, 30.0f);
+    EXPECT_EQ(always->layer, 7);
+    EXPECT_TRUE(always->playing);
+    EXPECT_TRUE(always->looped) << "playing always loops without looped";
+    EXPECT_NE(always->animation, nullptr);
+    EXPECT_EQ(always->listener, scene.get());
+    EXPECT_FALSE(always->additive);
+
+    EXPECT_FLOAT_EQ(last->x, 300.0f);
+    EXPECT_FLOAT_EQ(last->width, 60.0f);
+    EXPECT_FALSE(last->playing);
+    EXPECT_FLOAT_EQ(last->frame, 3.0f);
+    EXPECT_TRUE(last->looped);
+    EXPECT_TRUE(last->additive);
+    EXPECT_NE(last->texture, nullptr) << "found without regard to case and played once";
+
+    EXPECT_FALSE(first->playing);
+    EXPECT_FLOAT_EQ(first->frame, 0.0f);
+    EXPECT_FALSE(first->looped);
+
+    EXPECT_FALSE(waiting->playing);
+    EXPECT_NE(waiting->animation, nullptr);
+    EXPECT_FLOAT_EQ(waiting->fps, 5.0f);
+    auto* fast = Find<Zuvo::VertexAnimObj>("a_fast");
+    ASSERT_NE(fast, nullptr);
+    EXPECT_TRUE(fast->playing);
+    EXPECT_FLOAT_EQ(fast->fps, 40.0f) << "the element's rate outlasts the play, which takes the animation's own";
+
+    EXPECT_TRUE(glow->customMode);
+    EXPECT_EQ(glow->alphaA, 120);
+    EXPECT_EQ(glow->alphaB, 30);
+    EXPECT_EQ(glow->color.alpha, 120);
+    EXPECT_FALSE(glow->additive) << "additive only with additiveMode";
+    EXPECT_FLOAT_EQ(glow->x, 500.0f);
+    EXPECT_TRUE(OwnBoxes().empty()) << OwnBoxes().front();
+
+    // Leaving the scene forgets its animations.
+    scene->UnloadSceneResources();
+    EXPECT_EQ(manager.GetGroups().count(u"SCENEVAO"), 0u);
+    EXPECT_TRUE(manager.GetEntries().empty());
+}
+
+// An image sequence takes its frames from the scene's image animation of that name, at 15 frames a
+// second unless the element gives a rate; a name without a file leaves it empty and quiet.
+TEST_F(GameObjectFactoryTest, ImageSequencesTakeTheirFramesFromTheScenesImageAnimations)
+{
+    program.write("Res/Scenes/Test/Animations/door.xml",
+                  R"(<SceneContent><F image="IMAGE_SHEET" pos="10 20" size="30 40"/>
+                                   <F image="IMAGE_ARROW" pos="11 21" size="31 41"/>
+                                   <F image="IMAGE_MASKED_ARROW" pos="12 22" size="32 42"/></SceneContent>)");
+    Load(R"(<ImageAnim id="a_open" imageParamXml="door" animation="0-2" playType="always" layer="3" looped=""
+                       additiveMode=""/>
+            <ImageAnim id="a_shut" imageParamXml="door" animation="0,2" playType="lastframe" fps="5"/>
+            <ImageAnim id="a_ajar" imageParamXml="door" animation="2-0" playType="firstframe"/>
+            <ImageAnim id="a_idle" imageParamXml="door" animation="0-2"/>
+            <ImageAnim id="a_none" imageParamXml="nothing" animation="0-2" playType="always"/>)");
+    auto* open = Find<Zuvo::ImagePlayer>("a_open");
+    auto* shut = Find<Zuvo::ImagePlayer>("a_shut");
+    auto* ajar = Find<Zuvo::ImagePlayer>("a_ajar");
+    auto* idle = Find<Zuvo::ImagePlayer>("a_idle");
+    auto* none = Find<Zuvo::ImagePlayer>("a_none");
+    ASSERT_TRUE(open && shut && ajar && idle && none);
+
+    ASSERT_EQ(open->GetRecordCount(), 3);
+    const Zuvo::ImagePlayerData::Record& second = open->data.records[1];
+    EXPECT_EQ(second.imageId, u"IMAGE_ARROW");
+    EXPECT_FLOAT_EQ(second.x, 11.0f);
+    EXPECT_FLOAT_EQ(second.height, 41.0f);
+    EXPECT_EQ(second.layer, 3);
+    EXPECT_EQ(second.depthKey, 10000);
+    EXPECT_EQ(open->GetFrameCount(), 3);
+    EXPECT_FLOAT_EQ(open->GetFps(), 15.0f);
+    EXPECT_TRUE(open->IsPlaying());
+    EXPECT_TRUE(open->looped);
+    EXPECT_TRUE(open->additive);
+    EXPECT_EQ(open->layer, 3);
+    EXPECT_EQ(open->listener, scene.get());
+
+    EXPECT_FLOAT_EQ(shut->GetFps(), 5.0f);
+    EXPECT_FALSE(shut->IsPlaying());
+    EXPECT_EQ(shut->GetCurrentRecordIndex(), 2) << "resting on the last entry";
+    EXPECT_FALSE(ajar->IsPlaying());
+    EXPECT_EQ(ajar->GetCurrentRecordIndex(), 2) << "resting on the first entry of 2-0";
+    EXPECT_FALSE(idle->IsPlaying());
+    EXPECT_TRUE(idle->suppressed) << "not started: shows nothing";
+
+    EXPECT_EQ(none->GetRecordCount(), 0);
+    EXPECT_EQ(none->GetFrameCount(), 0);
+    EXPECT_TRUE(OwnBoxes().empty()) << OwnBoxes().front();
+}
+
 // Every game scene spreads its dust from the start: "StandartDust" on drawing layer 5, looping,
 // already running.
 TEST_F(GameObjectFactoryTest, EveryGameSceneHasItsDust)
@@ -434,153 +583,11 @@ TEST_F(GameObjectFactoryTest, APickUpObjectIsAPictureWithItsBlending)
     EXPECT_TRUE(OwnBoxes().empty()) << OwnBoxes().front();
 }
 
-// Media objects of the description: vertex animations of the scene's own "VAO" folder, movies of its
-// "video" folder and image sequences of its "Animations" folder.
+// A game scene whose program has its vertex-animation manager.
 class MediaFactoryTest : public GameObjectFactoryTest {
 protected:
-    MediaFactoryTest()
-    {
-        // 50 frames at 25 a second, centred on (0, 0), 10 x 10.
-        vaotest::WritePicture(program, "Res/Scenes/Test/VAO/textures/mark.png", 4, 4, KImage::pixel(10, 20, 30, 255));
-        vaotest::CompileSource(program, "Res/Scenes/Test/VAO", "fifty", vaotest::MarkerSource(50, 25, [](int) {
-                                   return -1500;
-                               }));
-        std::filesystem::create_directories(program.path() / "Res/Scenes/Test/video");
-        std::filesystem::copy_file(moviefixtures::moviePath("silent.ogv"), program.path() / "Res/Scenes/Test/video/silent.ogv");
-        program.write("Res/Scenes/Test/Animations/smoke.xml",
-                      "<SceneContent><F image=\"IMAGE_SHEET\" pos=\"10 20\" size=\"30 40\"/>"
-                      "<F image=\"IMAGE_ARROW\" pos=\"50 60\" size=\"70 80\"/><F image=\"IMAGE_MASKED_ARROW\"/></SceneContent>");
-    }
-
     Zuvo::VertexAnimationManager animations;
 };
-
-TEST_F(MediaFactoryTest, VertexAnimationsTakeTheirOwnPlaceAndStartByPlayType)
-{
-    struct Case {
-        const char* attributes;
-        bool playing;
-        float frame;
-        bool looped;
-        float fps;
-    };
-    const Case cases[] = {
-        {"", false, 0.0f, false, 0.0f},
-        {"playType=\"always\"", true, 0.0f, true, 25.0f},
-        {"playType=\"firstframe\" looped=\"\"", false, 0.0f, true, 25.0f},
-        {"playType=\"lastframe\"", false, 49.0f, false, 25.0f},
-        {"playType=\"always\" fps=\"10\"", true, 0.0f, true, 10.0f},
-        {"playType=\"sometimes\" looped=\"\"", false, 0.0f, true, 0.0f},
-    };
-    std::string elements;
-    for (size_t i = 0; i < std::size(cases); ++i)
-        elements += "<VertexAnimObj id=\"a_cloth" + std::to_string(i) + "_VAO\" animName=\"fifty\" pos=\"300 200\" " +
-                    "size=\"99 99\" layer=\"7\" " + cases[i].attributes + "/>\n";
-    elements += R"(<VertexAnimObj id="a_moved_VAO" animName="FIFTY" pos="300 200" changeDefaultPos="" additiveMode=""/>
-                   <VertexAnimObjLm id="a_light_VAO" animName="fifty" baseAlpha="200" flickedAlpha="40" time="1"
-                                    tickTime="0.5" additiveMode=""/>)";
-    Load(elements);
-    EXPECT_TRUE(animations.GetGroups().count(u"SCENEVAO"));
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        SCOPED_TRACE(cases[i].attributes);
-        auto* cloth = Find<Zuvo::VertexAnimObj>("a_cloth" + std::to_string(i) + "_VAO");
-        ASSERT_NE(cloth, nullptr);
-        EXPECT_EQ(scene->FindVertexAnimObj("a_cloth" + std::to_string(i) + "_VAO"), cloth);
-        EXPECT_EQ(cloth->GetAnimationName(), u"fifty");
-        ASSERT_NE(cloth->animation, nullptr);
-        EXPECT_EQ(cloth->playing, cases[i].playing);
-        EXPECT_FLOAT_EQ(cloth->frame, cases[i].frame);
-        EXPECT_EQ(cloth->looped, cases[i].looped);
-        EXPECT_FLOAT_EQ(cloth->fps, cases[i].fps);
-        // The animation's own centre and size, whatever the element says.
-        EXPECT_FLOAT_EQ(cloth->x, 0.0f);
-        EXPECT_FLOAT_EQ(cloth->width, 10.0f);
-        EXPECT_EQ(cloth->layer, 7);
-        EXPECT_FALSE(cloth->additive);
-        EXPECT_EQ(cloth->listener, static_cast<Zuvo::VertexAnimObjListener*>(scene.get()));
-    }
-    auto* moved = Find<Zuvo::VertexAnimObj>("a_moved_VAO");
-    ASSERT_NE(moved, nullptr);
-    EXPECT_FLOAT_EQ(moved->x, 300.0f);
-    EXPECT_FLOAT_EQ(moved->height, 10.0f);
-    EXPECT_TRUE(moved->additive);
-    auto* light = Find<Zuvo::VertexAnimObjLightMap>("a_light_VAO");
-    ASSERT_NE(light, nullptr);
-    EXPECT_TRUE(light->additive);
-    EXPECT_TRUE(OwnBoxes().empty()) << OwnBoxes().front();
-
-    // The scene's animations go with it.
-    scene->UnloadSceneResources();
-    EXPECT_FALSE(animations.GetGroups().count(u"SCENEVAO"));
-}
-
-TEST_F(MediaFactoryTest, AMovieWaitsForTheSceneUnlessItPlaysAlways)
-{
-    Load(R"(<MovieObj id="a_tv_MOVIE" movieName="silent" pos="200 100" size="320 240" layer="4"/>
-            <MovieObj id="a_loop_MOVIE" movieName="silent" looped=""/>
-            <MovieObj id="a_show_MOVIE" movieName="silent" playAlways=""/>)");
-    auto* tv = Find<Zuvo::MovieObj>("a_tv_MOVIE");
-    auto* loop = Find<Zuvo::MovieObj>("a_loop_MOVIE");
-    auto* show = Find<Zuvo::MovieObj>("a_show_MOVIE");
-    ASSERT_TRUE(tv && loop && show);
-    EXPECT_EQ(scene->FindMovieObj("a_tv_MOVIE"), tv);
-    EXPECT_EQ(tv->GetMovieFileName(), u"Res/Scenes/Test/video/silent.ogv");
-    EXPECT_EQ(tv->GetMovie(), nullptr);
-    EXPECT_FALSE(tv->looped);
-    EXPECT_FLOAT_EQ(tv->width, 320.0f);
-    EXPECT_EQ(tv->layer, 4);
-    EXPECT_EQ(loop->GetMovie(), nullptr);
-    EXPECT_TRUE(loop->looped);
-    EXPECT_NE(show->GetMovie(), nullptr);
-    EXPECT_TRUE(show->looped);
-    EXPECT_EQ(show->listener, static_cast<Zuvo::MovieObjListener*>(scene.get()));
-    EXPECT_TRUE(OwnBoxes().empty()) << OwnBoxes().front();
-}
-
-// An image sequence takes its records from the scene's image animation that it names, at 15 frames a
-// second unless it says otherwise; one that names no animation has no records and shows nothing.
-TEST_F(MediaFactoryTest, ImageSequencesPlayTheSceneImageAnimationTheyName)
-{
-    Load(R"(<ImageAnim id="a_smoke_a" imageParamXml="smoke" animation="0,1,2" playType="always" layer="6"
-                       additiveMode="" looped=""/>
-            <ImageAnim id="a_first_a" imageParamXml="smoke" animation="0,1,2" playType="firstframe" fps="5"/>
-            <ImageAnim id="a_last_a" imageParamXml="smoke" animation="0,1,2" playType="lastframe"/>
-            <ImageAnim id="a_idle_a" imageParamXml="smoke" animation="2,1"/>
-            <ImageAnim id="a_none_a" playType="always"/>)");
-    auto* smoke = Find<Zuvo::ImagePlayer>("a_smoke_a");
-    auto* first = Find<Zuvo::ImagePlayer>("a_first_a");
-    auto* last = Find<Zuvo::ImagePlayer>("a_last_a");
-    auto* idle = Find<Zuvo::ImagePlayer>("a_idle_a");
-    auto* none = Find<Zuvo::ImagePlayer>("a_none_a");
-    ASSERT_TRUE(smoke && first && last && idle && none);
-    EXPECT_EQ(scene->FindImagePlayer("a_smoke_a"), smoke);
-    ASSERT_EQ(smoke->GetRecordCount(), 3);
-    EXPECT_EQ(smoke->data.records[1].imageId, u"IMAGE_ARROW");
-    EXPECT_FLOAT_EQ(smoke->data.records[1].x, 50.0f);
-    EXPECT_FLOAT_EQ(smoke->data.records[1].height, 80.0f);
-    EXPECT_EQ(smoke->data.records[1].layer, 6);
-    EXPECT_EQ(smoke->data.records[1].depthKey, 10000);
-    EXPECT_EQ(smoke->GetFrameCount(), 3);
-    EXPECT_TRUE(smoke->IsPlaying());
-    EXPECT_TRUE(smoke->looped);
-    EXPECT_TRUE(smoke->additive);
-    EXPECT_FLOAT_EQ(smoke->GetFps(), 15.0f);
-    EXPECT_EQ(smoke->listener, static_cast<Zuvo::ImagePlayerListener*>(scene.get()));
-
-    EXPECT_FALSE(first->IsPlaying());
-    EXPECT_FLOAT_EQ(first->position, 0.0f);
-    EXPECT_FLOAT_EQ(first->GetFps(), 5.0f);
-    EXPECT_FALSE(last->IsPlaying());
-    EXPECT_FLOAT_EQ(last->position, 2.0f);
-    EXPECT_FALSE(idle->IsPlaying());
-    EXPECT_EQ(idle->GetFrameCount(), 2);
-
-    EXPECT_EQ(none->GetRecordCount(), 0);
-    EXPECT_EQ(none->GetCurrentRecordIndex(), -1);
-    for (int i = 0; i < 5; ++i)
-        scene->UpdateF(10.0f);
-    Draw(*scene);
-}
 
 // Elements that name data the scene lacks still build their objects: each lack is reported by the
 // class that looks for it, and the scene runs and draws on.

@@ -1,7 +1,6 @@
 #include "tools/sampledata/SampleScene.h"
 
 #include "tools/sampledata/SampleImages.h"
-#include "tools/sampledata/SampleMovies.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +9,6 @@ namespace sampledata {
 namespace {
 
 constexpr char kAnimationKind[] = "Animation";
-constexpr char kMovieKind[] = "MovieObj";
-constexpr int kMovieSeconds = 2;
 // Pictures are never smaller than this, so that their labels stay readable in a screenshot.
 constexpr int kSmallestSide = 24;
 
@@ -49,11 +46,6 @@ std::string writeObjectPicture(SampleTree& tree, const SampleScene& scene, const
                                std::string& nameAttribute)
 {
     const std::string folder = std::string("Res/Scenes/") + scene.key + "/";
-    if (std::string(object.kind) == kMovieKind) {
-        writeLabelledMovie(tree, folder + "video/" + object.id + ".ogv", object.id, kMovieSeconds);
-        nameAttribute = std::string(" movieName=\"") + object.id + "\"";
-        return "";
-    }
     const std::string file = std::string("pictures/") + object.id + ".png";
     if (std::string(object.kind) == kAnimationKind) {
         writeStrip(tree, folder + file, object);

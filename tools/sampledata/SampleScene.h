@@ -25,8 +25,7 @@ struct SceneObject {
     const char* id;
     float x, y, width, height;
     // The picture the object shows: a panel of this colour labelled with the id ("IMAGE_<id>"); an
-    // "Animation" shows a strip of labelled frames instead ("ANIM_<id>"), a "MovieObj" a labelled
-    // movie of the scene's "video/" folder named after the id. 0: no picture of its own.
+    // "Animation" shows a strip of labelled frames instead ("ANIM_<id>"). 0: no picture of its own.
     uint32_t colour;
     // More attributes, written as in the file ("layer=\"3\" additiveMode=\"\"").
     const char* attributes;

@@ -33,6 +33,9 @@ const SampleScene kGallery{
         {"LilyPath", "TEST_lily_p", 800, 630, 120, 80, kPanelGreen, "layer=\"8\""},
         {"LilyX", "TEST_lily_x", 850, 660, 60, 60, kPanelPlum, "layer=\"9\""},
         {"Lily", "TEST_lily_f", 850, 660, 60, 60, kPanelPlum, "layer=\"9\""},
+        {"ImageAnim", "TEST_sequence_i", 0, 0, 0, 0, 0,
+         "imageParamXml=\"sample_sequence\" animation=\"IMAGE_SEQUENCE_01-IMAGE_SEQUENCE_08\" playType=\"always\" "
+         "looped=\"\" fps=\"4\" layer=\"3\""},
         {"CatcherClick", "CATCHER_bell", 470, 250, 80, 80, 0, "take=\"\" layer=\"2\""},
         {"CatcherCloseUp", "TEST_drawer_c", 560, 420, 80, 60, 0, "closeUpId=\"drawer\" frameType=\"circleSmall\""},
         {"CatcherTeleport", "TEST_door_t", 1180, 400, 100, 160, 0,

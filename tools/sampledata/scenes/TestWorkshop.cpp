@@ -1,9 +1,8 @@
 // The second test scene of the scene engine (see TestGallery.cpp): hidden-object ids with their
 // titles, a cross-fade over the alternative sprite ids, an animation that blocks the mouse, a
 // particle effect that waits to be started, a breathing light, a turned additive picture, an image
-// sequence over the scene's image animation, a movie, a waving cloth, a vertex-animated light and the
-// way back to the gallery. The gallery stays free of media that need the game's start-up (the
-// shipped vertex animations, movies), since tests without it play over the gallery.
+// sequence over the scene's image animation, a looped movie, a waving cloth and a door light of the
+// shipped vertex animations, and the way back to the gallery.
 
 #include "tools/sampledata/SampleScene.h"
 
@@ -32,12 +31,13 @@ const SampleScene kWorkshop{
          "ptcName=\"ChimneySmoke\" changeDefaultPos=\"\" scaling=\"0.5\" layer=\"3\""},
         {"LightMap", "TEST_candle_f", 560, 560, 90, 90, kLight, "lmType=\"lm1\" additiveMode=\"\" layer=\"3\""},
         {"Picture", "TEST_sign_f", 980, 600, 200, 80, kPanelBlue, "rotateAngle=\"-8\" additiveMode=\"\" layer=\"4\""},
-        {"ImageAnim", "TEST_puff_a", 0, 0, 0, 0, 0,
-         "imageParamXml=\"TEST_smoke\" animation=\"0,1,2\" playType=\"always\" looped=\"\" fps=\"4\" layer=\"3\""},
-        {"MovieObj", "TEST_tv_MOVIE", 720, 470, 220, 124, kPanelBlue, "playAlways=\"\" layer=\"6\""},
-        {"VertexAnimObj", "TEST_cloth_VAO", 330, 170, 0, 0, 0,
-         "animName=\"cloth\" playType=\"always\" changeDefaultPos=\"\" layer=\"20\""},
-        {"VertexAnimObjLm", "TEST_door_VAO", 1150, 420, 0, 0, 0,
+        {"ImageAnim", "TEST_smoke_i", 0, 0, 0, 0, 0,
+         "imageParamXml=\"TEST_smoke\" animation=\"0-2\" playType=\"always\" looped=\"\" fps=\"3\" layer=\"3\""},
+        {"MovieObj", "TEST_tv_m", 1100, 390, 160, 120, 0,
+         "movieName=\"sample_loop\" playAlways=\"\" layer=\"3\""},
+        {"VertexAnimObj", "TEST_cloth_v", 1130, 530, 0, 0, 0,
+         "animName=\"cloth\" changeDefaultPos=\"\" playType=\"always\" layer=\"3\""},
+        {"VertexAnimObjLm", "TEST_door_v", 150, 170, 0, 0, 0,
          "animName=\"door\" playType=\"lastframe\" changeDefaultPos=\"\" additiveMode=\"\" baseAlpha=\"200\" "
          "flickedAlpha=\"120\" time=\"1\" tickTime=\"0.5\" layer=\"7\""},
         {"CatcherTeleport", "TEST_back_t", 60, 300, 80, 200, 0, "sceneId=\"TEST-Gallery\" zoom=\"\" layer=\"2\""},
