@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -16,10 +17,14 @@ namespace {
 const std::string kProgramFolder = std::string(ZUVO_BUILD_DIR) + "/game";
 const char* const kScenes[] = {"TEST-Gallery", "TEST-Workshop"};
 
+// Made by main and shut down before the program's own statics go, which the game's shut-down uses.
+std::unique_ptr<testsupport::GameHarness> sharedHarness;
+
 testsupport::GameHarness& Harness()
 {
-    static testsupport::GameHarness harness(kProgramFolder, 1);
-    return harness;
+    if (!sharedHarness)
+        sharedHarness = std::make_unique<testsupport::GameHarness>(kProgramFolder, 1);
+    return *sharedHarness;
 }
 
 void BM_SceneChangeToFirstFrame(benchmark::State& state)
@@ -54,4 +59,13 @@ BENCHMARK(BM_SceneChangeToFirstFrame)->UseManualTime()->Iterations(20)->Unit(ben
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    sharedHarness.reset();
+    benchmark::Shutdown();
+    return 0;
+}

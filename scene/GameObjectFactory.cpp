@@ -1,20 +1,25 @@
 #include "scene/GameObjectFactory.h"
 
+#include "app/ProfileVariables.h"
 #include "app/TextTools.h"
 #include "hud/Lily.h"
 #include "hud/LilyPath.h"
 #include "hud/LilyX.h"
 #include "objects/AnimSpriteExt.h"
+#include "objects/EmptyMouseListener.h"
 #include "objects/ImagePlayer.h"
 #include "objects/MagicParticleEffect_ext.h"
 #include "objects/MovieObj.h"
 #include "objects/TextML.h"
 #include "objects/VertexAnimObjLightMap.h"
 #include "objects/VertexAnimationManager.h"
-#include "scene/ImageAnimationCache.h"
 #include "scene/CrossFadeLightMap.h"
 #include "scene/HoGameScene.h"
+#include "scene/ImageAnimationCache.h"
+#include "scene/MotionCatcherCloseUpper.h"
+#include "scene/MotionCatcherTeleport.h"
 #include "scene/ObjectDescription.h"
+#include "scene/PickUpObject.h"
 #include "scene/SceneLightMap.h"
 
 #include <algorithm>
@@ -58,6 +63,76 @@ void ApplyPicture(AnimSprite& sprite, const ObjectDescription& d)
     sprite.SetImage(d.image, 0);
     sprite.additive = d.additiveMode;
     sprite.SetRotation(d.rotateAngle);
+}
+
+// Every teleport of a description goes by this name; scenes tell them apart by their targets.
+constexpr char kTeleportName[] = "CATHER_NONE";
+
+// What every catcher takes from its element.
+MotionCatcher* ApplyCatcher(MotionCatcher* catcher, const ObjectDescription& d)
+{
+    catcher->glintX = d.glintX;
+    catcher->glintY = d.glintY;
+    catcher->SetPos(d.x, d.y);
+    catcher->SetSize(d.width, d.height);
+    catcher->SetLayer(d.layer);
+    catcher->blockMouse = d.forcedBlockMouse != 0;
+    catcher->SetHoverPriority(catcher->blockMouse);
+    if (!catcher->mouseListener)
+        catcher->SetMouseListener(EmptyMouseListener::Instance());
+    if (!d.poly.empty())
+        BaseGameObj::ParsePolygon(catcher->customPolygon, d.poly);
+    catcher->SetRotation(d.rotateAngle);
+    return catcher;
+}
+
+// A later flag overrides an earlier one; without any the click zone keeps its work cursor.
+BaseGameObj* BuildClickCatcher(HoGameScene& scene, const ObjectDescription& d, const std::u16string& itemName)
+{
+    auto* catcher = new MotionCatcher(&scene, itemName, &scene, d.id, MotionCatcher::kClickZone, 0.0f, true);
+    if (d.zoom)
+        catcher->cursorKind = MotionCatcher::kCursorZoom;
+    if (d.take)
+        catcher->cursorKind = MotionCatcher::kCursorTake;
+    if (d.goTo) {
+        catcher->walkDirection = d.teleportDirection;
+        catcher->cursorKind = MotionCatcher::kCursorWalk;
+    }
+    if (d.talk)
+        catcher->cursorKind = MotionCatcher::kCursorTalk;
+    return ApplyCatcher(catcher, d);
+}
+
+BaseGameObj* BuildCloseUpCatcher(HoGameScene& scene, const ObjectDescription& d, const std::u16string& itemName)
+{
+    return ApplyCatcher(new MotionCatcherCloseUpper(&scene, itemName, WidenString(d.closeUpId), nullptr, d.id,
+                                                    MotionCatcher::kClickZone, 0.0f, d.noframe, d.frameType),
+                        d);
+}
+
+// A hidden teleport sparkles with a particle effect, a zoom teleport with a glint.
+BaseGameObj* BuildTeleport(HoGameScene& scene, const ObjectDescription& d, const std::u16string& itemName)
+{
+    auto* teleport = new MotionCatcherTeleport(&scene, itemName, d.teleportDirection, d.sceneId, d.hidden, 0.0f,
+                                               nullptr, kTeleportName, MotionCatcher::kClickZone, d.zoom || d.hidden);
+    if (d.zoom)
+        teleport->cursorKind = MotionCatcher::kCursorZoom;
+    else
+        teleport->walkDirection = d.teleportDirection;
+    teleport->indoor = d.isIndoorScene;
+    if (d.transitToSceneActivator) {
+        teleport->transitFrom = GetCurrentSceneKey();
+        teleport->transitTo = WidenString(d.sceneId);
+    }
+    return ApplyCatcher(teleport, d);
+}
+
+BaseGameObj* BuildPickUp(HoGameScene& scene, const ObjectDescription& d, const std::u16string& itemName)
+{
+    auto* pickUp = new PickUpObject(&scene, itemName);
+    ApplyPicture(*pickUp, d);
+    pickUp->SetHoverPriority(d.forcedBlockMouse != 0);
+    return pickUp;
 }
 
 BaseGameObj* BuildLightMap(HoGameScene& scene, const ObjectDescription& d, const std::u16string&)
@@ -154,6 +229,7 @@ BaseGameObj* BuildAnimation(HoGameScene& scene, const ObjectDescription& d, cons
     return sprite;
 }
 
+// Plays the file as soon as the scene runs when it plays always; otherwise it waits for the scene.
 BaseGameObj* BuildMovie(HoGameScene& scene, const ObjectDescription& d, const std::u16string&)
 {
     auto* movie = new MovieObj(&scene);
@@ -182,8 +258,6 @@ void SetUpVertexAnimation(VertexAnimObj& object, HoGameScene& scene, const Objec
     } else if (d.changeDefaultPos) {
         object.SetPos(d.x, d.y);
     }
-    if (d.fps != kOwnFps)
-        object.fps = static_cast<float>(d.fps);
     object.looped = d.looped;
     if (d.playType == kPlayAlways) {
         object.PlayAnimation(name, 0.0f);
@@ -195,6 +269,9 @@ void SetUpVertexAnimation(VertexAnimObj& object, HoGameScene& scene, const Objec
         object.StopAnimation(false);
     }
     object.SetVertexAnimatiobName(name);
+    // After the play, which takes the animation's own rate.
+    if (d.fps != kOwnFps)
+        object.fps = static_cast<float>(d.fps);
     object.SetListener(&scene);
 }
 
@@ -257,7 +334,11 @@ struct Kind {
 
 // Element types and their builders; any other type is a plain picture.
 constexpr Kind kKinds[] = {
+    {"CatcherClick", BuildClickCatcher},
+    {"CatcherCloseUp", BuildCloseUpCatcher},
+    {"CatcherTeleport", BuildTeleport},
     {"LightMap", BuildLightMap},
+    {"PickUpObj", BuildPickUp},
     {"Lily", BuildLily},
     {"LilyX", BuildPictureOf<LilyX>},
     {"LilyPath", BuildPictureOf<LilyPath>},

@@ -3,11 +3,13 @@
 #include "app/KMiscTools.h"
 #include "app/ProfileVariables.h"
 #include "app/TextTools.h"
-#include "app/ZuvoAppBase.h"
+#include "app/TolvarenApp.h"
 #include "hud/GameMenuBtn.h"
+#include "hud/HintSystem.h"
 #include "hud/HoMsg.h"
 #include "hud/JournalBtn.h"
 #include "hud/SmellCatcher.h"
+#include "hud/Tutorial.h"
 #include "objects/AnimSprite.h"
 #include "objects/EmptyMouseListener.h"
 #include "objects/MagicParticleEffect.h"
@@ -18,6 +20,7 @@
 #include "scene/CrossFadeLightMap.h"
 #include "scene/GameObjectFactory.h"
 #include "scene/ImageAnimationCache.h"
+#include "scene/MotionCatcherTeleport.h"
 
 #include <algorithm>
 
@@ -51,6 +54,15 @@ constexpr float kHintBackdropX = 1045.0f;
 constexpr float kHintBackdropY = 684.0f;
 constexpr float kHintBackdropWidth = 254.0f;
 constexpr float kHintBackdropHeight = 168.0f;
+
+// The back zone along the bottom edge of the screen.
+constexpr char kNoBackScene[] = "SCENE_NONE";
+constexpr char kTeleportName[] = "CATHER_NONE";
+constexpr float kBackZoneX = 600.0f;
+constexpr float kBackZoneY = 758.673f;
+constexpr float kBackZoneWidth = 470.0f;
+constexpr float kBackZoneHeight = 250.0f;
+constexpr int kDownDirection = 2;
 
 // Where the heads-up buttons go in a replay from the extras.
 constexpr float kOutOfSightX = -5000.0f;
@@ -102,7 +114,18 @@ void HangOn(BaseGameObj* child, BaseGameObj* parent)
 HoGameScene::HoGameScene(ZuvoAppBase* app, std::string backScene)
     : XmlScene(app), backScene_(std::move(backScene)), sceneKey_(kDefaultSceneKey)
 {
+    BuildAchievementLevels(achievementLevels_);
     popupsEnabled_ = true;
+    // Every game scene starts from the whole table of objectives and the whole scene graph; scenes
+    // close and reopen edges themselves.
+    if (HintSystem* hints = GetHintSystem()) {
+        hints->Clear();
+        hints->BuildTable();
+        BuildHintGraphTransitions();
+        BuildHintGraphEdges();
+    }
+    // No tutorial step stays open across scenes.
+    Tutorial::ClearActiveSteps();
     new HoMsg(this);
 
     fadeSprite_ = AddHudSprite(this, kBlackImage, kScreenCentreX, kScreenCentreY, kScreenWidth, kScreenHeight);
@@ -225,6 +248,20 @@ void HoGameScene::OnSceneLoaded()
         SetGlobalString(kForcedTeleportKey, u"");
 }
 
+void HoGameScene::CreateBackCatcher()
+{
+    if (backScene_.empty() || backScene_ == kNoBackScene)
+        return;
+    if (backCatcher_)
+        backCatcher_->Remove();
+    backCatcher_ = new MotionCatcherTeleport(this, u"", kDownDirection, backScene_, false, 0.0f, nullptr, kTeleportName,
+                                             MotionCatcher::kClickZone, false);
+    AddToRender(backCatcher_, kHudLayer);
+    backCatcher_->Place(0, kBackZoneX, kBackZoneY, kBackZoneWidth, kBackZoneHeight);
+    backCatcher_->cursorKind = MotionCatcher::kCursorBack;
+    backCatcher_->SetHoverPriority(true);
+}
+
 // ---- Leaving ----
 
 void HoGameScene::BeginLeave()
@@ -236,6 +273,12 @@ void HoGameScene::BeginLeave()
     cover->Place(0, kScreenCentreX, kScreenCentreY, kScreenWidth, kScreenHeight);
     cover->SetMouseListener(EmptyMouseListener::Instance());
     cover->SetHoverPriority(true);
+}
+
+HintSystem* HoGameScene::GetHintSystem() const
+{
+    auto* game = dynamic_cast<TolvarenApp*>(app_);
+    return game ? &game->hintSystem : nullptr;
 }
 
 bool HoGameScene::OnHintButton(bool& fly, float point[2])

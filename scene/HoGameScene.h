@@ -7,6 +7,7 @@
 
 #include "hud/CutSceneMonologListener.h"
 #include "hud/HintPanelBtn_listener.h"
+#include "menus/achievements/AchievementTable.h"
 #include "objects/ImagePlayerListener.h"
 #include "objects/MovieObjListener.h"
 #include "objects/VertexAnimObjListener.h"
@@ -19,7 +20,9 @@
 namespace Zuvo {
 
 class GameMenuBtn;
+class HintSystem;
 class JournalBtn;
+class MotionCatcherTeleport;
 class SmellCatcher;
 
 class HoGameScene : public XmlScene,
@@ -57,6 +60,9 @@ public:
     // Subclasses call it first from their own.
     void OnSceneLoaded() override;
 
+    // The bottom back zone, a teleport to the back scene above the scene's own objects; none when the
+    // back scene is "" or "SCENE_NONE". A later call replaces the zone.
+    virtual void CreateBackCatcher();
     // A close-up has finished opening.
     virtual void OnCloseUpOpened(const std::string& closeUpId) {}
     // The close-up build made an object.
@@ -83,6 +89,8 @@ public:
     // layer that takes every pointer event, so that nothing reacts while the scene closes.
     void BeginLeave();
 
+    // The game's hint store; null when the scene runs without the game application.
+    HintSystem* GetHintSystem() const;
     // The default answer to the hint button: handled, at (0, 0).
     bool OnHintButton(bool& fly, float point[2]) override;
     // The described vertex animations, movies and image sequences report here; a scene overrides
@@ -95,6 +103,9 @@ public:
     void OnImagePlayerFinished(ImagePlayer*) override {}
 
     const std::vector<std::u16string>& GetResourceGroups() const { return resourceGroups_; }
+    // The scene's copy of the achievement levels, which the awards read.
+    const std::vector<AchievementLevel>& GetAchievementLevels() const { return achievementLevels_; }
+    MotionCatcherTeleport* GetBackCatcher() const { return backCatcher_; }
     AnimSprite* GetFadeSprite() const { return fadeSprite_; }
     AnimSprite* GetHintBackdrop() const { return hintBackdrop_; }
     JournalBtn* GetJournalButton() const { return journalButton_; }
@@ -109,10 +120,12 @@ protected:
     std::string backScene_;
 
 private:
+    MotionCatcherTeleport* backCatcher_ = nullptr;
     // Registers the scene's "VAO/" folder as the vertex-animation group of the scene.
     void RegisterSceneAnimations();
 
     std::string sceneKey_;
+    std::vector<AchievementLevel> achievementLevels_;
     AnimSprite* hintBackdrop_ = nullptr;
     JournalBtn* journalButton_ = nullptr;
     GameMenuBtn* gameMenuButton_ = nullptr;

@@ -6,8 +6,11 @@
 #include "app/TolvarenApp.h"
 #include "menus/AchievementsViewSistem.h"
 #include "objects/AnimSprite.h"
+#include "objects/ImagePlayer.h"
 #include "objects/MagicParticleEffect_ext.h"
+#include "objects/MovieObj.h"
 #include "objects/TextML.h"
+#include "objects/VertexAnimObj.h"
 #include "scene/AmbientSound.h"
 #include "scene/CrossFadeLightMap.h"
 #include "scene/SceneObjectIds.h"
@@ -171,6 +174,21 @@ TextML* XmlScene::FindTextML(const std::string& id) const
 MagicParticleEffect_ext* XmlScene::FindParticleEffect(const std::string& id) const
 {
     return FindTyped<MagicParticleEffect_ext>(id);
+}
+
+VertexAnimObj* XmlScene::FindVertexAnimObj(const std::string& id) const
+{
+    return FindTyped<VertexAnimObj>(id);
+}
+
+MovieObj* XmlScene::FindMovieObj(const std::string& id) const
+{
+    return FindTyped<MovieObj>(id);
+}
+
+ImagePlayer* XmlScene::FindImagePlayer(const std::string& id) const
+{
+    return FindTyped<ImagePlayer>(id);
 }
 
 BaseGameObj* XmlScene::FindCompanionObject(const std::string& id) const

@@ -23,9 +23,12 @@ namespace Zuvo {
 class AchievementsViewSistem;
 class AnimSprite;
 class CrossFadeLightMap;
+class ImagePlayer;
 class MagicParticleEffect;
 class MagicParticleEffect_ext;
+class MovieObj;
 class TextML;
+class VertexAnimObj;
 
 class XmlScene : public ZuvoScene {
 public:
@@ -76,6 +79,9 @@ public:
     CrossFadeLightMap* FindCrossFadeLightMap(const std::string& id) const;
     TextML* FindTextML(const std::string& id) const;
     MagicParticleEffect_ext* FindParticleEffect(const std::string& id) const;
+    VertexAnimObj* FindVertexAnimObj(const std::string& id) const;
+    MovieObj* FindMovieObj(const std::string& id) const;
+    ImagePlayer* FindImagePlayer(const std::string& id) const;
     // The object whose id is the id's first two fields and "_s"; null for an id of kind "s".
     BaseGameObj* FindCompanionObject(const std::string& id) const;
     BaseGameObj* FindCompanionOfObject(const BaseGameObj* object) const;

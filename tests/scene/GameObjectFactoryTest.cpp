@@ -18,11 +18,15 @@
 #include "scene/CrossFadeLightMap.h"
 #include "scene/HoGameScene.h"
 #include "scene/ImageAnimationCache.h"
+#include "scene/MotionCatcherCloseUpper.h"
+#include "scene/MotionCatcherTeleport.h"
 #include "scene/ParticleBatch.h"
+#include "scene/PickUpObject.h"
 #include "scene/SceneLightMap.h"
 #include "tests/objects/VertexAnimationTestFiles.h"
 #include "tests/particlekit/PtcTestSupport.h"
 #include "tests/scene/SceneFolderFixture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +36,19 @@ using Zuvo::AnimSprite;
 using Zuvo::BaseGameObj;
 
 namespace {
+
+// A game scene that writes down what its catchers report.
+class CatcherScene : public Zuvo::HoGameScene {
+public:
+    CatcherScene(Zuvo::ZuvoAppBase* app, scenetest::Journal& journal) : HoGameScene(app, ""), journal_(journal) {}
+    void OnCatcherAction(const std::string& id, bool success) override
+    {
+        journal_.push_back("Action(" + id + "," + (success ? "true" : "false") + ")");
+    }
+
+private:
+    scenetest::Journal& journal_;
+};
 
 class GameObjectFactoryTest : public scenetest::SceneFolderFixture {
 protected:
@@ -48,6 +65,7 @@ protected:
     ~GameObjectFactoryTest() override
     {
         scene.reset();
+        Zuvo::ImageAnimationCache::Instance().Clear();
         MP_Manager::GetInstance().Destroy();
         MP_Manager::GetInstance().Initialization(nullptr, 1.0f, 0.1f);
         delete Zuvo::ReplaceParticleBatchForTests(nullptr);
@@ -58,7 +76,8 @@ protected:
     {
         WriteScene("Test", elements);
         WriteGroup("Test", "");
-        scene = std::make_unique<Zuvo::HoGameScene>(app.get(), "");
+        if (!scene)
+            scene = std::make_unique<Zuvo::HoGameScene>(app.get(), "");
         scene->SetSceneName("Test");
         scene->Load("Test");
         scene->FlushQueues();
@@ -312,6 +331,7 @@ TEST_F(GameObjectFactoryTest, VertexAnimationsStandOnTheirAnimationAndRestAsThei
                            looped="" additiveMode=""/>
             <VertexAnimObj id="a_first" animName="flag" playType="firstframe"/>
             <VertexAnimObj id="a_waiting" animName="flag" fps="5"/>
+            <VertexAnimObj id="a_fast" animName="flag" fps="40" playType="always"/>
             <VertexAnimObjLm id="a_glow" animName="flag" baseAlpha="120" flickedAlpha="30" time="1" tickTime="2"/>)");
     EXPECT_EQ(manager.GetGroups().count(u"SCENEVAO"), 1u);
     auto* always = Find<Zuvo::VertexAnimObj>("a_always");
@@ -348,6 +368,10 @@ TEST_F(GameObjectFactoryTest, VertexAnimationsStandOnTheirAnimationAndRestAsThei
     EXPECT_FALSE(waiting->playing);
     EXPECT_NE(waiting->animation, nullptr);
     EXPECT_FLOAT_EQ(waiting->fps, 5.0f);
+    auto* fast = Find<Zuvo::VertexAnimObj>("a_fast");
+    ASSERT_NE(fast, nullptr);
+    EXPECT_TRUE(fast->playing);
+    EXPECT_FLOAT_EQ(fast->fps, 40.0f) << "the element's rate outlasts the play, which takes the animation's own";
 
     EXPECT_TRUE(glow->customMode);
     EXPECT_EQ(glow->alphaA, 120);
@@ -425,6 +449,179 @@ TEST_F(GameObjectFactoryTest, EveryGameSceneHasItsDust)
     ASSERT_NE(effects[0]->GetEmitter(), nullptr);
     EXPECT_EQ(effects[0]->GetEmitter()->GetState(), MAGIC_STATE_UPDATE);
     EXPECT_EQ(effects[0]->GetEmitter()->GetLoopMode(), 1);
+}
+
+// Catchers take their place, mouse blocking, polygon and turn; the flags choose the cursor, a later
+// one overriding an earlier one; a press on a click zone reaches the scene's listener.
+TEST_F(GameObjectFactoryTest, ClickCatchersChooseTheirCursorByFlagAndReportToTheScene)
+{
+    struct Case {
+        const char* flags;
+        int cursorKind;
+        int walkDirection;
+    };
+    const Case cases[] = {
+        {"", Zuvo::MotionCatcher::kCursorWork, 2},
+        {"zoom=\"\"", Zuvo::MotionCatcher::kCursorZoom, 2},
+        {"take=\"\" talk=\"\"", Zuvo::MotionCatcher::kCursorTalk, 2},
+        {"zoom=\"\" goto=\"\" teleportDirection=\"7\"", Zuvo::MotionCatcher::kCursorWalk, 7},
+        {"take=\"0\"", Zuvo::MotionCatcher::kCursorTake, 2},
+    };
+    std::string elements;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        elements += "<CatcherClick id=\"CATCHER_" + std::to_string(i) + "\" " + cases[i].flags + "/>\n";
+    elements += R"(<CatcherClick id="CATCHER_door" pos="640 384" size="200 100" layer="9" forcedBlockMouse=""
+                                 poly="0,0,10,0,10,10" rotateAngle="30" glintPoint="0.5 -0.5"/>)";
+    scene = std::make_unique<CatcherScene>(app.get(), journal);
+    Load(elements);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        auto* catcher = Find<Zuvo::MotionCatcher>("CATCHER_" + std::to_string(i));
+        ASSERT_NE(catcher, nullptr);
+        EXPECT_EQ(catcher->cursorKind, cases[i].cursorKind) << cases[i].flags;
+        EXPECT_EQ(catcher->walkDirection, cases[i].walkDirection) << cases[i].flags;
+        EXPECT_EQ(catcher->type, Zuvo::MotionCatcher::kClickZone);
+        EXPECT_FALSE(catcher->hoverPriority);
+    }
+    EXPECT_EQ(Find<Zuvo::MotionCatcher>("CATCHER_3")->GetCursorName(), "ANIM_CURSOR_WALK_7");
+
+    auto* door = Find<Zuvo::MotionCatcher>("CATCHER_door");
+    ASSERT_NE(door, nullptr);
+    EXPECT_FLOAT_EQ(door->x, 640.0f);
+    EXPECT_FLOAT_EQ(door->height, 100.0f);
+    EXPECT_EQ(door->layer, 9);
+    EXPECT_TRUE(door->hoverPriority);
+    EXPECT_TRUE(door->blockMouse);
+    EXPECT_EQ(door->customPolygon.size(), 3u);
+    EXPECT_FLOAT_EQ(door->rotation, 30.0f);
+    EXPECT_FLOAT_EQ(door->glintX, 0.5f);
+    EXPECT_FLOAT_EQ(door->glintY, -0.5f);
+    EXPECT_EQ(door->listener, static_cast<Zuvo::MotionCatcherEventListener*>(scene.get()));
+
+    journal.clear();
+    door->SetRotation(0.0f);
+    door->customPolygon.clear();
+    scene->FlushQueues();
+    Draw(*scene);
+    // Scene (640, 384) is the middle of the 1024 x 768 screen.
+    scene->MouseDown(512, 384, 0, 1);
+    scene->MouseUp(512, 384, 0, 1);
+    std::erase_if(journal, [](const std::string& line) { return line.rfind("Action(", 0) != 0; });
+    EXPECT_EQ(journal, scenetest::Journal{"Action(CATCHER_door,true)"});
+    door->Disable(true);
+    scene->MouseDown(512, 384, 0, 1);
+    std::erase_if(journal, [](const std::string& line) { return line.rfind("Action(", 0) != 0; });
+    EXPECT_EQ(journal.size(), 1u) << "a switched-off catcher reports nothing";
+}
+
+// Every teleport of a description is named "CATHER_NONE" and told apart by its target; "zoom" and
+// "hidden" make it sparkle, "hidden" with a particle effect; a transit activator records the two
+// ends of its way.
+TEST_F(GameObjectFactoryTest, TeleportsAndCloseUpOpenersKeepWhereTheyLead)
+{
+    Load(R"(<CatcherTeleport id="a_street" sceneId="CH1-Street" teleportDirection="8" pos="100 200" size="50 60"
+                             isIndoorScene="" transitToSceneActivator=""/>
+            <CatcherTeleport id="a_tower" sceneId="CH1-Tower" zoom=""/>
+            <CatcherTeleport id="a_cellar" sceneId="CH1-Cellar" hidden=""/>
+            <CatcherTeleport id="a_nowhere"/>
+            <CatcherCloseUp id="a_desk" closeUpId="desk" frameType="circleBig" noframe="" pos="300 300" size="80 80"/>
+            <CatcherCloseUp id="a_shelf"/>)");
+    auto* street = Find<Zuvo::MotionCatcherTeleport>("a_street");
+    auto* tower = Find<Zuvo::MotionCatcherTeleport>("a_tower");
+    auto* cellar = Find<Zuvo::MotionCatcherTeleport>("a_cellar");
+    auto* nowhere = Find<Zuvo::MotionCatcherTeleport>("a_nowhere");
+    ASSERT_TRUE(street && tower && cellar && nowhere);
+    EXPECT_EQ(street->catcherId, "CATHER_NONE");
+    EXPECT_EQ(street->GetTargetScene(), u"CH1-Street");
+    EXPECT_EQ(street->GetCursorName(), "ANIM_CURSOR_WALK_8");
+    EXPECT_FALSE(street->sparkle);
+    EXPECT_TRUE(street->indoor);
+    EXPECT_EQ(street->transitFrom, u"Test") << "the scene being loaded";
+    EXPECT_EQ(street->transitTo, u"CH1-Street");
+    EXPECT_FLOAT_EQ(street->width, 50.0f);
+    EXPECT_EQ(street->listener, nullptr) << "a teleport acts by itself";
+
+    EXPECT_EQ(tower->GetCursorName(), "ANIM_CURSOR_ZOOM");
+    EXPECT_TRUE(tower->sparkle);
+    EXPECT_FALSE(tower->particleSparkle);
+    EXPECT_TRUE(tower->transitFrom.empty());
+    EXPECT_EQ(cellar->GetCursorName(), "ANIM_CURSOR_ZOOM");
+    EXPECT_TRUE(cellar->sparkle);
+    EXPECT_TRUE(cellar->particleSparkle);
+    EXPECT_FALSE(cellar->indoor);
+    EXPECT_EQ(nowhere->GetTargetScene(), u"UNKNOWN_SCENE_ID");
+    EXPECT_EQ(nowhere->walkDirection, 2);
+
+    auto* desk = Find<Zuvo::MotionCatcherCloseUpper>("a_desk");
+    auto* shelf = Find<Zuvo::MotionCatcherCloseUpper>("a_shelf");
+    ASSERT_TRUE(desk && shelf);
+    EXPECT_EQ(desk->closeUpId, u"desk");
+    EXPECT_EQ(desk->frameType, "circleBig");
+    EXPECT_TRUE(desk->noFrame);
+    EXPECT_EQ(desk->GetCursorName(), "ANIM_CURSOR_ZOOM");
+    EXPECT_TRUE(desk->sparkle);
+    EXPECT_FLOAT_EQ(desk->x, 300.0f);
+    EXPECT_EQ(shelf->closeUpId, u"UNKNOWN_CLOSEUP_ID");
+    EXPECT_EQ(shelf->frameType, "square");
+    EXPECT_FALSE(shelf->noFrame);
+}
+
+TEST_F(GameObjectFactoryTest, APickUpObjectIsAPictureWithItsBlending)
+{
+    Load(R"(<PickUpObj id="inv_key_o" image="IMAGE_SHEET" pos="40 50" size="60 70" layer="3" additiveMode=""
+                       rotateAngle="10"/>
+            <PickUpObj id="inv_coin_o" image="IMAGE_SHEET" forcedBlockMouse=""/>)");
+    auto* key = Find<Zuvo::PickUpObject>("inv_key_o");
+    auto* coin = Find<Zuvo::PickUpObject>("inv_coin_o");
+    ASSERT_TRUE(key && coin);
+    EXPECT_EQ(key->imageId, u"IMAGE_SHEET");
+    EXPECT_FLOAT_EQ(key->y, 50.0f);
+    EXPECT_EQ(key->layer, 3);
+    EXPECT_TRUE(key->additive);
+    EXPECT_FLOAT_EQ(key->rotation, 10.0f);
+    EXPECT_FALSE(key->hoverPriority);
+    EXPECT_TRUE(coin->hoverPriority);
+    EXPECT_TRUE(OwnBoxes().empty()) << OwnBoxes().front();
+}
+
+// A game scene whose program has its vertex-animation manager.
+class MediaFactoryTest : public GameObjectFactoryTest {
+protected:
+    Zuvo::VertexAnimationManager animations;
+};
+
+// Elements that name data the scene lacks still build their objects: each lack is reported by the
+// class that looks for it, and the scene runs and draws on.
+TEST_F(MediaFactoryTest, ElementsNamingMissingDataAreReportedAndTheSceneRunsOn)
+{
+    testsupport::LogCapture log;
+    Load(R"(<VertexAnimObj id="a_ghost_VAO" animName="ghost" playType="lastframe" pos="10 10"/>
+            <VertexAnimObjLm id="a_shade_VAO" playType="always"/>
+            <MovieObj id="a_gone_MOVIE" movieName="gone" playAlways=""/>
+            <ImageAnim id="a_gone_a" imageParamXml="gone" animation="0,1" playType="lastframe"/>
+            <Animation id="a_gone_a2" image="ANIM_GONE" playAlways=""/>
+            <Picture id="a_gone_f" image="IMAGE_GONE"/>)");
+    for (const char* id : {"a_ghost_VAO", "a_shade_VAO", "a_gone_MOVIE", "a_gone_a", "a_gone_a2", "a_gone_f"})
+        EXPECT_NE(scene->FindObject(id), nullptr) << id;
+    const std::vector<std::string> boxes = OwnBoxes();
+    const auto mentions = [&boxes](const std::string& text) {
+        return std::count_if(boxes.begin(), boxes.end(),
+                             [&text](const std::string& box) { return box.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(mentions("wrong animationName"), 2) << "the two vertex animations";
+    EXPECT_GE(mentions("GHOST"), 1);
+    EXPECT_GE(mentions("UNKNOWN_ANIM"), 1) << "a vertex animation without a name";
+    EXPECT_GE(mentions("ANIM_GONE"), 1);
+    EXPECT_EQ(mentions("IMAGE_GONE"), 1);
+    for (int i = 0; i < 20; ++i) {
+        scene->Update();
+        scene->UpdateF(1.0f);
+    }
+    Draw(*scene);
+    EXPECT_EQ(scene->FindVertexAnimObj("a_ghost_VAO")->animation, nullptr);
+    EXPECT_EQ(scene->FindImagePlayer("a_gone_a")->GetRecordCount(), 0);
+    EXPECT_EQ(OwnBoxes().size(), boxes.size()) << "running and drawing report nothing more";
+    // The movie layer reports in the log only.
+    EXPECT_NE(log.text().find("gone.ogv"), std::string::npos) << log.text();
 }
 
 } // namespace

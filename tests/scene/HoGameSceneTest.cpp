@@ -13,6 +13,7 @@
 #include "resources/ResourceManager.h"
 #include "scene/HoGameScene.h"
 #include "scene/ImageAnimationCache.h"
+#include "scene/MotionCatcherTeleport.h"
 #include "tests/scene/SceneFolderFixture.h"
 
 #include <gtest/gtest.h>
@@ -259,6 +260,35 @@ TEST_F(HoGameSceneTest, TheDefaultHintAnswerIsHandledAtTheOrigin)
     EXPECT_TRUE(fly);
     EXPECT_EQ(point[0], 0.0f);
     EXPECT_EQ(point[1], 0.0f);
+}
+
+// The back zone leads to the back scene from the bottom edge of the screen, above the scene's own
+// objects; a scene without a back scene has none, and a second call replaces the zone.
+TEST_F(HoGameSceneTest, TheBackZoneLeadsToTheBackScene)
+{
+    for (const char* none : {"", "SCENE_NONE"}) {
+        scene = std::make_unique<HoGameScene>(app.get(), none);
+        scene->CreateBackCatcher();
+        EXPECT_EQ(scene->GetBackCatcher(), nullptr) << none;
+    }
+    scene = std::make_unique<HoGameScene>(app.get(), "CH1-Street");
+    scene->CreateBackCatcher();
+    Zuvo::MotionCatcherTeleport* back = scene->GetBackCatcher();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetTargetScene(), u"CH1-Street");
+    EXPECT_EQ(back->catcherId, "CATHER_NONE");
+    EXPECT_EQ(back->GetCursorName(), "ANIM_CURSOR_BACK");
+    EXPECT_EQ(back->guiLayer, Zuvo::ZuvoScene::kHudLayer);
+    EXPECT_FLOAT_EQ(back->x, 600.0f);
+    EXPECT_FLOAT_EQ(back->y, 758.673f);
+    EXPECT_FLOAT_EQ(back->width, 470.0f);
+    EXPECT_FLOAT_EQ(back->height, 250.0f);
+    EXPECT_TRUE(back->hoverPriority);
+
+    scene->CreateBackCatcher();
+    EXPECT_TRUE(back->removed);
+    EXPECT_NE(scene->GetBackCatcher(), back);
+    scene->FlushQueues();
 }
 
 } // namespace

@@ -9,6 +9,13 @@ namespace {
 
 constexpr int kRightButton = 1;
 
+// One more under the scene key.
+void CountUnder(const std::string& key)
+{
+    const std::u16string wideKey = Zuvo::WidenString(key);
+    Zuvo::SetSceneInt(wideKey, Zuvo::GetSceneInt(wideKey, 0) + 1);
+}
+
 } // namespace
 
 void ProbeLocation::OnSceneLoaded()
@@ -17,6 +24,11 @@ void ProbeLocation::OnSceneLoaded()
     for (Zuvo::BaseGameObj* object : GetDescribedObjects())
         if (dynamic_cast<Zuvo::AnimSprite*>(object))
             object->SetMouseListener(&probe_);
+}
+
+void ProbeLocation::OnCatcherAction(const std::string& id, bool)
+{
+    CountUnder("ACTIONS_" + id);
 }
 
 Zuvo::BaseGameObj* ProbeLocation::Probe::TopmostAt(float x, float y, const Zuvo::BaseGameObj* except) const
@@ -33,8 +45,7 @@ Zuvo::BaseGameObj* ProbeLocation::Probe::TopmostAt(float x, float y, const Zuvo:
 
 void ProbeLocation::Probe::Count(const std::string& what, const Zuvo::BaseGameObj* object)
 {
-    const std::u16string key = Zuvo::WidenString(what + "_" + scene_.GetObjectId(object));
-    Zuvo::SetSceneInt(key, Zuvo::GetSceneInt(key, 0) + 1);
+    CountUnder(what + "_" + scene_.GetObjectId(object));
 }
 
 void ProbeLocation::Probe::OnMouseDown(Zuvo::BaseGameObj* object, float x, float y, int button, int clickCount)

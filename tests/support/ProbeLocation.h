@@ -5,7 +5,8 @@
 // - a left click counts the scene int "CLICKS_<id>", a right click "RIGHT_CLICKS_<id>";
 // - a double click counts "DOUBLE_CLICKS_<id>" and hides the picture;
 // - a drag carries the picture with the pointer; released over another picture it sets the scene
-//   bool "DROPPED_<id>_ON_<other id>".
+//   bool "DROPPED_<id>_ON_<other id>";
+// - an action of a click zone counts "ACTIONS_<id>".
 // Test code only: the game builds these scenes as plain locations.
 
 #include "app/SCENE_DEFAULT.h"
@@ -21,6 +22,7 @@ public:
 
     // Every picture of the description takes the probe as its mouse listener.
     void OnSceneLoaded() override;
+    void OnCatcherAction(const std::string& id, bool success) override;
 
 private:
     class Probe : public Zuvo::LeftClickListener {

@@ -1,6 +1,7 @@
 // A test scene of the scene engine, with a twin (TestWorkshop.cpp): between them they use every
 // element kind the game scenes build. Its objects are sized and spread so that a walkthrough can
-// click and drag them: the box onto the shelf, the box's shadow beside it.
+// click and drag them: the box onto the shelf, the box's shadow beside it, the bell's click zone,
+// the coin to pick up and the door that leads to the workshop.
 
 #include "tools/sampledata/SampleScene.h"
 
@@ -35,6 +36,11 @@ const SampleScene kGallery{
         {"ImageAnim", "TEST_sequence_i", 0, 0, 0, 0, 0,
          "imageParamXml=\"sample_sequence\" animation=\"IMAGE_SEQUENCE_01-IMAGE_SEQUENCE_08\" playType=\"always\" "
          "looped=\"\" fps=\"4\" layer=\"3\""},
+        {"CatcherClick", "CATCHER_bell", 470, 250, 80, 80, 0, "take=\"\" layer=\"2\""},
+        {"CatcherCloseUp", "TEST_drawer_c", 560, 420, 80, 60, 0, "closeUpId=\"drawer\" frameType=\"circleSmall\""},
+        {"CatcherTeleport", "TEST_door_t", 1180, 400, 100, 160, 0,
+         "sceneId=\"TEST-Workshop\" teleportDirection=\"6\" layer=\"2\""},
+        {"PickUpObj", "inv_TEST_coin_o", 470, 560, 70, 50, kPanelBrown, "layer=\"5\""},
     },
     {{"TT_TEST_GALLERY", "Gallery"}},
     {},

@@ -1,8 +1,8 @@
 // The second test scene of the scene engine (see TestGallery.cpp): hidden-object ids with their
 // titles, a cross-fade over the alternative sprite ids, an animation that blocks the mouse, a
 // particle effect that waits to be started, a breathing light, a turned additive picture, an image
-// sequence over the scene's image animation, a looped movie and a waving cloth of the shipped vertex
-// animations.
+// sequence over the scene's image animation, a looped movie, a waving cloth and a door light of the
+// shipped vertex animations, and the way back to the gallery.
 
 #include "tools/sampledata/SampleScene.h"
 
@@ -37,6 +37,10 @@ const SampleScene kWorkshop{
          "movieName=\"sample_loop\" playAlways=\"\" layer=\"3\""},
         {"VertexAnimObj", "TEST_cloth_v", 1130, 530, 0, 0, 0,
          "animName=\"cloth\" changeDefaultPos=\"\" playType=\"always\" layer=\"3\""},
+        {"VertexAnimObjLm", "TEST_door_v", 150, 170, 0, 0, 0,
+         "animName=\"door\" playType=\"lastframe\" changeDefaultPos=\"\" additiveMode=\"\" baseAlpha=\"200\" "
+         "flickedAlpha=\"120\" time=\"1\" tickTime=\"0.5\" layer=\"7\""},
+        {"CatcherTeleport", "TEST_back_t", 60, 300, 80, 200, 0, "sceneId=\"TEST-Gallery\" zoom=\"\" layer=\"2\""},
     },
     {{"TT_TEST_WORKSHOP", "Workshop"}, {"TEST_key_o", "Key"}, {"TEST_OBJECT_GROUP_1", "Vase"},
      {"TEST_OBJECT_GROUP_2", "Vase"}},
