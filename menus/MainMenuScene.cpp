@@ -14,6 +14,7 @@
 #include "menus/dialogs/SettingsScene.h"
 #include "menus/dialogs/UserNameDlg.h"
 #include "menus/dialogs/YesNoDlg.h"
+#include "menus/extras/CeMG.h"
 #include "menus/extras/CeMain.h"
 #include "objects/MagicParticleEffect.h"
 #include "objects/TextML.h"
@@ -144,9 +145,15 @@ MainMenuScene::MainMenuScene(TolvarenApp* app) : XmlScene(app), game_(app)
         hideObjects = true;
         app->StartFadeIn(kExtrasFadeSeconds, nullptr);
         new CeMain(this);
+        new CeMG(this, CeMain::kGui);
     }
     extra_ = new ExtraBtn(this);
     guide_ = new StrategicGuideBtn(this);
+    // Names for the walkthroughs of the screens these entries open.
+    extra_->SetId("menu_extras");
+    guide_->SetId("menu_guide");
+    credits_->SetId("menu_credits");
+    achievements_->SetId("menu_trophies");
     ShowCollectorNotices();
     SelectSaveSlot(kMainStorySlot);
     OnProfileChanged();

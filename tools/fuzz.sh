@@ -27,6 +27,7 @@ declare -A seeds=(
   [atlas]="tests/resources/data/res/atlas:*.xml tests/resources/data/manifests/errors/atlas:*.xml"
   [soundlist]="tests/fuzz/seeds/soundlist:*"
   [stringtable]="tests/fuzz/seeds/stringtable:*"
+  [guide]="tests/fuzz/seeds/guide:*"
   [font]="tests/gfx/data/fonts:*.xml"
   [ksound]="tests:*.wav tests:*.ogg"
   [kvideo]="tests:*.ogv tests/audio/data/movies:*.ogg"

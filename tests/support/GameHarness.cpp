@@ -185,10 +185,55 @@ bool GameHarness::GoToScene(const std::string& key, std::string& error)
 
 // ---- Objects and input ----
 
+// ---- Top-level screens ----
+
+Zuvo::ZuvoScene* GameHarness::CurrentScreen() const
+{
+    const auto& screens = app_->GetWidgetManager()->GetChildren();
+    for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen)
+        if (auto* scene = dynamic_cast<Zuvo::ZuvoScene*>(*screen))
+            return scene;
+    return nullptr;
+}
+
+bool GameHarness::ShowScreen(int screenMode, std::string& error)
+{
+    Zuvo::ZuvoScene* before = CurrentScreen();
+    // The harness made its player itself; the menu need not ask for one.
+    app_->noCurrentUser = false;
+    app_->screenMode = screenMode;
+    app_->fadeNextScreen = false;
+    app_->SwitchScreen(before);
+    Frame(kFrameMs);
+    Zuvo::ZuvoScene* screen = CurrentScreen();
+    if (!screen || screen == before) {
+        error = "the screen switch to mode " + std::to_string(screenMode) + " showed no new screen";
+        return false;
+    }
+    Advance(1.0);
+    return true;
+}
+
 Zuvo::BaseGameObj* GameHarness::FindObject(const std::string& id) const
 {
-    const Zuvo::HoGameScene* scene = CurrentScene();
-    return scene ? scene->FindObject(id) : nullptr;
+    Zuvo::ZuvoScene* screen = CurrentScreen();
+    if (auto* scene = dynamic_cast<Zuvo::HoGameScene*>(screen))
+        return scene->FindObject(id);
+    if (!screen)
+        return nullptr;
+    const std::u16string wide = Zuvo::WidenString(id);
+    Zuvo::BaseGameObj* found = nullptr;
+    const auto take = [&](Zuvo::BaseGameObj* object) {
+        if (object->id == wide && !object->removed && (!found || screen->IsAbove(object, found)))
+            found = object;
+    };
+    for (int gui = Zuvo::ZuvoScene::kGuiLayerCount; gui >= 1 && !found; --gui)
+        for (Zuvo::BaseGameObj* object : screen->GetGuiLayer(gui))
+            take(object);
+    if (!found)
+        for (Zuvo::BaseGameObj* object : screen->GetSceneObjects())
+            take(object);
+    return found;
 }
 
 bool GameHarness::ScreenPointOf(const Zuvo::BaseGameObj* object, int& x, int& y, std::string& error) const

@@ -20,6 +20,7 @@
 namespace Zuvo {
 class BaseGameObj;
 class HoGameScene;
+class ZuvoScene;
 } // namespace Zuvo
 
 namespace testsupport {
@@ -56,7 +57,16 @@ public:
     // The key of the current scene; empty without one.
     std::string CurrentSceneKey() const;
 
+    // ---- Top-level screens ----
+    // The application's screen switch to the mode (the main menu, the credits, the trophy room), as
+    // a menu would ask for it, then game time until the new screen has faded in.
+    bool ShowScreen(int screenMode, std::string& error);
+    // The topmost screen of the widget tree; null without one.
+    Zuvo::ZuvoScene* CurrentScreen() const;
+
     // ---- Objects and input ----
+    // In a game scene the described object of the id; on another screen (a menu) the topmost live
+    // object that carries the id.
     Zuvo::BaseGameObj* FindObject(const std::string& id) const;
     // Where the object's centre lies on the screen (game pixels); false with the error when the
     // point is off the screen.

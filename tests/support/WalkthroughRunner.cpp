@@ -2,6 +2,7 @@
 
 #include "app/ProfileVariables.h"
 #include "app/TextTools.h"
+#include "app/UserAccounts.h"
 #include "objects/BaseGameObj.h"
 #include "scene/HoGameScene.h"
 #include "tests/support/GameHarness.h"
@@ -78,6 +79,18 @@ WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& ste
     if (step.command == "go") {
         if (!harness_.GoToScene(a[0], error))
             return Failed("the scene \"" + a[0] + "\" on the screen", error);
+        return {};
+    }
+    if (step.command == "screen") {
+        if (!harness_.ShowScreen(ScreenModeOf(a[0]), error))
+            return Failed("the screen \"" + a[0] + "\"", error);
+        return {};
+    }
+    if (step.command == "set") {
+        const int slot = std::atoi(a[0].c_str());
+        const int value = std::atoi(a[2].c_str());
+        if (!Zuvo::InSaveSlot(slot, [&] { Zuvo::SetGlobalInt(Zuvo::WidenString(a[1]), value); }))
+            return Failed("save slot " + a[0] + " to take the value", "the slot could not be made current");
         return {};
     }
     if (step.command == "click" || step.command == "double-click")

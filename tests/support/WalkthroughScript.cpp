@@ -1,5 +1,7 @@
 #include "tests/support/WalkthroughScript.h"
 
+#include "app/TolvarenApp.h"
+
 #include <cstdlib>
 #include <sstream>
 
@@ -21,6 +23,8 @@ const std::vector<Shape>& Shapes()
     static const std::vector<Shape> shapes = {
         {"probe", 1, -1, {}, "probe <scene key>..."},
         {"go", 1, 1, {}, "go <scene key>"},
+        {"screen", 1, 1, {}, "screen main-menu|credits|trophies"},
+        {"set", 3, 3, {}, "set <save slot> <global key> <whole number>"},
         {"click", 1, 2, {}, "click <object id> [right]"},
         {"double-click", 1, 1, {}, "double-click <object id>"},
         {"drag", 3, 4, {}, "drag <object id> to <object id> | drag <object id> by <dx> <dy>"},
@@ -51,6 +55,10 @@ bool ArgumentsFit(const WalkthroughStep& step)
         return (a.size() == 3 && a[1] == "to") || (a.size() == 4 && a[1] == "by" && IsNumber(a[2]) && IsNumber(a[3]));
     if (step.command == "wait")
         return IsNumber(a[0]) && std::strtod(a[0].c_str(), nullptr) >= 0.0;
+    if (step.command == "screen")
+        return ScreenModeOf(a[0]) >= 0;
+    if (step.command == "set")
+        return IsNumber(a[0]) && IsNumber(a[2]);
     if (step.command == "expect") {
         const std::string& what = a[0];
         if (what == "visible" || what == "hidden" || what == "scene")
@@ -65,6 +73,17 @@ bool ArgumentsFit(const WalkthroughStep& step)
 }
 
 } // namespace
+
+int ScreenModeOf(const std::string& name)
+{
+    if (name == "main-menu")
+        return Zuvo::TolvarenApp::kModeMainMenu;
+    if (name == "credits")
+        return Zuvo::TolvarenApp::kModeCredits;
+    if (name == "trophies")
+        return Zuvo::TolvarenApp::kModeAchievements;
+    return -1;
+}
 
 bool ParseWalkthrough(const std::string& script, std::vector<WalkthroughStep>& steps, std::string& error)
 {
