@@ -7,8 +7,8 @@
 #include "app/TolvarenApp.h"
 #include "app/UserAccounts.h"
 #include "menus/LeaveScreen.h"
+#include "menus/MenuVertexAnimation.h"
 #include "objects/TextML.h"
-#include "objects/VertexAnimObj.h"
 #include "resources/Profile.h"
 #include "resources/ResourceManager.h"
 
@@ -108,10 +108,7 @@ AchievementsScene::AchievementsScene(TolvarenApp* app)
     BuildAchievementLevels(levels_);
     AddPicture(this, u"IMAGE_achieve_back_f", 30, 640, 384, 1280, 768);
     AddAnimSprite(u"ANIM_CANDLE_SMALL", 334, 408, 14, 28, 10);
-    auto* curtains = new VertexAnimObj(this);
-    curtains->SetVertexAnimatiobName(u"GuiAchCurtains");
-    curtains->AddToScene(0);
-    curtains->PlayAnimation(0.0f);
+    AddMenuVertexAnimation(this, u"GuiAchCurtains", 25, false);
     for (const Trophy& trophy : kTrophies) {
         trophies_.push_back(new AchieveObj(this, trophy.id, trophy.threshold, trophy.textKey, trophy.image, trophy.x,
                                            trophy.y, trophy.width, trophy.height));

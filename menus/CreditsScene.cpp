@@ -8,8 +8,8 @@
 #include "menus/AttachInPlace.h"
 #include "menus/CreditText.h"
 #include "menus/LeaveScreen.h"
+#include "menus/MenuVertexAnimation.h"
 #include "objects/TextML.h"
-#include "objects/VertexAnimObj.h"
 #include "resources/ResourceManager.h"
 #include "scene/SceneLightMap.h"
 
@@ -125,12 +125,7 @@ CreditsScene::CreditsScene(TolvarenApp* app) : XmlScene(app), game_(app)
     exit_->SetId("credits_exit");
     for (const Candle& candle : kCandles)
         AddAnimSprite(u"ANIM_CANDLE_SMALL", candle.x, candle.y, 12, 24, 20);
-    auto* plants = new VertexAnimObj(this);
-    plants->SetVertexAnimatiobName(u"MenuSreditsPlants");
-    plants->looped = true;
-    plants->SetLayer(20);
-    plants->AddToScene(0);
-    plants->PlayAnimation(0.0f);
+    AddMenuVertexAnimation(this, u"MenuSreditsPlants", 20, true);
     AddSprite(u"IMAGE_credits_background_f", 0, 640, 384, 1280, 768, 30);
     for (const Light& light : kLights)
         AddFlickerLightMap(this, light.image, light.x, light.y, light.size, light.size, 28);

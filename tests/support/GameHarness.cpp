@@ -13,6 +13,7 @@
 #include "platform/PathResolver.h"
 #include "render/KWindow.h"
 #include "resources/Profile.h"
+#include "resources/ResourceManager.h"
 #include "scene/HoGameScene.h"
 #include "tests/support/PrivateDisplay.h"
 
@@ -199,6 +200,14 @@ Zuvo::ZuvoScene* GameHarness::CurrentScreen() const
 bool GameHarness::ShowScreen(int screenMode, std::string& error)
 {
     Zuvo::ZuvoScene* before = CurrentScreen();
+    // What the loading screen, which the harness skips, reads before the menus come up.
+    if (!menusLoaded_) {
+        if (Zuvo::ResourceManager* resources = app_->GetResourceManager()) {
+            resources->ParseResourcesFile(u"Res/resdb/resources2.xml");
+            resources->LoadGroup(u"mainmenu");
+        }
+        menusLoaded_ = true;
+    }
     // The harness made its player itself; the menu need not ask for one.
     app_->noCurrentUser = false;
     app_->screenMode = screenMode;

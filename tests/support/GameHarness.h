@@ -112,6 +112,7 @@ private:
     std::string window_;
     int pointerX_ = -1;
     int pointerY_ = -1;
+    bool menusLoaded_ = false;
     int lastPressX_ = -1000;
     int lastPressY_ = -1000;
 };
