@@ -149,11 +149,9 @@ MainMenuScene::MainMenuScene(TolvarenApp* app) : XmlScene(app), game_(app)
     }
     extra_ = new ExtraBtn(this);
     guide_ = new StrategicGuideBtn(this);
-    // Names for the walkthroughs of the screens these entries open.
-    extra_->SetId("menu_extras");
-    guide_->SetId("menu_guide");
-    credits_->SetId("menu_credits");
-    achievements_->SetId("menu_trophies");
+    // Named as the text entries are, by their label (the guide's is a picture).
+    extra_->SetId("MAIN_MENU_EXTRA_BTN");
+    guide_->SetId("STRATEGIC_GUIDE");
     ShowCollectorNotices();
     SelectSaveSlot(kMainStorySlot);
     OnProfileChanged();

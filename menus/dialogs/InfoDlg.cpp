@@ -29,7 +29,6 @@ InfoDlg::InfoDlg(ZuvoScene* owner, int gui, int dialogId, InfoDlgListener* liste
     button_ = plainButton ? CreateDialogButton(this, buttonAt.x, buttonAt.y, u"", this, 0, gui, ButtonWithText::kStylePlain)
                           : CreateDialogButton(this, buttonAt.x, buttonAt.y, buttonKey, this, 0, gui,
                                                ButtonWithText::kStyleYes);
-    button_->SetId("dialog_ok");
     AddBody(textKey);
     if (!captionKey.empty()) {
         const FPoint captionAt = WorldToLocal(kCaptionX, kCaptionY);

@@ -16,9 +16,6 @@ struct WalkthroughStep {
     std::vector<std::string> arguments;
 };
 
-// The application's screen mode of a "screen" step's name; -1 for an unknown name.
-int ScreenModeOf(const std::string& name);
-
 // False with "line N: what is wrong" for the first unknown command or wrong arguments.
 bool ParseWalkthrough(const std::string& script, std::vector<WalkthroughStep>& steps, std::string& error);
 
