@@ -99,7 +99,7 @@ void CeMG::StartMiniGame(int index)
 // ---- MgBtn ----
 
 CeMG::MgBtn::MgBtn(CeMG* page, int index, const std::u16string& picture, float x, float y, float width, float height)
-    : AnimSprite(page->GetScene()), index_(index), page_(page)
+    : GlowTile(page->GetScene()), index_(index), page_(page)
 {
     SetImage(picture, 0);
     SetPos(x, y);
@@ -107,16 +107,6 @@ CeMG::MgBtn::MgBtn(CeMG* page, int index, const std::u16string& picture, float x
     AddToScene(page->guiLayer);
     SetMouseListener(this);
     AttachInPlace(this, page);
-}
-
-void CeMG::MgBtn::OnMouseEnter(BaseGameObj*)
-{
-    SetGlow(true);
-}
-
-void CeMG::MgBtn::OnMouseLeave(BaseGameObj*)
-{
-    SetGlow(false);
 }
 
 void CeMG::MgBtn::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)

@@ -4,6 +4,7 @@
 // The bonus chapter's tile stays locked until the bonus chapter was won (slot 1).
 
 #include "menus/extras/CeContentDlgBase.h"
+#include "menus/extras/GlowTile.h"
 
 #include <array>
 
@@ -14,12 +15,10 @@ public:
     static constexpr int kTileCount = 9;
     static constexpr int kReplaySlot = 3;
 
-    class MgBtn : public AnimSprite, public ObjMouseListener {
+    class MgBtn : public GlowTile {
     public:
         MgBtn(CeMG* page, int index, const std::u16string& picture, float x, float y, float width, float height);
 
-        void OnMouseEnter(BaseGameObj* object) override;
-        void OnMouseLeave(BaseGameObj* object) override;
         void OnMouseDown(BaseGameObj* object, float x, float y, int button, int clickCount) override;
         int GetIndex() const { return index_; }
 

@@ -100,7 +100,7 @@ CeVideo::CeVideo(ZuvoScene* owner, int gui) : CeContentDlgBase(owner, gui)
 CeVideo::JournalMovie::JournalMovie(ZuvoScene* owner, const std::vector<MonologLine>& lines, CeVideo* page, int gui,
                                     const std::u16string& preview, const std::u16string& movieFile,
                                     const std::u16string& sound, Frame movie, Frame tile)
-    : AnimSprite(owner), page_(page), sound_(sound), lines_(lines), movieCentre_{movie.x, movie.y}
+    : GlowTile(owner), page_(page), sound_(sound), lines_(lines), movieCentre_{movie.x, movie.y}
 {
     SetPos(tile.x, tile.y);
     SetSize(tile.width, tile.height);
@@ -118,16 +118,6 @@ CeVideo::JournalMovie::JournalMovie(ZuvoScene* owner, const std::vector<MonologL
     lines_.emplace_back(u" ", 100000, -1, true, -1);
     previousAmbience_ = GetCurrentAmbient();
     AttachInPlace(this, page);
-}
-
-void CeVideo::JournalMovie::OnMouseEnter(BaseGameObj*)
-{
-    SetGlow(true);
-}
-
-void CeVideo::JournalMovie::OnMouseLeave(BaseGameObj*)
-{
-    SetGlow(false);
 }
 
 void CeVideo::JournalMovie::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)

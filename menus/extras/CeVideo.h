@@ -7,6 +7,7 @@
 #include "locations/chapter1/MonologLine.h"
 #include "menus/extras/CeContentDlgBase.h"
 #include "menus/extras/CeCutSceneMonologListener.h"
+#include "menus/extras/GlowTile.h"
 #include "objects/MovieObjListener.h"
 
 #include <array>
@@ -22,10 +23,7 @@ class CeVideo : public CeContentDlgBase {
 public:
     static constexpr int kTileCount = 9;
 
-    class JournalMovie : public AnimSprite,
-                         public ObjMouseListener,
-                         public CeCutSceneMonologListener,
-                         public MovieObjListener {
+    class JournalMovie : public GlowTile, public CeCutSceneMonologListener, public MovieObjListener {
     public:
         struct Frame {
             float x, y, width, height;
@@ -35,8 +33,6 @@ public:
                      const std::u16string& preview, const std::u16string& movieFile, const std::u16string& sound,
                      Frame movie, Frame tile);
 
-        void OnMouseEnter(BaseGameObj* object) override;
-        void OnMouseLeave(BaseGameObj* object) override;
         void OnMouseDown(BaseGameObj* object, float x, float y, int button, int clickCount) override;
 
         void OnMonologBegin(int id) override;
