@@ -122,14 +122,14 @@ TEST_F(ExtrasTest, OnceTheSharedRecordHoldsTheWinEveryEntryOpens)
 TEST_F(ExtrasTest, APageExitButtonClosesThePageOnceAndGivesTheMenuBack)
 {
     OpenPage<CeMain>();
-    auto* page = OpenPage<Zuvo::CeConcept>();
+    OpenPage<Zuvo::CeConcept>();
     auto* exit = FindObject<Zuvo::CeContentDlgBase::ExitBtn>(*scene);
     ASSERT_NE(exit, nullptr);
     Click(scene, exit);
     EXPECT_FALSE(exit->IsMouseEnabled());
     EXPECT_EQ(scene->GetGuiLayerCount(), 3);
     app.steps(70);
-    EXPECT_TRUE(page->removed || FindObject<Zuvo::CeConcept>(*scene) == nullptr);
+    EXPECT_EQ(FindObject<Zuvo::CeConcept>(*scene), nullptr) << "the page is gone";
     EXPECT_EQ(scene->GetGuiLayerCount(), CeMain::kGui);
     EXPECT_NE(FindObject<CeMain>(*scene), nullptr);
 }
