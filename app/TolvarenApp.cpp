@@ -18,7 +18,7 @@
 #include "menus/AchievementsScene.h"
 #include "menus/CreditsScene.h"
 #include "menus/MainMenuScene.h"
-#include "menus/StrategyGuide.h"
+#include "menus/guide/StrategyGuide.h"
 #include "objects/MP_Device_WRAP.h"
 #include "objects/MP_Platform_ZUVO.h"
 #include "objects/ReciprocalTable.h"

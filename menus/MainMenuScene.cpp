@@ -14,6 +14,7 @@
 #include "menus/dialogs/SettingsScene.h"
 #include "menus/dialogs/UserNameDlg.h"
 #include "menus/dialogs/YesNoDlg.h"
+#include "menus/extras/CeMG.h"
 #include "menus/extras/CeMain.h"
 #include "objects/MagicParticleEffect.h"
 #include "objects/TextML.h"
@@ -144,9 +145,13 @@ MainMenuScene::MainMenuScene(TolvarenApp* app) : XmlScene(app), game_(app)
         hideObjects = true;
         app->StartFadeIn(kExtrasFadeSeconds, nullptr);
         new CeMain(this);
+        new CeMG(this, CeMain::kGui);
     }
     extra_ = new ExtraBtn(this);
     guide_ = new StrategicGuideBtn(this);
+    // Named as the text entries are, by their label (the guide's is a picture).
+    extra_->SetId("MAIN_MENU_EXTRA_BTN");
+    guide_->SetId("STRATEGIC_GUIDE");
     ShowCollectorNotices();
     SelectSaveSlot(kMainStorySlot);
     OnProfileChanged();

@@ -632,6 +632,10 @@ float BaseGameObj::MoveWithSpeed(float speed, bool clearPath, float targetX, flo
 
 void BaseGameObj::StepPath(float frame)
 {
+    // A frame without time (drawn while the game stands still) moves nothing; its step has no
+    // direction, which would otherwise count as the target reached and jump there.
+    if (frame <= 0.0f)
+        return;
     pathDriven = true;
     const FPoint step{velocity.x * frame, velocity.y * frame};
     const bool still = std::fabs(velocity.x) < kTinyAngle && std::fabs(velocity.y) < kTinyAngle;

@@ -81,6 +81,8 @@ std::string userDirValue(std::string_view line, std::string_view key, const std:
     return {};
 }
 
+// The folder the user-dirs file names for the key; the fallback name below home when it names none,
+// or home itself when the fallback name is empty.
 std::string userDir(std::string_view key, const char* fallbackName)
 {
     std::string home = homeFolder();
@@ -99,7 +101,9 @@ std::string userDir(std::string_view key, const char* fallbackName)
         }
         std::fclose(file);
     }
-    return found.empty() ? home + "/" + fallbackName : found;
+    if (!found.empty())
+        return found;
+    return *fallbackName ? home + "/" + fallbackName : home;
 }
 
 } // namespace
@@ -121,6 +125,16 @@ std::string DocumentsFolder()
 std::string DesktopFolder()
 {
     return userDir("XDG_DESKTOP_DIR", "Desktop");
+}
+
+std::string PicturesFolder()
+{
+    return userDir("XDG_PICTURES_DIR", "");
+}
+
+std::string MusicFolder()
+{
+    return userDir("XDG_MUSIC_DIR", "");
 }
 
 std::string FontsFolder()

@@ -13,6 +13,10 @@ std::string DataHomeFolder();
 std::string DocumentsFolder();
 // XDG_DESKTOP_DIR of the user-dirs file, else ~/Desktop.
 std::string DesktopFolder();
+// XDG_PICTURES_DIR and XDG_MUSIC_DIR of the user-dirs file, else the home folder itself (as the
+// desktop's own look-up does for a folder the file does not name).
+std::string PicturesFolder();
+std::string MusicFolder();
 // Where the system keeps its fonts.
 std::string FontsFolder();
 

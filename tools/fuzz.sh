@@ -28,6 +28,7 @@ declare -A seeds=(
   [soundlist]="tests/fuzz/seeds/soundlist:*"
   [splashlist]="tests/fuzz/seeds/splashlist:*"
   [stringtable]="tests/fuzz/seeds/stringtable:*"
+  [guide]="tests/fuzz/seeds/guide:*"
   [font]="tests/gfx/data/fonts:*.xml"
   [ksound]="tests:*.wav tests:*.ogg"
   [kvideo]="tests:*.ogv tests/audio/data/movies:*.ogg"

@@ -77,8 +77,8 @@ TEST(SampleDataTest, ManifestsNameDecodablePicturesInTheirGroups)
     const Manifest manifests[] = {
         {"res/resdb/resources.xml",
          {"cursors", "fonts", "loading", "movie", "map", "gamescene", "media", "achievements", "dialogs", "guide",
-          "particles"}},
-        {"Res/resdb/resources2.xml", {"mainmenu", "ce-main"}},
+          "menus-common", "achieve", "particles"}},
+        {"Res/resdb/resources2.xml", {"mainmenu", "ce-main", "credits"}},
     };
     std::map<std::u16string, std::u16string> images;
     std::vector<std::u16string> animationImages;
@@ -287,8 +287,8 @@ TEST(SampleDataTest, VertexAnimationsRegisterAndLoadWithTheirTextures)
     Zuvo::VertexAnimationManager manager;
     manager.LoadAllGroups();
     ASSERT_EQ(manager.GetGroups().count(u"COMMON"), 1u);
-    EXPECT_EQ(manager.GetGroups().at(u"COMMON").animationCount, 2);
-    for (const char16_t* name : {u"cloth", u"door"}) {
+    EXPECT_EQ(manager.GetGroups().at(u"COMMON").animationCount, 4);
+    for (const char16_t* name : {u"cloth", u"door", u"MenuSreditsPlants", u"GuiAchCurtains"}) {
         const Zuvo::VertexAnimationEntry* entry = manager.GetAnimation(name);
         ASSERT_NE(entry, nullptr);
         ASSERT_NE(entry->model, nullptr);
@@ -314,6 +314,10 @@ TEST(SampleDataTest, SampleScenesShowOnlyWhatTheirGroupsDefine)
     for (const auto& folder : std::filesystem::directory_iterator(scenes)) {
         const std::string key = folder.path().filename().string();
         const std::string base = "Res/Scenes/" + key + "/";
+        // A folder may hold only a scene's video (the extras' gallery plays one) before the scene
+        // itself is in the sample data.
+        if (!std::filesystem::exists(folder.path() / "scene_base.xml"))
+            continue;
         std::map<std::u16string, std::u16string> defined;
         for (const XMLElement& tag : StartTags(base + "resources.xml"))
             if (tag.value == u"Image" || tag.value == u"Animation")

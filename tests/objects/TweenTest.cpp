@@ -211,6 +211,18 @@ TEST_F(TweenTest, APathOfThreePointsEndsExactlyOnTheLast)
     EXPECT_EQ(o->moveDirection, 4);
 }
 
+TEST_F(TweenTest, AFrameWithoutTimeLeavesAPathWhereItIs)
+{
+    o->MoveWithSpeed(10, true, 100, -10000);
+    o->UpdateEffects(1);
+    EXPECT_EQ(o->y, 90.0f);
+    o->UpdateEffects(0);
+    EXPECT_EQ(o->y, 90.0f);
+    EXPECT_TRUE(o->pathMoving);
+    o->UpdateEffects(1);
+    EXPECT_EQ(o->y, 80.0f);
+}
+
 TEST_F(TweenTest, LegsTooShortToTakeAFrameTakeNoTime)
 {
     EXPECT_EQ(o->MoveWithSpeed(10, true, 100.00005f, 100), 0.0f);

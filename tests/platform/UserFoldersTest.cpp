@@ -58,6 +58,19 @@ TEST(UserFolders, DocumentsAndDesktopFromTheUserDirsFile)
     }
 }
 
+TEST(UserFolders, PicturesAndMusicFromTheUserDirsFileElseTheHomeFolder)
+{
+    TempDir home;
+    ScopedEnv homeVariable("HOME", home.str());
+    ScopedEnv config("XDG_CONFIG_HOME", "");
+    home.write(".config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+    EXPECT_EQ(platform::PicturesFolder(), home.str());
+    EXPECT_EQ(platform::MusicFolder(), home.str());
+    home.write(".config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\nXDG_MUSIC_DIR=\"/srv/music\"\n");
+    EXPECT_EQ(platform::PicturesFolder(), home.str() + "/Bilder");
+    EXPECT_EQ(platform::MusicFolder(), "/srv/music");
+}
+
 TEST(UserFolders, UserDirsFileIsReadFromXdgConfigHome)
 {
     TempDir home;

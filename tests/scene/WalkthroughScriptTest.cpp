@@ -37,11 +37,12 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
                                "pause\n"
                                "expect screen main-menu\n"
                                "expect end\n"
-                               "expect user-file users/User_0.xml a name\n";
+                               "expect user-file users/User_0.xml a name\n"
+                               "set 2 IS_GAME_WIN_113 1\n";
     std::vector<WalkthroughStep> steps;
     std::string error;
     ASSERT_TRUE(ParseWalkthrough(script, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 24u);
+    ASSERT_EQ(steps.size(), 25u);
     EXPECT_EQ(steps[0].command, "start");
     EXPECT_EQ(steps[1].command, "probe");
     EXPECT_EQ(steps[1].arguments, (std::vector<std::string>{"TEST-A", "TEST-B"}));
@@ -50,6 +51,7 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
     EXPECT_EQ(steps[14].arguments, (std::vector<std::string>{"global-value", "NAME", "two", "words"}));
     EXPECT_EQ(steps[17].line, 20);
     EXPECT_EQ(steps[23].arguments, (std::vector<std::string>{"user-file", "users/User_0.xml", "a", "name"}));
+    EXPECT_EQ(steps[24].arguments, (std::vector<std::string>{"2", "IS_GAME_WIN_113", "1"}));
 }
 
 TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
@@ -71,6 +73,8 @@ TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
         {"start scenes\n", "line 1: \"start scenes\" does not read as start main-menu (the first step only)"},
         {"type it's\n", "line 1: \"type it's\" does not read as type <text without blanks or quotes>"},
         {"pause now\n", "line 1: \"pause now\" does not read as pause"},
+        {"set two KEY 1\n", "line 1: \"set two KEY 1\" does not read as set <save slot> <global key> <whole number>"},
+        {"set 2 KEY\n", "line 1: \"set 2 KEY\" does not read as set <save slot> <global key> <whole number>"},
         {"expect end now\n", "line 1: \"expect end now\" does not read as " + expectUsage},
         {"expect user-file settings.xml\n", "line 1: \"expect user-file settings.xml\" does not read as " + expectUsage},
         {"expect scene-value key\n", "line 1: \"expect scene-value key\" does not read as " + expectUsage},

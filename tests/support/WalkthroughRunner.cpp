@@ -2,6 +2,7 @@
 
 #include "app/ProfileVariables.h"
 #include "app/TextTools.h"
+#include "app/UserAccounts.h"
 #include "menus/dialogs/GamePauseMenu.h"
 #include "objects/BaseGameObj.h"
 #include "scene/HoGameScene.h"
@@ -112,6 +113,13 @@ WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& ste
         return OpenPauseMenu();
     if (step.command == "wait") {
         harness_.Advance(std::strtod(a[0].c_str(), nullptr));
+        return {};
+    }
+    if (step.command == "set") {
+        const int slot = std::atoi(a[0].c_str());
+        const int value = std::atoi(a[2].c_str());
+        if (!Zuvo::InSaveSlot(slot, [&] { Zuvo::SetGlobalInt(Zuvo::WidenString(a[1]), value); }))
+            return Failed("save slot " + a[0] + " to take the value", "the slot could not be made current");
         return {};
     }
     if (step.command == "screenshot") {

@@ -90,9 +90,14 @@ void paintMovieFrame(const KImage& image, oggwriter::Picture& frame)
 
 void writePng(const KImage& image, const std::filesystem::path& path)
 {
+    writeImage(image, path, K_IMAGE_PNG);
+}
+
+void writeImage(const KImage& image, const std::filesystem::path& path, int type)
+{
     unsigned char* data = nullptr;
     size_t size = 0;
-    if (!KImage::encode(K_IMAGE_PNG, &data, &size, image))
+    if (!KImage::encode(type, &data, &size, image))
         fail("cannot encode " + path.string());
     std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary);

@@ -29,5 +29,7 @@ void paintMovieFrame(const KImage& image, oggwriter::Picture& frame);
 
 // Ends the program when the picture cannot be encoded or written.
 void writePng(const KImage& image, const std::filesystem::path& path);
+// In the codec of the type (K_IMAGE_PNG, K_IMAGE_JPG...).
+void writeImage(const KImage& image, const std::filesystem::path& path, int type);
 
 } // namespace sampledata

@@ -84,14 +84,15 @@ void addGrid(std::vector<Corner>& corners, int columns, int rows, const std::fun
             }
 }
 
-// A cloth 192 x 144 hanging from its left edge, a wave running along it once a loop.
-Source wavingCloth()
+// A cloth 192 x 144 hanging from its left edge, a wave running along it once a loop, centred at
+// (x, y) with the texture.
+Source wavingCloth(const char* name, float x, float y, const char* texture)
 {
     constexpr int kColumns = 8;
     constexpr int kRows = 6;
     constexpr int kFrames = 24;
     constexpr float kCell = 24.0f;
-    Source cloth{"cloth", kFrames, 20, 512, 300, 192, 156, "cloth.png", {}, [](int) { return 1.0f; }};
+    Source cloth{name, kFrames, 20, x, y, 192, 156, texture, {}, [](int) { return 1.0f; }};
     addGrid(cloth.corners, kColumns, kRows, [](int column, int row, int frame) {
         const float phase = 2.0f * std::numbers::pi_v<float> * static_cast<float>(frame) / kFrames;
         const float reach = static_cast<float>(column) / kColumns;
@@ -134,13 +135,20 @@ Source openingDoor()
 
 void writeVertexAnimations(SampleTree& tree)
 {
-    const Source sources[] = {wavingCloth(), openingDoor()};
+    // The credits' plants and the trophy room's curtains wave like the cloth.
+    const Source sources[] = {wavingCloth("cloth", 512, 300, "cloth.png"), openingDoor(),
+                              wavingCloth("MenuSreditsPlants", 160, 660, "plants.png"),
+                              wavingCloth("GuiAchCurtains", 1160, 110, "curtains.png")};
     for (const Source& source : sources)
         tree.writeText(std::string(kGroupFolder) + source.name + ".xml", sourceText(source));
     writePng(labelledPanel(tree.labels(), 128, 128, kPanelBlue, "Cloth"),
              tree.at(std::string(kGroupFolder) + "textures/cloth.png"));
     writePng(labelledPanel(tree.labels(), 128, 256, kPanelBrown, "Door"),
              tree.at(std::string(kGroupFolder) + "textures/door.png"));
+    writePng(labelledPanel(tree.labels(), 128, 128, kPanelGreen, "Plants"),
+             tree.at(std::string(kGroupFolder) + "textures/plants.png"));
+    writePng(labelledPanel(tree.labels(), 128, 128, kPanelPlum, "Curtains"),
+             tree.at(std::string(kGroupFolder) + "textures/curtains.png"));
     std::string problems;
     if (!vaocompile::CompileFolder(tree.at(kGroupFolder), problems))
         fail("vertex animations: " + problems);

@@ -1,0 +1,97 @@
+#include "menus/extras/CeContentDlgBase.h"
+
+#include "app/Ease.h"
+#include "audio/SoundEffectList.h"
+#include "menus/AttachInPlace.h"
+#include "objects/EmptyMouseListener.h"
+#include "scene/ZuvoScene.h"
+
+namespace Zuvo {
+namespace {
+
+constexpr int kClosingGuiCount = 3;
+constexpr float kGiveBackExtra = 0.1f;
+constexpr float kPressSeconds = 0.2f;
+constexpr int kPressTimer = 0;
+constexpr int kLeftButton = 0;
+
+} // namespace
+
+CeContentDlgBase::CeContentDlgBase(ZuvoScene* owner, int gui) : BaseGameObj(owner)
+{
+    AddToScene(gui);
+    SetHoverPriority(true);
+    if (!mouseListener)
+        SetMouseListener(EmptyMouseListener::Instance());
+    SetPos(640, 384);
+    SetSize(1280, 768);
+    SetAlpha(0);
+    FadeTo(255, kFadeSeconds, EaseLinear);
+}
+
+AnimSprite* CeContentDlgBase::AddPicture(const std::u16string& picture, float x, float y, float width, float height)
+{
+    auto* sprite = new AnimSprite(scene);
+    sprite->SetImage(picture, 0);
+    sprite->SetPos(x, y);
+    sprite->SetSize(width, height);
+    sprite->AddToScene(guiLayer);
+    AttachInPlace(sprite, this);
+    return sprite;
+}
+
+void CeContentDlgBase::Close()
+{
+    OnClose();
+    scene->SetGuiLayerCount(kClosingGuiCount);
+    scene->SetGuiLayerCountLater(guiLayer, kFadeSeconds + kGiveBackExtra);
+    FadeTo(0, kFadeSeconds, EaseLinear);
+    RemoveAfter(kFadeSeconds);
+}
+
+// ---- ExitBtn ----
+
+CeContentDlgBase::ExitBtn::ExitBtn(CeContentDlgBase* page, const std::u16string& normal, const std::u16string& hover,
+                                   const std::u16string& pressed)
+    : AnimSprite(page->GetScene()), page_(page), normal_(normal), hover_(hover), pressed_(pressed)
+{
+    SetId("page_exit");
+    SetImage(normal_, 0);
+    Place(0, 640, 704, 186, 76);
+    AddToScene(page->guiLayer);
+    SetMouseListener(this);
+    AttachInPlace(this, page);
+}
+
+void CeContentDlgBase::ExitBtn::OnMouseEnter(BaseGameObj*)
+{
+    PlaySfx("misc/cursor");
+    SetImage(hover_, 0);
+}
+
+void CeContentDlgBase::ExitBtn::OnMouseLeave(BaseGameObj*)
+{
+    SetImage(normal_, 0);
+}
+
+void CeContentDlgBase::ExitBtn::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
+{
+    if (button != kLeftButton || clickCount != 1)
+        return;
+    scene->SetGuiLayerCount(kClosingGuiCount);
+    SetTimer(kPressSeconds, kPressTimer);
+    SetImage(pressed_, 0);
+    EnableMouse(false);
+    PlaySfx("misc/click");
+}
+
+void CeContentDlgBase::ExitBtn::OnTimer(int timerId)
+{
+    if (timerId != kPressTimer)
+        return;
+    scene->SetGuiLayerCount(guiLayer);
+    SetImage(normal_, 0);
+    page_->Close();
+}
+
+} // namespace Zuvo
