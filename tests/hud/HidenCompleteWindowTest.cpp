@@ -105,7 +105,10 @@ TEST_F(HidenCompleteWindowTest, TheNextLocationAfterARestartDeliversTheItemIntoI
     step(0.1f);
     EXPECT_EQ(Zuvo::GetGlobalInt(u"HIDEN_COMPLETE_WINDOW", 1), 0);
     step(0.3f);
-    EXPECT_TRUE(window->removed) << "gone half a second after it was built";
+    bool windowLeft = true;
+    for (Zuvo::BaseGameObj* object : location->GetGuiLayer(Zuvo::ZuvoScene::kHudLayer))
+        windowLeft = windowLeft && object != window;
+    EXPECT_TRUE(windowLeft) << "gone half a second after it was built";
     step(0.3f);
     EXPECT_TRUE(strip->HasItem(u"CH1-GLASSES"));
     EXPECT_EQ(arrivals.added, std::vector<std::u16string>{u"CH1-GLASSES"});
