@@ -9,6 +9,7 @@
 #include "resources/ResourceManager.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Zuvo {
 namespace {
@@ -53,11 +54,17 @@ std::u16string SizeDigits(const std::u16string& base)
     return collected;
 }
 
+// A name of many digits reads as the largest number rather than overflowing.
 int ParseSize(const std::u16string& digits)
 {
+    constexpr int kLargest = std::numeric_limits<int>::max();
     int size = 0;
-    for (char16_t digit : digits)
-        size = size * 10 + (digit - u'0');
+    for (char16_t digit : digits) {
+        const int value = digit - u'0';
+        if (size > (kLargest - value) / 10)
+            return kLargest;
+        size = size * 10 + value;
+    }
     return size;
 }
 

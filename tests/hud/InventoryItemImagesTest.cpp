@@ -59,6 +59,11 @@ const FolderCase kFolderCases[] = {
      {{u"IMAGE_CE-MERMAID48", u"Inv/CE-MERMAID48.png"}, {u"IMAGE_CE-MERMAID96", u"Inv/CE-MERMAID96.png"}},
      u"48", u"96", 96.0f},
     {"an empty folder keeps the shipped suffixes", {}, {}, {}, u"64", u"128", 0.0f},
+    {"a size beyond any number is read as the largest",
+     {"KEY99999999999999.png"},
+     {u"KEY"},
+     {{u"IMAGE_KEY99999999999999", u"Inv/KEY99999999999999.png"}},
+     u"2147483647", u"2147483647", 2147483647.0f},
 };
 
 class InventoryFolderScan : public hudtest::HudFixture, public ::testing::WithParamInterface<FolderCase> {};
