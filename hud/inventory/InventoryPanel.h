@@ -128,9 +128,6 @@ public:
     const std::set<InventoryPanelListener*>& GetListeners() const { return listeners_; }
 
 private:
-    friend class ItemInInventory;
-    friend class CongratulationWindow;
-
     enum ActionKind { Remove = 0, Arrive = 1, Return = 2, Scroll = 3 };
     struct Action {
         int kind = Remove;

@@ -11,10 +11,8 @@ namespace {
 // Image parts show the image's frame (or the animation's first); gaps are empty width.
 BaseGameObj* CreatePart(const MountPart& part, ZuvoScene* scene, CreateObjectToVectorCallBack& factory)
 {
-    if (part.kind == MountPart::kText) {
-        Text* text = factory.CreateText(scene, part.name);
-        return text;
-    }
+    if (part.kind == MountPart::kText)
+        return factory.CreateText(scene, part.name);
     if (part.kind == MountPart::kImage) {
         AnimSprite* sprite = factory.CreateSprite(scene, part.name);
         if (part.isAnimation)
@@ -29,9 +27,8 @@ BaseGameObj* CreatePart(const MountPart& part, ZuvoScene* scene, CreateObjectToV
     return gap;
 }
 
-void SetUpText(Text* text, const MountPart& part, const BaseGameObj& window)
+void SetUpText(Text* text, const MountPart& part)
 {
-    text->SetLayer(window.layer);
     text->SetFont(part.font, part.fontSize);
     text->SetKerning(part.kerning);
     text->alignment = Text::kAlignLeft;
@@ -75,7 +72,7 @@ float MountRow(const std::vector<MountPart>& parts, AnimSpriteExt_mount* window,
         object->SetLayer(window->layer);
         scene->AddToRender(object, window->guiLayer);
         if (auto* text = dynamic_cast<Text*>(object); text && part.kind == MountPart::kText)
-            SetUpText(text, part, *window);
+            SetUpText(text, part);
         total += object->width;
         objects.push_back(object);
     }
