@@ -1,7 +1,8 @@
 #pragma once
 // The game mode of the current save slot (casual, advanced, hardcore) with the interactive switch,
 // and the dialog in which the player chooses them: the modes act as radio buttons, the interactive
-// box as a toggle, each press stored at once; the close button tells the opener.
+// box as a toggle, each press stored at once; the close button tells the opener. The boxes are named
+// by their captions' keys, the close button "HARD_MODE_CLOSE".
 
 #include "objects/AnimSprite.h"
 #include "objects/ObjMouseListener.h"
