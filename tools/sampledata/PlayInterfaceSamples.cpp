@@ -41,7 +41,6 @@ const std::pair<const char*, const char*> kStrings[] = {
     {"GAME_MODE_CASUAL_TEXT", "Hints recharge quickly; items are refused with a word about them."},
     {"GAME_MODE_ADVANCED_TEXT", "Hints recharge slowly; no sparkles show where to look."},
     {"GAME_MODE_HARDCORE_TEXT", "Hints do not recharge at all."},
-    {"GAME_MODE_INTERACTIVE_CAPTION", "Interactive map"},
     {"GAME_MODE_INTERACTIVE_TEXT", "The map shows where something can be done."},
     {"NO_CASUAL_WRONG_ITEM1", "That does not fit here."},
     {"NO_CASUAL_WRONG_ITEM2", "I cannot use that here."},
