@@ -13,7 +13,7 @@
 #include "app/WidgetManager.h"
 #include "gfx/ZuvoImage.h"
 #include "gfx/text/MultilineLayout.h"
-#include "hud/InventoryItemImages.h"
+#include "hud/inventory/InventoryItemImages.h"
 #include "audio/MusicManager.h"
 #include "menus/AchievementsScene.h"
 #include "menus/CreditsScene.h"

@@ -8,7 +8,7 @@
 #include "menus/dialogs/ButtonWithText.h"
 #include "menus/dialogs/DialogKit.h"
 #include "objects/EmptyMouseListener.h"
-#include "objects/Text.h"
+#include "objects/TextML.h"
 #include "scene/ZuvoScene.h"
 
 namespace Zuvo {
@@ -33,15 +33,26 @@ struct Box {
     float x, y, width, height;
     const char16_t* caption;
     float captionX, captionY, captionSize;
+    const char16_t* description;
+    float descriptionSize;
 };
 constexpr Box kModeBoxes[] = {
-    {829.0f, 253.0f, 56.0f, 60.0f, u"GAME_MODE_CASUAL_CAPTION", 560.281f, 211.245f, 30.0f},
-    {829.0f, 364.0f, 56.0f, 60.0f, u"GAME_MODE_ADVANCED_CAPTION", 560.281f, 318.245f, 30.0f},
-    {830.0f, 469.0f, 56.0f, 60.0f, u"GAME_MODE_HARDCORE_CAPTION", 560.281f, 422.245f, 30.0f},
+    {829.0f, 253.0f, 56.0f, 60.0f, u"GAME_MODE_CASUAL_CAPTION", 560.281f, 211.245f, 30.0f, u"GAME_MODE_CASUAL_TEXT",
+     20.0f},
+    {829.0f, 364.0f, 56.0f, 60.0f, u"GAME_MODE_ADVANCED_CAPTION", 560.281f, 318.245f, 30.0f,
+     u"GAME_MODE_ADVANCED_TEXT", 20.0f},
+    {830.0f, 469.0f, 56.0f, 60.0f, u"GAME_MODE_HARDCORE_CAPTION", 560.281f, 422.245f, 30.0f,
+     u"GAME_MODE_HARDCORE_TEXT", 22.0f},
 };
-constexpr Box kInteractiveBox = {829.0f, 572.0f, 47.6f, 51.0f, u"GAME_MODE_INTERACTIVE_CAPTION",
-                                 565.281f, 520.245f, 20.0f};
+constexpr Box kInteractiveBox = {829.0f, 572.0f, 47.6f, 51.0f, u"GAME_MODE_INTERACTIVE_CAPTION", 565.281f, 520.245f,
+                                 20.0f, u"GAME_MODE_INTERACTIVE_TEXT", 17.0f};
 constexpr Color kCaptionColour{125, 19, 6, 255};
+constexpr Color kDescriptionColour{62, 42, 15, 255};
+constexpr float kDescriptionX = 570.281f;
+constexpr float kDescriptionBelowCaption = 20.0f;
+constexpr float kDescriptionWidth = 444.167f;
+constexpr float kDescriptionHeight = 5.0f;
+constexpr float kDescriptionLineSpacing = 0.8f;
 
 constexpr int kLeftButton = 0;
 constexpr char kCloseButtonId[] = "HARD_MODE_CLOSE";
@@ -66,6 +77,21 @@ void MakeCaption(HardMode* dialog, const Box& box)
     Text* caption = CreateDialogText(dialog->GetScene(), HardMode::kGui, dialog, at.x, at.y, box.caption);
     caption->SetColor(kCaptionColour.red, kCaptionColour.green, kCaptionColour.blue, caption->color.alpha);
     caption->SetFont(GetDialogFontName(), box.captionSize);
+}
+
+void MakeDescription(HardMode* dialog, const Box& box)
+{
+    auto* text = new TextML(dialog->GetScene());
+    text->AddToScene(HardMode::kGui);
+    text->SetSize(kDescriptionWidth, kDescriptionHeight);
+    text->SetColor(kDescriptionColour);
+    text->SetFont(GetDialogFontName(), box.descriptionSize);
+    text->alignment = Text::kAlignLeft;
+    text->lineSpacing = kDescriptionLineSpacing;
+    text->inheritAlphaOnly = true;
+    const FPoint at = dialog->WorldToLocal(kDescriptionX, box.captionY + kDescriptionBelowCaption);
+    text->AttachToSnapped(dialog, at.x, at.y, false, false, true);
+    text->SetTextByKey(box.description);
 }
 
 } // namespace
@@ -103,6 +129,7 @@ HardMode::HardMode(ZuvoScene* owner, HardModeListener* listener) : AnimSprite(ow
     blocker->SetSize(kBlockerWidth, kBlockerHeight);
     blocker->AddToScene(kGui);
     blocker->SetHoverPriority(true);
+    blocker->SetMouseListener(EmptyMouseListener::Instance());
     const FPoint blockerAt = WorldToLocal(kBlockerX, kBlockerY);
     blocker->AttachTo(this, false, false, false, true, blockerAt.x, blockerAt.y);
 
@@ -117,6 +144,9 @@ HardMode::HardMode(ZuvoScene* owner, HardModeListener* listener) : AnimSprite(ow
     for (const Box& box : kModeBoxes)
         MakeCaption(this, box);
     MakeCaption(this, kInteractiveBox);
+    for (const Box& box : kModeBoxes)
+        MakeDescription(this, box);
+    MakeDescription(this, kInteractiveBox);
 
     SetAlpha(0);
     FadeTo(255, kFadeSeconds, EaseLinear);

@@ -1,11 +1,8 @@
 #pragma once
 // The game mode of the current save slot (casual, advanced, hardcore) with the interactive switch,
-// and the dialog in which the player chooses them.
-//
-// Stand-in until the play interface's game modes are built: the accessors, and the dialog with its
-// picture, click blocker, close button and the four boxes with their captions (the describing texts
-// are left out). The interface is the dialog's own. The boxes are named by their captions' keys, the
-// close button "HARD_MODE_CLOSE".
+// and the dialog in which the player chooses them: the modes act as radio buttons, the interactive
+// box as a toggle, each press stored at once; the close button tells the opener. The boxes are named
+// by their captions' keys, the close button "HARD_MODE_CLOSE".
 
 #include "objects/AnimSprite.h"
 #include "objects/ObjMouseListener.h"

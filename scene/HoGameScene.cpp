@@ -141,10 +141,9 @@ HoGameScene::HoGameScene(ZuvoAppBase* app, std::string backScene)
     smellCatcher_ = new SmellCatcher(this);
     HangOn(smellCatcher_, journalButton_);
 
-    if (Profile::GetInstance()->GetCurrentSlot() == kReplaySlot) {
+    // The game menu button parks itself in the replay slot.
+    if (Profile::GetInstance()->GetCurrentSlot() == kReplaySlot)
         journalButton_->SetPos(kOutOfSightX, 0.0f);
-        gameMenuButton_->SetPos(kOutOfSightX, 0.0f);
-    }
 }
 
 HoGameScene::~HoGameScene() = default;

@@ -36,6 +36,7 @@ declare -A seeds=(
   [vao]="tests/objects/data:*.vao"
   [scene_description]="tests/fuzz/scene_description:*"
   [image_sequence]="tests/objects/data/sequences:*"
+  [inventory_images]="tests/fuzz/seeds/inventory_images:*"
 )
 targets=("${!seeds[@]}")
 

@@ -34,6 +34,8 @@ protected:
                                       "  <SetDefaults path=\"res\" idprefix=\"IMAGE_\"/>\n"
                                       "  <Image id=\"FG_BLACK\" path=\"sheet.png\"/>\n"
                                       "  <Image id=\"HINT_SKULL_BACK2\" path=\"sheet.png\"/>\n"
+
+
                                       "</Resources></ResourceManifest>\n");
         EXPECT_TRUE(resources().ParseResourcesFile(u"res/game.xml"));
         ImageAnimationCache::Instance().Clear();
@@ -165,7 +167,8 @@ TEST_F(HoGameSceneTest, HeadsUpLayoutBySaveSlot)
         const float journalX = replay ? -5000.0f : 225.0f;
         EXPECT_FLOAT_EQ(scene->GetJournalButton()->x, journalX);
         EXPECT_FLOAT_EQ(scene->GetJournalButton()->y, replay ? 0.0f : 639.0f);
-        EXPECT_FLOAT_EQ(scene->GetGameMenuButton()->x, replay ? -5000.0f : 243.0f);
+        EXPECT_FLOAT_EQ(scene->GetGameMenuButton()->GetPlate()->x, replay ? -5000.0f : 252.0f);
+        EXPECT_FLOAT_EQ(scene->GetGameMenuButton()->x, replay ? -5009.0f : 243.0f);
         EXPECT_FLOAT_EQ(scene->GetSmellCatcher()->x, journalX + 983.0f - 225.0f);
         EXPECT_FLOAT_EQ(scene->GetHintBackdrop()->x, 1045.0f);
         for (Zuvo::BaseGameObj* hud : {static_cast<Zuvo::BaseGameObj*>(scene->GetJournalButton()),

@@ -1,0 +1,96 @@
+// The play interface's heads-up parts: the inventory strip with its frame, arrows and pin, the item
+// pictures of "Res/images/InvItems/" (each labelled with its key), the window that presents an item,
+// the game menu button, the fonts they write in and their texts.
+
+#include "tools/sampledata/SampleImages.h"
+#include "tools/sampledata/SampleTree.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sampledata {
+namespace {
+
+constexpr uint32_t kStripColour = KImage::pixel(70, 50, 35, 255);
+constexpr uint32_t kItemColour = KImage::pixel(60, 90, 120, 255);
+constexpr uint32_t kEmptyItemColour = KImage::pixel(90, 90, 90, 255);
+constexpr uint32_t kFrameColour = KImage::pixel(180, 150, 90, 255);
+constexpr uint32_t kNormal = KImage::pixel(110, 80, 50, 255);
+constexpr uint32_t kHover = KImage::pixel(150, 110, 70, 255);
+constexpr uint32_t kPressed = KImage::pixel(80, 55, 35, 255);
+
+// The items the sample scenes and the tests hand out; "EMPTY" stands for any key without a picture.
+const std::pair<const char*, const char*> kItems[] = {
+    {"CH1-GLASSES", "Glasses"}, {"CH2-COINS", "Old coins"}, {"CH1-KNIFE", "A knife"},
+    {"CH1-KEY", "A small key"}, {"EMPTY", nullptr},
+};
+constexpr int kItemSizes[] = {64, 128};
+
+const std::vector<Picture> kPictures = {
+    {"IMAGE_GAME_SCENE_INVENTARY", "Res/images/Interface/inventory.png", 664, 142, kStripColour, ""},
+    {"IMAGE_HIDEN_WINDOW_COMPLETE", "Res/images/Interface/item_window.png", 362, 448, kPanelBrown, ""},
+    {"IMAGE_MENU_BTN", "Res/images/Interface/menu_plate.png", 200, 94, kPanelPlum, ""},
+    {"IMAGE_MenuBtnNormal", "Res/images/Interface/menu_button.png", 96, 66, kNormal, "Menu"},
+    {"IMAGE_MenuBtnOn", "Res/images/Interface/menu_button_on.png", 96, 66, kHover, "Menu"},
+};
+
+const std::pair<const char*, const char*> kStrings[] = {
+    {"HIDEN_COMPLETE_WINDOW_TEXT1", "New item!"},
+    {"HIDEN_COMPLETE_WINDOW_TEXT2", "You found:"},
+    {"GAME_MODE_CASUAL_TEXT", "Hints recharge quickly; items are refused with a word about them."},
+    {"GAME_MODE_ADVANCED_TEXT", "Hints recharge slowly; no sparkles show where to look."},
+    {"GAME_MODE_HARDCORE_TEXT", "Hints do not recharge at all."},
+    {"GAME_MODE_INTERACTIVE_TEXT", "The map shows where something can be done."},
+    {"NO_CASUAL_WRONG_ITEM1", "That does not fit here."},
+    {"NO_CASUAL_WRONG_ITEM2", "I cannot use that here."},
+    {"NO_CASUAL_WRONG_ITEM3", "That will not help."},
+    {"NO_CASUAL_WRONG_ITEM4", "Not this one."},
+    {"CLICK_HINT_WRONG_ITEM1", "Something else belongs here."},
+    {"CLICK_HINT_WRONG_ITEM3", "That is the wrong thing."},
+};
+
+void writeStrip(SampleTree& tree)
+{
+    tree.addPictures(SampleTree::kFirstManifest, "gamescene", kPictures);
+    // The frame is drawn over the items: only its border may cover anything.
+    const std::string top = "Res/images/Interface/inventory_top.png";
+    KImage frame = makeImage(664, 142, 0);
+    drawBorder(frame, 6, kFrameColour);
+    writePng(frame, tree.at(top));
+    std::string lines = "    <Image id=\"IMAGE_GAME_SCENE_INVENTARY_TOP\" path=\"" + top + "\"/>\n";
+    const std::vector<Cell> arrowCells = {{kNormal, ""}, {kHover, ""}};
+    lines += tree.writeCells("IMAGE_INVENTORY_ARROW_W", "Res/images/Interface/arrow_w.png", 38, 30, arrowCells);
+    lines += tree.writeCells("IMAGE_INVENTORY_ARROW_E", "Res/images/Interface/arrow_e.png", 38, 30, arrowCells);
+    lines += tree.writeCells("IMAGE_inventory_spider", "Res/images/Interface/spider.png", 120, 42,
+                             {{kNormal, "free"}, {kHover, "pinned"}, {kPressed, ""}});
+    tree.addResources(SampleTree::kFirstManifest, "gamescene", lines);
+}
+
+void writeItems(SampleTree& tree)
+{
+    for (const auto& [key, caption] : kItems) {
+        for (int size : kItemSizes) {
+            const KImage picture = labelledPanel(tree.labels(), size, size, caption ? kItemColour : kEmptyItemColour, key);
+            writePng(picture, tree.at(std::string("Res/images/InvItems/") + key + std::to_string(size) + ".png"));
+        }
+        if (caption)
+            tree.addString(std::string("INV_HINT_") + key, caption);
+    }
+}
+
+void writePlayInterface(SampleTree& tree)
+{
+    writeStrip(tree);
+    writeItems(tree);
+    tree.addResources(SampleTree::kFirstManifest, "fonts",
+                      "    <Font id=\"FONT_MINION24_OUTLINE\" path=\"Res/fonts/DejaVuSans.ttf\" size=\"24\"/>\n"
+                      "    <Font id=\"FONT_SEGOE_PRINT20\" path=\"Res/fonts/DejaVuSans.ttf\" size=\"20\"/>\n");
+    for (const auto& [id, text] : kStrings)
+        tree.addString(id, text);
+}
+
+const SampleTopicRegistration kPlayInterface(40, "play interface", writePlayInterface);
+
+} // namespace
+} // namespace sampledata
