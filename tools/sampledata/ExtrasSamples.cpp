@@ -205,7 +205,6 @@ void writeGuide(SampleTree& tree)
     group.add("IMAGE_SGuide_arrow-right_f", 80, 34, kButton, ">");
     group.add("IMAGE_SGuide_buttom-menu_f", 324, 88, kButton, "");
     group.add("IMAGE_SGuide_text-menu_f", 100, 26, kButton, "Contents");
-    group.addLine("    <Font id=\"FONT_SEGOE_PRINT20\" path=\"Res/fonts/DejaVuSans.ttf\" size=\"20\"/>\n");
     tree.writeText("Res/guide/guide.xml", kGuide);
     for (const char* shot : {"street1", "street2", "workshop1"})
         writePng(labelledPanel(tree.labels(), 320, 180, kPanelGreen, shot),
