@@ -26,4 +26,21 @@ HoMsg* HoMsg::GetInstance()
     return theStrip;
 }
 
+void HoMsg::Show(const std::u16string& key, float)
+{
+    shownKey_ = key;
+}
+
+void ShowRemark(const std::u16string& key, float delay)
+{
+    if (theStrip)
+        theStrip->Show(key, delay);
+}
+
+void HideRemark()
+{
+    if (theStrip)
+        theStrip->Hide();
+}
+
 } // namespace Zuvo

@@ -1,15 +1,20 @@
 #include "scene/GameObjectFactory.h"
 
+#include "app/ProfileVariables.h"
 #include "app/TextTools.h"
 #include "hud/Lily.h"
 #include "hud/LilyPath.h"
 #include "hud/LilyX.h"
 #include "objects/AnimSpriteExt.h"
+#include "objects/EmptyMouseListener.h"
 #include "objects/MagicParticleEffect_ext.h"
 #include "objects/TextML.h"
 #include "scene/CrossFadeLightMap.h"
 #include "scene/HoGameScene.h"
+#include "scene/MotionCatcherCloseUpper.h"
+#include "scene/MotionCatcherTeleport.h"
 #include "scene/ObjectDescription.h"
+#include "scene/PickUpObject.h"
 #include "scene/SceneLightMap.h"
 
 #include <algorithm>
@@ -43,6 +48,67 @@ void ApplyPicture(AnimSprite& sprite, const ObjectDescription& d)
     sprite.SetImage(d.image, 0);
     sprite.additive = d.additiveMode;
     sprite.SetRotation(d.rotateAngle);
+}
+
+// What every catcher takes from its element.
+BaseGameObj* PlaceCatcher(MotionCatcher* catcher, const ObjectDescription& d)
+{
+    catcher->SetGlintPoint(d.glintX, d.glintY);
+    catcher->Place(d.layer, d.x, d.y, d.width, d.height);
+    catcher->SetHoverPriority(d.forcedBlockMouse != 0);
+    if (!catcher->mouseListener)
+        catcher->SetMouseListener(EmptyMouseListener::Instance());
+    if (!d.poly.empty())
+        BaseGameObj::ParsePolygon(catcher->customPolygon, d.poly);
+    catcher->SetRotation(d.rotateAngle);
+    return catcher;
+}
+
+// A click zone reporting to the scene; a later cursor flag wins over an earlier one.
+BaseGameObj* BuildClickCatcher(HoGameScene& scene, const ObjectDescription& d, const std::u16string& itemName)
+{
+    auto* catcher = new MotionCatcher(&scene, itemName, &scene, d.id, MotionCatcher::kClickZone, 0.0f, false);
+    if (d.zoom)
+        catcher->SetCursorKind(MotionCatcher::kCursorZoom);
+    if (d.take)
+        catcher->SetCursorKind(MotionCatcher::kCursorTake);
+    if (d.goTo) {
+        catcher->SetWalkDirection(d.teleportDirection);
+        catcher->SetCursorKind(MotionCatcher::kCursorWalk);
+    }
+    if (d.talk)
+        catcher->SetCursorKind(MotionCatcher::kCursorTalk);
+    return PlaceCatcher(catcher, d);
+}
+
+BaseGameObj* BuildCloseUpCatcher(HoGameScene& scene, const ObjectDescription& d, const std::u16string& itemName)
+{
+    return PlaceCatcher(new MotionCatcherCloseUpper(&scene, itemName, WidenString(d.closeUpId), nullptr, d.id,
+                                                    MotionCatcher::kClickZone, 0.0f, d.noframe, d.frameType),
+                        d);
+}
+
+// Every teleport of a description has the same id; scenes tell them apart by their target.
+BaseGameObj* BuildTeleport(HoGameScene& scene, const ObjectDescription& d, const std::u16string& itemName)
+{
+    auto* teleport = new MotionCatcherTeleport(&scene, itemName, d.teleportDirection, d.sceneId, d.hidden, 0.0f,
+                                               nullptr, "CATHER_NONE", MotionCatcher::kClickZone, d.zoom || d.hidden);
+    if (d.zoom)
+        teleport->SetCursorKind(MotionCatcher::kCursorZoom);
+    else
+        teleport->SetWalkDirection(d.teleportDirection);
+    teleport->SetIndoor(d.isIndoorScene);
+    if (d.transitToSceneActivator)
+        teleport->SetTransit(GetCurrentSceneKey(), WidenString(d.sceneId));
+    return PlaceCatcher(teleport, d);
+}
+
+BaseGameObj* BuildPickUp(HoGameScene& scene, const ObjectDescription& d, const std::u16string& itemName)
+{
+    auto* item = new PickUpObject(&scene, itemName);
+    ApplyPicture(*item, d);
+    item->SetHoverPriority(d.forcedBlockMouse != 0);
+    return item;
 }
 
 BaseGameObj* BuildLightMap(HoGameScene& scene, const ObjectDescription& d, const std::u16string&)
@@ -154,7 +220,11 @@ struct Kind {
 
 // Element types and their builders; any other type is a plain picture.
 constexpr Kind kKinds[] = {
+    {"CatcherClick", BuildClickCatcher},
+    {"CatcherCloseUp", BuildCloseUpCatcher},
+    {"CatcherTeleport", BuildTeleport},
     {"LightMap", BuildLightMap},
+    {"PickUpObj", BuildPickUp},
     {"Lily", BuildLily},
     {"LilyX", BuildPictureOf<LilyX>},
     {"LilyPath", BuildPictureOf<LilyPath>},

@@ -16,6 +16,7 @@
 #include "resources/ResourceManager.h"
 #include "scene/CrossFadeLightMap.h"
 #include "scene/GameObjectFactory.h"
+#include "scene/GlintsDistribute.h"
 #include "scene/ImageAnimationCache.h"
 
 #include <algorithm>
@@ -99,6 +100,7 @@ HoGameScene::HoGameScene(ZuvoAppBase* app, std::string backScene)
     : XmlScene(app), backScene_(std::move(backScene)), sceneKey_(kDefaultSceneKey)
 {
     popupsEnabled_ = true;
+    glints_ = new GlintsDistribute(this);
     new HoMsg(this);
 
     fadeSprite_ = AddHudSprite(this, kBlackImage, kScreenCentreX, kScreenCentreY, kScreenWidth, kScreenHeight);

@@ -16,7 +16,11 @@
 namespace Zuvo {
 
 class GameMenuBtn;
+class HintSystem;
 class JournalBtn;
+class MotionCatcher;
+class MotionCatcherTeleport;
+class PartEffect;
 class SmellCatcher;
 
 class HoGameScene : public XmlScene,
@@ -27,6 +31,8 @@ public:
     static constexpr const char* kDefaultSceneKey = "SCENE_DEFAULT";
     // Save slot of a mini-game replayed from the extras: the heads-up buttons stay out of sight.
     static constexpr int kReplaySlot = 3;
+
+    class GlintsDistribute;
 
     // The back scene is where the bottom back zone leads; "" or "SCENE_NONE" for none.
     HoGameScene(ZuvoAppBase* app, std::string backScene);
@@ -79,6 +85,37 @@ public:
 
     // The default answer to the hint button: handled, at (0, 0).
     bool OnHintButton(bool& fly, float point[2]) override;
+    // No glints while a monologue plays.
+    void OnMonologBegin(int id) override;
+    void OnMonologEnd(int id) override;
+
+    // The bottom back zone "CATHER_NONE" that leads to the back scene, unless there is none.
+    virtual void CreateBackCatcher();
+    MotionCatcherTeleport* GetBackCatcher() const { return backCatcher_; }
+
+    // ---- Services on described objects by id ----
+    // Both fade at once or, with a delay, later; the object's companion fades out either way.
+    void HideObject(const std::string& id, float fade, float delay);
+    void ShowObject(const std::string& id, float fade, float delay);
+    void EnableCatcher(const std::string& id);
+    void DisableCatcher(const std::string& id);
+    MotionCatcher* FindMotionCatcher(const std::string& id) const;
+    // The movie, animation and effect services show a box for an id that names nothing.
+    void PlayMovie(const std::string& id, float fade);
+    // The seconds of one play; -1 for an id that names nothing.
+    float PlayVertexAnimation(const std::string& id, float fade);
+    void ShowVertexAnimationFirstFrame(const std::string& id, float fade);
+    void ShowVertexAnimationLastFrame(const std::string& id, float fade);
+    // Runs for the seconds when above 0, else until stopped.
+    void StartParticleEffect(const std::string& id, float seconds);
+    // A built-in particle effect of the scene, set up by the function when given, and started.
+    static PartEffect* CreatePartEffect(ZuvoScene* scene, float x, float y, float w, float h, int layer,
+                                        void (*setUp)(PartEffect*));
+    // One of three refusals of an item used in the wrong place, at random.
+    static void SayWrongItem();
+    // The application's hint store; null outside the game.
+    HintSystem* GetHintSystem() const;
+    GlintsDistribute* GetGlints() const { return glints_; }
 
     const std::vector<std::u16string>& GetResourceGroups() const { return resourceGroups_; }
     AnimSprite* GetFadeSprite() const { return fadeSprite_; }
@@ -96,6 +133,8 @@ protected:
 
 private:
     std::string sceneKey_;
+    GlintsDistribute* glints_ = nullptr;
+    MotionCatcherTeleport* backCatcher_ = nullptr;
     AnimSprite* hintBackdrop_ = nullptr;
     JournalBtn* journalButton_ = nullptr;
     GameMenuBtn* gameMenuButton_ = nullptr;

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <list>
 #include <sstream>
 #include <thread>
 
@@ -37,6 +38,8 @@ constexpr int kMostFadeInFrames = 50;
 constexpr int kPairDistance = 6;
 constexpr int kPressNudge = 12;
 constexpr int kDragSteps = 8;
+// Game time of the rest between a drag's press and its first move: two fixed steps.
+constexpr uint32_t kPressRestMs = 20;
 constexpr char16_t kPlayerName[] = u"Walkthrough";
 
 struct InputRecord {
@@ -188,7 +191,24 @@ bool GameHarness::GoToScene(const std::string& key, std::string& error)
 Zuvo::BaseGameObj* GameHarness::FindObject(const std::string& id) const
 {
     const Zuvo::HoGameScene* scene = CurrentScene();
-    return scene ? scene->FindObject(id) : nullptr;
+    if (!scene)
+        return nullptr;
+    if (Zuvo::BaseGameObj* described = scene->FindObject(id))
+        return described;
+    // Objects that are no part of the description but carry an id: a close-up and its objects, and
+    // the buttons a test scene names.
+    const auto named = [&](const std::list<Zuvo::BaseGameObj*>& objects) -> Zuvo::BaseGameObj* {
+        for (Zuvo::BaseGameObj* object : objects)
+            if (!object->removed && !object->killTimeSet && object->GetId() == id)
+                return object;
+        return nullptr;
+    };
+    if (Zuvo::BaseGameObj* object = named(scene->GetSceneObjects()))
+        return object;
+    for (int gui = 1; gui <= Zuvo::ZuvoScene::kGuiLayerCount; ++gui)
+        if (Zuvo::BaseGameObj* object = named(scene->GetGuiLayer(gui)))
+            return object;
+    return nullptr;
 }
 
 bool GameHarness::ScreenPointOf(const Zuvo::BaseGameObj* object, int& x, int& y, std::string& error) const
@@ -295,6 +315,9 @@ bool GameHarness::DragBetween(int fromX, int fromY, int toX, int toY, std::strin
         return false;
     lastPressX_ = fromX;
     lastPressY_ = fromY;
+    // A player's hand rests a moment on the press before it moves: the scene's update puts in place
+    // what the press made (a gesture zone's capture square) before the first move arrives.
+    Frame(kPressRestMs);
     for (int step = 1; step <= kDragSteps; ++step) {
         const int x = fromX + (toX - fromX) * step / kDragSteps;
         const int y = fromY + (toY - fromY) * step / kDragSteps;
