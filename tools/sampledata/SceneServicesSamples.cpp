@@ -58,8 +58,8 @@ void writeSceneServices(SampleTree& tree)
         const std::vector<Cell> cells(edge.cells, Cell{kPanelBrown, ""});
         lines += tree.writeCells(edge.id, edge.path, edge.width, edge.height, cells);
     }
-    tree.addPictures(first, "sceneservices", kPictures);
-    tree.addResources(first, "sceneservices", lines);
+    tree.addPictures(first, "gamescene", kPictures);
+    tree.addResources(first, "gamescene", lines);
     double frequency = 600.0;
     for (const char* effect : kEffects) {
         oggwriter::writeToneFile(tree.at(std::string("Res/Sounds/Sfx/") + effect + ".ogg"),
