@@ -10,6 +10,7 @@
 // Benchmark's options apply.
 
 #include "app/ZuvoAppBase.h"
+#include "benchmarks/CounterMedians.h"
 #include "gfx/Graphics.h"
 #include "gfx/KImage.h"
 #include "gfx/ZuvoImage.h"
@@ -21,10 +22,8 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -221,78 +220,31 @@ void ConfigureSdl(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_GraphicsSprites)->Apply(Configure);
 BENCHMARK(BM_SdlSprites)->Apply(ConfigureSdl);
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-// Keeps the counters of every timed repetition (the rows of means, medians and deviations that
-// Google Benchmark adds are not repetitions), for the medians of the summary.
-class RateReporter : public benchmark::ConsoleReporter {
-public:
-    struct Figures {
-        double spritesPerSecond = 0;
-        double cpuNanosecondsPerSprite = 0;
-    };
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration)
-                continue;
-            const auto rate = run.counters.find(kRateCounter);
-            const auto cpu = run.counters.find(kCpuCounter);
-            if (rate == run.counters.end() || cpu == run.counters.end())
-                continue;
-            Samples& samples = samples_[run.run_name.function_name + "/" + run.run_name.args];
-            samples.rates.push_back(rate->second.value);
-            samples.cpu.push_back(cpu->second.value);
-        }
-    }
-
-    // The medians of one benchmark ("BM_SdlSprites/1000/1"); false when it has no good run.
-    bool Medians(const std::string& name, Figures& figures) const
-    {
-        const auto found = samples_.find(name);
-        if (found == samples_.end())
-            return false;
-        figures = {Median(found->second.rates), Median(found->second.cpu)};
-        return true;
-    }
-
-private:
-    struct Samples {
-        std::vector<double> rates;
-        std::vector<double> cpu;
-    };
-    std::map<std::string, Samples> samples_;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     platform::MessageBoxService::setHeadless(true);
     benchmark::Initialize(&argc, argv);
-    RateReporter reporter;
+    CounterMedians reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    // The medians of one benchmark's rate and CPU time; false when it has no good run.
+    const auto medians = [&reporter](const std::string& name, double& rate, double& cpu) {
+        return reporter.Median(name, kRateCounter, rate) && reporter.Median(name, kCpuCounter, cpu);
+    };
     for (int count : kSpriteCounts) {
         const std::string arg = "/" + std::to_string(count);
-        RateReporter::Figures ours;
-        if (!reporter.Medians("BM_GraphicsSprites" + arg, ours))
+        double ourRate = 0, ourCpu = 0;
+        if (!medians("BM_GraphicsSprites" + arg, ourRate, ourCpu))
             continue;
         std::printf("%d sprites of %d x %d per frame: Graphics on OpenGL %.0f sprites/s, %.0f ns CPU per sprite\n",
-                    count, kSprite, kSprite, ours.spritesPerSecond, ours.cpuNanosecondsPerSprite);
+                    count, kSprite, kSprite, ourRate, ourCpu);
         for (const auto& [batching, label] : {std::pair{"/1", "batched"}, std::pair{"/0", "unbatched"}}) {
-            RateReporter::Figures theirs;
-            if (reporter.Medians("BM_SdlSprites" + arg + batching, theirs))
+            double theirRate = 0, theirCpu = 0;
+            if (medians("BM_SdlSprites" + arg + batching, theirRate, theirCpu))
                 std::printf("    SDL2 renderer %s: %.0f sprites/s, %.0f ns CPU per sprite; ratio %.2f\n", label,
-                            theirs.spritesPerSecond, theirs.cpuNanosecondsPerSprite,
-                            ours.spritesPerSecond / theirs.spritesPerSecond);
+                            theirRate, theirCpu, ourRate / theirRate);
         }
     }
     return 0;

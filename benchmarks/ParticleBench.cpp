@@ -10,6 +10,7 @@
 
 #include "app/CrtRandom.h"
 #include "app/ZuvoAppBase.h"
+#include "benchmarks/CounterMedians.h"
 #include "gfx/Graphics.h"
 #include "gfx/KImage.h"
 #include "gfx/Transform.h"
@@ -26,9 +27,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace {
@@ -37,6 +36,7 @@ constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 constexpr int kTexture = 16;
 constexpr int kParticles = 10000;
+constexpr char kRateCounter[] = "particles_per_second";
 
 class BenchApp : public Zuvo::ZuvoAppBase {
 public:
@@ -136,7 +136,7 @@ void RunFrames(benchmark::State& state, bool batched)
         effect->emitters.front()->GetSprite()->image = nullptr;
     }
     Zuvo::SetParticleEmitterBatch(nullptr);
-    state.counters["particles_per_second"] =
+    state.counters[kRateCounter] =
         benchmark::Counter(double(kParticles) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
@@ -153,36 +153,20 @@ void BM_ParticlesOneAtATime(benchmark::State& state)
 BENCHMARK(BM_ParticlesBatched)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK(BM_ParticlesOneAtATime)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
-class RateReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const auto found = run.counters.find("particles_per_second");
-            if (!run.error_occurred && found != run.counters.end())
-                rates[run.run_name.function_name] = found->second.value;
-        }
-    }
-    std::map<std::string, double> rates;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     platform::MessageBoxService::setHeadless(true);
     benchmark::Initialize(&argc, argv);
-    RateReporter reporter;
+    CounterMedians reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto& rates = reporter.rates;
-    if (rates.count("BM_ParticlesBatched") && rates.count("BM_ParticlesOneAtATime")) {
-        const double batched = rates.at("BM_ParticlesBatched");
-        const double single = rates.at("BM_ParticlesOneAtATime");
+    double batched = 0, single = 0;
+    if (reporter.Median("BM_ParticlesBatched", kRateCounter, batched) &&
+        reporter.Median("BM_ParticlesOneAtATime", kRateCounter, single))
         std::printf("%d particles per frame: through the batch %.0f particles/s, one at a time %.0f particles/s, "
                     "ratio %.2f\n",
                     kParticles, batched, single, batched / single);
-    }
     return 0;
 }

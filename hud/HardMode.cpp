@@ -2,6 +2,7 @@
 
 #include "app/Ease.h"
 #include "app/ProfileVariables.h"
+#include "app/TextTools.h"
 #include "audio/SoundEffectList.h"
 #include "hud/HardModeListener.h"
 #include "menus/dialogs/ButtonWithText.h"
@@ -43,6 +44,7 @@ constexpr Box kInteractiveBox = {829.0f, 572.0f, 47.6f, 51.0f, u"GAME_MODE_INTER
 constexpr Color kCaptionColour{125, 19, 6, 255};
 
 constexpr int kLeftButton = 0;
+constexpr char kCloseButtonId[] = "HARD_MODE_CLOSE";
 
 Sprite* MakeBox(HardMode* dialog, const Box& box, ObjMouseListener* listener)
 {
@@ -52,6 +54,7 @@ Sprite* MakeBox(HardMode* dialog, const Box& box, ObjMouseListener* listener)
     sprite->SetSize(box.width, box.height);
     sprite->AddToScene(HardMode::kGui);
     sprite->SetMouseListener(listener);
+    sprite->SetId(NarrowString(box.caption));
     const FPoint at = dialog->WorldToLocal(box.x, box.y);
     sprite->AttachTo(dialog, false, true, true, true, at.x, at.y);
     return sprite;
@@ -106,6 +109,7 @@ HardMode::HardMode(ZuvoScene* owner, HardModeListener* listener) : AnimSprite(ow
     const FPoint closeAt = WorldToLocal(kCloseX, kCloseY);
     closeButton_ = CreateDialogButton(this, closeAt.x, closeAt.y, u"", &buttonListener_, 0, kGui,
                                       ButtonWithText::kStylePlain);
+    closeButton_->SetId(kCloseButtonId);
     for (int mode = kCasualMode; mode <= kHardcoreMode; ++mode)
         modeBoxes_[mode] = MakeBox(this, kModeBoxes[mode], &modeListener_);
     interactiveBox_ = MakeBox(this, kInteractiveBox, &modeListener_);

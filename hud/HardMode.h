@@ -4,7 +4,8 @@
 //
 // Stand-in until the play interface's game modes are built: the accessors, and the dialog with its
 // picture, click blocker, close button and the four boxes with their captions (the describing texts
-// are left out). The interface is the dialog's own.
+// are left out). The interface is the dialog's own. The boxes are named by their captions' keys, the
+// close button "HARD_MODE_CLOSE".
 
 #include "objects/AnimSprite.h"
 #include "objects/ObjMouseListener.h"

@@ -3,6 +3,7 @@
 #include "menus/MainMenuScene.h"
 
 #include "app/Ease.h"
+#include "app/TextTools.h"
 #include "app/TolvarenApp.h"
 #include "audio/SoundEffectList.h"
 #include "menus/dialogs/DialogKit.h"
@@ -55,6 +56,7 @@ MainMenuScene::TextBtn::TextBtn(MainMenuScene* owner, const std::u16string& labe
     SetRotation(rotation);
     AddToScene(0);
     SetMouseListener(this);
+    SetId(NarrowString(labelKey));
     label_ = new Text(owner);
     label_->SetSize(width, height);
     label_->AddToScene(0);

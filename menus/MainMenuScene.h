@@ -35,7 +35,7 @@ public:
     static constexpr int kReplayQuestion = 1;
 
     // A menu entry of text on the painted menu: the label grows under the pointer; a press takes
-    // the menu's input for 0.3 s and then acts.
+    // the menu's input for 0.3 s and then acts. The entry is named by its label's key.
     class TextBtn : public BaseGameObj, public ObjMouseListener {
     public:
         TextBtn(MainMenuScene* owner, const std::u16string& labelKey, float x, float y, float width, float height,

@@ -7,8 +7,13 @@
 #include "hud/LilyX.h"
 #include "objects/AnimSpriteExt.h"
 #include "objects/EmptyMouseListener.h"
+#include "objects/ImagePlayer.h"
 #include "objects/MagicParticleEffect_ext.h"
+#include "objects/MovieObj.h"
 #include "objects/TextML.h"
+#include "objects/VertexAnimObjLightMap.h"
+#include "objects/VertexAnimationManager.h"
+#include "scene/ImageAnimationCache.h"
 #include "scene/CrossFadeLightMap.h"
 #include "scene/HoGameScene.h"
 #include "scene/MotionCatcherCloseUpper.h"
@@ -27,6 +32,16 @@ namespace {
 using Builder = BaseGameObj* (*)(HoGameScene& scene, const ObjectDescription& d, const std::u16string& itemName);
 
 constexpr char kFlickerLightMap[] = "lm2";
+// The "fps" of an element that keeps the object's own frame rate.
+constexpr int kOwnFps = -1;
+// Frame rate of an image sequence that names none.
+constexpr float kImageSequenceFps = 15.0f;
+// Depth key of every record of a described image sequence.
+constexpr int kImageSequenceDepth = 10000;
+// How an animation of a description starts; any other text leaves it unstarted.
+constexpr char kPlayAlways[] = "always";
+constexpr char kPlayFirstFrame[] = "firstframe";
+constexpr char kPlayLastFrame[] = "lastframe";
 // Loop modes of the particle kit's emitters.
 constexpr int kPlayOnce = 0;
 constexpr int kLoopForever = 1;
@@ -198,11 +213,99 @@ BaseGameObj* BuildAnimation(HoGameScene& scene, const ObjectDescription& d, cons
     sprite->SetHoverPriority(d.forcedBlockMouse != 0);
     sprite->looped = d.looped;
     sprite->SetRotation(d.rotateAngle);
-    if (d.fps != -1)
+    if (d.fps != kOwnFps)
         sprite->SetFps(d.fps);
     if (d.playAlways)
         sprite->PlayAnimation(d.image, true);
     return sprite;
+}
+
+BaseGameObj* BuildMovie(HoGameScene& scene, const ObjectDescription& d, const std::u16string&)
+{
+    auto* movie = new MovieObj(&scene);
+    movie->Place(d.layer, d.x, d.y, d.width, d.height);
+    const std::u16string file = WidenString("Res/Scenes/" + scene.GetSceneName() + "/video/" + d.image + ".ogv");
+    movie->SetMovieFileName(file);
+    if (d.playAlways) {
+        movie->PlayMovie(file);
+        movie->SetLooped();
+    } else if (d.looped) {
+        movie->SetLooped();
+    }
+    movie->SetListener(&scene);
+    return movie;
+}
+
+// Placed where its animation lies and as large as it is, unless the element moves it; the play type
+// says whether it plays, and from which end it rests.
+void SetUpVertexAnimation(VertexAnimObj& object, HoGameScene& scene, const ObjectDescription& d)
+{
+    const std::u16string name = WidenString(d.image);
+    object.SetLayer(d.layer);
+    if (VertexAnimationManager* manager = GetVertexAnimationManager()) {
+        object.SetPos(d.changeDefaultPos ? FPoint{d.x, d.y} : manager->GetAnimationCenter(name));
+        object.SetSize(manager->GetAnimationSize(name));
+    } else if (d.changeDefaultPos) {
+        object.SetPos(d.x, d.y);
+    }
+    if (d.fps != kOwnFps)
+        object.fps = static_cast<float>(d.fps);
+    object.looped = d.looped;
+    if (d.playType == kPlayAlways) {
+        object.PlayAnimation(name, 0.0f);
+        object.looped = true;
+    } else if (d.playType == kPlayFirstFrame || d.playType == kPlayLastFrame) {
+        object.PlayAnimation(name, 0.0f);
+        if (d.playType == kPlayLastFrame && object.animation)
+            object.frame = static_cast<float>(object.animation->frameCount - 1);
+        object.StopAnimation(false);
+    }
+    object.SetVertexAnimatiobName(name);
+    object.SetListener(&scene);
+}
+
+BaseGameObj* BuildVertexAnimation(HoGameScene& scene, const ObjectDescription& d, const std::u16string&)
+{
+    auto* object = new VertexAnimObj(&scene);
+    object->additive = d.additiveMode;
+    SetUpVertexAnimation(*object, scene, d);
+    return object;
+}
+
+BaseGameObj* BuildVertexAnimationLightMap(HoGameScene& scene, const ObjectDescription& d, const std::u16string&)
+{
+    auto* object = new VertexAnimObjLightMap(&scene);
+    object->StartLightEffect(static_cast<uint8_t>(d.baseAlpha), static_cast<uint8_t>(d.flickedAlpha), d.time,
+                             d.tickTime);
+    object->additive = d.additiveMode;
+    SetUpVertexAnimation(*object, scene, d);
+    return object;
+}
+
+// The frames come from the scene's image animation the element names; without one the player has
+// no records and shows nothing.
+BaseGameObj* BuildImageSequence(HoGameScene& scene, const ObjectDescription& d, const std::u16string&)
+{
+    auto* player = new ImagePlayer(&scene);
+    player->SetLayer(d.layer);
+    player->SetFps(d.fps == kOwnFps ? kImageSequenceFps : static_cast<float>(d.fps));
+    player->additive = d.additiveMode;
+    if (const ImageAnimationCache::Frames* frames = ImageAnimationCache::Instance().Find(d.imageParamXml))
+        for (const ImageAnimationFrame& f : *frames)
+            player->AddImage(WidenString(f.imageId), f.x, f.y, f.width, f.height, d.layer, kImageSequenceDepth);
+    player->AddAnimation(WidenString(d.animation));
+    player->SetLooped(d.looped);
+    if (d.playType == kPlayAlways) {
+        player->Play(0);
+    } else if (d.playType == kPlayFirstFrame) {
+        player->Play(0);
+        player->Stop();
+    } else if (d.playType == kPlayLastFrame) {
+        player->Play(player->GetFrameCount() - 1);
+        player->Stop();
+    }
+    player->SetListener(&scene);
+    return player;
 }
 
 BaseGameObj* BuildPicture(HoGameScene& scene, const ObjectDescription& d, const std::u16string&)
@@ -228,10 +331,14 @@ constexpr Kind kKinds[] = {
     {"Lily", BuildLily},
     {"LilyX", BuildPictureOf<LilyX>},
     {"LilyPath", BuildPictureOf<LilyPath>},
+    {"MovieObj", BuildMovie},
+    {"VertexAnimObj", BuildVertexAnimation},
+    {"VertexAnimObjLm", BuildVertexAnimationLightMap},
     {"CrossFadeObj", BuildCrossFade},
     {"TextObj", BuildText},
     {"MagicParticleObj", BuildParticleEffect},
     {"Animation", BuildAnimation},
+    {"ImageAnim", BuildImageSequence},
 };
 
 } // namespace

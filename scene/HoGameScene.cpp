@@ -11,6 +11,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/EmptyMouseListener.h"
 #include "objects/MagicParticleEffect.h"
+#include "objects/VertexAnimationManager.h"
 #include "platform/FileSystem.h"
 #include "resources/Profile.h"
 #include "resources/ResourceManager.h"
@@ -28,6 +29,9 @@ constexpr char16_t kScenesRoot[] = u"Res/Scenes/";
 constexpr char kScenesFolder[] = "Res/Scenes/";
 constexpr char kCloseUpsFolder[] = "/closeups/";
 constexpr char kVersionControlFolder[] = ".SVN";
+// The scene's own vertex animations, registered while it is loaded.
+constexpr char16_t kSceneAnimationGroup[] = u"SceneVAO";
+constexpr char kSceneAnimationFolder[] = "/VAO/";
 
 // The black sprite that brings the scene in and takes it out.
 constexpr char16_t kBlackImage[] = u"IMAGE_FG_BLACK";
@@ -145,8 +149,11 @@ void HoGameScene::Load(const std::string& name)
     LoadSceneResources();
     if (ResourceManager* resources = app_->GetResourceManager()) {
         resources->SetResourceRoot(kScenesRoot);
-        for (const std::u16string& group : resourceGroups_)
+        for (const std::u16string& group : resourceGroups_) {
             resources->LoadResourceFolder(group);
+            if (&group == &resourceGroups_.front())
+                RegisterSceneAnimations();
+        }
         resources->PrepareGroupImages();
     }
     ImageAnimationCache::Instance().LoadSceneAnimations(name);
@@ -165,7 +172,15 @@ void HoGameScene::UnloadSceneResources()
         for (const std::u16string& group : resourceGroups_)
             resources->UnloadResourceFolder(group);
     }
+    if (VertexAnimationManager* animations = GetVertexAnimationManager())
+        animations->ReleaseGroup(kSceneAnimationGroup);
     ImageAnimationCache::Instance().Clear();
+}
+
+void HoGameScene::RegisterSceneAnimations()
+{
+    if (VertexAnimationManager* animations = GetVertexAnimationManager())
+        animations->LoadGroup(kSceneAnimationGroup, WidenString(kScenesFolder + sceneKey_ + kSceneAnimationFolder));
 }
 
 BaseGameObj* HoGameScene::CreateObject(const std::string&, const ObjectDescription& description)

@@ -7,6 +7,9 @@
 
 #include "hud/CutSceneMonologListener.h"
 #include "hud/HintPanelBtn_listener.h"
+#include "objects/ImagePlayerListener.h"
+#include "objects/MovieObjListener.h"
+#include "objects/VertexAnimObjListener.h"
 #include "scene/MotionCatcherEventListener.h"
 #include "scene/XmlScene.h"
 
@@ -26,7 +29,10 @@ class SmellCatcher;
 class HoGameScene : public XmlScene,
                     public MotionCatcherEventListener,
                     public HintPanelBtn_listener,
-                    public CutSceneMonologListener {
+                    public CutSceneMonologListener,
+                    public VertexAnimObjListener,
+                    public MovieObjListener,
+                    public ImagePlayerListener {
 public:
     static constexpr const char* kDefaultSceneKey = "SCENE_DEFAULT";
     // Save slot of a mini-game replayed from the extras: the heads-up buttons stay out of sight.
@@ -116,6 +122,14 @@ public:
     // The application's hint store; null outside the game.
     HintSystem* GetHintSystem() const;
     GlintsDistribute* GetGlints() const { return glints_; }
+    // The described vertex animations, movies and image sequences report here; a scene overrides
+    // what it waits for.
+    void OnVaoFinished(VertexAnimObj*) override {}
+    void OnVaoFrame(VertexAnimObj*, float) override {}
+    void OnVaoMarkerEnter(VertexAnimObj*, VertexAnimObj::Marker*, int, int) override {}
+    void OnVaoMarkerLeave(VertexAnimObj*, VertexAnimObj::Marker*, int, int) override {}
+    void OnMovieFinished(MovieObj*) override {}
+    void OnImagePlayerFinished(ImagePlayer*) override {}
 
     const std::vector<std::u16string>& GetResourceGroups() const { return resourceGroups_; }
     AnimSprite* GetFadeSprite() const { return fadeSprite_; }
@@ -132,6 +146,9 @@ protected:
     std::string backScene_;
 
 private:
+    // Registers the scene's "VAO/" folder as the vertex-animation group of the scene.
+    void RegisterSceneAnimations();
+
     std::string sceneKey_;
     GlintsDistribute* glints_ = nullptr;
     MotionCatcherTeleport* backCatcher_ = nullptr;

@@ -1,6 +1,7 @@
 #include "menus/dialogs/DialogKit.h"
 
 #include "app/Ease.h"
+#include "app/TextTools.h"
 #include "gfx/Color.h"
 #include "menus/dialogs/ButtonWithText.h"
 #include "objects/Sprite.h"
@@ -53,8 +54,10 @@ ButtonWithText* CreateDialogButton(BaseGameObj* parent, float relativeX, float r
     button->SetLayer(parent->layer);
     button->SetMouseListener(listener);
     button->buttonId = buttonId;
-    if (!labelKey.empty())
+    if (!labelKey.empty()) {
         button->label->SetTextByKey(labelKey);
+        button->SetId(NarrowString(labelKey));
+    }
     button->AttachTo(parent, true, true, true, true, relativeX, relativeY);
     return button;
 }

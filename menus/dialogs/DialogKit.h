@@ -18,7 +18,8 @@ const char16_t* GetDialogFontName();
 
 // A button of the style in the parent's scene and GUI layer, with the listener and id, its label
 // from the string table (none for an empty key), attached to the parent at the relative point and
-// removed with it. Null without a parent.
+// removed with it. The button is named by its label's key (BaseGameObj::GetId). Null without a
+// parent.
 ButtonWithText* CreateDialogButton(BaseGameObj* parent, float relativeX, float relativeY, const std::u16string& labelKey,
                                    ObjMouseListener* listener, int buttonId, int gui, int style);
 // A window caption: the text of the key, centred, following the parent's alpha.

@@ -261,7 +261,7 @@ TEST(SampleDataTest, LoopedMovieHasTwoSecondsOfPicturesWithoutSound)
     platform::SteppedClock clock{1000};
     platform::ScopedClock scopedClock{clock};
     KVideo video;
-    ASSERT_TRUE(video.openVideo((kGame + "Res/video/sample_loop.ogv").c_str(), nullptr, false));
+    ASSERT_TRUE(video.openVideo((kGame + "Res/Scenes/TEST-Workshop/video/sample_loop.ogv").c_str(), nullptr, false));
     EXPECT_EQ(video.getFrameWidth(), 320);
     EXPECT_EQ(video.getFrameHeight(), 240);
     EXPECT_FALSE(video.hasSound());

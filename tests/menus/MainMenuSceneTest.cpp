@@ -262,6 +262,21 @@ TEST_F(MainMenuSceneTest, AWonMainStoryOpensTheBonusChapterOnceAndTheMenuLeavesS
     EXPECT_EQ(Zuvo::Profile::GetInstance()->GetCurrentSlot(), 0);
 }
 
+// After a mini-game replay of the extras (save slot 3) the menu comes back with the extras over it,
+// its own objects hidden behind them, and the main story's slot current again.
+TEST_F(MainMenuSceneTest, BackFromAReplayTheExtrasAreOpenOverTheMenuAndSlotZeroIsCurrent)
+{
+    AddPlayer(u"Ann");
+    ASSERT_TRUE(Zuvo::SelectSaveSlot(3));
+    MainMenuScene* menu = OpenMenu();
+    EXPECT_NE(FindObject<Zuvo::CeMain>(*menu), nullptr);
+    EXPECT_TRUE(menu->hideObjects);
+    EXPECT_EQ(menu->GetGuiLayerCount(), 1);
+    EXPECT_TRUE(app.GetResourceManager()->IsGroupLoaded(u"ce-main"));
+    EXPECT_EQ(Zuvo::Profile::GetInstance()->GetCurrentSlot(), 0);
+    EXPECT_TRUE(Boxes().empty()) << Boxes().front();
+}
+
 TEST_F(MainMenuSceneTest, OneStartUpNoticePerMenuAndTheOtherWaitsForTheNextMenu)
 {
     AddPlayer(u"Ann");

@@ -1,8 +1,9 @@
 // The scene harness on the real game and the sample data: clicks made while a scene is left reach
-// nothing, and a walkthrough step that fails says where, in which scene, what it expected and what
-// it found, and keeps a picture of that moment.
+// nothing, a walkthrough step that fails says where, in which scene, what it expected and what it
+// found, and keeps a picture of that moment, and the end of the game is awaited and leaves its files.
 
 #include "app/ProfileVariables.h"
+#include "app/ZuvoAppBase.h"
 #include "gfx/KImage.h"
 #include "scene/SceneManager.h"
 #include "tests/support/GameHarness.h"
@@ -95,6 +96,31 @@ TEST_F(GameHarnessTest, AFailedStepSaysWhereAndWhatAndKeepsAPicture)
     for (int i = 0; i < image.width * image.height; i += 97)
         colours.insert(image.pixels[i]);
     EXPECT_GT(colours.size(), 3u);
+}
+
+// Ending is the game's own doing: a game that goes on fails the step; one asked to end shuts down,
+// writes its settings, and from then on only its files can be checked.
+TEST_F(GameHarnessTest, TheEndOfTheGameIsAwaitedAndOnlyItsFilesAreCheckedAfterIt)
+{
+    testsupport::TempDir output;
+    const auto run = [&](const std::string& script, std::string& report) {
+        std::vector<testsupport::WalkthroughStep> steps;
+        std::string error;
+        EXPECT_TRUE(testsupport::ParseWalkthrough(script, steps, error)) << error;
+        return testsupport::WalkthroughRunner(harness, "end.walk", output.str()).Run(steps, report);
+    };
+    std::string report;
+    EXPECT_FALSE(run("go TEST-Gallery\nexpect end\n", report));
+    EXPECT_NE(report.find("  expected:   the game to end\n  found:      the game went on running"), std::string::npos)
+        << report;
+    EXPECT_FALSE(harness.HasEnded());
+
+    Zuvo::gApp->Quit();
+    EXPECT_TRUE(run("expect end\nexpect user-file settings.xml IsWindowed\n", report)) << report;
+    EXPECT_TRUE(harness.HasEnded());
+    EXPECT_FALSE(run("expect user-file settings.xml NoSuchSetting\n", report));
+    EXPECT_FALSE(run("click TEST_box_f\n", report));
+    EXPECT_NE(report.find("  found:      the game has ended\n"), std::string::npos) << report;
 }
 
 } // namespace

@@ -2,20 +2,26 @@
 // takes, and the cross-fades of a scene find their two sprites by id once every object exists.
 
 #include "hud/Lily.h"
-#include "particlekit/MP_Emitter.h"
-#include "particlekit/MP_Manager.h"
-#include "particlekit/MagicApi.h"
-#include "objects/MagicParticleEffect_ext.h"
-#include "objects/MP_Platform_ZUVO.h"
-#include "scene/ParticleBatch.h"
-#include "tests/particlekit/PtcTestSupport.h"
 #include "hud/LilyPath.h"
 #include "hud/LilyX.h"
 #include "objects/AnimSpriteExt.h"
+#include "objects/ImagePlayer.h"
+#include "objects/MP_Platform_ZUVO.h"
+#include "objects/MagicParticleEffect_ext.h"
+#include "objects/MovieObj.h"
 #include "objects/TextML.h"
+#include "objects/VertexAnimObjLightMap.h"
+#include "objects/VertexAnimationManager.h"
+#include "particlekit/MP_Emitter.h"
+#include "particlekit/MP_Manager.h"
+#include "particlekit/MagicApi.h"
 #include "scene/CrossFadeLightMap.h"
 #include "scene/HoGameScene.h"
+#include "scene/ImageAnimationCache.h"
+#include "scene/ParticleBatch.h"
 #include "scene/SceneLightMap.h"
+#include "tests/objects/VertexAnimationTestFiles.h"
+#include "tests/particlekit/PtcTestSupport.h"
 #include "tests/scene/SceneFolderFixture.h"
 
 #include <gtest/gtest.h>
@@ -259,6 +265,151 @@ TEST_F(GameObjectFactoryTest, ParticleEffectsStartStoppedUnlessTheyPlayAlways)
 
     EXPECT_EQ(smoke->GetEmitter()->GetState(), MAGIC_STATE_UPDATE);
     EXPECT_EQ(smoke->GetEmitter()->GetLoopMode(), 1);
+}
+
+// A movie stands in its rectangle on the scene's own video file; it plays at once, looping, only
+// when it plays always, and otherwise waits with the file name kept.
+TEST_F(GameObjectFactoryTest, MoviesPlayAtOnceOnlyWhenTheyPlayAlways)
+{
+    Load(R"(<MovieObj id="a_tv" movieName="news" pos="300 200" size="160 120" layer="9" playAlways=""/>
+            <MovieObj id="a_reel" movieName="reel" looped=""/>
+            <MovieObj id="a_film" movieName="film"/>)");
+    auto* tv = Find<Zuvo::MovieObj>("a_tv");
+    auto* reel = Find<Zuvo::MovieObj>("a_reel");
+    auto* film = Find<Zuvo::MovieObj>("a_film");
+    ASSERT_TRUE(tv && reel && film);
+    EXPECT_EQ(tv->GetMovieFileName(), u"Res/Scenes/Test/video/news.ogv");
+    EXPECT_NE(tv->GetMovie(), nullptr) << "opened by the play";
+    EXPECT_TRUE(tv->looped);
+    EXPECT_FLOAT_EQ(tv->x, 300.0f);
+    EXPECT_FLOAT_EQ(tv->height, 120.0f);
+    EXPECT_EQ(tv->layer, 9);
+    EXPECT_EQ(tv->listener, scene.get());
+
+    EXPECT_EQ(reel->GetMovie(), nullptr);
+    EXPECT_TRUE(reel->looped);
+    EXPECT_EQ(film->GetMovieFileName(), u"Res/Scenes/Test/video/film.ogv");
+    EXPECT_EQ(film->GetMovie(), nullptr);
+    EXPECT_FALSE(film->looped);
+    EXPECT_EQ(film->listener, scene.get());
+}
+
+// The scene's "VAO/" folder is its vertex-animation group while it is loaded. An object stands on
+// its animation's own centre unless the element moves it, always has the animation's size, and its
+// play type says whether it plays and on which frame it rests.
+TEST_F(GameObjectFactoryTest, VertexAnimationsStandOnTheirAnimationAndRestAsTheirPlayTypeSays)
+{
+    Zuvo::VertexAnimationManager manager;
+    std::string source = vaotest::MarkerSource(4, 10, [](int) { return -1500; });
+    const std::string ownPlace = "xCenter=\"0\" yCenter=\"0\" sizeX=\"10\" sizeY=\"10\"";
+    ASSERT_NE(source.find(ownPlace), std::string::npos);
+    source.replace(source.find(ownPlace), ownPlace.size(), "xCenter=\"500\" yCenter=\"400\" sizeX=\"60\" sizeY=\"30\"");
+    vaotest::CompileSource(program, "Res/Scenes/Test/VAO", "flag", source);
+    vaotest::WritePicture(program, "Res/Scenes/Test/VAO/textures/mark.png", 4, 4, KImage::pixel(200, 0, 0, 255));
+
+    Load(R"(<VertexAnimObj id="a_always" animName="flag" pos="300 200" size="5 5" layer="7" playType="always"/>
+            <VertexAnimObj id="a_last" animName="FLAG" pos="300 200" changeDefaultPos="" playType="lastframe"
+                           looped="" additiveMode=""/>
+            <VertexAnimObj id="a_first" animName="flag" playType="firstframe"/>
+            <VertexAnimObj id="a_waiting" animName="flag" fps="5"/>
+            <VertexAnimObjLm id="a_glow" animName="flag" baseAlpha="120" flickedAlpha="30" time="1" tickTime="2"/>)");
+    EXPECT_EQ(manager.GetGroups().count(u"SCENEVAO"), 1u);
+    auto* always = Find<Zuvo::VertexAnimObj>("a_always");
+    auto* last = Find<Zuvo::VertexAnimObj>("a_last");
+    auto* first = Find<Zuvo::VertexAnimObj>("a_first");
+    auto* waiting = Find<Zuvo::VertexAnimObj>("a_waiting");
+    auto* glow = Find<Zuvo::VertexAnimObjLightMap>("a_glow");
+    ASSERT_TRUE(always && last && first && waiting && glow);
+    EXPECT_EQ(typeid(*always), typeid(Zuvo::VertexAnimObj));
+
+    EXPECT_FLOAT_EQ(always->x, 500.0f) << "the animation's centre, whatever pos says";
+    EXPECT_FLOAT_EQ(always->y, 400.0f);
+    EXPECT_FLOAT_EQ(always->width, 60.0f) << "the animation's size, whatever size says";
+    EXPECT_FLOAT_EQ(always->height, 30.0f);
+    EXPECT_EQ(always->layer, 7);
+    EXPECT_TRUE(always->playing);
+    EXPECT_TRUE(always->looped) << "playing always loops without looped";
+    EXPECT_NE(always->animation, nullptr);
+    EXPECT_EQ(always->listener, scene.get());
+    EXPECT_FALSE(always->additive);
+
+    EXPECT_FLOAT_EQ(last->x, 300.0f);
+    EXPECT_FLOAT_EQ(last->width, 60.0f);
+    EXPECT_FALSE(last->playing);
+    EXPECT_FLOAT_EQ(last->frame, 3.0f);
+    EXPECT_TRUE(last->looped);
+    EXPECT_TRUE(last->additive);
+    EXPECT_NE(last->texture, nullptr) << "found without regard to case and played once";
+
+    EXPECT_FALSE(first->playing);
+    EXPECT_FLOAT_EQ(first->frame, 0.0f);
+    EXPECT_FALSE(first->looped);
+
+    EXPECT_FALSE(waiting->playing);
+    EXPECT_NE(waiting->animation, nullptr);
+    EXPECT_FLOAT_EQ(waiting->fps, 5.0f);
+
+    EXPECT_TRUE(glow->customMode);
+    EXPECT_EQ(glow->alphaA, 120);
+    EXPECT_EQ(glow->alphaB, 30);
+    EXPECT_EQ(glow->color.alpha, 120);
+    EXPECT_FALSE(glow->additive) << "additive only with additiveMode";
+    EXPECT_FLOAT_EQ(glow->x, 500.0f);
+    EXPECT_TRUE(OwnBoxes().empty()) << OwnBoxes().front();
+
+    // Leaving the scene forgets its animations.
+    scene->UnloadSceneResources();
+    EXPECT_EQ(manager.GetGroups().count(u"SCENEVAO"), 0u);
+    EXPECT_TRUE(manager.GetEntries().empty());
+}
+
+// An image sequence takes its frames from the scene's image animation of that name, at 15 frames a
+// second unless the element gives a rate; a name without a file leaves it empty and quiet.
+TEST_F(GameObjectFactoryTest, ImageSequencesTakeTheirFramesFromTheScenesImageAnimations)
+{
+    program.write("Res/Scenes/Test/Animations/door.xml",
+                  R"(<SceneContent><F image="IMAGE_SHEET" pos="10 20" size="30 40"/>
+                                   <F image="IMAGE_ARROW" pos="11 21" size="31 41"/>
+                                   <F image="IMAGE_MASKED_ARROW" pos="12 22" size="32 42"/></SceneContent>)");
+    Load(R"(<ImageAnim id="a_open" imageParamXml="door" animation="0-2" playType="always" layer="3" looped=""
+                       additiveMode=""/>
+            <ImageAnim id="a_shut" imageParamXml="door" animation="0,2" playType="lastframe" fps="5"/>
+            <ImageAnim id="a_ajar" imageParamXml="door" animation="2-0" playType="firstframe"/>
+            <ImageAnim id="a_idle" imageParamXml="door" animation="0-2"/>
+            <ImageAnim id="a_none" imageParamXml="nothing" animation="0-2" playType="always"/>)");
+    auto* open = Find<Zuvo::ImagePlayer>("a_open");
+    auto* shut = Find<Zuvo::ImagePlayer>("a_shut");
+    auto* ajar = Find<Zuvo::ImagePlayer>("a_ajar");
+    auto* idle = Find<Zuvo::ImagePlayer>("a_idle");
+    auto* none = Find<Zuvo::ImagePlayer>("a_none");
+    ASSERT_TRUE(open && shut && ajar && idle && none);
+
+    ASSERT_EQ(open->GetRecordCount(), 3);
+    const Zuvo::ImagePlayerData::Record& second = open->data.records[1];
+    EXPECT_EQ(second.imageId, u"IMAGE_ARROW");
+    EXPECT_FLOAT_EQ(second.x, 11.0f);
+    EXPECT_FLOAT_EQ(second.height, 41.0f);
+    EXPECT_EQ(second.layer, 3);
+    EXPECT_EQ(second.depthKey, 10000);
+    EXPECT_EQ(open->GetFrameCount(), 3);
+    EXPECT_FLOAT_EQ(open->GetFps(), 15.0f);
+    EXPECT_TRUE(open->IsPlaying());
+    EXPECT_TRUE(open->looped);
+    EXPECT_TRUE(open->additive);
+    EXPECT_EQ(open->layer, 3);
+    EXPECT_EQ(open->listener, scene.get());
+
+    EXPECT_FLOAT_EQ(shut->GetFps(), 5.0f);
+    EXPECT_FALSE(shut->IsPlaying());
+    EXPECT_EQ(shut->GetCurrentRecordIndex(), 2) << "resting on the last entry";
+    EXPECT_FALSE(ajar->IsPlaying());
+    EXPECT_EQ(ajar->GetCurrentRecordIndex(), 2) << "resting on the first entry of 2-0";
+    EXPECT_FALSE(idle->IsPlaying());
+    EXPECT_TRUE(idle->suppressed) << "not started: shows nothing";
+
+    EXPECT_EQ(none->GetRecordCount(), 0);
+    EXPECT_EQ(none->GetFrameCount(), 0);
+    EXPECT_TRUE(OwnBoxes().empty()) << OwnBoxes().front();
 }
 
 // Every game scene spreads its dust from the start: "StandartDust" on drawing layer 5, looping,

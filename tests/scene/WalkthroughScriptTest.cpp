@@ -13,6 +13,7 @@ namespace {
 TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
 {
     const std::string script = "# a walkthrough\n"
+                               "start main-menu\n"
                                "probe TEST-A TEST-B\n"
                                "\n"
                                "go TEST-A   # the first scene\n"
@@ -30,22 +31,31 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
                                "expect global-value NAME two words\n"
                                "expect message can't open\n"
                                "expect no-messages\n"
-                               "screenshot start\n";
+                               "screenshot start\n"
+                               "type Tess\n"
+                               "key Return\n"
+                               "pause\n"
+                               "expect screen main-menu\n"
+                               "expect end\n"
+                               "expect user-file users/User_0.xml a name\n";
     std::vector<WalkthroughStep> steps;
     std::string error;
     ASSERT_TRUE(ParseWalkthrough(script, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 17u);
-    EXPECT_EQ(steps[0].command, "probe");
-    EXPECT_EQ(steps[0].arguments, (std::vector<std::string>{"TEST-A", "TEST-B"}));
-    EXPECT_EQ(steps[1].line, 4);
-    EXPECT_EQ(steps[1].text, "go TEST-A");
-    EXPECT_EQ(steps[13].arguments, (std::vector<std::string>{"global-value", "NAME", "two", "words"}));
-    EXPECT_EQ(steps[16].line, 19);
+    ASSERT_EQ(steps.size(), 24u);
+    EXPECT_EQ(steps[0].command, "start");
+    EXPECT_EQ(steps[1].command, "probe");
+    EXPECT_EQ(steps[1].arguments, (std::vector<std::string>{"TEST-A", "TEST-B"}));
+    EXPECT_EQ(steps[2].line, 5);
+    EXPECT_EQ(steps[2].text, "go TEST-A");
+    EXPECT_EQ(steps[14].arguments, (std::vector<std::string>{"global-value", "NAME", "two", "words"}));
+    EXPECT_EQ(steps[17].line, 20);
+    EXPECT_EQ(steps[23].arguments, (std::vector<std::string>{"user-file", "users/User_0.xml", "a", "name"}));
 }
 
 TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
 {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::string expectUsage = "expect visible|hidden <object id> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect no-messages | expect end | expect user-file <path> <text>";
+    const std::pair<std::string, std::string> cases[] = {
         {"go A\nfly away\n", "line 2: unknown command \"fly\""},
         {"go\n", "line 1: \"go\" does not read as go <scene key>"},
         {"go A B\n", "line 1: \"go A B\" does not read as go <scene key>"},
@@ -55,9 +65,15 @@ TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
         {"use key at door\n", "line 1: \"use key at door\" does not read as use <inventory item> on <object id>"},
         {"wait soon\n", "line 1: \"wait soon\" does not read as wait <seconds>"},
         {"wait -1\n", "line 1: \"wait -1\" does not read as wait <seconds>"},
-        {"expect shown a\n", "line 1: \"expect shown a\" does not read as expect visible|hidden <object id> | expect scene <key> | expect scene-value|global-value <key> <text> | expect message <text> | expect no-messages"},
-        {"expect\n", "line 1: \"expect\" does not read as expect visible|hidden <object id> | expect scene <key> | expect scene-value|global-value <key> <text> | expect message <text> | expect no-messages"},
-        {"expect scene-value key\n", "line 1: \"expect scene-value key\" does not read as expect visible|hidden <object id> | expect scene <key> | expect scene-value|global-value <key> <text> | expect message <text> | expect no-messages"},
+        {"expect shown a\n", "line 1: \"expect shown a\" does not read as " + expectUsage},
+        {"expect\n", "line 1: \"expect\" does not read as " + expectUsage},
+        {"go A\nstart main-menu\n", "line 2: \"start main-menu\" does not read as start main-menu (the first step only)"},
+        {"start scenes\n", "line 1: \"start scenes\" does not read as start main-menu (the first step only)"},
+        {"type it's\n", "line 1: \"type it's\" does not read as type <text without blanks or quotes>"},
+        {"pause now\n", "line 1: \"pause now\" does not read as pause"},
+        {"expect end now\n", "line 1: \"expect end now\" does not read as " + expectUsage},
+        {"expect user-file settings.xml\n", "line 1: \"expect user-file settings.xml\" does not read as " + expectUsage},
+        {"expect scene-value key\n", "line 1: \"expect scene-value key\" does not read as " + expectUsage},
     };
     for (const auto& [script, message] : cases) {
         std::vector<WalkthroughStep> steps;

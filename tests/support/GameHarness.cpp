@@ -8,12 +8,16 @@
 #include "app/TolvarenApp.h"
 #include "app/WidgetManager.h"
 #include "gfx/KImage.h"
+#include "menus/AchievementsScene.h"
+#include "menus/CreditsScene.h"
+#include "menus/MainMenuScene.h"
 #include "objects/AnimSprite.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PathResolver.h"
 #include "render/KWindow.h"
 #include "resources/Profile.h"
 #include "scene/HoGameScene.h"
+#include "scene/XmlScene.h"
 #include "tests/support/PrivateDisplay.h"
 
 #include <algorithm>
@@ -34,6 +38,9 @@ constexpr auto kInputTimeout = std::chrono::seconds(10);
 // Frames a scene change may take, and the fade-in after it.
 constexpr int kMostChangeFrames = 300;
 constexpr int kMostFadeInFrames = 50;
+// The loading screen's bar fills in three seconds; the menu then fades in within one.
+constexpr double kLoadingSeconds = 3.5;
+constexpr double kMenuFadeInSeconds = 1.0;
 // A press this close to the last one is moved by kPressNudge pixels so that it stays a single press.
 constexpr int kPairDistance = 6;
 constexpr int kPressNudge = 12;
@@ -48,10 +55,25 @@ struct InputRecord {
     int y;
 };
 
-bool IsMouseKind(int kind)
+bool IsInputKind(int kind)
 {
     return kind == K_EVENT_MOUSEMOVE || kind == K_EVENT_MOUSEDOWN || kind == K_EVENT_MOUSEUP ||
-           kind == K_EVENT_DBLCLICK;
+           kind == K_EVENT_DBLCLICK || kind == K_EVENT_KEYDOWN || kind == K_EVENT_KEYUP || kind == K_EVENT_UNICHAR;
+}
+
+// The topmost object of the scene that was given the id in code: the GUI layers from the top down,
+// then the scene's other objects.
+Zuvo::BaseGameObj* FindNamedObject(const Zuvo::ZuvoScene& scene, const std::u16string& id)
+{
+    const auto named = [&](const Zuvo::BaseGameObj* object) { return !object->removed && object->id == id; };
+    for (int gui = Zuvo::ZuvoScene::kGuiLayerCount; gui >= 1; --gui) {
+        const std::list<Zuvo::BaseGameObj*>& layer = scene.GetGuiLayer(gui);
+        if (const auto found = std::find_if(layer.rbegin(), layer.rend(), named); found != layer.rend())
+            return *found;
+    }
+    const std::list<Zuvo::BaseGameObj*>& objects = scene.GetSceneObjects();
+    const auto found = std::find_if(objects.rbegin(), objects.rend(), named);
+    return found == objects.rend() ? nullptr : *found;
 }
 
 } // namespace
@@ -68,7 +90,7 @@ public:
 
     void HandleWindowEvent(KWindowEvent* event) override
     {
-        if (event && IsMouseKind(event->type))
+        if (event && IsInputKind(event->type))
             input.push_back({event->type, event->mouseX, event->mouseY});
         TolvarenApp::HandleWindowEvent(event);
     }
@@ -96,7 +118,7 @@ private:
     std::u16string programFolder_;
 };
 
-GameHarness::GameHarness(const std::string& programFolder, unsigned seed)
+GameHarness::GameHarness(const std::string& programFolder, unsigned seed, StartAt start)
 {
     UsePrivateDisplay();
     setenv("ZUVO_AUDIO", "null", 1);
@@ -113,7 +135,8 @@ GameHarness::GameHarness(const std::string& programFolder, unsigned seed)
     // Start-up seeds from the time of day; a walkthrough draws the same numbers every run.
     Zuvo::SeedRandom(seed);
     Zuvo::CrtSrand(seed);
-    Zuvo::Profile::GetInstance()->CreateUser(0, kPlayerName);
+    if (start == StartAt::Scenes)
+        Zuvo::Profile::GetInstance()->CreateUser(0, kPlayerName);
 
     window_ = FindGameWindow();
     std::string error;
@@ -126,13 +149,33 @@ GameHarness::GameHarness(const std::string& programFolder, unsigned seed)
     // The clock's first readings only set its base (see ZuvoAppBase::GetTime).
     for (int i = 0; i < 3; ++i)
         Frame(kFrameMs);
+    if (start == StartAt::MainMenu && !ReachMainMenu(error))
+        startError_ = "the main menu did not come up: " + error;
 }
 
 GameHarness::~GameHarness()
 {
-    if (app_ && startError_.empty())
+    if (app_ && startError_.empty() && !ended_)
         app_->Shutdown();
     app_.reset();
+}
+
+bool GameHarness::ReachMainMenu(std::string& error)
+{
+    // The intro has ended: the loading screen loads the menu's pictures while its bar fills, then a
+    // click anywhere leaves for the menu, which fades in.
+    app_->OnMovieFinished();
+    Advance(kLoadingSeconds);
+    if (!ClickAt(app_->GetWidth() / 2, app_->GetHeight() / 2, 1, 1, error))
+        return false;
+    for (int frame = 0; frame < kMostChangeFrames && CurrentScreenName() != "main-menu"; ++frame)
+        Frame(kWaitFrameMs);
+    if (CurrentScreenName() != "main-menu") {
+        error = "the screen is \"" + CurrentScreenName() + "\"";
+        return false;
+    }
+    Advance(kMenuFadeInSeconds);
+    return true;
 }
 
 // ---- Scenes ----
@@ -145,13 +188,38 @@ void GameHarness::RegisterScene(const std::string& key, Zuvo::SceneFactory facto
 
 Zuvo::HoGameScene* GameHarness::CurrentScene() const
 {
-    return app_ && app_->sceneManager ? app_->sceneManager->GetCurrentScene() : nullptr;
+    return app_ && !ended_ && app_->sceneManager ? app_->sceneManager->GetCurrentScene() : nullptr;
 }
 
 std::string GameHarness::CurrentSceneKey() const
 {
     const Zuvo::HoGameScene* scene = CurrentScene();
     return scene ? scene->GetSceneName() : std::string();
+}
+
+Zuvo::ZuvoScene* GameHarness::CurrentScreen() const
+{
+    if (!app_ || ended_ || !app_->GetWidgetManager())
+        return nullptr;
+    const std::list<Zuvo::Widget*>& screens = app_->GetWidgetManager()->GetChildren();
+    for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen)
+        if (auto* scene = dynamic_cast<Zuvo::ZuvoScene*>(*screen))
+            return scene;
+    return nullptr;
+}
+
+std::string GameHarness::CurrentScreenName() const
+{
+    const Zuvo::ZuvoScene* screen = CurrentScreen();
+    if (dynamic_cast<const Zuvo::MainMenuScene*>(screen))
+        return "main-menu";
+    if (dynamic_cast<const Zuvo::CreditsScene*>(screen))
+        return "credits";
+    if (dynamic_cast<const Zuvo::AchievementsScene*>(screen))
+        return "trophies";
+    if (dynamic_cast<const Zuvo::HoGameScene*>(screen))
+        return "game";
+    return "none";
 }
 
 double GameHarness::ChangeScene(const std::string& key, std::string& error)
@@ -190,25 +258,13 @@ bool GameHarness::GoToScene(const std::string& key, std::string& error)
 
 Zuvo::BaseGameObj* GameHarness::FindObject(const std::string& id) const
 {
-    const Zuvo::HoGameScene* scene = CurrentScene();
-    if (!scene)
+    const Zuvo::ZuvoScene* screen = CurrentScreen();
+    if (!screen)
         return nullptr;
-    if (Zuvo::BaseGameObj* described = scene->FindObject(id))
-        return described;
-    // Objects that are no part of the description but carry an id: a close-up and its objects, and
-    // the buttons a test scene names.
-    const auto named = [&](const std::list<Zuvo::BaseGameObj*>& objects) -> Zuvo::BaseGameObj* {
-        for (Zuvo::BaseGameObj* object : objects)
-            if (!object->removed && !object->killTimeSet && object->GetId() == id)
-                return object;
-        return nullptr;
-    };
-    if (Zuvo::BaseGameObj* object = named(scene->GetSceneObjects()))
-        return object;
-    for (int gui = 1; gui <= Zuvo::ZuvoScene::kGuiLayerCount; ++gui)
-        if (Zuvo::BaseGameObj* object = named(scene->GetGuiLayer(gui)))
+    if (const auto* described = dynamic_cast<const Zuvo::XmlScene*>(screen))
+        if (Zuvo::BaseGameObj* object = described->FindObject(id))
             return object;
-    return nullptr;
+    return FindNamedObject(*screen, Zuvo::WidenString(id));
 }
 
 bool GameHarness::ScreenPointOf(const Zuvo::BaseGameObj* object, int& x, int& y, std::string& error) const
@@ -327,6 +383,56 @@ bool GameHarness::DragBetween(int fromX, int fromY, int toX, int toY, std::strin
     return Xdotool("mouseup 1", error) && AwaitInput(K_EVENT_MOUSEUP, toX, toY, error);
 }
 
+bool GameHarness::AwaitKeys(size_t characters, std::string& error)
+{
+    const Clock::time_point deadline = Clock::now() + kInputTimeout;
+    auto& input = app_->input;
+    for (;;) {
+        size_t seen = 0;
+        for (auto record = input.begin(); record != input.end(); ++record) {
+            if (record->kind == K_EVENT_UNICHAR)
+                ++seen;
+            else if (record->kind == K_EVENT_KEYUP && seen >= characters) {
+                input.erase(input.begin(), std::next(record));
+                Frame(0);
+                return true;
+            }
+        }
+        if (Clock::now() > deadline)
+            break;
+        app_->GetWindow()->processMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    error = "the window did not get the " + std::to_string(characters) + " characters and a key release in time";
+    return false;
+}
+
+bool GameHarness::TypeText(const std::string& text, std::string& error)
+{
+    return Xdotool("type --window " + window_ + " --delay 20 '" + text + "'", error) && AwaitKeys(text.size(), error);
+}
+
+bool GameHarness::PressKey(const std::string& key, std::string& error)
+{
+    return Xdotool("key --window " + window_ + " " + key, error) && AwaitKeys(0, error);
+}
+
+// ---- The end ----
+
+bool GameHarness::AwaitQuit(double seconds, std::string& error)
+{
+    for (long waited = 0; !app_->IsQuitting(); waited += kWaitFrameMs) {
+        if (waited > std::lround(seconds * 1000.0)) {
+            error = "the game went on running for " + std::to_string(seconds) + " s";
+            return false;
+        }
+        Frame(kWaitFrameMs);
+    }
+    app_->Shutdown();
+    ended_ = true;
+    return true;
+}
+
 // ---- Time ----
 
 void GameHarness::Advance(double seconds)
@@ -338,6 +444,8 @@ void GameHarness::Advance(double seconds)
 
 void GameHarness::Frame(uint32_t milliseconds)
 {
+    if (ended_)
+        return;
     clock_.advance(milliseconds);
     app_->ProcessFrame();
 }
@@ -365,6 +473,10 @@ std::u16string GameHarness::ProfileValueText(const std::u16string& key, bool& fo
 
 bool GameHarness::Screenshot(const std::string& path, std::string& error)
 {
+    if (ended_) {
+        error = "the game has ended";
+        return false;
+    }
     app_->screenshotPath = path;
     app_->screenshotSaved = false;
     Frame(0);

@@ -20,6 +20,7 @@
 namespace Zuvo {
 class BaseGameObj;
 class HoGameScene;
+class ZuvoScene;
 } // namespace Zuvo
 
 namespace testsupport {
@@ -34,9 +35,11 @@ public:
     static constexpr uint32_t kFrameMs = 10;
     static constexpr uint32_t kWaitFrameMs = 40;
 
+    enum class StartAt { Scenes, MainMenu };
+
     // The game starts on the program folder (its data, and the working folder from now on); the
     // random generators take the seed.
-    GameHarness(const std::string& programFolder, unsigned seed);
+    GameHarness(const std::string& programFolder, unsigned seed, StartAt start = StartAt::Scenes);
     ~GameHarness();
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
@@ -55,8 +58,15 @@ public:
     Zuvo::HoGameScene* CurrentScene() const;
     // The key of the current scene; empty without one.
     std::string CurrentSceneKey() const;
+    // The scene on top of the screen: the main menu, the credits, the trophy room or the current game
+    // scene; null while none is up.
+    Zuvo::ZuvoScene* CurrentScreen() const;
+    // What that screen is: "main-menu", "credits", "trophies", "game" or "none".
+    std::string CurrentScreenName() const;
 
     // ---- Objects and input ----
+    // An object of the screen on top: by its id in the scene description, else by the id an object
+    // built in code was given (a menu button is named by its label's text key), the topmost first.
     Zuvo::BaseGameObj* FindObject(const std::string& id) const;
     // Where the object's centre lies on the screen (game pixels); false with the error when the
     // point is off the screen.
@@ -65,12 +75,25 @@ public:
     bool ClickAt(int x, int y, int button, int clicks, std::string& error);
     // Presses at the first point, moves in steps to the second and releases there.
     bool DragBetween(int fromX, int fromY, int toX, int toY, std::string& error);
+    // Types the text on the keyboard, one key after another.
+    bool TypeText(const std::string& text, std::string& error);
+    // Presses and releases the key (an X key name: Return, Escape, ...).
+    bool PressKey(const std::string& key, std::string& error);
 
     // ---- Time ----
     // Runs frames of kWaitFrameMs game time each for the seconds (a shorter last one when needed).
     void Advance(double seconds);
     // One frame with the given game time.
     void Frame(uint32_t milliseconds);
+
+    // ---- The end ----
+    // Runs frames for at most the seconds until the game asks to end, then shuts it down as the
+    // program does (the profile and the settings are written); false with the error when it did not
+    // ask. Nothing of the game may be used afterwards.
+    bool AwaitQuit(double seconds, std::string& error);
+    bool HasEnded() const { return ended_; }
+    // A path below the game's per-user folder.
+    std::string UserFile(const std::string& relative) const { return user_.path(relative); }
 
     // ---- State ----
     // The text of the profile value under the full key (of any type: "12", "true", "0.5", a string);
@@ -82,10 +105,15 @@ public:
     std::string MessageBoxes() const;
 
 private:
+    // From the end of the intro through the loading screen to the main menu, faded in.
+    bool ReachMainMenu(std::string& error);
     // Runs the window's messages until an input event of the kind arrives (at the point when it is
     // a move), then one frame without game time that hands it on; false with the error when none
     // came in time.
     bool AwaitInput(int kind, int x, int y, std::string& error);
+    // Runs the window's messages until the characters have come as characters and a key release
+    // followed the last of them, then one frame without game time that hands them on.
+    bool AwaitKeys(size_t characters, std::string& error);
     bool MovePointer(int x, int y, std::string& error);
     // A press near the last one, soon after it, would pair with it into a double click: such a
     // point moves a few pixels to the side.
@@ -104,6 +132,7 @@ private:
     int pointerY_ = -1;
     int lastPressX_ = -1000;
     int lastPressY_ = -1000;
+    bool ended_ = false;
 };
 
 } // namespace testsupport

@@ -2,10 +2,12 @@
 
 #include "app/ProfileVariables.h"
 #include "app/TextTools.h"
+#include "menus/dialogs/GamePauseMenu.h"
 #include "objects/BaseGameObj.h"
 #include "scene/HoGameScene.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ProbeLocation.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestPuzzle.h"
 #include "tests/support/TestStudy.h"
 
@@ -19,6 +21,9 @@ namespace {
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 3;
 constexpr char kNoValue[] = "(none)";
+// Game time the game may take to end after it was asked to, and the pause menu to fade in.
+constexpr double kMostEndSeconds = 5.0;
+constexpr double kPauseMenuFadeSeconds = 0.3;
 
 WalkthroughRunner::Outcome Failed(std::string expected, std::string found)
 {
@@ -84,6 +89,12 @@ WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& ste
 {
     const std::vector<std::string>& a = step.arguments;
     std::string error;
+    const bool readsFiles = step.command == "expect" && a[0] == "user-file";
+    if (harness_.HasEnded() && !readsFiles)
+        return Failed("a running game", "the game has ended");
+    // The harness was started at the main menu for it.
+    if (step.command == "start")
+        return {};
     if (step.command == "probe") {
         for (const std::string& key : a)
             harness_.RegisterScene(key, TestSceneFactory(key));
@@ -101,6 +112,18 @@ WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& ste
     if (step.command == "use")
         return Failed("the inventory item \"" + a[0] + "\" in the scene's inventory strip",
                       "no inventory strip: this scene has none to take an item from");
+    if (step.command == "type") {
+        if (!harness_.TypeText(a[0], error))
+            return Failed("the keys to reach the game", error);
+        return {};
+    }
+    if (step.command == "key") {
+        if (!harness_.PressKey(a[0], error))
+            return Failed("the key to reach the game", error);
+        return {};
+    }
+    if (step.command == "pause")
+        return OpenPauseMenu();
     if (step.command == "wait") {
         harness_.Advance(std::strtod(a[0].c_str(), nullptr));
         return {};
@@ -172,10 +195,45 @@ WalkthroughRunner::Outcome WalkthroughRunner::Drag(const WalkthroughStep& step)
     return outcome;
 }
 
+// What a click on the heads-up menu button does: the pause menu opens over the game scene.
+WalkthroughRunner::Outcome WalkthroughRunner::OpenPauseMenu()
+{
+    Zuvo::HoGameScene* scene = harness_.CurrentScene();
+    if (!scene || harness_.CurrentScreen() != scene)
+        return Failed("a game scene on the screen", "the screen \"" + harness_.CurrentScreenName() + "\"");
+    new Zuvo::GamePauseMenu(scene);
+    harness_.Advance(kPauseMenuFadeSeconds);
+    return {};
+}
+
+WalkthroughRunner::Outcome WalkthroughRunner::ExpectUserFile(const std::string& path, const std::string& text)
+{
+    const std::string file = harness_.UserFile(path);
+    if (!std::filesystem::exists(file))
+        return Failed("the file " + file, "no such file");
+    if (ReadFile(file).find(text) == std::string::npos)
+        return Failed("\"" + text + "\" in " + file, ReadFile(file));
+    return {};
+}
+
 WalkthroughRunner::Outcome WalkthroughRunner::Expect(const WalkthroughStep& step)
 {
     const std::vector<std::string>& a = step.arguments;
     const std::string& what = a[0];
+    if (what == "screen") {
+        const std::string current = harness_.CurrentScreenName();
+        if (current != a[1])
+            return Failed("the screen \"" + a[1] + "\"", "the screen \"" + current + "\"");
+        return {};
+    }
+    if (what == "end") {
+        std::string error;
+        if (!harness_.AwaitQuit(kMostEndSeconds, error))
+            return Failed("the game to end", error);
+        return {};
+    }
+    if (what == "user-file")
+        return ExpectUserFile(a[1], Rest(a, 2));
     if (what == "visible" || what == "hidden") {
         const Zuvo::BaseGameObj* object = harness_.FindObject(a[1]);
         if (!object)
@@ -225,7 +283,7 @@ std::string WalkthroughRunner::Report(const WalkthroughStep& step, const Outcome
     const bool saved = harness_.Screenshot(shot, error);
     const std::string scene = harness_.CurrentSceneKey();
     std::string report = scriptName_ + ":" + std::to_string(step.line) + ": " + step.text + "\n" +
-                         "  scene:      " + (scene.empty() ? "none" : scene) + "\n" +
+                         "  scene:      " + (scene.empty() ? harness_.CurrentScreenName() : scene) + "\n" +
                          "  expected:   " + outcome.expected + "\n" + "  found:      " + outcome.found + "\n" +
                          "  screenshot: " + (saved ? shot : "not saved: " + error) + "\n";
     const std::string boxes = harness_.MessageBoxes();

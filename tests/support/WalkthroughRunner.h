@@ -31,7 +31,9 @@ private:
     Outcome RunStep(const WalkthroughStep& step);
     Outcome Click(const WalkthroughStep& step);
     Outcome Drag(const WalkthroughStep& step);
+    Outcome OpenPauseMenu();
     Outcome Expect(const WalkthroughStep& step);
+    Outcome ExpectUserFile(const std::string& path, const std::string& text);
     Outcome ExpectProfileValue(const std::string& scope, const std::string& key, const std::string& value);
     // The object's screen point, or the failure that names what is missing.
     bool PointOf(const std::string& id, int& x, int& y, Outcome& outcome);

@@ -19,16 +19,20 @@ struct Shape {
 const std::vector<Shape>& Shapes()
 {
     static const std::vector<Shape> shapes = {
+        {"start", 1, 1, {{0, "main-menu"}}, "start main-menu (the first step only)"},
         {"probe", 1, -1, {}, "probe <scene key>..."},
         {"go", 1, 1, {}, "go <scene key>"},
         {"click", 1, 2, {}, "click <object id> [right]"},
         {"double-click", 1, 1, {}, "double-click <object id>"},
         {"drag", 3, 4, {}, "drag <object id> to <object id> | drag <object id> by <dx> <dy>"},
         {"use", 3, 3, {{1, "on"}}, "use <inventory item> on <object id>"},
+        {"type", 1, 1, {}, "type <text without blanks or quotes>"},
+        {"key", 1, 1, {}, "key <key name>"},
+        {"pause", 0, 0, {}, "pause"},
         {"wait", 1, 1, {}, "wait <seconds>"},
-        {"expect", 1, -1, {}, "expect visible|hidden <object id> | expect scene <key> | "
+        {"expect", 1, -1, {}, "expect visible|hidden <object id> | expect scene <key> | expect screen <name> | "
                               "expect scene-value|global-value <key> <text> | expect message <text> | "
-                              "expect no-messages"},
+                              "expect no-messages | expect end | expect user-file <path> <text>"},
         {"screenshot", 1, 1, {}, "screenshot <name>"},
     };
     return shapes;
@@ -51,12 +55,16 @@ bool ArgumentsFit(const WalkthroughStep& step)
         return (a.size() == 3 && a[1] == "to") || (a.size() == 4 && a[1] == "by" && IsNumber(a[2]) && IsNumber(a[3]));
     if (step.command == "wait")
         return IsNumber(a[0]) && std::strtod(a[0].c_str(), nullptr) >= 0.0;
+    if (step.command == "type")
+        return a[0].find_first_of("'\"") == std::string::npos;
     if (step.command == "expect") {
         const std::string& what = a[0];
-        if (what == "visible" || what == "hidden" || what == "scene")
+        if (what == "visible" || what == "hidden" || what == "scene" || what == "screen")
             return a.size() == 2;
-        if (what == "scene-value" || what == "global-value")
+        if (what == "scene-value" || what == "global-value" || what == "user-file")
             return a.size() >= 3;
+        if (what == "end")
+            return a.size() == 1;
         if (what == "message")
             return true;
         return what == "no-messages" && a.size() == 1;
@@ -94,7 +102,7 @@ bool ParseWalkthrough(const std::string& script, std::vector<WalkthroughStep>& s
         bool fits = count >= shape->fewest && (shape->most < 0 || count <= shape->most);
         for (const auto& [place, keyword] : shape->keywords)
             fits = fits && count > place && step.arguments[static_cast<size_t>(place)] == keyword;
-        if (!fits || !ArgumentsFit(step)) {
+        if (!fits || !ArgumentsFit(step) || (step.command == "start" && !steps.empty())) {
             error = "line " + std::to_string(number) + ": \"" + step.text + "\" does not read as " + shape->usage;
             return false;
         }

@@ -42,7 +42,10 @@ int main(int argc, char** argv)
     }
 
     const auto start = std::chrono::steady_clock::now();
-    testsupport::GameHarness harness(program, kSeed);
+    const bool atMainMenu = !steps.empty() && steps.front().command == "start";
+    testsupport::GameHarness harness(program, kSeed,
+                                     atMainMenu ? testsupport::GameHarness::StartAt::MainMenu
+                                                : testsupport::GameHarness::StartAt::Scenes);
     if (!harness.StartError().empty()) {
         std::fprintf(stderr, "%s: %s\n", script.c_str(), harness.StartError().c_str());
         return 1;

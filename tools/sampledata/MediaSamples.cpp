@@ -15,15 +15,20 @@ namespace sampledata {
 namespace {
 
 // The sequence: IMAGE_SEQUENCE_01 to IMAGE_SEQUENCE_08, so that "IMAGE_SEQUENCE_01-IMAGE_SEQUENCE_08"
-// plays it.
+// plays it. The test gallery shows it through its image animation "sample_sequence", every picture
+// at the same place.
 constexpr int kSequenceLength = 8;
 constexpr int kSequenceWidth = 160;
 constexpr int kSequenceHeight = 120;
 constexpr uint32_t kSequenceColours[] = {kPanelBlue, kPanelGreen, kPanelPlum, kPanelBrown};
 constexpr char kSequenceGroup[] = "media";
+constexpr char kSequenceAnimation[] = "Res/Scenes/TEST-Gallery/Animations/sample_sequence.xml";
+constexpr int kSequenceX = 1100;
+constexpr int kSequenceY = 330;
 
 // The looped movie: two seconds at 25 frames a second, in whole 16-pixel blocks, without sound.
-constexpr char kLoopMoviePath[] = "Res/video/sample_loop.ogv";
+// In the video folder of the test scene that shows it.
+constexpr char kLoopMoviePath[] = "Res/Scenes/TEST-Workshop/video/sample_loop.ogv";
 constexpr int kLoopWidth = 320;
 constexpr int kLoopHeight = 240;
 constexpr int kLoopFps = 25;
@@ -35,6 +40,7 @@ constexpr int kMarkerSize = 12;
 void writeSequence(SampleTree& tree)
 {
     std::string lines;
+    std::string frames;
     for (int i = 1; i <= kSequenceLength; ++i) {
         char number[8];
         std::snprintf(number, sizeof number, "%02d", i);
@@ -49,8 +55,11 @@ void writeSequence(SampleTree& tree)
                  kWhite);
         writePng(image, tree.at(path));
         lines += "    <Image id=\"" + id + "\" path=\"" + path + "\"/>\n";
+        frames += "  <Frame image=\"" + id + "\" pos=\"" + std::to_string(kSequenceX) + " " + std::to_string(kSequenceY) +
+                  "\" size=\"" + std::to_string(kSequenceWidth) + " " + std::to_string(kSequenceHeight) + "\"/>\n";
     }
     tree.addResources(SampleTree::kFirstManifest, kSequenceGroup, lines);
+    tree.writeText(kSequenceAnimation, "<SceneContent>\n" + frames + "</SceneContent>\n");
 }
 
 void writeLoopMovie(SampleTree& tree)

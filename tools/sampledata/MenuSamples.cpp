@@ -140,6 +140,7 @@ const char* const kStrings[][2] = {
     {"GAME_MODE_CASUAL_CAPTION", "Casual"},
     {"GAME_MODE_ADVANCED_CAPTION", "Advanced"},
     {"GAME_MODE_HARDCORE_CAPTION", "Hardcore"},
+    {"GAME_MODE_INTERACTIVE_CAPTION", "Interactive hints"},
     {"SMELL_COMPLETE_WINDOW_TEXT1", "Well done!"},
     {"TT_ACHIEVE_CONGRATULATION", "You have earned an achievement:"},
     {"TT_ACHIEVE_TAKEN_ALL_FLACONS", "You caught every smell."},

@@ -32,6 +32,9 @@ const SampleScene kGallery{
         {"LilyPath", "TEST_lily_p", 800, 630, 120, 80, kPanelGreen, "layer=\"8\""},
         {"LilyX", "TEST_lily_x", 850, 660, 60, 60, kPanelPlum, "layer=\"9\""},
         {"Lily", "TEST_lily_f", 850, 660, 60, 60, kPanelPlum, "layer=\"9\""},
+        {"ImageAnim", "TEST_sequence_i", 0, 0, 0, 0, 0,
+         "imageParamXml=\"sample_sequence\" animation=\"IMAGE_SEQUENCE_01-IMAGE_SEQUENCE_08\" playType=\"always\" "
+         "looped=\"\" fps=\"4\" layer=\"3\""},
     },
     {{"TT_TEST_GALLERY", "Gallery"}},
     {},

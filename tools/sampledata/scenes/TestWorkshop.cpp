@@ -1,7 +1,8 @@
 // The second test scene of the scene engine (see TestGallery.cpp): hidden-object ids with their
 // titles, a cross-fade over the alternative sprite ids, an animation that blocks the mouse, a
-// particle effect that waits to be started, a breathing light, a turned additive picture and the
-// scene's image animations.
+// particle effect that waits to be started, a breathing light, a turned additive picture, an image
+// sequence over the scene's image animation, a looped movie and a waving cloth of the shipped vertex
+// animations.
 
 #include "tools/sampledata/SampleScene.h"
 
@@ -30,6 +31,12 @@ const SampleScene kWorkshop{
          "ptcName=\"ChimneySmoke\" changeDefaultPos=\"\" scaling=\"0.5\" layer=\"3\""},
         {"LightMap", "TEST_candle_f", 560, 560, 90, 90, kLight, "lmType=\"lm1\" additiveMode=\"\" layer=\"3\""},
         {"Picture", "TEST_sign_f", 980, 600, 200, 80, kPanelBlue, "rotateAngle=\"-8\" additiveMode=\"\" layer=\"4\""},
+        {"ImageAnim", "TEST_smoke_i", 0, 0, 0, 0, 0,
+         "imageParamXml=\"TEST_smoke\" animation=\"0-2\" playType=\"always\" looped=\"\" fps=\"3\" layer=\"3\""},
+        {"MovieObj", "TEST_tv_m", 1100, 390, 160, 120, 0,
+         "movieName=\"sample_loop\" playAlways=\"\" layer=\"3\""},
+        {"VertexAnimObj", "TEST_cloth_v", 1130, 530, 0, 0, 0,
+         "animName=\"cloth\" changeDefaultPos=\"\" playType=\"always\" layer=\"3\""},
     },
     {{"TT_TEST_WORKSHOP", "Workshop"}, {"TEST_key_o", "Key"}, {"TEST_OBJECT_GROUP_1", "Vase"},
      {"TEST_OBJECT_GROUP_2", "Vase"}},
