@@ -4,6 +4,7 @@
 #include "app/TextTools.h"
 #include "resources/XMLParser.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace Zuvo {
@@ -12,11 +13,12 @@ namespace {
 // How the log line names this reader when it refuses a path.
 constexpr char kReader[] = "Zuvo::ReadSplashList";
 
-// Read like "%f": the leading number counts, whatever follows it.
+// Read like "%f": the leading number counts, whatever follows it. "inf" and "nan" read as numbers
+// there, but a logo shown for them would never end, not even on a click: they count as no number.
 float ReadMilliseconds(const XMLElement& element, const std::u16string& name)
 {
     float value = 0;
-    if (std::sscanf(NarrowString(element.GetAttribute(name)).c_str(), "%f", &value) != 1)
+    if (std::sscanf(NarrowString(element.GetAttribute(name)).c_str(), "%f", &value) != 1 || !std::isfinite(value))
         return 0;
     return value;
 }

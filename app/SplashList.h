@@ -10,7 +10,7 @@ namespace Zuvo {
 struct SplashRecord {
     int order = 0;
     std::u16string fileName;
-    // Milliseconds; 0 when the attribute holds no number.
+    // Milliseconds; 0 when the attribute holds no finite number.
     float showingTime = 0;
     float showedTime = 0;
     std::vector<std::u16string> additionFileNames;

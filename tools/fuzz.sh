@@ -26,6 +26,7 @@ declare -A seeds=(
   [manifest]="tests/resources/data/manifests:*.xml"
   [atlas]="tests/resources/data/res/atlas:*.xml tests/resources/data/manifests/errors/atlas:*.xml"
   [soundlist]="tests/fuzz/seeds/soundlist:*"
+  [splashlist]="tests/fuzz/seeds/splashlist:*"
   [stringtable]="tests/fuzz/seeds/stringtable:*"
   [font]="tests/gfx/data/fonts:*.xml"
   [ksound]="tests:*.wav tests:*.ogg"

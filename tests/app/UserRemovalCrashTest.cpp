@@ -35,6 +35,9 @@ constexpr int kDeleted = 1;
 const std::vector<int> kSlotsOf[kUsers] = {{0, 1}, {0, 1, 2}, {0, 1}, {0, 1, 3}};
 constexpr int kMaxRounds = 300;
 constexpr auto kTimeBudget = std::chrono::seconds(25);
+// Past the time, rounds go on until there are this many: a loaded machine slows them down, it does
+// not thin out what they show.
+constexpr int kMinRounds = 50;
 
 Profile& profile()
 {
@@ -151,7 +154,7 @@ TEST(UserRemovalCrashTest, KilledDeletionsLeaveTheOldOrTheNewUsers)
     int rounds = 0;
     std::set<std::string> outcomes;
     int interrupted = 0;
-    while (rounds < kMaxRounds && std::chrono::steady_clock::now() - start < kTimeBudget) {
+    while (rounds < kMaxRounds && (rounds < kMinRounds || std::chrono::steady_clock::now() - start < kTimeBudget)) {
         ++rounds;
         copyFolder(saved.path() / "users", users);
         profile().ResetForTests();
@@ -186,7 +189,7 @@ TEST(UserRemovalCrashTest, KilledDeletionsLeaveTheOldOrTheNewUsers)
     }
     RecordProperty("rounds", rounds);
     RecordProperty("interrupted", interrupted);
-    EXPECT_GE(rounds, 50);
+    EXPECT_GE(rounds, kMinRounds);
     EXPECT_GT(interrupted, 0) << "no kill landed inside a deletion";
     EXPECT_EQ(outcomes.count("new"), 1u);
     CurrentUserIndex = -1;

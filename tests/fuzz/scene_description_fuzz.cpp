@@ -3,6 +3,7 @@
 // record per child element of "SceneContent".
 
 #include "platform/MessageBoxService.h"
+#include "resources/XmlAttributes.h"
 #include "scene/ImageAnimationCache.h"
 #include "scene/XmlScene.h"
 
@@ -11,7 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
+#include <string_view>
 
 namespace {
 
@@ -38,9 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // An unknown text alignment shows a box: recorded, and dropped after every input.
     platform::MessageBoxService::setHeadless(true);
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    // Parsed as the game loads a description, from a copy with room after its end.
     TiXmlDocument document;
-    document.Parse(text.c_str());
+    Zuvo::ParseXmlDocument(document, std::string_view(reinterpret_cast<const char*>(data), size), TIXML_DEFAULT_ENCODING);
 
     std::vector<Zuvo::ObjectDescription> records;
     Zuvo::XmlScene::ReadSceneDocument(document, records);

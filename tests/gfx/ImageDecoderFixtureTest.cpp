@@ -151,22 +151,30 @@ TEST(ImageDecoderFixtures, BrokenFilesFailWithTheirLogLineAndLeaveThePicture)
     }
 }
 
-// Every file of a codec's fixture folder, fuzzer finds included, cut at every length. Each prefix
-// sits in a buffer of exactly its size, so that the sanitizer build catches any read past the
-// end; what matters is that every decoder returns, and gives a whole picture when it succeeds.
-// The JPEG warnings on the standard error stream are left there, beside any sanitizer report.
+// Every file of a codec's fixture folder, fuzzer finds and font pages included, cut at every length.
+// Each prefix sits in a buffer of exactly its size, so that the sanitizer build catches any read
+// past the end; what matters is that every decoder returns, and gives a whole picture when it
+// succeeds. The JPEG warnings on the standard error stream are left there, beside any sanitizer
+// report. The drawing tests' reference frames (golden/) are no decoder fixtures: large pictures of
+// the one kind png/rgb.png already is (8-bit RGB, not interlaced), whose prefixes cost several
+// times all the fixtures' together.
 TEST(ImageDecoderFixtures, EveryPrefixOfEveryFixtureDecodesOrFailsCleanly)
 {
     LogCapture log;
     int files = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(ZUVO_TEST_DATA_DIR)) {
-        const std::string file = entry.path().string();
+    for (auto entry = std::filesystem::recursive_directory_iterator(ZUVO_TEST_DATA_DIR);
+         entry != std::filesystem::recursive_directory_iterator(); ++entry) {
+        if (entry->is_directory() && entry->path().filename() == "golden") {
+            entry.disable_recursion_pending();
+            continue;
+        }
+        const std::string file = entry->path().string();
         const int type = TypeOf(file);
         if (type < 0)
             continue;
         SCOPED_TRACE(file);
         ++files;
-        const std::vector<unsigned char> whole = ReadBytes(entry.path());
+        const std::vector<unsigned char> whole = ReadBytes(entry->path());
         for (size_t length = 0; length <= whole.size(); ++length) {
             std::vector<unsigned char> prefix(whole.begin(), whole.begin() + long(length));
             KImage image;

@@ -131,4 +131,26 @@ TEST_F(LeakCheckTest, LeaksInsideTheSystemsGLLibrariesAreSuppressedWhateverTheir
     }
 }
 
+// A library loaded after start-up, as the GL driver's are, gets its thread-local data from the heap.
+// Where such a block is the first of a memory page, the exit-time leak check must still end with its
+// verdict: it once took the allocator's header in front of the block for the block's bounds and
+// crashed on them. The probe runs with the suppressions alone, so that what keeps it safe is built
+// into the program, not given by the test command.
+TEST(LeakCheckThreadLocalTest, ALateLoadedLibrarysThreadLocalBlockAtAPageStartLeavesTheCheckWhole)
+{
+#ifndef ZUVO_LEAK_CHECKED
+    GTEST_SKIP() << "the leak check runs in the sanitizer build only";
+#endif
+    ChildProcess::Options options;
+    options.arguments = {ZUVO_LEAK_PROBE, "thread-local-at-page-start", ZUVO_THREAD_LOCAL_MODULE};
+    options.environment = {
+        {"LSAN_OPTIONS", std::string("suppressions=") + ZUVO_LEAK_SUPPRESSIONS + ":print_suppressions=0"},
+        {"ASAN_OPTIONS", std::nullopt},
+    };
+    const ChildResult result = RunChild(options, 120s);
+    EXPECT_NE(result.output.find("thread-local block at a page start"), std::string::npos) << result.output;
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(result.output.find("LeakSanitizer has encountered a fatal error"), std::string::npos) << result.output;
+}
+
 } // namespace

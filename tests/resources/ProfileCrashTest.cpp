@@ -25,7 +25,10 @@ constexpr int kUsers = 2;
 constexpr int kSlots[] = {0, 1};
 // Enough entries that a write takes a while, so that kills land inside it.
 constexpr int kEntries = 100;
+// Rounds go on for the time, and past it until there are enough of them and one child got as far
+// as a save: a loaded machine slows the rounds down, it does not thin out what they show.
 constexpr auto kTimeBudget = std::chrono::seconds(3);
+constexpr int kMinRounds = 5;
 constexpr int kMaxRounds = 150;
 
 void fill(Profile& profile, int user, int slot, int generation)
@@ -93,7 +96,12 @@ TEST(ProfileCrashTest, KilledSavesLeaveWholeFiles)
     int rounds = 0;
     int generation = 1;
     int roundsWithSaves = 0;
-    while (rounds < kMaxRounds && std::chrono::steady_clock::now() - start < kTimeBudget) {
+    const auto moreRounds = [&] {
+        if (rounds >= kMaxRounds)
+            return false;
+        return rounds < kMinRounds || roundsWithSaves == 0 || std::chrono::steady_clock::now() - start < kTimeBudget;
+    };
+    while (moreRounds()) {
         ++rounds;
         pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -128,7 +136,7 @@ TEST(ProfileCrashTest, KilledSavesLeaveWholeFiles)
     profile.SetCurrentSlot(0);
     RecordProperty("rounds", rounds);
     RecordProperty("roundsWithSaves", roundsWithSaves);
-    EXPECT_GE(rounds, 5);
+    EXPECT_GE(rounds, kMinRounds);
     EXPECT_GT(roundsWithSaves, 0) << "no child got as far as a save";
 }
 
