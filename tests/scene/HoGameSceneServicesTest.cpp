@@ -16,8 +16,8 @@ protected:
     HoGameSceneServicesTest()
     {
         Zuvo::SetHardMode(Zuvo::kCasualMode);
-        WriteScene("TEST-Porch", "<PickUpObj id=\"TEST_inv_nail_o\" pos=\"300 300\" size=\"40 40\"/>\n"
-                                 "<PickUpObj id=\"TEST_inv_cup_o\" pos=\"100 300\" size=\"40 40\"/>\n"
+        WriteScene("TEST-Porch", "<PickUpObj id=\"inv_nail_o\" pos=\"300 300\" size=\"40 40\"/>\n"
+                                 "<PickUpObj id=\"inv_cup_o\" pos=\"100 300\" size=\"40 40\"/>\n"
                                  "<Picture id=\"TEST_bench_f\" pos=\"600 500\" size=\"200 80\"/>\n"
                                  "<Picture id=\"TEST_bench_s\" pos=\"600 540\" size=\"200 20\"/>\n"
                                  "<CatcherCloseUp id=\"CATCHER_box\" pos=\"900 300\" size=\"100 100\" "
@@ -48,8 +48,8 @@ protected:
 
 TEST_F(HoGameSceneServicesTest, HidingWithADelayFadesLaterButTakesTheMouseAtOnce)
 {
-    Zuvo::BaseGameObj* nail = location->FindObject("TEST_inv_nail_o");
-    location->HideObject("TEST_inv_nail_o", 0.5f, 2.0f);
+    Zuvo::BaseGameObj* nail = location->FindObject("inv_nail_o");
+    location->HideObject("inv_nail_o", 0.5f, 2.0f);
     EXPECT_FALSE(nail->IsMouseEnabled());
     Steps(150);
     Frames(10);
@@ -58,7 +58,7 @@ TEST_F(HoGameSceneServicesTest, HidingWithADelayFadesLaterButTakesTheMouseAtOnce
     Frames(60);
     EXPECT_EQ(nail->color.alpha, 0);
 
-    location->ShowObject("TEST_inv_nail_o", 0.0f, 0.0f);
+    location->ShowObject("inv_nail_o", 0.0f, 0.0f);
     Frames(2);
     EXPECT_EQ(nail->color.alpha, 255);
     EXPECT_TRUE(nail->IsMouseEnabled());
