@@ -1,9 +1,12 @@
 // The services of the game scenes: hiding and showing described objects with their companions, the
 // media services' reports of missing ids, the glints that walk over the scene's items (only those of
-// an open close-up while one is open, none outside the casual mode, none during a monologue).
+// an open close-up while one is open, none outside the casual mode, none during a monologue), the
+// map and guide buttons.
 
 #include "hud/HardMode.h"
+#include "menus/guide/StrategicGuideMenu.h"
 #include "objects/PartEffect.h"
+#include "scene/HoGameSceneButtons.h"
 #include "scene/GlintsDistribute.h"
 #include "tests/scene/LocationFixture.h"
 
@@ -127,6 +130,45 @@ TEST_F(HoGameSceneServicesTest, OutsideTheCasualModeNoGlintIsRecorded)
     Load("TEST-Porch");
     EXPECT_TRUE(Glints().GetPoints().empty());
     EXPECT_LT(NextGlintX(10.0f), 0.0f);
+}
+
+// A press as the scene delivers it: the button and count of clicks.
+void PressButton(Zuvo::BaseGameObj* object, int button, int clicks)
+{
+    object->mouseListener->OnMouseDown(object, object->x, object->y, button, clicks);
+}
+
+TEST_F(HoGameSceneServicesTest, TheMapAndGuideButtonsAnswerOnlyASingleLeftClickAndOpenAMomentLater)
+{
+    HoGameScene::MapBtn* map = location->GetMapButton();
+    HoGameScene::GuideBtn* guide = location->GetGuideButton();
+    const std::u16string mapIdle = map->GetImageId();
+    const std::u16string guideIdle = guide->GetImageId();
+    for (const auto& [button, clicks] : {std::pair{1, 1}, std::pair{0, 2}}) {
+        PressButton(map, button, clicks);
+        PressButton(guide, button, clicks);
+        EXPECT_EQ(location->GetGuiLayerCount(), 0);
+        EXPECT_EQ(map->GetImageId(), mapIdle);
+        EXPECT_EQ(guide->GetImageId(), guideIdle);
+    }
+
+    PressButton(map, 0, 1);
+    EXPECT_EQ(location->GetGuiLayerCount(), 2);
+    EXPECT_EQ(map->GetImageId(), u"IMAGE_map-button_button-guidance_f");
+    Steps(29);
+    EXPECT_EQ(map->GetImageId(), u"IMAGE_map-button_button-guidance_f");
+    Steps(2);
+    EXPECT_EQ(map->GetImageId(), mapIdle);
+    location->SetGuiLayerCount(0);
+
+    PressButton(guide, 0, 1);
+    EXPECT_EQ(location->GetGuiLayerCount(), 3);
+    Steps(31);
+    EXPECT_EQ(guide->GetImageId(), guideIdle);
+    int guides = 0;
+    for (Zuvo::BaseGameObj* object : location->GetGuiLayer(Zuvo::StrategicGuideMenu::kGui))
+        guides += dynamic_cast<Zuvo::StrategicGuideMenu*>(object) != nullptr;
+    EXPECT_EQ(guides, 1);
 }
 
 } // namespace

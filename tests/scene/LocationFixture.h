@@ -52,6 +52,10 @@ protected:
                                       "  <Image id=\"FG_BLACK\" path=\"sheet.png\"/>\n"
                                       "  <Image id=\"CIRCLECU_MIDDLE\" path=\"sheet.png\"/>\n"
                                       "  <Image id=\"GAME_SCENE_HIDDEN_PANEL\" path=\"sheet.png\"/>\n"
+                                      "  <Image id=\"map-button_button_f\" path=\"sheet.png\"/>\n"
+                                      "  <Image id=\"map-button_button-guidance_f\" path=\"sheet.png\"/>\n"
+                                      "  <Image id=\"button_strategyguide-innactiv_f\" path=\"sheet.png\"/>\n"
+                                      "  <Image id=\"button_inventory-select_f\" path=\"sheet.png\"/>\n"
                                       "</Resources></ResourceManifest>\n");
         EXPECT_TRUE(app->GetResourceManager()->ParseResourcesFile(u"res/game.xml"));
         Zuvo::Profile::GetInstance()->SetCurrentSlot(0);
