@@ -47,17 +47,7 @@ class LocationFixture : public SceneFolderFixture {
 protected:
     LocationFixture()
     {
-        program.write("res/game.xml", "<ResourceManifest><Resources id=\"game\">\n"
-                                      "  <SetDefaults path=\"res\" idprefix=\"IMAGE_\"/>\n"
-                                      "  <Image id=\"FG_BLACK\" path=\"sheet.png\"/>\n"
-                                      "  <Image id=\"CIRCLECU_MIDDLE\" path=\"sheet.png\"/>\n"
-                                      "  <Image id=\"GAME_SCENE_HIDDEN_PANEL\" path=\"sheet.png\"/>\n"
-                                      "  <Image id=\"map-button_button_f\" path=\"sheet.png\"/>\n"
-                                      "  <Image id=\"map-button_button-guidance_f\" path=\"sheet.png\"/>\n"
-                                      "  <Image id=\"button_strategyguide-innactiv_f\" path=\"sheet.png\"/>\n"
-                                      "  <Image id=\"button_inventory-select_f\" path=\"sheet.png\"/>\n"
-                                      "</Resources></ResourceManifest>\n");
-        EXPECT_TRUE(app->GetResourceManager()->ParseResourcesFile(u"res/game.xml"));
+        LoadGameScenePictures({"CIRCLECU_MIDDLE", "GAME_SCENE_HIDDEN_PANEL"});
         Zuvo::Profile::GetInstance()->SetCurrentSlot(0);
     }
     ~LocationFixture() override { location.reset(); }
