@@ -1,6 +1,5 @@
 #include "render/gl/GLSpriteBatch.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -23,38 +22,24 @@ Held& held()
     return state;
 }
 
-// Room for the corners at the end of what is held with the binding, after sending what is held
-// when its binding differs or the room would pass the bound.
-GLSpriteBatch::Corner* room(const GLTexturedBinding& binding, size_t count)
-{
-    Held& state = held();
-    if (!state.corners.empty() && (!(state.binding == binding) || state.corners.size() + count > kMaxCorners))
-        GLSpriteBatch::flush();
-    if (state.corners.empty())
-        state.binding = binding;
-    const size_t start = state.corners.size();
-    state.corners.resize(start + count);
-    return state.corners.data() + start;
-}
-
 } // namespace
 
 void GLSpriteBatch::addTriangles(const GLTexturedBinding& binding, const Corner* corners, int count)
 {
+    Held& state = held();
     const size_t added = static_cast<size_t>(count - count % 3);
-    std::copy_n(corners, added, room(binding, added));
+    if (!state.corners.empty() && (!(state.binding == binding) || state.corners.size() + added > kMaxCorners))
+        flush();
+    if (state.corners.empty())
+        state.binding = binding;
+    state.corners.insert(state.corners.end(), corners, corners + added);
 }
 
 void GLSpriteBatch::addStrip(const GLTexturedBinding& binding, const Corner (&corners)[4])
 {
     // A strip's second triangle runs 2, 1, 3, keeping the first one's turning sense.
-    Corner* triangles = room(binding, 6);
-    triangles[0] = corners[0];
-    triangles[1] = corners[1];
-    triangles[2] = corners[2];
-    triangles[3] = corners[2];
-    triangles[4] = corners[1];
-    triangles[5] = corners[3];
+    const Corner triangles[6] = {corners[0], corners[1], corners[2], corners[2], corners[1], corners[3]};
+    addTriangles(binding, triangles, 6);
 }
 
 void GLSpriteBatch::flush()
