@@ -7,7 +7,9 @@
 // Besides the wall-clock rate each run counts the CPU time of the drawing thread per sprite. The
 // summary gives, per sprite count, the medians over the repetitions (--benchmark_repetitions).
 // Needs a display (tools/build-env.sh: with_display). Build target bench_graphics; Google
-// Benchmark's options apply.
+// Benchmark's options apply. --frames=N times exactly N frames per run instead of half a second: for
+// instruction counts under callgrind, where two runs with different N give the cost of one frame
+// free of start-up and warm-up.
 
 #include "app/ZuvoAppBase.h"
 #include "benchmarks/CounterMedians.h"
@@ -23,6 +25,8 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -38,6 +42,9 @@ const int kSpriteCounts[] = {100, 1000, 5000};
 constexpr int kWarmUpFrames = 10;
 constexpr char kRateCounter[] = "sprites_per_second";
 constexpr char kCpuCounter[] = "cpu_ns_per_sprite";
+constexpr char kFramesOption[] = "--frames=";
+// Timed frames per run from --frames; 0 times half a second.
+int gFixedFrames = 0;
 
 struct Place {
     int x;
@@ -201,11 +208,20 @@ void BM_SdlSprites(benchmark::State& state)
         SDL_DestroyWindow(window);
 }
 
+void Time(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
+    if (gFixedFrames > 0)
+        b->Iterations(gFixedFrames);
+    else
+        b->MinTime(0.5);
+}
+
 void Configure(benchmark::internal::Benchmark* b)
 {
     for (int count : kSpriteCounts)
         b->Arg(count);
-    b->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
+    Time(b);
 }
 
 // The second argument: SDL's batching on (1) or off (0).
@@ -214,17 +230,30 @@ void ConfigureSdl(benchmark::internal::Benchmark* b)
     for (int batching : {1, 0})
         for (int count : kSpriteCounts)
             b->Args({count, batching});
-    b->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
+    Time(b);
 }
 
-BENCHMARK(BM_GraphicsSprites)->Apply(Configure);
-BENCHMARK(BM_SdlSprites)->Apply(ConfigureSdl);
+// Takes --frames=N out of the arguments, before the library sees them.
+void TakeFramesOption(int& argc, char** argv)
+{
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], kFramesOption, std::strlen(kFramesOption)) == 0)
+            gFixedFrames = std::atoi(argv[i] + std::strlen(kFramesOption));
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     platform::MessageBoxService::setHeadless(true);
+    TakeFramesOption(argc, argv);
+    benchmark::RegisterBenchmark("BM_GraphicsSprites", BM_GraphicsSprites)->Apply(Configure);
+    benchmark::RegisterBenchmark("BM_SdlSprites", BM_SdlSprites)->Apply(ConfigureSdl);
     benchmark::Initialize(&argc, argv);
     CounterMedians reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -30,11 +30,22 @@ KWindow* AppWindow()
     return gApp ? gApp->GetWindow() : nullptr;
 }
 
-Matrix4 IdentityMatrix4()
+const Matrix4& IdentityMatrix4()
 {
-    Matrix4 identity;
-    Matrix4Identity(identity);
+    static const Matrix4 identity = [] {
+        Matrix4 made;
+        Matrix4Identity(made);
+        return made;
+    }();
     return identity;
+}
+
+// A matrix that only moves: the corners it places come out of one addition each, to the same bits
+// as the full product (its other terms are exact ones and zeros).
+bool IsTranslation(const Matrix3& m)
+{
+    return m[0] == 1.0f && m[1] == 0.0f && m[3] == 0.0f && m[4] == 1.0f && m[6] == 0.0f && m[7] == 0.0f &&
+           m[8] == 1.0f;
 }
 
 struct FloatPoint {
@@ -362,9 +373,14 @@ void Graphics::DrawSourceQuad(ZuvoImage* image, const Matrix3& matrix, float sx,
     const float hh = sh * 0.5f;
     const std::array<FloatPoint, 4> corners{{{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}}};
     std::array<FloatPoint, 4> placed;
-    for (size_t i = 0; i < corners.size(); ++i) {
-        const Vector3 p = Matrix3TransformVector(matrix, {corners[i].x, corners[i].y, 1});
-        placed[i] = FloatPoint{p[0] + x + translateX, p[1] + y + translateY};
+    if (IsTranslation(matrix)) {
+        for (size_t i = 0; i < corners.size(); ++i)
+            placed[i] = FloatPoint{corners[i].x + matrix[2] + x + translateX, corners[i].y + matrix[5] + y + translateY};
+    } else {
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const Vector3 p = Matrix3TransformVector(matrix, {corners[i].x, corners[i].y, 1});
+            placed[i] = FloatPoint{p[0] + x + translateX, p[1] + y + translateY};
+        }
     }
     picture->blitArbitraryQuad(sx, sy, sx + sw, sy, sx + sw, sy + sh, sx, sy + sh, placed[0].x, placed[0].y,
                                placed[1].x, placed[1].y, placed[2].x, placed[2].y, placed[3].x, placed[3].y);
@@ -421,10 +437,9 @@ void Graphics::DrawImagePartF(ZuvoImage* image, float x, float y, const Rect& so
 {
     if (!image)
         return;
-    Transform transform;
-    transform.Translate(static_cast<float>(source.width / 2), static_cast<float>(source.height / 2));
-    transform.CalcMatrix();
-    DrawImageMatrix(image, transform.GetMatrix(), source, x, y);
+    // The matrix a transform moved by half the source makes.
+    const Matrix3 placement{1, 0, static_cast<float>(source.width / 2), 0, 1, static_cast<float>(source.height / 2), 0, 0, 1};
+    DrawImageMatrix(image, placement, source, x, y);
 }
 
 void Graphics::DrawImageF(ZuvoImage* image, float x, float y)

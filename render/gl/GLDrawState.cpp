@@ -26,6 +26,8 @@ struct SharedState {
     GLint blendSource = kNone;
     GLint blendDestination = kNone;
     bool colourChanged = false;
+    GLint textureEnvironment = kNone;
+    bool lighting = false;
     const void* activeBatch = nullptr;
     float vertices[8] = {};
     float textureCoordinates[8] = {};
@@ -105,6 +107,7 @@ void GLDrawState::forgetCachedState()
     state.blendSource = kNone;
     state.blendDestination = kNone;
     state.colourChanged = false;
+    state.textureEnvironment = kNone;
 }
 
 void GLDrawState::applyFixedState()
@@ -318,6 +321,26 @@ void GLDrawState::resetColour()
 void GLDrawState::markColourChanged()
 {
     shared().colourChanged = true;
+}
+
+void GLDrawState::setTexelsReplaceColour(bool replace)
+{
+    SharedState& state = shared();
+    const GLint mode = replace ? GL_REPLACE : GL_MODULATE;
+    if (state.textureEnvironment == mode)
+        return;
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, mode);
+    state.textureEnvironment = mode;
+}
+
+void GLDrawState::setLighting(bool on)
+{
+    shared().lighting = on;
+}
+
+bool GLDrawState::lighting()
+{
+    return shared().lighting;
 }
 
 KRenderTargetStack& GLDrawState::renderTargets()

@@ -77,6 +77,12 @@ public:
     // Back to white when the colour may differ from it.
     static void resetColour();
     static void markColourChanged();
+    // Whether the texels replace the colour instead of being multiplied by it: the same pixels
+    // when the colour is white and nothing lights the vertices, from a cheaper fragment program.
+    static void setTexelsReplaceColour(bool replace);
+    // Lighting colours the vertices, so that a white colour no longer stands for them.
+    static void setLighting(bool on);
+    static bool lighting();
 
     static KRenderTargetStack& renderTargets();
 };

@@ -11,6 +11,7 @@ void GLTexturedBinding::apply() const
         GLDrawState::resetColour();
     else
         GLDrawState::setColour(colour[0], colour[1], colour[2], colour[3]);
+    GLDrawState::setTexelsReplaceColour(white && !GLDrawState::lighting());
 }
 
 float GLTexturedBinding::scaleU() const

@@ -18,7 +18,8 @@ struct GLTexturedBinding {
 
     bool operator==(const GLTexturedBinding&) const = default;
 
-    // Binds the texture, sets blending and the colour, through the drawing-state cache.
+    // Binds the texture, sets blending and the colour, through the drawing-state cache; a white
+    // colour lets the texels stand alone while nothing lights the vertices.
     void apply() const;
     // What texel coordinates are divided by for this texture: its size for a 2-D texture, 1 for a
     // rectangle texture addressed in texels.

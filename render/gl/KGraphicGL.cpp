@@ -351,6 +351,9 @@ void KGraphicGL::bindForOpaqueDraw(KGraphicGL* picture, int texture)
 void KGraphicGL::bindForBlendedDraw(KGraphicGL* picture, int texture, float alpha)
 {
     picture->texturedBinding(texture, KDrawMode::Blended, alpha).apply();
+    // The colour comes from elsewhere (a colour array, lighting, a colour set afterwards), so the
+    // texels are always multiplied by it.
+    GLDrawState::setTexelsReplaceColour(false);
 }
 
 void KGraphicGL::drawTextured(int texture, KDrawMode mode, float alpha, KDrawPrimitive primitive,

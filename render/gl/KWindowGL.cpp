@@ -646,12 +646,14 @@ void KWindowGL::resetWorldView()
 void KWindowGL::setWorldMatrix(const float matrix[16])
 {
     const float flipHeight = GLDrawState::flipHeight();
-    LoadedWorldMatrix wanted{{}, flipHeight, renderingToTarget_ ? static_cast<float>(drawingHeight_) : 0.0f};
-    std::copy_n(matrix, 16, wanted.matrix);
-    if (loadedWorldMatrix_ == wanted)
+    const float targetHeight = renderingToTarget_ ? static_cast<float>(drawingHeight_) : 0.0f;
+    if (loadedWorldMatrix_ && loadedWorldMatrix_->holds(matrix, flipHeight, targetHeight))
         return;
     GLSpriteBatch::flush();
-    loadedWorldMatrix_ = wanted;
+    LoadedWorldMatrix& loaded = loadedWorldMatrix_.emplace();
+    std::copy_n(matrix, 16, loaded.matrix);
+    loaded.flipHeight = flipHeight;
+    loaded.targetHeight = targetHeight;
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     if (renderingToTarget_)
@@ -659,6 +661,12 @@ void KWindowGL::setWorldMatrix(const float matrix[16])
     glTranslatef(0.0f, flipHeight, 0.0f);
     glMultMatrixf(matrix);
     glTranslatef(0.0f, -flipHeight, 0.0f);
+}
+
+bool KWindowGL::LoadedWorldMatrix::holds(const float wanted[16], float wantedFlipHeight, float wantedTargetHeight) const
+{
+    return flipHeight == wantedFlipHeight && targetHeight == wantedTargetHeight &&
+           std::memcmp(matrix, wanted, sizeof(matrix)) == 0;
 }
 
 void KWindowGL::setClipRect(bool enable, float x1, float y1, float x2, float y2, bool setViewport)
@@ -768,6 +776,7 @@ void KWindowGL::enableLighting(float r, float g, float b, float a)
 {
     GLSpriteBatch::flush();
     glEnable(GL_LIGHTING);
+    GLDrawState::setLighting(true);
     const float ambient[4] = {r, g, b, a};
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
 }
@@ -798,6 +807,7 @@ void KWindowGL::setLight(int index, const KLight* light)
     glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, white);
     glEnable(id);
     glEnable(GL_LIGHTING);
+    GLDrawState::setLighting(true);
     glPopMatrix();
 }
 
@@ -817,6 +827,7 @@ void KWindowGL::end3D()
 {
     GLSpriteBatch::flush();
     glDisable(GL_LIGHTING);
+    GLDrawState::setLighting(false);
     glDisable(GL_COLOR_MATERIAL);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);

@@ -108,7 +108,9 @@ private:
         float matrix[16];
         float flipHeight;
         float targetHeight; // the drawing height while rendering to a target, else 0
-        bool operator==(const LoadedWorldMatrix&) const = default;
+        // Compared bit for bit: the draws of a frame mostly hand over the very matrix the draw
+        // before them gave, and a bitwise difference at worst loads an equal matrix once more.
+        bool holds(const float wanted[16], float wantedFlipHeight, float wantedTargetHeight) const;
     };
     struct AppliedClip {
         float x1, y1, x2, y2;

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 using namespace gltest;
 
@@ -203,6 +204,57 @@ TEST_F(KGraphicGLTest, RepeatedDrawsSendNoStateThatIsAlreadySet)
     EXPECT_EQ(bound, additive->texture(0).name);
     EXPECT_EQ(source, GL_SRC_ALPHA);
     EXPECT_EQ(destination, GL_ONE);
+}
+
+// A white untinted draw lets the texels stand alone (the cheaper fragment program); every draw whose
+// colour comes from somewhere else must still multiply the texels by it afterwards. Each case draws
+// the picture's white quarter at (40, 0) right after a white draw.
+TEST_F(KGraphicGLTest, ColoursFromElsewhereStillTintTheTexelsAfterAWhiteDraw)
+{
+    auto quadrants = picture(quadrantPixels, 32, 32);
+    KBatchGL batch;
+    batch.allocateQuads(4);
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        {"a tinted picture",
+            [&] {
+                quadrants->setTextureColor(0.0f, 0.0f, 1.0f, 1.0f);
+                quadrants->blitRect(16, 16, 32, 32, 40, 0, false, false);
+                GLSpriteBatch::flush();
+                quadrants->setTextureColor(1.0f, 1.0f, 1.0f, 1.0f);
+            },
+            Rgb(0, 0, 255)},
+        {"a batch's half alpha, from its colour array",
+            [&] {
+                batch.beginBatch(quadrants.get());
+                batch.addBlitEx(16, 16, 32, 32, 40, 0, 0.0f, 1.0f, 0.5f, false, false, 0.0f, 0.0f);
+                batch.endBatch();
+            },
+            Rgb(128, 128, 128)},
+        // No light is on: the ambient red of the scene times the default material's 0.2.
+        {"lighting",
+            [&] {
+                window->enableLighting(1.0f, 0.0f, 0.0f, 1.0f);
+                quadrants->blitRect(16, 16, 32, 32, 40, 0, false, false);
+                GLSpriteBatch::flush();
+                window->end3D();
+            },
+            Rgb(51, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clear(0, 0, 0);
+        quadrants->blitRect(16, 16, 32, 32, 0, 0, false, false);
+        GLSpriteBatch::flush();
+        c.draw();
+        // The white draw after them stands alone again.
+        quadrants->blitRect(16, 16, 32, 32, 80, 0, false, false);
+        EXPECT_TRUE(PixelsAre(frame(), {{8, 8, kWhite}, {48, 8, c.expected}, {88, 8, kWhite}}));
+    }
 }
 
 TEST_F(KGraphicGLTest, VerticesGoOutFlippedByTheFlipHeight)
