@@ -17,6 +17,16 @@ HintParticleEffect::MyPartEffect::MyPartEffect(ZuvoScene* scene, const std::u16s
     SetSize(kEffectSize, kEffectSize);
 }
 
+HintParticleEffect::MyPartEffect::~MyPartEffect()
+{
+    if (!owner_)
+        return;
+    if (owner_->flyEffect_ == this)
+        owner_->flyEffect_ = nullptr;
+    if (owner_->circleEffect_ == this)
+        owner_->circleEffect_ = nullptr;
+}
+
 void HintParticleEffect::MyPartEffect::OnMoveFinished()
 {
     MagicParticleEffect::OnMoveFinished();
@@ -38,8 +48,17 @@ HintParticleEffect::HintParticleEffect(ZuvoScene* scene) : BaseGameObj(scene)
     scene->AddToRender(circleEffect_, ZuvoScene::kHudLayer);
 }
 
+HintParticleEffect::~HintParticleEffect()
+{
+    for (MyPartEffect* effect : {flyEffect_, circleEffect_})
+        if (effect)
+            effect->owner_ = nullptr;
+}
+
 void HintParticleEffect::FlyTo(bool removeAfterArrival, float targetX, float targetY)
 {
+    if (!flyEffect_ || !circleEffect_)
+        return;
     target_ = {targetX, targetY};
     idle_ = false;
     removeAfterArrival_ = removeAfterArrival;
@@ -54,13 +73,16 @@ void HintParticleEffect::OnArrived()
 {
     idle_ = true;
     flyEffect_->Stop(false);
-    circleEffect_->SetPos(target_.x, target_.y);
-    circleEffect_->Start();
-    if (removeAfterArrival_) {
-        Remove();
-        flyEffect_->RemoveAfter(kEffectsLingerSeconds);
-        circleEffect_->RemoveAfter(kEffectsLingerSeconds);
+    if (circleEffect_) {
+        circleEffect_->SetPos(target_.x, target_.y);
+        circleEffect_->Start();
     }
+    if (!removeAfterArrival_)
+        return;
+    Remove();
+    for (MyPartEffect* effect : {flyEffect_, circleEffect_})
+        if (effect)
+            effect->RemoveAfter(kEffectsLingerSeconds);
 }
 
 } // namespace Zuvo

@@ -16,6 +16,10 @@ public:
     static constexpr float kSpeed = 5.0f;
 
     explicit HintParticleEffect(ZuvoScene* scene);
+    // The effects outlive their owner (they fade out on their own); each forgets the other first.
+    ~HintParticleEffect() override;
+    HintParticleEffect(const HintParticleEffect&) = delete;
+    HintParticleEffect& operator=(const HintParticleEffect&) = delete;
 
     // Starts (or restarts) a flight from kStart; with removeAfterArrival the object removes itself on
     // arrival and its effects go 8 s later.
@@ -26,10 +30,14 @@ public:
     class MyPartEffect : public MagicParticleEffect {
     public:
         MyPartEffect(ZuvoScene* scene, const std::u16string& effectName, HintParticleEffect* owner);
+        ~MyPartEffect() override;
+        MyPartEffect(const MyPartEffect&) = delete;
+        MyPartEffect& operator=(const MyPartEffect&) = delete;
         void OnMoveFinished() override;
 
     private:
-        HintParticleEffect* owner_; // not owned
+        friend class HintParticleEffect;
+        HintParticleEffect* owner_; // not owned; null once the owner is gone
     };
 
     MyPartEffect* GetFlyEffect() const { return flyEffect_; }

@@ -124,4 +124,19 @@ TEST_F(HintArrowTest, AOneTimeFlightRemovesItselfOnArrivalAndItsEffectsEightSeco
     EXPECT_EQ(scene->GetGuiLayer(Zuvo::ZuvoScene::kHudLayer).size(), before);
 }
 
+TEST_F(HintArrowTest, AFlightWhoseButtonIsRemovedOnTheWayLandsWithoutIt)
+{
+    auto* button = new Zuvo::HintPanelBtn(scene.get(), u"", true, nullptr);
+    scene->FlushQueues();
+    HintParticleEffect* flight = button->GetFlight();
+    HintParticleEffect::MyPartEffect* fly = flight->GetFlyEffect();
+    flight->FlyTo(false, 1124.0f, 268.0f);
+    Run(0.5f);
+    button->Remove();
+    Run(0.1f);
+    EXPECT_FALSE(InScene(flight)) << "gone with the button";
+    Run(1.0f);
+    EXPECT_FLOAT_EQ(fly->y, 268.0f) << "the stream arrives on its own";
+}
+
 } // namespace

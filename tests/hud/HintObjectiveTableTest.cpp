@@ -105,8 +105,10 @@ TEST(HintObjectiveTableTest, PrerequisiteChecksFindStrangersSelfLinksAndCycles)
 
 TEST(HintObjectiveTableTest, TheInstalledTableIsCompleteAndSound)
 {
+    const std::string text = InstalledTable();
+    ASSERT_FALSE(text.empty()) << "the build copies the table into the program folder";
     HintObjectiveTable table;
-    ASSERT_TRUE(table.Parse(InstalledTable())) << (table.GetProblems().empty() ? "" : table.GetProblems()[0]);
+    ASSERT_TRUE(table.Parse(text)) << (table.GetProblems().empty() ? "" : table.GetProblems()[0]);
     EXPECT_TRUE(table.CheckPrerequisites().empty());
     std::set<int> ids;
     std::set<std::u16string> scenes;
