@@ -120,6 +120,7 @@ bool TolvarenApp::Init()
     if (ResourceManager* resources = GetResourceManager())
         resources->LoadGroup(kMapGroup);
     LoadInventoryItemImages(GetResourceManager(), kInventoryItemsFolder, GetStringManager());
+    hintSystem.LoadTable(HintSystem::kTablePath);
 
     vertexAnimationManager = new VertexAnimationManager();
     for (const std::u16string& folder : GetSceneFolderPaths())

@@ -6,7 +6,7 @@
 
 #include "app/ZuvoApp.h"
 #include "app/ZuvoMovieWidget_Callbacks.h"
-#include "hud/HintSystem.h"
+#include "hud/hints/HintSystem.h"
 #include "platform/DesktopSize.h"
 
 #include <memory>

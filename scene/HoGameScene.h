@@ -6,7 +6,7 @@
 // objects, catchers, monologues and the hint button report to their scene.
 
 #include "hud/CutSceneMonologListener.h"
-#include "hud/HintPanelBtn_listener.h"
+#include "hud/hints/HintPanelBtn_listener.h"
 #include "menus/achievements/AchievementTable.h"
 #include "objects/ImagePlayerListener.h"
 #include "objects/MovieObjListener.h"

@@ -3,10 +3,10 @@
 #include "app/TextTools.h"
 #include "hud/GameMenuBtn.h"
 #include "hud/HidenCompleteWindow.h"
-#include "hud/HintArrow.h"
-#include "hud/HintObj.h"
-#include "hud/HintPanelBtn.h"
-#include "hud/HintSystem.h"
+#include "hud/hints/HintArrow.h"
+#include "hud/hints/HintObj.h"
+#include "hud/hints/HintPanelBtn.h"
+#include "hud/hints/HintSystem.h"
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/JournalBtn.h"
@@ -71,12 +71,16 @@ void KeySceneBase::UpdateSmellCatcherBlink()
 bool KeySceneBase::OnHintButton(bool& handled, float point[2])
 {
     bool elsewhere = false;
-    const HintSystem* hints = GetHintSystem();
-    handled = hints && hints->FindNextHint(point, WidenString(GetSceneName()), WidenString(openCloseUpId_), inventory_,
-                                           elsewhere);
+    HintSystem* hints = GetHintSystem();
+    FPoint at{point[0], point[1]};
+    handled = hints && hints->FindNextHint(at, openCloseUpId_, inventory_, WidenString(GetSceneName()), elsewhere,
+                                           hintCursor_);
     if (handled) {
-        if (point && HintArrow::GetCount() == 0)
-            new HintArrow({point[0], point[1]}, this, 0);
+        point[0] = at.x;
+        point[1] = at.y;
+        // The way out of the scene is shown with its walking direction, one arrow at a time.
+        if (hintCursor_ != 0 && HintArrow::GetCount() == 0)
+            new HintArrow(at, this, hintCursor_);
         return !elsewhere;
     }
     if (!openCloseUpId_.empty())

@@ -61,6 +61,8 @@ protected:
 
 private:
     std::string openCloseUpId_;
+    // The walking direction of the last hint's way out; 0 when it stays in the scene.
+    int hintCursor_ = 0;
     bool firstUpdate_ = true;
     InventoryPanel* inventory_ = nullptr; // owned by the scene
     HintPanelBtn* hintButton_ = nullptr;  // owned by the scene

@@ -4,7 +4,7 @@
 #include "app/TextTools.h"
 #include "audio/SoundEffectList.h"
 #include "hud/GameMenuBtn.h"
-#include "hud/HintPanelBtn.h"
+#include "hud/hints/HintPanelBtn.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/JournalBtn.h"
 #include "menus/AchievementsViewSistem.h"

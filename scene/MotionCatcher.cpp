@@ -2,7 +2,7 @@
 
 #include "app/TextTools.h"
 #include "hud/HardMode.h"
-#include "hud/HintGraphEdges.h"
+#include "hud/hints/HintGraph.h"
 #include "objects/AnimSprite.h"
 #include "objects/MagicParticleEffect.h"
 #include "objects/VectorMath.h"

@@ -37,6 +37,7 @@ declare -A seeds=(
   [scene_description]="tests/fuzz/scene_description:*"
   [image_sequence]="tests/objects/data/sequences:*"
   [inventory_images]="tests/fuzz/seeds/inventory_images:*"
+  [hint_objectives]="hud/hints:*.tsv tests/fuzz/seeds/hint_objectives:*"
 )
 targets=("${!seeds[@]}")
 

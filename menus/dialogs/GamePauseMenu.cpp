@@ -6,7 +6,7 @@
 #include "audio/MusicManager.h"
 #include "audio/SoundEffectList.h"
 #include "audio/SoundManager.h"
-#include "hud/HintPanelBtn.h"
+#include "hud/hints/HintPanelBtn.h"
 #include "hud/Tutorial.h"
 #include "menus/dialogs/ButtonWithText.h"
 #include "menus/dialogs/DialogKit.h"

@@ -4,7 +4,7 @@
 #include "app/TolvarenApp.h"
 #include "audio/SoundEffectList.h"
 #include "hud/HardMode.h"
-#include "hud/HintPanelBtn.h"
+#include "hud/hints/HintPanelBtn.h"
 #include "menus/dialogs/ButtonWithText.h"
 #include "menus/dialogs/DialogKit.h"
 #include "menus/dialogs/InfoDlg.h"

@@ -6,7 +6,7 @@
 #include "app/TextTools.h"
 #include "gfx/ImageManager.h"
 #include "gfx/ZuvoImage.h"
-#include "hud/HintPanelBtn.h"
+#include "hud/hints/HintPanelBtn.h"
 #include "menus/AttachInPlace.h"
 #include "menus/dialogs/DialogKit.h"
 #include "menus/guide/StrategyGuide.h"

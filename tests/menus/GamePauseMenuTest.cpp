@@ -6,7 +6,7 @@
 #include "app/UserAccounts.h"
 #include "audio/MusicManager.h"
 #include "audio/SoundEffectList.h"
-#include "hud/HintPanelBtn.h"
+#include "hud/hints/HintPanelBtn.h"
 #include "hud/Tutorial.h"
 #include "menus/MainMenuScene.h"
 #include "menus/dialogs/ButtonWithText.h"

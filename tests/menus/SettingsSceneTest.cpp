@@ -5,7 +5,7 @@
 #include "app/ProfileVariables.h"
 #include "app/UserAccounts.h"
 #include "hud/HardMode.h"
-#include "hud/HintPanelBtn.h"
+#include "hud/hints/HintPanelBtn.h"
 #include "menus/dialogs/ButtonWithText.h"
 #include "menus/dialogs/InfoDlg.h"
 #include "menus/dialogs/SettingsListener.h"

@@ -3,7 +3,7 @@
 // under the panel, and the rules dialog that takes all input until it is clicked away. (The count of
 // games solved without a skip needs a player's shared record: the mini-game walkthrough checks it.)
 
-#include "hud/HintPanelBtn.h"
+#include "hud/hints/HintPanelBtn.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "objects/TextML.h"
 #include "scene/MiniGameSceneBase.h"

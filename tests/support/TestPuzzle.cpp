@@ -1,6 +1,6 @@
 #include "tests/support/TestPuzzle.h"
 
-#include "hud/HintPanelBtn.h"
+#include "hud/hints/HintPanelBtn.h"
 #include "objects/TextML.h"
 
 namespace testsupport {

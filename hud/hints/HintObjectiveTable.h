@@ -1,0 +1,53 @@
+#pragma once
+// The table of the story's hint objectives as the game data keeps it: one line per objective,
+// fields separated by tabs (id, scene, point "x,y", done by default 1/0, required item,
+// prerequisites "a,b,c", close-up points "closeUp=x,y;...", key), "-" for none, "?" for a value no
+// design source gives yet (built as none, a point as the screen centre). Lines starting with "#"
+// and empty lines are comments. The table's text is ASCII; any other byte is taken as Latin-1.
+
+#include "gfx/FPoint.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Zuvo {
+
+struct HintObjectiveRow {
+    int id = 0;
+    std::u16string scene;
+    FPoint point;
+    bool doneByDefault = false;
+    std::u16string requiredItem;
+    std::vector<int> prerequisites;
+    std::vector<std::pair<std::string, FPoint>> closeUpPoints;
+    std::u16string key;
+    // Fields filled with the placeholder marker.
+    bool pointIsPlaceholder = false;
+    bool itemIsPlaceholder = false;
+    bool prerequisitesArePlaceholders = false;
+    bool closeUpPointsArePlaceholders = false;
+};
+
+class HintObjectiveTable {
+public:
+    static constexpr int kObjectiveCount = 545;
+    static constexpr FPoint kPlaceholderPoint = {640.0f, 384.0f};
+
+    // Keeps every well-formed row; each malformed line, id out of range and repeated id is listed in
+    // the problems (with its line number) and left out. True when there was no problem.
+    bool Parse(std::string_view text);
+    const std::vector<HintObjectiveRow>& GetRows() const { return rows_; }
+    const std::vector<std::string>& GetProblems() const { return problems_; }
+
+    // Prerequisites that are no row of the table, rows that are their own prerequisite, and the rows
+    // of every prerequisite cycle.
+    std::vector<std::string> CheckPrerequisites() const;
+
+private:
+    std::vector<HintObjectiveRow> rows_;
+    std::vector<std::string> problems_;
+};
+
+} // namespace Zuvo

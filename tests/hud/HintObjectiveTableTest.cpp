@@ -1,0 +1,153 @@
+// The objective table's reader and checks, and the integrity of the table the game installs.
+
+#include "hud/hints/HintObjectiveTable.h"
+#include "hud/hints/HintSystem.h"
+#include "platform/MessageBoxService.h"
+#include "resources/Profile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace {
+
+using Zuvo::HintObjectiveTable;
+
+std::string InstalledTable()
+{
+    std::ifstream file(std::string(ZUVO_BUILD_DIR) + "/game/" + Zuvo::HintSystem::kTablePath);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(HintObjectiveTableTest, ReadsEveryFieldAndMarksPlaceholders)
+{
+    HintObjectiveTable table;
+    EXPECT_FALSE(table.Parse("# comment\r\n\n"
+                            "22\tCH1-ValerieRoomNew\t381.18,394\t1\tCH1-KNIFE\t18,19,20\t"
+                            "CH1-ValerieRoom-TableCU=430.12,244;CH1-ValerieRoom-TableCUrecipe=596.71,336\t"
+                            "Take the recipe\r\n"
+                            "5\tCH1-StreetNew\t?\t0\t?\t?\t?\tA key with\ta tab\n"))
+        << "the second row has nine fields";
+    ASSERT_EQ(table.GetRows().size(), 1u);
+    const Zuvo::HintObjectiveRow& row = table.GetRows()[0];
+    EXPECT_EQ(row.id, 22);
+    EXPECT_EQ(row.scene, u"CH1-ValerieRoomNew");
+    EXPECT_FLOAT_EQ(row.point.x, 381.18f);
+    EXPECT_TRUE(row.doneByDefault);
+    EXPECT_EQ(row.requiredItem, u"CH1-KNIFE");
+    EXPECT_EQ(row.prerequisites, (std::vector<int>{18, 19, 20}));
+    ASSERT_EQ(row.closeUpPoints.size(), 2u);
+    EXPECT_EQ(row.closeUpPoints[1].first, "CH1-ValerieRoom-TableCUrecipe");
+    EXPECT_FLOAT_EQ(row.closeUpPoints[1].second.x, 596.71f);
+    EXPECT_EQ(row.key, u"Take the recipe");
+    ASSERT_EQ(table.GetProblems().size(), 1u);
+    EXPECT_EQ(table.GetProblems()[0], "line 4: expected 8 fields, found 9");
+
+    ASSERT_TRUE(table.Parse("5\tCH1-StreetNew\t?\t0\t?\t?\t?\tTake a blazon\n"));
+    const Zuvo::HintObjectiveRow& placeholder = table.GetRows()[0];
+    EXPECT_TRUE(placeholder.pointIsPlaceholder && placeholder.itemIsPlaceholder &&
+                placeholder.prerequisitesArePlaceholders && placeholder.closeUpPointsArePlaceholders);
+    EXPECT_FLOAT_EQ(placeholder.point.x, 640.0f);
+    EXPECT_FLOAT_EQ(placeholder.point.y, 384.0f);
+    EXPECT_TRUE(placeholder.requiredItem.empty() && placeholder.prerequisites.empty() && placeholder.closeUpPoints.empty());
+}
+
+TEST(HintObjectiveTableTest, MalformedRowsAreLeftOutWithTheirReason)
+{
+    struct Case {
+        const char* line;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"x\tS\t1,1\t0\t-\t-\t-\tk", "the id is not a number"},
+        {"545\tS\t1,1\t0\t-\t-\t-\tk", "id 545 is outside 0..544"},
+        {"-1\tS\t1,1\t0\t-\t-\t-\tk", "id -1 is outside 0..544"},
+        {"1\t\t1,1\t0\t-\t-\t-\tk", "no scene"},
+        {"1\tS\t1\t0\t-\t-\t-\tk", "the point is not \"x,y\""},
+        {"1\tS\t1,y\t0\t-\t-\t-\tk", "the point is not \"x,y\""},
+        {"1\tS\t1,1\t2\t-\t-\t-\tk", "done by default is not 0 or 1"},
+        {"1\tS\t1,1\t0\t\t-\t-\tk", "empty required item"},
+        {"1\tS\t1,1\t0\t-\t1,,2\t-\tk", "a prerequisite is not a number"},
+        {"1\tS\t1,1\t0\t-\t-\tCU=1\tk", "a close-up point is not \"closeUp=x,y\""},
+        {"1\tS\t1,1\t0\t-\t-\t=1,1\tk", "a close-up point is not \"closeUp=x,y\""},
+        {"1\tS\t1,1\t0\t-\t-\t-", "expected 8 fields, found 7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        HintObjectiveTable table;
+        EXPECT_FALSE(table.Parse(std::string("0\tS\t1,1\t0\t-\t-\t-\tfine\n") + c.line));
+        EXPECT_EQ(table.GetRows().size(), 1u);
+        ASSERT_EQ(table.GetProblems().size(), 1u);
+        EXPECT_EQ(table.GetProblems()[0], std::string("line 2: ") + c.problem);
+    }
+    HintObjectiveTable repeated;
+    EXPECT_FALSE(repeated.Parse("3\tS\t1,1\t0\t-\t-\t-\ta\n3\tS\t1,1\t0\t-\t-\t-\tb\n"));
+    EXPECT_EQ(repeated.GetProblems(), (std::vector<std::string>{"line 2: id 3 was given on line 1"}));
+    EXPECT_EQ(repeated.GetRows()[0].key, u"a");
+}
+
+TEST(HintObjectiveTableTest, PrerequisiteChecksFindStrangersSelfLinksAndCycles)
+{
+    HintObjectiveTable table;
+    ASSERT_TRUE(table.Parse("0\tS\t1,1\t0\t-\t2\t-\ta\n"
+                            "1\tS\t1,1\t0\t-\t0\t-\tb\n"
+                            "2\tS\t1,1\t0\t-\t1\t-\tc\n"
+                            "3\tS\t1,1\t0\t-\t3,9\t-\td\n"
+                            "4\tS\t1,1\t0\t-\t3\t-\te\n"));
+    EXPECT_EQ(table.CheckPrerequisites(), (std::vector<std::string>{"objective 3 is its own prerequisite",
+                                                                    "objective 3 needs 9, which is no objective",
+                                                                    "prerequisite cycle: 0 2 1 0"}));
+}
+
+TEST(HintObjectiveTableTest, TheInstalledTableIsCompleteAndSound)
+{
+    const std::string text = InstalledTable();
+    ASSERT_FALSE(text.empty()) << "the build copies the table into the program folder";
+    HintObjectiveTable table;
+    ASSERT_TRUE(table.Parse(text)) << (table.GetProblems().empty() ? "" : table.GetProblems()[0]);
+    EXPECT_TRUE(table.CheckPrerequisites().empty());
+    std::set<int> ids;
+    std::set<std::u16string> scenes;
+    std::vector<int> doneByDefault;
+    for (const Zuvo::HintObjectiveRow& row : table.GetRows()) {
+        ids.insert(row.id);
+        scenes.insert(row.scene);
+        if (row.doneByDefault)
+            doneByDefault.push_back(row.id);
+    }
+    EXPECT_EQ(ids.size(), static_cast<size_t>(HintObjectiveTable::kObjectiveCount));
+    EXPECT_EQ(*ids.rbegin(), HintObjectiveTable::kObjectiveCount - 1);
+    EXPECT_EQ(scenes.size(), 69u);
+    EXPECT_EQ(doneByDefault, (std::vector<int>{6, 7, 21, 39, 52, 71, 97, 109, 177, 213, 322, 404, 417, 454, 465, 481,
+                                               483, 501, 502, 503, 504, 523, 524}));
+
+    // The store built from it: every id, and the two close-up points of the recipe row.
+    Zuvo::Profile::GetInstance()->Clear();
+    platform::MessageBoxService::setHeadless(true);
+    platform::MessageBoxService::clearRecorded();
+    Zuvo::HintSystem hints;
+    hints.SetTable(table);
+    hints.BuildTable();
+    EXPECT_TRUE(platform::MessageBoxService::recorded().empty());
+    EXPECT_EQ(hints.Find(545), nullptr);
+    for (int id = 0; id < Zuvo::HintSystem::kObjectiveCount; ++id)
+        ASSERT_NE(hints.Find(id), nullptr) << id;
+    Zuvo::FPoint point;
+    ASSERT_TRUE(hints.Find(22)->GetScenePoint("CH1-ValerieRoom-TableCUrecipe", point));
+    EXPECT_FLOAT_EQ(point.x, 596.71f);
+    ASSERT_TRUE(hints.Find(22)->GetScenePoint("CH1-ValerieRoom-TableCU", point));
+    EXPECT_FLOAT_EQ(point.x, 430.12f);
+    // "Mix smels" waits for its smells; those done by default block it only once reopened.
+    for (int id : {96, 100, 129})
+        hints.Complete(id);
+    EXPECT_TRUE(hints.Find(139)->IsAvailable(nullptr));
+    hints.Reopen(21);
+    EXPECT_FALSE(hints.Find(139)->IsAvailable(nullptr));
+    Zuvo::Profile::GetInstance()->Clear();
+}
+
+} // namespace

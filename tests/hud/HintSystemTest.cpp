@@ -1,0 +1,219 @@
+// The hint objectives store: done flags in the profile, availability from items and prerequisites,
+// the two passes of the hint search, the map's list of locations with work left, and the check of
+// the table at start-up.
+
+#include "hud/hints/HintGraph.h"
+#include "hud/hints/HintSceneRegistry.h"
+#include "hud/hints/HintSystem.h"
+#include "platform/MessageBoxService.h"
+#include "tests/hud/HudFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Zuvo::FPoint;
+using Zuvo::HintSystem;
+
+// Street objectives (0-3), a house objective behind the street's closed forward way (4), a room
+// objective reachable back through the house (5), a mini-game objective (6), a done-by-default smell (7).
+constexpr char kTable[] = "# id\tscene\tpoint\tdefault\titem\tprerequisites\tclose-ups\tkey\n"
+                          "3\tCH1-StreetNew\t30,30\t0\t-\t-\tCH1-Street-HandCU=33,33\tthird\n"
+                          "1\tCH1-StreetNew\t10,10\t0\tCH2-COINS\t-\t-\tneeds coins\n"
+                          "2\tCH1-StreetNew\t20,20\t0\t-\t0\t-\tafter zero\n"
+                          "0\tCH1-StreetNew\t1,1\t0\t-\t-\tCH1-Street-GrapesCU=2,2\tzero\n"
+                          "4\tCH1-ValerieHouseNew\t40,40\t0\t-\t-\t-\thouse\n"
+                          "5\tCH1-ValerieRoomNew\t50,50\t0\t-\t-\t-\troom\n"
+                          "6\tCH1-Street-HurdyGyrdyMG\t640,384\t0\t-\t7\t-\tpuzzle\n"
+                          "7\tCH1-StreetNew\t70,70\t1\t-\t-\t-\tsmell\n";
+
+class HintSystemTest : public hudtest::HudFixture {
+protected:
+    HintSystemTest()
+    {
+        platform::MessageBoxService::setHeadless(true);
+        Zuvo::HintObjectiveTable table;
+        EXPECT_TRUE(table.Parse(kTable));
+        hints.SetTable(std::move(table));
+        Rebuild();
+        platform::MessageBoxService::clearRecorded();
+    }
+    // What a game-scene construction does.
+    void Rebuild()
+    {
+        hints.Clear();
+        hints.BuildTable();
+        Zuvo::BuildHintGraphTransitions();
+        Zuvo::BuildHintGraphEdges();
+    }
+    Zuvo::InventoryPanel* MakeStrip()
+    {
+        auto* strip = new Zuvo::InventoryPanel(scene.get());
+        scene->FlushQueues();
+        return strip;
+    }
+    // The hint from the scene; the id hinted, -1 for none.
+    int Hint(const std::u16string& sceneKey, const std::string& closeUp = "", const Zuvo::InventoryPanel* strip = nullptr)
+    {
+        point = {-1.0f, -1.0f};
+        cursor = -1;
+        elsewhere = true;
+        const bool found = hints.FindNextHint(point, closeUp, strip, sceneKey, elsewhere, cursor);
+        EXPECT_EQ(found, hints.GetCurrentHintId() != -1);
+        return hints.GetCurrentHintId();
+    }
+    void SaveInventory(const std::vector<std::pair<std::u16string, int>>& items)
+    {
+        Zuvo::SetGlobalInt(u"INVENTORY_ITEMS_COUNT", static_cast<int>(items.size()));
+        for (size_t i = 0; i < items.size(); ++i) {
+            Zuvo::SetGlobalString(Zuvo::WidenString("INVENTORY_POS_" + std::to_string(i)), items[i].first);
+            Zuvo::SetGlobalInt(u"INVENTORY_ITEM_COUNTQQ_" + items[i].first, items[i].second);
+        }
+    }
+
+    HintSystem hints;
+    FPoint point;
+    int cursor = -1;
+    bool elsewhere = false;
+};
+
+TEST_F(HintSystemTest, DoneFlagsLiveInTheProfileAndDefaultsHoldUntilAStepIsReopened)
+{
+    EXPECT_FALSE(hints.Find(0)->IsDone());
+    EXPECT_TRUE(hints.Find(7)->IsDone()) << "done by default on a fresh profile";
+    hints.Reopen(7);
+    EXPECT_FALSE(hints.Find(7)->IsDone());
+    EXPECT_EQ(Zuvo::GetGlobalInt(u"HINT_OBJ_7", -1), 0);
+    Rebuild();
+    EXPECT_FALSE(hints.Find(7)->IsDone()) << "rebuilding the records loses nothing";
+    hints.Complete(7);
+    EXPECT_TRUE(hints.Find(7)->IsDone());
+    hints.Complete(545);
+    hints.Reopen(-1);
+    EXPECT_EQ(Zuvo::GetGlobalInt(u"HINT_OBJ_545", -1), -1) << "ids outside the table change nothing";
+}
+
+TEST_F(HintSystemTest, AvailabilityNeedsTheWholeItemAndEveryPrerequisite)
+{
+    Zuvo::InventoryPanel* strip = MakeStrip();
+    EXPECT_TRUE(hints.Find(0)->IsAvailable(strip));
+    EXPECT_FALSE(hints.Find(1)->IsAvailable(strip)) << "no coins held";
+    strip->AddItem(u"CH2-COINS", 0, 0, 10, 10, true);
+    Run(1.0f);
+    ASSERT_TRUE(strip->HasItem(u"CH2-COINS"));
+    EXPECT_FALSE(hints.Find(1)->IsAvailable(strip)) << "one piece of three";
+    strip->AddItem(u"CH2-COINS", 0, 0, 10, 10, true);
+    strip->AddItem(u"CH2-COINS", 0, 0, 10, 10, true);
+    Run(2.0f);
+    ASSERT_TRUE(strip->HasCompleteItem(u"CH2-COINS"));
+    EXPECT_TRUE(hints.Find(1)->IsAvailable(strip));
+
+    EXPECT_FALSE(hints.Find(2)->IsAvailable(strip));
+    hints.Complete(0);
+    EXPECT_TRUE(hints.Find(2)->IsAvailable(strip));
+    EXPECT_FALSE(hints.Find(0)->IsAvailable(strip)) << "done";
+
+    EXPECT_TRUE(hints.Find(6)->IsAvailable(strip)) << "a prerequisite done by default counts as done";
+    hints.Reopen(7);
+    EXPECT_FALSE(hints.Find(6)->IsAvailable(strip));
+}
+
+TEST_F(HintSystemTest, TheSceneLowestAvailableIdComesFirstAtItsCloseUpPointWhenOneIsOpen)
+{
+    EXPECT_EQ(Hint(u"CH1-StreetNew"), 0) << "whatever the order of the rows";
+    EXPECT_FALSE(elsewhere);
+    EXPECT_EQ(cursor, 0);
+    EXPECT_FLOAT_EQ(point.x, 1.0f);
+
+    EXPECT_EQ(Hint(u"CH1-StreetNew", "CH1-Street-HandCU"), 3) << "0 has no point for this close-up";
+    EXPECT_FLOAT_EQ(point.x, 33.0f);
+    EXPECT_EQ(Hint(u"CH1-StreetNew", "CH1-Street-GrapesCU"), 0);
+    EXPECT_FLOAT_EQ(point.y, 2.0f);
+
+    hints.Complete(0);
+    hints.Complete(2);
+    hints.Complete(3);
+    // The mini-game's objective is open, but a hint never leaves an open close-up.
+    EXPECT_EQ(Hint(u"CH1-StreetNew", "CH1-Street-HandCU"), -1);
+    EXPECT_FLOAT_EQ(point.x, -1.0f);
+    EXPECT_FALSE(elsewhere);
+}
+
+TEST_F(HintSystemTest, ElsewhereTheLowestReachableIdWinsWithTheWayOut)
+{
+    for (int id : {0, 2, 3})
+        hints.Complete(id);
+    // From the street: 4 (house) is closed off, 5 (room) too; the mini-game (6) is reachable.
+    EXPECT_EQ(Hint(u"CH1-StreetNew"), 6);
+    EXPECT_TRUE(elsewhere);
+    EXPECT_FLOAT_EQ(point.x, 1039.06f);
+    EXPECT_EQ(cursor, 9);
+
+    Zuvo::OpenHintGraphEdgeBothWays(u"CH1-StreetNew", u"CH1-ValerieHouseNew");
+    EXPECT_EQ(Hint(u"CH1-StreetNew"), 4) << "the lowest id, not the nearest scene";
+    EXPECT_FLOAT_EQ(point.x, 549.65f);
+    EXPECT_EQ(cursor, 8);
+
+    hints.Complete(4);
+    hints.Complete(5);
+    hints.Complete(6);
+    EXPECT_EQ(Hint(u"CH1-StreetNew"), -1);
+    EXPECT_FALSE(elsewhere);
+}
+
+TEST_F(HintSystemTest, TheMapListsEachLocationOnceAndReadsTheSavedInventoryWithoutAStrip)
+{
+    struct Registry : Zuvo::HintSceneRegistry {
+        const std::vector<std::u16string>& GetSceneKeys() const override { return keys; }
+        int GetSceneKind(const std::string& key) const override { return key == "CH1-Street-HurdyGyrdyMG" ? kMiniGame : kLocation; }
+        std::u16string GetParentScene(const std::string& key) const override
+        {
+            return key == "CH1-Street-HurdyGyrdyMG" ? u"CH1-StreetNew" : Zuvo::WidenString(key);
+        }
+        std::vector<std::u16string> keys{u"CH1-Street-HurdyGyrdyMG", u"CH1-StreetNew", u"CH1-ValerieHouseNew",
+                                         u"CH1-ValerieRoomNew"};
+    } registry;
+    Zuvo::SetHintSceneRegistry(&registry);
+    hints.Complete(0);
+
+    std::vector<std::u16string> locations;
+    hints.FindInventoryHint(u"CH1-ValerieHouseNew", nullptr, locations);
+    // The house itself (4), and the street through the way back: 2 and 3 there, and the mini-game's 6
+    // listed under its parent, once. Coins are not saved, so 1 is not available; the room is closed.
+    EXPECT_EQ(locations, (std::vector<std::u16string>{u"CH1-StreetNew", u"CH1-ValerieHouseNew"}));
+
+    for (int id : {2, 3, 4, 6})
+        hints.Complete(id);
+    SaveInventory({{u"CH2-COINS", 2}});
+    locations.clear();
+    hints.FindInventoryHint(u"CH1-ValerieHouseNew", nullptr, locations);
+    EXPECT_TRUE(locations.empty()) << "two coins of three";
+    SaveInventory({{u"CH2-COINS", 3}});
+    hints.FindInventoryHint(u"CH1-ValerieHouseNew", nullptr, locations);
+    EXPECT_EQ(locations, (std::vector<std::u16string>{u"CH1-StreetNew"}));
+    EXPECT_TRUE(HintSystem::SavedItemCounts().empty());
+    EXPECT_FALSE(hints.Find(1)->IsAvailable(nullptr)) << "outside the map's search the saved counts are gone";
+    Zuvo::SetHintSceneRegistry(nullptr);
+}
+
+TEST_F(HintSystemTest, EveryMissingIdIsReportedOnceForATable)
+{
+    platform::MessageBoxService::clearRecorded();
+    HintSystem fresh;
+    Zuvo::HintObjectiveTable table;
+    ASSERT_TRUE(table.Parse("0\tCH1-StreetNew\t1,1\t0\t-\t-\t-\tzero\n"));
+    fresh.SetTable(std::move(table));
+    fresh.BuildTable();
+    auto boxes = platform::MessageBoxService::recorded();
+    ASSERT_EQ(boxes.size(), static_cast<size_t>(HintSystem::kObjectiveCount - 1));
+    EXPECT_EQ(boxes.front().caption, "Error");
+    EXPECT_EQ(boxes.front().text, "Hint obj with id 1 is not initialized.");
+    EXPECT_EQ(boxes.back().text, "Hint obj with id 544 is not initialized.");
+    EXPECT_EQ(fresh.Find(1), nullptr);
+    platform::MessageBoxService::clearRecorded();
+    fresh.Clear();
+    fresh.BuildTable();
+    EXPECT_TRUE(platform::MessageBoxService::recorded().empty()) << "the next scene hears nothing new";
+}
+
+} // namespace
