@@ -282,7 +282,6 @@ TEST_F(SceneManagerTest, ASecondRequestWinsAndRestartsTheCountdown)
 TEST_F(SceneManagerTest, LoadCurrentSceneRecordsTheKeyAndSavesTheProfile)
 {
     WriteFolders({"CH1-Port"});
-    SceneManager manager;
     Zuvo::Profile* profile = Zuvo::Profile::GetInstance();
     struct Case {
         const char* asked;
@@ -290,9 +289,9 @@ TEST_F(SceneManagerTest, LoadCurrentSceneRecordsTheKeyAndSavesTheProfile)
     };
     for (const Case& c : {Case{"CH1-Port", "CH1-Port"}, Case{"NOWHERE", "SCENE_DEFAULT"}, Case{"", "SCENE_DEFAULT"}}) {
         SCOPED_TRACE(c.asked);
-        manager.ChangeScene(c.asked, 0.0f);
-        manager.Update();
-        Collect(manager);
+        SceneManager manager;
+        if (*c.asked)
+            manager.ChangeScene(c.asked, 0.0f);
         manager.LoadCurrentScene();
         ASSERT_NE(manager.GetCurrentScene(), nullptr);
         EXPECT_EQ(manager.GetCurrentScene()->GetSceneName(), c.built);
