@@ -1,6 +1,8 @@
 #include "menus/extras/CeContentDlgBase.h"
 
 #include "app/Ease.h"
+#include "app/ProfileVariables.h"
+#include "app/UserAccounts.h"
 #include "audio/SoundEffectList.h"
 #include "menus/AttachInPlace.h"
 #include "objects/EmptyMouseListener.h"
@@ -10,6 +12,8 @@ namespace Zuvo {
 namespace {
 
 constexpr int kClosingGuiCount = 3;
+constexpr int kBonusChapterSlot = 1;
+constexpr char16_t kWonKey[] = u"IS_GAME_WIN_113";
 constexpr float kGiveBackExtra = 0.1f;
 constexpr float kPressSeconds = 0.2f;
 constexpr int kPressTimer = 0;
@@ -92,6 +96,13 @@ void CeContentDlgBase::ExitBtn::OnTimer(int timerId)
     scene->SetGuiLayerCount(guiLayer);
     SetImage(normal_, 0);
     page_->Close();
+}
+
+bool CeContentDlgBase::IsBonusChapterWon()
+{
+    bool won = false;
+    InSaveSlot(kBonusChapterSlot, [&] { won = GetGlobalInt(kWonKey, 0) == 1; });
+    return won;
 }
 
 } // namespace Zuvo

@@ -42,6 +42,10 @@ public:
     void Close();
     // Called first by Close.
     virtual void OnClose() {}
+
+protected:
+    // Whether the bonus chapter's slot records the bonus story as won; its tiles unlock with it.
+    static bool IsBonusChapterWon();
 };
 
 } // namespace Zuvo

@@ -12,10 +12,8 @@
 namespace Zuvo {
 namespace {
 
-constexpr int kBonusChapterSlot = 1;
 constexpr int kLeftButton = 0;
 constexpr int kBonusTile = 8;
-const char16_t* const kWonKey = u"IS_GAME_WIN_113";
 const char16_t* const kBonusLockPicture = u"IMAGE_ceMg_CE-Memorial-NewtonMG_f_lock";
 
 // A value that the story sets before its mini-game is reached.
@@ -57,8 +55,7 @@ CeMG::CeMG(ZuvoScene* owner, int gui) : CeContentDlgBase(owner, gui)
     AddPicture(u"IMAGE_ceMg_mini-games-localization-patch_f", 640, 104, 144, 32);
     new ExitBtn(this, u"IMAGE_ceMg_close-button-not-push_f", u"IMAGE_ceMg_close-button-light_f",
                 u"IMAGE_ceMg_close-button-push_f");
-    bool unlocked = false;
-    InSaveSlot(kBonusChapterSlot, [&] { unlocked = GetGlobalInt(kWonKey, 0) == 1; });
+    const bool unlocked = IsBonusChapterWon();
     for (int i = 0; i < kTileCount; ++i) {
         const Tile& tile = kTiles[i];
         tiles_[static_cast<size_t>(i)] = new MgBtn(this, i, u"IMAGE_ceMg_" + std::u16string(tile.sceneKey) + u"_f",

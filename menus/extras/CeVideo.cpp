@@ -1,9 +1,7 @@
 #include "menus/extras/CeVideo.h"
 
 #include "app/Ease.h"
-#include "app/ProfileVariables.h"
 #include "app/ZuvoAppBase.h"
-#include "app/UserAccounts.h"
 #include "audio/SoundEffectList.h"
 #include "audio/SoundManager.h"
 #include "menus/AttachInPlace.h"
@@ -15,10 +13,8 @@
 namespace Zuvo {
 namespace {
 
-constexpr int kBonusChapterSlot = 1;
 constexpr int kLeftButton = 0;
 constexpr float kMovieFade = 0.5f;
-const char16_t* const kWonKey = u"IS_GAME_WIN_113";
 const char16_t* const kGastonLine = u"TT_CH1-CRAFTS_GASTON_BOOM";
 const char16_t* const kGastonVoice = u"Res/Sounds/voices/Gaston_1.ogg";
 
@@ -79,8 +75,7 @@ CeVideo::CeVideo(ZuvoScene* owner, int gui) : CeContentDlgBase(owner, gui)
     AddPicture(u"IMAGE_ceVideo_video-localization-patch_f", 640, 102, 98, 40);
     new ExitBtn(this, u"IMAGE_ceVideo_close-button-not-push_f", u"IMAGE_ceVideo_close-button-light_f",
                 u"IMAGE_ceVideo_close-button-push_f");
-    bool unlocked = false;
-    InSaveSlot(kBonusChapterSlot, [&] { unlocked = GetGlobalInt(kWonKey, 0) == 1; });
+    const bool unlocked = IsBonusChapterWon();
     for (int i = 0; i < kTileCount; ++i) {
         const Tile& tile = kTiles[i];
         const std::u16string preview = u"IMAGE_ceVideo_preview-" + std::u16string(1, static_cast<char16_t>(u'1' + i)) + u"_f";
