@@ -177,7 +177,7 @@ TEST_F(DreamInteractiveObjTest, InALocationTheHandMustBeEmptyAndTheStripRests)
     Down(300, 300);
     EXPECT_TRUE(listener.heard.empty()) << "not even the pointer's leaving";
     EXPECT_EQ(item->GetState(), DreamInteractiveObj::kIdle);
-    inventory->ReturnHeldItemNow();
+    inventory->ConsumeHeldItem();
     ASSERT_TRUE(location->IsHandEmpty());
 
     Down(300, 300);
