@@ -66,7 +66,11 @@ DreamInteractiveObj::DreamInteractiveObj(BaseGameObj* source, ZuvoScene* owner, 
     scene->layerSortModes[0] = kDepthSortMode;
 }
 
-DreamInteractiveObj::~DreamInteractiveObj() = default;
+// The source left the scene's lists when the item took its place, so the item ends its life.
+DreamInteractiveObj::~DreamInteractiveObj()
+{
+    delete source_;
+}
 
 void DreamInteractiveObj::SetCompanionObject(BaseGameObj* object)
 {
