@@ -1,5 +1,5 @@
 // The hint button and its parts in the lower right corner of the game scenes, the sixteen-cell
-// sphere of its meter, the walking arrows a hint shows at an exit, and the particle effects of the
+// sphere of its meter, the diagonal walking arrows a hint shows at an exit, and the particle effects of the
 // button and of the flight to the hinted point.
 
 #include "tools/sampledata/SampleImages.h"
@@ -102,7 +102,8 @@ void writeHintFiles(SampleTree& tree)
     }
     writePng(cells, tree.at(sphere));
     std::string lines = "    <Image id=\"IMAGE_sphere_f\" path=\"" + sphere + "\" rows=\"4\" cols=\"4\"/>\n";
-    for (int direction : {1, 2, 3, 4, 6, 7, 8, 9})
+    // The scene services' cursors give the straight directions; the hint arrows add the diagonals.
+    for (int direction : {1, 3, 7, 9})
         lines += "    <Animation id=\"ANIM_CURSOR_WALK_" + std::to_string(direction) +
                  "\" imgname=\"IMAGE_HINT_WALK_ARROW\" frames=\"0\"/>\n";
     tree.addResources(SampleTree::kFirstManifest, "gamescene", lines);
