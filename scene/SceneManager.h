@@ -58,6 +58,10 @@ public:
 
     void Update() override;
 
+    // The scene the mixing device "TOLVAREN-BOX" goes back to when it closes.
+    void SetTolvarenBoxParent(const std::string& key) { tolvarenBoxParent_ = key; }
+    const std::string& GetTolvarenBoxParent() const { return tolvarenBoxParent_; }
+
     HoGameScene* GetCurrentScene() const { return currentScene_; }
     const std::string& GetNextSceneName() const { return nextSceneName_; }
 
@@ -68,6 +72,7 @@ private:
     std::map<std::string, SceneFactory> registry_;
     HoGameScene* currentScene_ = nullptr;
     std::string nextSceneName_;
+    std::string tolvarenBoxParent_;
     // Fixed steps until the change; -1 while none is pending.
     int countdown_ = -1;
 };
