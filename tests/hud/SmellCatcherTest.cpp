@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -404,6 +405,53 @@ TEST_F(SmellCatcherTest, ARecipePageHasNoFluidAndNoListenerAndBonusBottlesHaveTh
     new SmellCongratulation(location.get(), 2, nullptr, SmellCongratulation::kSmellVariant);
     location->FlushQueues();
     EXPECT_EQ(Find<SmellCongratulation>()->GetName()->GetText(), u"Bonus rain");
+}
+
+// The workshop's tutorial lifts the device above its cover; while it teaches one half, the other
+// half takes no click.
+TEST_F(SmellCatcherTest, LiftedAboveATutorialCoverOnlyTheTaughtHalfAnswers)
+{
+    struct Case {
+        int step;
+        bool catcherAnswers, caseAnswers;
+    };
+    for (const Case& c : {Case{11, true, false}, Case{12, false, true}}) {
+        SCOPED_TRACE(c.step);
+        SmellCatcher& catcher = Build(true);
+        Zuvo::Tutorial::ClearActiveSteps();
+        Zuvo::Tutorial::EnableStep(c.step);
+        Zuvo::Tutorial::ShowStep(c.step, "");
+        catcher.SetGuiLayer(1);
+        location->FlushQueues();
+        for (BaseGameObj* part : std::initializer_list<BaseGameObj*>{&catcher, catcher.GetVacuum(), catcher.GetCase(),
+                                                                     catcher.GetDoor(), catcher.GetPatch()})
+            EXPECT_EQ(part->guiLayer, 1);
+        EXPECT_EQ(catcher.GetHighlight()->guiLayer, ZuvoScene::kHudLayer) << "the highlight stays";
+        EXPECT_EQ(catcher.IsMouseEnabled(), c.catcherAnswers);
+        EXPECT_EQ(catcher.GetCase()->IsMouseEnabled(), c.caseAnswers);
+        catcher.SetGuiLayer(ZuvoScene::kHudLayer);
+        location->FlushQueues();
+        EXPECT_EQ(catcher.guiLayer, ZuvoScene::kHudLayer);
+        Zuvo::Tutorial::ClearActiveSteps();
+        Zuvo::Tutorial::EnableStep(c.step);
+    }
+}
+
+TEST_F(SmellCatcherTest, TheCasketAndTheCatcherFadeInWhenTheStoryHandsThemOver)
+{
+    SmellCatcher& catcher = Build(false, 0);
+    catcher.EnableTolvarenBox(0.5f);
+    EXPECT_TRUE(Zuvo::GetGlobalBool(Zuvo::kTolvarenBoxEnabledKey, false));
+    Steps(0.25f);
+    EXPECT_GT(catcher.GetCase()->color.alpha, 0);
+    EXPECT_LT(catcher.GetCase()->color.alpha, 255);
+    Steps(0.3f);
+    for (BaseGameObj* part : std::initializer_list<BaseGameObj*>{&catcher, catcher.GetVacuum(), catcher.GetCase(),
+                                                                 catcher.GetDoor(), catcher.GetPatch()})
+        EXPECT_EQ(part->color.alpha, 255);
+    EXPECT_TRUE(catcher.IsUsable());
+    Build(false, 0);
+    EXPECT_TRUE(location->GetSmellCatcher()->IsUsable()) << "the next scene reads it from the profile";
 }
 
 TEST(SmellColours, TheTableEndsAtNineteenAndOtherIdsLeaveTheColour)
