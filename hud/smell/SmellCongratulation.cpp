@@ -101,13 +101,13 @@ Sprite* SmellCongratulation::AddPicture(const std::u16string& image, float w, fl
 Text* SmellCongratulation::AddText(float y, float kerning, const std::u16string& key)
 {
     auto* text = new Text(scene);
+    text->AddToScene(kGui);
     text->Place(0, kCentreX, y, kPanelWidth, kTextHeight);
     text->SetFont(kFont, kFontOwnSize);
     text->SetKerning(kerning);
     text->SetColor(kInk.red, kInk.green, kInk.blue, 0);
     text->alignment = Text::kAlignCentre;
     text->SetTextByKey(key);
-    text->AddToScene(kGui);
     return text;
 }
 

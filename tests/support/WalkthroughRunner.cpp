@@ -9,6 +9,7 @@
 #include "tests/support/GameHarness.h"
 #include "tests/support/ProbeLocation.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestSmellLab.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -84,7 +85,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& ste
         return {};
     if (step.command == "probe") {
         for (const std::string& key : a)
-            harness_.RegisterScene(key, &ProbeLocation::Create);
+            harness_.RegisterScene(key, key == "TEST-SmellLab" ? &TestSmellLab::Create : &ProbeLocation::Create);
         return {};
     }
     if (step.command == "go") {
