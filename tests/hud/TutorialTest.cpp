@@ -282,7 +282,8 @@ TEST_F(TutorialStepTest, TheSkipButtonDisablesEveryStepAndTheHookTakesItsPiecesD
     for (int step = 0; step < Tutorial::kStepCount; ++step)
         EXPECT_TRUE(Tutorial::IsStepDisabled(step)) << step;
     scene->FlushQueues();
-    EXPECT_TRUE(skip->removed);
+    for (Zuvo::BaseGameObj* object : scene->GetSceneObjects())
+        EXPECT_EQ(dynamic_cast<Zuvo::ButtonWithText*>(object), nullptr) << "the box went with its button";
 }
 
 } // namespace
