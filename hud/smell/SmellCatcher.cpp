@@ -13,6 +13,7 @@
 #include "menus/AchievementsViewSistem.h"
 #include "objects/MagicParticleEffect.h"
 #include "scene/KeySceneBase.h"
+#include "scene/MiniGameSceneBase.h"
 #include "scene/MotionCatcher.h"
 #include "scene/SceneManager.h"
 
@@ -182,7 +183,8 @@ bool SmellCatcher::IsInDevice() const
 
 bool SmellCatcher::CanCatchHere() const
 {
-    return dynamic_cast<KeySceneBase*>(scene) != nullptr;
+    // Hidden-object scenes are no location scenes; mini-games and the device are, but hold no smells.
+    return dynamic_cast<KeySceneBase*>(scene) && !dynamic_cast<MiniGameSceneBase*>(scene);
 }
 
 void SmellCatcher::OnMouseEnter(BaseGameObj* object)

@@ -4,7 +4,7 @@
 #include "hud/smell/SmellCatcherLst.h"
 #include "hud/smell/SmellTypes.h"
 #include "objects/Text.h"
-#include "scene/HoGameScene.h"
+#include "scene/KeySceneBase.h"
 
 namespace Zuvo {
 namespace {
@@ -143,6 +143,8 @@ void SmellCongratulation::OnTimer(int timerId)
     scene->SetGuiLayerCount(savedGuiLayerCount);
     if (listener)
         listener->OnSmellWindowClosed();
+    if (auto* location = dynamic_cast<KeySceneBase*>(scene))
+        location->UpdateSmellCatcherBlink();
 }
 
 } // namespace Zuvo
