@@ -9,9 +9,8 @@
 #include "hud/hints/HintSystem.h"
 #include "hud/HoMsg.h"
 #include "hud/JournalBtn.h"
-#include "scene/HoGameSceneButtons.h"
-#include "hud/SmellCatcher.h"
-#include "hud/Tutorial.h"
+#include "hud/smell/SmellCatcher.h"
+#include "hud/tutorial/Tutorial.h"
 #include "objects/AnimSprite.h"
 #include "objects/EmptyMouseListener.h"
 #include "objects/MagicParticleEffect.h"
@@ -22,6 +21,7 @@
 #include "scene/CrossFadeLightMap.h"
 #include "scene/GameObjectFactory.h"
 #include "scene/GlintsDistribute.h"
+#include "scene/HoGameSceneButtons.h"
 #include "scene/ImageAnimationCache.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "scene/HoGameSceneButtons.h"
 
-#include "hud/Tutorial.h"
+#include "hud/tutorial/Tutorial.h"
 #include "menus/guide/StrategicGuideMenu.h"
 
 namespace Zuvo {

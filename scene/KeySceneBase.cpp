@@ -10,7 +10,8 @@
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/JournalBtn.h"
-#include "hud/SmellCatcher.h"
+#include "hud/smell/SmellCatcher.h"
+#include "hud/smell/SmellTypes.h"
 #include "menus/AchievementsViewSistem.h"
 #include "scene/CloseUpLoaderBase.h"
 

@@ -3,7 +3,7 @@
 #include "app/Ease.h"
 #include "app/TextTools.h"
 #include "audio/SoundEffectList.h"
-#include "hud/Tutorial.h"
+#include "hud/tutorial/Tutorial.h"
 #include "hud/inventory/CongratulationWindow.h"
 #include "hud/inventory/InventoryItemImages.h"
 #include "hud/inventory/InventoryItemKeys.h"

@@ -1,7 +1,7 @@
 #include "hud/inventory/InventorySpider.h"
 
 #include "app/ProfileVariables.h"
-#include "hud/Tutorial.h"
+#include "hud/tutorial/Tutorial.h"
 #include "scene/ZuvoScene.h"
 
 namespace Zuvo {

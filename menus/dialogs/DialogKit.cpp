@@ -6,6 +6,7 @@
 #include "menus/dialogs/ButtonWithText.h"
 #include "objects/Sprite.h"
 #include "objects/Text.h"
+#include "objects/TextML.h"
 #include "scene/ZuvoScene.h"
 
 namespace Zuvo {
@@ -98,6 +99,12 @@ Sprite* CreateVeil(ZuvoScene* scene, int gui, float width, float height, float f
     veil->AddToScene(gui);
     veil->FadeTo(kVeilAlpha, fadeSeconds, easing);
     return veil;
+}
+
+void ShowMeasuredText(TextML* body)
+{
+    body->SetSize(body->width, body->GetTextHeight());
+    body->SetVisible(true);
 }
 
 void FadeOutAndRemove(BaseGameObj* object, float fadeSeconds, int easing, float removeAfter)

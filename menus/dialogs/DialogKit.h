@@ -11,6 +11,7 @@ class ButtonWithText;
 class ObjMouseListener;
 class Sprite;
 class Text;
+class TextML;
 class ZuvoScene;
 
 // The font of every dialog text.
@@ -35,6 +36,9 @@ void ShowPanel(Sprite* panel, const std::u16string& picture, float x, float y, f
                float fadeSeconds);
 // The black veil of a modal window, centred on the screen, fading from transparent to half dark.
 Sprite* CreateVeil(ZuvoScene* scene, int gui, float width, float height, float fadeSeconds, int easing);
+// A hidden body text laid out at last: its box takes the height of the laid-out text and it shows.
+// Windows call it once they have been drawn, when their texts can be measured.
+void ShowMeasuredText(TextML* body);
 // Fades the object out and has it remove itself after the given time.
 void FadeOutAndRemove(BaseGameObj* object, float fadeSeconds, int easing, float removeAfter);
 

@@ -77,10 +77,8 @@ void DialogWindow::AddBody(const std::u16string& textKey)
 
 void DialogWindow::OnMounted()
 {
-    if (!body_)
-        return;
-    body_->SetSize(body_->width, body_->GetTextHeight());
-    body_->SetVisible(true);
+    if (body_)
+        ShowMeasuredText(body_);
 }
 
 void DialogWindow::BeginClose()

@@ -7,7 +7,7 @@
 #include "audio/SoundEffectList.h"
 #include "audio/SoundManager.h"
 #include "hud/hints/HintPanelBtn.h"
-#include "hud/Tutorial.h"
+#include "hud/tutorial/Tutorial.h"
 #include "menus/dialogs/ButtonWithText.h"
 #include "menus/dialogs/DialogKit.h"
 #include "menus/dialogs/HelpDlg.h"

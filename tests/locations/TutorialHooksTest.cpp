@@ -2,7 +2,8 @@
 // opened after a scene has gone reaches only live hooks; and the hidden-object tutorial's steps in
 // turn.
 
-#include "locations/chapter1/TutorialListenerObj.h"
+#include "hud/tutorial/TutorialListenerObj.h"
+#include "locations/chapter1/HiddenObjectTutorial.h"
 #include "tests/scene/SceneTestSupport.h"
 
 #include <memory>

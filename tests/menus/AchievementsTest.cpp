@@ -4,6 +4,7 @@
 
 #include "app/ProfileVariables.h"
 #include "app/UserAccounts.h"
+#include "hud/smell/SmellCatcher.h"
 #include "menus/AchievementsViewSistem.h"
 #include "menus/achievements/AchievementTable.h"
 #include "menus/achievements/AchievementsCongratulation.h"
@@ -11,6 +12,8 @@
 #include "resources/Profile.h"
 #include "scene/HoGameScene.h"
 #include "tests/menus/MenuTestSupport.h"
+
+#include <list>
 
 namespace {
 
@@ -146,7 +149,9 @@ TEST_F(AchievementsTest, APopUpOpensAtOnceTakesClicksAfterItsFadeAndHandsTheScen
     Dismiss(scene);
     EXPECT_EQ(FindObject<AchievementsCongratulation>(*scene), nullptr);
     EXPECT_EQ(scene->GetGuiLayerCount(), 0);
-    EXPECT_TRUE(scene->GetGuiLayer(AchievementsCongratulation::kGui).empty());
+    // Only the smell catcher's click catcher, which lives there for the whole scene, is left.
+    EXPECT_EQ(scene->GetGuiLayer(AchievementsCongratulation::kGui),
+              std::list<Zuvo::BaseGameObj*>{scene->GetSmellCatcher()->GetClickCatcher()});
     EXPECT_EQ(heard, (Journal{"popup closed"}));
     EXPECT_TRUE(Boxes().empty()) << Boxes().front();
 }

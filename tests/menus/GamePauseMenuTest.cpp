@@ -7,7 +7,8 @@
 #include "audio/MusicManager.h"
 #include "audio/SoundEffectList.h"
 #include "hud/hints/HintPanelBtn.h"
-#include "hud/Tutorial.h"
+#include "hud/smell/SmellCatcher.h"
+#include "hud/tutorial/Tutorial.h"
 #include "menus/MainMenuScene.h"
 #include "menus/dialogs/ButtonWithText.h"
 #include "menus/dialogs/GamePauseMenu.h"
@@ -20,6 +21,8 @@
 #include "scene/SceneManager.h"
 #include "tests/menus/MenuTestSupport.h"
 #include "tests/support/TempDir.h"
+
+#include <list>
 
 namespace {
 
@@ -71,7 +74,9 @@ TEST_F(GamePauseMenuTest, ContinueGivesTheSceneBackOnce)
     app.steps(30);
     EXPECT_EQ(FindObject<Zuvo::SettingsScene>(*scene), nullptr);
     EXPECT_EQ(scene->GetGuiLayerCount(), 0);
-    EXPECT_TRUE(scene->GetGuiLayer(GamePauseMenu::kGui).empty());
+    // Only the smell catcher's click catcher, which lives there for the whole scene, is left.
+    EXPECT_EQ(scene->GetGuiLayer(GamePauseMenu::kGui),
+              std::list<Zuvo::BaseGameObj*>{scene->GetSmellCatcher()->GetClickCatcher()});
     EXPECT_TRUE(Boxes().empty()) << Boxes().front();
 }
 

@@ -7,7 +7,7 @@
 #include "hud/GameMenuBtn.h"
 #include "hud/HoMsg.h"
 #include "hud/JournalBtn.h"
-#include "hud/SmellCatcher.h"
+#include "hud/smell/SmellCatcher.h"
 #include "objects/AnimSprite.h"
 #include "resources/Profile.h"
 #include "resources/ResourceManager.h"

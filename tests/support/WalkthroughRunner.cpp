@@ -14,6 +14,7 @@
 #include "tests/support/ProbeLocation.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestPuzzle.h"
+#include "tests/support/TestSmellLab.h"
 #include "tests/support/TestStudy.h"
 
 #include <cstdio>
@@ -70,6 +71,8 @@ Zuvo::SceneFactory TestSceneFactory(const std::string& key)
         return &TestPuzzle::Create;
     if (key == "TEST-PuzzleOpen")
         return &TestPuzzle::CreateKeptOpen;
+    if (key == "TEST-SmellLab")
+        return &TestSmellLab::Create;
     return &ProbeLocation::Create;
 }
 

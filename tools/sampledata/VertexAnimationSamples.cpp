@@ -1,6 +1,6 @@
-// The shipped vertex animations: a waving cloth and an opening door with a glint marker on its
-// handle, written as sources with labelled textures into the group folder
-// "Res/VertexAnimation/Common/" and compiled there by the game's own compiler.
+// The shipped vertex animations: a waving cloth, an opening door with a glint marker on its
+// handle and the tutorial's pointing arrow, written as sources with labelled textures into the group
+// folder "Res/VertexAnimation/Common/" and compiled there by the game's own compiler.
 
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleTree.h"
@@ -17,6 +17,7 @@ namespace sampledata {
 namespace {
 
 constexpr char kGroupFolder[] = "Res/VertexAnimation/Common/";
+constexpr uint32_t kCalling = KImage::pixel(200, 150, 40, 255);
 
 struct Point {
     float x;
@@ -133,12 +134,33 @@ Source openingDoor()
     return door;
 }
 
+// The tutorial's arrow, 140 x 66 and pointing right: a shaft and a head that run a little way
+// towards the target and back once a loop.
+Source pointingArrow()
+{
+    constexpr int kFrames = 20;
+    const auto nudge = [](int frame) {
+        return 10.0f * std::sin(2.0f * std::numbers::pi_v<float> * static_cast<float>(frame) / kFrames);
+    };
+    Source arrow{"arrow", kFrames, 20, 0, 0, 140, 66, "arrow.png", {}, [](int) { return 1.0f; }};
+    const auto at = [=](float x, float y) {
+        return [=](int frame) { return Point{x + nudge(frame), y}; };
+    };
+    // Shaft: two triangles; head: one, its tip at the right edge.
+    const float corners[][4] = {{-70, -12, 0, 0.6f}, {20, -12, 0.64f, 0.6f}, {20, 12, 0.64f, 0.4f},
+                                {-70, -12, 0, 0.6f}, {20, 12, 0.64f, 0.4f},   {-70, 12, 0, 0.4f},
+                                {20, -33, 0.64f, 1}, {70, 0, 1, 0.5f},        {20, 33, 0.64f, 0}};
+    for (const auto& corner : corners)
+        arrow.corners.push_back({at(corner[0], corner[1]), corner[2], corner[3]});
+    return arrow;
+}
+
 void writeVertexAnimations(SampleTree& tree)
 {
     // The credits' plants and the trophy room's curtains wave like the cloth.
     const Source sources[] = {wavingCloth("cloth", 512, 300, "cloth.png"), openingDoor(),
                               wavingCloth("MenuSreditsPlants", 160, 660, "plants.png"),
-                              wavingCloth("GuiAchCurtains", 1160, 110, "curtains.png")};
+                              wavingCloth("GuiAchCurtains", 1160, 110, "curtains.png"), pointingArrow()};
     for (const Source& source : sources)
         tree.writeText(std::string(kGroupFolder) + source.name + ".xml", sourceText(source));
     writePng(labelledPanel(tree.labels(), 128, 128, kPanelBlue, "Cloth"),
@@ -149,6 +171,8 @@ void writeVertexAnimations(SampleTree& tree)
              tree.at(std::string(kGroupFolder) + "textures/plants.png"));
     writePng(labelledPanel(tree.labels(), 128, 128, kPanelPlum, "Curtains"),
              tree.at(std::string(kGroupFolder) + "textures/curtains.png"));
+    writePng(labelledPanel(tree.labels(), 128, 64, kCalling, ""),
+             tree.at(std::string(kGroupFolder) + "textures/arrow.png"));
     std::string problems;
     if (!vaocompile::CompileFolder(tree.at(kGroupFolder), problems))
         fail("vertex animations: " + problems);

@@ -1,13 +1,8 @@
-#include "locations/chapter1/TutorialListenerObj.h"
+#include "hud/tutorial/TutorialListenerObj.h"
 
 #include "scene/ZuvoScene.h"
 
 namespace Zuvo {
-namespace {
-
-constexpr int kHiddenObjectSteps[] = {8, 9, 10};
-
-} // namespace
 
 Tutorial::TutorialListenerObj::TutorialListenerObj(ZuvoScene* owner) : BaseGameObj(owner)
 {
@@ -23,16 +18,6 @@ Tutorial::TutorialListenerObj::~TutorialListenerObj()
 void Tutorial::TutorialListenerObj::OnRemovedFromScene()
 {
     Tutorial::RemoveListener(this);
-}
-
-void ShowNextHiddenObjectTutorialStep()
-{
-    for (int step : kHiddenObjectSteps) {
-        if (!Tutorial::IsStepDisabled(step)) {
-            Tutorial::ShowStep(step, "");
-            return;
-        }
-    }
 }
 
 } // namespace Zuvo

@@ -1,4 +1,4 @@
-#include "hud/Tutorial.h"
+#include "hud/tutorial/Tutorial.h"
 
 #include "app/ProfileVariables.h"
 #include "app/TextTools.h"

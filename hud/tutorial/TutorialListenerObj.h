@@ -3,7 +3,7 @@
 // hears the tutorial's steps for as long as it lives. The scene owns it; when the scene takes it out
 // or is destroyed with it, it leaves the tutorial's listeners, so no hook outlives its scene.
 
-#include "hud/Tutorial.h"
+#include "hud/tutorial/Tutorial.h"
 #include "objects/BaseGameObj.h"
 
 namespace Zuvo {
@@ -16,9 +16,5 @@ public:
 
     void OnRemovedFromScene() override;
 };
-
-// Opens the first of the hidden-object tutorial's steps 8, 9 and 10 that is not disabled; nothing
-// when all three are.
-void ShowNextHiddenObjectTutorialStep();
 
 } // namespace Zuvo

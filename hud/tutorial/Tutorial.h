@@ -1,10 +1,8 @@
 #pragma once
 // The tutorial registry: which of the 17 steps (0 to 16) are open now, which are disabled for good
 // in the current save slot ("TUTORIAL_DISABLED_%d"), and the listeners, every scene's tutorial hook,
-// that are told when a step opens or closes and build or remove the step's pieces.
-//
-// Stand-in until the play interface's tutorial is built: the registry with its interface; the
-// step pieces (arrow, text box, cover) come with it.
+// that are told when a step opens or closes and build or remove the step's pieces (the nested
+// classes, each in a file of its own).
 
 #include <set>
 #include <string>
@@ -23,8 +21,13 @@ public:
         virtual void OnStepShown(int step, std::string text) {}
         virtual void OnStepClosed(int step) {}
     };
-    // The scene object every scene's hook derives from; see TutorialListenerObj.h.
+    // The scene object every scene's hook derives from (TutorialListenerObj.h), and the pieces the
+    // hooks put up for a step: a looping arrow, the text box with its skip button, and a cover that
+    // swallows the clicks outside the step's target.
     class TutorialListenerObj;
+    class TutorialArrow;
+    class TutorialInfoDlg;
+    class TutorialReCover;
 
     // Nothing for a disabled or an open step; otherwise the step opens and every listener hears it.
     static void ShowStep(int step, const std::string& text);
