@@ -23,6 +23,8 @@ public:
 
     // State 0 (charging) and an empty meter, both written to the profile.
     void ResetCharge();
+    // A second hint effect from the button to the scene point; the stand-in shows none.
+    void FlyHintTo(float x, float y) {}
     void SetSceneActive(bool active) { sceneActive_ = active; }
     bool IsSceneActive() const { return sceneActive_; }
     bool IsHintMode() const { return hintMode_; }
