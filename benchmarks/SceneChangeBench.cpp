@@ -2,8 +2,9 @@
 // scene's first presented frame: the old scene's leave and unloading, the new scene's resource
 // groups, image animations, description and objects, and its first frame drawn and presented. It
 // runs the real game in this process through the scene harness (private X server, real OpenGL,
-// the stepped clock) and goes back and forth between the two test scenes. Build target
-// bench_scene_change; Google Benchmark's options apply.
+// the stepped clock) and goes back and forth between two scenes: the two test scenes, and two
+// registered scenes, a location and its mini-game, each of which also starts its own music. Build
+// target bench_scene_change; Google Benchmark's options apply.
 
 #include "tests/support/GameHarness.h"
 
@@ -15,7 +16,6 @@
 namespace {
 
 const std::string kProgramFolder = std::string(ZUVO_BUILD_DIR) + "/game";
-const char* const kScenes[] = {"TEST-Gallery", "TEST-Workshop"};
 
 // Made by main and shut down before the program's own statics go, which the game's shut-down uses.
 std::unique_ptr<testsupport::GameHarness> sharedHarness;
@@ -27,8 +27,9 @@ testsupport::GameHarness& Harness()
     return *sharedHarness;
 }
 
-void BM_SceneChangeToFirstFrame(benchmark::State& state)
+void BM_SceneChangeToFirstFrame(benchmark::State& state, const char* firstScene, const char* secondScene)
 {
+    const char* const scenes[] = {firstScene, secondScene};
     testsupport::GameHarness& harness = Harness();
     if (!harness.StartError().empty()) {
         state.SkipWithError(harness.StartError().c_str());
@@ -37,13 +38,13 @@ void BM_SceneChangeToFirstFrame(benchmark::State& state)
     std::string error;
     // Into the first scene without timing: the game enters its first scene from a menu, not by a
     // change.
-    if (harness.ChangeScene(kScenes[0], error) < 0.0) {
+    if (harness.ChangeScene(scenes[0], error) < 0.0) {
         state.SkipWithError(error.c_str());
         return;
     }
     size_t next = 1;
     for (auto _ : state) {
-        const double milliseconds = harness.ChangeScene(kScenes[next], error);
+        const double milliseconds = harness.ChangeScene(scenes[next], error);
         if (milliseconds < 0.0) {
             state.SkipWithError(error.c_str());
             break;
@@ -55,7 +56,14 @@ void BM_SceneChangeToFirstFrame(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_SceneChangeToFirstFrame)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneChangeToFirstFrame, TestScenes, "TEST-Gallery", "TEST-Workshop")
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneChangeToFirstFrame, RegisteredWithMusic, "CH1-StreetNew", "CH1-Street-HurdyGyrdyMG")
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

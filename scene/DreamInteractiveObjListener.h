@@ -1,6 +1,6 @@
 #pragma once
-// What a draggable item tells its scene: every step of its pick-up, use and return, each with the
-// item. Every operation does nothing unless the scene overrides it.
+// Told by an item the player carries with the pointer (DreamInteractiveObj) of every step: the
+// scene decides what a drop on the target means. Every operation does nothing by default.
 
 namespace Zuvo {
 
@@ -12,7 +12,7 @@ public:
 
     // The idle item was pressed and now follows the pointer.
     virtual void OnPickedUp(DreamInteractiveObj* item) {}
-    // The carried item was released over its target.
+    // The carried item was released over its target; it stays where it was released.
     virtual void OnUsedOnTarget(DreamInteractiveObj* item) {}
     // The item is back at its home and idle.
     virtual void OnReturnedHome(DreamInteractiveObj* item) {}
@@ -20,7 +20,7 @@ public:
     virtual void OnReturnStarted(DreamInteractiveObj* item) {}
     // The pointer entered the idle item.
     virtual void OnHoverEnter(DreamInteractiveObj* item) {}
-    // The pointer left the item; also sent at every press.
+    // The pointer left the item; also at every press.
     virtual void OnHoverLeave(DreamInteractiveObj* item) {}
 };
 

@@ -280,10 +280,10 @@ TEST_F(ScreenSwitchTest, GameModeStartsTheRecordedSceneAndLaterSwitchesAskTheSce
     EXPECT_EQ(app_.mainMenu, nullptr);
 
     // The next change closes the street; the switch then loads the next scene and records it.
-    Zuvo::GoToScene("CH1-Square", 0.05f);
+    Zuvo::GoToScene("CH1-FairSquareNew", 0.05f);
     app_.steps(7);
-    EXPECT_EQ(app_.sceneManager->GetCurrentScene()->GetSceneName(), "CH1-Square");
-    EXPECT_EQ(Zuvo::GetGlobalString(u"CURENT_SCENE", u""), u"CH1-Square");
+    EXPECT_EQ(app_.sceneManager->GetCurrentScene()->GetSceneName(), "CH1-FairSquareNew");
+    EXPECT_EQ(Zuvo::GetGlobalString(u"CURENT_SCENE", u""), u"CH1-FairSquareNew");
     EXPECT_NE(app_.manager().GetChildren().back(), street);
 
     // Leaving the game for the main menu: a fade closes the scene, whose resources are let go, and
@@ -295,6 +295,34 @@ TEST_F(ScreenSwitchTest, GameModeStartsTheRecordedSceneAndLaterSwitchesAskTheSce
     EXPECT_NE(app_.find<Zuvo::MainMenuScene>(), nullptr);
     EXPECT_EQ(app_.find<Zuvo::HoGameScene>(), nullptr);
     EXPECT_FALSE(app_.fadeNextScreen);
+}
+
+// A game that ended in a scene starts there again: what the last change saved is read back from the
+// player's file when the game is entered from the menu.
+TEST_F(ScreenSwitchTest, ARestartedGameResumesInTheSceneTheLastChangeSaved)
+{
+    Zuvo::Profile* profile = Zuvo::Profile::GetInstance();
+    ASSERT_TRUE(profile->CreateUser(0, u"Tester"));
+    app_.sceneManager = new Zuvo::SceneManager();
+    app_.manager().AddWidget(app_.sceneManager);
+    Zuvo::GoToScene("CH1-Port", 0.0f);
+    app_.steps(1);
+    Zuvo::GoToScene("CH1-Ship", 0.0f);
+    app_.steps(3);
+    ASSERT_EQ(app_.sceneManager->GetCurrentScene()->GetSceneName(), "CH1-Ship");
+
+    // The process ends without a save of its own; the restart reads the player's file.
+    Zuvo::SetGlobalString(u"CURENT_SCENE", u"CH1-StreetNew");
+    ASSERT_TRUE(profile->LoadUser(0, false));
+    app_.sceneManager->LeaveToScreen(TolvarenApp::kModeMainMenu);
+    app_.steps(80);
+    auto* menu = app_.find<Zuvo::MainMenuScene>();
+    ASSERT_NE(menu, nullptr);
+    app_.screenMode = TolvarenApp::kModeGame;
+    app_.SwitchScreen(menu);
+    app_.steps(1);
+    ASSERT_NE(app_.sceneManager->GetCurrentScene(), nullptr);
+    EXPECT_EQ(app_.sceneManager->GetCurrentScene()->GetSceneName(), "CH1-Ship");
 }
 
 } // namespace

@@ -477,9 +477,9 @@ TEST_F(GameObjectFactoryTest, ClickCatchersChooseTheirCursorByFlagAndReportToThe
     for (size_t i = 0; i < std::size(cases); ++i) {
         auto* catcher = Find<Zuvo::MotionCatcher>("CATCHER_" + std::to_string(i));
         ASSERT_NE(catcher, nullptr);
-        EXPECT_EQ(catcher->cursorKind, cases[i].cursorKind) << cases[i].flags;
-        EXPECT_EQ(catcher->walkDirection, cases[i].walkDirection) << cases[i].flags;
-        EXPECT_EQ(catcher->type, Zuvo::MotionCatcher::kClickZone);
+        EXPECT_EQ(catcher->GetCursorKind(), cases[i].cursorKind) << cases[i].flags;
+        EXPECT_EQ(catcher->GetWalkDirection(), cases[i].walkDirection) << cases[i].flags;
+        EXPECT_EQ(catcher->GetType(), Zuvo::MotionCatcher::kClickZone);
         EXPECT_FALSE(catcher->hoverPriority);
     }
     EXPECT_EQ(Find<Zuvo::MotionCatcher>("CATCHER_3")->GetCursorName(), "ANIM_CURSOR_WALK_7");
@@ -490,12 +490,11 @@ TEST_F(GameObjectFactoryTest, ClickCatchersChooseTheirCursorByFlagAndReportToThe
     EXPECT_FLOAT_EQ(door->height, 100.0f);
     EXPECT_EQ(door->layer, 9);
     EXPECT_TRUE(door->hoverPriority);
-    EXPECT_TRUE(door->blockMouse);
     EXPECT_EQ(door->customPolygon.size(), 3u);
     EXPECT_FLOAT_EQ(door->rotation, 30.0f);
-    EXPECT_FLOAT_EQ(door->glintX, 0.5f);
-    EXPECT_FLOAT_EQ(door->glintY, -0.5f);
-    EXPECT_EQ(door->listener, static_cast<Zuvo::MotionCatcherEventListener*>(scene.get()));
+    EXPECT_FLOAT_EQ(door->GetGlintPoint().x, 0.5f);
+    EXPECT_FLOAT_EQ(door->GetGlintPoint().y, -0.5f);
+    EXPECT_EQ(door->GetListener(), static_cast<Zuvo::MotionCatcherEventListener*>(scene.get()));
 
     journal.clear();
     door->SetRotation(0.0f);
@@ -530,39 +529,39 @@ TEST_F(GameObjectFactoryTest, TeleportsAndCloseUpOpenersKeepWhereTheyLead)
     auto* cellar = Find<Zuvo::MotionCatcherTeleport>("a_cellar");
     auto* nowhere = Find<Zuvo::MotionCatcherTeleport>("a_nowhere");
     ASSERT_TRUE(street && tower && cellar && nowhere);
-    EXPECT_EQ(street->catcherId, "CATHER_NONE");
+    EXPECT_EQ(street->GetCatcherId(), "CATHER_NONE");
     EXPECT_EQ(street->GetTargetScene(), u"CH1-Street");
     EXPECT_EQ(street->GetCursorName(), "ANIM_CURSOR_WALK_8");
-    EXPECT_FALSE(street->sparkle);
-    EXPECT_TRUE(street->indoor);
-    EXPECT_EQ(street->transitFrom, u"Test") << "the scene being loaded";
-    EXPECT_EQ(street->transitTo, u"CH1-Street");
+    EXPECT_FALSE(street->HasSparkle());
+    EXPECT_TRUE(street->IsIndoor());
+    EXPECT_EQ(street->GetTransitFrom(), u"Test") << "the scene being loaded";
+    EXPECT_EQ(street->GetTransitTo(), u"CH1-Street");
     EXPECT_FLOAT_EQ(street->width, 50.0f);
-    EXPECT_EQ(street->listener, nullptr) << "a teleport acts by itself";
+    EXPECT_EQ(street->GetListener(), nullptr) << "a teleport acts by itself";
 
     EXPECT_EQ(tower->GetCursorName(), "ANIM_CURSOR_ZOOM");
-    EXPECT_TRUE(tower->sparkle);
-    EXPECT_FALSE(tower->particleSparkle);
-    EXPECT_TRUE(tower->transitFrom.empty());
+    EXPECT_TRUE(tower->HasSparkle());
+    EXPECT_FALSE(tower->HasParticleSparkle());
+    EXPECT_TRUE(tower->GetTransitFrom().empty());
     EXPECT_EQ(cellar->GetCursorName(), "ANIM_CURSOR_ZOOM");
-    EXPECT_TRUE(cellar->sparkle);
-    EXPECT_TRUE(cellar->particleSparkle);
-    EXPECT_FALSE(cellar->indoor);
+    EXPECT_TRUE(cellar->HasSparkle());
+    EXPECT_TRUE(cellar->HasParticleSparkle());
+    EXPECT_FALSE(cellar->IsIndoor());
     EXPECT_EQ(nowhere->GetTargetScene(), u"UNKNOWN_SCENE_ID");
-    EXPECT_EQ(nowhere->walkDirection, 2);
+    EXPECT_EQ(nowhere->GetWalkDirection(), 2);
 
     auto* desk = Find<Zuvo::MotionCatcherCloseUpper>("a_desk");
     auto* shelf = Find<Zuvo::MotionCatcherCloseUpper>("a_shelf");
     ASSERT_TRUE(desk && shelf);
-    EXPECT_EQ(desk->closeUpId, u"desk");
-    EXPECT_EQ(desk->frameType, "circleBig");
-    EXPECT_TRUE(desk->noFrame);
+    EXPECT_EQ(desk->GetCloseUpId(), u"desk");
+    EXPECT_EQ(desk->GetFrameType(), "circleBig");
+    EXPECT_TRUE(desk->HasNoFrame());
     EXPECT_EQ(desk->GetCursorName(), "ANIM_CURSOR_ZOOM");
-    EXPECT_TRUE(desk->sparkle);
+    EXPECT_TRUE(desk->HasSparkle());
     EXPECT_FLOAT_EQ(desk->x, 300.0f);
-    EXPECT_EQ(shelf->closeUpId, u"UNKNOWN_CLOSEUP_ID");
-    EXPECT_EQ(shelf->frameType, "square");
-    EXPECT_FALSE(shelf->noFrame);
+    EXPECT_EQ(shelf->GetCloseUpId(), u"UNKNOWN_CLOSEUP_ID");
+    EXPECT_EQ(shelf->GetFrameType(), "square");
+    EXPECT_FALSE(shelf->HasNoFrame());
 }
 
 TEST_F(GameObjectFactoryTest, APickUpObjectIsAPictureWithItsBlending)

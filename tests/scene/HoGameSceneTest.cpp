@@ -279,7 +279,7 @@ TEST_F(HoGameSceneTest, TheBackZoneLeadsToTheBackScene)
     Zuvo::MotionCatcherTeleport* back = scene->GetBackCatcher();
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->GetTargetScene(), u"CH1-Street");
-    EXPECT_EQ(back->catcherId, "CATHER_NONE");
+    EXPECT_EQ(back->GetCatcherId(), "CATHER_NONE");
     EXPECT_EQ(back->GetCursorName(), "ANIM_CURSOR_BACK");
     EXPECT_EQ(back->guiLayer, Zuvo::ZuvoScene::kHudLayer);
     EXPECT_FLOAT_EQ(back->x, 600.0f);

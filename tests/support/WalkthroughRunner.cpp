@@ -9,6 +9,8 @@
 #include "tests/support/GameHarness.h"
 #include "tests/support/ProbeLocation.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestPuzzle.h"
+#include "tests/support/TestStudy.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +52,18 @@ std::string Describe(const Zuvo::BaseGameObj& object)
            (object.removed ? ", removed" : "");
 }
 
+// Test scenes with a class of their own; any other is a probe location.
+Zuvo::SceneFactory TestSceneFactory(const std::string& key)
+{
+    if (key == "TEST-Study")
+        return &TestStudy::Create;
+    if (key == "TEST-Puzzle")
+        return &TestPuzzle::Create;
+    if (key == "TEST-PuzzleOpen")
+        return &TestPuzzle::CreateKeptOpen;
+    return &ProbeLocation::Create;
+}
+
 } // namespace
 
 WalkthroughRunner::WalkthroughRunner(GameHarness& harness, std::string scriptName, std::string outputFolder)
@@ -84,7 +98,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& ste
         return {};
     if (step.command == "probe") {
         for (const std::string& key : a)
-            harness_.RegisterScene(key, &ProbeLocation::Create);
+            harness_.RegisterScene(key, TestSceneFactory(key));
         return {};
     }
     if (step.command == "go") {

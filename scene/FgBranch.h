@@ -1,0 +1,30 @@
+#pragma once
+// A foreground branch that sways without end: it turns a little back and forth about its pivot and
+// breathes in size, with amplitudes and periods drawn at random for every swing.
+
+#include "objects/AnimSprite.h"
+
+namespace Zuvo {
+
+class FgBranch : public AnimSprite {
+public:
+    // The pivot in half sizes from the centre along the branch's own axes ((-1, -1) the top-left
+    // corner); it may lie outside the picture. The scene gives the branch its picture and place.
+    FgBranch(ZuvoScene* owner, float pivotXHalfSizes, float pivotYHalfSizes);
+
+    // The first swing goes to the positive side; each finished swing starts the next.
+    void OnAddedToScene() override;
+    void OnRotateFinished() override;
+    void OnResizeFinished() override;
+
+    float GetSwingAngle() const { return swingAngle_; }
+
+private:
+    void Breathe(float seconds);
+
+    float swingAngle_ = 0.0f;
+    float baseWidth_ = 0.0f;
+    float baseHeight_ = 0.0f;
+};
+
+} // namespace Zuvo

@@ -1,0 +1,196 @@
+#include "scene/SceneRegistrationTable.h"
+
+#include "app/ProfileVariables.h"
+#include "app/SCENE_DEFAULT.h"
+#include "hiddenobject/HidenSceneBase.h"
+#include "hiddenobject/TolvarenBox.h"
+#include "scene/MiniGameSceneBase.h"
+
+#include <array>
+#include <utility>
+
+namespace Zuvo {
+namespace {
+
+// Until a scene's own class exists, its row builds the base class of its kind over the scene's
+// folder; the class named beside each row takes its place when it comes.
+HoGameScene* Location(ZuvoAppBase* app, std::string backScene)
+{
+    return new SCENE_DEFAULT(app, std::move(backScene));
+}
+
+HoGameScene* MiniGame(ZuvoAppBase* app, std::string backScene)
+{
+    return new MiniGameSceneBase(app, std::move(backScene), false);
+}
+
+HoGameScene* MixingDevice(ZuvoAppBase* app, std::string backScene)
+{
+    return new TolvarenBox(app, std::move(backScene));
+}
+
+HoGameScene* HiddenObjectScene(ZuvoAppBase* app, std::string backScene)
+{
+    return new HidenSceneBase(app, std::move(backScene));
+}
+
+// Once the fire has started on the island, its back zone leads nowhere.
+HoGameScene* IslandLocation(ZuvoAppBase* app, std::string backScene)
+{
+    return Location(app, GetGlobalBool(u"isFireStart", false) ? "SCENE_NONE" : std::move(backScene));
+}
+
+constexpr int L = kLocationKind;
+constexpr int M = kMiniGameKind;
+constexpr int H = kHiddenObjectKind;
+
+constexpr SceneTableRow kTable[] = {
+    {"SCENE_DEFAULT", Location, L, "", "SCENE_DEFAULT"}, // SCENE_DEFAULT
+    {"TOLVAREN-BOX", MixingDevice, M, "", "SCENE_DEFAULT"}, // TolvarenBox
+    {"CH1-Street-HurdyGyrdyMG", MiniGame, M, "CH1-StreetNew", "CH1-StreetNew"}, // Chapter1_Street_HurdyGyrdy_MiniGame
+    {"Ch1-Valeri-house-mg", MiniGame, M, "CH1-ValerieHouseNew", "CH1-ValerieHouseNew"}, // Chapter1_ValeriHouse_MiniGame
+    {"CH1-Port-BoxMG", MiniGame, M, "CH1-Port", "CH1-Port"}, // Chapter1_Port_Box_MiniGame
+    {"CH1-Ship-SuspendedWeightMG", MiniGame, M, "CH1-Ship", "CH1-Ship"}, // Chapter1_Ship_SuspendedWeight_MiniGame
+    {"CH1-CraftQuarter-TolvarenHouseMG", MiniGame, M, "CH1-CraftQuarterNew",
+     "CH1-CraftQuarterNew"}, // CH1_CraftQuarter_TolvarenHouse_MiniGame
+    {"CH1-NobleQuarter-AntoinetteHouseMG", MiniGame, M, "CH1-NobleQuarter",
+     "CH1-NobleQuarter"}, // CH1_NobleQuarter_AntoinetteHouseMiniGame
+    {"CH1-NobleQuarter-VersailleEntranceMG", MiniGame, M, "CH1-NobleQuarter",
+     "CH1-NobleQuarter"}, // CH1_NobleQuarter_VersailleMiniGameV2
+    {"CH2-Wardrobe-CostumesMG", MiniGame, M, "CH2-Wardrobe", "CH2-Wardrobe"}, // CH2_Wardrobe_CostumesMG
+    {"CH1-CraftQuarter-VanHO-New", HiddenObjectScene, H, "", "CH1-CraftQuarterNew"}, // CH1_CraftQuarter_NewHO
+    {"CH1-BeggarQuarter-HOdouble", HiddenObjectScene, H, "", "CH1-BeggarQuarter"}, // CH1_BeggarQuarterHO
+    {"CH1-CargoHold-HO", HiddenObjectScene, H, "", "CH1-CargoHold"}, // CH1_CargoHoldHO
+    {"CH1-StreetNew", Location, L, "", "SCENE_NONE"}, // CH1_Street_New
+    {"CH1-ValerieHouseNew", Location, L, "", "CH1-StreetNew"}, // CH1_ValerieHouse_New
+    {"CH1-ValerieRoomNew", Location, L, "", "CH1-ValerieHouseNew"}, // CH1_ValerieRoomNew
+    {"CH1-FairSquareNew", Location, L, "", "CH1-StreetNew"}, // CH1_FairSquareNew
+    {"CH1-CraftQuarterNew", Location, L, "", "CH1-FairSquareNew"}, // CH1_CraftQuarterNew
+    {"CH1-BeggarQuarter", Location, L, "", "CH1-FairSquareNew"}, // CH1_BeggarQuarter
+    {"CH1-CraftQuarter2-New", Location, L, "", "CH1-CraftQuarterNew"}, // CH1_CraftQuarter2_New
+    {"CH1-Port", Location, L, "", "CH1-BeggarQuarter"}, // CH1_Port
+    {"CH1-Ship", Location, L, "", "CH1-Port"}, // CH1_Ship
+    {"CH1-JacomoWorkshop", Location, L, "", "CH1-Port"}, // Chapter1_JacomoWorkshop
+    {"CH1-CaptainRoom", Location, L, "", "CH1-Ship"}, // CH1_CaptainRoom
+    {"CH1-CargoHold", Location, L, "", "CH1-Ship"}, // CH1_CargoHold
+    {"CH1-NobleQuarter", Location, L, "", "CH1-FairSquareNew"}, // CH1_NobleQuarter
+    {"CH1-AntoinetteHouse", Location, L, "", "CH1-NobleQuarter"}, // CH1_AntoinetteHouse
+    {"CH2-NotreDameCathedral", Location, L, "", "CH2-NotreDammeSquare"}, // CH2_NotreDameCathedral
+    {"CH2-NotreDammeSquare", Location, L, "", "CH1-BeggarQuarter"}, // CH2_NotreDammeSquare
+    {"CH2-NotreDameCathedral-OrganMG", MiniGame, M, "CH2-NotreDameCathedral",
+     "CH2-NotreDameCathedral"}, // CH2_NotreDameCathedral_OrganMG
+    {"CH2-Library-BookMG", MiniGame, M, "CH2-Library", "CH2-Library"}, // CH2_LibraryBook_MG
+    {"CH2-CeremonyHall-KingsMG", MiniGame, M, "CH2-CeremonyHall", "CH2-CeremonyHall"}, // Chapter2_CeremonyHall_KingsMG
+    {"CH2-TolvarenWorkshop-BowlHO", HiddenObjectScene, H, "", "CH2-TolvarenWorkshop"}, // CH2_TolvarenWorkshop_BowlHO
+    {"CH2-CeremonyHall-ThronePlaceHO", HiddenObjectScene, H, "", "CH2-CeremonyHall"}, // CH2_CeremonyHallThronePlace_HO
+    {"CH2-NotreDammeSquare-SolventHO", HiddenObjectScene, H, "", "CH2-NotreDammeSquare"}, // CH2_NotreDammeSquareHO
+    {"CH2-BasementHO", HiddenObjectScene, H, "", "CH2-Basement"}, // CH2_BasementHO
+    {"CH2-Wardrobe", Location, L, "", "CH2-CeremonyHall"}, // CH2_Wardrobe
+    {"CH2-Library", Location, L, "", "CH2-PalaceHall"}, // CH2_Library
+    {"CH2-PalaceHall", Location, L, "", "CH2-VersailleEntrance"}, // CH2_PalaceHall
+    {"CH2-VersailleEntrance", Location, L, "", "CH1-NobleQuarter"}, // CH2_VersailleEntrance
+    {"CH2-CeremonyHall", Location, L, "", "CH2-PalaceHall"}, // CH2_CeremonyHall
+    {"CH2-TolvarenWorkshop", Location, L, "", "CH1-CraftQuarterNew"}, // CH2_TolvarenWorkshop
+    {"CH2-Basement", Location, L, "", ""}, // CH2_Basement
+    {"CH2-JaqueFroisWorkshop", Location, L, "", "CH1-BeggarQuarter"}, // CH2_JaqueFroisWorkshop
+    {"CH2-TolvarenWorkshop", Location, L, "", "CH1-CraftQuarterNew"}, // CH2_TolvarenWorkshop
+    {"CH3-Hippodrome", Location, L, "", "CH1-CraftQuarter2-New"}, // CH3_Hippodrome
+    {"CH3-Cliff-RuinHO", HiddenObjectScene, H, "", "CH3-Cliff"}, // Chapter3_Cliff_RuinHO
+    {"CH3-LivingQuarter-StoreHO", HiddenObjectScene, H, "", "CH3-LivingQuarter"}, // CH3_LivingQuarterStore_HO
+    {"CH3-GirlsHouse-HO", HiddenObjectScene, H, "", "CH3-GirlsHouse"}, // CH3_GirlsHouse_HO
+    {"CH3-Stable-CapHO", HiddenObjectScene, H, "", "CH3-Stable"}, // CH3_Stable_CapHO
+    {"CH3-Cliff", Location, L, "", "CH3-ArdenneForest"}, // CH3_Cliff
+    {"CH3-Tannery", Location, L, "", "CH1-CraftQuarter2-New"}, // CH3_Tannery
+    {"CH3-Stable", Location, L, "", "CH3-Hippodrome"}, // CH3_Stable
+    {"CH3-ArdenneForest", Location, L, "", ""}, // CH3_ArdenneForest
+    {"CH3-GirlsHouse", Location, L, "", ""}, // CH3_GirlsHouse
+    {"CH3-Lake", Location, L, "", "CH3-ArdenneForest"}, // CH3_Lake
+    {"CH3-LivingQuarter", Location, L, "", "CH3-Grass"}, // CH1_LivingQuarter
+    {"CH3-LairTolvaren", Location, L, "", "CH3-Grass"}, // CH3_LairTolvaren
+    {"CH3-Island", IslandLocation, L, "", "CH3-Lake"}, // CH3_Island
+    {"CH3-Grass", Location, L, "", "CH3-Caves"}, // CH3_Grass
+    {"CH3-IslandHO", HiddenObjectScene, H, "", "CH3-Island"}, // CH3_IslandHO
+    {"CH3-LairTolvaren-HO", HiddenObjectScene, H, "", "CH3-LairTolvaren"}, // CH3_LairTolvaren_HO
+    {"CH3-ArdenneForest-ChestMG", MiniGame, M, "CH3-ArdenneForest", "CH3-ArdenneForest"}, // CH3_ArdenneForestChest_MG
+    {"CH3-Caves", Location, L, "", "CH3-Cliff"}, // CH3_Caves
+    {"CH3-Caves-LabyrinthMG", MiniGame, M, "CH3-Caves", "CH3-Caves"}, // CH3_CavesLabyrinth_MG
+    {"CH3-Caves-LabyrinthMG_fake", MiniGame, M, "CH3-Caves", "CH3-Caves"}, // CH3_CavesLabyrinth_MG_fake
+    {"CH3-Cliff-AltarMG2", MiniGame, M, "CH3-Cliff", "CH3-Cliff"}, // CH3_CliffAltar_MG2
+    {"CH3-Island-EscapeMG", MiniGame, M, "CH3-Island", "CH3-Island"}, // CH3_IslandEscape_MG
+    {"CH3-LairTolvaren-MG", MiniGame, M, "CH3-LairTolvaren", "CH3-LairTolvaren"}, // CH3_LairTolvaren_MG2
+    {"CH3-Tannery-SaddleMG", MiniGame, M, "CH3-Tannery", "CH3-Tannery"}, // CH3_TannerySaddle_MG
+    {"CH3-Hippodrome-StableMG", MiniGame, M, "CH3-Hippodrome", "CH3-Hippodrome"}, // CH3_Hippodrome_StableMG
+    {"CH3-Tannery-SaddleMG_Temp", MiniGame, M, "CH3-Tannery", "CH3-Tannery"}, // CH3_Tannery_Saddle_MG_TEMP
+    {"CH3-Island-EscapeMG_fake", MiniGame, M, "CH3-Island", "CH3-Island"}, // CH3_IslandEscape_MG_fake
+    // A mini-game registered as a location without parent.
+    {"CH3-Island-MG", MiniGame, L, "", "CH3-Island"}, // CH3_IslandMG
+    {"CH3-Island-DoorMG", MiniGame, M, "CH3-Island", "CH3-Island"}, // CH3_IslandDoor_MG
+    {"CE-Memorial-NewtonMG", MiniGame, M, "CE-Memorial", "CE-Memorial"}, // CE_Memorial_NewtonMG
+    {"CE-MedicalTent-MedicalDummyMG", MiniGame, M, "CE-MedicalTent", "CE-MedicalTent"}, // CE_MedicalTent_MedicalDummyMG
+    {"CE-AbbeyRoof-DestroyingOfStoneMG", MiniGame, M, "CE-AbbeyRoof",
+     "CE-AbbeyRoof"}, // CE_AbbeyRoof_DestroyingOfStoneMG
+    {"CE-Memorial-NewtonHO", HiddenObjectScene, H, "", "CE-Memorial"}, // CE_Memorial_NewtonHO
+    {"CE-MedicalTent-TentHO", HiddenObjectScene, H, "", "CE-MedicalTent"}, // CE_MedicalTent_TentHO
+    {"CE-Memorial-MemorialHO", HiddenObjectScene, H, "", "CE-Memorial"}, // CE_Memorial_MemorialHO
+    {"CE-NewtonTomb-FlintHO", HiddenObjectScene, H, "", "CE-NewtonTomb"}, // CE_NewtonTomb_FlintHO
+    {"CE-DeckShip-HO", HiddenObjectScene, H, "", "CE-DeckShip"}, // CE_DeckShipHO
+    {"CE-Memorial", Location, L, "", "CE-AbbeyStreet"}, // CE_Memorial
+    {"CE-Embankment", Location, L, "", "CE-EntranceLondon"}, // CE_Embankment
+    {"CE-Memorial-NewtonHO", HiddenObjectScene, H, "", "CE-Memorial"}, // CE_Memorial_NewtonHO
+    {"CE-NewtonTomb", Location, L, "", "CE-Abbey"}, // CE_NewtonTomb
+    {"CE-Pier", Location, L, "", "CE-Embankment"}, // CE_Pier
+    {"CE-AbbeyStreet", Location, L, "", "CE-Pier"}, // CE_AbbeyStreet
+    {"CE-AbbeyRoof", Location, L, "", "CE-Abbey"}, // CE_AbbeyRoof
+    {"CE-EntranceLondon", Location, L, "", ""}, // CE_EntranceLondon
+    {"CE-CaptainRoom", Location, L, "", "CE-DeckShip"}, // CE_CaptainRoom
+    {"CE-Abbey", Location, L, "", "CE-AbbeyStreet"}, // CE_Abbey
+    {"CE-DeckShip", Location, L, "", "CE-Pier"}, // CE_DeckShip
+    {"CE-Pier-BoatMG", MiniGame, M, "CE-Pier", "CE-Pier"}, // CE_Pier_BoatMG
+    {"CE-MedicalTent", Location, L, "", "CE-Embankment"}, // CE_MedicalTent
+};
+
+constexpr size_t kRows = std::size(kTable);
+static_assert(kRows == 96);
+// The generic factory is the first row's.
+static_assert(std::string_view(kTable[0].key) == "SCENE_DEFAULT");
+
+template <size_t Row>
+HoGameScene* RowFactory(ZuvoAppBase* app)
+{
+    return kTable[Row].build(app, kTable[Row].backScene);
+}
+
+template <size_t... Rows>
+constexpr std::array<SceneFactory, sizeof...(Rows)> MakeFactories(std::index_sequence<Rows...>)
+{
+    return {&RowFactory<Rows>...};
+}
+
+constexpr std::array<SceneFactory, kRows> kFactories = MakeFactories(std::make_index_sequence<kRows>());
+
+} // namespace
+
+std::span<const SceneTableRow> SceneRegistrationTable()
+{
+    return kTable;
+}
+
+SceneFactory SceneRegistrationFactory(size_t row)
+{
+    return kFactories.at(row);
+}
+
+SceneFactory GenericSceneFactory()
+{
+    return kFactories[0];
+}
+
+bool IsRegisteredSceneKey(std::string_view key)
+{
+    for (const SceneTableRow& row : kTable)
+        if (key == row.key)
+            return true;
+    return false;
+}
+
+} // namespace Zuvo
