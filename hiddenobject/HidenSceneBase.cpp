@@ -32,9 +32,11 @@ constexpr char16_t kPositionSuffix[] = u"_position";
 
 constexpr char kFindableKind[] = "o";
 constexpr char kToolKind[] = "a";
-// Described elements that the game-scene base builds whatever their id says.
-constexpr const char* kEngineTypes[] = {"CatcherClick", "VertexAnimObj", "VertexAnimObjLm", "MagicParticleObj",
-                                        "CrossFadeObj", "MovieObj",      "Animation"};
+// Described elements that the game-scene base builds whatever their id says. Teleports and close-up
+// openers are among them: built as findable pictures they would lose what they do.
+constexpr const char* kEngineTypes[] = {"CatcherClick", "CatcherTeleport", "CatcherCloseUp", "VertexAnimObj",
+                                        "VertexAnimObjLm", "MagicParticleObj", "CrossFadeObj", "MovieObj",
+                                        "Animation"};
 constexpr const char* kCatcherTypes[] = {"CatcherClick", "CatcherTeleport", "CatcherCloseUp"};
 
 constexpr char kMissingObjectCaption[] = "Error generate hiden objects";

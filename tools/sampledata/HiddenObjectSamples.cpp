@@ -1,6 +1,6 @@
-// What every hidden-object scene shows besides its own objects: the list panel, the strike bar of a
-// found row, the list's fonts, the flare of a find, the penalty cursor's two animations and the
-// sounds of a find and of the reward.
+// What every hidden-object scene shows besides its own objects (the list panel is the mini-game
+// frame's): the strike bar of a found row, the list's fonts (the trophy room shares the first), the
+// flare of a find and the penalty cursor's two animations.
 
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleParticles.h"
@@ -10,7 +10,6 @@ namespace sampledata {
 namespace {
 
 const std::vector<Picture> kHiddenObjectPictures = {
-    {"IMAGE_GAME_SCENE_HIDDEN_PANEL", "Res/images/Interface/hidden_panel.png", 664, 142, kPanelBrown, ""},
     {"IMAGE_HOLINE", "Res/images/Interface/hidden_strike.png", 89, 5, kBlack, ""},
     {"IMAGE_HIDDEN_CURSOR_LOCK", "Res/images/Cursors/cursor_lock.png", 256, 256, kPanelPlum, "Wait"},
 };
@@ -42,6 +41,7 @@ void writeHiddenObjectFiles(SampleTree& tree)
                       "    <Animation id=\"ANIM_CURSOR_DISABLE_HIDEN_OFF\" imgname=\"IMAGE_HIDDEN_CURSOR_LOCK\" "
                       "frames=\"0\" fps=\"4\"/>\n");
     tree.addResources(SampleTree::kFirstManifest, "fonts",
+                      "    <Font id=\"FONT_GEORGIA18\" path=\"Res/fonts/DejaVuSans.ttf\" size=\"18\"/>\n"
                       "    <Font id=\"FONT_GEORGIA18_OUTLINE\" path=\"Res/fonts/DejaVuSans.ttf\" size=\"18\"/>\n");
     writeParticleEffect(tree, "Res/particles/HOFire.ptc", kHOFire);
 }
