@@ -8,6 +8,7 @@
 #include "hud/HintSystem.h"
 #include "hud/HoMsg.h"
 #include "hud/JournalBtn.h"
+#include "scene/HoGameSceneButtons.h"
 #include "hud/SmellCatcher.h"
 #include "hud/Tutorial.h"
 #include "objects/AnimSprite.h"
@@ -130,10 +131,14 @@ HoGameScene::HoGameScene(ZuvoAppBase* app, std::string backScene)
                                  kHintBackdropHeight);
     journalButton_ = new JournalBtn(this);
     gameMenuButton_ = new GameMenuBtn(this);
+    mapButton_ = new MapBtn(this);
+    HangOn(mapButton_, journalButton_);
+    guideButton_ = new GuideBtn(this);
+    HangOn(guideButton_, journalButton_);
     smellCatcher_ = new SmellCatcher(this);
     HangOn(smellCatcher_, journalButton_);
 
-    // The game menu button parks itself in the replay slot.
+    // The game menu button parks itself in the replay slot; the rest hangs on the journal button.
     if (Profile::GetInstance()->GetCurrentSlot() == kReplaySlot)
         journalButton_->SetPos(kOutOfSightX, 0.0f);
 }

@@ -40,6 +40,8 @@ public:
     static constexpr int kReplaySlot = 3;
 
     class GlintsDistribute;
+    class MapBtn;
+    class GuideBtn;
 
     // The back scene is where the bottom back zone leads; "" or "SCENE_NONE" for none.
     HoGameScene(ZuvoAppBase* app, std::string backScene);
@@ -139,6 +141,8 @@ public:
     AnimSprite* GetHintBackdrop() const { return hintBackdrop_; }
     JournalBtn* GetJournalButton() const { return journalButton_; }
     GameMenuBtn* GetGameMenuButton() const { return gameMenuButton_; }
+    MapBtn* GetMapButton() const { return mapButton_; }
+    GuideBtn* GetGuideButton() const { return guideButton_; }
     SmellCatcher* GetSmellCatcher() const { return smellCatcher_; }
 
 protected:
@@ -159,6 +163,8 @@ private:
     AnimSprite* hintBackdrop_ = nullptr;
     JournalBtn* journalButton_ = nullptr;
     GameMenuBtn* gameMenuButton_ = nullptr;
+    MapBtn* mapButton_ = nullptr;
+    GuideBtn* guideButton_ = nullptr;
     SmellCatcher* smellCatcher_ = nullptr;
     AnimSprite* fadeSprite_ = nullptr;
     std::vector<std::u16string> resourceGroups_;

@@ -57,6 +57,7 @@ protected:
     GameObjectFactoryTest()
     {
         MP_Manager::GetInstance().Initialization(&particlePlatform, 1.0f, 0.1f);
+        LoadGameScenePictures();
         CopySheet("res/particles/textures/dot.png");
         for (const char* name : {"StandartDust", "Sparks"})
             program.write(std::string("res/particles/") + name + ".ptc", ptctest::Bytes(ptctest::SmallEmitter()));
@@ -92,16 +93,6 @@ protected:
         return found;
     }
 
-    // The message boxes other than the missing heads-up pictures, which this test folder lacks.
-    std::vector<std::string> OwnBoxes() const
-    {
-        std::vector<std::string> out;
-        for (const std::string& box : Boxes())
-            if (box.find("IMAGE_FG_BLACK") == std::string::npos && box.find("IMAGE_HINT_SKULL_BACK2") == std::string::npos)
-                out.push_back(box);
-        return out;
-    }
-
     MP_Platform_ZUVO particlePlatform;
     std::unique_ptr<Zuvo::HoGameScene> scene;
 };
@@ -128,7 +119,7 @@ TEST_F(GameObjectFactoryTest, APlainPictureTakesPlaceImageBlendTurnAndMouseBlock
     EXPECT_FALSE(floor->hoverPriority);
     EXPECT_TRUE(floor->IsMouseEnabled());
     EXPECT_FALSE(floor->additive);
-    EXPECT_TRUE(OwnBoxes().empty()) << OwnBoxes().front();
+    EXPECT_TRUE(Boxes().empty()) << Boxes().front();
 }
 
 TEST_F(GameObjectFactoryTest, LightMapsFlickerInFadeModeOrTakeTheirAlphas)
@@ -200,7 +191,7 @@ TEST_F(GameObjectFactoryTest, ATextTakesFontLayoutColourAndTheStringOfItsKey)
     EXPECT_EQ(sign->layer, 3);
     EXPECT_FLOAT_EQ(sign->rotation, -5.0f);
     EXPECT_TRUE(sign->inLayers);
-    EXPECT_TRUE(OwnBoxes().empty()) << OwnBoxes().front();
+    EXPECT_TRUE(Boxes().empty()) << Boxes().front();
 }
 
 TEST_F(GameObjectFactoryTest, CollectiblesAreBuiltAsTheirOwnClasses)
@@ -253,7 +244,7 @@ TEST_F(GameObjectFactoryTest, CrossFadesPairWithTheirSpritesById)
 
     EXPECT_EQ(lonely->firstSprite, nullptr);
     EXPECT_TRUE(lonely->timers.empty());
-    EXPECT_EQ(OwnBoxes(), std::vector<std::string>{"a_lonely: No initialized crossfade sprites detected in there!"});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"a_lonely: No initialized crossfade sprites detected in there!"});
 }
 
 // A particle effect is prepared but not emitting, unless it plays always; scaling -1 keeps the
@@ -379,7 +370,7 @@ TEST_F(GameObjectFactoryTest, VertexAnimationsStandOnTheirAnimationAndRestAsThei
     EXPECT_EQ(glow->color.alpha, 120);
     EXPECT_FALSE(glow->additive) << "additive only with additiveMode";
     EXPECT_FLOAT_EQ(glow->x, 500.0f);
-    EXPECT_TRUE(OwnBoxes().empty()) << OwnBoxes().front();
+    EXPECT_TRUE(Boxes().empty()) << Boxes().front();
 
     // Leaving the scene forgets its animations.
     scene->UnloadSceneResources();
@@ -433,7 +424,7 @@ TEST_F(GameObjectFactoryTest, ImageSequencesTakeTheirFramesFromTheScenesImageAni
 
     EXPECT_EQ(none->GetRecordCount(), 0);
     EXPECT_EQ(none->GetFrameCount(), 0);
-    EXPECT_TRUE(OwnBoxes().empty()) << OwnBoxes().front();
+    EXPECT_TRUE(Boxes().empty()) << Boxes().front();
 }
 
 // Every game scene spreads its dust from the start: "StandartDust" on drawing layer 5, looping,
@@ -579,7 +570,7 @@ TEST_F(GameObjectFactoryTest, APickUpObjectIsAPictureWithItsBlending)
     EXPECT_FLOAT_EQ(key->rotation, 10.0f);
     EXPECT_FALSE(key->hoverPriority);
     EXPECT_TRUE(coin->hoverPriority);
-    EXPECT_TRUE(OwnBoxes().empty()) << OwnBoxes().front();
+    EXPECT_TRUE(Boxes().empty()) << Boxes().front();
 }
 
 // A game scene whose program has its vertex-animation manager.
@@ -601,7 +592,7 @@ TEST_F(MediaFactoryTest, ElementsNamingMissingDataAreReportedAndTheSceneRunsOn)
             <Picture id="a_gone_f" image="IMAGE_GONE"/>)");
     for (const char* id : {"a_ghost_VAO", "a_shade_VAO", "a_gone_MOVIE", "a_gone_a", "a_gone_a2", "a_gone_f"})
         EXPECT_NE(scene->FindObject(id), nullptr) << id;
-    const std::vector<std::string> boxes = OwnBoxes();
+    const std::vector<std::string> boxes = Boxes();
     const auto mentions = [&boxes](const std::string& text) {
         return std::count_if(boxes.begin(), boxes.end(),
                              [&text](const std::string& box) { return box.find(text) != std::string::npos; });
@@ -618,7 +609,7 @@ TEST_F(MediaFactoryTest, ElementsNamingMissingDataAreReportedAndTheSceneRunsOn)
     Draw(*scene);
     EXPECT_EQ(scene->FindVertexAnimObj("a_ghost_VAO")->animation, nullptr);
     EXPECT_EQ(scene->FindImagePlayer("a_gone_a")->GetRecordCount(), 0);
-    EXPECT_EQ(OwnBoxes().size(), boxes.size()) << "running and drawing report nothing more";
+    EXPECT_EQ(Boxes().size(), boxes.size()) << "running and drawing report nothing more";
     // The movie layer reports in the log only.
     EXPECT_NE(log.text().find("gone.ogv"), std::string::npos) << log.text();
 }

@@ -1,9 +1,12 @@
 // The services of the game scenes: hiding and showing described objects with their companions, the
 // media services' reports of missing ids, the glints that walk over the scene's items (only those of
-// an open close-up while one is open, none outside the casual mode, none during a monologue).
+// an open close-up while one is open, none outside the casual mode, none during a monologue), the
+// map and guide buttons.
 
 #include "hud/HardMode.h"
+#include "menus/guide/StrategicGuideMenu.h"
 #include "objects/PartEffect.h"
+#include "scene/HoGameSceneButtons.h"
 #include "scene/GlintsDistribute.h"
 #include "tests/scene/LocationFixture.h"
 
@@ -16,8 +19,8 @@ protected:
     HoGameSceneServicesTest()
     {
         Zuvo::SetHardMode(Zuvo::kCasualMode);
-        WriteScene("TEST-Porch", "<PickUpObj id=\"TEST_inv_nail_o\" pos=\"300 300\" size=\"40 40\"/>\n"
-                                 "<PickUpObj id=\"TEST_inv_cup_o\" pos=\"100 300\" size=\"40 40\"/>\n"
+        WriteScene("TEST-Porch", "<PickUpObj id=\"inv_nail_o\" pos=\"300 300\" size=\"40 40\"/>\n"
+                                 "<PickUpObj id=\"inv_cup_o\" pos=\"100 300\" size=\"40 40\"/>\n"
                                  "<Picture id=\"TEST_bench_f\" pos=\"600 500\" size=\"200 80\"/>\n"
                                  "<Picture id=\"TEST_bench_s\" pos=\"600 540\" size=\"200 20\"/>\n"
                                  "<CatcherCloseUp id=\"CATCHER_box\" pos=\"900 300\" size=\"100 100\" "
@@ -48,8 +51,8 @@ protected:
 
 TEST_F(HoGameSceneServicesTest, HidingWithADelayFadesLaterButTakesTheMouseAtOnce)
 {
-    Zuvo::BaseGameObj* nail = location->FindObject("TEST_inv_nail_o");
-    location->HideObject("TEST_inv_nail_o", 0.5f, 2.0f);
+    Zuvo::BaseGameObj* nail = location->FindObject("inv_nail_o");
+    location->HideObject("inv_nail_o", 0.5f, 2.0f);
     EXPECT_FALSE(nail->IsMouseEnabled());
     Steps(150);
     Frames(10);
@@ -58,7 +61,7 @@ TEST_F(HoGameSceneServicesTest, HidingWithADelayFadesLaterButTakesTheMouseAtOnce
     Frames(60);
     EXPECT_EQ(nail->color.alpha, 0);
 
-    location->ShowObject("TEST_inv_nail_o", 0.0f, 0.0f);
+    location->ShowObject("inv_nail_o", 0.0f, 0.0f);
     Frames(2);
     EXPECT_EQ(nail->color.alpha, 255);
     EXPECT_TRUE(nail->IsMouseEnabled());
@@ -127,6 +130,45 @@ TEST_F(HoGameSceneServicesTest, OutsideTheCasualModeNoGlintIsRecorded)
     Load("TEST-Porch");
     EXPECT_TRUE(Glints().GetPoints().empty());
     EXPECT_LT(NextGlintX(10.0f), 0.0f);
+}
+
+// A press as the scene delivers it: the button and count of clicks.
+void PressButton(Zuvo::BaseGameObj* object, int button, int clicks)
+{
+    object->mouseListener->OnMouseDown(object, object->x, object->y, button, clicks);
+}
+
+TEST_F(HoGameSceneServicesTest, TheMapAndGuideButtonsAnswerOnlyASingleLeftClickAndOpenAMomentLater)
+{
+    HoGameScene::MapBtn* map = location->GetMapButton();
+    HoGameScene::GuideBtn* guide = location->GetGuideButton();
+    const std::u16string mapIdle = map->GetImageId();
+    const std::u16string guideIdle = guide->GetImageId();
+    for (const auto& [button, clicks] : {std::pair{1, 1}, std::pair{0, 2}}) {
+        PressButton(map, button, clicks);
+        PressButton(guide, button, clicks);
+        EXPECT_EQ(location->GetGuiLayerCount(), 0);
+        EXPECT_EQ(map->GetImageId(), mapIdle);
+        EXPECT_EQ(guide->GetImageId(), guideIdle);
+    }
+
+    PressButton(map, 0, 1);
+    EXPECT_EQ(location->GetGuiLayerCount(), 2);
+    EXPECT_EQ(map->GetImageId(), u"IMAGE_map-button_button-guidance_f");
+    Steps(29);
+    EXPECT_EQ(map->GetImageId(), u"IMAGE_map-button_button-guidance_f");
+    Steps(2);
+    EXPECT_EQ(map->GetImageId(), mapIdle);
+    location->SetGuiLayerCount(0);
+
+    PressButton(guide, 0, 1);
+    EXPECT_EQ(location->GetGuiLayerCount(), 3);
+    Steps(31);
+    EXPECT_EQ(guide->GetImageId(), guideIdle);
+    int guides = 0;
+    for (Zuvo::BaseGameObj* object : location->GetGuiLayer(Zuvo::StrategicGuideMenu::kGui))
+        guides += dynamic_cast<Zuvo::StrategicGuideMenu*>(object) != nullptr;
+    EXPECT_EQ(guides, 1);
 }
 
 } // namespace

@@ -29,15 +29,7 @@ class HoGameSceneTest : public scenetest::SceneFolderFixture {
 protected:
     HoGameSceneTest()
     {
-        // The pictures every game scene shows.
-        program.write("res/game.xml", "<ResourceManifest><Resources id=\"game\">\n"
-                                      "  <SetDefaults path=\"res\" idprefix=\"IMAGE_\"/>\n"
-                                      "  <Image id=\"FG_BLACK\" path=\"sheet.png\"/>\n"
-                                      "  <Image id=\"HINT_SKULL_BACK2\" path=\"sheet.png\"/>\n"
-
-
-                                      "</Resources></ResourceManifest>\n");
-        EXPECT_TRUE(resources().ParseResourcesFile(u"res/game.xml"));
+        LoadGameScenePictures();
         ImageAnimationCache::Instance().Clear();
     }
     ~HoGameSceneTest() override

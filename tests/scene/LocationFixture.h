@@ -47,13 +47,7 @@ class LocationFixture : public SceneFolderFixture {
 protected:
     LocationFixture()
     {
-        program.write("res/game.xml", "<ResourceManifest><Resources id=\"game\">\n"
-                                      "  <SetDefaults path=\"res\" idprefix=\"IMAGE_\"/>\n"
-                                      "  <Image id=\"FG_BLACK\" path=\"sheet.png\"/>\n"
-                                      "  <Image id=\"CIRCLECU_MIDDLE\" path=\"sheet.png\"/>\n"
-                                      "  <Image id=\"GAME_SCENE_HIDDEN_PANEL\" path=\"sheet.png\"/>\n"
-                                      "</Resources></ResourceManifest>\n");
-        EXPECT_TRUE(app->GetResourceManager()->ParseResourcesFile(u"res/game.xml"));
+        LoadGameScenePictures({"CIRCLECU_MIDDLE", "GAME_SCENE_HIDDEN_PANEL"});
         Zuvo::Profile::GetInstance()->SetCurrentSlot(0);
     }
     ~LocationFixture() override { location.reset(); }
@@ -86,18 +80,27 @@ protected:
         object->mouseListener->OnMouseDown(object, object->x, object->y, 0, 1);
     }
 
+    // Steps and frames until the strip has landed or sent back what it was moving.
+    void SettleInventory()
+    {
+        for (int i = 0; i < 400 && !location->GetInventory()->IsIdle(); ++i) {
+            Steps(1);
+            Frames(1);
+        }
+    }
+
     // The item goes into the strip and the player takes it into the hand from the open strip.
     void HoldItem(const std::u16string& key)
     {
         Zuvo::InventoryPanel* inventory = location->GetInventory();
         inventory->AddItem(key, 0.0f, 0.0f, 10.0f, 10.0f, true);
-        for (int i = 0; i < 400 && !inventory->GetStripItem(key); ++i)
-            Frames(1);
+        SettleInventory();
         inventory->OpenAtOnce();
+        Steps(1);
         Frames(1);
-        const Zuvo::BaseGameObj* item = inventory->GetStripItem(key);
+        Zuvo::BaseGameObj* item = inventory->GetStripItem(key);
         ASSERT_NE(item, nullptr);
-        inventory->OnMouseDown(item->x, item->y, 0, 1);
+        Press(item);
         ASSERT_EQ(inventory->GetHeldItem(), key);
     }
 

@@ -2,6 +2,7 @@
 
 #include "app/ProfileVariables.h"
 #include "app/TextTools.h"
+#include "hud/inventory/InventoryPanel.h"
 #include "scene/MotionCatcher.h"
 
 namespace testsupport {
@@ -23,6 +24,12 @@ Zuvo::BaseGameObj* TestStudy::CreateObject(const std::string& id, const Zuvo::Ob
 
 void TestStudy::OnCatcherAction(const std::string& id, bool success)
 {
+    Zuvo::InventoryPanel* strip = GetInventory();
+    if (id == kLockId && strip->GetHeldItem() == kLockKey) {
+        strip->ClaimClick();
+        strip->ConsumeHeldItem();
+        Zuvo::SetSceneBool(u"UNLOCKED", true);
+    }
     CountSceneValue("ACTIONS_" + id + (success ? "_true" : "_false"));
 }
 

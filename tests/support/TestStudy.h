@@ -3,7 +3,9 @@
 // did into the profile, so that a walkthrough can check it: a catcher's action counts the scene int
 // "ACTIONS_<catcher id>_<true|false>", in a close-up "CLOSEUP_ACTIONS_...", a taken item sets the
 // scene bool "TAKEN_<item>" and a closed close-up counts "CLOSED_<close-up id>". The element
-// "TEST_lever_c" is built as a pull gesture (arrow down the screen). Test code only.
+// "TEST_lever_c" is built as a pull gesture (arrow down the screen); the lock "TEST_lock_c" takes
+// the key "TEST-KEY" from the hand and sets the scene bool "UNLOCKED", any other item goes back to
+// the strip. Test code only.
 
 #include "scene/KeySceneBase.h"
 
@@ -12,6 +14,8 @@ namespace testsupport {
 class TestStudy : public Zuvo::KeySceneBase {
 public:
     static constexpr const char* kLeverId = "TEST_lever_c";
+    static constexpr const char* kLockId = "TEST_lock_c";
+    static constexpr char16_t kLockKey[] = u"TEST-KEY";
 
     explicit TestStudy(Zuvo::ZuvoAppBase* app) : KeySceneBase(app, "", true) {}
     // The scene manager's factory.
