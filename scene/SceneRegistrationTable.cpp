@@ -3,6 +3,13 @@
 #include "app/ProfileVariables.h"
 #include "app/SCENE_DEFAULT.h"
 #include "hiddenobject/HidenSceneBase.h"
+#include "hiddenobject/scenes/CH1_BeggarQuarterHO.h"
+#include "hiddenobject/scenes/CH1_CargoHoldHO.h"
+#include "hiddenobject/scenes/CH2_BasementHO.h"
+#include "hiddenobject/scenes/CH2_CeremonyHallThronePlace_HO.h"
+#include "hiddenobject/scenes/CH2_NotreDammeSquareHO.h"
+#include "hiddenobject/scenes/CH2_TolvarenWorkshop_BowlHO.h"
+#include "hiddenobject/scenes/HiddenSceneTools.h"
 #include "hiddenobject/TolvarenBox.h"
 #include "scene/MiniGameSceneBase.h"
 
@@ -59,8 +66,8 @@ constexpr SceneTableRow kTable[] = {
      "CH1-NobleQuarter"}, // CH1_NobleQuarter_VersailleMiniGameV2
     {"CH2-Wardrobe-CostumesMG", MiniGame, M, "CH2-Wardrobe", "CH2-Wardrobe"}, // CH2_Wardrobe_CostumesMG
     {"CH1-CraftQuarter-VanHO-New", HiddenObjectScene, H, "", "CH1-CraftQuarterNew"}, // CH1_CraftQuarter_NewHO
-    {"CH1-BeggarQuarter-HOdouble", HiddenObjectScene, H, "", "CH1-BeggarQuarter"}, // CH1_BeggarQuarterHO
-    {"CH1-CargoHold-HO", HiddenObjectScene, H, "", "CH1-CargoHold"}, // CH1_CargoHoldHO
+    {"CH1-BeggarQuarter-HOdouble", CreateListedScene<CH1_BeggarQuarterHO>, H, "", "CH1-BeggarQuarter"}, // CH1_BeggarQuarterHO
+    {"CH1-CargoHold-HO", CreateListedScene<CH1_CargoHoldHO>, H, "", "CH1-CargoHold"}, // CH1_CargoHoldHO
     {"CH1-StreetNew", Location, L, "", "SCENE_NONE"}, // CH1_Street_New
     {"CH1-ValerieHouseNew", Location, L, "", "CH1-StreetNew"}, // CH1_ValerieHouse_New
     {"CH1-ValerieRoomNew", Location, L, "", "CH1-ValerieHouseNew"}, // CH1_ValerieRoomNew
@@ -81,10 +88,10 @@ constexpr SceneTableRow kTable[] = {
      "CH2-NotreDameCathedral"}, // CH2_NotreDameCathedral_OrganMG
     {"CH2-Library-BookMG", MiniGame, M, "CH2-Library", "CH2-Library"}, // CH2_LibraryBook_MG
     {"CH2-CeremonyHall-KingsMG", MiniGame, M, "CH2-CeremonyHall", "CH2-CeremonyHall"}, // Chapter2_CeremonyHall_KingsMG
-    {"CH2-TolvarenWorkshop-BowlHO", HiddenObjectScene, H, "", "CH2-TolvarenWorkshop"}, // CH2_TolvarenWorkshop_BowlHO
-    {"CH2-CeremonyHall-ThronePlaceHO", HiddenObjectScene, H, "", "CH2-CeremonyHall"}, // CH2_CeremonyHallThronePlace_HO
-    {"CH2-NotreDammeSquare-SolventHO", HiddenObjectScene, H, "", "CH2-NotreDammeSquare"}, // CH2_NotreDammeSquareHO
-    {"CH2-BasementHO", HiddenObjectScene, H, "", "CH2-Basement"}, // CH2_BasementHO
+    {"CH2-TolvarenWorkshop-BowlHO", CreateListedScene<CH2_TolvarenWorkshop_BowlHO>, H, "", "CH2-TolvarenWorkshop"}, // CH2_TolvarenWorkshop_BowlHO
+    {"CH2-CeremonyHall-ThronePlaceHO", CreateListedScene<CH2_CeremonyHallThronePlace_HO>, H, "", "CH2-CeremonyHall"}, // CH2_CeremonyHallThronePlace_HO
+    {"CH2-NotreDammeSquare-SolventHO", CreateListedScene<CH2_NotreDammeSquareHO>, H, "", "CH2-NotreDammeSquare"}, // CH2_NotreDammeSquareHO
+    {"CH2-BasementHO", CreateListedScene<CH2_BasementHO>, H, "", "CH2-Basement"}, // CH2_BasementHO
     {"CH2-Wardrobe", Location, L, "", "CH2-CeremonyHall"}, // CH2_Wardrobe
     {"CH2-Library", Location, L, "", "CH2-PalaceHall"}, // CH2_Library
     {"CH2-PalaceHall", Location, L, "", "CH2-VersailleEntrance"}, // CH2_PalaceHall

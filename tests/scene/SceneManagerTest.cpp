@@ -7,6 +7,7 @@
 #include "hiddenobject/HidenSceneBase.h"
 #include "hiddenobject/TolvarenBox.h"
 #include "scene/MiniGameSceneBase.h"
+#include "scene/AmbientSound.h"
 #include "scene/SceneManager.h"
 #include "tests/scene/LocationFixture.h"
 
@@ -37,9 +38,12 @@ public:
     }
     void PlayMusic(int streamId, float fadeInSpeed, bool loop, bool useSoundVolume) override
     {
-        played.push_back(streamId);
         EXPECT_FLOAT_EQ(fadeInSpeed, 0.3f);
         EXPECT_TRUE(loop);
+        // A scene's own ambience (channel 0) follows the sound volume; the scene music does not.
+        if (streamId == Zuvo::kAmbientChannel)
+            return;
+        played.push_back(streamId);
         EXPECT_FALSE(useSoundVolume);
     }
     std::vector<int> played;

@@ -282,7 +282,6 @@ void writeTrophyRoom(SampleTree& tree)
     for (const char* edge : {"lv", "rv"})
         group.add(std::string("IMAGE_achieve_hint-frame-") + edge + "_f", 12, 765, kLit, "");
     group.add("IMAGE_achieve_hint-frame-angle_f", 26, 27, kLit, "");
-    group.addLine("    <Font id=\"FONT_GEORGIA18\" path=\"Res/fonts/DejaVuSans.ttf\" size=\"18\"/>\n");
     for (const char* image : kTrophyImages) {
         const std::string base = std::string("IMAGE_achieve_") + image;
         group.add(base + "_f", 64, 64, kTrophy, image);
