@@ -10,6 +10,7 @@
 #include "hud/JournalBtn.h"
 #include "hud/SmellCatcher.h"
 #include "hud/Tutorial.h"
+#include "hud/map/MapBtn.h"
 #include "objects/AnimSprite.h"
 #include "objects/EmptyMouseListener.h"
 #include "objects/MagicParticleEffect.h"
@@ -140,10 +141,13 @@ HoGameScene::HoGameScene(ZuvoAppBase* app, std::string backScene)
     gameMenuButton_ = new GameMenuBtn(this);
     smellCatcher_ = new SmellCatcher(this);
     HangOn(smellCatcher_, journalButton_);
+    auto* mapButton = new MapBtn(this);
 
-    // The game menu button parks itself in the replay slot.
-    if (Profile::GetInstance()->GetCurrentSlot() == kReplaySlot)
+    // The game menu button parks itself in the replay slot; a replay leads nowhere on the map.
+    if (Profile::GetInstance()->GetCurrentSlot() == kReplaySlot) {
         journalButton_->SetPos(kOutOfSightX, 0.0f);
+        mapButton->SetPos(kOutOfSightX, 0.0f);
+    }
 }
 
 HoGameScene::~HoGameScene() = default;

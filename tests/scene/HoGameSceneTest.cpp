@@ -34,6 +34,7 @@ protected:
                                       "  <SetDefaults path=\"res\" idprefix=\"IMAGE_\"/>\n"
                                       "  <Image id=\"FG_BLACK\" path=\"sheet.png\"/>\n"
                                       "  <Image id=\"HINT_SKULL_BACK2\" path=\"sheet.png\"/>\n"
+                                      "  <Image id=\"map-button_button_f\" path=\"sheet.png\"/>\n"
 
 
                                       "</Resources></ResourceManifest>\n");
