@@ -26,6 +26,7 @@ LilyCongratulationCounter::LilyCongratulationCounter(ZuvoScene* scene, int total
     Place(0, kRestingPoint.x, kRestingPoint.y, kSize.x, kSize.y);
     Text* count = AttachTextAt(this, new Text(scene), kSceneLayers, kTextPoint, kTextBox, kCountLook, u"");
     count->SetText(StrFormatW(u"%d/%d", total, Lily::kLilyTotal));
+    SetId("LILY_COUNTER");
     // In from above the top edge.
     SetPos(kRestingPoint.x, -height);
     MoveTo(0, kSlideSeconds, kRestingPoint.x, kRestingPoint.y);

@@ -27,6 +27,7 @@ LilyCongratulationWindow::LilyCongratulationWindow(ZuvoScene* scene, int total)
 {
     AttachTextAt(this, new Text(scene), kGui, kHeadingPoint, kHeadingBox, kHeadingLook, u"HIDEN_COMPLETE_WINDOW_TEXT1");
     AttachTextAt(this, new TextML(scene), kGui, kBodyPoint, kBodyBox, kBodyLook, u"HIDEN_ITEMS_TEXT");
+    SetId("LILY_WINDOW");
     StartShowing();
 }
 

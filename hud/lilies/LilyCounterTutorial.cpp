@@ -31,6 +31,7 @@ LilyCounterTutorial::LilyCounterTutorial(ZuvoScene* scene, LilyCongratulationCou
     body->lineSpacing = kBodyLineSpacing;
     AttachTextAt(this, body, kGui, kCentre, kBodyBox, kBodyLook, u"HIDDEN_SYMBOLS_TEXT");
     body->SetSize(body->width, body->GetTextHeight());
+    SetId("LILY_EXPLANATION");
     StartShowing();
 }
 

@@ -29,7 +29,7 @@ Map::LocationBtn::LocationBtn(Map* map, ZuvoScene* scene, const std::u16string& 
     Place(0, x, y, kWidth, kHeight);
     SetMouseListener(this);
     SetHoverPriority(true);
-    SetId(NarrowString(sceneKey));
+    SetId("MAP_" + NarrowString(sceneKey));
     const FPoint at = map->WorldToLocal(x, y);
     AttachTo(map, false, false, true, true, at.x, at.y);
 
