@@ -280,7 +280,8 @@ TEST_F(LilyTest, ALaterCounterSlidesInStaysAndLeavesByItself)
     EXPECT_LT(counter->y, 59.0f) << "on its way up after 4 s";
     EXPECT_FALSE(counter->removed);
     Run(0.4f);
-    EXPECT_TRUE(counter->removed);
+    const auto& objects = scene->GetSceneObjects();
+    EXPECT_EQ(std::find(objects.begin(), objects.end(), counter), objects.end()) << "gone from the scene";
 }
 
 // The count over both story slots, kept as real files in a per-user folder of the test's own.

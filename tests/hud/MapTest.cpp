@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using Zuvo::Map;
@@ -261,7 +263,8 @@ TEST_F(MapTest, TheExitFadesTheMapAndGivesTheSceneBack)
     EXPECT_GT(map->GetExitButton()->color.alpha, 0);
     EXPECT_LT(map->GetExitButton()->color.alpha, 255) << "the buttons fade with the map";
     Run(0.2f);
-    EXPECT_TRUE(map->removed);
+    const auto& layer = scene->GetGuiLayer(2);
+    EXPECT_EQ(std::find(layer.begin(), layer.end(), map), layer.end()) << "gone after its fade";
     Run(0.1f);
     EXPECT_EQ(scene->GetGuiLayerCount(), 0);
 }
