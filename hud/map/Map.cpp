@@ -8,12 +8,12 @@
 #include "hud/HintSystem.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/journal/Journal.h"
-#include "hud/map/MapBtn.h"
 #include "hud/map/MapVariants.h"
 #include "objects/Text.h"
 #include "resources/Profile.h"
 #include "scene/AmbientSound.h"
 #include "scene/KeySceneBase.h"
+#include "scene/HoGameSceneButtons.h"
 #include "scene/SceneManager.h"
 
 #include <algorithm>
@@ -149,8 +149,8 @@ void Map::OnMouseDown(BaseGameObj* object, float, float, int button, int clickCo
         scene->SetGuiLayerCount(kExitGuiLayers);
         scene->SetGuiLayerCountLater(0, kInputBackAfter);
         SetGameSceneActive(scene, true);
-        if (MapBtn* mapButton = MapBtn::OfScene(scene))
-            mapButton->SetFrame(0);
+        if (auto* gameScene = dynamic_cast<HoGameScene*>(scene); gameScene && gameScene->GetMapButton())
+            gameScene->GetMapButton()->SetFrame(0);
     } else if (object == journalButton) {
         Remove();
         new Journal(scene, guiLayer, 0.0f);

@@ -163,7 +163,7 @@ TEST_F(LilyTest, APathKeepsItsLilyCoveredUntilItIsClickedAway)
     EXPECT_TRUE(pathZone->IsMouseEnabled());
     EXPECT_EQ(pathZone->mouseListener, lily);
     EXPECT_EQ(lilyZone->mouseListener, lily);
-    EXPECT_FALSE(lilyZone->hoverCursor);
+    EXPECT_TRUE(lilyZone->IsDisabled()) << "only a click zone for the lily";
     EXPECT_EQ(sign->color.alpha, 160);
     EXPECT_FALSE(sign->glow);
 

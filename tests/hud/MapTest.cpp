@@ -4,7 +4,6 @@
 #include "app/TextTools.h"
 #include "hud/HardMode.h"
 #include "hud/map/Map.h"
-#include "hud/map/MapBtn.h"
 #include "hud/map/MapVariants.h"
 #include "objects/Text.h"
 #include "scene/SceneManager.h"
@@ -25,9 +24,7 @@ protected:
         std::vector<std::string> ids = {"IMAGE_MAP_texture-flag_f", "IMAGE_MAP_texture-small-lily_f",
                                         "IMAGE_MAP_texture-small-lily-gray_f", "IMAGE_MAP_texture-big-lily_f",
                                         "IMAGE_MAP_texture-big-lily-gray_f", "IMAGE_MAP_window-for-locations-name_f",
-                                        "IMAGE_MAP_button-journal_f", "IMAGE_MAP_button-cancel_f",
-                                        "IMAGE_map-button_button_f", "IMAGE_map-button_button-select_f",
-                                        "IMAGE_map-button_button-guidance_f"};
+                                        "IMAGE_MAP_button-journal_f", "IMAGE_MAP_button-cancel_f"};
         for (const Zuvo::MapVariant* variant : {&Zuvo::FirstMap(), &Zuvo::SecondMap(), &Zuvo::BonusMap()}) {
             ids.push_back(Zuvo::NarrowString(variant->interactiveBackground));
             ids.push_back(Zuvo::NarrowString(variant->background));
@@ -241,20 +238,7 @@ TEST_F(MapTest, ANameWindowNearTheLeftEdgeMovesRight)
 
 TEST_F(MapTest, TheExitFadesTheMapAndGivesTheSceneBack)
 {
-    auto* mapButton = new Zuvo::MapBtn(scene.get());
-    scene->FlushQueues();
-    Click(*mapButton, mapButton);
-    EXPECT_EQ(scene->GetGuiLayerCount(), 2);
-    EXPECT_EQ(mapButton->GetImageId(), u"IMAGE_map-button_button-guidance_f");
-    Run(0.31f);
-    EXPECT_EQ(mapButton->GetImageId(), u"IMAGE_map-button_button_f");
-    scene->FlushQueues();
-    Map* map = nullptr;
-    for (Zuvo::BaseGameObj* object : scene->GetGuiLayer(2))
-        if (auto* found = dynamic_cast<Map*>(object))
-            map = found;
-    ASSERT_NE(map, nullptr) << "the map opens 0.3 s after the click";
-
+    Map* map = OpenMap();
     Click(*map, map->GetExitButton(), 1, 1);
     EXPECT_FALSE(map->removed);
     Click(*map, map->GetExitButton());

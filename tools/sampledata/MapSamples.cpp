@@ -1,6 +1,6 @@
-// The map and the collectibles: the map button of the game scenes, the three maps' backgrounds with
-// their regions (each labelled with its number), the location markers, name window, buttons and a
-// picture per location; the lily windows and counter; and their texts.
+// The map and the collectibles: the three maps' backgrounds with their regions (each labelled with
+// its number), the location markers, name window, buttons and a picture per location; the lily
+// windows and counter; and their texts.
 
 #include "app/TextTools.h"
 #include "hud/map/MapVariants.h"
@@ -21,9 +21,6 @@ constexpr char kMapGroup[] = "map";
 constexpr char kMapFolder[] = "Res/images/Map/";
 
 const std::vector<Picture> kFixedPictures = {
-    {"IMAGE_map-button_button_f", "Res/images/Map/map_button.png", 88, 132, kPanelBrown, "Map"},
-    {"IMAGE_map-button_button-select_f", "Res/images/Map/map_button_select.png", 88, 132, kPanelPlum, "Map"},
-    {"IMAGE_map-button_button-guidance_f", "Res/images/Map/map_button_pressed.png", 88, 132, kPanelGreen, "Map"},
     {"IMAGE_MAP_texture-flag_f", "Res/images/Map/flag.png", 48, 60, kFlagRed, "F"},
     {"IMAGE_MAP_texture-small-lily_f", "Res/images/Map/lily_small.png", 48, 60, kLilyWhite, "l"},
     {"IMAGE_MAP_texture-small-lily-gray_f", "Res/images/Map/lily_small_grey.png", 48, 60, kLilyGrey, "l"},
