@@ -17,8 +17,8 @@ constexpr uint32_t kRegionGold = KImage::pixel(220, 190, 90, 160);
 constexpr uint32_t kFlagRed = KImage::pixel(170, 40, 40, 255);
 constexpr uint32_t kLilyWhite = KImage::pixel(230, 220, 240, 255);
 constexpr uint32_t kLilyGrey = KImage::pixel(130, 130, 130, 255);
-// Loaded when first drawn, not with the start-up group "map": the start stays as quick as it was.
-constexpr char kMapGroup[] = "map_pictures";
+// With the game scenes' own pictures, not the start-up group "map": the start stays as quick as it was.
+constexpr char kMapGroup[] = "gamescene";
 constexpr char kMapFolder[] = "Res/images/Map/";
 
 const std::vector<Picture> kFixedPictures = {
