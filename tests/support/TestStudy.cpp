@@ -29,6 +29,8 @@ void TestStudy::OnCatcherAction(const std::string& id, bool success)
         strip->ClaimClick();
         strip->ConsumeHeldItem();
         Zuvo::SetSceneBool(u"UNLOCKED", true);
+    } else if (id == kLockId && !IsHandEmpty()) {
+        SayWrongItem();
     }
     CountSceneValue("ACTIONS_" + id + (success ? "_true" : "_false"));
 }

@@ -4,8 +4,8 @@
 // "ACTIONS_<catcher id>_<true|false>", in a close-up "CLOSEUP_ACTIONS_...", a taken item sets the
 // scene bool "TAKEN_<item>" and a closed close-up counts "CLOSED_<close-up id>". The element
 // "TEST_lever_c" is built as a pull gesture (arrow down the screen); the lock "TEST_lock_c" takes
-// the key "TEST-KEY" from the hand and sets the scene bool "UNLOCKED", any other item goes back to
-// the strip. Test code only.
+// the key "TEST-KEY" from the hand and sets the scene bool "UNLOCKED", any other item gets a remark
+// and goes back to the strip. Test code only.
 
 #include "scene/KeySceneBase.h"
 

@@ -3,10 +3,12 @@
 #include "app/ProfileVariables.h"
 #include "app/TextTools.h"
 #include "app/UserAccounts.h"
+#include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/inventory/ItemInInventory.h"
 #include "menus/dialogs/GamePauseMenu.h"
 #include "objects/BaseGameObj.h"
+#include "objects/TextML.h"
 #include "scene/KeySceneBase.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ProbeLocation.h"
@@ -304,6 +306,15 @@ WalkthroughRunner::Outcome WalkthroughRunner::Expect(const WalkthroughStep& step
     if (what == "scene-value" || what == "global-value")
         return ExpectProfileValue(what, a[1], Rest(a, 2));
     const std::string boxes = harness_.MessageBoxes();
+    if (what == "remark") {
+        const Zuvo::HoMsg* strip = Zuvo::HoMsg::GetInstance();
+        if (!strip)
+            return Failed("a remark on show", "no remark strip in the scene");
+        const Zuvo::TextML* text = strip->GetText();
+        if (!IsShown(*text) || text->GetText().empty())
+            return Failed("a remark on show", "its text \"" + Zuvo::NarrowString(text->GetText()) + "\", " + Describe(*text));
+        return {};
+    }
     if (what == "no-messages") {
         if (!boxes.empty())
             return Failed("no message box", boxes);
