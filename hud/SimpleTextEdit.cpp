@@ -9,8 +9,32 @@ namespace Zuvo {
 namespace {
 
 constexpr float kFitStep = 0.5f;
+constexpr float kCursorWidth = 2.0f;
 
 } // namespace
+
+SimpleTextEdit::Cursor::Cursor(ZuvoScene* owner, int gui, const SimpleTextEdit* field) : Text(owner), field_(field)
+{
+    AddToScene(gui);
+    SetTimer(kBlinkSeconds, kHideTimer);
+}
+
+void SimpleTextEdit::Cursor::OnTimer(int timerId)
+{
+    if (timerId == kHideTimer) {
+        SetVisible(false);
+        SetTimer(kBlinkSeconds, kShowTimer);
+    } else if (timerId == kShowTimer) {
+        SetVisible(true);
+        SetTimer(kBlinkSeconds, kHideTimer);
+    }
+}
+
+void SimpleTextEdit::Cursor::Draw(Graphics* g)
+{
+    if (field_->visible)
+        Text::Draw(g);
+}
 
 SimpleTextEdit::SimpleTextEdit(ZuvoScene* owner, int gui, const std::u16string& fontId, float fontSize,
                                float minFontSize, int maxLength, const std::u16string& initialText)
@@ -22,6 +46,11 @@ SimpleTextEdit::SimpleTextEdit(ZuvoScene* owner, int gui, const std::u16string& 
     SetText(initialText);
     SetFont(fontId, baseFontSize);
     alignment = kAlignCentre;
+
+    cursor = new Cursor(owner, gui, this);
+    cursor->SetFont(fontId, baseFontSize);
+    cursor->alignment = kAlignCentre;
+    cursor->SetText(std::u16string(1, kCaretCharacter));
     FitFont();
 }
 
@@ -33,6 +62,20 @@ void SimpleTextEdit::OnKeyChar(char16_t ch)
         InsertChar(ch);
 }
 
+void SimpleTextEdit::OnKeyDown(int key)
+{
+    if (key == kKeyLeft)
+        MoveCaretLeft();
+    else if (key == kKeyRight)
+        MoveCaretRight();
+}
+
+void SimpleTextEdit::OnRemovedFromScene()
+{
+    if (cursor && !cursor->removed)
+        cursor->Remove();
+}
+
 void SimpleTextEdit::FitFont()
 {
     SetFontSize(baseFontSize);
@@ -42,7 +85,11 @@ void SimpleTextEdit::FitFont()
         if (!(smaller > minFontSize))
             break;
     }
+    cursor->SetFontSize(sizeY);
+    cursor->SetSize(kCursorWidth, height);
+    cursor->SetColor(color);
     ClampCaret();
+    PlaceCursor();
 }
 
 void SimpleTextEdit::InsertChar(char16_t ch)
@@ -67,9 +114,32 @@ void SimpleTextEdit::DeleteBeforeCaret()
     FitFont();
 }
 
+void SimpleTextEdit::MoveCaretLeft()
+{
+    --caret;
+    FitFont();
+}
+
+void SimpleTextEdit::MoveCaretRight()
+{
+    ++caret;
+    FitFont();
+}
+
 void SimpleTextEdit::ClampCaret()
 {
     caret = std::clamp(caret, 0, static_cast<int>(text.size()));
+}
+
+void SimpleTextEdit::PlaceCursor()
+{
+    const float whole = GetDrawnWidth();
+    // The part after the caret is measured by the field itself, at its own size and kerning.
+    const std::u16string full = text;
+    SetText(TextAfterCaret());
+    const float after = GetDrawnWidth();
+    SetText(full);
+    cursor->SetPos(x + whole / 2.0f - after, y);
 }
 
 std::u16string SimpleTextEdit::TextBeforeCaret() const

@@ -151,15 +151,30 @@ Profile* Profile::GetInstance()
     return &instance;
 }
 
-std::u16string Profile::fileName(int user, bool backup) const
+std::u16string Profile::slotFileName(int user, int slot, bool backup) const
 {
     std::u16string folder = GetAppDataFolder();
     if (user == kBestTimeUser && !backup)
         return folder + u"BestTime.xml";
     std::u16string users = folder + kUsersFolder + (backup ? kBackupFolder : u"");
-    if (currentSlot_ == 0)
+    if (slot == 0)
         return users + StrFormatW(u"User_%i.xml", user);
-    return users + StrFormatW(u"User_%i_Slot_%i.xml", user, currentSlot_);
+    return users + StrFormatW(u"User_%i_Slot_%i.xml", user, slot);
+}
+
+bool Profile::ReadSlotValues(int slot, Values& values) const
+{
+    values = Values();
+    if (currentUser_ < 0)
+        return false;
+    for (bool backup : {false, true}) {
+        Values read;
+        if (readValues(slotFileName(currentUser_, slot, backup), read)) {
+            values = std::move(read);
+            return true;
+        }
+    }
+    return false;
 }
 
 std::u16string Profile::GetFileName(int user) const

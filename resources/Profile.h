@@ -79,6 +79,10 @@ public:
     // leaves the backup as it is.
     bool BackupCurrent();
 
+    // The values stored for the current user in a slot, read without making the slot current: its
+    // file, or its backup when the file does not read whole; false, with no values, when neither reads.
+    bool ReadSlotValues(int slot, Values& values) const;
+
     // Whether any slot's file or backup of the user exists; the current slot stays.
     bool HasAnyFile(int user);
 
@@ -127,7 +131,8 @@ private:
     Profile() = default;
     ~Profile() = default;
 
-    std::u16string fileName(int user, bool backup) const;
+    std::u16string fileName(int user, bool backup) const { return slotFileName(user, currentSlot_, backup); }
+    std::u16string slotFileName(int user, int slot, bool backup) const;
     std::string buildDocument() const;
     // Runs the operation for slots 0 to 4 and returns slot 0's result; the slot ends at 0.
     template <typename Operation>

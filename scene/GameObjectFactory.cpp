@@ -2,9 +2,9 @@
 
 #include "app/ProfileVariables.h"
 #include "app/TextTools.h"
-#include "hud/Lily.h"
-#include "hud/LilyPath.h"
-#include "hud/LilyX.h"
+#include "hud/lilies/Lily.h"
+#include "hud/lilies/LilyPath.h"
+#include "hud/lilies/LilyX.h"
 #include "objects/AnimSpriteExt.h"
 #include "objects/EmptyMouseListener.h"
 #include "objects/ImagePlayer.h"
@@ -139,7 +139,7 @@ BaseGameObj* BuildLightMap(HoGameScene& scene, const ObjectDescription& d, const
 
 BaseGameObj* BuildLily(HoGameScene& scene, const ObjectDescription& d, const std::u16string&)
 {
-    auto* lily = new Lily(WidenString(d.id), &scene);
+    auto* lily = new Lily(&scene, d.id);
     ApplyPicture(*lily, d);
     return lily;
 }

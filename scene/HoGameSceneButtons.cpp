@@ -1,5 +1,6 @@
 #include "scene/HoGameSceneButtons.h"
 
+#include "hud/map/Map.h"
 #include "hud/tutorial/Tutorial.h"
 #include "menus/guide/StrategicGuideMenu.h"
 
@@ -25,6 +26,7 @@ HoGameScene::MapBtn::MapBtn(HoGameScene* owner)
                          ZuvoScene::kHudLayer)
 {
     SetHoverPriority(true);
+    SetId("MAP_BUTTON");
 }
 
 void HoGameScene::MapBtn::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
@@ -43,6 +45,7 @@ void HoGameScene::MapBtn::OnTimer(int timerId)
     if (timerId != kOpenTimer)
         return;
     ShowOff();
+    new Map(scene, kMapOpeningGuiLayers);
 }
 
 HoGameScene::GuideBtn::GuideBtn(HoGameScene* owner)

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace hudtest {
 
@@ -83,6 +84,18 @@ protected:
     {
         scene.reset();
         Zuvo::Profile::GetInstance()->Clear();
+    }
+
+    // More pictures by id, each showing the test sheet, from a manifest of the name's own.
+    void AddPictures(const std::string& manifest, const std::vector<std::string>& ids)
+    {
+        std::string images;
+        for (const std::string& id : ids)
+            images += "    <Image id=\"" + id + "\" path=\"sheet.png\" rows=\"2\" cols=\"3\"/>\n";
+        const std::string path = "res/" + manifest + ".xml";
+        program.write(path, "<ResourceManifest><Resources id=\"" + manifest + "\">\n"
+                            "    <SetDefaults path=\"res\" idprefix=\"\"/>\n" + images + "</Resources></ResourceManifest>\n");
+        EXPECT_TRUE(app->GetResourceManager()->ParseResourcesFile(std::u16string(path.begin(), path.end())));
     }
 
     // A fresh scene in place of the old one, as a scene change makes.

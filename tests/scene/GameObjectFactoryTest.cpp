@@ -1,9 +1,9 @@
 // The game scene's object factory: each element type builds its class with the attributes that class
 // takes, and the cross-fades of a scene find their two sprites by id once every object exists.
 
-#include "hud/Lily.h"
-#include "hud/LilyPath.h"
-#include "hud/LilyX.h"
+#include "hud/lilies/Lily.h"
+#include "hud/lilies/LilyPath.h"
+#include "hud/lilies/LilyX.h"
 #include "objects/AnimSpriteExt.h"
 #include "objects/ImagePlayer.h"
 #include "objects/MP_Platform_ZUVO.h"
@@ -201,7 +201,7 @@ TEST_F(GameObjectFactoryTest, CollectiblesAreBuiltAsTheirOwnClasses)
             <LilyPath id="a_lily_p" image="IMAGE_SHEET" additiveMode=""/>)");
     auto* lily = Find<Zuvo::Lily>("a_lily_f");
     ASSERT_NE(lily, nullptr);
-    EXPECT_EQ(lily->GetElementId(), u"a_lily_f");
+    EXPECT_EQ(lily->GetElementId(), "a_lily_f");
     EXPECT_FLOAT_EQ(lily->height, 8.0f);
     EXPECT_NE(Find<Zuvo::LilyX>("a_lily_x"), nullptr);
     auto* path = Find<Zuvo::LilyPath>("a_lily_p");

@@ -1,8 +1,6 @@
 #pragma once
 // What covers a lily collectible until the player clicks it away, made from a "LilyPath" element of
-// the description. It takes the mouse, so it hides what lies beneath it.
-//
-// Stand-in until the collectibles are built: the picture with its hover priority, nothing more.
+// the description. It takes the mouse, so it hides what lies beneath it; its lily handles its clicks.
 
 #include "objects/AnimSprite.h"
 
