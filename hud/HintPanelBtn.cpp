@@ -18,6 +18,16 @@ void HintPanelBtn::ResetCharge()
     SetGlobalFloat(FillKey(), 0.0f);
 }
 
+void HintPanelBtn::SlideOut()
+{
+    MoveTo(0, 0.4f, 1065.0f, 976.0f);
+}
+
+void HintPanelBtn::SlideIn()
+{
+    MoveTo(0, 0.4f, 1065.0f, 676.0f);
+}
+
 HintPanelBtn* FindSceneHintButton(ZuvoScene* scene)
 {
     for (BaseGameObj* object : scene->GetGuiLayer(ZuvoScene::kHudLayer))

@@ -4,8 +4,8 @@
 // overlay window, which also stops the button's charging.
 //
 // Stand-in until the play interface's hint button is built: the charge's profile values, the reset
-// the options window asks for and the scene-active switch; the button draws nothing and gives no
-// hints yet. The interface is the button's own.
+// the options window asks for, the scene-active switch and the slides for the monologues; the button
+// draws nothing and gives no hints yet. The interface is the button's own.
 
 #include "objects/AnimSprite.h"
 
@@ -23,6 +23,9 @@ public:
 
     // State 0 (charging) and an empty meter, both written to the profile.
     void ResetCharge();
+    // Below the screen for a monologue, and back to its place, in 0.4 s from where it is.
+    virtual void SlideOut();
+    virtual void SlideIn();
     void SetSceneActive(bool active) { sceneActive_ = active; }
     bool IsSceneActive() const { return sceneActive_; }
     bool IsHintMode() const { return hintMode_; }

@@ -7,7 +7,7 @@
 #include "hud/GameMenuBtn.h"
 #include "hud/HintSystem.h"
 #include "hud/HoMsg.h"
-#include "hud/JournalBtn.h"
+#include "hud/journal/JournalBtn.h"
 #include "hud/SmellCatcher.h"
 #include "hud/Tutorial.h"
 #include "objects/AnimSprite.h"

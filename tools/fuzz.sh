@@ -37,6 +37,7 @@ declare -A seeds=(
   [scene_description]="tests/fuzz/scene_description:*"
   [image_sequence]="tests/objects/data/sequences:*"
   [inventory_images]="tests/fuzz/seeds/inventory_images:*"
+  [voicefiles]="tests/fuzz/seeds/voicefiles:*"
 )
 targets=("${!seeds[@]}")
 
