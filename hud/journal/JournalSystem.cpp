@@ -133,7 +133,7 @@ void JournalSystem::PlayNotePaper(ZuvoScene* scene)
     scene->AddToRender(paper, ZuvoScene::kHudLayer);
     for (const PaperFrame& frame : kPaperFrames)
         paper->AddImage(frame.image, frame.x, frame.y, frame.width, frame.height, 0, kPaperDepth);
-    paper->AddAnimationById(u"0-24");
+    paper->AddAnimationByIndex(u"0-24");
     paper->SetFps(kPaperFps);
     paper->Play(0);
     paper->RemoveAfter(paper->GetDuration());
