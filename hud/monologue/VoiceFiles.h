@@ -24,6 +24,8 @@ struct VoiceEvent {
     // Seconds after the line's start.
     float time = -1.0f;
     int speed = kUnknownSpeed;
+
+    bool operator==(const VoiceEvent&) const = default;
 };
 
 struct SpeakFrame {
@@ -35,6 +37,8 @@ struct SpeakFrame {
     float speedSpeakTime = -1.0f;
     // Target alpha.
     int alphaParam = 0;
+
+    bool operator==(const SpeakFrame&) const = default;
 };
 
 std::u16string VoiceTimingPath(const std::string& voiceName);
