@@ -1,5 +1,6 @@
 // The journal's content table: for every note, the objects that make up its page.
 
+#include "hud/journal/JournalContent.h"
 #include "hud/journal/Journal.h"
 #include "objects/TextML.h"
 
@@ -236,7 +237,32 @@ std::string PictureOf(const Note& note)
     return "IMAGE_" + lower + "_f";
 }
 
+const Movie* MovieOf(int noteId)
+{
+    for (const Movie& row : kMovies)
+        if (row.note == noteId)
+            return &row;
+    return nullptr;
+}
+
 } // namespace
+
+JournalContentNames ListJournalContent()
+{
+    JournalContentNames names;
+    for (const Note& note : kNotes) {
+        names.notes.push_back(note.id);
+        names.textKeys.push_back(std::string(note.stem) + "_title");
+        names.textKeys.push_back(std::string(note.stem) + "_text");
+        if (const Movie* movie = MovieOf(note.id))
+            names.replays.push_back({note.id, movie->thumbnail, movie->video, movie->sound});
+        else
+            names.pictures.push_back(PictureOf(note));
+    }
+    for (const Overlay& item : kOverlays)
+        (item.picture ? names.pictures : names.textKeys).push_back(item.key);
+    return names;
+}
 
 void Journal::BuildNotePage(int noteId)
 {
@@ -252,10 +278,7 @@ void Journal::BuildNotePage(int noteId)
         body->SetFont(kBodyFont, note->bodyFontSize);
 
     const Box& at = note->picturePlace;
-    const Movie* movie = nullptr;
-    for (const Movie& row : kMovies)
-        movie = row.note == noteId ? &row : movie;
-    if (movie) {
+    if (const Movie* movie = MovieOf(noteId)) {
         std::vector<MonologLine> lines;
         if (movie->lineKey)
             lines.emplace_back(movie->lineKey, kMovieLineSeconds, -1.0f, false, movie->textDelay);

@@ -1,7 +1,8 @@
 #pragma once
-// The play-interface program folder with what the journal, its button and the monologues draw and
-// say: their pictures (the scene tests' sheet), the book's opening animation, the monologue font,
-// a few texts, and helpers that find objects on the scene's layers.
+// The play-interface program folder with what the journal and the monologues draw and say: their
+// pictures (the scene tests' sheet; the journal button's book, light and opening animation are in
+// the scene tests' own manifest), the pages' body font, a few texts, and a helper that finds objects
+// on the scene's GUI layers.
 
 #include "tests/hud/HudFixture.h"
 
@@ -21,8 +22,6 @@ protected:
                       "<ResourceManifest><Resources id=\"journal\">\n"
                       "    <SetDefaults path=\"res\" idprefix=\"\"/>\n" +
                           images +
-                          "    <Animation id=\"ANIM_GAME_SCENE_LEFT\" imgname=\"IMAGE_BOOK_BACK\" frames=\"0-5\" "
-                          "fps=\"10\"/>\n"
                           "    <SetDefaults path=\"res/fonts\" idprefix=\"\"/>\n"
                           "    <Font id=\"FONT_GABRIOLA20\" path=\"pixel.xml\"/>\n"
                           "</Resources></ResourceManifest>\n");
@@ -50,13 +49,15 @@ protected:
     static std::vector<std::string> JournalImages()
     {
         std::vector<std::string> ids = {
-            "IMAGE_journal_journalback", "IMAGE_journal_exitbtn",      "IMAGE_journal_mapbtn",
-            "IMAGE_journal_leftlist",    "IMAGE_journal_leftbottom",   "IMAGE_journal_rightlist",
-            "IMAGE_journal_rightbottom", "IMAGE_journal_arrow_a",      "IMAGE_BOOK_BACK",
-            "IMAGE_BOOK_LM",             "IMAGE_cut-scene-skip-button", "IMAGE_cut-scene-down",
+            "IMAGE_journal_journalback",          "IMAGE_journal_exitbtn",
+            "IMAGE_journal_mapbtn",               "IMAGE_journal_leftlist",
+            "IMAGE_journal_leftbottom",           "IMAGE_journal_rightlist",
+            "IMAGE_journal_rightbottom",          "IMAGE_journal_arrow_a",
+            "IMAGE_cut-scene-skip-button",        "IMAGE_cut-scene-down",
             "IMAGE_journal_note-anoldtolvaren_f", "IMAGE_journal_smellcatcher_f",
             "IMAGE_journal_note_explosion_f",     "IMAGE_journal_note_gastons_notes_f",
-            "IMAGE_journal_note-cholera_f",       "IMAGE_journal_note-closedbox_f"};
+            "IMAGE_journal_note-cholera_f",       "IMAGE_journal_note-closedbox_f",
+        };
         for (int i = 1; i <= 25; ++i)
             if (i != 10)
                 ids.push_back((i < 10 ? "IMAGE_infopeper_0" : "IMAGE_infopeper_") + std::to_string(i));

@@ -1,7 +1,10 @@
 // The journal window: its spreads and the spread it opens on, the page items of a left and a right
 // note, page turning at the corners, closing, leaving for the map, and the pictures it unloads.
 
+#include "audio/SoundEffectList.h"
 #include "hud/journal/Journal.h"
+#include "hud/monologue/CutSceneMonolog.h"
+#include "objects/MovieObj.h"
 #include "hud/journal/JournalSystem.h"
 #include "hud/map/Map.h"
 #include "objects/TextML.h"
@@ -222,6 +225,58 @@ TEST_F(JournalTest, TheMapButtonLeavesForTheMapWithoutResumingTheScene)
     scene->FlushQueues();
     EXPECT_TRUE(Find<Journal>(1).empty());
     EXPECT_TRUE(scene->IsPaused());
+}
+
+} // namespace
+
+namespace {
+
+class JournalMovieTest : public JournalTest {
+protected:
+    Journal::JournalMovie* OpenOnMovie()
+    {
+        Add({44, 0});
+        Zuvo::SetGlobalInt(u"JOURNAL_LAST_OPENED_Razvorot", 0);
+        Open();
+        Run(0.4f);
+        const auto movies = Find<Journal::JournalMovie>(1);
+        return movies.size() == 1 ? movies.front() : nullptr;
+    }
+    static bool Silenced() { return Zuvo::SoundEffectList::instance().suspended(); }
+};
+
+TEST_F(JournalMovieTest, AReplayHoldsTheEffectsBackUntilItIsSkipped)
+{
+    Journal::JournalMovie* movie = OpenOnMovie();
+    ASSERT_NE(movie, nullptr);
+    movie->OnMouseDown(movie, movie->x, movie->y, 1, 1);
+    EXPECT_EQ(movie->GetMonolog(), nullptr) << "only a left click replays";
+    movie->OnMouseDown(movie, movie->x, movie->y, 0, 1);
+    ASSERT_NE(movie->GetMonolog(), nullptr);
+    EXPECT_TRUE(Silenced());
+    EXPECT_EQ(scene->GetGuiLayerCount(), 2) << "the replay takes the input above the journal";
+    Run(0.5f);
+    EXPECT_GT(movie->GetMovie()->color.alpha, 0) << "the video fades in as the first line starts";
+    movie->GetMonolog()->Click();
+    EXPECT_TRUE(Silenced()) << "until the bars are gone";
+    Run(0.45f);
+    EXPECT_EQ(movie->GetMonolog(), nullptr);
+    EXPECT_FALSE(Silenced());
+    EXPECT_TRUE(Zuvo::SoundEffectList::instance().pausedEffects().empty()) << "the paused effects resumed";
+    EXPECT_EQ(scene->GetGuiLayerCount(), 1) << "back to the journal";
+}
+
+TEST_F(JournalMovieTest, TheEndOfTheVideoEndsTheReplay)
+{
+    Journal::JournalMovie* movie = OpenOnMovie();
+    ASSERT_NE(movie, nullptr);
+    movie->OnMouseDown(movie, movie->x, movie->y, 0, 1);
+    Run(0.5f);
+    movie->OnMovieFinished(movie->GetMovie());
+    movie->OnMovieFinished(movie->GetMovie());
+    Run(0.45f);
+    EXPECT_EQ(movie->GetMonolog(), nullptr);
+    EXPECT_FALSE(Silenced());
 }
 
 } // namespace
