@@ -33,6 +33,7 @@ const Color kInk{52, 21, 10, 255};
 Journal::Journal(ZuvoScene* scene, int gui, float fadeTime)
     : AnimSprite(scene), fadeTime_(fadeTime), currentSpread_(GetGlobalInt(kSpreadKey, -1)), pageListener_(this)
 {
+    SetId("journal_window");
     SetGameSceneActive(scene, false);
     PlaySfx("misc/journal_open_1");
     BuildSpreads();
@@ -43,8 +44,9 @@ Journal::Journal(ZuvoScene* scene, int gui, float fadeTime)
     Place(layer, 640, 384, 1280, 768);
     SetHoverPriority(true);
 
-    const auto makeButton = [&](const char16_t* image, float bx, float by, float bw, float bh) {
+    const auto makeButton = [&](const char* name, const char16_t* image, float bx, float by, float bw, float bh) {
         auto* button = new AnimSprite(scene);
+        button->SetId(name);
         button->AddToScene(gui);
         button->SetImage(image, 0);
         button->Place(0, bx, by, bw, bh);
@@ -53,8 +55,8 @@ Journal::Journal(ZuvoScene* scene, int gui, float fadeTime)
         button->SetVisible(false);
         return button;
     };
-    exitButton_ = makeButton(u"IMAGE_journal_exitbtn", 782, 705, 272, 126);
-    mapButton_ = makeButton(u"IMAGE_journal_mapbtn", 479, 705, 276, 126);
+    exitButton_ = makeButton("journal_exit", u"IMAGE_journal_exitbtn", 782, 705, 272, 126);
+    mapButton_ = makeButton("journal_map", u"IMAGE_journal_mapbtn", 479, 705, 276, 126);
 
     SetAlpha(0);
     FadeTo(255, fadeTime_, EaseLinear);
@@ -62,8 +64,10 @@ Journal::Journal(ZuvoScene* scene, int gui, float fadeTime)
 
     leftCurl_ = MakeCornerPicture(u"IMAGE_journal_leftlist", 215, 585, 108, 100);
     leftCorner_ = MakeCornerPicture(u"IMAGE_journal_leftbottom", 215, 585, 108, 100);
+    leftCorner_->SetId("journal_left_corner");
     rightCurl_ = MakeCornerPicture(u"IMAGE_journal_rightlist", 1051, 589, 110, 102);
     rightCorner_ = MakeCornerPicture(u"IMAGE_journal_rightbottom", 1051, 589, 110, 102);
+    rightCorner_->SetId("journal_right_corner");
     for (AnimSprite* corner : {leftCorner_, rightCorner_}) {
         corner->SetMouseListener(&pageListener_);
         corner->SetHoverPriority(true);

@@ -48,6 +48,7 @@ void JournalBtn::LightMap::ApplyAlpha()
 
 JournalBtn::JournalBtn(ZuvoScene* scene) : GhostItem(scene)
 {
+    SetId("journal_button");
     JournalSystem::AddListener(this);
     AddToScene(ZuvoScene::kHudLayer);
     PlayAnimation(kBookAnimation, true);

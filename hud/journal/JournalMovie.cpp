@@ -34,6 +34,7 @@ Journal::JournalMovie::JournalMovie(ZuvoScene* scene, float fadeTime, int gui, c
     : AnimSprite(scene), videoX_(videoX), videoY_(videoY), videoW_(videoW), videoH_(videoH), videoPath_(videoPath),
       lines_(lines), soundPath_(soundPath), savedAmbient_(GetCurrentAmbient())
 {
+    SetId("journal_movie");
     AddToScene(gui);
     SetAlpha(0);
     SetImage(imageId, 0);

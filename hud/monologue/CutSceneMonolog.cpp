@@ -43,6 +43,7 @@ CutSceneMonolog::SkipButton::SkipButton(ZuvoScene* scene, int gui, CutSceneMonol
                                         const std::u16string& imageId)
     : AnimSprite(scene), monolog_(monolog)
 {
+    SetId("monolog_skip");
     AddToScene(gui);
     const SceneCamera& view = scene->GetCamera(gui > 0);
     Place(1, view.centreX + view.halfReferenceWidth - 68.0f, 26.0f, 136.0f, 58.0f);
