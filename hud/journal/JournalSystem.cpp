@@ -81,11 +81,16 @@ void JournalSystem::ReAddNote(int noteId, ZuvoScene* scene)
     int position = 0;
     while (position < count && GetNoteByAddIndex(position) != noteId)
         ++position;
-    // A found note missing from the order (a profile edited by hand) takes the last place.
-    for (; position + 1 < count; ++position)
-        SetNoteByAddIndex(position, GetNoteByAddIndex(position + 1));
-    if (count > 0)
+    if (position == count) {
+        // A found note missing from the order (a damaged profile) is appended rather than written
+        // over the last note.
+        SetNoteByAddIndex(count, noteId);
+        SetGlobalInt(kCountKey, count + 1);
+    } else {
+        for (; position + 1 < count; ++position)
+            SetNoteByAddIndex(position, GetNoteByAddIndex(position + 1));
         SetNoteByAddIndex(count - 1, noteId);
+    }
     SetNoteState(noteId, kNew);
     PlayNotePaper(scene);
 }

@@ -80,6 +80,12 @@ TEST_F(JournalSystemTest, AReAddedReadNoteIsNewAgain)
     EXPECT_EQ(Zuvo::GetGlobalInt(u"JOURNAL_NOTE_4", -1), JournalSystem::kNew);
     EXPECT_EQ(Zuvo::GetGlobalInt(u"JOURNAL_ADDED_NOTES_COUNT", -1), 1);
     EXPECT_EQ(Zuvo::GetGlobalInt(u"JOURNAL_NOTE_BY_ADD_INDEX_0", -1), 4);
+
+    // A found note that a damaged profile left out of the order joins it at the end; no note is lost.
+    JournalSystem::AddNote(5, scene.get(), false);
+    JournalSystem::SetNoteState(8, JournalSystem::kRead);
+    JournalSystem::ReAddNote(8, scene.get());
+    EXPECT_EQ(Order(), (std::vector<int>{4, 5, 8}));
 }
 
 class CountingListener : public JournalSystem::JournalSystemListener {
