@@ -124,9 +124,8 @@ CutSceneMonolog::CutSceneMonolog(ZuvoScene* scene, int gui, int id, const std::v
 void CutSceneMonolog::Open(float seconds)
 {
     Tell([&](CutSceneMonologListener& l) { l.OnMonologOpening(id_); });
-    if (lockInventory_ && dynamic_cast<KeySceneBase*>(scene))
-        if (InventoryPanel* inventory = InventoryPanel::OfScene(scene))
-            inventory->Disable();
+    if (auto* location = dynamic_cast<KeySceneBase*>(scene); location && lockInventory_ && location->GetInventory())
+        location->GetInventory()->Disable();
     if (!panelStyle_) {
         if (seconds <= kInstantOpen) {
             topBar_->SetPos(topBar_->x, kTopBarShownY);
@@ -346,9 +345,8 @@ void CutSceneMonolog::End()
     if (hudOut_)
         SlideHud(false);
     Tell([&](CutSceneMonologListener& l) { l.OnMonologEnd(id_); });
-    if (lockInventory_ && dynamic_cast<KeySceneBase*>(scene))
-        if (InventoryPanel* inventory = InventoryPanel::OfScene(scene))
-            inventory->Enable();
+    if (auto* location = dynamic_cast<KeySceneBase*>(scene); location && lockInventory_ && location->GetInventory())
+        location->GetInventory()->Enable();
 }
 
 void CutSceneMonolog::SlideHud(bool out)

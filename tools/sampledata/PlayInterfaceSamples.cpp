@@ -33,6 +33,13 @@ const std::vector<Picture> kPictures = {
     {"IMAGE_MENU_BTN", "Res/images/Interface/menu_plate.png", 200, 94, kPanelPlum, ""},
     {"IMAGE_MenuBtnNormal", "Res/images/Interface/menu_button.png", 96, 66, kNormal, "Menu"},
     {"IMAGE_MenuBtnOn", "Res/images/Interface/menu_button_on.png", 96, 66, kHover, "Menu"},
+    {"IMAGE_map-button_button_f", "Res/images/Interface/map_button.png", 88, 132, kNormal, "Map"},
+    {"IMAGE_map-button_button-select_f", "Res/images/Interface/map_button_on.png", 88, 132, kHover, "Map"},
+    {"IMAGE_map-button_button-guidance_f", "Res/images/Interface/map_button_down.png", 88, 132, kPanelPlum, "Map"},
+    {"IMAGE_button_strategyguide-innactiv_f", "Res/images/Interface/guide_button.png", 130, 118, kNormal, "Guide"},
+    {"IMAGE_button_strategyguide-active_f", "Res/images/Interface/guide_button_on.png", 130, 118, kHover, "Guide"},
+    {"IMAGE_button_inventory-select_f", "Res/images/Interface/guide_button_down.png", 130, 118, kPanelPlum,
+     "Guide"},
 };
 
 const std::pair<const char*, const char*> kStrings[] = {
