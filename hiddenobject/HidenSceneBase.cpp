@@ -11,7 +11,7 @@
 #include "hud/HardMode.h"
 #include "hud/hints/HintPanelBtn.h"
 #include "hud/HoMsg.h"
-#include "hud/JournalBtn.h"
+#include "hud/journal/JournalBtn.h"
 #include "hud/inventory/InventoryItemKeys.h"
 #include "objects/Text.h"
 #include "hud/windows/HidenCompleteWindow.h"

@@ -8,7 +8,7 @@
 #include "hud/hints/HintGraph.h"
 #include "hud/hints/HintSystem.h"
 #include "hud/HoMsg.h"
-#include "hud/JournalBtn.h"
+#include "hud/journal/JournalBtn.h"
 #include "hud/smell/SmellCatcher.h"
 #include "hud/tutorial/Tutorial.h"
 #include "objects/AnimSprite.h"

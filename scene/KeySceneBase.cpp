@@ -9,7 +9,7 @@
 #include "hud/hints/HintSystem.h"
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
-#include "hud/JournalBtn.h"
+#include "hud/journal/JournalBtn.h"
 #include "hud/smell/SmellCatcher.h"
 #include "hud/smell/SmellTypes.h"
 #include "menus/AchievementsViewSistem.h"

@@ -6,7 +6,7 @@
 #include "hud/GameMenuBtn.h"
 #include "hud/hints/HintPanelBtn.h"
 #include "hud/inventory/InventoryPanel.h"
-#include "hud/JournalBtn.h"
+#include "hud/journal/JournalBtn.h"
 #include "menus/AchievementsViewSistem.h"
 #include "objects/TextML.h"
 #include "scene/MotionCatcherTeleport.h"

@@ -38,6 +38,7 @@ declare -A seeds=(
   [image_sequence]="tests/objects/data/sequences:*"
   [inventory_images]="tests/fuzz/seeds/inventory_images:*"
   [hint_objectives]="hud/hints:*.tsv tests/fuzz/seeds/hint_objectives:*"
+  [voicefiles]="tests/fuzz/seeds/voicefiles:*"
 )
 targets=("${!seeds[@]}")
 

@@ -8,7 +8,6 @@
 #include "objects/EmptyMouseListener.h"
 #include "scene/ZuvoScene.h"
 
-#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -23,13 +22,9 @@ constexpr int kNamedTimer = 0;
 constexpr int kLeftButton = 0;
 constexpr int kSlideEasing = 2;
 constexpr float kTopBarHeight = 40.0f;
-constexpr float kTextWidth = 950.0f;
-constexpr float kFirstRowY = 650.0f;
-constexpr float kRowStep = 30.0f;
-constexpr float kLetterStep = 0.01f;
-constexpr float kLetterFade = 0.2f;
-constexpr float kLetterFadeOut = 0.3f;
 constexpr float kCaptionHeight = 50.0f;
+constexpr float kOwnFontSize = -1.0f;
+constexpr MonologLetters::Layout kLayout{950.0f, kOwnFontSize, 0.5f};
 const char16_t* const kFont = u"FONT_VANI24";
 
 bool ShowsNoText(const std::u16string& key)
@@ -43,45 +38,6 @@ TolvarenApp* Game(ZuvoScene* scene)
 }
 
 } // namespace
-
-// ---- Letter ----
-
-CeCutSceneMonolog::Letter::Letter(ZuvoScene* owner, int gui) : Text(owner)
-{
-    AddToScene(gui);
-    SetFont(kFont, -1);
-    SetColor(255, 255, 255, 0);
-    alignment = kAlignCentre;
-}
-
-void CeCutSceneMonolog::Letter::ShowAfter(float delay, float fadeSeconds)
-{
-    revealAt_ = GetTime() + delay;
-    FadeToDelayed(delay, 255, fadeSeconds);
-}
-
-void CeCutSceneMonolog::Letter::ShowNow(float fadeSeconds)
-{
-    scheduledFades.clear();
-    revealAt_ = GetTime();
-    FadeTo(255, fadeSeconds, EaseLinear);
-}
-
-void CeCutSceneMonolog::Letter::FadeOut(float seconds)
-{
-    if (fadingOut_)
-        return;
-    fadingOut_ = true;
-    KillAllTimers();
-    scheduledFades.clear();
-    FadeTo(0, seconds, EaseLinear);
-    RemoveAfter(seconds);
-}
-
-bool CeCutSceneMonolog::Letter::IsRevealed() const
-{
-    return revealAt_ >= 0.0f && GetTime() >= revealAt_;
-}
 
 // ---- the frame ----
 
@@ -213,22 +169,14 @@ void CeCutSceneMonolog::ShowLineText(int index)
     if (ShowsNoText(key))
         return;
     const StringManager* strings = Game(scene)->GetStringManager();
-    const std::u16string text = strings ? strings->GetString(key) : key;
-    float rowY = kFirstRowY;
-    int letterIndex = 0;
-    for (const std::u16string& row : WrapText(text, kTextWidth)) {
-        float left = 640 - Measure(row) / 2;
-        for (size_t i = 0; i < row.size(); ++i) {
-            const float before = Measure(row.substr(0, i));
-            const float width = Measure(row.substr(i, 1));
-            auto* letter = new Letter(scene, guiLayer);
-            letter->SetText(row.substr(i, 1));
-            letter->Place(0, left + before + width / 2, rowY, std::max(width, 1.0f), kRowStep);
-            letter->ShowAfter(static_cast<float>(letterIndex++) * kLetterStep, kLetterFade);
-            letters_.push_back(letter);
-        }
-        rowY += kRowStep;
-    }
+    letters_.Type(this, this, measure_, strings ? strings->GetString(key) : key, kLayout);
+}
+
+Text* CeCutSceneMonolog::CreateText(ZuvoScene* owner, const std::string&)
+{
+    auto* letter = new Letter(owner);
+    letters_.Add(letter);
+    return letter;
 }
 
 void CeCutSceneMonolog::SendCue()
@@ -245,16 +193,9 @@ void CeCutSceneMonolog::EndLine()
     if (listener_)
         listener_->OnLineEnd(kId, current_);
     KillTimer(kNamedTimer);
-    FadeOutLetters();
+    letters_.FadeOutAll();
     SetTimer(kLineGapSeconds, kStartLineTimer);
     ++current_;
-}
-
-void CeCutSceneMonolog::FadeOutLetters()
-{
-    for (Letter* letter : letters_)
-        letter->FadeOut(kLetterFadeOut);
-    letters_.clear();
 }
 
 void CeCutSceneMonolog::StartClosing()
@@ -286,7 +227,7 @@ void CeCutSceneMonolog::Skip()
         return;
     SetMouseListener(EmptyMouseListener::Instance());
     KillAllTimers();
-    FadeOutLetters();
+    letters_.FadeOutAll();
     StartClosing();
     SetTimer(kSlideSeconds, kClosedTimer);
 }
@@ -301,12 +242,8 @@ void CeCutSceneMonolog::OnMouseDown(BaseGameObj*, float, float, int button, int 
     }
     if (!lineClickable_)
         return;
-    bool allRevealed = true;
-    for (const Letter* letter : letters_)
-        allRevealed = allRevealed && letter->IsRevealed();
-    if (!allRevealed) {
-        for (Letter* letter : letters_)
-            letter->ShowNow(kLetterFade);
+    if (!letters_.AllRevealed()) {
+        letters_.RevealAll();
         return;
     }
     KillTimer(kCueTimer);
@@ -314,40 +251,6 @@ void CeCutSceneMonolog::OnMouseDown(BaseGameObj*, float, float, int button, int 
     if (!cueSent_)
         SendCue();
     EndLine();
-}
-
-std::vector<std::u16string> CeCutSceneMonolog::WrapText(const std::u16string& text, float width)
-{
-    std::vector<std::u16string> rows;
-    std::u16string row;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find_first_of(u" \n", start);
-        if (end == std::u16string::npos)
-            end = text.size();
-        const std::u16string word = text.substr(start, end - start);
-        const std::u16string candidate = row.empty() ? word : row + u' ' + word;
-        if (!row.empty() && Measure(candidate) > width) {
-            rows.push_back(row);
-            row = word;
-        } else {
-            row = candidate;
-        }
-        if (end < text.size() && text[end] == u'\n') {
-            rows.push_back(row);
-            row.clear();
-        }
-        start = end + 1;
-    }
-    if (!row.empty())
-        rows.push_back(row);
-    return rows;
-}
-
-float CeCutSceneMonolog::Measure(const std::u16string& text)
-{
-    measure_->SetText(text);
-    return measure_->GetDrawnWidth();
 }
 
 } // namespace Zuvo

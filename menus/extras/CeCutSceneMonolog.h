@@ -5,6 +5,8 @@
 // closed. While it runs only its GUI layer takes input.
 
 #include "hud/AnimSpriteExt_mount.h"
+#include "hud/monologue/CreateObjectToVectorCallBack.h"
+#include "hud/monologue/MonologLetters.h"
 #include "locations/chapter1/MonologLine.h"
 #include "objects/ObjMouseListener.h"
 #include "objects/Text.h"
@@ -16,7 +18,7 @@ namespace Zuvo {
 
 class CeCutSceneMonologListener;
 
-class CeCutSceneMonolog : public AnimSpriteExt_mount, public ObjMouseListener {
+class CeCutSceneMonolog : public AnimSpriteExt_mount, public ObjMouseListener, public CreateObjectToVectorCallBack {
 public:
     static constexpr int kId = 9;
     static constexpr float kSlideSeconds = 0.4f;
@@ -24,22 +26,8 @@ public:
     static constexpr float kTextBarHeight = 156.0f;
     static constexpr float kBareBarHeight = 104.0f;
 
-    // One typed character of a line.
-    class Letter : public Text {
-    public:
-        Letter(ZuvoScene* owner, int gui);
-
-        // Fades in after the delay.
-        void ShowAfter(float delay, float fadeSeconds);
-        void ShowNow(float fadeSeconds);
-        // Once: fades out and removes itself.
-        void FadeOut(float seconds);
-        bool IsRevealed() const;
-
-    private:
-        float revealAt_ = -1.0f;
-        bool fadingOut_ = false;
-    };
+    // One typed character of a line, as in the game's monologues.
+    using Letter = MonologLetter;
 
     CeCutSceneMonolog(ZuvoScene* owner, int gui, const std::vector<MonologLine>& lines,
                       CeCutSceneMonologListener* listener);
@@ -53,25 +41,23 @@ public:
     void OnTimer(int timerId) override;
     void OnTimerEvent(int timerId, const std::string& name) override;
     void OnMouseDown(BaseGameObj* object, float x, float y, int button, int clickCount) override;
+    // The letters of the lines.
+    Text* CreateText(ZuvoScene* scene, const std::string& name) override;
 
     int GetCurrentLine() const { return current_; }
     float GetBottomBarHeight() const { return bottomHeight_; }
     AnimSprite* GetTopBar() const { return topBar_; }
     AnimSprite* GetBottomBar() const { return bottomBar_; }
     Text* GetSkipCaption() const { return skipCaption_; }
-    const std::vector<Letter*>& GetLetters() const { return letters_; }
+    const std::vector<Letter*>& GetLetters() const { return letters_.Get(); }
 
 private:
     void StartLine();
     void ShowLineText(int line);
     void SendCue();
     void EndLine();
-    void FadeOutLetters();
     void StartClosing();
     void Finish();
-    // The line broken into rows no wider than the width in the measuring text's font.
-    std::vector<std::u16string> WrapText(const std::u16string& text, float width);
-    float Measure(const std::u16string& text);
 
     bool started_ = false;
     bool beginSent_ = false;
@@ -86,7 +72,7 @@ private:
     AnimSprite* topBar_ = nullptr;    // owned by the scene
     AnimSprite* bottomBar_ = nullptr; // owned by the scene
     bool cueSent_ = false;
-    std::vector<Letter*> letters_; // owned by the scene
+    MonologLetters letters_;
     bool anyText_ = false;
     bool skipForced_ = false;
     bool closing_ = false;

@@ -6,7 +6,7 @@
 #include "app/SCENE_DEFAULT.h"
 #include "hud/GameMenuBtn.h"
 #include "hud/HoMsg.h"
-#include "hud/JournalBtn.h"
+#include "hud/journal/JournalBtn.h"
 #include "hud/smell/SmellCatcher.h"
 #include "objects/AnimSprite.h"
 #include "resources/Profile.h"
