@@ -65,19 +65,12 @@ void ApplyPicture(AnimSprite& sprite, const ObjectDescription& d)
     sprite.SetRotation(d.rotateAngle);
 }
 
-// Every teleport of a description goes by this name; scenes tell them apart by their targets.
-constexpr char kTeleportName[] = "CATHER_NONE";
-
 // What every catcher takes from its element.
-MotionCatcher* ApplyCatcher(MotionCatcher* catcher, const ObjectDescription& d)
+BaseGameObj* PlaceCatcher(MotionCatcher* catcher, const ObjectDescription& d)
 {
-    catcher->glintX = d.glintX;
-    catcher->glintY = d.glintY;
-    catcher->SetPos(d.x, d.y);
-    catcher->SetSize(d.width, d.height);
-    catcher->SetLayer(d.layer);
-    catcher->blockMouse = d.forcedBlockMouse != 0;
-    catcher->SetHoverPriority(catcher->blockMouse);
+    catcher->SetGlintPoint(d.glintX, d.glintY);
+    catcher->Place(d.layer, d.x, d.y, d.width, d.height);
+    catcher->SetHoverPriority(d.forcedBlockMouse != 0);
     if (!catcher->mouseListener)
         catcher->SetMouseListener(EmptyMouseListener::Instance());
     if (!d.poly.empty())
@@ -86,53 +79,51 @@ MotionCatcher* ApplyCatcher(MotionCatcher* catcher, const ObjectDescription& d)
     return catcher;
 }
 
-// A later flag overrides an earlier one; without any the click zone keeps its work cursor.
+// A click zone reporting to the scene; a later cursor flag wins over an earlier one.
 BaseGameObj* BuildClickCatcher(HoGameScene& scene, const ObjectDescription& d, const std::u16string& itemName)
 {
-    auto* catcher = new MotionCatcher(&scene, itemName, &scene, d.id, MotionCatcher::kClickZone, 0.0f, true);
+    auto* catcher = new MotionCatcher(&scene, itemName, &scene, d.id, MotionCatcher::kClickZone, 0.0f, false);
     if (d.zoom)
-        catcher->cursorKind = MotionCatcher::kCursorZoom;
+        catcher->SetCursorKind(MotionCatcher::kCursorZoom);
     if (d.take)
-        catcher->cursorKind = MotionCatcher::kCursorTake;
+        catcher->SetCursorKind(MotionCatcher::kCursorTake);
     if (d.goTo) {
-        catcher->walkDirection = d.teleportDirection;
-        catcher->cursorKind = MotionCatcher::kCursorWalk;
+        catcher->SetWalkDirection(d.teleportDirection);
+        catcher->SetCursorKind(MotionCatcher::kCursorWalk);
     }
     if (d.talk)
-        catcher->cursorKind = MotionCatcher::kCursorTalk;
-    return ApplyCatcher(catcher, d);
+        catcher->SetCursorKind(MotionCatcher::kCursorTalk);
+    return PlaceCatcher(catcher, d);
 }
 
 BaseGameObj* BuildCloseUpCatcher(HoGameScene& scene, const ObjectDescription& d, const std::u16string& itemName)
 {
-    return ApplyCatcher(new MotionCatcherCloseUpper(&scene, itemName, WidenString(d.closeUpId), nullptr, d.id,
+    return PlaceCatcher(new MotionCatcherCloseUpper(&scene, itemName, WidenString(d.closeUpId), nullptr, d.id,
                                                     MotionCatcher::kClickZone, 0.0f, d.noframe, d.frameType),
                         d);
 }
 
-// A hidden teleport sparkles with a particle effect, a zoom teleport with a glint.
+// Every teleport of a description has the same id; scenes tell them apart by their target.
 BaseGameObj* BuildTeleport(HoGameScene& scene, const ObjectDescription& d, const std::u16string& itemName)
 {
     auto* teleport = new MotionCatcherTeleport(&scene, itemName, d.teleportDirection, d.sceneId, d.hidden, 0.0f,
-                                               nullptr, kTeleportName, MotionCatcher::kClickZone, d.zoom || d.hidden);
+                                               nullptr, "CATHER_NONE", MotionCatcher::kClickZone, d.zoom || d.hidden);
     if (d.zoom)
-        teleport->cursorKind = MotionCatcher::kCursorZoom;
+        teleport->SetCursorKind(MotionCatcher::kCursorZoom);
     else
-        teleport->walkDirection = d.teleportDirection;
-    teleport->indoor = d.isIndoorScene;
-    if (d.transitToSceneActivator) {
-        teleport->transitFrom = GetCurrentSceneKey();
-        teleport->transitTo = WidenString(d.sceneId);
-    }
-    return ApplyCatcher(teleport, d);
+        teleport->SetWalkDirection(d.teleportDirection);
+    teleport->SetIndoor(d.isIndoorScene);
+    if (d.transitToSceneActivator)
+        teleport->SetTransit(GetCurrentSceneKey(), WidenString(d.sceneId));
+    return PlaceCatcher(teleport, d);
 }
 
 BaseGameObj* BuildPickUp(HoGameScene& scene, const ObjectDescription& d, const std::u16string& itemName)
 {
-    auto* pickUp = new PickUpObject(&scene, itemName);
-    ApplyPicture(*pickUp, d);
-    pickUp->SetHoverPriority(d.forcedBlockMouse != 0);
-    return pickUp;
+    auto* item = new PickUpObject(&scene, itemName);
+    ApplyPicture(*item, d);
+    item->SetHoverPriority(d.forcedBlockMouse != 0);
+    return item;
 }
 
 BaseGameObj* BuildLightMap(HoGameScene& scene, const ObjectDescription& d, const std::u16string&)

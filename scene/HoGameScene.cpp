@@ -8,6 +8,7 @@
 #include "hud/HintSystem.h"
 #include "hud/HoMsg.h"
 #include "hud/JournalBtn.h"
+#include "scene/HoGameSceneButtons.h"
 #include "hud/SmellCatcher.h"
 #include "hud/Tutorial.h"
 #include "objects/AnimSprite.h"
@@ -19,8 +20,8 @@
 #include "resources/ResourceManager.h"
 #include "scene/CrossFadeLightMap.h"
 #include "scene/GameObjectFactory.h"
+#include "scene/GlintsDistribute.h"
 #include "scene/ImageAnimationCache.h"
-#include "scene/MotionCatcherTeleport.h"
 
 #include <algorithm>
 
@@ -54,15 +55,6 @@ constexpr float kHintBackdropX = 1045.0f;
 constexpr float kHintBackdropY = 684.0f;
 constexpr float kHintBackdropWidth = 254.0f;
 constexpr float kHintBackdropHeight = 168.0f;
-
-// The back zone along the bottom edge of the screen.
-constexpr char kNoBackScene[] = "SCENE_NONE";
-constexpr char kTeleportName[] = "CATHER_NONE";
-constexpr float kBackZoneX = 600.0f;
-constexpr float kBackZoneY = 758.673f;
-constexpr float kBackZoneWidth = 470.0f;
-constexpr float kBackZoneHeight = 250.0f;
-constexpr int kDownDirection = 2;
 
 // Where the heads-up buttons go in a replay from the extras.
 constexpr float kOutOfSightX = -5000.0f;
@@ -116,6 +108,7 @@ HoGameScene::HoGameScene(ZuvoAppBase* app, std::string backScene)
 {
     BuildAchievementLevels(achievementLevels_);
     popupsEnabled_ = true;
+    glints_ = new GlintsDistribute(this);
     // Every game scene starts from the whole table of objectives and the whole scene graph; scenes
     // close and reopen edges themselves.
     if (HintSystem* hints = GetHintSystem()) {
@@ -138,10 +131,14 @@ HoGameScene::HoGameScene(ZuvoAppBase* app, std::string backScene)
                                  kHintBackdropHeight);
     journalButton_ = new JournalBtn(this);
     gameMenuButton_ = new GameMenuBtn(this);
+    mapButton_ = new MapBtn(this);
+    HangOn(mapButton_, journalButton_);
+    guideButton_ = new GuideBtn(this);
+    HangOn(guideButton_, journalButton_);
     smellCatcher_ = new SmellCatcher(this);
     HangOn(smellCatcher_, journalButton_);
 
-    // The game menu button parks itself in the replay slot.
+    // The game menu button parks itself in the replay slot; the rest hangs on the journal button.
     if (Profile::GetInstance()->GetCurrentSlot() == kReplaySlot)
         journalButton_->SetPos(kOutOfSightX, 0.0f);
 }
@@ -247,20 +244,6 @@ void HoGameScene::OnSceneLoaded()
         SetGlobalString(kForcedTeleportKey, u"");
 }
 
-void HoGameScene::CreateBackCatcher()
-{
-    if (backScene_.empty() || backScene_ == kNoBackScene)
-        return;
-    if (backCatcher_)
-        backCatcher_->Remove();
-    backCatcher_ = new MotionCatcherTeleport(this, u"", kDownDirection, backScene_, false, 0.0f, nullptr, kTeleportName,
-                                             MotionCatcher::kClickZone, false);
-    AddToRender(backCatcher_, kHudLayer);
-    backCatcher_->Place(0, kBackZoneX, kBackZoneY, kBackZoneWidth, kBackZoneHeight);
-    backCatcher_->cursorKind = MotionCatcher::kCursorBack;
-    backCatcher_->SetHoverPriority(true);
-}
-
 // ---- Leaving ----
 
 void HoGameScene::BeginLeave()
@@ -272,12 +255,6 @@ void HoGameScene::BeginLeave()
     cover->Place(0, kScreenCentreX, kScreenCentreY, kScreenWidth, kScreenHeight);
     cover->SetMouseListener(EmptyMouseListener::Instance());
     cover->SetHoverPriority(true);
-}
-
-HintSystem* HoGameScene::GetHintSystem() const
-{
-    auto* game = dynamic_cast<TolvarenApp*>(app_);
-    return game ? &game->hintSystem : nullptr;
 }
 
 bool HoGameScene::OnHintButton(bool& fly, float point[2])

@@ -22,7 +22,9 @@ namespace Zuvo {
 class GameMenuBtn;
 class HintSystem;
 class JournalBtn;
+class MotionCatcher;
 class MotionCatcherTeleport;
+class PartEffect;
 class SmellCatcher;
 
 class HoGameScene : public XmlScene,
@@ -36,6 +38,10 @@ public:
     static constexpr const char* kDefaultSceneKey = "SCENE_DEFAULT";
     // Save slot of a mini-game replayed from the extras: the heads-up buttons stay out of sight.
     static constexpr int kReplaySlot = 3;
+
+    class GlintsDistribute;
+    class MapBtn;
+    class GuideBtn;
 
     // The back scene is where the bottom back zone leads; "" or "SCENE_NONE" for none.
     HoGameScene(ZuvoAppBase* app, std::string backScene);
@@ -60,9 +66,6 @@ public:
     // Subclasses call it first from their own.
     void OnSceneLoaded() override;
 
-    // The bottom back zone, a teleport to the back scene above the scene's own objects; none when the
-    // back scene is "" or "SCENE_NONE". A later call replaces the zone.
-    virtual void CreateBackCatcher();
     // A close-up has finished opening.
     virtual void OnCloseUpOpened(const std::string& closeUpId) {}
     // The close-up build made an object.
@@ -89,10 +92,39 @@ public:
     // layer that takes every pointer event, so that nothing reacts while the scene closes.
     void BeginLeave();
 
-    // The game's hint store; null when the scene runs without the game application.
-    HintSystem* GetHintSystem() const;
     // The default answer to the hint button: handled, at (0, 0).
     bool OnHintButton(bool& fly, float point[2]) override;
+    // No glints while a monologue plays.
+    void OnMonologBegin(int id) override;
+    void OnMonologEnd(int id) override;
+
+    // The bottom back zone "CATHER_NONE" that leads to the back scene, unless there is none.
+    virtual void CreateBackCatcher();
+    MotionCatcherTeleport* GetBackCatcher() const { return backCatcher_; }
+
+    // ---- Services on described objects by id ----
+    // Both fade at once or, with a delay, later; the object's companion fades out either way.
+    void HideObject(const std::string& id, float fade, float delay);
+    void ShowObject(const std::string& id, float fade, float delay);
+    void EnableCatcher(const std::string& id);
+    void DisableCatcher(const std::string& id);
+    MotionCatcher* FindMotionCatcher(const std::string& id) const;
+    // The movie, animation and effect services show a box for an id that names nothing.
+    void PlayMovie(const std::string& id, float fade);
+    // The seconds of one play; -1 for an id that names nothing.
+    float PlayVertexAnimation(const std::string& id, float fade);
+    void ShowVertexAnimationFirstFrame(const std::string& id, float fade);
+    void ShowVertexAnimationLastFrame(const std::string& id, float fade);
+    // Runs for the seconds when above 0, else until stopped.
+    void StartParticleEffect(const std::string& id, float seconds);
+    // A built-in particle effect of the scene, set up by the function when given, and started.
+    static PartEffect* CreatePartEffect(ZuvoScene* scene, float x, float y, float w, float h, int layer,
+                                        void (*setUp)(PartEffect*));
+    // One of three refusals of an item used in the wrong place, at random.
+    static void SayWrongItem();
+    // The application's hint store; null outside the game.
+    HintSystem* GetHintSystem() const;
+    GlintsDistribute* GetGlints() const { return glints_; }
     // The described vertex animations, movies and image sequences report here; a scene overrides
     // what it waits for.
     void OnVaoFinished(VertexAnimObj*) override {}
@@ -105,11 +137,12 @@ public:
     const std::vector<std::u16string>& GetResourceGroups() const { return resourceGroups_; }
     // The scene's copy of the achievement levels, which the awards read.
     const std::vector<AchievementLevel>& GetAchievementLevels() const { return achievementLevels_; }
-    MotionCatcherTeleport* GetBackCatcher() const { return backCatcher_; }
     AnimSprite* GetFadeSprite() const { return fadeSprite_; }
     AnimSprite* GetHintBackdrop() const { return hintBackdrop_; }
     JournalBtn* GetJournalButton() const { return journalButton_; }
     GameMenuBtn* GetGameMenuButton() const { return gameMenuButton_; }
+    MapBtn* GetMapButton() const { return mapButton_; }
+    GuideBtn* GetGuideButton() const { return guideButton_; }
     SmellCatcher* GetSmellCatcher() const { return smellCatcher_; }
 
 protected:
@@ -120,15 +153,18 @@ protected:
     std::string backScene_;
 
 private:
-    MotionCatcherTeleport* backCatcher_ = nullptr;
     // Registers the scene's "VAO/" folder as the vertex-animation group of the scene.
     void RegisterSceneAnimations();
 
     std::string sceneKey_;
     std::vector<AchievementLevel> achievementLevels_;
+    GlintsDistribute* glints_ = nullptr;
+    MotionCatcherTeleport* backCatcher_ = nullptr;
     AnimSprite* hintBackdrop_ = nullptr;
     JournalBtn* journalButton_ = nullptr;
     GameMenuBtn* gameMenuButton_ = nullptr;
+    MapBtn* mapButton_ = nullptr;
+    GuideBtn* guideButton_ = nullptr;
     SmellCatcher* smellCatcher_ = nullptr;
     AnimSprite* fadeSprite_ = nullptr;
     std::vector<std::u16string> resourceGroups_;

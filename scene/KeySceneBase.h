@@ -1,10 +1,11 @@
 #pragma once
-// The location-scene base: a game scene with its inventory, the bottom back zone and, optionally,
-// the hint button.
-//
-// Stand-in until the location base is built: it keeps its hint-button choice and its stack of
-// open close-ups, and counts as a location.
+// The base of every scene in which the player carries items: the locations, the fallback scene,
+// the mixing device and, through the mini-game frame, every mini-game. On top of the game scene it
+// builds the inventory strip, whose held item follows the pointer, the optional hint button with
+// the hint answers of key scenes, and the bottom back zone; it keeps the stack of open close-ups
+// and shows the achievement pop-ups that wait for the first scene update without a window.
 
+#include "hud/inventory/InventoryPanelListener.h"
 #include "scene/HoGameScene.h"
 
 #include <string>
@@ -13,32 +14,57 @@
 namespace Zuvo {
 
 class CloseUpLoaderBase;
+class HintPanelBtn;
+class InventoryPanel;
 
-class KeySceneBase : public HoGameScene {
+class KeySceneBase : public HoGameScene, public InventoryPanelListener {
 public:
-    KeySceneBase(ZuvoAppBase* app, std::string backSceneKey, bool withHintButton);
+    // Objectives of the smell tasks: the main story's, and the bonus chapter's.
+    static constexpr int kSmellObjectivesFirst = 139;
+    static constexpr int kSmellObjectivesLast = 145;
+    static constexpr int kBonusSmellObjectivesFirst = 146;
+    static constexpr int kBonusSmellObjectivesLast = 148;
 
-    const std::string& GetBackSceneKey() const { return backScene_; }
-    bool HasHintButton() const { return withHintButton_; }
-    // An inventory item was taken; nothing happens by default.
-    virtual void OnItemTaken(const std::u16string& item) {}
-    // A close-up of the scene has closed; nothing happens by default.
+    KeySceneBase(ZuvoAppBase* app, std::string backScene, bool withHintButton);
+    ~KeySceneBase() override;
+
+    // A close-up of the scene has closed.
     virtual void OnCloseUpClosed(const std::string& closeUpId) {}
+    // An item was picked up in the scene or one of its close-ups.
+    virtual void OnItemTaken(BaseGameObj* object, const std::u16string& item) {}
 
-    // The stack of open close-ups: the last one is the open close-up, whose id the scene names.
-    void PushCloseUp(CloseUpLoaderBase* closeUp);
-    void PopCloseUp();
     void SetOpenCloseUpId(const std::string& id) { openCloseUpId_ = id; }
     std::string GetOpenCloseUpId() const { return openCloseUpId_; }
+    // The stack of open close-ups: the last one is the current close-up.
+    void PushCloseUp(CloseUpLoaderBase* closeUp) { openCloseUps_.push_back(closeUp); }
+    void PopCloseUp();
     const std::vector<CloseUpLoaderBase*>& GetOpenCloseUps() const { return openCloseUps_; }
+    CloseUpLoaderBase* GetCurrentCloseUp() const { return openCloseUps_.empty() ? nullptr : openCloseUps_.back(); }
+
+    // The hand holds nothing ("NOTHING").
+    bool IsHandEmpty() const;
+    bool IsSmellTaskOpen() const;
+    void UpdateSmellCatcherBlink();
+    InventoryPanel* GetInventory() const { return inventory_; }
+    HintPanelBtn* GetHintButton() const { return hintButton_; }
+
+    bool OnHintButton(bool& handled, float point[2]) override;
+    void OnTick(double gameClock) override;
+    // The remark goes on a single press; the inventory hears of every pointer event after the scene.
+    void MouseDown(int mx, int my, int button, int clickCount) override;
+    void MouseMove(int mx, int my) override;
+    void MouseDrag(int mx, int my) override;
 
 protected:
     bool IsLocation() const override { return true; }
+    void SetHintButton(HintPanelBtn* button) { hintButton_ = button; }
 
 private:
     std::string openCloseUpId_;
+    bool firstUpdate_ = true;
+    InventoryPanel* inventory_ = nullptr; // owned by the scene
+    HintPanelBtn* hintButton_ = nullptr;  // owned by the scene
     std::vector<CloseUpLoaderBase*> openCloseUps_; // owned by the scene
-    bool withHintButton_;
 };
 
 } // namespace Zuvo

@@ -1,8 +1,6 @@
 #pragma once
-// A click zone that opens a close-up over its scene.
-//
-// Stand-in until the scene services build the close-up openers: it keeps what the opener needs and
-// opens nothing when pressed.
+// A click zone that opens a close-up over its location scene on every press, with the frame the
+// scene description names; a held item stays in the hand.
 
 #include "scene/MotionCatcher.h"
 
@@ -10,20 +8,20 @@ namespace Zuvo {
 
 class MotionCatcherCloseUpper : public MotionCatcher {
 public:
-    // A sparkling catcher with the zoom cursor.
-    MotionCatcherCloseUpper(ZuvoScene* scene, const std::u16string& glintContext, const std::u16string& closeUpId,
-                            MotionCatcherEventListener* listener, const std::string& id, int type, float arrowAngle,
-                            bool noFrame, const std::string& frameType)
-        : MotionCatcher(scene, glintContext, listener, id, type, arrowAngle, true), closeUpId(closeUpId),
-          noFrame(noFrame), frameType(frameType)
-    {
-        cursorKind = kCursorZoom;
-    }
+    MotionCatcherCloseUpper(ZuvoScene* scene, std::u16string glintContext, std::u16string closeUpId,
+                            MotionCatcherEventListener* listener, std::string id, int type, float arrowAngle,
+                            bool noFrame, std::string frameType);
 
-    std::u16string closeUpId;
-    bool noFrame;
-    // "square", "circleBig", "circleMiddle" or "circleSmall".
-    std::string frameType;
+    void OnClickAction(bool success) override;
+
+    const std::u16string& GetCloseUpId() const { return closeUpId_; }
+    bool HasNoFrame() const { return noFrame_; }
+    const std::string& GetFrameType() const { return frameType_; }
+
+private:
+    std::u16string closeUpId_;
+    bool noFrame_;
+    std::string frameType_;
 };
 
 } // namespace Zuvo

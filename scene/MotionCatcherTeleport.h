@@ -1,10 +1,7 @@
 #pragma once
-// A click zone that changes scene: the teleports of the scene descriptions and the back zone at the
-// bottom of every location. Pressed, it stops the scene's ambient loop and goes to its target.
-//
-// Stand-in until the scene services build the teleports: the press goes to the target at once;
-// the held-item check, the teleport listener's call, the replay slot's way out and the sparkle come
-// with the real class.
+// A click zone that changes the scene: the walks between locations and the back zone at the bottom
+// of every location. It does nothing while the player holds an item; in a mini-game replayed from
+// the extras it leaves for the main menu instead.
 
 #include "scene/MotionCatcher.h"
 
@@ -14,20 +11,23 @@ class MotionCatcherTeleportListener;
 
 class MotionCatcherTeleport : public MotionCatcher {
 public:
-    // Cursor kind zoom with the particle sparkle, else walk in the direction.
-    MotionCatcherTeleport(ZuvoScene* scene, const std::u16string& glintContext, int direction,
-                          const std::string& target, bool particleSparkle, float arrowAngle,
-                          MotionCatcherEventListener* listener, const std::string& id, int type, bool sparkle);
+    // Direction: the walk cursor's keypad digit. A particle sparkle shows the zoom cursor and
+    // sparkles with a particle effect instead of a glint point.
+    MotionCatcherTeleport(ZuvoScene* scene, std::u16string glintContext, int direction, const std::string& target,
+                          bool particleSparkle, float arrowAngle, MotionCatcherEventListener* listener, std::string id,
+                          int type, bool sparkle);
 
     void OnClickAction(bool success) override;
 
-    void SetTargetScene(const std::u16string& target) { targetScene = target; }
-    std::u16string GetTargetScene() const { return targetScene; }
-    void SetTeleportListener(MotionCatcherTeleportListener* listener) { teleportListener = listener; }
+    void SetTargetScene(const std::u16string& target) { targetScene_ = target; }
+    std::u16string GetTargetScene() const { return targetScene_; }
+    void SetTeleportListener(MotionCatcherTeleportListener* listener) { teleportListener_ = listener; }
+    int GetDirection() const { return direction_; }
 
-    std::u16string targetScene;
-    MotionCatcherTeleportListener* teleportListener = nullptr; // not owned
-    int direction;
+private:
+    std::u16string targetScene_;
+    MotionCatcherTeleportListener* teleportListener_ = nullptr;
+    int direction_;
 };
 
 } // namespace Zuvo

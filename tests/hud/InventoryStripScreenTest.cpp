@@ -1,6 +1,6 @@
-// The inventory strip drawn by the real game under a private X server: pinned open over a location
-// with four items, one of them without a picture of its own, compared loosely with the sample data's
-// colours (the strip's wood, the item panels, the grey stand-in picture).
+// The inventory strip drawn by the real game under a private X server: a location's strip pinned
+// open with four saved items, one of them without a picture of its own, compared loosely with the
+// sample data's colours (the strip's wood, the item panels, the grey stand-in picture).
 
 #include "app/ProfileVariables.h"
 #include "app/TextTools.h"
@@ -8,7 +8,7 @@
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/inventory/ItemInInventory.h"
 #include "objects/Text.h"
-#include "scene/HoGameScene.h"
+#include "scene/KeySceneBase.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ProbeLocation.h"
 #include "tests/support/TempDir.h"
@@ -42,8 +42,6 @@ TEST(InventoryStripScreenTest, ThePinnedStripShowsItsItemsOverTheScene)
     testsupport::GameHarness harness(kProgramFolder, 1);
     ASSERT_TRUE(harness.StartError().empty()) << harness.StartError();
     harness.RegisterScene("TEST-Gallery", &testsupport::ProbeLocation::Create);
-    std::string error;
-    ASSERT_TRUE(harness.GoToScene("TEST-Gallery", error)) << error;
 
     const std::u16string keys[] = {u"CH1-GLASSES", u"CH2-COINS", u"CH1-KNIFE", u"CH3-NO-PICTURE"};
     Zuvo::SetGlobalInt(u"INVENTORY_ITEMS_COUNT", 4);
@@ -51,7 +49,12 @@ TEST(InventoryStripScreenTest, ThePinnedStripShowsItsItemsOverTheScene)
         Zuvo::SetGlobalString(Zuvo::WidenString("INVENTORY_POS_" + std::to_string(i)), keys[i]);
     Zuvo::SetGlobalInt(u"INVENTORY_ITEM_COUNTQQ_CH2-COINS", 2);
     Zuvo::SetGlobalInt(u"INVENTORY_SPIDER", 1);
-    auto* strip = new Zuvo::InventoryPanel(harness.CurrentScene());
+    // The location builds its strip from the saved inventory.
+    std::string error;
+    ASSERT_TRUE(harness.GoToScene("TEST-Gallery", error)) << error;
+    auto* location = dynamic_cast<Zuvo::KeySceneBase*>(harness.CurrentScene());
+    ASSERT_NE(location, nullptr);
+    Zuvo::InventoryPanel* strip = location->GetInventory();
     harness.Advance(1.0);
     ASSERT_TRUE(strip->IsOpen());
 

@@ -38,7 +38,8 @@ protected:
         app.steps(2);
         scene = app.sceneManager->GetCurrentScene();
         EXPECT_NE(scene, nullptr);
-        hint = new Zuvo::HintPanelBtn(scene, u"", true, nullptr);
+        hint = Zuvo::FindSceneHintButton(scene);
+        EXPECT_NE(hint, nullptr);
         app.steps(1);
     }
     ~GamePauseMenuTest() override { Zuvo::CurrentUserIndex = -1; }

@@ -57,6 +57,7 @@ protected:
     GameObjectFactoryTest()
     {
         MP_Manager::GetInstance().Initialization(&particlePlatform, 1.0f, 0.1f);
+        LoadGameScenePictures();
         CopySheet("res/particles/textures/dot.png");
         for (const char* name : {"StandartDust", "Sparks"})
             program.write(std::string("res/particles/") + name + ".ptc", ptctest::Bytes(ptctest::SmallEmitter()));
@@ -92,16 +93,6 @@ protected:
         return found;
     }
 
-    // The message boxes other than the missing heads-up pictures, which this test folder lacks.
-    std::vector<std::string> OwnBoxes() const
-    {
-        std::vector<std::string> out;
-        for (const std::string& box : Boxes())
-            if (box.find("IMAGE_FG_BLACK") == std::string::npos && box.find("IMAGE_HINT_SKULL_BACK2") == std::string::npos)
-                out.push_back(box);
-        return out;
-    }
-
     MP_Platform_ZUVO particlePlatform;
     std::unique_ptr<Zuvo::HoGameScene> scene;
 };
@@ -128,7 +119,7 @@ TEST_F(GameObjectFactoryTest, APlainPictureTakesPlaceImageBlendTurnAndMouseBlock
     EXPECT_FALSE(floor->hoverPriority);
     EXPECT_TRUE(floor->IsMouseEnabled());
     EXPECT_FALSE(floor->additive);
-    EXPECT_TRUE(OwnBoxes().empty()) << OwnBoxes().front();
+    EXPECT_TRUE(Boxes().empty()) << Boxes().front();
 }
 
 TEST_F(GameObjectFactoryTest, LightMapsFlickerInFadeModeOrTakeTheirAlphas)
@@ -200,7 +191,7 @@ TEST_F(GameObjectFactoryTest, ATextTakesFontLayoutColourAndTheStringOfItsKey)
     EXPECT_EQ(sign->layer, 3);
     EXPECT_FLOAT_EQ(sign->rotation, -5.0f);
     EXPECT_TRUE(sign->inLayers);
-    EXPECT_TRUE(OwnBoxes().empty()) << OwnBoxes().front();
+    EXPECT_TRUE(Boxes().empty()) << Boxes().front();
 }
 
 TEST_F(GameObjectFactoryTest, CollectiblesAreBuiltAsTheirOwnClasses)
@@ -253,7 +244,7 @@ TEST_F(GameObjectFactoryTest, CrossFadesPairWithTheirSpritesById)
 
     EXPECT_EQ(lonely->firstSprite, nullptr);
     EXPECT_TRUE(lonely->timers.empty());
-    EXPECT_EQ(OwnBoxes(), std::vector<std::string>{"a_lonely: No initialized crossfade sprites detected in there!"});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"a_lonely: No initialized crossfade sprites detected in there!"});
 }
 
 // A particle effect is prepared but not emitting, unless it plays always; scaling -1 keeps the
@@ -379,7 +370,7 @@ TEST_F(GameObjectFactoryTest, VertexAnimationsStandOnTheirAnimationAndRestAsThei
     EXPECT_EQ(glow->color.alpha, 120);
     EXPECT_FALSE(glow->additive) << "additive only with additiveMode";
     EXPECT_FLOAT_EQ(glow->x, 500.0f);
-    EXPECT_TRUE(OwnBoxes().empty()) << OwnBoxes().front();
+    EXPECT_TRUE(Boxes().empty()) << Boxes().front();
 
     // Leaving the scene forgets its animations.
     scene->UnloadSceneResources();
@@ -433,7 +424,7 @@ TEST_F(GameObjectFactoryTest, ImageSequencesTakeTheirFramesFromTheScenesImageAni
 
     EXPECT_EQ(none->GetRecordCount(), 0);
     EXPECT_EQ(none->GetFrameCount(), 0);
-    EXPECT_TRUE(OwnBoxes().empty()) << OwnBoxes().front();
+    EXPECT_TRUE(Boxes().empty()) << Boxes().front();
 }
 
 // Every game scene spreads its dust from the start: "StandartDust" on drawing layer 5, looping,
@@ -477,9 +468,9 @@ TEST_F(GameObjectFactoryTest, ClickCatchersChooseTheirCursorByFlagAndReportToThe
     for (size_t i = 0; i < std::size(cases); ++i) {
         auto* catcher = Find<Zuvo::MotionCatcher>("CATCHER_" + std::to_string(i));
         ASSERT_NE(catcher, nullptr);
-        EXPECT_EQ(catcher->cursorKind, cases[i].cursorKind) << cases[i].flags;
-        EXPECT_EQ(catcher->walkDirection, cases[i].walkDirection) << cases[i].flags;
-        EXPECT_EQ(catcher->type, Zuvo::MotionCatcher::kClickZone);
+        EXPECT_EQ(catcher->GetCursorKind(), cases[i].cursorKind) << cases[i].flags;
+        EXPECT_EQ(catcher->GetWalkDirection(), cases[i].walkDirection) << cases[i].flags;
+        EXPECT_EQ(catcher->GetType(), Zuvo::MotionCatcher::kClickZone);
         EXPECT_FALSE(catcher->hoverPriority);
     }
     EXPECT_EQ(Find<Zuvo::MotionCatcher>("CATCHER_3")->GetCursorName(), "ANIM_CURSOR_WALK_7");
@@ -490,12 +481,11 @@ TEST_F(GameObjectFactoryTest, ClickCatchersChooseTheirCursorByFlagAndReportToThe
     EXPECT_FLOAT_EQ(door->height, 100.0f);
     EXPECT_EQ(door->layer, 9);
     EXPECT_TRUE(door->hoverPriority);
-    EXPECT_TRUE(door->blockMouse);
     EXPECT_EQ(door->customPolygon.size(), 3u);
     EXPECT_FLOAT_EQ(door->rotation, 30.0f);
-    EXPECT_FLOAT_EQ(door->glintX, 0.5f);
-    EXPECT_FLOAT_EQ(door->glintY, -0.5f);
-    EXPECT_EQ(door->listener, static_cast<Zuvo::MotionCatcherEventListener*>(scene.get()));
+    EXPECT_FLOAT_EQ(door->GetGlintPoint().x, 0.5f);
+    EXPECT_FLOAT_EQ(door->GetGlintPoint().y, -0.5f);
+    EXPECT_EQ(door->GetListener(), static_cast<Zuvo::MotionCatcherEventListener*>(scene.get()));
 
     journal.clear();
     door->SetRotation(0.0f);
@@ -530,39 +520,39 @@ TEST_F(GameObjectFactoryTest, TeleportsAndCloseUpOpenersKeepWhereTheyLead)
     auto* cellar = Find<Zuvo::MotionCatcherTeleport>("a_cellar");
     auto* nowhere = Find<Zuvo::MotionCatcherTeleport>("a_nowhere");
     ASSERT_TRUE(street && tower && cellar && nowhere);
-    EXPECT_EQ(street->catcherId, "CATHER_NONE");
+    EXPECT_EQ(street->GetCatcherId(), "CATHER_NONE");
     EXPECT_EQ(street->GetTargetScene(), u"CH1-Street");
     EXPECT_EQ(street->GetCursorName(), "ANIM_CURSOR_WALK_8");
-    EXPECT_FALSE(street->sparkle);
-    EXPECT_TRUE(street->indoor);
-    EXPECT_EQ(street->transitFrom, u"Test") << "the scene being loaded";
-    EXPECT_EQ(street->transitTo, u"CH1-Street");
+    EXPECT_FALSE(street->HasSparkle());
+    EXPECT_TRUE(street->IsIndoor());
+    EXPECT_EQ(street->GetTransitFrom(), u"Test") << "the scene being loaded";
+    EXPECT_EQ(street->GetTransitTo(), u"CH1-Street");
     EXPECT_FLOAT_EQ(street->width, 50.0f);
-    EXPECT_EQ(street->listener, nullptr) << "a teleport acts by itself";
+    EXPECT_EQ(street->GetListener(), nullptr) << "a teleport acts by itself";
 
     EXPECT_EQ(tower->GetCursorName(), "ANIM_CURSOR_ZOOM");
-    EXPECT_TRUE(tower->sparkle);
-    EXPECT_FALSE(tower->particleSparkle);
-    EXPECT_TRUE(tower->transitFrom.empty());
+    EXPECT_TRUE(tower->HasSparkle());
+    EXPECT_FALSE(tower->HasParticleSparkle());
+    EXPECT_TRUE(tower->GetTransitFrom().empty());
     EXPECT_EQ(cellar->GetCursorName(), "ANIM_CURSOR_ZOOM");
-    EXPECT_TRUE(cellar->sparkle);
-    EXPECT_TRUE(cellar->particleSparkle);
-    EXPECT_FALSE(cellar->indoor);
+    EXPECT_TRUE(cellar->HasSparkle());
+    EXPECT_TRUE(cellar->HasParticleSparkle());
+    EXPECT_FALSE(cellar->IsIndoor());
     EXPECT_EQ(nowhere->GetTargetScene(), u"UNKNOWN_SCENE_ID");
-    EXPECT_EQ(nowhere->walkDirection, 2);
+    EXPECT_EQ(nowhere->GetWalkDirection(), 2);
 
     auto* desk = Find<Zuvo::MotionCatcherCloseUpper>("a_desk");
     auto* shelf = Find<Zuvo::MotionCatcherCloseUpper>("a_shelf");
     ASSERT_TRUE(desk && shelf);
-    EXPECT_EQ(desk->closeUpId, u"desk");
-    EXPECT_EQ(desk->frameType, "circleBig");
-    EXPECT_TRUE(desk->noFrame);
+    EXPECT_EQ(desk->GetCloseUpId(), u"desk");
+    EXPECT_EQ(desk->GetFrameType(), "circleBig");
+    EXPECT_TRUE(desk->HasNoFrame());
     EXPECT_EQ(desk->GetCursorName(), "ANIM_CURSOR_ZOOM");
-    EXPECT_TRUE(desk->sparkle);
+    EXPECT_TRUE(desk->HasSparkle());
     EXPECT_FLOAT_EQ(desk->x, 300.0f);
-    EXPECT_EQ(shelf->closeUpId, u"UNKNOWN_CLOSEUP_ID");
-    EXPECT_EQ(shelf->frameType, "square");
-    EXPECT_FALSE(shelf->noFrame);
+    EXPECT_EQ(shelf->GetCloseUpId(), u"UNKNOWN_CLOSEUP_ID");
+    EXPECT_EQ(shelf->GetFrameType(), "square");
+    EXPECT_FALSE(shelf->HasNoFrame());
 }
 
 TEST_F(GameObjectFactoryTest, APickUpObjectIsAPictureWithItsBlending)
@@ -580,7 +570,7 @@ TEST_F(GameObjectFactoryTest, APickUpObjectIsAPictureWithItsBlending)
     EXPECT_FLOAT_EQ(key->rotation, 10.0f);
     EXPECT_FALSE(key->hoverPriority);
     EXPECT_TRUE(coin->hoverPriority);
-    EXPECT_TRUE(OwnBoxes().empty()) << OwnBoxes().front();
+    EXPECT_TRUE(Boxes().empty()) << Boxes().front();
 }
 
 // A game scene whose program has its vertex-animation manager.
@@ -602,7 +592,7 @@ TEST_F(MediaFactoryTest, ElementsNamingMissingDataAreReportedAndTheSceneRunsOn)
             <Picture id="a_gone_f" image="IMAGE_GONE"/>)");
     for (const char* id : {"a_ghost_VAO", "a_shade_VAO", "a_gone_MOVIE", "a_gone_a", "a_gone_a2", "a_gone_f"})
         EXPECT_NE(scene->FindObject(id), nullptr) << id;
-    const std::vector<std::string> boxes = OwnBoxes();
+    const std::vector<std::string> boxes = Boxes();
     const auto mentions = [&boxes](const std::string& text) {
         return std::count_if(boxes.begin(), boxes.end(),
                              [&text](const std::string& box) { return box.find(text) != std::string::npos; });
@@ -619,7 +609,7 @@ TEST_F(MediaFactoryTest, ElementsNamingMissingDataAreReportedAndTheSceneRunsOn)
     Draw(*scene);
     EXPECT_EQ(scene->FindVertexAnimObj("a_ghost_VAO")->animation, nullptr);
     EXPECT_EQ(scene->FindImagePlayer("a_gone_a")->GetRecordCount(), 0);
-    EXPECT_EQ(OwnBoxes().size(), boxes.size()) << "running and drawing report nothing more";
+    EXPECT_EQ(Boxes().size(), boxes.size()) << "running and drawing report nothing more";
     // The movie layer reports in the log only.
     EXPECT_NE(log.text().find("gone.ogv"), std::string::npos) << log.text();
 }

@@ -29,15 +29,7 @@ class HoGameSceneTest : public scenetest::SceneFolderFixture {
 protected:
     HoGameSceneTest()
     {
-        // The pictures every game scene shows.
-        program.write("res/game.xml", "<ResourceManifest><Resources id=\"game\">\n"
-                                      "  <SetDefaults path=\"res\" idprefix=\"IMAGE_\"/>\n"
-                                      "  <Image id=\"FG_BLACK\" path=\"sheet.png\"/>\n"
-                                      "  <Image id=\"HINT_SKULL_BACK2\" path=\"sheet.png\"/>\n"
-
-
-                                      "</Resources></ResourceManifest>\n");
-        EXPECT_TRUE(resources().ParseResourcesFile(u"res/game.xml"));
+        LoadGameScenePictures();
         ImageAnimationCache::Instance().Clear();
     }
     ~HoGameSceneTest() override
@@ -279,7 +271,7 @@ TEST_F(HoGameSceneTest, TheBackZoneLeadsToTheBackScene)
     Zuvo::MotionCatcherTeleport* back = scene->GetBackCatcher();
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->GetTargetScene(), u"CH1-Street");
-    EXPECT_EQ(back->catcherId, "CATHER_NONE");
+    EXPECT_EQ(back->GetCatcherId(), "CATHER_NONE");
     EXPECT_EQ(back->GetCursorName(), "ANIM_CURSOR_BACK");
     EXPECT_EQ(back->guiLayer, Zuvo::ZuvoScene::kHudLayer);
     EXPECT_FLOAT_EQ(back->x, 600.0f);

@@ -43,6 +43,21 @@ protected:
     }
     ~SceneFolderFixture() override { platform::MessageBoxService::clearRecorded(); }
 
+    // The manifest "res/game.xml" with the pictures that every game scene shows on its heads-up
+    // display, and the extra image ids (on the scene tests' sheet), loaded.
+    void LoadGameScenePictures(const std::vector<std::string>& extraIds = {}) const
+    {
+        std::string manifest = "<ResourceManifest><Resources id=\"game\">\n"
+                               "  <SetDefaults path=\"res\" idprefix=\"IMAGE_\"/>\n";
+        for (const char* id : {"FG_BLACK", "HINT_SKULL_BACK2", "map-button_button_f", "map-button_button-guidance_f",
+                               "button_strategyguide-innactiv_f", "button_inventory-select_f"})
+            manifest += "  <Image id=\"" + std::string(id) + "\" path=\"sheet.png\"/>\n";
+        for (const std::string& id : extraIds)
+            manifest += "  <Image id=\"" + id + "\" path=\"sheet.png\"/>\n";
+        program.write("res/game.xml", manifest + "</Resources></ResourceManifest>\n");
+        EXPECT_TRUE(app->GetResourceManager()->ParseResourcesFile(u"res/game.xml"));
+    }
+
     // The scene's description with the elements inside "SceneContent".
     void WriteScene(const std::string& key, const std::string& elements) const
     {

@@ -56,7 +56,7 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
 
 TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
 {
-    const std::string expectUsage = "expect visible|hidden <object id> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect no-messages | expect end | expect user-file <path> <text>";
+    const std::string expectUsage = "expect visible|hidden <object id> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect remark | expect no-messages | expect end | expect user-file <path> <text>";
     const std::pair<std::string, std::string> cases[] = {
         {"go A\nfly away\n", "line 2: unknown command \"fly\""},
         {"go\n", "line 1: \"go\" does not read as go <scene key>"},
@@ -76,6 +76,7 @@ TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
         {"set two KEY 1\n", "line 1: \"set two KEY 1\" does not read as set <save slot> <global key> <whole number>"},
         {"set 2 KEY\n", "line 1: \"set 2 KEY\" does not read as set <save slot> <global key> <whole number>"},
         {"expect end now\n", "line 1: \"expect end now\" does not read as " + expectUsage},
+        {"expect remark now\n", "line 1: \"expect remark now\" does not read as " + expectUsage},
         {"expect user-file settings.xml\n", "line 1: \"expect user-file settings.xml\" does not read as " + expectUsage},
         {"expect scene-value key\n", "line 1: \"expect scene-value key\" does not read as " + expectUsage},
     };

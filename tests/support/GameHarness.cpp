@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <list>
 #include <sstream>
 #include <thread>
 
@@ -44,6 +45,8 @@ constexpr double kMenuFadeInSeconds = 1.0;
 constexpr int kPairDistance = 6;
 constexpr int kPressNudge = 12;
 constexpr int kDragSteps = 8;
+// Game time of the rest between a drag's press and its first move: two fixed steps.
+constexpr uint32_t kPressRestMs = 20;
 constexpr char16_t kPlayerName[] = u"Walkthrough";
 
 struct InputRecord {
@@ -368,6 +371,9 @@ bool GameHarness::DragBetween(int fromX, int fromY, int toX, int toY, std::strin
         return false;
     lastPressX_ = fromX;
     lastPressY_ = fromY;
+    // A player's hand rests a moment on the press before it moves: the scene's update puts in place
+    // what the press made (a gesture zone's capture square) before the first move arrives.
+    Frame(kPressRestMs);
     for (int step = 1; step <= kDragSteps; ++step) {
         const int x = fromX + (toX - fromX) * step / kDragSteps;
         const int y = fromY + (toY - fromY) * step / kDragSteps;

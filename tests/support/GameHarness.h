@@ -71,6 +71,8 @@ public:
     // Where the object's centre lies on the screen (game pixels); false with the error when the
     // point is off the screen.
     bool ScreenPointOf(const Zuvo::BaseGameObj* object, int& x, int& y, std::string& error) const;
+    // Moves the pointer to the point and hands the move to the game.
+    bool MovePointer(int x, int y, std::string& error);
     // Button 1 left, 3 right, as X numbers them; clicks 1 or 2.
     bool ClickAt(int x, int y, int button, int clicks, std::string& error);
     // Presses at the first point, moves in steps to the second and releases there.
@@ -114,7 +116,6 @@ private:
     // Runs the window's messages until the characters have come as characters and a key release
     // followed the last of them, then one frame without game time that hands them on.
     bool AwaitKeys(size_t characters, std::string& error);
-    bool MovePointer(int x, int y, std::string& error);
     // A press near the last one, soon after it, would pair with it into a double click: such a
     // point moves a few pixels to the side.
     void KeepApartFromLastPress(int& x, int& y) const;

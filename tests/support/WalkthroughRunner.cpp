@@ -3,12 +3,18 @@
 #include "app/ProfileVariables.h"
 #include "app/TextTools.h"
 #include "app/UserAccounts.h"
+#include "hud/HoMsg.h"
+#include "hud/inventory/InventoryPanel.h"
+#include "hud/inventory/ItemInInventory.h"
 #include "menus/dialogs/GamePauseMenu.h"
 #include "objects/BaseGameObj.h"
-#include "scene/HoGameScene.h"
+#include "objects/TextML.h"
+#include "scene/KeySceneBase.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ProbeLocation.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestPuzzle.h"
+#include "tests/support/TestStudy.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +29,11 @@ constexpr char kNoValue[] = "(none)";
 // Game time the game may take to end after it was asked to, and the pause menu to fade in.
 constexpr double kMostEndSeconds = 5.0;
 constexpr double kPauseMenuFadeSeconds = 0.3;
+// Game time a pointed-at strip may take to slide open (shut first when it was closing), and the
+// fade of an item taken into the hand, with a frame to spare.
+constexpr double kMostStripWaitSeconds = 4 * Zuvo::InventoryPanel::kSlideSeconds;
+constexpr double kStripWaitStepSeconds = 0.04;
+constexpr double kTakeIntoHandSeconds = 0.6;
 
 WalkthroughRunner::Outcome Failed(std::string expected, std::string found)
 {
@@ -48,6 +59,18 @@ std::string Describe(const Zuvo::BaseGameObj& object)
     return std::string("visible flag ") + (object.visible ? "on" : "off") + ", alpha " +
            std::to_string(object.color.alpha) + (object.inRender ? ", in render" : ", out of render") +
            (object.removed ? ", removed" : "");
+}
+
+// Test scenes with a class of their own; any other is a probe location.
+Zuvo::SceneFactory TestSceneFactory(const std::string& key)
+{
+    if (key == "TEST-Study")
+        return &TestStudy::Create;
+    if (key == "TEST-Puzzle")
+        return &TestPuzzle::Create;
+    if (key == "TEST-PuzzleOpen")
+        return &TestPuzzle::CreateKeptOpen;
+    return &ProbeLocation::Create;
 }
 
 } // namespace
@@ -84,7 +107,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& ste
         return {};
     if (step.command == "probe") {
         for (const std::string& key : a)
-            harness_.RegisterScene(key, &ProbeLocation::Create);
+            harness_.RegisterScene(key, TestSceneFactory(key));
         return {};
     }
     if (step.command == "go") {
@@ -97,8 +120,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& ste
     if (step.command == "drag")
         return Drag(step);
     if (step.command == "use")
-        return Failed("the inventory item \"" + a[0] + "\" in the scene's inventory strip",
-                      "no inventory strip: this scene has none to take an item from");
+        return Use(step);
     if (step.command == "type") {
         if (!harness_.TypeText(a[0], error))
             return Failed("the keys to reach the game", error);
@@ -189,6 +211,45 @@ WalkthroughRunner::Outcome WalkthroughRunner::Drag(const WalkthroughStep& step)
     return outcome;
 }
 
+// As a player uses an item: points at the strip's band until it has slid open, clicks the item into
+// the hand and clicks the object with it.
+WalkthroughRunner::Outcome WalkthroughRunner::Use(const WalkthroughStep& step)
+{
+    const std::string& key = step.arguments[0];
+    auto* location = dynamic_cast<Zuvo::KeySceneBase*>(harness_.CurrentScene());
+    if (!location || harness_.CurrentScreen() != location)
+        return Failed("a location with its inventory strip on the screen",
+                      "the screen \"" + harness_.CurrentScreenName() + "\"");
+    Zuvo::InventoryPanel* strip = location->GetInventory();
+    std::string error;
+    const Zuvo::FPoint band = location->SceneToScreen(Zuvo::InventoryPanel::kCentreX,
+                                                      Zuvo::InventoryPanel::kClosedY - Zuvo::InventoryPanel::kHeight / 4, true);
+    if (!harness_.MovePointer(static_cast<int>(band.x), static_cast<int>(band.y), error))
+        return Failed("the pointer on the inventory strip", error);
+    // A strip still sliding shut finishes that first.
+    for (double waited = 0.0; waited < kMostStripWaitSeconds && !(strip->IsOpen() && strip->IsIdle());
+         waited += kStripWaitStepSeconds)
+        harness_.Advance(kStripWaitStepSeconds);
+    const Zuvo::BaseGameObj* slot = strip->GetStripItem(Zuvo::WidenString(key));
+    if (!slot)
+        return Failed("the inventory item \"" + key + "\" in the strip", "no such item in the strip");
+    Outcome outcome;
+    int x = 0;
+    int y = 0;
+    if (!harness_.ScreenPointOf(slot, x, y, error))
+        return Failed("\"" + key + "\" on the open page of the strip", error);
+    if (!harness_.ClickAt(x, y, kLeftButton, 1, error))
+        return Failed("the click to reach the game", error);
+    harness_.Advance(kTakeIntoHandSeconds);
+    if (strip->GetHeldItem() != Zuvo::WidenString(key))
+        return Failed("\"" + key + "\" in the hand", "\"" + Zuvo::NarrowString(strip->GetHeldItem()) + "\" in the hand");
+    if (!PointOf(step.arguments[2], x, y, outcome))
+        return outcome;
+    if (!harness_.ClickAt(x, y, kLeftButton, 1, error))
+        return Failed("the click to reach the game", error);
+    return outcome;
+}
+
 // What a click on the heads-up menu button does: the pause menu opens over the game scene.
 WalkthroughRunner::Outcome WalkthroughRunner::OpenPauseMenu()
 {
@@ -245,6 +306,15 @@ WalkthroughRunner::Outcome WalkthroughRunner::Expect(const WalkthroughStep& step
     if (what == "scene-value" || what == "global-value")
         return ExpectProfileValue(what, a[1], Rest(a, 2));
     const std::string boxes = harness_.MessageBoxes();
+    if (what == "remark") {
+        const Zuvo::HoMsg* strip = Zuvo::HoMsg::GetInstance();
+        if (!strip)
+            return Failed("a remark on show", "no remark strip in the scene");
+        const Zuvo::TextML* text = strip->GetText();
+        if (!IsShown(*text) || text->GetText().empty())
+            return Failed("a remark on show", "its text \"" + Zuvo::NarrowString(text->GetText()) + "\", " + Describe(*text));
+        return {};
+    }
     if (what == "no-messages") {
         if (!boxes.empty())
             return Failed("no message box", boxes);

@@ -31,6 +31,7 @@ private:
     Outcome RunStep(const WalkthroughStep& step);
     Outcome Click(const WalkthroughStep& step);
     Outcome Drag(const WalkthroughStep& step);
+    Outcome Use(const WalkthroughStep& step);
     Outcome OpenPauseMenu();
     Outcome Expect(const WalkthroughStep& step);
     Outcome ExpectUserFile(const std::string& path, const std::string& text);

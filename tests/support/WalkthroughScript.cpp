@@ -33,7 +33,7 @@ const std::vector<Shape>& Shapes()
         {"set", 3, 3, {}, "set <save slot> <global key> <whole number>"},
         {"expect", 1, -1, {}, "expect visible|hidden <object id> | expect scene <key> | expect screen <name> | "
                               "expect scene-value|global-value <key> <text> | expect message <text> | "
-                              "expect no-messages | expect end | expect user-file <path> <text>"},
+                              "expect remark | expect no-messages | expect end | expect user-file <path> <text>"},
         {"screenshot", 1, 1, {}, "screenshot <name>"},
     };
     return shapes;
@@ -66,7 +66,7 @@ bool ArgumentsFit(const WalkthroughStep& step)
             return a.size() == 2;
         if (what == "scene-value" || what == "global-value" || what == "user-file")
             return a.size() >= 3;
-        if (what == "end")
+        if (what == "end" || what == "remark")
             return a.size() == 1;
         if (what == "message")
             return true;

@@ -33,6 +33,13 @@ const std::vector<Picture> kPictures = {
     {"IMAGE_MENU_BTN", "Res/images/Interface/menu_plate.png", 200, 94, kPanelPlum, ""},
     {"IMAGE_MenuBtnNormal", "Res/images/Interface/menu_button.png", 96, 66, kNormal, "Menu"},
     {"IMAGE_MenuBtnOn", "Res/images/Interface/menu_button_on.png", 96, 66, kHover, "Menu"},
+    {"IMAGE_map-button_button_f", "Res/images/Interface/map_button.png", 88, 132, kNormal, "Map"},
+    {"IMAGE_map-button_button-select_f", "Res/images/Interface/map_button_on.png", 88, 132, kHover, "Map"},
+    {"IMAGE_map-button_button-guidance_f", "Res/images/Interface/map_button_down.png", 88, 132, kPanelPlum, "Map"},
+    {"IMAGE_button_strategyguide-innactiv_f", "Res/images/Interface/guide_button.png", 130, 118, kNormal, "Guide"},
+    {"IMAGE_button_strategyguide-active_f", "Res/images/Interface/guide_button_on.png", 130, 118, kHover, "Guide"},
+    {"IMAGE_button_inventory-select_f", "Res/images/Interface/guide_button_down.png", 130, 118, kPanelPlum,
+     "Guide"},
 };
 
 const std::pair<const char*, const char*> kStrings[] = {
@@ -42,6 +49,9 @@ const std::pair<const char*, const char*> kStrings[] = {
     {"GAME_MODE_ADVANCED_TEXT", "Hints recharge slowly; no sparkles show where to look."},
     {"GAME_MODE_HARDCORE_TEXT", "Hints do not recharge at all."},
     {"GAME_MODE_INTERACTIVE_TEXT", "The map shows where something can be done."},
+    {"bb_you_must_try_something_else", "I must try something else."},
+    {"bb_this_wont_help", "This won't help."},
+    {"bb_its_not_what_i_need", "It's not what I need."},
     {"NO_CASUAL_WRONG_ITEM1", "That does not fit here."},
     {"NO_CASUAL_WRONG_ITEM2", "I cannot use that here."},
     {"NO_CASUAL_WRONG_ITEM3", "That will not help."},

@@ -1,0 +1,335 @@
+#include "scene/MiniGameSceneBase.h"
+
+#include "app/ProfileVariables.h"
+#include "app/TextTools.h"
+#include "audio/SoundEffectList.h"
+#include "hud/GameMenuBtn.h"
+#include "hud/HintPanelBtn.h"
+#include "hud/inventory/InventoryPanel.h"
+#include "hud/JournalBtn.h"
+#include "menus/AchievementsViewSistem.h"
+#include "objects/TextML.h"
+#include "scene/MotionCatcherTeleport.h"
+
+namespace Zuvo {
+namespace {
+
+constexpr char16_t kGameStateKey[] = u"GAME_STATE";
+constexpr char16_t kSkippedKey[] = u"Is_Skip_This_MG___ACHIEVE";
+constexpr char kWinSound[] = "misc/minigame_win";
+
+constexpr float kPanelX = 640.0f;
+constexpr float kPanelShownY = 702.0f;
+constexpr float kPanelWidth = 664.0f;
+constexpr float kPanelHeight = 142.0f;
+constexpr float kSlideSeconds = 0.3f;
+constexpr int kSlideEasing = 2;
+constexpr float kRetireSeconds = 0.1f;
+
+constexpr char16_t kRulesFont[] = u"FONT_MINION24";
+constexpr float kRulesFontSize = 20.0f;
+constexpr float kRulesKerning = 2.0f;
+constexpr float kRulesWidth = 600.0f;
+constexpr float kRulesHeight = 20.0f;
+constexpr float kOutOfSightY = -1000.0f;
+
+constexpr float kHighlightSeconds = 0.2f;
+
+} // namespace
+
+MiniGameSceneBase::MiniGameSceneBase(ZuvoAppBase* app, std::string parentLocation, bool keepOpen)
+    : KeySceneBase(app, std::move(parentLocation), false), keepOpen_(keepOpen)
+{
+    panel_ = new AnimSprite(this);
+    AddToRender(panel_, kHudLayer);
+
+    rulesText_ = new TextML(this);
+    AddToRender(rulesText_, kHudLayer);
+    rulesText_->SetFont(kRulesFont, kRulesFontSize);
+    rulesText_->alignment = Text::kAlignCentre;
+    rulesText_->SetKerning(kRulesKerning);
+    rulesText_->SetSize(kRulesWidth, kRulesHeight);
+    rulesText_->SetColor(60, 32, 4, 255);
+    rulesText_->inheritAlphaOnly = true;
+    rulesText_->AttachToSnapped(panel_, 0.0f, 0.2f, false, false, false);
+    rulesText_->removeWithParent = true;
+    rulesText_->SetPos(0.0f, kOutOfSightY);
+    rulesText_->SetVisible(false);
+
+    infoButton_ = new Button(this);
+}
+
+// ---- State ----
+
+void MiniGameSceneBase::SetGameState(int state)
+{
+    const int old = gameState_;
+    if (state == kSolved && !GetSceneBool(kSkippedKey, false)) {
+        SetSceneBool(kSkippedKey, true);
+        if (AchievementsViewSistem* achievements = GetPopupView())
+            achievements->Award(kSolvedAchievement, AchievementsViewSistem::kMomentNextScene);
+    }
+    if ((state == kSolved || state == kSkippedOpen || state == kFinishedOpen) && old == kPlaying)
+        PlaySfx(kWinSound);
+    gameState_ = state;
+    SetSceneInt(kGameStateKey, state);
+    UpdateHintButton();
+    if (state == kPlaying) {
+        UpdateHintButton();
+        GetInventory()->Disable();
+        ShowPanel();
+        return;
+    }
+    if (HintPanelBtn* button = GetHintButton(); button && !button->IsHintMode()) {
+        button->SetChargingEnabled(false);
+        button->EnableMouse(false);
+    }
+    if (state == kNotStarted || state == kFinishedOpen) {
+        SlidePanelAway();
+    } else if (state == kSolved && keepOpen_) {
+        SlidePanelAway();
+        PlaceInfoButton();
+    } else {
+        GetInventory()->Disable();
+        ShowPanel();
+    }
+}
+
+void MiniGameSceneBase::SlidePanelAway()
+{
+    GetInventory()->Enable();
+    panel_->MoveTo(kSlideEasing, kSlideSeconds, kPanelX, panel_->height + kPanelShownY);
+    RaiseHudButtons();
+}
+
+void MiniGameSceneBase::Skip()
+{
+    SetSceneBool(kSkippedKey, true);
+    SetGameState(keepOpen_ ? kSkippedOpen : kSolved);
+}
+
+void MiniGameSceneBase::OnSceneLoaded()
+{
+    HoGameScene::OnSceneLoaded();
+    int state = GetSceneInt(kGameStateKey, kNotStarted);
+    // A game skipped and left open is finished when it is entered again.
+    if (state == kSkippedOpen)
+        state = kFinishedOpen;
+    gameState_ = state;
+    SetGameState(state);
+}
+
+bool MiniGameSceneBase::OnHintButton(bool& handled, float point[2])
+{
+    HintPanelBtn* button = GetHintButton();
+    if (!button || button->IsHintMode())
+        return KeySceneBase::OnHintButton(handled, point);
+    button->SetChargingEnabled(false);
+    Skip();
+    handled = false;
+    return true;
+}
+
+void MiniGameSceneBase::OnTick(double gameClock)
+{
+    KeySceneBase::OnTick(gameClock);
+    rulesText_->SetSize(rulesText_->width, rulesText_->GetTextHeight());
+}
+
+// ---- Hint and skip button ----
+
+bool MiniGameSceneBase::WantsHintMode() const
+{
+    return gameState_ == kFinishedOpen || (gameState_ == kSolved && keepOpen_);
+}
+
+void MiniGameSceneBase::CreateHintButton(bool hintMode)
+{
+    // A skip button keeps its meter under the game's own key.
+    const std::u16string prefix = hintMode ? std::u16string() : WidenString(GetSceneName()) + u"_";
+    SetHintButton(new HintPanelBtn(this, prefix, hintMode, this));
+}
+
+void MiniGameSceneBase::RetireHintButton()
+{
+    HintPanelBtn* button = GetHintButton();
+    button->EnableMouse(false);
+    button->RemoveAfter(kRetireSeconds);
+}
+
+void MiniGameSceneBase::UpdateHintButton()
+{
+    HintPanelBtn* button = GetHintButton();
+    const bool wantsHint = WantsHintMode();
+    if (!button) {
+        CreateHintButton(wantsHint || gameState_ == kNotStarted);
+        return;
+    }
+    if (wantsHint) {
+        if (!button->IsHintMode()) {
+            RetireHintButton();
+            CreateHintButton(true);
+        }
+        return;
+    }
+    if (gameState_ != kPlaying) {
+        if (!button->IsHintMode()) {
+            button->SetChargingEnabled(true);
+            button->EnableMouse(true);
+        }
+        return;
+    }
+    if (button->IsHintMode()) {
+        RetireHintButton();
+        CreateHintButton(false);
+    }
+}
+
+// ---- Panel ----
+
+void MiniGameSceneBase::ShowPanel()
+{
+    if (panelShown_)
+        return;
+    panelShown_ = true;
+    BringToFront(panel_);
+    panel_->SetImage(u"IMAGE_GAME_SCENE_HIDDEN_PANEL", 0);
+    panel_->SetSize(kPanelWidth, kPanelHeight);
+    panel_->SetPos(kPanelX, kPanelHeight + kPanelShownY);
+    panel_->MoveTo(kSlideEasing, kSlideSeconds, kPanelX, kPanelShownY);
+    PlaceInfoButton();
+    infoButton_->EnableMouse(true);
+    BringToFront(infoButton_);
+    BringToFront(infoButton_->GetHighlight());
+    BringToFront(infoButton_->GetIcon());
+    RaiseHudButtons();
+}
+
+void MiniGameSceneBase::RaiseHudButtons()
+{
+    GetJournalButton()->BringToFront();
+    GetGameMenuButton()->BringToFront();
+    if (HintPanelBtn* button = GetHintButton())
+        button->BringToFront();
+    if (MotionCatcherTeleport* back = GetBackCatcher()) {
+        RemoveFromRender(back);
+        AddToRender(back, 0);
+    }
+}
+
+void MiniGameSceneBase::PlaceInfoButton()
+{
+    AnimSprite* highlight = infoButton_->GetHighlight();
+    AnimSprite* icon = infoButton_->GetIcon();
+    for (BaseGameObj* part : {static_cast<BaseGameObj*>(infoButton_), static_cast<BaseGameObj*>(highlight),
+                              static_cast<BaseGameObj*>(icon)})
+        part->SetPos(part->x, part->y + panel_->height);
+    infoButton_->SetAlpha(255);
+    icon->SetAlpha(255);
+    const auto hang = [](BaseGameObj* child, BaseGameObj* parent) {
+        const FPoint relative = parent->WorldToLocal(child->x, child->y);
+        child->AttachTo(parent, false, false, false, false, relative.x, relative.y);
+    };
+    hang(infoButton_, panel_);
+    hang(highlight, infoButton_);
+    hang(icon, infoButton_);
+}
+
+// ---- Info button ----
+
+namespace {
+
+AnimSprite* AddHudPicture(ZuvoScene* scene, const char16_t* image, float x, float y, float w, float h)
+{
+    auto* sprite = new AnimSprite(scene);
+    scene->AddToRender(sprite, ZuvoScene::kHudLayer);
+    sprite->Place(0, x, y, w, h);
+    sprite->SetImage(image, 0);
+    sprite->SetAlpha(0);
+    return sprite;
+}
+
+} // namespace
+
+MiniGameSceneBase::Button::Button(MiniGameSceneBase* owner) : AnimSprite(owner), owner_(owner)
+{
+    owner->AddToRender(this, ZuvoScene::kHudLayer);
+    Place(0, 644.0f, 728.0f, 160.0f, 74.0f);
+    SetImage(u"IMAGE_MG_BUTTON", 0);
+    SetAlpha(0);
+    SetMouseListener(this);
+    SetHoverPriority(true);
+    highlight_ = AddHudPicture(owner, u"IMAGE_MG_BUTTON_INDUCED", 644.0f, 728.0f, 160.0f, 74.0f);
+    icon_ = AddHudPicture(owner, u"IMAGE_MG_INFO", 645.0f, 731.0f, 46.0f, 38.0f);
+}
+
+void MiniGameSceneBase::Button::OnMouseEnter(BaseGameObj*)
+{
+    highlight_->FadeTo(255, kHighlightSeconds, 0);
+}
+
+void MiniGameSceneBase::Button::OnMouseLeave(BaseGameObj*)
+{
+    highlight_->FadeTo(0, kHighlightSeconds, 0);
+}
+
+void MiniGameSceneBase::Button::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
+{
+    if (button != 0 || clickCount != 1)
+        return;
+    highlight_->FadeTo(0, kHighlightSeconds, 0);
+    if (owner_->GetInfoButton() == this)
+        new Dialog(owner_, owner_->GetRulesText()->GetText());
+}
+
+// ---- Rules dialog ----
+
+MiniGameSceneBase::Dialog::Dialog(MiniGameSceneBase* owner, const std::u16string& text)
+    : AnimSprite(owner), owner_(owner)
+{
+    constexpr int kDialogGui = 1;
+    backdrop_ = new AnimSprite(owner);
+    owner->AddToRender(backdrop_, kDialogGui);
+    backdrop_->Place(0, 640.0f, 384.0f, 1280.0f, 768.0f);
+    backdrop_->SetImage(u"IMAGE_FG_BLACK", 0);
+    backdrop_->SetMouseListener(this);
+    backdrop_->SetHoverPriority(true);
+    backdrop_->SetAlpha(0);
+    backdrop_->FadeTo(128, kHighlightSeconds, 0);
+
+    owner->SetGuiLayerCount(kDialogGui);
+
+    owner->AddToRender(this, kDialogGui);
+    SetImage(u"IMAGE_MG_FRAME", 0);
+    Place(0, 640.0f, 384.0f, 984.0f, 244.0f);
+    SetAlpha(0);
+    SetMouseListener(this);
+
+    text_ = new TextML(owner);
+    owner->AddToRender(text_, kDialogGui);
+    text_->Place(0, 640.0f, 380.0f, 900.0f, 10.0f);
+    text_->inheritAlphaOnly = true;
+    const FPoint relative = WorldToLocal(text_->x, text_->y);
+    text_->AttachToSnapped(this, relative.x, relative.y, false, false, false);
+    text_->removeWithParent = true;
+    text_->SetFont(u"FONT_MINION24", 28.0f);
+    text_->SetText(text);
+    text_->SetSize(text_->width, text_->GetTextHeight());
+    text_->alignment = Text::kAlignCentre;
+    text_->SetColor(56, 36, 10, 255);
+
+    FadeTo(255, kHighlightSeconds, 0);
+}
+
+void MiniGameSceneBase::Dialog::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
+{
+    if (button != 0 || clickCount != 1)
+        return;
+    for (BaseGameObj* part : {static_cast<BaseGameObj*>(this), static_cast<BaseGameObj*>(backdrop_)}) {
+        part->FadeTo(0, kHighlightSeconds, 0);
+        part->RemoveAfter(kHighlightSeconds);
+    }
+    owner_->SetGuiLayerCountLater(0, 0.3f);
+}
+
+} // namespace Zuvo

@@ -1,0 +1,103 @@
+#pragma once
+// The frame of every mini-game: a key scene reached from a parent location whose subclass builds and
+// runs its own puzzle. The frame keeps the game's state in the profile ("GAME_STATE"), turns the
+// hint button into the game's skip button while the puzzle is played, slides the panel with its
+// rules button in and out, keeps the inventory out of play while the panel is up, plays the win
+// sound and counts the games solved without skipping.
+//
+// A subclass sets state 1 when the puzzle is solved, overrides Skip to show the solved look and then
+// calls this one, and restores its puzzle in OnSceneLoaded after calling this one.
+
+#include "objects/AnimSprite.h"
+#include "objects/ObjMouseListener.h"
+#include "scene/KeySceneBase.h"
+
+#include <string>
+
+namespace Zuvo {
+
+class TextML;
+
+class MiniGameSceneBase : public KeySceneBase {
+public:
+    // Game states.
+    static constexpr int kPlaying = 0;
+    static constexpr int kSolved = 1;
+    static constexpr int kNotStarted = 2;
+    static constexpr int kSkippedOpen = 3;
+    static constexpr int kFinishedOpen = 4;
+    // The achievement of the games solved without skipping, shown in the next scene.
+    static constexpr int kSolvedAchievement = 6;
+
+    // The info button on the panel that opens the rules dialog.
+    class Button : public AnimSprite, public ObjMouseListener {
+    public:
+        explicit Button(MiniGameSceneBase* owner);
+        void OnMouseEnter(BaseGameObj* object) override;
+        void OnMouseLeave(BaseGameObj* object) override;
+        void OnMouseDown(BaseGameObj* object, float x, float y, int button, int clickCount) override;
+        AnimSprite* GetHighlight() const { return highlight_; }
+        AnimSprite* GetIcon() const { return icon_; }
+
+    private:
+        MiniGameSceneBase* owner_;
+        AnimSprite* highlight_; // owned by the scene
+        AnimSprite* icon_;      // owned by the scene
+    };
+
+    // The rules over a dark backdrop; it takes all input until it is clicked away.
+    class Dialog : public AnimSprite, public ObjMouseListener {
+    public:
+        Dialog(MiniGameSceneBase* owner, const std::u16string& text);
+        void OnMouseDown(BaseGameObj* object, float x, float y, int button, int clickCount) override;
+        TextML* GetText() const { return text_; }
+        AnimSprite* GetBackdrop() const { return backdrop_; }
+
+    private:
+        MiniGameSceneBase* owner_;
+        TextML* text_;        // owned by the scene
+        AnimSprite* backdrop_; // owned by the scene
+    };
+
+    // The parent location is where the back zone leads. A keep-open game stays open with the
+    // inventory usable once it is solved.
+    MiniGameSceneBase(ZuvoAppBase* app, std::string parentLocation, bool keepOpen);
+
+    int GetGameState() const { return gameState_; }
+    void SetGameState(int state);
+    // Shows the solved game; subclasses show their solved look first.
+    virtual void Skip();
+
+    void OnSceneLoaded() override;
+    bool OnHintButton(bool& handled, float point[2]) override;
+    void OnTick(double gameClock) override;
+
+    void ShowPanel();
+    void UpdateHintButton();
+    void RaiseHudButtons();
+    void PlaceInfoButton();
+
+    AnimSprite* GetPanel() const { return panel_; }
+    Button* GetInfoButton() const { return infoButton_; }
+    TextML* GetRulesText() const { return rulesText_; }
+    bool IsKeptOpen() const { return keepOpen_; }
+
+protected:
+    bool IsLocation() const override { return false; }
+
+private:
+    // Hint mode is wanted in state 4, and in state 1 of a keep-open game.
+    bool WantsHintMode() const;
+    void CreateHintButton(bool hintMode);
+    void RetireHintButton();
+    void SlidePanelAway();
+
+    int gameState_ = kNotStarted;
+    AnimSprite* panel_ = nullptr; // owned by the scene
+    bool panelShown_ = false;
+    bool keepOpen_;
+    Button* infoButton_ = nullptr; // owned by the scene
+    TextML* rulesText_ = nullptr;  // owned by the scene
+};
+
+} // namespace Zuvo

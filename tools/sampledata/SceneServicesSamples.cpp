@@ -1,0 +1,76 @@
+// What the interactive parts of the game scenes show and play: the cursors of the catchers, the
+// gesture arrows, the frames and exit buttons of the close-ups, the mini-game panel with its rules
+// button and dialog, and the sounds of close-ups and won mini-games.
+
+#include "tools/moviewriter/OggMovieWriter.h"
+#include "tools/sampledata/SampleImages.h"
+#include "tools/sampledata/SampleTree.h"
+
+namespace sampledata {
+namespace {
+
+constexpr const char* kCursors[] = {"ANIM_CURSOR_ZOOM",   "ANIM_CURSOR_WORK",   "ANIM_CURSOR_ARROW_WORK",
+                                    "ANIM_CURSOR_TAKE",   "ANIM_CURSOR_BACK",   "ANIM_CURSOR_TALK",
+                                    "ANIM_CURSOR_WALK",   "ANIM_CURSOR_WALK_2", "ANIM_CURSOR_WALK_4",
+                                    "ANIM_CURSOR_WALK_6", "ANIM_CURSOR_WALK_8"};
+
+const std::vector<Picture> kPictures = {
+    {"IMAGE_ARROW_LINEAR", "Res/images/Interface/arrow_linear.png", 84, 84, kPanelGreen, "Pull"},
+    {"IMAGE_ARROW_ROTATE", "Res/images/Interface/arrow_rotate.png", 84, 84, kPanelGreen, "Turn"},
+    {"IMAGE_XBT", "Res/images/Interface/closeup_exit.png", 69, 65, kPanelPlum, "X"},
+    {"IMAGE_XBTC", "Res/images/Interface/closeup_exit_round.png", 90, 88, kPanelPlum, "X"},
+    {"IMAGE_CIRCLECU_BIG", "Res/images/Interface/circle_big.png", 540, 540, kPanelBrown, "Circle"},
+    {"IMAGE_CIRCLECU_MIDDLE", "Res/images/Interface/circle_middle.png", 388, 382, kPanelBrown, "Circle"},
+    {"IMAGE_CIRCLECU_SMALL", "Res/images/Interface/circle_small.png", 280, 276, kPanelBrown, "Circle"},
+    {"IMAGE_GAME_SCENE_HIDDEN_PANEL", "Res/images/Interface/minigame_panel.png", 664, 142, kPanelBrown, "Panel"},
+    {"IMAGE_MG_BUTTON", "Res/images/Interface/minigame_button.png", 160, 74, kPanelBlue, "Rules"},
+    {"IMAGE_MG_BUTTON_INDUCED", "Res/images/Interface/minigame_button_lit.png", 160, 74, kPanelGreen, "Rules"},
+    {"IMAGE_MG_INFO", "Res/images/Interface/minigame_info.png", 46, 38, kPanelPlum, "i"},
+    {"IMAGE_MG_FRAME", "Res/images/Interface/minigame_frame.png", 984, 244, kPanelBrown, ""},
+};
+
+struct Edge {
+    const char* id;
+    const char* path;
+    int width, height, cells;
+};
+
+// The frame's edges and corners, one cell per side or corner.
+constexpr Edge kEdges[] = {
+    {"IMAGE_LINEW", "Res/images/Interface/closeup_edge_w.png", 1280, 41, 2},
+    {"IMAGE_LINEH", "Res/images/Interface/closeup_edge_h.png", 42, 779, 2},
+    {"IMAGE_CONERS", "Res/images/Interface/closeup_corners.png", 135, 120, 4},
+};
+
+constexpr const char* kEffects[] = {"misc/open_note_closeup", "misc/open_not_note_closeup", "misc/minigame_win",
+                                    "misc/item_recieve"};
+constexpr double kEffectSeconds = 0.25;
+
+void writeSceneServices(SampleTree& tree)
+{
+    const std::string first = SampleTree::kFirstManifest;
+    std::string lines;
+    for (const char* cursor : kCursors)
+        lines += std::string("    <Animation id=\"") + cursor + "\" imgname=\"IMAGE_CURSOR_ARROW\" frames=\"0\"/>\n";
+    lines += "    <Animation id=\"ANIM_ARROW_LINEAR\" imgname=\"IMAGE_ARROW_LINEAR\" frames=\"0\"/>\n"
+             "    <Animation id=\"ANIM_ARROW_ROTATE\" imgname=\"IMAGE_ARROW_ROTATE\" frames=\"0\"/>\n";
+    for (const Edge& edge : kEdges) {
+        const std::vector<Cell> cells(edge.cells, Cell{kPanelBrown, ""});
+        lines += tree.writeCells(edge.id, edge.path, edge.width, edge.height, cells);
+    }
+    tree.addPictures(first, "gamescene", kPictures);
+    tree.addResources(first, "gamescene", lines);
+    double frequency = 600.0;
+    for (const char* effect : kEffects) {
+        oggwriter::writeToneFile(tree.at(std::string("Res/Sounds/Sfx/") + effect + ".ogg"),
+                                 {1, 22050, {frequency}, 0.4}, kEffectSeconds);
+        tree.addSoundEffect(effect, "V80");
+        frequency += 100.0;
+    }
+}
+
+// After the cursors' own pictures.
+const SampleTopicRegistration kSceneServices(20, "scene services", writeSceneServices);
+
+} // namespace
+} // namespace sampledata
