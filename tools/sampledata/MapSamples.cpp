@@ -34,7 +34,6 @@ const std::vector<Picture> kFixedPictures = {
      kPanelBrown, ""},
     {"IMAGE_HIDDEN-OBJECT_hidden-object-score-window_f", "Res/images/Interface/lily_counter.png", 146, 118,
      kPanelBrown, ""},
-    {"IMAGE_helpsmall", "Res/images/Interface/help_small.png", 590, 360, kPanelBrown, ""},
 };
 
 const std::pair<const char*, const char*> kStrings[] = {
