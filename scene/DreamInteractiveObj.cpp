@@ -66,11 +66,7 @@ DreamInteractiveObj::DreamInteractiveObj(BaseGameObj* source, ZuvoScene* owner, 
     scene->layerSortModes[0] = kDepthSortMode;
 }
 
-// The source left the scene's lists when the item took its place, so the item ends its life.
-DreamInteractiveObj::~DreamInteractiveObj()
-{
-    delete source_;
-}
+DreamInteractiveObj::~DreamInteractiveObj() = default;
 
 void DreamInteractiveObj::SetCompanionObject(BaseGameObj* object)
 {

@@ -24,8 +24,8 @@ public:
         void Draw(Graphics*) override {}
     };
 
-    // The source is hidden for the item's whole life and goes with it; the target must not be null;
-    // the listener may be. The item is in render at once.
+    // The source is hidden for the item's whole life; the target must not be null; the listener may
+    // be. The item is in render at once.
     DreamInteractiveObj(BaseGameObj* source, ZuvoScene* owner, BaseGameObj* target, DreamInteractiveObjListener* listener);
     ~DreamInteractiveObj() override;
 
@@ -66,7 +66,7 @@ private:
     void SetArrowCursor();
 
     ReCover* cover_;     // owned by the scene
-    BaseGameObj* source_; // owned: out of the scene's lists from the start
+    BaseGameObj* source_; // owned by the scene
     BaseGameObj* companion_;
     // The plain placeholder companion until the scene gives one; never in the scene.
     std::unique_ptr<BaseGameObj> placeholderCompanion_;
