@@ -39,9 +39,15 @@ DreamInteractiveObj::DreamInteractiveObj(BaseGameObj* source, ZuvoScene* owner, 
                                          DreamInteractiveObjListener* listener)
     : AnimSprite(owner), source_(source), target_(target), listener_(listener)
 {
+    // A description without the source gives an item that never shows, rather than a crash.
+    if (!source_) {
+        placeholderSource_ = std::make_unique<BaseGameObj>(owner);
+        source_ = placeholderSource_.get();
+        SetVisible(false);
+    }
+    // The source stays the scene's, hidden and deaf, so the scene ends its life with its own.
     source_->SetVisible(false);
     source_->EnableMouse(false);
-    scene->RemoveFromRender(source_);
 
     if (const auto* picture = dynamic_cast<const Sprite*>(source_))
         SetImage(picture->GetImageId(), 0);

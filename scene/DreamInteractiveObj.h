@@ -68,6 +68,8 @@ private:
     ReCover* cover_;     // owned by the scene
     BaseGameObj* source_; // owned by the scene
     BaseGameObj* companion_;
+    // Stands for a source the description lacks; never in the scene.
+    std::unique_ptr<BaseGameObj> placeholderSource_;
     // The plain placeholder companion until the scene gives one; never in the scene.
     std::unique_ptr<BaseGameObj> placeholderCompanion_;
     BaseGameObj* target_;

@@ -8,7 +8,6 @@
 #include "scene/DreamInteractiveObjListener.h"
 #include "tests/scene/LocationFixture.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -61,13 +60,23 @@ protected:
     DreamInteractiveObj* item = nullptr;
 };
 
+// A description that lacks the source gives an item that never shows, and a press on it does nothing.
+TEST_F(DreamInteractiveObjTest, WithoutItsSourceTheItemStaysHiddenAndIdle)
+{
+    auto* orphan = new Zuvo::DreamInteractiveObjExt(location->FindObject("TEST_missing_f"), location.get(),
+                                                    location->FindObject("TEST_flask_f"), &listener);
+    location->FlushQueues();
+    EXPECT_FALSE(orphan->visible);
+    EXPECT_FALSE(orphan->GetSource()->visible);
+    Steps(10);
+    EXPECT_EQ(orphan->GetState(), DreamInteractiveObj::kIdle);
+}
+
 TEST_F(DreamInteractiveObjTest, TheItemTakesTheSourcesPlaceWhichIsHidden)
 {
     Zuvo::BaseGameObj* source = item->GetSource();
     EXPECT_FALSE(source->visible);
     EXPECT_FALSE(source->IsMouseEnabled());
-    const auto& drawn = location->GetLayer(source->layer);
-    EXPECT_EQ(std::find(drawn.begin(), drawn.end(), source), drawn.end());
     EXPECT_EQ(item->GetImageId(), u"IMAGE_SHEET");
     EXPECT_EQ(item->id, u"TEST_vial_f");
     EXPECT_EQ(item->GetHome().x, 300.0f);
