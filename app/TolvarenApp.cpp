@@ -94,6 +94,8 @@ TolvarenApp::TolvarenApp(platform::DesktopSize desktop)
 
 TolvarenApp::~TolvarenApp()
 {
+    if (GetInventoryStringTable() == GetStringManager())
+        ForgetInventoryItemImages();
     ReleaseParticleBatch();
     delete vertexAnimationManager;
     // The kit's atlases are pictures of this application's window and go before it.

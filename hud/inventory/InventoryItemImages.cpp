@@ -161,6 +161,11 @@ bool StringTableHasKey(const std::u16string& textKey)
     return Pictures().strings && Pictures().strings->HasString(textKey);
 }
 
+void ForgetInventoryItemImages()
+{
+    Pictures() = ItemPictures{};
+}
+
 StringManager* GetInventoryStringTable()
 {
     return Pictures().strings;

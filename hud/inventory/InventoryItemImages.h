@@ -16,6 +16,8 @@ class StringManager;
 // Registers every picture of the folder in the resource group "InvItems" (loaded on first use) and
 // learns the smallest and largest size; false when the folder does not exist.
 bool LoadInventoryItemImages(ResourceManager* resources, const std::u16string& folder, StringManager* strings);
+// Forgets the managers given there, for the application that goes away before the process does.
+void ForgetInventoryItemImages();
 
 // "IMAGE_" + key + the small or the large size suffix.
 std::string ItemImageId(const std::u16string& key);
