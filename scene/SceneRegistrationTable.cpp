@@ -9,6 +9,7 @@
 #include "hiddenobject/scenes/CH2_CeremonyHallThronePlace_HO.h"
 #include "hiddenobject/scenes/CH2_NotreDammeSquareHO.h"
 #include "hiddenobject/scenes/CH2_TolvarenWorkshop_BowlHO.h"
+#include "hiddenobject/scenes/CH3_LairTolvaren_HO.h"
 #include "hiddenobject/scenes/HiddenSceneTools.h"
 #include "hiddenobject/TolvarenBox.h"
 #include "scene/MiniGameSceneBase.h"
@@ -117,7 +118,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH3-Island", IslandLocation, L, "", "CH3-Lake"}, // CH3_Island
     {"CH3-Grass", Location, L, "", "CH3-Caves"}, // CH3_Grass
     {"CH3-IslandHO", HiddenObjectScene, H, "", "CH3-Island"}, // CH3_IslandHO
-    {"CH3-LairTolvaren-HO", HiddenObjectScene, H, "", "CH3-LairTolvaren"}, // CH3_LairTolvaren_HO
+    {"CH3-LairTolvaren-HO", CreateListedScene<CH3_LairTolvaren_HO>, H, "", "CH3-LairTolvaren"}, // CH3_LairTolvaren_HO
     {"CH3-ArdenneForest-ChestMG", MiniGame, M, "CH3-ArdenneForest", "CH3-ArdenneForest"}, // CH3_ArdenneForestChest_MG
     {"CH3-Caves", Location, L, "", "CH3-Cliff"}, // CH3_Caves
     {"CH3-Caves-LabyrinthMG", MiniGame, M, "CH3-Caves", "CH3-Caves"}, // CH3_CavesLabyrinth_MG
