@@ -9,6 +9,8 @@
 #include "hiddenobject/scenes/CH2_CeremonyHallThronePlace_HO.h"
 #include "hiddenobject/scenes/CH2_NotreDammeSquareHO.h"
 #include "hiddenobject/scenes/CH2_TolvarenWorkshop_BowlHO.h"
+#include "hiddenobject/scenes/CH3_LairTolvaren_HO.h"
+#include "hiddenobject/scenes/Chapter3_Cliff_RuinHO.h"
 #include "hiddenobject/scenes/HiddenSceneTools.h"
 #include "hiddenobject/TolvarenBox.h"
 #include "scene/MiniGameSceneBase.h"
@@ -102,7 +104,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH2-JaqueFroisWorkshop", Location, L, "", "CH1-BeggarQuarter"}, // CH2_JaqueFroisWorkshop
     {"CH2-TolvarenWorkshop", Location, L, "", "CH1-CraftQuarterNew"}, // CH2_TolvarenWorkshop
     {"CH3-Hippodrome", Location, L, "", "CH1-CraftQuarter2-New"}, // CH3_Hippodrome
-    {"CH3-Cliff-RuinHO", HiddenObjectScene, H, "", "CH3-Cliff"}, // Chapter3_Cliff_RuinHO
+    {"CH3-Cliff-RuinHO", CreateListedScene<Chapter3_Cliff_RuinHO>, H, "", "CH3-Cliff"}, // Chapter3_Cliff_RuinHO
     {"CH3-LivingQuarter-StoreHO", HiddenObjectScene, H, "", "CH3-LivingQuarter"}, // CH3_LivingQuarterStore_HO
     {"CH3-GirlsHouse-HO", HiddenObjectScene, H, "", "CH3-GirlsHouse"}, // CH3_GirlsHouse_HO
     {"CH3-Stable-CapHO", HiddenObjectScene, H, "", "CH3-Stable"}, // CH3_Stable_CapHO
@@ -117,7 +119,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH3-Island", IslandLocation, L, "", "CH3-Lake"}, // CH3_Island
     {"CH3-Grass", Location, L, "", "CH3-Caves"}, // CH3_Grass
     {"CH3-IslandHO", HiddenObjectScene, H, "", "CH3-Island"}, // CH3_IslandHO
-    {"CH3-LairTolvaren-HO", HiddenObjectScene, H, "", "CH3-LairTolvaren"}, // CH3_LairTolvaren_HO
+    {"CH3-LairTolvaren-HO", CreateListedScene<CH3_LairTolvaren_HO>, H, "", "CH3-LairTolvaren"}, // CH3_LairTolvaren_HO
     {"CH3-ArdenneForest-ChestMG", MiniGame, M, "CH3-ArdenneForest", "CH3-ArdenneForest"}, // CH3_ArdenneForestChest_MG
     {"CH3-Caves", Location, L, "", "CH3-Cliff"}, // CH3_Caves
     {"CH3-Caves-LabyrinthMG", MiniGame, M, "CH3-Caves", "CH3-Caves"}, // CH3_CavesLabyrinth_MG

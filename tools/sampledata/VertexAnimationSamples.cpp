@@ -1,6 +1,7 @@
 // The shipped vertex animations: a waving cloth, an opening door with a glint marker on its
-// handle and the tutorial's pointing arrow, written as sources with labelled textures into the group
-// folder "Res/VertexAnimation/Common/" and compiled there by the game's own compiler.
+// handle, the tool steps' sliding panel with its effect markers and the tutorial's pointing arrow,
+// written as sources with labelled textures into the group folder "Res/VertexAnimation/Common/" and
+// compiled there by the game's own compiler.
 
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleTree.h"
@@ -11,6 +12,7 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sampledata {
@@ -134,6 +136,33 @@ Source openingDoor()
     return door;
 }
 
+// The tool steps' animation: a panel 120 x 120 that slides 60 to the right over one second. A marker
+// triangle at its centre carries the effect markers -210, -220 and -230 one after another, with
+// frames without a marker between them, so that a step's effects all fire while it plays.
+Source toolStep()
+{
+    constexpr int kFrames = 20;
+    constexpr int kNoMarker = -1500;
+    const auto slide = [](int frame) { return 60.0f * static_cast<float>(frame) / (kFrames - 1); };
+    Source step{"toolstep", kFrames, 20, 0, 0, 180, 120, "toolstep.png", {}, [](int) { return 1.0f; }};
+    addGrid(step.corners, 1, 1, [=](int column, int row, int frame) {
+        return Point{(column == 0 ? -60.0f : 60.0f) + slide(frame), row == 0 ? -60.0f : 60.0f};
+    });
+    const auto markerOf = [](int frame) {
+        for (const auto& [first, id] : {std::pair{4, -210}, std::pair{9, -220}, std::pair{14, -230}})
+            if (frame >= first && frame < first + 2)
+                return id;
+        return kNoMarker;
+    };
+    const auto centre = [=](float dx, float dy) {
+        return [=](int frame) { return Point{slide(frame) + dx, dy, static_cast<float>(markerOf(frame))}; };
+    };
+    step.corners.push_back({centre(0, 0), 0, 0});
+    step.corners.push_back({centre(-2, -2), 0, 0});
+    step.corners.push_back({centre(2, -2), 0, 0});
+    return step;
+}
+
 // The tutorial's arrow, 140 x 66 and pointing right: a shaft and a head that run a little way
 // towards the target and back once a loop.
 Source pointingArrow()
@@ -160,7 +189,8 @@ void writeVertexAnimations(SampleTree& tree)
     // The credits' plants and the trophy room's curtains wave like the cloth.
     const Source sources[] = {wavingCloth("cloth", 512, 300, "cloth.png"), openingDoor(),
                               wavingCloth("MenuSreditsPlants", 160, 660, "plants.png"),
-                              wavingCloth("GuiAchCurtains", 1160, 110, "curtains.png"), pointingArrow()};
+                              wavingCloth("GuiAchCurtains", 1160, 110, "curtains.png"), pointingArrow(),
+                              toolStep()};
     for (const Source& source : sources)
         tree.writeText(std::string(kGroupFolder) + source.name + ".xml", sourceText(source));
     writePng(labelledPanel(tree.labels(), 128, 128, kPanelBlue, "Cloth"),
@@ -173,6 +203,8 @@ void writeVertexAnimations(SampleTree& tree)
              tree.at(std::string(kGroupFolder) + "textures/curtains.png"));
     writePng(labelledPanel(tree.labels(), 128, 64, kCalling, ""),
              tree.at(std::string(kGroupFolder) + "textures/arrow.png"));
+    writePng(labelledPanel(tree.labels(), 128, 128, kPanelGreen, "Step"),
+             tree.at(std::string(kGroupFolder) + "textures/toolstep.png"));
     std::string problems;
     if (!vaocompile::CompileFolder(tree.at(kGroupFolder), problems))
         fail("vertex animations: " + problems);
