@@ -19,8 +19,8 @@ const SampleScene kIslandHO{
         {"Picture", "CH3-IslandHO_baterfly2_o", 570, 110, 70, 60, kItem, "layer=\"5\""},
         {"Picture", "CH3-IslandHO_carrot_o", 1060, 110, 70, 60, kItem, "layer=\"5\""},
         {"Picture", "CH3-IslandHO_bow_o", 1190, 110, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH3-IslandHO_scissorsi_o", 120, 600, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH3-IslandHO_bump_o", 270, 600, 70, 60, kItem, "layer=\"5\""},
+        {"Picture", "CH3-IslandHO_scissorsi_o", 120, 480, 70, 60, kItem, "layer=\"5\""},
+        {"Picture", "CH3-IslandHO_bump_o", 270, 480, 70, 60, kItem, "layer=\"5\""},
         {"Picture", "CH3-IslandHO_pipe_o", 1020, 300, 70, 60, kItem, "layer=\"5\""},
         {"Picture", "CH3-IslandHO_hook_o", 1170, 300, 70, 60, kItem, "layer=\"5\""},
         // The apple: the knife cuts it, the worm inside becomes a tool.

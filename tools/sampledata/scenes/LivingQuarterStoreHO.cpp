@@ -21,7 +21,7 @@ const SampleScene kLivingQuarterStoreHO{
         {"Picture", "CH3-LivingQuarter-StoreHO_flower_o", 1020, 110, 70, 60, kItem, "layer=\"5\""},
         {"Picture", "CH3-LivingQuarter-StoreHO_cup_o", 1170, 110, 70, 60, kItem, "layer=\"5\""},
         {"Picture", "CH3-LivingQuarter-StoreHO_ring_o", 420, 240, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH3-LivingQuarter-StoreHO_mirror_o", 1100, 600, 70, 60, kItem, "layer=\"5\""},
+        {"Picture", "CH3-LivingQuarter-StoreHO_mirror_o", 1100, 480, 70, 60, kItem, "layer=\"5\""},
         // The picture hangs over the sledgehammer until it is cut.
         {"Picture", "inv_CH3-SLEDGEHAMMER_o", 660, 400, 70, 60, kItem, "hoIsInContainer=\"\" layer=\"4\""},
         {"CatcherClick", "CATHCER_CLICK_APP_CISSORS", 520, 400, 140, 120, 0, "layer=\"6\""},

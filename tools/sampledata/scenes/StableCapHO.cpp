@@ -22,9 +22,9 @@ const SampleScene kStableCapHO{
         {"Picture", "CH3-Stable-CapHO_knife_o", 1170, 90, 70, 60, kItem, "layer=\"5\""},
         {"Picture", "CH3-Stable-CapHO_gadfly_o", 1000, 300, 70, 60, kItem, "layer=\"5\""},
         {"Picture", "CH3-Stable-CapHO_flask_o", 1150, 300, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH3-Stable-CapHO_bowl_o", 120, 600, 70, 60, kItem, "layer=\"5\""},
+        {"Picture", "CH3-Stable-CapHO_bowl_o", 120, 480, 70, 60, kItem, "layer=\"5\""},
         {"Picture", "CH3-Stable-CapHO_horseshoe-1_1", 720, 300, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH3-Stable-CapHO_horseshoe-4_1", 1150, 600, 70, 60, kItem, "layer=\"5\""},
+        {"Picture", "CH3-Stable-CapHO_horseshoe-4_1", 1150, 450, 70, 60, kItem, "layer=\"5\""},
         // The duck holds the egg until the hammer breaks it.
         {"CatcherClick", "CATCHER_HAMMER_CLICK", 831.06f, 533, 160, 120, 0, "layer=\"6\""},
         {"VertexAnimObj", "BrokenDuck_VAO", 800, 520, 0, 0, 0,
