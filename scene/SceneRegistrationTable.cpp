@@ -9,7 +9,11 @@
 #include "hiddenobject/scenes/CH2_CeremonyHallThronePlace_HO.h"
 #include "hiddenobject/scenes/CH2_NotreDammeSquareHO.h"
 #include "hiddenobject/scenes/CH2_TolvarenWorkshop_BowlHO.h"
+#include "hiddenobject/scenes/CH3_GirlsHouse_HO.h"
+#include "hiddenobject/scenes/CH3_IslandHO.h"
 #include "hiddenobject/scenes/CH3_LairTolvaren_HO.h"
+#include "hiddenobject/scenes/CH3_LivingQuarterStore_HO.h"
+#include "hiddenobject/scenes/CH3_Stable_CapHO.h"
 #include "hiddenobject/scenes/Chapter3_Cliff_RuinHO.h"
 #include "hiddenobject/scenes/HiddenSceneTools.h"
 #include "hiddenobject/TolvarenBox.h"
@@ -105,9 +109,9 @@ constexpr SceneTableRow kTable[] = {
     {"CH2-TolvarenWorkshop", Location, L, "", "CH1-CraftQuarterNew"}, // CH2_TolvarenWorkshop
     {"CH3-Hippodrome", Location, L, "", "CH1-CraftQuarter2-New"}, // CH3_Hippodrome
     {"CH3-Cliff-RuinHO", CreateListedScene<Chapter3_Cliff_RuinHO>, H, "", "CH3-Cliff"}, // Chapter3_Cliff_RuinHO
-    {"CH3-LivingQuarter-StoreHO", HiddenObjectScene, H, "", "CH3-LivingQuarter"}, // CH3_LivingQuarterStore_HO
-    {"CH3-GirlsHouse-HO", HiddenObjectScene, H, "", "CH3-GirlsHouse"}, // CH3_GirlsHouse_HO
-    {"CH3-Stable-CapHO", HiddenObjectScene, H, "", "CH3-Stable"}, // CH3_Stable_CapHO
+    {"CH3-LivingQuarter-StoreHO", CreateListedScene<CH3_LivingQuarterStore_HO>, H, "", "CH3-LivingQuarter"}, // CH3_LivingQuarterStore_HO
+    {"CH3-GirlsHouse-HO", CreateListedScene<CH3_GirlsHouse_HO>, H, "", "CH3-GirlsHouse"}, // CH3_GirlsHouse_HO
+    {"CH3-Stable-CapHO", CreateListedScene<CH3_Stable_CapHO>, H, "", "CH3-Stable"}, // CH3_Stable_CapHO
     {"CH3-Cliff", Location, L, "", "CH3-ArdenneForest"}, // CH3_Cliff
     {"CH3-Tannery", Location, L, "", "CH1-CraftQuarter2-New"}, // CH3_Tannery
     {"CH3-Stable", Location, L, "", "CH3-Hippodrome"}, // CH3_Stable
@@ -118,7 +122,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH3-LairTolvaren", Location, L, "", "CH3-Grass"}, // CH3_LairTolvaren
     {"CH3-Island", IslandLocation, L, "", "CH3-Lake"}, // CH3_Island
     {"CH3-Grass", Location, L, "", "CH3-Caves"}, // CH3_Grass
-    {"CH3-IslandHO", HiddenObjectScene, H, "", "CH3-Island"}, // CH3_IslandHO
+    {"CH3-IslandHO", CreateListedScene<CH3_IslandHO>, H, "", "CH3-Island"}, // CH3_IslandHO
     {"CH3-LairTolvaren-HO", CreateListedScene<CH3_LairTolvaren_HO>, H, "", "CH3-LairTolvaren"}, // CH3_LairTolvaren_HO
     {"CH3-ArdenneForest-ChestMG", MiniGame, M, "CH3-ArdenneForest", "CH3-ArdenneForest"}, // CH3_ArdenneForestChest_MG
     {"CH3-Caves", Location, L, "", "CH3-Cliff"}, // CH3_Caves
