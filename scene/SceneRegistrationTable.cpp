@@ -3,6 +3,11 @@
 #include "app/ProfileVariables.h"
 #include "app/SCENE_DEFAULT.h"
 #include "hiddenobject/HidenSceneBase.h"
+#include "hiddenobject/scenes/CE_DeckShipHO.h"
+#include "hiddenobject/scenes/CE_MedicalTent_TentHO.h"
+#include "hiddenobject/scenes/CE_Memorial_MemorialHO.h"
+#include "hiddenobject/scenes/CE_Memorial_NewtonHO.h"
+#include "hiddenobject/scenes/CE_NewtonTomb_FlintHO.h"
 #include "hiddenobject/scenes/CH1_BeggarQuarterHO.h"
 #include "hiddenobject/scenes/CH1_CargoHoldHO.h"
 #include "hiddenobject/scenes/CH2_BasementHO.h"
@@ -142,14 +147,14 @@ constexpr SceneTableRow kTable[] = {
     {"CE-MedicalTent-MedicalDummyMG", MiniGame, M, "CE-MedicalTent", "CE-MedicalTent"}, // CE_MedicalTent_MedicalDummyMG
     {"CE-AbbeyRoof-DestroyingOfStoneMG", MiniGame, M, "CE-AbbeyRoof",
      "CE-AbbeyRoof"}, // CE_AbbeyRoof_DestroyingOfStoneMG
-    {"CE-Memorial-NewtonHO", HiddenObjectScene, H, "", "CE-Memorial"}, // CE_Memorial_NewtonHO
-    {"CE-MedicalTent-TentHO", HiddenObjectScene, H, "", "CE-MedicalTent"}, // CE_MedicalTent_TentHO
-    {"CE-Memorial-MemorialHO", HiddenObjectScene, H, "", "CE-Memorial"}, // CE_Memorial_MemorialHO
-    {"CE-NewtonTomb-FlintHO", HiddenObjectScene, H, "", "CE-NewtonTomb"}, // CE_NewtonTomb_FlintHO
-    {"CE-DeckShip-HO", HiddenObjectScene, H, "", "CE-DeckShip"}, // CE_DeckShipHO
+    {"CE-Memorial-NewtonHO", CreateListedScene<CE_Memorial_NewtonHO>, H, "", "CE-Memorial"}, // CE_Memorial_NewtonHO
+    {"CE-MedicalTent-TentHO", CreateListedScene<CE_MedicalTent_TentHO>, H, "", "CE-MedicalTent"}, // CE_MedicalTent_TentHO
+    {"CE-Memorial-MemorialHO", CreateListedScene<CE_Memorial_MemorialHO>, H, "", "CE-Memorial"}, // CE_Memorial_MemorialHO
+    {"CE-NewtonTomb-FlintHO", CreateListedScene<CE_NewtonTomb_FlintHO>, H, "", "CE-NewtonTomb"}, // CE_NewtonTomb_FlintHO
+    {"CE-DeckShip-HO", CreateListedScene<CE_DeckShipHO>, H, "", "CE-DeckShip"}, // CE_DeckShipHO
     {"CE-Memorial", Location, L, "", "CE-AbbeyStreet"}, // CE_Memorial
     {"CE-Embankment", Location, L, "", "CE-EntranceLondon"}, // CE_Embankment
-    {"CE-Memorial-NewtonHO", HiddenObjectScene, H, "", "CE-Memorial"}, // CE_Memorial_NewtonHO
+    {"CE-Memorial-NewtonHO", CreateListedScene<CE_Memorial_NewtonHO>, H, "", "CE-Memorial"}, // CE_Memorial_NewtonHO
     {"CE-NewtonTomb", Location, L, "", "CE-Abbey"}, // CE_NewtonTomb
     {"CE-Pier", Location, L, "", "CE-Embankment"}, // CE_Pier
     {"CE-AbbeyStreet", Location, L, "", "CE-Pier"}, // CE_AbbeyStreet
