@@ -278,8 +278,9 @@ TEST(SampleDataTest, LoopedMovieHasTwoSecondsOfPicturesWithoutSound)
     EXPECT_EQ(video.getFramesDropped(), 0);
 }
 
-// The start-up scan finds the shipped group; each animation loads with its mesh and texture, and
-// the door's handle carries its glint marker while the door is nearly shut.
+// The start-up scan finds the shipped group; each animation loads with its mesh and texture, the
+// door's handle carries its glint marker while the door is nearly shut, and the tool steps' panel
+// passes its three effect markers in turn.
 TEST(SampleDataTest, VertexAnimationsRegisterAndLoadWithTheirTextures)
 {
     gfxtest::RecordingRenderer renderer;
@@ -302,6 +303,13 @@ TEST(SampleDataTest, VertexAnimationsRegisterAndLoadWithTheirTextures)
     ASSERT_EQ(door->trackCount, 1);
     EXPECT_EQ(door->tracks[0].front().z, -101.0f);
     EXPECT_EQ(door->tracks[0].back().z, -1500.0f);
+    const Zuvo::VertexAnimationEntry* step = manager.GetAnimation(u"toolstep");
+    ASSERT_EQ(step->trackCount, 1);
+    std::vector<float> markers;
+    for (const auto& point : step->tracks[0])
+        if (markers.empty() || markers.back() != point.z)
+            markers.push_back(point.z);
+    EXPECT_EQ(markers, (std::vector<float>{-1500.0f, -210.0f, -1500.0f, -220.0f, -1500.0f, -230.0f, -1500.0f}));
     EXPECT_TRUE(platform::MessageBoxService::recorded().empty());
 }
 
