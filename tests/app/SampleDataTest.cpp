@@ -288,8 +288,8 @@ TEST(SampleDataTest, VertexAnimationsRegisterAndLoadWithTheirTextures)
     Zuvo::VertexAnimationManager manager;
     manager.LoadAllGroups();
     ASSERT_EQ(manager.GetGroups().count(u"COMMON"), 1u);
-    EXPECT_EQ(manager.GetGroups().at(u"COMMON").animationCount, 5);
-    for (const char16_t* name : {u"cloth", u"door", u"MenuSreditsPlants", u"GuiAchCurtains", u"arrow"}) {
+    EXPECT_EQ(manager.GetGroups().at(u"COMMON").animationCount, 6);
+    for (const char16_t* name : {u"cloth", u"door", u"MenuSreditsPlants", u"GuiAchCurtains", u"arrow", u"toolstep"}) {
         const Zuvo::VertexAnimationEntry* entry = manager.GetAnimation(name);
         ASSERT_NE(entry, nullptr);
         ASSERT_NE(entry->model, nullptr);
