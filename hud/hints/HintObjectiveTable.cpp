@@ -97,11 +97,17 @@ std::string ParseRow(std::string_view line, HintObjectiveRow& row)
     if (fields[6] != kNone && !row.closeUpPointsArePlaceholders) {
         for (std::string_view entry : Split(fields[6], ';')) {
             const size_t equals = entry.find('=');
-            const std::optional<FPoint> point =
-                equals == std::string_view::npos ? std::nullopt : ParsePoint(entry.substr(equals + 1));
-            if (equals == 0 || !point)
+            if (equals == 0 || equals == std::string_view::npos)
                 return "a close-up point is not \"closeUp=x,y\"";
-            row.closeUpPoints.emplace_back(std::string(entry.substr(0, equals)), *point);
+            const std::string closeUp(entry.substr(0, equals));
+            std::optional<FPoint> point = ParsePoint(entry.substr(equals + 1));
+            if (entry.substr(equals + 1) == kPlaceholder) {
+                point = HintObjectiveTable::kPlaceholderPoint;
+                row.closeUpsWithPlaceholderPoint.push_back(closeUp);
+            }
+            if (!point)
+                return "a close-up point is not \"closeUp=x,y\"";
+            row.closeUpPoints.emplace_back(closeUp, *point);
         }
     }
     row.key = WidenString(std::string(fields[7]));
