@@ -100,13 +100,13 @@ std::string ParseRow(std::string_view line, HintObjectiveRow& row)
             if (equals == 0 || equals == std::string_view::npos)
                 return "a close-up point is not \"closeUp=x,y\"";
             const std::string closeUp(entry.substr(0, equals));
-            std::optional<FPoint> point = ParsePoint(entry.substr(equals + 1));
-            if (entry.substr(equals + 1) == kPlaceholder) {
-                point = HintObjectiveTable::kPlaceholderPoint;
-                row.closeUpsWithPlaceholderPoint.push_back(closeUp);
-            }
+            const std::string_view value = entry.substr(equals + 1);
+            const bool placeholder = value == kPlaceholder;
+            const std::optional<FPoint> point = placeholder ? HintObjectiveTable::kPlaceholderPoint : ParsePoint(value);
             if (!point)
                 return "a close-up point is not \"closeUp=x,y\"";
+            if (placeholder)
+                row.closeUpsWithPlaceholderPoint.push_back(closeUp);
             row.closeUpPoints.emplace_back(closeUp, *point);
         }
     }
