@@ -98,6 +98,8 @@ TolvarenApp::~TolvarenApp()
         ForgetInventoryItemImages();
     ReleaseParticleBatch();
     delete vertexAnimationManager;
+    if (&GetHintSceneRegistry() == &hintSceneRegistry)
+        SetHintSceneRegistry(nullptr);
     // The kit's atlases are pictures of this application's window and go before it.
     MP_Manager::GetInstance().Destroy();
     if (MP_Manager::GetInstance().GetPlatform() == particlePlatform_.get())
@@ -122,6 +124,7 @@ bool TolvarenApp::Init()
     if (ResourceManager* resources = GetResourceManager())
         resources->LoadGroup(kMapGroup);
     LoadInventoryItemImages(GetResourceManager(), kInventoryItemsFolder, GetStringManager());
+    SetHintSceneRegistry(&hintSceneRegistry);
     hintSystem.LoadTable(HintSystem::kTablePath);
 
     vertexAnimationManager = new VertexAnimationManager();

@@ -7,6 +7,7 @@
 #include "app/ZuvoApp.h"
 #include "app/ZuvoMovieWidget_Callbacks.h"
 #include "hud/hints/HintSystem.h"
+#include "scene/SceneManagerHintRegistry.h"
 #include "platform/DesktopSize.h"
 
 #include <memory>
@@ -142,6 +143,8 @@ public:
     SplashShowerWidget* splashWidget = nullptr;
     FirstZuvoMovieListener introMovieListener{this};
     HintSystem hintSystem;
+    // The scene manager's registry as the hint system reads it; handed over at start-up.
+    SceneManagerHintRegistry hintSceneRegistry;
 
 private:
     void UseSystemCursor(int kind);

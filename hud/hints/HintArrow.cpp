@@ -21,6 +21,7 @@ constexpr float kPulseDepth = 0.1f;
 HintArrow::HintArrow(FPoint point, ZuvoScene* scene, int direction) : AnimSprite(scene)
 {
     ++liveArrows;
+    SetId("HINT_ARROW");
     scene->AddToRender(this, ZuvoScene::kHudLayer);
     SetSize(kSize, kSize);
     SetPos(point.x, point.y);

@@ -193,6 +193,10 @@ public:
     const std::vector<std::u16string>& GetSceneKeys() const override { return keys_; }
     int GetSceneKind(const std::string&) const override { return kLocation; }
     std::u16string GetParentScene(const std::string& key) const override { return WidenString(key); }
+    bool IsRegisteredScene(const std::string& key) const override
+    {
+        return std::find(keys_.begin(), keys_.end(), WidenString(key)) != keys_.end();
+    }
 
 private:
     std::vector<std::u16string> keys_;

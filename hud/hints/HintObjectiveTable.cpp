@@ -97,11 +97,17 @@ std::string ParseRow(std::string_view line, HintObjectiveRow& row)
     if (fields[6] != kNone && !row.closeUpPointsArePlaceholders) {
         for (std::string_view entry : Split(fields[6], ';')) {
             const size_t equals = entry.find('=');
-            const std::optional<FPoint> point =
-                equals == std::string_view::npos ? std::nullopt : ParsePoint(entry.substr(equals + 1));
-            if (equals == 0 || !point)
+            if (equals == 0 || equals == std::string_view::npos)
                 return "a close-up point is not \"closeUp=x,y\"";
-            row.closeUpPoints.emplace_back(std::string(entry.substr(0, equals)), *point);
+            const std::string closeUp(entry.substr(0, equals));
+            const std::string_view value = entry.substr(equals + 1);
+            const bool placeholder = value == kPlaceholder;
+            const std::optional<FPoint> point = placeholder ? HintObjectiveTable::kPlaceholderPoint : ParsePoint(value);
+            if (!point)
+                return "a close-up point is not \"closeUp=x,y\"";
+            if (placeholder)
+                row.closeUpsWithPlaceholderPoint.push_back(closeUp);
+            row.closeUpPoints.emplace_back(closeUp, *point);
         }
     }
     row.key = WidenString(std::string(fields[7]));

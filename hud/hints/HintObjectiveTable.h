@@ -2,7 +2,8 @@
 // The table of the story's hint objectives as the game data keeps it: one line per objective,
 // fields separated by tabs (id, scene, point "x,y", done by default 1/0, required item,
 // prerequisites "a,b,c", close-up points "closeUp=x,y;...", key), "-" for none, "?" for a value no
-// design source gives yet (built as none, a point as the screen centre). Lines starting with "#"
+// design source gives yet (built as none, a point as the screen centre; "closeUp=?" names the
+// close-up the objective lives in when its point there is not known yet). Lines starting with "#"
 // and empty lines are comments. The table's text is ASCII; any other byte is taken as Latin-1.
 
 #include "gfx/FPoint.h"
@@ -28,6 +29,8 @@ struct HintObjectiveRow {
     bool itemIsPlaceholder = false;
     bool prerequisitesArePlaceholders = false;
     bool closeUpPointsArePlaceholders = false;
+    // Close-ups known to hold the objective whose point there is a placeholder ("closeUp=?").
+    std::vector<std::string> closeUpsWithPlaceholderPoint;
 };
 
 class HintObjectiveTable {

@@ -38,11 +38,13 @@ HintParticleEffect::HintParticleEffect(ZuvoScene* scene) : BaseGameObj(scene)
 {
     scene->AddToRender(this, ZuvoScene::kHudLayer);
     flyEffect_ = new MyPartEffect(scene, u"hint_fly", this);
+    flyEffect_->SetId("HINT_FLIGHT");
     flyEffect_->SetLoopMode(1);
     flyEffect_->SetFreeParticles();
     flyEffect_->Stop(true);
     scene->AddToRender(flyEffect_, ZuvoScene::kHudLayer);
     circleEffect_ = new MyPartEffect(scene, u"hint_circle", this);
+    circleEffect_->SetId("HINT_CIRCLE");
     circleEffect_->SetLoopMode(0);
     circleEffect_->Stop(true);
     scene->AddToRender(circleEffect_, ZuvoScene::kHudLayer);

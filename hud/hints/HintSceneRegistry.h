@@ -1,8 +1,9 @@
 #pragma once
 // What the hint system needs of the scene registry: every scene key (the nodes of the scene graph),
-// a scene's kind and its parent location. The scene manager hands its registry over once it is built;
-// until then (and in tests of the hint system alone) the scenes named in the scene graph's own
-// tables stand in, all of them locations without a parent.
+// a scene's kind and its parent location, and whether a key names a scene at all. The application
+// hands the scene manager's registry over at start-up; without it (in tests of the hint system
+// alone) the scenes named in the scene graph's own tables stand in, all of them locations without a
+// parent.
 
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ public:
     virtual int GetSceneKind(const std::string& key) const = 0;
     // The key itself, widened, when the scene has no parent.
     virtual std::u16string GetParentScene(const std::string& key) const = 0;
+    // Whether the game has a scene of the key (compared byte for byte).
+    virtual bool IsRegisteredScene(const std::string& key) const = 0;
 };
 
 // Not owned; null goes back to the stand-in made from the scene graph's tables.

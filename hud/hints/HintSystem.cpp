@@ -5,9 +5,11 @@
 #include "app/ProfileVariables.h"
 #include "app/TextTools.h"
 #include "hud/hints/HintGraph.h"
+#include "hud/hints/HintSceneRegistry.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 
 namespace Zuvo {
 namespace {
@@ -97,6 +99,16 @@ void HintSystem::CheckAllDefined()
     for (int id = 0; id < kObjectiveCount; ++id)
         if (!Find(id))
             KMiscTools::messageBox(kErrorCaption, ("Hint obj with id " + std::to_string(id) + " is not initialized.").c_str());
+    // A scene the game does not have would keep its objectives from ever being hinted: each such
+    // scene is named once, with the lowest id that lives there.
+    const HintSceneRegistry& registry = GetHintSceneRegistry();
+    std::set<std::u16string> named;
+    for (const auto& [id, record] : objects_) {
+        const std::u16string& scene = record->GetScene();
+        if (!registry.IsRegisteredScene(NarrowString(scene)) && named.insert(scene).second)
+            KMiscTools::messageBox(kErrorCaption, ("Hint obj with id " + std::to_string(id) + " is in the unknown scene " +
+                                                   NarrowString(scene) + ".").c_str());
+    }
 }
 
 HintObj* HintSystem::Find(int id) const

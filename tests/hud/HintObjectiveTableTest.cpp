@@ -1,9 +1,11 @@
 // The objective table's reader and checks, and the integrity of the table the game installs.
 
+#include "app/TextTools.h"
 #include "hud/hints/HintObjectiveTable.h"
 #include "hud/hints/HintSystem.h"
 #include "platform/MessageBoxService.h"
 #include "resources/Profile.h"
+#include "scene/SceneManagerHintRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,17 @@ TEST(HintObjectiveTableTest, ReadsEveryFieldAndMarksPlaceholders)
     EXPECT_FLOAT_EQ(placeholder.point.x, 640.0f);
     EXPECT_FLOAT_EQ(placeholder.point.y, 384.0f);
     EXPECT_TRUE(placeholder.requiredItem.empty() && placeholder.prerequisites.empty() && placeholder.closeUpPoints.empty());
+
+    // A close-up known to hold the objective, its point there not yet known: the screen centre.
+    ASSERT_TRUE(table.Parse("1\tCH1-StreetNew\t?\t0\t-\t0\tCH1-Street-DoorCU=?;CH1-Street-HandCU=5,6\tInsert\n"));
+    const Zuvo::HintObjectiveRow& known = table.GetRows()[0];
+    ASSERT_EQ(known.closeUpPoints.size(), 2u);
+    EXPECT_EQ(known.closeUpPoints[0].first, "CH1-Street-DoorCU");
+    EXPECT_FLOAT_EQ(known.closeUpPoints[0].second.x, 640.0f);
+    EXPECT_FLOAT_EQ(known.closeUpPoints[0].second.y, 384.0f);
+    EXPECT_FLOAT_EQ(known.closeUpPoints[1].second.y, 6.0f);
+    EXPECT_EQ(known.closeUpsWithPlaceholderPoint, (std::vector<std::string>{"CH1-Street-DoorCU"}));
+    EXPECT_FALSE(known.closeUpPointsArePlaceholders);
 }
 
 TEST(HintObjectiveTableTest, MalformedRowsAreLeftOutWithTheirReason)
@@ -74,6 +87,7 @@ TEST(HintObjectiveTableTest, MalformedRowsAreLeftOutWithTheirReason)
         {"1\tS\t1,1\t0\t-\t1,,2\t-\tk", "a prerequisite is not a number"},
         {"1\tS\t1,1\t0\t-\t-\tCU=1\tk", "a close-up point is not \"closeUp=x,y\""},
         {"1\tS\t1,1\t0\t-\t-\t=1,1\tk", "a close-up point is not \"closeUp=x,y\""},
+        {"1\tS\t1,1\t0\t-\t-\tCU=?1\tk", "a close-up point is not \"closeUp=x,y\""},
         {"1\tS\t1,1\t0\t-\t-\t-", "expected 8 fields, found 7"},
     };
     for (const Case& c : cases) {
@@ -122,6 +136,9 @@ TEST(HintObjectiveTableTest, TheInstalledTableIsCompleteAndSound)
     EXPECT_EQ(ids.size(), static_cast<size_t>(HintObjectiveTable::kObjectiveCount));
     EXPECT_EQ(*ids.rbegin(), HintObjectiveTable::kObjectiveCount - 1);
     EXPECT_EQ(scenes.size(), 69u);
+    const Zuvo::SceneManagerHintRegistry registry;
+    for (const std::u16string& scene : scenes)
+        EXPECT_TRUE(registry.IsRegisteredScene(Zuvo::NarrowString(scene))) << Zuvo::NarrowString(scene);
     EXPECT_EQ(doneByDefault, (std::vector<int>{6, 7, 21, 39, 52, 71, 97, 109, 177, 213, 322, 404, 417, 454, 465, 481,
                                                483, 501, 502, 503, 504, 523, 524}));
 
@@ -131,7 +148,9 @@ TEST(HintObjectiveTableTest, TheInstalledTableIsCompleteAndSound)
     platform::MessageBoxService::clearRecorded();
     Zuvo::HintSystem hints;
     hints.SetTable(table);
+    Zuvo::SetHintSceneRegistry(&registry);
     hints.BuildTable();
+    Zuvo::SetHintSceneRegistry(nullptr);
     EXPECT_TRUE(platform::MessageBoxService::recorded().empty());
     EXPECT_EQ(hints.Find(545), nullptr);
     for (int id = 0; id < Zuvo::HintSystem::kObjectiveCount; ++id)
@@ -147,6 +166,17 @@ TEST(HintObjectiveTableTest, TheInstalledTableIsCompleteAndSound)
     EXPECT_TRUE(hints.Find(139)->IsAvailable(nullptr));
     hints.Reopen(21);
     EXPECT_FALSE(hints.Find(139)->IsAvailable(nullptr));
+
+    // The other recipes wait for the objective that unlocks them: on a fresh profile no location
+    // opens the smell task, and a recipe taken with its smells still done by default opens it.
+    Zuvo::Profile::GetInstance()->Clear();
+    for (int id = 139; id <= 148; ++id)
+        EXPECT_FALSE(hints.Find(id)->IsAvailable(nullptr)) << id;
+    hints.Complete(22);
+    EXPECT_TRUE(hints.Find(140)->IsAvailable(nullptr));
+    EXPECT_FALSE(hints.Find(141)->IsAvailable(nullptr)) << "its recipe is still to find";
+    hints.Reopen(109);
+    EXPECT_FALSE(hints.Find(140)->IsAvailable(nullptr)) << "the algae smell can be caught now";
     Zuvo::Profile::GetInstance()->Clear();
 }
 

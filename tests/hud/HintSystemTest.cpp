@@ -170,6 +170,7 @@ TEST_F(HintSystemTest, TheMapListsEachLocationOnceAndReadsTheSavedInventoryWitho
         {
             return key == "CH1-Street-HurdyGyrdyMG" ? u"CH1-StreetNew" : Zuvo::WidenString(key);
         }
+        bool IsRegisteredScene(const std::string&) const override { return true; }
         std::vector<std::u16string> keys{u"CH1-Street-HurdyGyrdyMG", u"CH1-StreetNew", u"CH1-ValerieHouseNew",
                                          u"CH1-ValerieRoomNew"};
     } registry;
@@ -214,6 +215,30 @@ TEST_F(HintSystemTest, EveryMissingIdIsReportedOnceForATable)
     fresh.Clear();
     fresh.BuildTable();
     EXPECT_TRUE(platform::MessageBoxService::recorded().empty()) << "the next scene hears nothing new";
+}
+
+TEST_F(HintSystemTest, EveryUnknownSceneIsNamedOnceWithItsLowestId)
+{
+    platform::MessageBoxService::clearRecorded();
+    HintSystem fresh;
+    Zuvo::HintObjectiveTable table;
+    std::string rows;
+    for (int id = 0; id < HintSystem::kObjectiveCount; ++id) {
+        const char* scene = id == 7 || id == 3 ? "CH1-NOWHERE" : id == 5 ? "CH9-ELSEWHERE" : "CH1-StreetNew";
+        rows += std::to_string(id) + "\t" + scene + "\t1,1\t0\t-\t-\t-\tk\n";
+    }
+    ASSERT_TRUE(table.Parse(rows));
+    fresh.SetTable(std::move(table));
+    fresh.BuildTable();
+    auto boxes = platform::MessageBoxService::recorded();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].caption, "Error");
+    EXPECT_EQ(boxes[0].text, "Hint obj with id 3 is in the unknown scene CH1-NOWHERE.");
+    EXPECT_EQ(boxes[1].text, "Hint obj with id 5 is in the unknown scene CH9-ELSEWHERE.");
+    platform::MessageBoxService::clearRecorded();
+    fresh.Clear();
+    fresh.BuildTable();
+    EXPECT_TRUE(platform::MessageBoxService::recorded().empty());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "scene/MiniGameSceneBase.h"
 #include "scene/AmbientSound.h"
 #include "scene/SceneManager.h"
+#include "scene/SceneManagerHintRegistry.h"
 #include "tests/scene/LocationFixture.h"
 
 #include <algorithm>
@@ -323,6 +324,30 @@ TEST_F(SceneManagerTest, ASecondManagerSaysSoAndTheFirstStaysTheOneGoToSceneReac
         EXPECT_EQ(second.GetNextSceneName(), "");
     }
     EXPECT_EQ(SceneManager::GetInstance(), &first);
+}
+
+// The hint system reads the registry of the manager built last: its keys widened, kinds and
+// parents; whether a key names a scene at all comes from the registration table, also before any
+// manager exists.
+TEST_F(SceneManagerTest, TheHintSystemSeesTheLatestManagersRegistry)
+{
+    const Zuvo::SceneManagerHintRegistry registry;
+    EXPECT_TRUE(registry.GetSceneKeys().empty());
+    EXPECT_EQ(registry.GetSceneKind("CH1-Street-HurdyGyrdyMG"), Zuvo::HintSceneRegistry::kLocation);
+    EXPECT_TRUE(registry.IsRegisteredScene("TOLVAREN-BOX"));
+    EXPECT_FALSE(registry.IsRegisteredScene("CH1-NOWHERE"));
+    EXPECT_FALSE(registry.IsRegisteredScene("ch1-streetnew")) << "compared byte for byte";
+
+    WriteFolders({"CH1-StreetNew", "CH1-Street-HurdyGyrdyMG"});
+    SceneManager manager;
+    const std::vector<std::u16string>& keys = registry.GetSceneKeys();
+    ASSERT_EQ(keys.size(), manager.GetSceneKeys().size());
+    for (size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(keys[i], Zuvo::WidenString(manager.GetSceneKeys()[i]));
+    EXPECT_EQ(&registry.GetSceneKeys(), &keys) << "the same list while the manager lives";
+    EXPECT_EQ(registry.GetSceneKind("CH1-Street-HurdyGyrdyMG"), Zuvo::HintSceneRegistry::kMiniGame);
+    EXPECT_EQ(registry.GetParentScene("CH1-Street-HurdyGyrdyMG"), u"CH1-StreetNew");
+    EXPECT_EQ(registry.GetParentScene("CH1-StreetNew"), u"CH1-StreetNew");
 }
 
 // While the global flag "isFireStart" is set the island's back zone leads nowhere.

@@ -17,6 +17,7 @@
 #include "tests/support/TestSmellLab.h"
 #include "tests/support/TestStudy.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +30,8 @@ constexpr int kRightButton = 3;
 constexpr char kNoValue[] = "(none)";
 // Game time the game may take to end after it was asked to, and the pause menu to fade in.
 constexpr double kMostEndSeconds = 5.0;
+// Scene units an object may lie off the place a script expects it at.
+constexpr double kPlaceTolerance = 0.5;
 constexpr double kPauseMenuFadeSeconds = 0.3;
 // Game time a pointed-at strip may take to slide open (shut first when it was closing), and the
 // fade of an item taken into the hand, with a frame to spare.
@@ -292,6 +295,17 @@ WalkthroughRunner::Outcome WalkthroughRunner::Expect(const WalkthroughStep& step
     }
     if (what == "user-file")
         return ExpectUserFile(a[1], Rest(a, 2));
+    if (what == "at") {
+        const Zuvo::BaseGameObj* object = harness_.FindObject(a[1]);
+        if (!object)
+            return Failed("an object \"" + a[1] + "\" in the scene", "no object of that id");
+        const double x = std::strtod(a[2].c_str(), nullptr);
+        const double y = std::strtod(a[3].c_str(), nullptr);
+        if (std::abs(object->x - x) > kPlaceTolerance || std::abs(object->y - y) > kPlaceTolerance)
+            return Failed("\"" + a[1] + "\" at (" + a[2] + ", " + a[3] + ")",
+                          "at (" + std::to_string(object->x) + ", " + std::to_string(object->y) + ")");
+        return {};
+    }
     if (what == "visible" || what == "hidden") {
         const Zuvo::BaseGameObj* object = harness_.FindObject(a[1]);
         if (!object)

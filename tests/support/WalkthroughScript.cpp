@@ -31,7 +31,8 @@ const std::vector<Shape>& Shapes()
         {"pause", 0, 0, {}, "pause"},
         {"wait", 1, 1, {}, "wait <seconds>"},
         {"set", 3, 3, {}, "set <save slot> <global key> <whole number>"},
-        {"expect", 1, -1, {}, "expect visible|hidden <object id> | expect scene <key> | expect screen <name> | "
+        {"expect", 1, -1, {}, "expect visible|hidden <object id> | expect at <object id> <x> <y> | "
+                              "expect scene <key> | expect screen <name> | "
                               "expect scene-value|global-value <key> <text> | expect message <text> | "
                               "expect remark | expect no-messages | expect end | expect user-file <path> <text>"},
         {"screenshot", 1, 1, {}, "screenshot <name>"},
@@ -64,6 +65,8 @@ bool ArgumentsFit(const WalkthroughStep& step)
         const std::string& what = a[0];
         if (what == "visible" || what == "hidden" || what == "scene" || what == "screen")
             return a.size() == 2;
+        if (what == "at")
+            return a.size() == 4 && IsNumber(a[2]) && IsNumber(a[3]);
         if (what == "scene-value" || what == "global-value" || what == "user-file")
             return a.size() >= 3;
         if (what == "end" || what == "remark")
