@@ -46,6 +46,7 @@ void HoGameScene::CreateBackCatcher()
     backCatcher_ = new MotionCatcherTeleport(this, u"", kDownDirection, backScene_, false, 0.0f, nullptr, kTeleportId,
                                              MotionCatcher::kClickZone, false);
     backCatcher_->SetCursorKind(MotionCatcher::kCursorBack);
+    backCatcher_->SetId(kTeleportId);
     AddToRender(backCatcher_, kHudLayer);
     backCatcher_->Place(0, kBackZoneX, kBackZoneY, kBackZoneWidth, kBackZoneHeight);
     backCatcher_->SetHoverPriority(true);

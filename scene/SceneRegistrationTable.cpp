@@ -10,6 +10,7 @@
 #include "hiddenobject/scenes/CE_NewtonTomb_FlintHO.h"
 #include "hiddenobject/scenes/CH1_BeggarQuarterHO.h"
 #include "hiddenobject/scenes/CH1_CargoHoldHO.h"
+#include "hiddenobject/scenes/CH1_CraftQuarter_NewHO.h"
 #include "hiddenobject/scenes/CH2_BasementHO.h"
 #include "hiddenobject/scenes/CH2_CeremonyHallThronePlace_HO.h"
 #include "hiddenobject/scenes/CH2_NotreDammeSquareHO.h"
@@ -76,7 +77,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH1-NobleQuarter-VersailleEntranceMG", MiniGame, M, "CH1-NobleQuarter",
      "CH1-NobleQuarter"}, // CH1_NobleQuarter_VersailleMiniGameV2
     {"CH2-Wardrobe-CostumesMG", MiniGame, M, "CH2-Wardrobe", "CH2-Wardrobe"}, // CH2_Wardrobe_CostumesMG
-    {"CH1-CraftQuarter-VanHO-New", HiddenObjectScene, H, "", "CH1-CraftQuarterNew"}, // CH1_CraftQuarter_NewHO
+    {"CH1-CraftQuarter-VanHO-New", CreateListedScene<CH1_CraftQuarter_NewHO>, H, "", "CH1-CraftQuarterNew"}, // CH1_CraftQuarter_NewHO
     {"CH1-BeggarQuarter-HOdouble", CreateListedScene<CH1_BeggarQuarterHO>, H, "", "CH1-BeggarQuarter"}, // CH1_BeggarQuarterHO
     {"CH1-CargoHold-HO", CreateListedScene<CH1_CargoHoldHO>, H, "", "CH1-CargoHold"}, // CH1_CargoHoldHO
     {"CH1-StreetNew", Location, L, "", "SCENE_NONE"}, // CH1_Street_New
