@@ -3,6 +3,7 @@
 #include "app/ProfileVariables.h"
 #include "app/SCENE_DEFAULT.h"
 #include "hiddenobject/HidenSceneBase.h"
+#include "hiddenobject/device/TolvarenBox.h"
 #include "hiddenobject/scenes/CH1_BeggarQuarterHO.h"
 #include "hiddenobject/scenes/CH1_CargoHoldHO.h"
 #include "hiddenobject/scenes/CH2_BasementHO.h"
@@ -10,7 +11,6 @@
 #include "hiddenobject/scenes/CH2_NotreDammeSquareHO.h"
 #include "hiddenobject/scenes/CH2_TolvarenWorkshop_BowlHO.h"
 #include "hiddenobject/scenes/HiddenSceneTools.h"
-#include "hiddenobject/TolvarenBox.h"
 #include "scene/MiniGameSceneBase.h"
 
 #include <array>
