@@ -232,6 +232,9 @@ void TolvarenBox::EnterMixingMode()
 void TolvarenBox::EnterLockedMode()
 {
     EnableCatcher(kLockField);
+    // The field answers in place of the bottles beneath it.
+    if (MotionCatcher* lock = FindMotionCatcher(kLockField))
+        lock->SetHoverPriority(true);
     for (const char* id : {kMixButtonId, kResetButtonId})
         if (BaseGameObj* button = FindObject(id)) {
             button->EnableMouse(false);

@@ -112,13 +112,13 @@ SampleScene device()
     for (const char* effect : kEffects)
         o.push_back({"MagicParticleObj", effect, 410, 400, 0, 0, 0,
                      "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"6\""});
-    o.push_back({"Picture", "TOLVAREN-BOX_button-mix_f", 300, 580, 120, 50, kPanelGreen, "layer=\"10\""});
-    o.push_back({"TextObj", "TEXT_MIX", 300, 620, 120, 30, 0,
-                 "textID=\"TOLVAREN-BOX_MIX_CAPTION\" fontID=\"FONT_MINION24\" fontSize=\"20\" textAlign=\"1\" "
+    o.push_back({"Picture", "TOLVAREN-BOX_button-mix_f", 610, 470, 120, 50, kPanelGreen, "layer=\"10\""});
+    o.push_back({"TextObj", "TEXT_MIX", 610, 470, 120, 30, 0,
+                 "textID=\"TOLVAREN-BOX_MIX_CAPTION\" fontID=\"FONT_MINION24\" fontSize=\"20\" textAlign=\"center\" "
                  "color=\"255 255 255\" layer=\"9\""});
-    o.push_back({"Picture", "TOLVAREN-BOX_button-reset_f", 520, 580, 120, 50, kPanelPlum, "layer=\"10\""});
-    o.push_back({"TextObj", "TEXT_RESET", 520, 620, 120, 30, 0,
-                 "textID=\"TOLVAREN-BOX_RESET_CAPTION\" fontID=\"FONT_MINION24\" fontSize=\"20\" textAlign=\"1\" "
+    o.push_back({"Picture", "TOLVAREN-BOX_button-reset_f", 610, 550, 120, 50, kPanelPlum, "layer=\"10\""});
+    o.push_back({"TextObj", "TEXT_RESET", 610, 550, 120, 30, 0,
+                 "textID=\"TOLVAREN-BOX_RESET_CAPTION\" fontID=\"FONT_MINION24\" fontSize=\"20\" textAlign=\"center\" "
                  "color=\"255 255 255\" layer=\"9\""});
     // The belt: its click zone and patch over the close-up catcher of the book.
     o.push_back({"CatcherClick", "CATHCER_CLICK_OPEN_NOTE", 110, 330, 140, 200, 0, "layer=\"3\""});
@@ -131,31 +131,32 @@ SampleScene device()
         o.push_back({"Picture", kRecipeImages[recipe], 280.0f + 95.0f * static_cast<float>(recipe), 50, 80, 50, kPage,
                      "layer=\"12\""});
     o.push_back({"TextObj", "TEXT_MESSEGES", 760, 110, 600, 30, 0,
-                 "textID=\"BB_TOLVAREN_BOX_TEXT_BOX_31\" fontID=\"FONT_MINION24\" fontSize=\"22\" textAlign=\"1\" "
+                 "textID=\"BB_TOLVAREN_BOX_TEXT_BOX_31\" fontID=\"FONT_MINION24\" fontSize=\"22\" textAlign=\"center\" "
                  "color=\"255 255 255\" layer=\"11\""});
     addBottles(o);
     return scene;
 }
 
-// Ten pages on one spot, each with its lines, and the catcher over the top page.
+// Ten pages on one spot in the upper half (the veil below closes the book), each with its lines, and
+// the catcher over the top page.
 SampleScene book()
 {
     SampleScene scene{"TOLVAREN-BOX/closeups/TOLVAREN-BOX-Recept", {}, {}, {}};
     std::vector<SceneObject>& o = scene.objects;
-    o.push_back({"CatcherClick", "CATHCER_NEXT_PAGE", 640, 330, 420, 520, 0, "layer=\"1\""});
+    o.push_back({"CatcherClick", "CATHCER_NEXT_PAGE", 640, 210, 420, 300, 0, "layer=\"1\""});
     for (int recipe = 0; recipe < 10; ++recipe) {
-        o.push_back({"Picture", keep(format("TOLVAREN-BOX-Recept_recept-%.2d", recipe + 1)), 640, 330, 420, 520, kPage,
+        o.push_back({"Picture", keep(format("TOLVAREN-BOX-Recept_recept-%.2d", recipe + 1)), 640, 210, 420, 300, kPage,
                      "layer=\"3\""});
-        float y = 150.0f;
+        float y = 95.0f;
         for (int line : kPageLines[recipe]) {
             const char* key = keep(format("TOLVAREN-BOX-Recept_LINE_%d", line));
             o.push_back({"TextObj", keep(format("TEXT_%d_f", line)), 640, y, 380, 30, 0,
                          keep(std::string("textID=\"") + key +
-                              "\" fontID=\"FONT_MINION24\" fontSize=\"20\" textAlign=\"1\" color=\"60 32 4\" "
+                              "\" fontID=\"FONT_MINION24\" fontSize=\"20\" textAlign=\"center\" color=\"60 32 4\" "
                               "layer=\"2\"")});
             scene.strings.push_back({key, keep("Recipe " + std::to_string(recipe + 1) + ", line " +
                                                std::to_string(line))});
-            y += 60.0f;
+            y += 45.0f;
         }
     }
     return scene;
