@@ -34,7 +34,6 @@ constexpr float kRemoveSeconds = 0.28f;
 // the edges and circles of the frame; the content lies above them, a lower description layer nearer
 // the front; the frame's corners and exit button lie on top of everything.
 constexpr int kVeilDepth = 10000;
-constexpr int kContentDepthBase = 20000;
 constexpr int kFrontDepth = 30000;
 constexpr char kErrorCaption[] = "CloseUpLoaderBase Error";
 

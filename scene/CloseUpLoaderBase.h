@@ -27,6 +27,9 @@ public:
     // The close-up's own timers: the one that closes it, and the one right after the build.
     static constexpr int kCloseTimer = -2000;
     static constexpr int kOpenedTimer = 0;
+    // The content's drawing order within its layer: this less the element's layer, so that a lower
+    // layer draws on top.
+    static constexpr int kContentDepthBase = 20000;
 
     // Left, top, width, height of the close-up's main picture.
     struct ContentRect {

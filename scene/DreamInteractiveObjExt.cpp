@@ -1,6 +1,6 @@
 #include "scene/DreamInteractiveObjExt.h"
 
-#include "hiddenobject/TolvarenBox.h"
+#include "hiddenobject/device/TolvarenBox.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "scene/KeySceneBase.h"
 

@@ -237,40 +237,11 @@ BaseGameObj* BuildMovie(HoGameScene& scene, const ObjectDescription& d, const st
     return movie;
 }
 
-// Placed where its animation lies and as large as it is, unless the element moves it; the play type
-// says whether it plays, and from which end it rests.
-void SetUpVertexAnimation(VertexAnimObj& object, HoGameScene& scene, const ObjectDescription& d)
-{
-    const std::u16string name = WidenString(d.image);
-    object.SetLayer(d.layer);
-    if (VertexAnimationManager* manager = GetVertexAnimationManager()) {
-        object.SetPos(d.changeDefaultPos ? FPoint{d.x, d.y} : manager->GetAnimationCenter(name));
-        object.SetSize(manager->GetAnimationSize(name));
-    } else if (d.changeDefaultPos) {
-        object.SetPos(d.x, d.y);
-    }
-    object.looped = d.looped;
-    if (d.playType == kPlayAlways) {
-        object.PlayAnimation(name, 0.0f);
-        object.looped = true;
-    } else if (d.playType == kPlayFirstFrame || d.playType == kPlayLastFrame) {
-        object.PlayAnimation(name, 0.0f);
-        if (d.playType == kPlayLastFrame && object.animation)
-            object.frame = static_cast<float>(object.animation->frameCount - 1);
-        object.StopAnimation(false);
-    }
-    object.SetVertexAnimatiobName(name);
-    // After the play, which takes the animation's own rate.
-    if (d.fps != kOwnFps)
-        object.fps = static_cast<float>(d.fps);
-    object.SetListener(&scene);
-}
-
 BaseGameObj* BuildVertexAnimation(HoGameScene& scene, const ObjectDescription& d, const std::u16string&)
 {
     auto* object = new VertexAnimObj(&scene);
     object->additive = d.additiveMode;
-    SetUpVertexAnimation(*object, scene, d);
+    GameObjectFactory::SetUpVertexAnimation(*object, scene, d);
     return object;
 }
 
@@ -280,7 +251,7 @@ BaseGameObj* BuildVertexAnimationLightMap(HoGameScene& scene, const ObjectDescri
     object->StartLightEffect(static_cast<uint8_t>(d.baseAlpha), static_cast<uint8_t>(d.flickedAlpha), d.time,
                              d.tickTime);
     object->additive = d.additiveMode;
-    SetUpVertexAnimation(*object, scene, d);
+    GameObjectFactory::SetUpVertexAnimation(*object, scene, d);
     return object;
 }
 
@@ -344,6 +315,33 @@ constexpr Kind kKinds[] = {
 };
 
 } // namespace
+
+void GameObjectFactory::SetUpVertexAnimation(VertexAnimObj& object, HoGameScene& scene, const ObjectDescription& d)
+{
+    const std::u16string name = WidenString(d.image);
+    object.SetLayer(d.layer);
+    if (VertexAnimationManager* manager = GetVertexAnimationManager()) {
+        object.SetPos(d.changeDefaultPos ? FPoint{d.x, d.y} : manager->GetAnimationCenter(name));
+        object.SetSize(manager->GetAnimationSize(name));
+    } else if (d.changeDefaultPos) {
+        object.SetPos(d.x, d.y);
+    }
+    object.looped = d.looped;
+    if (d.playType == kPlayAlways) {
+        object.PlayAnimation(name, 0.0f);
+        object.looped = true;
+    } else if (d.playType == kPlayFirstFrame || d.playType == kPlayLastFrame) {
+        object.PlayAnimation(name, 0.0f);
+        if (d.playType == kPlayLastFrame && object.animation)
+            object.frame = static_cast<float>(object.animation->frameCount - 1);
+        object.StopAnimation(false);
+    }
+    object.SetVertexAnimatiobName(name);
+    // After the play, which takes the animation's own rate.
+    if (d.fps != kOwnFps)
+        object.fps = static_cast<float>(d.fps);
+    object.SetListener(&scene);
+}
 
 BaseGameObj* GameObjectFactory::Build(HoGameScene& scene, const ObjectDescription& description,
                                       const std::u16string& itemName)

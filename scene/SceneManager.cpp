@@ -10,7 +10,7 @@
 #include "audio/SoundEffectList.h"
 #include "audio/SoundManager.h"
 #include "hiddenobject/HidenSceneBase.h"
-#include "hiddenobject/TolvarenBox.h"
+#include "hiddenobject/device/TolvarenBox.h"
 #include "platform/FileSystem.h"
 #include "resources/Profile.h"
 #include "scene/LocationMusic.h"

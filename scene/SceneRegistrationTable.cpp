@@ -3,6 +3,7 @@
 #include "app/ProfileVariables.h"
 #include "app/SCENE_DEFAULT.h"
 #include "hiddenobject/HidenSceneBase.h"
+#include "hiddenobject/device/TolvarenBox.h"
 #include "hiddenobject/scenes/CE_DeckShipHO.h"
 #include "hiddenobject/scenes/CE_MedicalTent_TentHO.h"
 #include "hiddenobject/scenes/CE_Memorial_MemorialHO.h"
@@ -22,7 +23,6 @@
 #include "hiddenobject/scenes/CH3_Stable_CapHO.h"
 #include "hiddenobject/scenes/Chapter3_Cliff_RuinHO.h"
 #include "hiddenobject/scenes/HiddenSceneTools.h"
-#include "hiddenobject/TolvarenBox.h"
 #include "scene/MiniGameSceneBase.h"
 
 #include <array>

@@ -5,7 +5,7 @@
 #include "app/WidgetManager.h"
 #include "audio/MusicManager.h"
 #include "hiddenobject/HidenSceneBase.h"
-#include "hiddenobject/TolvarenBox.h"
+#include "hiddenobject/device/TolvarenBox.h"
 #include "scene/MiniGameSceneBase.h"
 #include "scene/AmbientSound.h"
 #include "scene/SceneManager.h"

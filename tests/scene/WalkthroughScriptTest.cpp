@@ -39,11 +39,12 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
                                "expect end\n"
                                "expect user-file users/User_0.xml a name\n"
                                "set 2 IS_GAME_WIN_113 1\n"
-                               "expect at HINT_ARROW 750 670.5\n";
+                               "expect at HINT_ARROW 750 670.5\n"
+                               "set 0 ENABLED_SMELL_TYPE_ID_4 true\n";
     std::vector<WalkthroughStep> steps;
     std::string error;
     ASSERT_TRUE(ParseWalkthrough(script, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 26u);
+    ASSERT_EQ(steps.size(), 27u);
     EXPECT_EQ(steps[0].command, "start");
     EXPECT_EQ(steps[1].command, "probe");
     EXPECT_EQ(steps[1].arguments, (std::vector<std::string>{"TEST-A", "TEST-B"}));
@@ -54,11 +55,13 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
     EXPECT_EQ(steps[23].arguments, (std::vector<std::string>{"user-file", "users/User_0.xml", "a", "name"}));
     EXPECT_EQ(steps[24].arguments, (std::vector<std::string>{"2", "IS_GAME_WIN_113", "1"}));
     EXPECT_EQ(steps[25].arguments, (std::vector<std::string>{"at", "HINT_ARROW", "750", "670.5"}));
+    EXPECT_EQ(steps[26].arguments, (std::vector<std::string>{"0", "ENABLED_SMELL_TYPE_ID_4", "true"}));
 }
 
 TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
 {
     const std::string expectUsage = "expect visible|hidden <object id> | expect at <object id> <x> <y> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect remark | expect no-messages | expect end | expect user-file <path> <text>";
+    const std::string setUsage = "set <save slot> <global key> <whole number>|true|false";
     const std::pair<std::string, std::string> cases[] = {
         {"go A\nfly away\n", "line 2: unknown command \"fly\""},
         {"go\n", "line 1: \"go\" does not read as go <scene key>"},
@@ -75,8 +78,9 @@ TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
         {"start scenes\n", "line 1: \"start scenes\" does not read as start main-menu (the first step only)"},
         {"type it's\n", "line 1: \"type it's\" does not read as type <text without blanks or quotes>"},
         {"pause now\n", "line 1: \"pause now\" does not read as pause"},
-        {"set two KEY 1\n", "line 1: \"set two KEY 1\" does not read as set <save slot> <global key> <whole number>"},
-        {"set 2 KEY\n", "line 1: \"set 2 KEY\" does not read as set <save slot> <global key> <whole number>"},
+        {"set two KEY 1\n", "line 1: \"set two KEY 1\" does not read as " + setUsage},
+        {"set 2 KEY\n", "line 1: \"set 2 KEY\" does not read as " + setUsage},
+        {"set 2 KEY yes\n", "line 1: \"set 2 KEY yes\" does not read as " + setUsage},
         {"expect end now\n", "line 1: \"expect end now\" does not read as " + expectUsage},
         {"expect remark now\n", "line 1: \"expect remark now\" does not read as " + expectUsage},
         {"expect user-file settings.xml\n", "line 1: \"expect user-file settings.xml\" does not read as " + expectUsage},
