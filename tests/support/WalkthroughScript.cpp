@@ -31,9 +31,11 @@ const std::vector<Shape>& Shapes()
         {"pause", 0, 0, {}, "pause"},
         {"wait", 1, 1, {}, "wait <seconds>"},
         {"set", 3, 3, {}, "set <save slot> <global key> <whole number>"},
+        {"remember", 1, 1, {}, "remember <path below the per-user folder>"},
         {"expect", 1, -1, {}, "expect visible|hidden <object id> | expect scene <key> | expect screen <name> | "
                               "expect scene-value|global-value <key> <text> | expect message <text> | "
-                              "expect remark | expect no-messages | expect end | expect user-file <path> <text>"},
+                              "expect remark | expect no-messages | expect end | expect user-file <path> <text> | "
+                              "expect unchanged <path>"},
         {"screenshot", 1, 1, {}, "screenshot <name>"},
     };
     return shapes;
@@ -62,7 +64,7 @@ bool ArgumentsFit(const WalkthroughStep& step)
         return IsNumber(a[0]) && IsNumber(a[2]);
     if (step.command == "expect") {
         const std::string& what = a[0];
-        if (what == "visible" || what == "hidden" || what == "scene" || what == "screen")
+        if (what == "visible" || what == "hidden" || what == "scene" || what == "screen" || what == "unchanged")
             return a.size() == 2;
         if (what == "scene-value" || what == "global-value" || what == "user-file")
             return a.size() >= 3;
