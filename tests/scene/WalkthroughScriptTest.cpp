@@ -38,11 +38,13 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
                                "expect screen main-menu\n"
                                "expect end\n"
                                "expect user-file users/User_0.xml a name\n"
-                               "set 2 IS_GAME_WIN_113 1\n";
+                               "set 2 IS_GAME_WIN_113 1\n"
+                               "remember users/User_0_Slot_1.xml\n"
+                               "expect unchanged users/User_0_Slot_1.xml\n";
     std::vector<WalkthroughStep> steps;
     std::string error;
     ASSERT_TRUE(ParseWalkthrough(script, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 25u);
+    ASSERT_EQ(steps.size(), 27u);
     EXPECT_EQ(steps[0].command, "start");
     EXPECT_EQ(steps[1].command, "probe");
     EXPECT_EQ(steps[1].arguments, (std::vector<std::string>{"TEST-A", "TEST-B"}));
@@ -52,11 +54,14 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
     EXPECT_EQ(steps[17].line, 20);
     EXPECT_EQ(steps[23].arguments, (std::vector<std::string>{"user-file", "users/User_0.xml", "a", "name"}));
     EXPECT_EQ(steps[24].arguments, (std::vector<std::string>{"2", "IS_GAME_WIN_113", "1"}));
+    EXPECT_EQ(steps[25].command, "remember");
+    EXPECT_EQ(steps[25].arguments, (std::vector<std::string>{"users/User_0_Slot_1.xml"}));
+    EXPECT_EQ(steps[26].arguments, (std::vector<std::string>{"unchanged", "users/User_0_Slot_1.xml"}));
 }
 
 TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
 {
-    const std::string expectUsage = "expect visible|hidden <object id> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect remark | expect no-messages | expect end | expect user-file <path> <text>";
+    const std::string expectUsage = "expect visible|hidden <object id> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect remark | expect no-messages | expect end | expect user-file <path> <text> | expect unchanged <path>";
     const std::pair<std::string, std::string> cases[] = {
         {"go A\nfly away\n", "line 2: unknown command \"fly\""},
         {"go\n", "line 1: \"go\" does not read as go <scene key>"},
@@ -79,6 +84,8 @@ TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
         {"expect remark now\n", "line 1: \"expect remark now\" does not read as " + expectUsage},
         {"expect user-file settings.xml\n", "line 1: \"expect user-file settings.xml\" does not read as " + expectUsage},
         {"expect scene-value key\n", "line 1: \"expect scene-value key\" does not read as " + expectUsage},
+        {"expect unchanged a b\n", "line 1: \"expect unchanged a b\" does not read as " + expectUsage},
+        {"remember\n", "line 1: \"remember\" does not read as remember <path below the per-user folder>"},
     };
     for (const auto& [script, message] : cases) {
         std::vector<WalkthroughStep> steps;
