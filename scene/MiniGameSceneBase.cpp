@@ -253,6 +253,7 @@ AnimSprite* AddHudPicture(ZuvoScene* scene, const char16_t* image, float x, floa
 
 MiniGameSceneBase::Button::Button(MiniGameSceneBase* owner) : AnimSprite(owner), owner_(owner)
 {
+    SetId("MG_INFO_BUTTON");
     owner->AddToRender(this, ZuvoScene::kHudLayer);
     Place(0, 644.0f, 728.0f, 160.0f, 74.0f);
     SetImage(u"IMAGE_MG_BUTTON", 0);

@@ -54,6 +54,7 @@ HintPanelBtn::HintPanelBtn(ZuvoScene* owner, const std::u16string& keyPrefix, bo
       glowValue_(keyPrefix + u"HINT_LIGHT_ALPHA", 0.0f),
       redLightPhase_(keyPrefix + u"HINT_HINT_ALPHA", 0.0f)
 {
+    // Named as the menus' buttons are, so that a walkthrough can press it.
     SetId("HINT_BUTTON");
     Place(0, kHome.x, kHome.y, kWidth, kHeight);
     SetImage(u"IMAGE_HINT_SKULL", 0);

@@ -120,7 +120,7 @@ void Journal::JournalMovie::OnLineEnd(int, int)
 void Journal::JournalMovie::OnMovieFinished(MovieObj*)
 {
     if (monolog_)
-        monolog_->SkipAll();
+        monolog_->Skip();
 }
 
 } // namespace Zuvo

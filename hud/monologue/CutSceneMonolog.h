@@ -5,11 +5,8 @@
 // monologue. Scenes build it on the heap, follow it through CutSceneMonologListener and forget
 // it: it removes itself and its parts when it is done.
 
-#include "hud/AnimSpriteExt_mount.h"
 #include "hud/CutSceneMonologListener.h"
-#include "hud/monologue/CreateObjectToVectorCallBack.h"
-#include "hud/monologue/MonologLetters.h"
-#include "locations/chapter1/MonologLine.h"
+#include "hud/monologue/MonologFrame.h"
 #include "objects/AnimSprite.h"
 #include "objects/ObjMouseListener.h"
 
@@ -18,18 +15,9 @@
 
 namespace Zuvo {
 
-class CutSceneMonolog : public AnimSpriteExt_mount, public ObjMouseListener, public CreateObjectToVectorCallBack {
+class CutSceneMonolog : public MonologFrame {
 public:
-    using Letter = MonologLetter;
-
-    static constexpr int kNextLineTimer = 1;
-    static constexpr int kLineEndTimer = 2;
-    static constexpr int kTypeTimer = 0;
-    static constexpr int kCueTimer = 800;
-    static constexpr int kEndTimer = 801;
     static constexpr float kUntimedDuration = 100000.0f;
-    static constexpr float kSlideSeconds = 0.4f;
-    static constexpr float kLineGap = 0.3f;
 
     // The skip button of the bar style, at the top right of its layer's view.
     class SkipButton : public AnimSprite, public ObjMouseListener {
@@ -54,73 +42,36 @@ public:
     // At the next frame while a line is on screen, the line is hurried as by a click.
     void RequestSkip() { skipRequested_ = true; }
     // The key of the current line; empty once no line is left.
-    std::u16string GetCurrentLineText() const;
-    // The skip caption shows at every line start, and every click skips the whole monologue.
-    void ShowSkipText() { skipAllOnClick_ = true; }
-    // Ends the monologue at once; nothing once it is closing.
-    void SkipAll();
+    std::u16string GetCurrentLineText() const { return CurrentLineKey(); }
+    // Also brings the heads-up buttons back.
+    void Skip() override;
     void Click();
 
     void UpdateEffects(float frame) override;
-    void OnTimerEvent(int timerId, const std::string& name) override;
-    void OnTimer(int timerId) override;
-    void OnMouseDown(BaseGameObj* object, float x, float y, int button, int clickCount) override;
-    // The letters of the lines.
-    Text* CreateText(ZuvoScene* scene, const std::string& name) override;
 
-    int GetId() const { return id_; }
-    int GetCurrentLine() const { return static_cast<int>(currentLine_); }
-    bool IsClosing() const { return closing_; }
-    const std::vector<Letter*>& GetLetters() const { return letters_.Get(); }
-    Text* GetSkipCaption() const { return skipCaption_; }
     SkipButton* GetSkipButton() const { return skipButton_; }
-    AnimSprite* GetTopBar() const { return topBar_; }
-    AnimSprite* GetBottomBar() const { return bottomBar_; }
+
+protected:
+    void OnLineStarted(int line) override;
+    bool ShowsSkipCaption() const override;
+    void OnLineEnding(bool last) override;
+    void OnClosed() override;
 
 private:
     void Open(float seconds);
-    void StartLine();
-    void TypeLine(size_t line);
-    void SendCue();
-    void EndLine();
-    void Close();
-    void End();
     // Slides the heads-up buttons out of the way, or back.
     void SlideHud(bool out);
-    template <class Call>
-    void Tell(Call call)
-    {
-        if (listener_)
-            call(*listener_);
-    }
 
-    bool started_ = false;
-    bool beginTold_ = false;
     bool timed_;
-    Text* skipCaption_ = nullptr;      // owned by the scene
     SkipButton* skipButton_ = nullptr; // owned by the scene
-    CutSceneMonologListener* listener_;
-    std::vector<MonologLine> lines_;
-    size_t currentLine_ = 0;
-    int savedGuiLayerCount_ = 0;
-    bool clickable_ = false;
-    bool lineActive_ = false;
-    Text* textTemplate_ = nullptr; // owned by the scene
-    AnimSprite* topBar_ = nullptr;    // owned by the scene
-    AnimSprite* bottomBar_ = nullptr; // owned by the scene
-    bool cuePassed_ = false;
-    int id_;
-    MonologLetters letters_;
     bool skipRequested_ = false;
     bool spoken_ = false;
-    bool skipAllOnClick_ = false;
     bool hideHud_;
     bool duckMusic_;
     bool firstLineTold_ = false;
     bool panelStyle_;
     bool lockInventory_;
     bool hudOut_ = false;
-    bool closing_ = false;
 };
 
 } // namespace Zuvo

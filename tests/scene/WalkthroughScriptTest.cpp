@@ -40,11 +40,13 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
                                "expect user-file users/User_0.xml a name\n"
                                "set 2 IS_GAME_WIN_113 1\n"
                                "expect at HINT_ARROW 750 670.5\n"
-                               "set 0 ENABLED_SMELL_TYPE_ID_4 true\n";
+                               "set 0 ENABLED_SMELL_TYPE_ID_4 true\n"
+                               "remember users/User_0_Slot_1.xml\n"
+                               "expect unchanged users/User_0_Slot_1.xml\n";
     std::vector<WalkthroughStep> steps;
     std::string error;
     ASSERT_TRUE(ParseWalkthrough(script, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 27u);
+    ASSERT_EQ(steps.size(), 29u);
     EXPECT_EQ(steps[0].command, "start");
     EXPECT_EQ(steps[1].command, "probe");
     EXPECT_EQ(steps[1].arguments, (std::vector<std::string>{"TEST-A", "TEST-B"}));
@@ -56,11 +58,14 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
     EXPECT_EQ(steps[24].arguments, (std::vector<std::string>{"2", "IS_GAME_WIN_113", "1"}));
     EXPECT_EQ(steps[25].arguments, (std::vector<std::string>{"at", "HINT_ARROW", "750", "670.5"}));
     EXPECT_EQ(steps[26].arguments, (std::vector<std::string>{"0", "ENABLED_SMELL_TYPE_ID_4", "true"}));
+    EXPECT_EQ(steps[27].command, "remember");
+    EXPECT_EQ(steps[27].arguments, (std::vector<std::string>{"users/User_0_Slot_1.xml"}));
+    EXPECT_EQ(steps[28].arguments, (std::vector<std::string>{"unchanged", "users/User_0_Slot_1.xml"}));
 }
 
 TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
 {
-    const std::string expectUsage = "expect visible|hidden <object id> | expect at <object id> <x> <y> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect remark | expect no-messages | expect end | expect user-file <path> <text>";
+    const std::string expectUsage = "expect visible|hidden <object id> | expect at <object id> <x> <y> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect remark | expect no-messages | expect end | expect user-file <path> <text> | expect unchanged <path>";
     const std::string setUsage = "set <save slot> <global key> <whole number>|true|false";
     const std::pair<std::string, std::string> cases[] = {
         {"go A\nfly away\n", "line 2: unknown command \"fly\""},
@@ -87,6 +92,8 @@ TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
         {"expect scene-value key\n", "line 1: \"expect scene-value key\" does not read as " + expectUsage},
         {"expect at HINT_ARROW 750\n", "line 1: \"expect at HINT_ARROW 750\" does not read as " + expectUsage},
         {"expect at HINT_ARROW left 670\n", "line 1: \"expect at HINT_ARROW left 670\" does not read as " + expectUsage},
+        {"expect unchanged a b\n", "line 1: \"expect unchanged a b\" does not read as " + expectUsage},
+        {"remember\n", "line 1: \"remember\" does not read as remember <path below the per-user folder>"},
     };
     for (const auto& [script, message] : cases) {
         std::vector<WalkthroughStep> steps;

@@ -1,6 +1,5 @@
 #include "tests/support/TestPuzzle.h"
 
-#include "hud/hints/HintPanelBtn.h"
 #include "objects/TextML.h"
 
 namespace testsupport {
@@ -8,7 +7,6 @@ namespace testsupport {
 TestPuzzle::TestPuzzle(Zuvo::ZuvoAppBase* app, bool keepOpen) : MiniGameSceneBase(app, "TEST-Study", keepOpen)
 {
     GetRulesText()->SetTextByKey(u"TT_TEST_PUZZLE_RULES");
-    GetInfoButton()->SetId("MG_INFO_BUTTON");
 }
 
 void TestPuzzle::OnCatcherAction(const std::string& id, bool)
@@ -17,13 +15,6 @@ void TestPuzzle::OnCatcherAction(const std::string& id, bool)
         SetGameState(kPlaying);
     else if (id == "TEST_solve_c" && GetGameState() == kPlaying)
         SetGameState(kSolved);
-}
-
-void TestPuzzle::OnTick(double gameClock)
-{
-    MiniGameSceneBase::OnTick(gameClock);
-    if (Zuvo::HintPanelBtn* button = GetHintButton())
-        button->SetId("HINT_BUTTON");
 }
 
 } // namespace testsupport

@@ -1,9 +1,8 @@
 #pragma once
 // The test mini-game of the sample data: pressing "TEST_start_c" starts it (state 0), pressing
-// "TEST_solve_c" while it runs solves it (state 1). The rules text is "TT_TEST_PUZZLE_RULES". The
-// current hint or skip button answers to the id "HINT_BUTTON" and the rules button to
-// "MG_INFO_BUTTON", so that a walkthrough can press them. "TEST-PuzzleOpen" is the same game kept
-// open after it is solved. Both return to "TEST-Study". Test code only.
+// "TEST_solve_c" while it runs solves it (state 1). The rules text is "TT_TEST_PUZZLE_RULES".
+// "TEST-PuzzleOpen" is the same game kept open after it is solved. Both return to "TEST-Study".
+// Test code only.
 
 #include "scene/MiniGameSceneBase.h"
 
@@ -17,7 +16,6 @@ public:
     static Zuvo::HoGameScene* CreateKeptOpen(Zuvo::ZuvoAppBase* app) { return new TestPuzzle(app, true); }
 
     void OnCatcherAction(const std::string& id, bool success) override;
-    void OnTick(double gameClock) override;
 };
 
 } // namespace testsupport

@@ -105,7 +105,8 @@ WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& ste
 {
     const std::vector<std::string>& a = step.arguments;
     std::string error;
-    const bool readsFiles = step.command == "expect" && a[0] == "user-file";
+    const bool readsFiles =
+        step.command == "remember" || (step.command == "expect" && (a[0] == "user-file" || a[0] == "unchanged"));
     if (harness_.HasEnded() && !readsFiles)
         return Failed("a running game", "the game has ended");
     // The harness was started at the main menu for it.
@@ -154,6 +155,11 @@ WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& ste
         };
         if (!Zuvo::InSaveSlot(slot, write))
             return Failed("save slot " + a[0] + " to take the value", "the slot could not be made current");
+        return {};
+    }
+    if (step.command == "remember") {
+        const std::string file = harness_.UserFile(a[0]);
+        remembered_[a[0]] = std::filesystem::exists(file) ? std::optional<std::string>(ReadFile(file)) : std::nullopt;
         return {};
     }
     if (step.command == "screenshot") {
@@ -283,6 +289,23 @@ WalkthroughRunner::Outcome WalkthroughRunner::ExpectUserFile(const std::string& 
     return {};
 }
 
+WalkthroughRunner::Outcome WalkthroughRunner::ExpectUnchanged(const std::string& path)
+{
+    const auto before = remembered_.find(path);
+    if (before == remembered_.end())
+        return Failed("a `remember " + path + "` step before this one", "none");
+    const std::string file = harness_.UserFile(path);
+    const bool exists = std::filesystem::exists(file);
+    if (!before->second)
+        return exists ? Failed("no file " + file + ", as before", ReadFile(file)) : Outcome{};
+    if (!exists)
+        return Failed("the file " + file + " as remembered", "no such file");
+    const std::string now = ReadFile(file);
+    if (now != *before->second)
+        return Failed("the file " + file + " as remembered:\n" + *before->second, now);
+    return {};
+}
+
 WalkthroughRunner::Outcome WalkthroughRunner::Expect(const WalkthroughStep& step)
 {
     const std::vector<std::string>& a = step.arguments;
@@ -312,6 +335,8 @@ WalkthroughRunner::Outcome WalkthroughRunner::Expect(const WalkthroughStep& step
                           "at (" + std::to_string(object->x) + ", " + std::to_string(object->y) + ")");
         return {};
     }
+    if (what == "unchanged")
+        return ExpectUnchanged(a[1]);
     if (what == "visible" || what == "hidden") {
         const Zuvo::BaseGameObj* object = harness_.FindObject(a[1]);
         if (!object)

@@ -6,6 +6,8 @@
 
 #include "tests/support/WalkthroughScript.h"
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,8 @@ private:
     Outcome OpenPauseMenu();
     Outcome Expect(const WalkthroughStep& step);
     Outcome ExpectUserFile(const std::string& path, const std::string& text);
+    // The file as remembered: the same bytes, or still missing when it was missing then.
+    Outcome ExpectUnchanged(const std::string& path);
     Outcome ExpectProfileValue(const std::string& scope, const std::string& key, const std::string& value);
     // The object's screen point, or the failure that names what is missing.
     bool PointOf(const std::string& id, int& x, int& y, Outcome& outcome);
@@ -43,6 +47,8 @@ private:
     GameHarness& harness_;
     std::string scriptName_;
     std::string outputFolder_;
+    // Files below the per-user folder as `remember` found them; no value for a missing file.
+    std::map<std::string, std::optional<std::string>> remembered_;
 };
 
 } // namespace testsupport

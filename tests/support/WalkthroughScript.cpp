@@ -31,10 +31,12 @@ const std::vector<Shape>& Shapes()
         {"pause", 0, 0, {}, "pause"},
         {"wait", 1, 1, {}, "wait <seconds>"},
         {"set", 3, 3, {}, "set <save slot> <global key> <whole number>|true|false"},
+        {"remember", 1, 1, {}, "remember <path below the per-user folder>"},
         {"expect", 1, -1, {}, "expect visible|hidden <object id> | expect at <object id> <x> <y> | "
                               "expect scene <key> | expect screen <name> | "
                               "expect scene-value|global-value <key> <text> | expect message <text> | "
-                              "expect remark | expect no-messages | expect end | expect user-file <path> <text>"},
+                              "expect remark | expect no-messages | expect end | expect user-file <path> <text> | "
+                              "expect unchanged <path>"},
         {"screenshot", 1, 1, {}, "screenshot <name>"},
     };
     return shapes;
@@ -63,7 +65,7 @@ bool ArgumentsFit(const WalkthroughStep& step)
         return IsNumber(a[0]) && (IsNumber(a[2]) || a[2] == "true" || a[2] == "false");
     if (step.command == "expect") {
         const std::string& what = a[0];
-        if (what == "visible" || what == "hidden" || what == "scene" || what == "screen")
+        if (what == "visible" || what == "hidden" || what == "scene" || what == "screen" || what == "unchanged")
             return a.size() == 2;
         if (what == "at")
             return a.size() == 4 && IsNumber(a[2]) && IsNumber(a[3]);
