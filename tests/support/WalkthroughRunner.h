@@ -33,6 +33,8 @@ private:
     Outcome Drag(const WalkthroughStep& step);
     Outcome Use(const WalkthroughStep& step);
     Outcome OpenPauseMenu();
+    Outcome Give(const std::string& key);
+    Outcome ExpectInventory(const std::vector<std::string>& keys);
     Outcome Expect(const WalkthroughStep& step);
     Outcome ExpectUserFile(const std::string& path, const std::string& text);
     Outcome ExpectProfileValue(const std::string& scope, const std::string& key, const std::string& value);

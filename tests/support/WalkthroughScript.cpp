@@ -31,9 +31,11 @@ const std::vector<Shape>& Shapes()
         {"pause", 0, 0, {}, "pause"},
         {"wait", 1, 1, {}, "wait <seconds>"},
         {"set", 3, 3, {}, "set <save slot> <global key> <whole number>"},
+        {"give", 1, 1, {}, "give <inventory item>"},
         {"expect", 1, -1, {}, "expect visible|hidden <object id> | expect scene <key> | expect screen <name> | "
                               "expect scene-value|global-value <key> <text> | expect message <text> | "
-                              "expect remark | expect no-messages | expect end | expect user-file <path> <text>"},
+                              "expect remark | expect no-messages | expect end | expect user-file <path> <text> | "
+                              "expect inventory <item>... | expect inventory none"},
         {"screenshot", 1, 1, {}, "screenshot <name>"},
     };
     return shapes;
@@ -70,6 +72,8 @@ bool ArgumentsFit(const WalkthroughStep& step)
             return a.size() == 1;
         if (what == "message")
             return true;
+        if (what == "inventory")
+            return a.size() >= 2;
         return what == "no-messages" && a.size() == 1;
     }
     return true;

@@ -23,7 +23,8 @@ constexpr uint32_t kPressed = KImage::pixel(80, 55, 35, 255);
 // The items the sample scenes and the tests hand out; "EMPTY" stands for any key without a picture.
 const std::pair<const char*, const char*> kItems[] = {
     {"CH1-GLASSES", "Glasses"}, {"CH2-COINS", "Old coins"}, {"CH1-KNIFE", "A knife"},
-    {"CH1-KEY", "A small key"}, {"EMPTY", nullptr},
+    {"CH1-KEY", "A small key"}, {"CH1-VALERIE-HOUSE-KEY", "The house key"}, {"CH1-PIN", "A pin"},
+    {"CH1-BLAZON", "A blazon"}, {"EMPTY", nullptr},
 };
 constexpr int kItemSizes[] = {64, 128};
 
