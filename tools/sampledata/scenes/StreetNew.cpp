@@ -20,10 +20,11 @@ constexpr uint32_t kVine = KImage::pixel(60, 120, 60, 255);
 constexpr uint32_t kGold = KImage::pixel(200, 160, 40, 255);
 constexpr uint32_t kShadow = KImage::pixel(30, 30, 40, 255);
 
-// A Gaston pose: the shared door animation stands in for his vertex animations.
-constexpr SceneObject gastonVao(const char* id)
+// A Gaston pose: the shared door animation stands in for his vertex animations. The standing pose
+// rests on its first frame; the others show once played.
+constexpr SceneObject gastonVao(const char* id, const char* attributes = "animName=\"door\" changeDefaultPos=\"\" layer=\"8\"")
 {
-    return {"VertexAnimObj", id, 860, 383, 0, 0, 0, "animName=\"door\" changeDefaultPos=\"\" layer=\"8\""};
+    return {"VertexAnimObj", id, 860, 383, 0, 0, 0, attributes};
 }
 
 const SampleScene kStreetScene{
@@ -39,7 +40,7 @@ const SampleScene kStreetScene{
          "closeUpId=\"CH1-Street-DoorCU\" frameType=\"square\" layer=\"5\""},
         {"Picture", "InTheMask", 570, 250, 80, 60, kPanelPlum, "layer=\"6\""},
         // Gaston, his shadows and his hand.
-        gastonVao("STREETGASTON_1_VAO"),
+        gastonVao("STREETGASTON_1_VAO", "animName=\"door\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"8\""),
         gastonVao("STREETGASTON_2_VAO"),
         gastonVao("STREETGASTON_3_VAO"),
         gastonVao("STREETGASTON_4_VAO"),
@@ -70,7 +71,7 @@ const SampleScene kStreetScene{
         {"Picture", "CH1-Street_pin_f", 420, 640, 70, 20, kShadow, "layer=\"9\""},
         {"PickUpObj", "inv_CH1-PIN_o", 420, 630, 70, 40, kPanelPlum, "layer=\"4\""},
         // What changes once Valerie's room is done: the note, the mini-game and the way on.
-        {"VertexAnimObj", "WINDOWPAPER_VAO", 1000, 200, 0, 0, 0, "animName=\"cloth\" changeDefaultPos=\"\" layer=\"9\""},
+        {"VertexAnimObj", "WINDOWPAPER_VAO", 1000, 200, 0, 0, 0, "animName=\"cloth\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"9\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_NOTE", 1000, 200, 120, 120, 0,
          "closeUpId=\"CH1-Street-NoteCU\" frameType=\"square\" layer=\"5\""},
         {"Picture", "CH1-Street_mg-patch_f", 1100, 470, 150, 180, kPanelPlum, "layer=\"9\""},
