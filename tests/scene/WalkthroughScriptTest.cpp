@@ -38,11 +38,15 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
                                "expect screen main-menu\n"
                                "expect end\n"
                                "expect user-file users/User_0.xml a name\n"
-                               "set 2 IS_GAME_WIN_113 1\n";
+                               "set 2 IS_GAME_WIN_113 1\n"
+                               "set 0 isKnifeApply_VRoom true\n"
+                               "give CH1-KNIFE\n"
+                               "expect inventory CH1-KNIFE CH1-PIN\n"
+                               "expect inventory none\n";
     std::vector<WalkthroughStep> steps;
     std::string error;
     ASSERT_TRUE(ParseWalkthrough(script, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 25u);
+    ASSERT_EQ(steps.size(), 29u);
     EXPECT_EQ(steps[0].command, "start");
     EXPECT_EQ(steps[1].command, "probe");
     EXPECT_EQ(steps[1].arguments, (std::vector<std::string>{"TEST-A", "TEST-B"}));
@@ -52,11 +56,15 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
     EXPECT_EQ(steps[17].line, 20);
     EXPECT_EQ(steps[23].arguments, (std::vector<std::string>{"user-file", "users/User_0.xml", "a", "name"}));
     EXPECT_EQ(steps[24].arguments, (std::vector<std::string>{"2", "IS_GAME_WIN_113", "1"}));
+    EXPECT_EQ(steps[25].arguments, (std::vector<std::string>{"0", "isKnifeApply_VRoom", "true"}));
+    EXPECT_EQ(steps[26].command, "give");
+    EXPECT_EQ(steps[27].arguments, (std::vector<std::string>{"inventory", "CH1-KNIFE", "CH1-PIN"}));
 }
 
 TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
 {
-    const std::string expectUsage = "expect visible|hidden <object id> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect remark | expect no-messages | expect end | expect user-file <path> <text>";
+    const std::string expectUsage = "expect visible|hidden <object id> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect remark | expect no-messages | expect end | expect user-file <path> <text> | expect inventory <item>... | expect inventory none";
+    const std::string setUsage = "set <save slot> <global key> <whole number> | set <save slot> <global key> true|false";
     const std::pair<std::string, std::string> cases[] = {
         {"go A\nfly away\n", "line 2: unknown command \"fly\""},
         {"go\n", "line 1: \"go\" does not read as go <scene key>"},
@@ -73,8 +81,12 @@ TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
         {"start scenes\n", "line 1: \"start scenes\" does not read as start main-menu (the first step only)"},
         {"type it's\n", "line 1: \"type it's\" does not read as type <text without blanks or quotes>"},
         {"pause now\n", "line 1: \"pause now\" does not read as pause"},
-        {"set two KEY 1\n", "line 1: \"set two KEY 1\" does not read as set <save slot> <global key> <whole number>"},
-        {"set 2 KEY\n", "line 1: \"set 2 KEY\" does not read as set <save slot> <global key> <whole number>"},
+        {"set two KEY 1\n", "line 1: \"set two KEY 1\" does not read as " + setUsage},
+        {"set 2 KEY\n", "line 1: \"set 2 KEY\" does not read as " + setUsage},
+        {"set 2 KEY yes\n", "line 1: \"set 2 KEY yes\" does not read as " + setUsage},
+        {"give\n", "line 1: \"give\" does not read as give <inventory item>"},
+        {"give a b\n", "line 1: \"give a b\" does not read as give <inventory item>"},
+        {"expect inventory\n", "line 1: \"expect inventory\" does not read as " + expectUsage},
         {"expect end now\n", "line 1: \"expect end now\" does not read as " + expectUsage},
         {"expect remark now\n", "line 1: \"expect remark now\" does not read as " + expectUsage},
         {"expect user-file settings.xml\n", "line 1: \"expect user-file settings.xml\" does not read as " + expectUsage},

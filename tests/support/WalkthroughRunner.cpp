@@ -142,8 +142,15 @@ WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& ste
     }
     if (step.command == "set") {
         const int slot = std::atoi(a[0].c_str());
-        const int value = std::atoi(a[2].c_str());
-        if (!Zuvo::InSaveSlot(slot, [&] { Zuvo::SetGlobalInt(Zuvo::WidenString(a[1]), value); }))
+        const std::u16string key = Zuvo::WidenString(a[1]);
+        const bool flag = a[2] == "true" || a[2] == "false";
+        const auto write = [&] {
+            if (flag)
+                Zuvo::SetGlobalBool(key, a[2] == "true");
+            else
+                Zuvo::SetGlobalInt(key, std::atoi(a[2].c_str()));
+        };
+        if (!Zuvo::InSaveSlot(slot, write))
             return Failed("save slot " + a[0] + " to take the value", "the slot could not be made current");
         return {};
     }

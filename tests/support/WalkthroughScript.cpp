@@ -30,7 +30,7 @@ const std::vector<Shape>& Shapes()
         {"key", 1, 1, {}, "key <key name>"},
         {"pause", 0, 0, {}, "pause"},
         {"wait", 1, 1, {}, "wait <seconds>"},
-        {"set", 3, 3, {}, "set <save slot> <global key> <whole number>"},
+        {"set", 3, 3, {}, "set <save slot> <global key> <whole number> | set <save slot> <global key> true|false"},
         {"give", 1, 1, {}, "give <inventory item>"},
         {"expect", 1, -1, {}, "expect visible|hidden <object id> | expect scene <key> | expect screen <name> | "
                               "expect scene-value|global-value <key> <text> | expect message <text> | "
@@ -61,7 +61,7 @@ bool ArgumentsFit(const WalkthroughStep& step)
     if (step.command == "type")
         return a[0].find_first_of("'\"") == std::string::npos;
     if (step.command == "set")
-        return IsNumber(a[0]) && IsNumber(a[2]);
+        return IsNumber(a[0]) && (IsNumber(a[2]) || a[2] == "true" || a[2] == "false");
     if (step.command == "expect") {
         const std::string& what = a[0];
         if (what == "visible" || what == "hidden" || what == "scene" || what == "screen")
