@@ -78,8 +78,29 @@ function(zuvo_test_program target label lock)
   if(lock)
     list(APPEND properties RESOURCE_LOCK ${lock})
   endif()
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ${properties}
-    DISCOVERY_TIMEOUT 60)
+  if(ZUVO_TEST_FILES_PER_SHARD GREATER 0 AND NOT lock)
+    zuvo_add_test_shards(${target} "${properties}" ${sources})
+  else()
+    gtest_discover_tests(${target}
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES ${properties}
+      DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()
+
+# A test program as a few processes instead of one per test: starting a sanitizer-instrumented
+# program costs more than most of its tests, which the whole-suite runs of CI pay 1,600 times.
+# Programs that share the display keep a process per test: their few tests are long and run one
+# at a time anyway.
+function(zuvo_add_test_shards target properties)
+  set(sources ${ARGN})
+  list(LENGTH sources count)
+  math(EXPR shards "(${count} + ${ZUVO_TEST_FILES_PER_SHARD} - 1) / ${ZUVO_TEST_FILES_PER_SHARD}")
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    set(name ${target}.shard${index})
+    add_test(NAME ${name} COMMAND ${target})
+    set_tests_properties(${name} PROPERTIES ${properties}
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};GTEST_BRIEF=1")
+  endforeach()
 endfunction()

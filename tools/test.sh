@@ -20,10 +20,14 @@ run_suite() {
   with_display ctest --test-dir "$dir" --output-on-failure -j "$ZUVO_JOBS" --timeout 120 --repeat until-pass:2
 }
 
-run_suite release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Both suites run each test program as a few processes (shards of three source files) rather than
+# one per test: starting the instrumented programs cost more than their tests.
+run_suite release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUVO_TEST_FILES_PER_SHARD=3
 # The software GL driver draws on the calling thread: ctest already keeps every core busy, and the
-# slow sanitizer build gains nothing from more threads per test.
-LP_NUM_THREADS=0 run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DZUVO_SANITIZE=ON
+# slow sanitizer build gains nothing from more threads per test. The benchmarks are measured in
+# the release build only.
+LP_NUM_THREADS=0 run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DZUVO_SANITIZE=ON -DZUVO_TEST_FILES_PER_SHARD=3 \
+  -DZUVO_BENCHMARKS=OFF
 
 # The sound layer's streaming thread and the movie decoding threads under ThreadSanitizer: the audio
 # tests and the movie screen's.

@@ -9,6 +9,7 @@
 #include "tests/app/FakeWindow.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestShard.h"
 
 #include <gtest/gtest.h>
 
@@ -227,6 +228,7 @@ TEST(KMiscToolsSetUp, LogsSystemClockAndProgramFolderBeforeTheLogOpens)
     std::string logPath = dir.str() + "/log.txt";
     std::string command = "ZUVO_TEST_WRITE_STARTUP_LOG='" + logPath + "' '" + platform::ExecutablePath() +
                           "' --gtest_filter=KMiscToolsSetUp.* >/dev/null 2>&1";
+    testsupport::LeaveTestShard();
     ASSERT_EQ(std::system(command.c_str()), 0);
 
     std::string text = testsupport::ReadFile(logPath);

@@ -129,6 +129,8 @@ protected:
         for (Zuvo::Widget* w : children)
             delete w;
         app.FlushDeferredDeletes();
+        // The device's streaming thread must not outlive the test into the next one.
+        KSound::releaseDevice();
     }
 
     void UseLanguage(const std::string& language)

@@ -245,6 +245,7 @@ TEST(SampleDataTest, SoundEffectsAndMusicLoadAsSounds)
         KSound stream;
         EXPECT_TRUE(stream.loadStream((kGame + music).c_str())) << music;
     }
+    KSound::releaseDevice();
 }
 
 TEST(SampleDataTest, IntroMovieOpensWithPicturesAndSound)

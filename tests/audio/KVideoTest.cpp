@@ -46,7 +46,12 @@ protected:
         KSound::initDevice();
         mixer = std::make_unique<audiotest::ManualMixer>();
     }
-    void TearDown() override { mixer.reset(); }
+    void TearDown() override
+    {
+        mixer.reset();
+        // The device's streaming thread must not outlive the test into the next one.
+        KSound::releaseDevice();
+    }
 
     // Milliseconds since the video was opened.
     void at(uint32_t ms) { clock.set(kOpenMs + ms); }

@@ -32,6 +32,8 @@ protected:
         KMiscTools::initialize();
         KSound::initDevice();
     }
+    // The device's streaming thread must not outlive the test into the next one.
+    void TearDown() override { KSound::releaseDevice(); }
 
     static std::u16string widePath(const char* name) { return platform::WideFromPath(moviePath(name)); }
 

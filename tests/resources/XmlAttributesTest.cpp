@@ -2,6 +2,7 @@
 
 #include "platform/PathResolver.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestShard.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,7 @@ TEST(XmlAttributesTest, ADocumentCutInsideACharacterIsReadNoFurtherThanItsEnd)
     ASSERT_GE(child, 0);
     if (child == 0) {
         ::setenv("ZUVO_UNDER_VALGRIND", "1", 1);
+        testsupport::LeaveTestShard();
         const std::string filter = "--gtest_filter=" + std::string(testing::UnitTest::GetInstance()->current_test_suite()->name()) +
                                    "." + testing::UnitTest::GetInstance()->current_test_info()->name();
         execlp("valgrind", "valgrind", "-q", "--error-exitcode=99", "--leak-check=no", self.c_str(), filter.c_str(),
