@@ -23,6 +23,7 @@
 #include "hiddenobject/scenes/CH3_Stable_CapHO.h"
 #include "hiddenobject/scenes/Chapter3_Cliff_RuinHO.h"
 #include "hiddenobject/scenes/HiddenSceneTools.h"
+#include "locations/chapter1/CH1_Street_New.h"
 #include "scene/MiniGameSceneBase.h"
 
 #include <array>
@@ -53,6 +54,13 @@ HoGameScene* HiddenObjectScene(ZuvoAppBase* app, std::string backScene)
     return new HidenSceneBase(app, std::move(backScene));
 }
 
+// A location with a class of its own.
+template <class Scene>
+HoGameScene* CreateLocation(ZuvoAppBase* app, std::string backScene)
+{
+    return new Scene(app, std::move(backScene));
+}
+
 // Once the fire has started on the island, its back zone leads nowhere.
 HoGameScene* IslandLocation(ZuvoAppBase* app, std::string backScene)
 {
@@ -80,7 +88,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH1-CraftQuarter-VanHO-New", CreateListedScene<CH1_CraftQuarter_NewHO>, H, "", "CH1-CraftQuarterNew"}, // CH1_CraftQuarter_NewHO
     {"CH1-BeggarQuarter-HOdouble", CreateListedScene<CH1_BeggarQuarterHO>, H, "", "CH1-BeggarQuarter"}, // CH1_BeggarQuarterHO
     {"CH1-CargoHold-HO", CreateListedScene<CH1_CargoHoldHO>, H, "", "CH1-CargoHold"}, // CH1_CargoHoldHO
-    {"CH1-StreetNew", Location, L, "", "SCENE_NONE"}, // CH1_Street_New
+    {"CH1-StreetNew", CreateLocation<CH1_Street_New>, L, "", "SCENE_NONE"}, // CH1_Street_New
     {"CH1-ValerieHouseNew", Location, L, "", "CH1-StreetNew"}, // CH1_ValerieHouse_New
     {"CH1-ValerieRoomNew", Location, L, "", "CH1-ValerieHouseNew"}, // CH1_ValerieRoomNew
     {"CH1-FairSquareNew", Location, L, "", "CH1-StreetNew"}, // CH1_FairSquareNew

@@ -17,6 +17,7 @@ constexpr int kPinTutorialStep = 6;
 
 InventoryPanel::Spider::Spider(ZuvoScene* scene, InventoryPanel* panel) : AnimSprite(scene), panel_(panel)
 {
+    SetId("INVENTORY_PIN");
     SetImage(u"IMAGE_inventory_spider", 0);
     SetSize(120.0f, 42.0f);
     scene->AddToRender(this, ZuvoScene::kHudLayer);

@@ -28,7 +28,30 @@ void TutorialStepPieces::Show(ZuvoScene* scene, const TutorialStepLayout& layout
                                             layout.dialogGui, layout.dialogLayer);
 }
 
-void TutorialStepPieces::Close()
+namespace {
+
+// Every piece of a step: the cover, the arrows and the text box.
+std::vector<BaseGameObj*> PiecesOf(Tutorial::TutorialReCover* cover, const std::vector<Tutorial::TutorialArrow*>& arrows,
+                                   Tutorial::TutorialInfoDlg* dialog)
+{
+    std::vector<BaseGameObj*> pieces{cover, dialog};
+    pieces.insert(pieces.end(), arrows.begin(), arrows.end());
+    return pieces;
+}
+
+} // namespace
+
+void TutorialStepPieces::FadeIn(float seconds)
+{
+    if (!IsUp())
+        return;
+    for (BaseGameObj* piece : PiecesOf(cover_, arrows_, dialog_)) {
+        piece->SetAlpha(0);
+        piece->FadeTo(255, seconds, 0);
+    }
+}
+
+void TutorialStepPieces::Close(float fadeSeconds)
 {
     if (!IsUp())
         return;
@@ -37,10 +60,14 @@ void TutorialStepPieces::Close()
     if (target_)
         target_->SetLayer(targetOldLayer_);
     Tutorial::DisableStep(step_);
-    cover_->Remove();
-    for (Tutorial::TutorialArrow* arrow : arrows_)
-        arrow->Remove();
-    dialog_->Remove();
+    for (BaseGameObj* piece : PiecesOf(cover_, arrows_, dialog_)) {
+        if (fadeSeconds > 0.0f) {
+            piece->FadeTo(0, fadeSeconds, 0);
+            piece->RemoveAfter(fadeSeconds);
+        } else {
+            piece->Remove();
+        }
+    }
     arrows_.clear();
     cover_ = nullptr;
     dialog_ = nullptr;

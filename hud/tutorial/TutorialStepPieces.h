@@ -47,8 +47,14 @@ public:
     // the step is open; the hint button (may be null) takes no clicks meanwhile.
     void Show(ZuvoScene* scene, const TutorialStepLayout& layout, BaseGameObj* target, BaseGameObj* hintButton);
     // Takes the pieces down, gives the target its layer and the hint button its clicks back, and
-    // disables the step. Nothing when nothing is up.
-    void Close();
+    // disables the step. Nothing when nothing is up. With a fade the pieces fade out first and go
+    // when it has ended.
+    void Close(float fadeSeconds = 0.0f);
+    // The pieces fade in from nothing.
+    void FadeIn(float seconds);
+    // The target went with its close-up: the close keeps its hands off it.
+    void ForgetTarget() { target_ = nullptr; }
+    BaseGameObj* GetTarget() const { return target_; }
     bool IsUp() const { return step_ >= 0; }
 
     Tutorial::TutorialInfoDlg* GetDialog() const { return dialog_; }

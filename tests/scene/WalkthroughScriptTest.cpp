@@ -42,11 +42,14 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
                                "expect at HINT_ARROW 750 670.5\n"
                                "set 0 ENABLED_SMELL_TYPE_ID_4 true\n"
                                "remember users/User_0_Slot_1.xml\n"
-                               "expect unchanged users/User_0_Slot_1.xml\n";
+                               "expect unchanged users/User_0_Slot_1.xml\n"
+                               "give CH1-KNIFE\n"
+                               "expect inventory CH1-KNIFE CH1-PIN\n"
+                               "expect inventory none\n";
     std::vector<WalkthroughStep> steps;
     std::string error;
     ASSERT_TRUE(ParseWalkthrough(script, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 29u);
+    ASSERT_EQ(steps.size(), 32u);
     EXPECT_EQ(steps[0].command, "start");
     EXPECT_EQ(steps[1].command, "probe");
     EXPECT_EQ(steps[1].arguments, (std::vector<std::string>{"TEST-A", "TEST-B"}));
@@ -61,11 +64,13 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
     EXPECT_EQ(steps[27].command, "remember");
     EXPECT_EQ(steps[27].arguments, (std::vector<std::string>{"users/User_0_Slot_1.xml"}));
     EXPECT_EQ(steps[28].arguments, (std::vector<std::string>{"unchanged", "users/User_0_Slot_1.xml"}));
+    EXPECT_EQ(steps[29].command, "give");
+    EXPECT_EQ(steps[30].arguments, (std::vector<std::string>{"inventory", "CH1-KNIFE", "CH1-PIN"}));
 }
 
 TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
 {
-    const std::string expectUsage = "expect visible|hidden <object id> | expect at <object id> <x> <y> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect remark | expect no-messages | expect end | expect user-file <path> <text> | expect unchanged <path>";
+    const std::string expectUsage = "expect visible|hidden <object id> | expect at <object id> <x> <y> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect remark | expect no-messages | expect end | expect user-file <path> <text> | expect unchanged <path> | expect inventory <item>... | expect inventory none";
     const std::string setUsage = "set <save slot> <global key> <whole number>|true|false";
     const std::pair<std::string, std::string> cases[] = {
         {"go A\nfly away\n", "line 2: unknown command \"fly\""},
@@ -86,6 +91,9 @@ TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
         {"set two KEY 1\n", "line 1: \"set two KEY 1\" does not read as " + setUsage},
         {"set 2 KEY\n", "line 1: \"set 2 KEY\" does not read as " + setUsage},
         {"set 2 KEY yes\n", "line 1: \"set 2 KEY yes\" does not read as " + setUsage},
+        {"give\n", "line 1: \"give\" does not read as give <inventory item>"},
+        {"give a b\n", "line 1: \"give a b\" does not read as give <inventory item>"},
+        {"expect inventory\n", "line 1: \"expect inventory\" does not read as " + expectUsage},
         {"expect end now\n", "line 1: \"expect end now\" does not read as " + expectUsage},
         {"expect remark now\n", "line 1: \"expect remark now\" does not read as " + expectUsage},
         {"expect user-file settings.xml\n", "line 1: \"expect user-file settings.xml\" does not read as " + expectUsage},

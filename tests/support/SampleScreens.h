@@ -28,6 +28,18 @@ constexpr Rgb kDialogParchment{200, 180, 140};
 constexpr int kMenuProbeX = 106;
 constexpr int kMenuProbeY = 300;
 
+// The first street of a new game, and the same under a window's veil (the tutorial question): the
+// probe point shows its painted sky there.
+constexpr Rgb kStreetBlue{70, 80, 110};
+// The main menu's Play entry, the game-mode window's "casual" box and its close button, on the
+// screen.
+constexpr int kPlayX = 324;
+constexpr int kPlayY = 324;
+constexpr int kCasualModeX = 869;
+constexpr int kCasualModeY = 253;
+constexpr int kModeCloseX = 644;
+constexpr int kModeCloseY = 660;
+
 constexpr int kPanelTolerance = 6;
 
 inline Rgb ProbeColour(const WindowPicture& shot) { return shot.at(kSampleProbeX, kSampleProbeY); }
@@ -49,6 +61,15 @@ inline bool ShowsIntroMovie(const WindowPicture& shot)
     const Rgb c = ProbeColour(shot);
     return Near(shot.at(kSkipButtonProbeX, kSkipButtonProbeY), kSkipButtonBrown, kPanelTolerance) &&
            c.r + c.g + c.b > 120;
+}
+
+// The street under a veil: its sky darkened by about half, with the question's parchment in the
+// middle.
+inline bool ShowsStreetQuestion(const WindowPicture& shot)
+{
+    const Rgb sky = ProbeColour(shot);
+    return Near(MiddleColour(shot), kDialogParchment, 3 * kPanelTolerance) &&
+           Near(sky, {kStreetBlue.r / 2, kStreetBlue.g / 2, kStreetBlue.b / 2}, kPanelTolerance);
 }
 
 class ScreenWatch {

@@ -162,6 +162,8 @@ WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& ste
         remembered_[a[0]] = std::filesystem::exists(file) ? std::optional<std::string>(ReadFile(file)) : std::nullopt;
         return {};
     }
+    if (step.command == "give")
+        return Give(a[0]);
     if (step.command == "screenshot") {
         const std::string path = outputFolder_ + "/" + a[0] + ".png";
         if (!harness_.Screenshot(path, error))
@@ -268,6 +270,41 @@ WalkthroughRunner::Outcome WalkthroughRunner::Use(const WalkthroughStep& step)
     return outcome;
 }
 
+// An item that another scene would have given: it lands in the strip as a pick-up does.
+WalkthroughRunner::Outcome WalkthroughRunner::Give(const std::string& key)
+{
+    auto* location = dynamic_cast<Zuvo::KeySceneBase*>(harness_.CurrentScene());
+    if (!location || harness_.CurrentScreen() != location)
+        return Failed("a location with its inventory strip on the screen",
+                      "the screen \"" + harness_.CurrentScreenName() + "\"");
+    Zuvo::InventoryPanel* strip = location->GetInventory();
+    strip->AddItem(Zuvo::WidenString(key), Zuvo::InventoryPanel::kCentreX, Zuvo::InventoryPanel::kOpenY, 0.0f, 0.0f,
+                   true);
+    for (double waited = 0.0; waited < kMostStripWaitSeconds && !strip->IsIdle(); waited += kStripWaitStepSeconds)
+        harness_.Advance(kStripWaitStepSeconds);
+    if (!strip->HasItem(Zuvo::WidenString(key)))
+        return Failed("\"" + key + "\" in the strip", "no such item in the strip");
+    return {};
+}
+
+// The strip's items in their order, after what it still has to do.
+WalkthroughRunner::Outcome WalkthroughRunner::ExpectInventory(const std::vector<std::string>& keys)
+{
+    auto* location = dynamic_cast<Zuvo::KeySceneBase*>(harness_.CurrentScene());
+    if (!location)
+        return Failed("a location with its inventory strip", "the screen \"" + harness_.CurrentScreenName() + "\"");
+    Zuvo::InventoryPanel* strip = location->GetInventory();
+    for (double waited = 0.0; waited < kMostStripWaitSeconds && !strip->IsIdle(); waited += kStripWaitStepSeconds)
+        harness_.Advance(kStripWaitStepSeconds);
+    std::string found;
+    for (const std::u16string& key : strip->GetItemKeys())
+        found += (found.empty() ? "" : " ") + Zuvo::NarrowString(key);
+    const std::string wanted = keys.size() == 1 && keys[0] == "none" ? "" : Rest(keys, 0);
+    if (found != wanted)
+        return Failed("the inventory \"" + wanted + "\"", "the inventory \"" + found + "\"");
+    return {};
+}
+
 // What a click on the heads-up menu button does: the pause menu opens over the game scene.
 WalkthroughRunner::Outcome WalkthroughRunner::OpenPauseMenu()
 {
@@ -337,6 +374,8 @@ WalkthroughRunner::Outcome WalkthroughRunner::Expect(const WalkthroughStep& step
     }
     if (what == "unchanged")
         return ExpectUnchanged(a[1]);
+    if (what == "inventory")
+        return ExpectInventory({a.begin() + 1, a.end()});
     if (what == "visible" || what == "hidden") {
         const Zuvo::BaseGameObj* object = harness_.FindObject(a[1]);
         if (!object)

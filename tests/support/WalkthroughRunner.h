@@ -35,6 +35,8 @@ private:
     Outcome Drag(const WalkthroughStep& step);
     Outcome Use(const WalkthroughStep& step);
     Outcome OpenPauseMenu();
+    Outcome Give(const std::string& key);
+    Outcome ExpectInventory(const std::vector<std::string>& keys);
     Outcome Expect(const WalkthroughStep& step);
     Outcome ExpectUserFile(const std::string& path, const std::string& text);
     // The file as remembered: the same bytes, or still missing when it was missing then.

@@ -32,11 +32,12 @@ const std::vector<Shape>& Shapes()
         {"wait", 1, 1, {}, "wait <seconds>"},
         {"set", 3, 3, {}, "set <save slot> <global key> <whole number>|true|false"},
         {"remember", 1, 1, {}, "remember <path below the per-user folder>"},
+        {"give", 1, 1, {}, "give <inventory item>"},
         {"expect", 1, -1, {}, "expect visible|hidden <object id> | expect at <object id> <x> <y> | "
                               "expect scene <key> | expect screen <name> | "
                               "expect scene-value|global-value <key> <text> | expect message <text> | "
                               "expect remark | expect no-messages | expect end | expect user-file <path> <text> | "
-                              "expect unchanged <path>"},
+                              "expect unchanged <path> | expect inventory <item>... | expect inventory none"},
         {"screenshot", 1, 1, {}, "screenshot <name>"},
     };
     return shapes;
@@ -75,6 +76,8 @@ bool ArgumentsFit(const WalkthroughStep& step)
             return a.size() == 1;
         if (what == "message")
             return true;
+        if (what == "inventory")
+            return a.size() >= 2;
         return what == "no-messages" && a.size() == 1;
     }
     return true;

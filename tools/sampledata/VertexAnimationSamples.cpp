@@ -107,8 +107,8 @@ Source wavingCloth(const char* name, float x, float y, const char* texture)
 
 // A door 80 x 160 opening on its left hinge by 75 degrees; its free edge grows a little as it turns
 // towards the viewer. A marker triangle on the handle holds marker -101 (a glint) while the door is
-// nearly shut, and no marker afterwards.
-Source openingDoor()
+// nearly shut, and no marker afterwards. Centred where the door stands in its scene.
+Source openingDoor(const char* name, float centreX, float centreY)
 {
     constexpr int kFrames = 16;
     constexpr int kGlintFrames = 5;
@@ -119,7 +119,7 @@ Source openingDoor()
     };
     const auto freeEdge = [angle](int frame) { return -40.0f + 80.0f * std::cos(angle(frame)); };
     const auto growth = [angle](int frame) { return 1.0f + 0.15f * std::sin(angle(frame)); };
-    Source door{"door", kFrames, 15, 800, 420, 80, 184, "door.png", {}, [](int) { return 1.0f; }};
+    Source door{name, kFrames, 15, centreX, centreY, 80, 184, "door.png", {}, [](int) { return 1.0f; }};
     addGrid(door.corners, 1, 1, [=](int column, int row, int frame) {
         const float height = 80.0f * (column == 0 ? 1.0f : growth(frame));
         return Point{column == 0 ? -40.0f : freeEdge(frame), row == 0 ? -height : height};
@@ -186,8 +186,10 @@ Source pointingArrow()
 
 void writeVertexAnimations(SampleTree& tree)
 {
-    // The credits' plants and the trophy room's curtains wave like the cloth.
-    const Source sources[] = {wavingCloth("cloth", 512, 300, "cloth.png"), openingDoor(),
+    // The credits' plants and the trophy room's curtains wave like the cloth; the street's house has
+    // a door of its own.
+    const Source sources[] = {wavingCloth("cloth", 512, 300, "cloth.png"), openingDoor("door", 800, 420),
+                              openingDoor("Dver01", 570, 360),
                               wavingCloth("MenuSreditsPlants", 160, 660, "plants.png"),
                               wavingCloth("GuiAchCurtains", 1160, 110, "curtains.png"), pointingArrow(),
                               toolStep()};

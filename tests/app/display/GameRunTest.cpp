@@ -158,6 +158,60 @@ TEST(GameRunTest, GoesFromTheSplashThroughTheIntroAndTheLoadingScreenToTheMainMe
     EXPECT_EQ(name, u"Tess");
 }
 
+// A new player's first game: from the main menu's Play through the game-mode window and the story
+// video into the first street, which asks whether the player wants the tutorial.
+TEST(GameRunTest, GoesFromTheMainMenuThroughANewGameIntoTheStreet)
+{
+    GameProcess game(kProgram);
+    ASSERT_TRUE(game.started());
+    const std::string window = game.waitForWindow(60s);
+    ASSERT_FALSE(window.empty()) << game.output();
+    ScreenWatch watch(game, window);
+    ASSERT_GT(WaitFor(watch, "loading", 90s, [](const WindowPicture& s) { return ProbeShows(s, kPanelBlue); }).width(), 0);
+    std::this_thread::sleep_for(3500ms);
+    const auto isNameEntry = [](const WindowPicture& s) {
+        return MiddleShows(s, testsupport::kDialogParchment) && !testsupport::ShowsMainMenu(s);
+    };
+    WindowPicture nameEntry;
+    for (int click = 0; click < 10 && nameEntry.width() == 0; ++click) {
+        ASSERT_TRUE(testsupport::RunXdotool("mousemove --window " + window + " 680 600 click 1")) << game.log();
+        nameEntry = watch.tryFor("name", 3s, isNameEntry);
+    }
+    ASSERT_GT(nameEntry.width(), 0) << watch.describeLast();
+    ASSERT_TRUE(testsupport::RunXdotool("windowfocus --sync " + window));
+    ASSERT_TRUE(testsupport::RunXdotool("type --window " + window + " --delay 60 Tess"));
+    ASSERT_TRUE(testsupport::RunXdotool("key --window " + window + " Return"));
+    ASSERT_GT(WaitFor(watch, "menu", 20s, testsupport::ShowsMainMenu).width(), 0);
+
+    const auto clickAt = [&](int x, int y) {
+        return testsupport::RunXdotool("mousemove --window " + window + " " + std::to_string(x) + " " +
+                                       std::to_string(y) + " click 1");
+    };
+    // The first Play asks for the game mode; its window fades in over the menu.
+    ASSERT_TRUE(clickAt(testsupport::kPlayX, testsupport::kPlayY));
+    ASSERT_GT(WaitFor(watch, "game mode", 20s,
+                      [](const WindowPicture& s) { return MiddleShows(s, testsupport::kDialogParchment); })
+                  .width(),
+              0);
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(clickAt(testsupport::kCasualModeX, testsupport::kCasualModeY));
+    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(clickAt(testsupport::kModeCloseX, testsupport::kModeCloseY));
+
+    // The story video, then the street; after a moment without input it asks about the tutorial.
+    const WindowPicture street = WaitFor(watch, "street", 60s, testsupport::ShowsStreetQuestion);
+    ExpectScreen(street, "street");
+    testsupport::RunXdotool("key --window " + window + " alt+F4");
+    ExpectShutDownInOrder(game);
+
+    // The street's first visit is in the player's saved game.
+    bool visited = false;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(game.userFile("users")))
+        visited = visited || (entry.is_regular_file() &&
+                              testsupport::ReadFile(entry.path()).find("CH1-StreetNew_IS_FIRST_RUN") != std::string::npos);
+    EXPECT_TRUE(visited) << "no saved game holds the street's first visit";
+}
+
 // Ctrl+C in the terminal (SIGINT) and SIGTERM end the game as closing its window does.
 class GameSignalTest : public ::testing::TestWithParam<int> {};
 

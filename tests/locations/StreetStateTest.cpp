@@ -1,0 +1,270 @@
+// The street rebuilt from its profile keys: each row loads the street over a scene folder of the
+// street's ids with some keys set, and checks which catchers take clicks and which pictures show,
+// and what the load itself wrote. Then the first visit against a later one.
+
+#include "app/ProfileVariables.h"
+#include "app/TextTools.h"
+#include "hud/tutorial/Tutorial.h"
+#include "locations/chapter1/CH1_Street_New.h"
+#include "resources/Profile.h"
+#include "scene/MotionCatcher.h"
+#include "tests/scene/SceneFolderFixture.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Zuvo::CH1_Street_New;
+
+constexpr char kKey[] = "CH1-StreetNew";
+
+// Every scene object the street's load reads: its catchers and the pictures it shows or hides.
+std::string StreetElements()
+{
+    struct Element {
+        const char* type;
+        const char* id;
+        const char* extra;
+    };
+    const Element elements[] = {
+        {"CatcherTeleport", "CATHCER_TELEPORT_VALERY_HAUSE", " sceneId=\"CH1-ValerieHouseNew\""},
+        {"CatcherClick", "CATHCER_CLICK_VAL_HAU_BLOCK", ""},
+        {"CatcherCloseUp", "CATCHER_CLOSEUP_DOOR", " closeUpId=\"CH1-Street-DoorCU\" frameType=\"square\""},
+        {"CatcherCloseUp", "CATCHER_CLOSEUP_GRAPES", " closeUpId=\"CH1-Street-GrapesCU\" frameType=\"square\""},
+        {"CatcherCloseUp", "CATCHER_CLOSEUP_NOTE", " closeUpId=\"CH1-Street-NoteCU\" frameType=\"square\""},
+        {"CatcherCloseUp", "CATCHER_GASON_HAND", " closeUpId=\"CH1-Street-HandCU\" frameType=\"square\""},
+        {"CatcherClick", "CATHCER_CHARACTER", ""},
+        {"CatcherClick", "FAKE_LOADER_CU", ""},
+        {"CatcherClick", "CATHCER_CHARACTER_ODOR", ""},
+        {"CatcherTeleport", "CATHCER_MINIGAME", " sceneId=\"CH1-Street-HurdyGyrdyMG\""},
+        {"CatcherClick", "CATHCER_CLICK_MINIGAME_BLOCK", ""},
+        {"CatcherTeleport", "CATHCER_TELEPORT_FAIR_SQUARE", " sceneId=\"CH1-FairSquareNew\""},
+        {"Picture", "CH1-Street_pin_f", ""},
+        {"Picture", "CH1-Street_fleur-de-liss_f", ""},
+        {"Picture", "CH1-Street_fleur-de-liss-patch_f", ""},
+        {"Picture", "CH1-Street_mg-patch_f", ""},
+        {"Picture", "InTheMask", ""},
+        {"Picture", "WINDOWPAPER_VAO", ""},
+        {"Picture", "STREETGASTON_1_VAO", ""},
+        {"Picture", "STREETGASTON_3_VAO", ""},
+        {"Picture", "q_shadow1_f", ""},
+        {"Picture", "q_shadow2_f", ""},
+    };
+    std::string text;
+    float x = 40.0f;
+    for (const Element& element : elements) {
+        text += "  <" + std::string(element.type) + " id=\"" + element.id + "\" image=\"IMAGE_SHEET\" pos=\"" +
+                std::to_string(x) + " 300\" size=\"40 40\" layer=\"5\"" + element.extra + "/>\n";
+        x += 50.0f;
+    }
+    return text;
+}
+
+class StreetStateTest : public scenetest::SceneFolderFixture {
+protected:
+    StreetStateTest()
+    {
+        LoadGameScenePictures({"CIRCLECU_MIDDLE", "GAME_SCENE_HIDDEN_PANEL"});
+        Zuvo::Profile::GetInstance()->Clear();
+        Zuvo::Profile::GetInstance()->SetCurrentSlot(0);
+        Zuvo::Tutorial::ClearActiveSteps();
+        WriteScene(kKey, StreetElements());
+    }
+    ~StreetStateTest() override
+    {
+        street.reset();
+        Zuvo::Tutorial::ClearActiveSteps();
+        Zuvo::Profile::GetInstance()->Clear();
+    }
+
+    CH1_Street_New& Load()
+    {
+        street.reset();
+        street = std::make_unique<CH1_Street_New>(app.get(), "SCENE_NONE");
+        street->SetSceneName(kKey);
+        street->Load(kKey);
+        street->FlushQueues();
+        return *street;
+    }
+    bool Enabled(const std::string& id) const
+    {
+        const Zuvo::MotionCatcher* catcher = street->FindMotionCatcher(id);
+        EXPECT_NE(catcher, nullptr) << id;
+        return catcher && !catcher->IsDisabled();
+    }
+    bool Shown(const std::string& id) const
+    {
+        const Zuvo::BaseGameObj* object = street->FindObject(id);
+        EXPECT_NE(object, nullptr) << id;
+        return object && object->color.alpha > 0;
+    }
+
+    std::unique_ptr<CH1_Street_New> street;
+};
+
+// Keys written before a load: scene ints and bools of the street, global ints and bools.
+struct Keys {
+    std::vector<std::pair<const char16_t*, int>> sceneInts;
+    std::vector<const char16_t*> sceneBools;
+    std::vector<std::pair<const char16_t*, int>> globalInts;
+    std::vector<const char16_t*> globalBools;
+};
+
+struct StateCase {
+    const char* name;
+    Keys keys;
+    std::vector<const char*> enabled;
+    std::vector<const char*> disabled;
+    std::vector<const char*> shown;
+    std::vector<const char*> hidden;
+};
+
+const Keys kAfterRoom{{}, {}, {{u"IS_VALERY_ROOM_NOTE_READ", 1}, {u"IS_C1_VALERIE_ROOM_CYLINDER_TAKEN", 1}}, {}};
+
+Keys With(Keys keys, const Keys& more)
+{
+    keys.sceneInts.insert(keys.sceneInts.end(), more.sceneInts.begin(), more.sceneInts.end());
+    keys.sceneBools.insert(keys.sceneBools.end(), more.sceneBools.begin(), more.sceneBools.end());
+    keys.globalInts.insert(keys.globalInts.end(), more.globalInts.begin(), more.globalInts.end());
+    keys.globalBools.insert(keys.globalBools.end(), more.globalBools.begin(), more.globalBools.end());
+    return keys;
+}
+
+const StateCase kStates[] = {
+    {"a new game",
+     {},
+     {"CATCHER_CLOSEUP_DOOR", "CATCHER_CLOSEUP_GRAPES", "CATHCER_CHARACTER", "CATHCER_CHARACTER_ODOR",
+      "CATHCER_CLICK_MINIGAME_BLOCK"},
+     {"CATHCER_TELEPORT_VALERY_HAUSE", "CATHCER_CLICK_VAL_HAU_BLOCK", "CATCHER_GASON_HAND", "FAKE_LOADER_CU",
+      "CATHCER_MINIGAME", "CATHCER_TELEPORT_FAIR_SQUARE", "CATCHER_CLOSEUP_NOTE"},
+     {"CH1-Street_pin_f", "CH1-Street_fleur-de-liss_f", "CH1-Street_fleur-de-liss-patch_f", "CH1-Street_mg-patch_f",
+      "STREETGASTON_1_VAO", "q_shadow1_f"},
+     {"InTheMask", "WINDOWPAPER_VAO", "q_shadow2_f", "STREETGASTON_3_VAO"}},
+    {"the key in the lock keeps the house shut",
+     {{{u"doorState", 1}}, {}, {}, {}},
+     {"CATCHER_CLOSEUP_DOOR"},
+     {"CATHCER_TELEPORT_VALERY_HAUSE"},
+     {},
+     {}},
+    {"the open door leads into the house",
+     {{{u"doorState", 2}}, {}, {}, {}},
+     {"CATHCER_TELEPORT_VALERY_HAUSE"},
+     {"CATCHER_CLOSEUP_DOOR", "CATHCER_CLICK_VAL_HAU_BLOCK"},
+     {},
+     {}},
+    {"Gaston holds out the key",
+     {{{u"Gaston_state", 1}}, {}, {}, {}},
+     {"CATCHER_GASON_HAND"},
+     {"CATHCER_CHARACTER"},
+     {"q_shadow2_f"},
+     {"q_shadow1_f", "STREETGASTON_1_VAO"}},
+    {"Gaston after giving the key",
+     {{{u"Gaston_state", 2}}, {u"hasAlreadyGivenKey"}, {}, {}},
+     {"CATHCER_CHARACTER"},
+     {"CATCHER_GASON_HAND"},
+     {"STREETGASTON_1_VAO", "q_shadow1_f"},
+     {"q_shadow2_f"}},
+    {"the vine cut", {{{u"brashState", 1}}, {}, {}, {}}, {"CATCHER_CLOSEUP_GRAPES"}, {}, {"CH1-Street_fleur-de-liss_f"},
+     {"CH1-Street_fleur-de-liss-patch_f"}},
+    {"the blazon taken and the pin picked up",
+     {{{u"brashState", 2}}, {u"isGetCH1PIN"}, {}, {}},
+     {"CATHCER_CHARACTER_ODOR"},
+     {"CATCHER_CLOSEUP_GRAPES"},
+     {},
+     {"CH1-Street_fleur-de-liss_f", "CH1-Street_fleur-de-liss-patch_f", "CH1-Street_pin_f"}},
+    {"the street's smell already caught",
+     {{{u"brashState", 2}}, {}, {}, {u"ENABLED_SMELL_TYPE_ID_14"}},
+     {},
+     {"CATHCER_CHARACTER_ODOR"},
+     {},
+     {}},
+    {"after Valerie's room, before the mask",
+     With(kAfterRoom, {{{u"doorState", 2}}, {}, {}, {}}),
+     {"CATHCER_CLICK_VAL_HAU_BLOCK", "CATHCER_TELEPORT_FAIR_SQUARE", "CATHCER_MINIGAME", "CATCHER_CLOSEUP_NOTE"},
+     {"CATHCER_TELEPORT_VALERY_HAUSE", "CATHCER_CHARACTER", "CATHCER_CLICK_MINIGAME_BLOCK"},
+     {"WINDOWPAPER_VAO", "CH1-Street_mg-patch_f"},
+     {"STREETGASTON_1_VAO"}},
+    {"after the mask the house is open again",
+     With(kAfterRoom, {{{u"doorState", 2}}, {}, {}, {u"Mask_Use_On_Hause"}}),
+     {"CATHCER_TELEPORT_VALERY_HAUSE"},
+     {"CATHCER_CLICK_VAL_HAU_BLOCK"},
+     {},
+     {}},
+    {"the note read and the mini-game solved",
+     With(kAfterRoom, {{}, {u"IsNoteTaken", u"IsPlayPobegMovie"}, {{u"CH1-Street-HurdyGyrdyMG_GAME_STATE", 1}}, {}}),
+     {"CATHCER_CLICK_VAL_HAU_BLOCK"},
+     {"CATHCER_MINIGAME", "CATCHER_CLOSEUP_NOTE", "CATHCER_CLICK_MINIGAME_BLOCK"},
+     {},
+     {"WINDOWPAPER_VAO", "CH1-Street_mg-patch_f"}},
+    {"only one of the room's keys",
+     {{}, {}, {{u"IS_VALERY_ROOM_NOTE_READ", 1}}, {}},
+     {"CATHCER_CHARACTER", "CATHCER_CLICK_MINIGAME_BLOCK"},
+     {"CATHCER_TELEPORT_FAIR_SQUARE", "CATHCER_MINIGAME", "CATCHER_CLOSEUP_NOTE"},
+     {"STREETGASTON_1_VAO"},
+     {"WINDOWPAPER_VAO"}},
+};
+
+TEST_F(StreetStateTest, EachLoadShowsTheStreetAsItsKeysSay)
+{
+    for (const StateCase& c : kStates) {
+        SCOPED_TRACE(c.name);
+        Zuvo::Profile::GetInstance()->Clear();
+        Zuvo::SetCurrentSceneKey(kKey);
+        for (const auto& [key, value] : c.keys.sceneInts)
+            Zuvo::SetSceneInt(key, value);
+        for (const char16_t* key : c.keys.sceneBools)
+            Zuvo::SetSceneBool(key, true);
+        for (const auto& [key, value] : c.keys.globalInts)
+            Zuvo::SetGlobalInt(key, value);
+        for (const char16_t* key : c.keys.globalBools)
+            Zuvo::SetGlobalBool(key, true);
+        Load();
+        for (const char* id : c.enabled)
+            EXPECT_TRUE(Enabled(id)) << id;
+        for (const char* id : c.disabled)
+            EXPECT_FALSE(Enabled(id)) << id;
+        for (const char* id : c.shown)
+            EXPECT_TRUE(Shown(id)) << id;
+        for (const char* id : c.hidden)
+            EXPECT_FALSE(Shown(id)) << id;
+    }
+}
+
+// The changed street is applied once: the map's lock on Valerie's places and the remark of the open
+// house come with the first load after the room (and the mask), not again.
+TEST_F(StreetStateTest, TheChangesAfterValeriesRoomAreWrittenOnce)
+{
+    Zuvo::SetCurrentSceneKey(kKey);
+    Zuvo::SetGlobalInt(u"IS_VALERY_ROOM_NOTE_READ", 1);
+    Zuvo::SetGlobalInt(u"IS_C1_VALERIE_ROOM_CYLINDER_TAKEN", 1);
+    Zuvo::SetGlobalBool(u"Mask_Use_On_Hause", true);
+    Load();
+    EXPECT_TRUE(Zuvo::GetSceneBool(u"IsPlayPobegMovie", false));
+    EXPECT_TRUE(Zuvo::GetGlobalBool(u"Valery_Blocking_On_Strit", false));
+    EXPECT_TRUE(Zuvo::GetSceneBool(u"Is_BB_YouCanEnterHouseShown", false));
+
+    // Valerie's house opens its places again; the street does not lock them a second time.
+    Zuvo::SetGlobalBool(u"Valery_Blocking_On_Strit", false);
+    Load();
+    EXPECT_FALSE(Zuvo::GetGlobalBool(u"Valery_Blocking_On_Strit", true));
+}
+
+// The first visit takes no clicks for 1.5 s, then asks for the tutorial; a later visit goes straight
+// to the tutorial: with the question answered and the steps done, nothing is put up.
+TEST_F(StreetStateTest, TheFirstVisitWaitsBeforeAskingALaterOneDoesNot)
+{
+    Zuvo::SetCurrentSceneKey(kKey);
+    CH1_Street_New& first = Load();
+    EXPECT_FALSE(Zuvo::GetSceneBool(u"IS_FIRST_RUN", true));
+    EXPECT_EQ(first.GetGuiLayerCount(), 1);
+
+    for (int step = 0; step < Zuvo::Tutorial::kStepCount; ++step)
+        Zuvo::Tutorial::DisableStep(step);
+    Zuvo::SetSceneBool(u"IS_DLG_SHOWED", true);
+    CH1_Street_New& later = Load();
+    EXPECT_EQ(later.GetGuiLayerCount(), 0);
+}
+
+} // namespace

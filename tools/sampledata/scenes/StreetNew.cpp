@@ -1,0 +1,225 @@
+// The street, the first location of the game (locations/chapter1/CH1_Street_New.h): Gaston with
+// his poses and his hand, the house door with its lock, the vine over the blazon, the pin, the
+// street's smell, the note at the window, the mini-game's corner and the two ways on; its five
+// close-ups, its texts, the sounds and voices its code plays, the escape movie and the effect of
+// its smell's flight.
+
+#include "tools/moviewriter/OggMovieWriter.h"
+#include "tools/sampledata/SampleImages.h"
+#include "tools/sampledata/SampleMovies.h"
+#include "tools/sampledata/SampleParticles.h"
+#include "tools/sampledata/SampleScene.h"
+
+#include <string>
+
+namespace sampledata {
+namespace {
+
+constexpr uint32_t kStreet = KImage::pixel(70, 80, 110, 255);
+constexpr uint32_t kVine = KImage::pixel(60, 120, 60, 255);
+constexpr uint32_t kGold = KImage::pixel(200, 160, 40, 255);
+constexpr uint32_t kShadow = KImage::pixel(30, 30, 40, 255);
+
+// A Gaston pose: the shared door animation stands in for his vertex animations. The standing pose
+// rests on its first frame; the others show once played.
+constexpr SceneObject gastonVao(const char* id, const char* attributes = "animName=\"door\" changeDefaultPos=\"\" layer=\"8\"")
+{
+    return {"VertexAnimObj", id, 860, 383, 0, 0, 0, attributes};
+}
+
+const SampleScene kStreetScene{
+    "CH1-StreetNew",
+    {
+        {"Picture", "CH1-Street_background_f", 640, 384, 1280, 768, kStreet, "layer=\"31\""},
+        // The house, its door and the ways through it.
+        {"Picture", "CH1-Street_house_f", 570, 330, 300, 400, kPanelBrown, "layer=\"25\""},
+        {"CatcherTeleport", "CATHCER_TELEPORT_VALERY_HAUSE", 570, 360, 120, 220, 0,
+         "sceneId=\"CH1-ValerieHouseNew\" teleportDirection=\"8\" layer=\"5\""},
+        {"CatcherClick", "CATHCER_CLICK_VAL_HAU_BLOCK", 570, 360, 120, 220, 0, "layer=\"5\""},
+        {"CatcherCloseUp", "CATCHER_CLOSEUP_DOOR", 570, 360, 120, 220, 0,
+         "closeUpId=\"CH1-Street-DoorCU\" frameType=\"square\" layer=\"5\""},
+        {"Picture", "InTheMask", 570, 250, 80, 60, kPanelPlum, "layer=\"6\""},
+        // Gaston, his shadows and his hand.
+        gastonVao("STREETGASTON_1_VAO", "animName=\"door\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"8\""),
+        gastonVao("STREETGASTON_2_VAO"),
+        gastonVao("STREETGASTON_3_VAO"),
+        gastonVao("STREETGASTON_4_VAO"),
+        gastonVao("STREETGASTON_1_TALK_VAO"),
+        gastonVao("STREETGASTON_3_TALK_VAO"),
+        gastonVao("STREETGASTON_4_TALK_VAO"),
+        gastonVao("STREETGASTON_1_TO_2_VAO"),
+        gastonVao("STREETGASTON_1_TO_3_VAO"),
+        gastonVao("STREETGASTON_1_TO_4_VAO"),
+        gastonVao("STREETGASTON_3_IDLE_VAO"),
+        gastonVao("STREETGASTON_4_IDLE_VAO"),
+        {"Picture", "q_shadow1_f", 860, 540, 160, 24, kShadow, "layer=\"9\""},
+        {"Picture", "q_shadow2_f", 860, 540, 180, 24, kShadow, "layer=\"9\""},
+        {"Picture", "q_shadow3_f", 860, 540, 170, 24, kShadow, "layer=\"9\""},
+        {"Picture", "q_shadow4_f", 860, 540, 150, 24, kShadow, "layer=\"9\""},
+        {"CatcherClick", "CATHCER_CHARACTER", 860, 383, 160, 300, 0, "layer=\"5\""},
+        {"CatcherCloseUp", "CATCHER_GASON_HAND", 820, 365, 90, 90, 0,
+         "closeUpId=\"CH1-Street-HandCU\" frameType=\"circleMiddle\" layer=\"4\""},
+        {"CatcherClick", "FAKE_LOADER_CU", 820, 365, 90, 90, 0, "layer=\"4\""},
+        // The vine over the blazon, its smell, and the pin on the ground.
+        {"Picture", "CH1-Street_fleur-de-liss_f", 280, 340, 80, 80, kGold, "layer=\"7\""},
+        {"Picture", "CH1-Street_fleur-de-liss-patch_f", 280, 340, 140, 180, kVine, "layer=\"6\""},
+        {"CatcherCloseUp", "CATCHER_CLOSEUP_GRAPES", 280, 340, 160, 200, 0,
+         "closeUpId=\"CH1-Street-GrapesCU\" frameType=\"square\" layer=\"5\""},
+        {"CatcherClick", "CATHCER_CHARACTER_ODOR", 280, 500, 140, 90, 0, "layer=\"5\""},
+        {"MagicParticleObj", "SMEELS_PALTICLE", 280, 500, 0, 0, 0,
+         "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" playAlways=\"\" layer=\"4\""},
+        {"Picture", "CH1-Street_pin_f", 420, 640, 70, 20, kShadow, "layer=\"9\""},
+        {"PickUpObj", "inv_CH1-PIN_o", 420, 630, 70, 40, kPanelPlum, "layer=\"4\""},
+        // What changes once Valerie's room is done: the note, the mini-game and the way on.
+        {"VertexAnimObj", "WINDOWPAPER_VAO", 1000, 200, 0, 0, 0, "animName=\"cloth\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"9\""},
+        {"CatcherCloseUp", "CATCHER_CLOSEUP_NOTE", 1000, 200, 120, 120, 0,
+         "closeUpId=\"CH1-Street-NoteCU\" frameType=\"square\" layer=\"5\""},
+        {"Picture", "CH1-Street_mg-patch_f", 1100, 470, 150, 180, kPanelPlum, "layer=\"9\""},
+        {"CatcherTeleport", "CATHCER_MINIGAME", 1100, 470, 150, 180, 0,
+         "sceneId=\"CH1-Street-HurdyGyrdyMG\" zoom=\"\" layer=\"5\""},
+        {"CatcherClick", "CATHCER_CLICK_MINIGAME_BLOCK", 1100, 470, 150, 180, 0, "layer=\"5\""},
+        {"CatcherTeleport", "CATHCER_TELEPORT_FAIR_SQUARE", 1210, 300, 120, 300, 0,
+         "sceneId=\"CH1-FairSquareNew\" teleportDirection=\"6\" layer=\"5\""},
+        {"MagicParticleObj", "NEWSTREETSMOKE_MP", 700, 120, 0, 0, 0,
+         "ptcName=\"ChimneySmoke\" changeDefaultPos=\"\" playAlways=\"\" layer=\"20\""},
+        {"MagicParticleObj", "NEWSTREETSMOKE1_MP", 760, 120, 0, 0, 0,
+         "ptcName=\"ChimneySmoke\" changeDefaultPos=\"\" playAlways=\"\" layer=\"20\""},
+        {"MovieObj", "POBEG_MOVIE", 640, 384, 640, 360, 0, "movieName=\"pobeg\" layer=\"1\""},
+        // The branches that sway in front.
+        {"Picture", "CH1-Street_tree-programmer-animation-1_f", 120, 80, 240, 120, kVine, "layer=\"2\""},
+        {"Picture", "CH1-Street_tree-programmer-animation-2_f", 1180, 60, 200, 100, kVine, "layer=\"2\""},
+        {"Picture", "CH1-Street_tree-programmer-animation-3_f", 980, 40, 160, 80, kVine, "layer=\"2\""},
+    },
+    {
+        {"CT_C1_STREET_FALSEDIRECTOR_MONOLOG_1", "Good day! You look for Valerie? She is not at home."},
+        {"CT_C1_STREET_FALSEDIRECTOR_MONOLOG_2", "She left me her key. Here, take it."},
+        {"CT_C1_STREET_FALSEDIRECTOR_MONOLOG_3", "I have nothing more for you."},
+        {"CT_C1_STREET_FALSEDIRECTOR_MONOLOG_4", "Leave the old music box alone."},
+        {"BB_C1_STREET_NEW_DOOR_CU_OPEN", "The door is locked."},
+        {"BB_C1_STREET_NEW_DOOR_CU_KEY_CLICK", "I need a key."},
+        {"BB_C1_STREET_NEW_BRASH_CU_OPEN", "Something shines under the vine."},
+        {"BB_C1_STREET_NEW_BRASH_CU_CLICK", "The vine is too tough to tear."},
+        {"BB_C1_STREET_NEW_BRASH_ODOR", "A faint scent."},
+        {"BB_C1_STREET_NEW_BRASH_BLOCK_V_HAUSE", "I should not go back in there now."},
+        {"BB_C1_STREET_NEW_LOCK_MG", "It is locked."},
+        {"BB_CH1_STREET_YOU_CAN_ENTER_HOUSE", "Now I can enter the house."},
+        {"BB_C1_STREET_NEW_I_NEED_PASS_THE_TUTORIAL", "Let me finish the tutorial first."},
+        {"TT_TUTORIAL_QUERY_DLG_TEXT", "Do you want to play the tutorial?"},
+        {"TT_TUTORIAL_KEY_CU", "Click here to look closer."},
+        {"TT_TUTORIAL_BEDSHEET_GET", "Click on an item to take it."},
+        {"TT_TUTORIAL_INV_OBJ_USE", "Take the key from the inventory and use it on the lock."},
+        {"TT_TUTORIAL_CLICK", "Click to turn the key."},
+        {"TT_TUTORIAL_GO_TO_ANOTHER_LOCATION", "Click on the doorway to go on."},
+        {"TT_TUTORIAL_INVENTORY_BTN", "Click the pin to keep the inventory open."},
+    },
+    {},
+};
+
+const SampleScene kHandCloseUp{
+    "CH1-StreetNew/closeups/CH1-Street-HandCU",
+    {
+        {"Picture", "CH1-Street-HandCU_hand_f", 700, 400, 420, 300, kPanelBrown, "layer=\"3\""},
+        {"Picture", "CH1-Street-HandCU_key_f", 766, 419, 110, 50, kGold, "layer=\"2\""},
+        {"CatcherClick", "CATHCER_TAKE_KEY", 766, 419, 130, 70, 0, "layer=\"1\""},
+    },
+    {},
+    {},
+};
+
+const SampleScene kDoorCloseUp{
+    "CH1-StreetNew/closeups/CH1-Street-DoorCU",
+    {
+        {"Picture", "CH1-Street-DoorCU_door_f", 640, 340, 560, 420, kPanelBrown, "layer=\"5\""},
+        {"Picture", "CH1-Street-DoorCU_key-patch_f", 734, 311, 110, 60, kGold, "layer=\"4\""},
+        {"Picture", "CH1-Street-DoorCU_door-without-key_f", 734, 311, 120, 70, kShadow, "layer=\"3\""},
+        {"Picture", "CH1-Street-DoorCU_handle-top_f", 600, 380, 140, 40, kPanelPlum, "layer=\"3\""},
+        {"CatcherClick", "CATHCER_PUT_KEY", 734, 311, 130, 90, 0, "layer=\"1\""},
+        {"CatcherClick", "CATHCER_OPEN", 734, 311, 130, 90, 0, "layer=\"1\""},
+    },
+    {},
+    {},
+};
+
+const SampleScene kGrapesCloseUp{
+    "CH1-StreetNew/closeups/CH1-Street-GrapesCU",
+    {
+        {"Picture", "CH1-Street-GrapesCU_background_f", 584, 339, 570, 448, kVine, "layer=\"6\""},
+        {"Picture", "CH1-Street-GrapesCU_blazon_f", 434, 401, 100, 100, kGold, "layer=\"5\""},
+        {"VertexAnimObj", "NOGVETKI_VAO", 470, 380, 0, 0, 0, "animName=\"door\" changeDefaultPos=\"\" layer=\"4\""},
+        {"CatcherClick", "CATHCER_CLICK_KNIFE", 470, 380, 200, 240, 0, "layer=\"2\""},
+        {"CatcherClick", "CATHCER_TAKE_HEART", 434, 401, 110, 110, 0, "layer=\"1\""},
+        {"Picture", "CH1-Street-GrapesCU_wanted_f", 760, 250, 120, 150, kPanelBlue, "layer=\"5\""},
+        {"CatcherCloseUp", "CATCHER_CLOSEUP_NONE", 760, 250, 120, 150, 0,
+         "closeUpId=\"CH1-Street-GrapesCUad\" frameType=\"square\" layer=\"1\""},
+    },
+    {},
+    {},
+};
+
+const SampleScene kWantedCloseUp{
+    "CH1-StreetNew/closeups/CH1-Street-GrapesCUad",
+    {
+        {"Picture", "CH1-Street-GrapesCUad_poster_f", 640, 340, 360, 440, kPanelBlue, "layer=\"3\""},
+        {"CatcherClick", "CLOSE_CU", 640, 340, 360, 440, 0, "layer=\"1\""},
+    },
+    {},
+    {},
+};
+
+const SampleScene kNoteCloseUp{
+    "CH1-StreetNew/closeups/CH1-Street-NoteCU",
+    {
+        {"Picture", "CH1-Street-NoteCU_note_f", 640, 340, 420, 300, kPanelGreen, "layer=\"3\""},
+        {"CatcherClick", "CATHCER_CLICK_CLOSE_LET", 640, 340, 420, 300, 0, "layer=\"1\""},
+    },
+    {},
+    {},
+};
+
+// The sounds the street plays by name, and Gaston's voice lines.
+constexpr const char* kSounds[] = {"interface/key_insert", "interface/key_turn", "ch1_street/closed_door",
+                                   "ch1_street/cut_brush", "ch1_street/click_brush"};
+constexpr double kSoundSeconds = 0.2;
+constexpr double kVoiceSeconds = 1.0;
+
+// The smell of the street flying into the catcher.
+constexpr char kSmellFlight[] = R"(name = CH1-StreetNew_Fly
+texture = sparkle.png 32 32
+position = 0 0 0
+area = 10 10
+duration = 1
+loop = yes
+move_with_emitter = yes
+curve particlelife_base = 0:0.8
+curve quantity_base = 0:30
+curve sizex_base = 0:18
+curve speed_base = 0:20
+curve emissionarc_base = 0:360
+curve visibility_life = 0:1 1:0
+)";
+
+void writeStreet(SampleTree& tree)
+{
+    for (const SampleScene* scene : {&kStreetScene, &kHandCloseUp, &kDoorCloseUp, &kGrapesCloseUp, &kWantedCloseUp,
+                                     &kNoteCloseUp})
+        writeSampleScene(tree, *scene);
+    double frequency = 500.0;
+    for (const char* sound : kSounds) {
+        oggwriter::writeToneFile(tree.at(std::string("Res/Sounds/Sfx/") + sound + ".ogg"), {1, 22050, {frequency}, 0.4},
+                                 kSoundSeconds);
+        tree.addSoundEffect(sound, "V80");
+        frequency += 90.0;
+    }
+    for (int line = 1; line <= 4; ++line)
+        oggwriter::writeToneFile(tree.at("Res/Sounds/voices/gaston" + std::to_string(line) + ".ogg"),
+                                 {2, 44100, {220.0 + 20.0 * line, 275.0}, 0.2}, kVoiceSeconds);
+    oggwriter::writeToneFile(tree.at("Res/Sounds/Music/ambients_ch1/home.ogg"), {2, 44100, {140.0, 175.0}, 0.15}, 2.0);
+    writeLabelledMovie(tree, "Res/Scenes/CH1-StreetNew/video/pobeg.ogv", "Escape", 2);
+    writeParticleEffect(tree, "Res/particles/Smeels/CH1-StreetNew_Fly.ptc", kSmellFlight);
+}
+
+// After the registered scenes, whose minimal folder of the key this replaces.
+const SampleTopicRegistration kStreetTopic(kSceneRank + 1, "scene CH1-StreetNew", writeStreet);
+
+} // namespace
+} // namespace sampledata
