@@ -2,7 +2,6 @@
 
 #include "app/ProfileVariables.h"
 #include "app/SCENE_DEFAULT.h"
-#include "hiddenobject/HidenSceneBase.h"
 #include "hiddenobject/device/TolvarenBox.h"
 #include "hiddenobject/scenes/CE_DeckShipHO.h"
 #include "hiddenobject/scenes/CE_MedicalTent_TentHO.h"
@@ -47,11 +46,6 @@ HoGameScene* MiniGame(ZuvoAppBase* app, std::string backScene)
 HoGameScene* MixingDevice(ZuvoAppBase* app, std::string backScene)
 {
     return new TolvarenBox(app, std::move(backScene));
-}
-
-HoGameScene* HiddenObjectScene(ZuvoAppBase* app, std::string backScene)
-{
-    return new HidenSceneBase(app, std::move(backScene));
 }
 
 // A location with a class of its own.
