@@ -178,7 +178,8 @@ void DreamInteractiveObj::OnMouseDown(BaseGameObj*, float px, float py, int butt
     switch (state_) {
     case kCarried:
         SetArrowCursor();
-        if (target_->ContainsPoint(px, py)) {
+        // A description without the tool's target: the tool can only go home.
+        if (target_ && target_->ContainsPoint(px, py)) {
             OnUse();
             if (listener_)
                 listener_->OnUsedOnTarget(this);

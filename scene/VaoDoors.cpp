@@ -25,7 +25,11 @@ VaoDoors::VaoDoors(ZuvoScene* owner, const std::u16string& animationName, int dr
     }
     clickZone_ = new BaseGameObj(scene);
     scene->AddToRender(clickZone_, 0);
-    clickZone_->Place(placeholder->layer, placeholder->x, placeholder->y, placeholder->width, placeholder->height);
+    // A description without the door's catcher leaves a zone that nothing can hit, not a crash.
+    if (placeholder)
+        clickZone_->Place(placeholder->layer, placeholder->x, placeholder->y, placeholder->width, placeholder->height);
+    else
+        clickZone_->Place(drawingLayer, 0, 0, 0, 0);
     clickZone_->SetMouseListener(this);
     // The scene turns the zone on when the door may be used.
     clickZone_->EnableMouse(false);

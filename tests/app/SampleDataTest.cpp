@@ -289,8 +289,8 @@ TEST(SampleDataTest, VertexAnimationsRegisterAndLoadWithTheirTextures)
     Zuvo::VertexAnimationManager manager;
     manager.LoadAllGroups();
     ASSERT_EQ(manager.GetGroups().count(u"COMMON"), 1u);
-    EXPECT_EQ(manager.GetGroups().at(u"COMMON").animationCount, 6);
-    for (const char16_t* name : {u"cloth", u"door", u"MenuSreditsPlants", u"GuiAchCurtains", u"arrow", u"toolstep"}) {
+    EXPECT_EQ(manager.GetGroups().at(u"COMMON").animationCount, 7);
+    for (const char16_t* name : {u"cloth", u"door", u"MenuSreditsPlants", u"GuiAchCurtains", u"arrow", u"toolstep", u"Dver01"}) {
         const Zuvo::VertexAnimationEntry* entry = manager.GetAnimation(name);
         ASSERT_NE(entry, nullptr);
         ASSERT_NE(entry->model, nullptr);

@@ -151,6 +151,20 @@ TEST_F(DreamInteractiveObjTest, ADropElsewhereWobblesAndFliesHome)
     EXPECT_FALSE(item->GetCover()->IsMouseEnabled());
 }
 
+// A description without the tool's target: a drop anywhere sends the tool home, never "used".
+TEST_F(DreamInteractiveObjTest, WithoutItsTargetADropSendsTheItemHome)
+{
+    auto* orphan = new Zuvo::DreamInteractiveObjExt(location->FindObject("TEST_glass_f"), location.get(), nullptr,
+                                                    &listener);
+    location->FlushQueues();
+    orphan->OnMouseDown(orphan, 100, 100, kLeft, 1);
+    listener.heard.clear();
+    orphan->OnMouseDown(orphan->GetCover(), 100, 100, kLeft, 1);
+    EXPECT_EQ(orphan->GetState(), DreamInteractiveObj::kReturning);
+    Steps(1);
+    EXPECT_EQ(listener.heard, (Journal{"leave", "return"}));
+}
+
 TEST_F(DreamInteractiveObjTest, ARightPressOnlyReturnsACarriedItem)
 {
     Down(300, 300, kRight);

@@ -72,6 +72,17 @@ TEST_F(VaoDoorsTest, ADoorStandsClosedWithItsZoneOverTheDoorwayAndOff)
     EXPECT_TRUE(listener.heard.empty());
 }
 
+// A description without the door's catcher: the door still stands, and its zone takes no click.
+TEST_F(VaoDoorsTest, WithoutItsCatcherTheDoorStandsAndItsZoneIsNowhere)
+{
+    auto* door = new Zuvo::VaoDoors(scene.get(), u"gate", 4, nullptr, &listener);
+    scene->FlushQueues();
+    door->SetClickable(true);
+    EXPECT_EQ(door->GetClickZone()->width, 0.0f);
+    EXPECT_EQ(door->GetClickZone()->height, 0.0f);
+    EXPECT_TRUE(listener.heard.empty());
+}
+
 // In and out again half-way: the open time from frame 0, the close time from frame 20, one close.
 TEST_F(VaoDoorsTest, ThePointerOpensTheDoorAndLeavingHalfWayClosesItAgain)
 {
