@@ -1,7 +1,7 @@
 #include "render/gl/GLSpriteBatch.h"
 
 #include <cstddef>
-#include <vector>
+#include <memory>
 
 namespace {
 
@@ -12,7 +12,9 @@ constexpr GLsizei kStride = sizeof(GLSpriteBatch::Corner);
 
 struct Held {
     GLTexturedBinding binding;
-    std::vector<GLSpriteBatch::Corner> corners;
+    // Filled from the front; the draw copies the corners out, so the room serves every batch.
+    std::unique_ptr<GLSpriteBatch::Corner[]> corners = std::make_unique<GLSpriteBatch::Corner[]>(kMaxCorners);
+    size_t count = 0;
     uint64_t drawCalls = 0;
 };
 
@@ -24,49 +26,41 @@ Held& held()
 
 } // namespace
 
-void GLSpriteBatch::addTriangles(const GLTexturedBinding& binding, const Corner* corners, int count)
+GLSpriteBatch::Corner* GLSpriteBatch::hold(const GLTexturedBinding& binding, int count)
 {
     Held& state = held();
-    const size_t added = static_cast<size_t>(count - count % 3);
-    if (!state.corners.empty() && (!(state.binding == binding) || state.corners.size() + added > kMaxCorners))
+    const size_t added = static_cast<size_t>(count);
+    if (state.count != 0 && (state.count + added > kMaxCorners || !(state.binding == binding)))
         flush();
-    if (state.corners.empty())
+    if (state.count == 0)
         state.binding = binding;
-    state.corners.insert(state.corners.end(), corners, corners + added);
-}
-
-void GLSpriteBatch::addStrip(const GLTexturedBinding& binding, const Corner (&corners)[4])
-{
-    // A strip's second triangle runs 2, 1, 3, keeping the first one's turning sense.
-    const Corner triangles[6] = {corners[0], corners[1], corners[2], corners[2], corners[1], corners[3]};
-    addTriangles(binding, triangles, 6);
+    Corner* room = state.corners.get() + state.count;
+    state.count += added;
+    return room;
 }
 
 void GLSpriteBatch::flush()
 {
     Held& state = held();
-    if (state.corners.empty())
+    if (state.count == 0)
         return;
-    // Taken out first: the binding and the array pointers below reach code that flushes.
-    std::vector<Corner> corners;
-    corners.swap(state.corners);
+    // Emptied first: the binding and the array pointers below reach code that flushes.
+    const auto count = static_cast<GLsizei>(state.count);
+    state.count = 0;
+    const Corner* corners = state.corners.get();
     GLDrawState::reclaimArrays();
     state.binding.apply();
     glVertexPointer(2, GL_FLOAT, kStride, &corners[0].x);
     glTexCoordPointer(2, GL_FLOAT, kStride, &corners[0].u);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
+    glDrawArrays(GL_TRIANGLES, 0, count);
     glVertexPointer(2, GL_FLOAT, 0, GLDrawState::vertices());
     glTexCoordPointer(2, GL_FLOAT, 0, GLDrawState::textureCoordinates());
     ++state.drawCalls;
-    // The buffer is kept for the next batch.
-    corners.clear();
-    if (state.corners.empty())
-        state.corners.swap(corners);
 }
 
 void GLSpriteBatch::discard()
 {
-    held().corners.clear();
+    held().count = 0;
 }
 
 uint64_t GLSpriteBatch::drawCalls()

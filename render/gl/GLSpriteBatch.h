@@ -18,11 +18,10 @@ public:
         float x, y, u, v;
     };
 
-    // Holds the triangles (three corners each) with the binding, after sending what is held when
-    // its binding differs.
-    static void addTriangles(const GLTexturedBinding& binding, const Corner* corners, int count);
-    // The four corners of a triangle strip, as the two triangles the strip stands for.
-    static void addStrip(const GLTexturedBinding& binding, const Corner (&corners)[4]);
+    // Room for the corners of whole triangles (a multiple of three, at most a few hundred) drawn
+    // with the binding, to be filled in by the caller at once: what is held is sent first when its
+    // binding differs or the room would pass the batch's bound.
+    static Corner* hold(const GLTexturedBinding& binding, int count);
     // Draws what is held; nothing when nothing is.
     static void flush();
     // Forgets what is held without drawing it, for a device that goes away.

@@ -402,15 +402,20 @@ void KGraphicGL::holdCorners(
         return GLSpriteBatch::Corner{c.x, flipHeight - c.y, c.u / scaleU, c.v / scaleV};
     };
     if (primitive == KDrawPrimitive::Strip && count == 4) {
-        const GLSpriteBatch::Corner strip[4] = {corner(corners[0]), corner(corners[1]), corner(corners[2]),
-            corner(corners[3])};
-        GLSpriteBatch::addStrip(binding, strip);
+        // The strip's two triangles; the second runs 2, 1, 3, keeping the first one's turning sense.
+        GLSpriteBatch::Corner* room = GLSpriteBatch::hold(binding, 6);
+        room[0] = corner(corners[0]);
+        room[1] = corner(corners[1]);
+        room[2] = corner(corners[2]);
+        room[3] = room[2];
+        room[4] = room[1];
+        room[5] = corner(corners[3]);
         return;
     }
     for (int first = 0; first + 3 <= count; first += 3) {
-        const GLSpriteBatch::Corner triangle[3] = {corner(corners[first]), corner(corners[first + 1]),
-            corner(corners[first + 2])};
-        GLSpriteBatch::addTriangles(binding, triangle, 3);
+        GLSpriteBatch::Corner* room = GLSpriteBatch::hold(binding, 3);
+        for (int i = 0; i < 3; ++i)
+            room[i] = corner(corners[first + i]);
     }
 }
 
