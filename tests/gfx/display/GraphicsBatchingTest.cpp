@@ -73,6 +73,24 @@ TEST_F(GraphicsBatching, SpritesOfOnePictureAreHeldUntilTheReadBackAndSentInOneD
     EXPECT_NE(drawn.at(kSprite / 2, kSprite / 2), kGrey);
 }
 
+// The held corners have a bound of 4,096 sprites: a longer run of one picture goes out in parts,
+// the full batch as soon as the next sprite comes, and the sprite beyond the bound is drawn too.
+TEST_F(GraphicsBatching, ARunLongerThanTheBatchIsSentInPartsAndDrawnWhole)
+{
+    constexpr int kBound = 4096;
+    Graphics screen;
+    const uint64_t before = GLSpriteBatch::drawCalls();
+    for (int i = 0; i < kBound; ++i)
+        screen.DrawImage(sprite, 0, 0);
+    EXPECT_EQ(GLSpriteBatch::drawCalls(), before) << "a full batch is still held";
+    screen.DrawImage(sprite, 100, 60);
+    EXPECT_EQ(GLSpriteBatch::drawCalls(), before + 1) << "the sprite beyond the bound sends the full batch";
+    const testsupport::Frame drawn = frame();
+    EXPECT_EQ(GLSpriteBatch::drawCalls(), before + 2);
+    EXPECT_NE(drawn.at(100 + kSprite / 2, 60 + kSprite / 2), kGrey);
+    EXPECT_NE(drawn.at(kSprite / 2, kSprite / 2), kGrey);
+}
+
 // Between two runs of two sprites of one picture, a change of what the sprites are drawn with
 // splits them (two draw calls); setting what is already set, or moving the context, does not (one).
 TEST_F(GraphicsBatching, OnlyAChangeOfPictureStateClipOrTargetSplitsTheRun)
