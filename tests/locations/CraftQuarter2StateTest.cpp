@@ -71,30 +71,14 @@ protected:
                                                 {"CatcherClick", "CATHCER_INSERT_GLASS", ""},
                                                 {"CatcherClick", "CATHCER_INSERT_TAKE_FLASK", ""}}));
     }
-
-    CloseUpLoaderBase* Open(const std::string& closeUpId)
-    {
-        auto* closeUp = new CloseUpLoaderBase(location.get());
-        closeUp->Build(closeUpId, 3, 0, false, "square");
-        location->FlushQueues();
-        return closeUp;
-    }
-};
-
-// What is expected to take clicks or show, in the scene or in one of its close-ups.
-struct Expected {
-    std::vector<const char*> enabled;
-    std::vector<const char*> disabled;
-    std::vector<const char*> shown;
-    std::vector<const char*> hidden;
 };
 
 struct StateCase {
     const char* name;
     std::vector<const char16_t*> keys; // scene bools set true
-    Expected scene;
+    scenetest::LocationExpected scene;
     const char* closeUp;               // opened after the load; null for none
-    Expected inCloseUp;
+    scenetest::LocationExpected inCloseUp;
 };
 
 const StateCase kStates[] = {
@@ -188,27 +172,7 @@ TEST_F(CraftQuarter2StateTest, EachLoadShowsTheStreetAsItsKeysSay)
         Zuvo::SetCurrentSceneKey(kKey);
         for (const char16_t* key : c.keys)
             Zuvo::SetSceneBool(key, true);
-        Load();
-        for (const char* id : c.scene.enabled)
-            EXPECT_TRUE(Enabled(id)) << id;
-        for (const char* id : c.scene.disabled)
-            EXPECT_FALSE(Enabled(id)) << id;
-        for (const char* id : c.scene.shown)
-            EXPECT_TRUE(Shown(id)) << id;
-        for (const char* id : c.scene.hidden)
-            EXPECT_FALSE(Shown(id)) << id;
-        if (!c.closeUp)
-            continue;
-        CloseUpLoaderBase* closeUp = Open(c.closeUp);
-        ASSERT_EQ(location->GetOpenCloseUpId(), c.closeUp);
-        for (const char* id : c.inCloseUp.enabled)
-            EXPECT_FALSE(closeUp->FindMotionCatcher(id)->IsDisabled()) << id;
-        for (const char* id : c.inCloseUp.disabled)
-            EXPECT_TRUE(closeUp->FindMotionCatcher(id)->IsDisabled()) << id;
-        for (const char* id : c.inCloseUp.shown)
-            EXPECT_GT(closeUp->FindObject(id)->color.alpha, 0) << id;
-        for (const char* id : c.inCloseUp.hidden)
-            EXPECT_EQ(closeUp->FindObject(id)->color.alpha, 0) << id;
+        ExpectLoaded(c.scene, c.closeUp, c.inCloseUp);
     }
 }
 

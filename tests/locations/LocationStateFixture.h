@@ -4,6 +4,7 @@
 // catcher takes clicks and whether a picture shows after the load.
 
 #include "resources/Profile.h"
+#include "scene/CloseUpLoaderBase.h"
 #include "scene/MotionCatcher.h"
 #include "tests/scene/SceneFolderFixture.h"
 
@@ -31,6 +32,26 @@ inline std::string LocationElements(const std::vector<LocationElement>& elements
         x += 50.0f;
     }
     return text;
+}
+
+// What a row expects to take clicks and to show, in the scene or in one of its close-ups.
+struct LocationExpected {
+    std::vector<const char*> enabled;
+    std::vector<const char*> disabled;
+    std::vector<const char*> shown;
+    std::vector<const char*> hidden;
+};
+
+inline void ExpectInCloseUp(const Zuvo::CloseUpLoaderBase& closeUp, const LocationExpected& expected)
+{
+    for (const char* id : expected.enabled)
+        EXPECT_FALSE(closeUp.FindMotionCatcher(id)->IsDisabled()) << id;
+    for (const char* id : expected.disabled)
+        EXPECT_TRUE(closeUp.FindMotionCatcher(id)->IsDisabled()) << id;
+    for (const char* id : expected.shown)
+        EXPECT_GT(closeUp.FindObject(id)->color.alpha, 0) << id;
+    for (const char* id : expected.hidden)
+        EXPECT_EQ(closeUp.FindObject(id)->color.alpha, 0) << id;
 }
 
 template <class Location>
@@ -69,6 +90,37 @@ protected:
         const Zuvo::BaseGameObj* object = location->FindObject(id);
         EXPECT_NE(object, nullptr) << id;
         return object && object->color.alpha > 0;
+    }
+
+    void ExpectInScene(const LocationExpected& expected) const
+    {
+        for (const char* id : expected.enabled)
+            EXPECT_TRUE(Enabled(id)) << id;
+        for (const char* id : expected.disabled)
+            EXPECT_FALSE(Enabled(id)) << id;
+        for (const char* id : expected.shown)
+            EXPECT_TRUE(Shown(id)) << id;
+        for (const char* id : expected.hidden)
+            EXPECT_FALSE(Shown(id)) << id;
+    }
+    // Loads, checks the scene, and, given a close-up, opens it and checks it.
+    void ExpectLoaded(const LocationExpected& inScene, const char* closeUpId, const LocationExpected& inCloseUp)
+    {
+        Load();
+        ExpectInScene(inScene);
+        if (!closeUpId)
+            return;
+        Zuvo::CloseUpLoaderBase* closeUp = Open(closeUpId);
+        ASSERT_EQ(location->GetOpenCloseUpId(), closeUpId);
+        ExpectInCloseUp(*closeUp, inCloseUp);
+    }
+    // Opens the close-up of the loaded location as its opener would.
+    Zuvo::CloseUpLoaderBase* Open(const std::string& closeUpId)
+    {
+        auto* closeUp = new Zuvo::CloseUpLoaderBase(location.get());
+        closeUp->Build(closeUpId, 3, 0, false, "square");
+        location->FlushQueues();
+        return closeUp;
     }
 
     std::unique_ptr<Location> location;
