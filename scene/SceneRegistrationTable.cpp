@@ -22,7 +22,9 @@
 #include "hiddenobject/scenes/CH3_Stable_CapHO.h"
 #include "hiddenobject/scenes/Chapter3_Cliff_RuinHO.h"
 #include "hiddenobject/scenes/HiddenSceneTools.h"
+#include "locations/chapter1/CH1_CraftQuarter2_New.h"
 #include "locations/chapter1/CH1_Street_New.h"
+#include "locations/chapter1/Chapter1_JacomoWorkshop.h"
 #include "scene/MiniGameSceneBase.h"
 
 #include <array>
@@ -88,10 +90,10 @@ constexpr SceneTableRow kTable[] = {
     {"CH1-FairSquareNew", Location, L, "", "CH1-StreetNew"}, // CH1_FairSquareNew
     {"CH1-CraftQuarterNew", Location, L, "", "CH1-FairSquareNew"}, // CH1_CraftQuarterNew
     {"CH1-BeggarQuarter", Location, L, "", "CH1-FairSquareNew"}, // CH1_BeggarQuarter
-    {"CH1-CraftQuarter2-New", Location, L, "", "CH1-CraftQuarterNew"}, // CH1_CraftQuarter2_New
+    {"CH1-CraftQuarter2-New", CreateLocation<CH1_CraftQuarter2_New>, L, "", "CH1-CraftQuarterNew"}, // CH1_CraftQuarter2_New
     {"CH1-Port", Location, L, "", "CH1-BeggarQuarter"}, // CH1_Port
     {"CH1-Ship", Location, L, "", "CH1-Port"}, // CH1_Ship
-    {"CH1-JacomoWorkshop", Location, L, "", "CH1-Port"}, // Chapter1_JacomoWorkshop
+    {"CH1-JacomoWorkshop", CreateLocation<Chapter1_JacomoWorkshop>, L, "", "CH1-Port"}, // Chapter1_JacomoWorkshop
     {"CH1-CaptainRoom", Location, L, "", "CH1-Ship"}, // CH1_CaptainRoom
     {"CH1-CargoHold", Location, L, "", "CH1-Ship"}, // CH1_CargoHold
     {"CH1-NobleQuarter", Location, L, "", "CH1-FairSquareNew"}, // CH1_NobleQuarter

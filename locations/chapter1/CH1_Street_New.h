@@ -81,7 +81,6 @@ private:
     void CompleteHint(int objective) const;
     void BlockInput() { SetGuiLayerCount(1); }
     void ReleaseInput() { SetGuiLayerCount(0); }
-    void ApplySmellState();
     void OnFirstVisitTimer();
 
     bool tutorialInventoryStepActive_ = false;

@@ -25,6 +25,11 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CH1-GLASSES", "Glasses"}, {"CH2-COINS", "Old coins"}, {"CH1-KNIFE", "A knife"},
     {"CH1-KEY", "A small key"}, {"CH1-CARNIVAL-MASK", "A carnival mask"}, {"CH1-RIBBON", "A ribbon"},
     {"CH1-VALERIE-HOUSE-KEY", "The house key"}, {"CH1-PIN", "A pin"}, {"CH1-BLAZON", "A blazon"},
+    {"CH1-LOVE-NOTE", "A love note"}, {"CH1-LOVE-LETTER", "A love letter"}, {"CH3-RING-DOOR", "A ring handle"},
+    {"CH1-GLASS-MOULDS", "Glass moulds"}, {"CH1-RAW-GLASS", "Raw glass"}, {"CH1-SEALING-WAX", "Sealing wax"},
+    {"CH1-CLIP", "A clip"},
+    {"CH1-NEPTUNE-FIGURINES", "Neptune figurines"}, {"CH1-FRAME", "A glasses frame"},
+    {"CH1-ROPE", "A rope"}, {"CH1-BOARDING-HOOK", "A boarding hook"}, {"CH1-ANCHOR", "An anchor"},
     {"EMPTY", nullptr},
     // The rewards of the bonus chapter's hidden-object scenes, shown by the completion window.
     {"CE-PIECE-ROOF-KEY", "A piece of the roof key"}, {"CE-DILATOR", "A dilator"}, {"CE-CROWN", "A crown"},

@@ -9,5 +9,7 @@ namespace sampledata {
 class SampleTree;
 
 void writeParticleEffect(SampleTree& tree, const std::string& path, const std::string& source);
+// The sparkles of a scene's smell flying into the catcher: "Res/particles/Smeels/<scene>_Fly.ptc".
+void writeSmellFlight(SampleTree& tree, const std::string& sceneKey);
 
 } // namespace sampledata

@@ -1,0 +1,118 @@
+// What the workshop's catchers do with the item in the player's hand, in the scene and in its
+// close-ups.
+
+#include "locations/chapter1/Chapter1_JacomoWorkshop.h"
+
+#include "app/ProfileVariables.h"
+#include "audio/SoundEffectList.h"
+#include "hud/HoMsg.h"
+#include "hud/inventory/InventoryPanel.h"
+#include "hud/journal/JournalSystem.h"
+#include "hud/smell/SmellCatcher.h"
+#include "hud/tutorial/Tutorial.h"
+#include "locations/chapter1/Chapter1_JacomoWorkshopKeys.h"
+#include "objects/MagicParticleEffect_ext.h"
+#include "scene/CloseUpLoaderBase.h"
+#include "scene/MotionCatcher.h"
+
+namespace Zuvo {
+namespace {
+
+using namespace workshop;
+
+constexpr char16_t kNothing[] = u"NOTHING";
+constexpr float kStepFade = 0.25f;
+constexpr int kHudGui = 4;
+constexpr float kSmellFlight = 4.2f;
+constexpr char kSmellFlightEffect[] = "Smeels/CH1-JacomoWorkshop_Fly";
+constexpr int kPapersNote = 6;
+
+} // namespace
+
+void Chapter1_JacomoWorkshop::OnCatcherAction(const std::string& id, bool)
+{
+    if (id == "CATCHER_CHARACTER") {
+        Talk();
+    } else if (id == "CATCHER_PERFUMEBOX") {
+        HandOverBox();
+    } else if (id == "CATCHER_SMELL_SPIRT" && GetInventory()->GetHeldItem() == kNothing) {
+        CatchSmell();
+    }
+}
+
+void Chapter1_JacomoWorkshop::CatchSmell()
+{
+    SmellCatcher* catcher = GetSmellCatcher();
+    // Only the catcher in the hand takes the smell; a bare click would use the smell up unrecorded.
+    if (!catcher || !catcher->IsSmellPresent() || !catcher->IsCatching()) {
+        ShowWrongItemRemark(u"BB_CH1_JACOMO_WORKSHOP_SPIRT", 0.0f);
+        return;
+    }
+    Tutorial::CloseStep(kSmellStep);
+    catcher->SetGuiLayer(kHudGui);
+    catcher->CatchSmell(kSmellFlightEffect, kSmellFlight, kSmellId);
+    catcher->ClearSmellPresent();
+    SetGlobalBool(kSmellTaken, true);
+    SetSceneInt(kJacomoState, kJacomoLast);
+    for (int objective : {97, 94, 93})
+        CompleteHint(objective);
+    ApplyMapRule();
+    DisableCatcher("CATCHER_SMELL_SPIRT");
+    if (MagicParticleEffect_ext* smell = FindParticleEffect("SMEELS_PALTICLE"))
+        smell->Stop(true);
+}
+
+void Chapter1_JacomoWorkshop::OnCloseUpCatcherAction(const std::string& id, bool)
+{
+    CloseUpLoaderBase* closeUp = GetCurrentCloseUp();
+    if (!closeUp)
+        return;
+    if (id == "CATCHER_HOOK")
+        OnHookAction(GetInventory()->GetHeldItem());
+    else
+        OnNotesAction(closeUp, id);
+}
+
+void Chapter1_JacomoWorkshop::OnHookAction(const std::u16string& held)
+{
+    if (held == u"CH1-ROPE") {
+        PlaySfx("ch1_workshop/metal_rope_wood");
+        CompleteHint(91);
+        GetInventory()->ConsumeHeldItem();
+        SetSceneInt(kHookState, kRopeTied);
+        UpdateHook(kStepFade, false);
+    } else if (held == kNothing) {
+        PlaySfx("ch1_workshop/click_hook");
+        ShowWrongItemRemark(u"BB_CH1_JACOMO_WORKSHOP_HOOK_CU_CLICK", 0.0f);
+    } else {
+        SayWrongItem();
+    }
+}
+
+void Chapter1_JacomoWorkshop::OnNotesAction(CloseUpLoaderBase* closeUp, const std::string& id)
+{
+    if (id == "CATHCER_CLICK_RECIPE") {
+        CloseUpLoaderBase::Close(closeUp);
+    } else if (id == "CATCHER_NOTES_PAPERS_CLICK") {
+        MotionCatcher* opener = closeUp->FindMotionCatcher("CATCHER_NOTES_CU_PAPERS");
+        CloseUpLoaderBase::Close(closeUp);
+        if (opener)
+            opener->OnLeftButtonDown(opener, opener->x, opener->y);
+    } else if (id == "CATCHER_NOTES_PAPERS") {
+        const int state = GetSceneInt(kNotesState, kRecipeInside);
+        if (state == kPapersOpen) {
+            CompleteHint(98);
+            SetSceneInt(kNotesState, kFirstPaperMoved);
+        } else if (state == kFirstPaperMoved) {
+            CompleteHint(99);
+            SetSceneInt(kNotesState, kPapersRead);
+            CloseUpLoaderBase::Close(closeUp);
+            JournalSystem::AddNote(kPapersNote, this, true);
+        }
+        UpdateNotes(kStepFade, false);
+    } else if (id == "CATCHER_NOTES_PAPERS_DISABLE") {
+        ShowRemark(u"BB_CH1_JACOMO_WORKSHOP_NOTES_CU_DISABLE", 0.0f);
+    }
+}
+
+} // namespace Zuvo
