@@ -768,15 +768,24 @@ FPoint BaseGameObj::SnapToPixel(float u, float v) const
 
 // ---- Coordinates and hit testing ----
 
+FPoint BaseGameObj::RotationCentre() const
+{
+    // The pivot is measured on the unmirrored picture, as the drawing turns it.
+    if (rotateAboutCentre)
+        return {x, y};
+    return {x + pivotX * halfWidth, y + pivotY * halfHeight};
+}
+
 FPoint BaseGameObj::LocalToWorld(float u, float v) const
 {
     const float mu = mirrorX ? -u : u;
     const float mv = mirrorY ? -v : v;
     FPoint p{x + halfWidth * mu, y + halfHeight * mv};
     if (std::fabs(rotation) >= kTinyAngle) {
-        const float dx = p.x - x;
-        const float dy = p.y - y;
-        p = {x + rotationCos * dx - rotationSin * dy, y + rotationSin * dx + rotationCos * dy};
+        const FPoint centre = RotationCentre();
+        const float dx = p.x - centre.x;
+        const float dy = p.y - centre.y;
+        p = {centre.x + rotationCos * dx - rotationSin * dy, centre.y + rotationSin * dx + rotationCos * dy};
     }
     return p;
 }
@@ -784,10 +793,11 @@ FPoint BaseGameObj::LocalToWorld(float u, float v) const
 FPoint BaseGameObj::WorldToLocal(float px, float py) const
 {
     if (std::fabs(rotation) > kUnrotatedLimit) {
-        const float dx = px - x;
-        const float dy = py - y;
-        px = x + rotationCos * dx + rotationSin * dy;
-        py = y + rotationCos * dy - rotationSin * dx;
+        const FPoint centre = RotationCentre();
+        const float dx = px - centre.x;
+        const float dy = py - centre.y;
+        px = centre.x + rotationCos * dx + rotationSin * dy;
+        py = centre.y + rotationCos * dy - rotationSin * dx;
     }
     float u = (px - x) / halfWidth;
     float v = (py - y) / halfHeight;

@@ -10,4 +10,7 @@ class SampleTree;
 
 void writeParticleEffect(SampleTree& tree, const std::string& path, const std::string& source);
 
+// A location's smell flying into the smell catcher: "Res/particles/Smeels/<name>.ptc".
+void writeSmellFlight(SampleTree& tree, const std::string& name);
+
 } // namespace sampledata

@@ -182,22 +182,6 @@ constexpr const char* kSounds[] = {"interface/key_insert", "interface/key_turn",
 constexpr double kSoundSeconds = 0.2;
 constexpr double kVoiceSeconds = 1.0;
 
-// The smell of the street flying into the catcher.
-constexpr char kSmellFlight[] = R"(name = CH1-StreetNew_Fly
-texture = sparkle.png 32 32
-position = 0 0 0
-area = 10 10
-duration = 1
-loop = yes
-move_with_emitter = yes
-curve particlelife_base = 0:0.8
-curve quantity_base = 0:30
-curve sizex_base = 0:18
-curve speed_base = 0:20
-curve emissionarc_base = 0:360
-curve visibility_life = 0:1 1:0
-)";
-
 void writeStreet(SampleTree& tree)
 {
     for (const SampleScene* scene : {&kStreetScene, &kHandCloseUp, &kDoorCloseUp, &kGrapesCloseUp, &kWantedCloseUp,
@@ -215,7 +199,7 @@ void writeStreet(SampleTree& tree)
                                  {2, 44100, {220.0 + 20.0 * line, 275.0}, 0.2}, kVoiceSeconds);
     oggwriter::writeToneFile(tree.at("Res/Sounds/Music/ambients_ch1/home.ogg"), {2, 44100, {140.0, 175.0}, 0.15}, 2.0);
     writeLabelledMovie(tree, "Res/Scenes/CH1-StreetNew/video/pobeg.ogv", "Escape", 2);
-    writeParticleEffect(tree, "Res/particles/Smeels/CH1-StreetNew_Fly.ptc", kSmellFlight);
+    writeSmellFlight(tree, "CH1-StreetNew_Fly");
 }
 
 // After the registered scenes, whose minimal folder of the key this replaces.
