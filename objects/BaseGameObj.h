@@ -136,12 +136,8 @@ public:
     // Moves a local point onto a whole pixel of this object.
     FPoint SnapToPixel(float u, float v) const;
 
-    // Local units are half sizes from the centre along the object's own axes; a turned object turns
-    // about its pivot when it does not turn about its centre, as it is drawn.
     FPoint WorldToLocal(float px, float py) const;
     FPoint LocalToWorld(float u, float v) const;
-    // The scene point the object turns about.
-    FPoint RotationCentre() const;
     static FPoint WorldToLocal(const BaseGameObj* object, FPoint p) { return object->WorldToLocal(p.x, p.y); }
     static FPoint LocalToWorld(const BaseGameObj* object, FPoint p) { return object->LocalToWorld(p.x, p.y); }
     bool ContainsPoint(float px, float py) const;

@@ -203,7 +203,9 @@ TEST_F(BeggarQuarterStateTest, TheHandsKeepTheirSavedAnglesAboutTheClocksCentre)
     quarter->ApplyClockState(0.0f, false);
     quarter->ApplyClockState(0.0f, false);
     for (const char* id : {"CH1-BeggarQuarter_arrow-small_f", "CH1-BeggarQuarter_arrow-big_a"}) {
-        const Zuvo::FPoint centre = quarter->FindObject(id)->RotationCentre();
+        // The pivot, the one point a turn leaves in place.
+        const Zuvo::BaseGameObj* hand = quarter->FindObject(id);
+        const Zuvo::FPoint centre = hand->LocalToWorld(hand->pivotX, hand->pivotY);
         EXPECT_NEAR(centre.x, 1000.0f, 1e-3f) << id;
         EXPECT_NEAR(centre.y, 500.0f, 1e-3f) << id;
     }

@@ -95,7 +95,10 @@ TEST_F(HitTestTest, AnObjectTurnedAboutItsPivotIsHitWhereItIsDrawn)
     o.rotateAboutCentre = false;
     o.pivotX = -1; // the left edge's midpoint, (400, 400)
     o.SetRotation(90);
-    EXPECT_EQ(o.RotationCentre(), (FPoint{400, 400}));
+    // The pivot stays where it was.
+    const FPoint pivot = o.LocalToWorld(-1, 0);
+    EXPECT_NEAR(pivot.x, 400, 1e-3f);
+    EXPECT_NEAR(pivot.y, 400, 1e-3f);
     // The picture hangs down from the pivot: 200 long, 100 wide.
     EXPECT_TRUE(o.ContainsPoint(400, 580));
     EXPECT_TRUE(o.ContainsPoint(440, 420));
