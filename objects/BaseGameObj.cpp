@@ -20,6 +20,15 @@ namespace Zuvo {
 
 namespace {
 
+// The scene point an object turns about: its centre, or its pivot (measured on the unmirrored
+// picture, as the drawing turns it), so that it is hit where it is drawn.
+FPoint RotationCentre(const BaseGameObj& object)
+{
+    if (object.rotateAboutCentre)
+        return {object.x, object.y};
+    return {object.x + object.pivotX * object.halfWidth, object.y + object.pivotY * object.halfHeight};
+}
+
 constexpr float kTinyAngle = 0.00000001f;
 // A rotation below this is ignored when a point is mapped into the object.
 constexpr float kUnrotatedLimit = 0.00001f;
@@ -774,9 +783,10 @@ FPoint BaseGameObj::LocalToWorld(float u, float v) const
     const float mv = mirrorY ? -v : v;
     FPoint p{x + halfWidth * mu, y + halfHeight * mv};
     if (std::fabs(rotation) >= kTinyAngle) {
-        const float dx = p.x - x;
-        const float dy = p.y - y;
-        p = {x + rotationCos * dx - rotationSin * dy, y + rotationSin * dx + rotationCos * dy};
+        const FPoint centre = RotationCentre(*this);
+        const float dx = p.x - centre.x;
+        const float dy = p.y - centre.y;
+        p = {centre.x + rotationCos * dx - rotationSin * dy, centre.y + rotationSin * dx + rotationCos * dy};
     }
     return p;
 }
@@ -784,10 +794,11 @@ FPoint BaseGameObj::LocalToWorld(float u, float v) const
 FPoint BaseGameObj::WorldToLocal(float px, float py) const
 {
     if (std::fabs(rotation) > kUnrotatedLimit) {
-        const float dx = px - x;
-        const float dy = py - y;
-        px = x + rotationCos * dx + rotationSin * dy;
-        py = y + rotationCos * dy - rotationSin * dx;
+        const FPoint centre = RotationCentre(*this);
+        const float dx = px - centre.x;
+        const float dy = py - centre.y;
+        px = centre.x + rotationCos * dx + rotationSin * dy;
+        py = centre.y + rotationCos * dy - rotationSin * dx;
     }
     float u = (px - x) / halfWidth;
     float v = (py - y) / halfHeight;

@@ -22,6 +22,7 @@
 #include "hiddenobject/scenes/CH3_Stable_CapHO.h"
 #include "hiddenobject/scenes/Chapter3_Cliff_RuinHO.h"
 #include "hiddenobject/scenes/HiddenSceneTools.h"
+#include "locations/chapter1/CH1_BeggarQuarter.h"
 #include "locations/chapter1/CH1_CraftQuarter2_New.h"
 #include "locations/chapter1/CH1_Street_New.h"
 #include "locations/chapter1/Chapter1_JacomoWorkshop.h"
@@ -89,7 +90,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH1-ValerieRoomNew", Location, L, "", "CH1-ValerieHouseNew"}, // CH1_ValerieRoomNew
     {"CH1-FairSquareNew", Location, L, "", "CH1-StreetNew"}, // CH1_FairSquareNew
     {"CH1-CraftQuarterNew", Location, L, "", "CH1-FairSquareNew"}, // CH1_CraftQuarterNew
-    {"CH1-BeggarQuarter", Location, L, "", "CH1-FairSquareNew"}, // CH1_BeggarQuarter
+    {"CH1-BeggarQuarter", CreateLocation<CH1_BeggarQuarter>, L, "", "CH1-FairSquareNew"}, // CH1_BeggarQuarter
     {"CH1-CraftQuarter2-New", CreateLocation<CH1_CraftQuarter2_New>, L, "", "CH1-CraftQuarterNew"}, // CH1_CraftQuarter2_New
     {"CH1-Port", Location, L, "", "CH1-BeggarQuarter"}, // CH1_Port
     {"CH1-Ship", Location, L, "", "CH1-Port"}, // CH1_Ship

@@ -2,14 +2,13 @@
 
 #include "app/ProfileVariables.h"
 #include "app/TolvarenApp.h"
-#include "app/ZuvoApp.h"
-#include "audio/MusicManager.h"
 #include "hud/HoMsg.h"
 #include "hud/hints/HintSystem.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/journal/JournalSystem.h"
 #include "hud/map/Map.h"
 #include "hud/monologue/CutSceneMonolog.h"
+#include "locations/chapter1/ActionMusic.h"
 #include "locations/chapter1/CH1_Street_NewKeys.h"
 #include "locations/chapter1/CH1_Street_NewTutorialListener.h"
 #include "objects/MagicParticleEffect.h"
@@ -40,10 +39,6 @@ constexpr int kWantedNote = 4;
 constexpr float kFirstVisitBlock = 1.5f;
 constexpr float kActionMusicDelay = 0.1f;
 constexpr float kActionStep = 0.5f;
-constexpr int kFirstFadedStream = 3;
-constexpr int kLastFadedStream = 14;
-constexpr float kMusicFadeSpeed = 0.3f;
-constexpr int kActionMusicStream = 11;
 constexpr float kHeldItemFade = 0.25f;
 
 // The swaying branches and the sway they are given along x and y.
@@ -183,15 +178,10 @@ void CH1_Street_New::OnTimer(int timerId)
     case kFirstVisitTimer:
         OnFirstVisitTimer();
         break;
-    case kActionMusicTimer: {
+    case kActionMusicTimer:
         SetSceneBool(kActionMusicStarted, true);
-        if (MusicManager* music = GetApplication()->GetMusicManager())
-            for (int stream = kFirstFadedStream; stream <= kLastFadedStream; ++stream)
-                music->FadeOutStream(stream, kMusicFadeSpeed);
-        if (auto* app = dynamic_cast<ZuvoApp*>(GetApplication()))
-            app->PlayMusic(kActionMusicStream, kMusicFadeSpeed, true, false);
+        StartActionMusic(*this);
         break;
-    }
     default:
         break;
     }

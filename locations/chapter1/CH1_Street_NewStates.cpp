@@ -11,13 +11,7 @@
 #include "scene/VaoDoors.h"
 
 namespace Zuvo {
-namespace {
-
 using namespace street;
-
-constexpr int kSmellObjective = 6;
-
-} // namespace
 
 void CH1_Street_New::ApplyDoorState(float fade, bool announce)
 {
@@ -76,8 +70,13 @@ void CH1_Street_New::ApplyBrushState(float fade, bool announce)
     }
     HideObject("CH1-Street_fleur-de-liss_f", fade, 0.0f);
     DisableCatcher("CATCHER_CLOSEUP_GRAPES");
-    // Once the blazon is taken the vine no longer covers the street's smell.
-    ApplyLocationSmell(*this, kSmellId, "CATHCER_CHARACTER_ODOR", kSmellObjective);
+    ApplySmellState();
+}
+
+// Once the blazon is taken the vine no longer covers the street's smell.
+void CH1_Street_New::ApplySmellState()
+{
+    OfferLocationSmell(*this, kStreetSmell);
 }
 
 void CH1_Street_New::ApplyGastonState(float fade)

@@ -21,7 +21,6 @@ public:
     static constexpr const char* kNotesCloseUp = "CH1-JacomoWorkshop-NotesCU";
     static constexpr const char* kPapersCloseUp = "CH1-JacomoWorkshop-NotesCUpapers";
     static constexpr const char* kRecipeCloseUp = "CH1-JacomoWorkshop-NotesCUrecipe";
-    static constexpr int kSmellId = 4;
     static constexpr int kSmellStep = 11;
     static constexpr int kBoxStep = 12;
     // Jacomo's three talks: before the hand-over, right after it, and later.

@@ -23,8 +23,6 @@ using namespace workshop;
 constexpr char16_t kNothing[] = u"NOTHING";
 constexpr float kStepFade = 0.25f;
 constexpr int kHudGui = 4;
-constexpr float kSmellFlight = 4.2f;
-constexpr char kSmellFlightEffect[] = "Smeels/CH1-JacomoWorkshop_Fly";
 constexpr int kPapersNote = 6;
 
 } // namespace
@@ -50,15 +48,15 @@ void Chapter1_JacomoWorkshop::CatchSmell()
     }
     Tutorial::CloseStep(kSmellStep);
     catcher->SetGuiLayer(kHudGui);
-    catcher->CatchSmell(kSmellFlightEffect, kSmellFlight, kSmellId);
+    catcher->CatchSmell(kJacomoSmell.flightEffect, kJacomoSmell.flightSeconds, kJacomoSmell.smellId);
     catcher->ClearSmellPresent();
     SetGlobalBool(kSmellTaken, true);
     SetSceneInt(kJacomoState, kJacomoLast);
-    for (int objective : {97, 94, 93})
+    for (int objective : {kJacomoSmell.objective, 94, 93})
         CompleteHint(objective);
     ApplyMapRule();
-    DisableCatcher("CATCHER_SMELL_SPIRT");
-    if (MagicParticleEffect_ext* smell = FindParticleEffect("SMEELS_PALTICLE"))
+    DisableCatcher(kJacomoSmell.sourceCatcher);
+    if (MagicParticleEffect_ext* smell = FindParticleEffect(kJacomoSmell.particles))
         smell->Stop(true);
 }
 

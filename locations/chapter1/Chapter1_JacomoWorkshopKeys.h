@@ -2,7 +2,13 @@
 // Jacomo's workshop's profile keys, shared by its sources. Scene keys are stored under
 // "CH1-JacomoWorkshop_" and the key; the "IsJacomoWorkshopTaken..." keys are global story keys.
 
+#include "locations/chapter1/LocationSmell.h"
+
 namespace Zuvo::workshop {
+
+// The spirit's smell, caught in the workshop for the first time in the game.
+inline constexpr LocationSmell kJacomoSmell{4, "CATCHER_SMELL_SPIRT", "SMEELS_PALTICLE", "Smeels/CH1-JacomoWorkshop_Fly",
+                                            4.2f, 97};
 
 // Scene keys.
 inline constexpr char16_t kJacomoState[] = u"jacomoState";

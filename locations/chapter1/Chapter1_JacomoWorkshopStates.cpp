@@ -15,7 +15,6 @@ namespace {
 
 using namespace workshop;
 
-constexpr int kSmellObjective = 97;
 // The papers' text goes above the first paper once that has been moved aside.
 constexpr int kPapersTextLayer = 0;
 
@@ -60,7 +59,7 @@ void Chapter1_JacomoWorkshop::UpdateBox()
 
 void Chapter1_JacomoWorkshop::UpdateSmell()
 {
-    ApplyLocationSmell(*this, kSmellId, "CATCHER_SMELL_SPIRT", kSmellObjective);
+    OfferLocationSmell(*this, kJacomoSmell);
 }
 
 void Chapter1_JacomoWorkshop::UpdateNotes(float seconds, bool remark)

@@ -8,22 +8,37 @@
 
 namespace Zuvo {
 
-void ApplyLocationSmell(KeySceneBase& scene, int smellId, const char* sourceId, int hintObjective)
+void OfferLocationSmell(KeySceneBase& scene, const LocationSmell& smell)
 {
-    if (IsSmellTypeEnabled(smellId)) {
-        scene.DisableCatcher(sourceId);
-        if (MagicParticleEffect_ext* smell = scene.FindParticleEffect(kLocationSmellParticles))
-            smell->Stop(true);
+    if (IsSmellTypeEnabled(smell.smellId)) {
+        scene.DisableCatcher(smell.sourceCatcher);
+        if (MagicParticleEffect_ext* particles = scene.FindParticleEffect(smell.particles))
+            particles->Stop(true);
         return;
     }
     SmellCatcher* catcher = scene.GetSmellCatcher();
     if (!catcher)
         return;
     catcher->SetSmellPresent();
-    catcher->AddSmellSource(scene.FindObject(sourceId));
+    catcher->AddSmellSource(scene.FindObject(smell.sourceCatcher));
     if (catcher->IsUsable())
         if (HintSystem* hints = scene.GetHintSystem())
-            hints->Reopen(hintObjective);
+            hints->Reopen(smell.objective);
+}
+
+bool CatchLocationSmell(KeySceneBase& scene, const LocationSmell& smell)
+{
+    SmellCatcher* catcher = scene.GetSmellCatcher();
+    if (!catcher || !catcher->IsSmellPresent() || !catcher->IsCatching())
+        return false;
+    catcher->CatchSmell(smell.flightEffect, smell.flightSeconds, smell.smellId);
+    catcher->ClearSmellPresent();
+    if (HintSystem* hints = scene.GetHintSystem())
+        hints->Complete(smell.objective);
+    scene.DisableCatcher(smell.sourceCatcher);
+    if (MagicParticleEffect_ext* particles = scene.FindParticleEffect(smell.particles))
+        particles->Stop(false);
+    return true;
 }
 
 } // namespace Zuvo

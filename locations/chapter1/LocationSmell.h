@@ -1,15 +1,30 @@
 #pragma once
-// A location's smell as the caught smells say: while it is not caught the smell catcher knows that
-// a smell is present and where it comes from, and the hint of the smell task opens again once the
-// catcher can be used; once caught, its source takes no clicks and its particles stop at once.
+// A location's smell for the smell catcher: the catcher zone that gives it off, the particles that
+// show it, the effect of its flight into the catcher and the hint objective that waits for it. Every
+// location with a smell offers it at load and takes it on a click of its zone.
 
 namespace Zuvo {
 
 class KeySceneBase;
 
-// The smell's particles in every location that has one.
-inline constexpr char kLocationSmellParticles[] = "SMEELS_PALTICLE";
+struct LocationSmell {
+    int smellId;
+    const char* sourceCatcher;
+    const char* particles;
+    // Below the particle folder, without extension.
+    const char* flightEffect;
+    float flightSeconds;
+    int objective;
+};
 
-void ApplyLocationSmell(KeySceneBase& scene, int smellId, const char* sourceId, int hintObjective);
+// A smell caught before leaves its zone off and its particles stopped at once; otherwise the smell
+// catcher learns of the smell and its zone, and the objective opens again while the catcher is usable.
+void OfferLocationSmell(KeySceneBase& scene, const LocationSmell& smell);
+
+// A click on the zone with an empty hand. Only the smell catcher in the hand takes the smell: then the
+// smell flies into it, the objective is done, the zone goes off and the particles die out, and the
+// result is true. Otherwise nothing changes (a bare click would use the smell up unrecorded) and the
+// caller shows its remark.
+bool CatchLocationSmell(KeySceneBase& scene, const LocationSmell& smell);
 
 } // namespace Zuvo

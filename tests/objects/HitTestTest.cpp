@@ -89,6 +89,31 @@ TEST_F(HitTestTest, ARotatedObjectTurnsItsShapeAboutItsCentre)
     EXPECT_NEAR(back.y, -1, 1e-5f);
 }
 
+// A clock hand turns about its pivot: it is hit where it is drawn, and its screen box goes along.
+TEST_F(HitTestTest, AnObjectTurnedAboutItsPivotIsHitWhereItIsDrawn)
+{
+    o.rotateAboutCentre = false;
+    o.pivotX = -1; // the left edge's midpoint, (400, 400)
+    o.SetRotation(90);
+    // The pivot stays where it was.
+    const FPoint pivot = o.LocalToWorld(-1, 0);
+    EXPECT_NEAR(pivot.x, 400, 1e-3f);
+    EXPECT_NEAR(pivot.y, 400, 1e-3f);
+    // The picture hangs down from the pivot: 200 long, 100 wide.
+    EXPECT_TRUE(o.ContainsPoint(400, 580));
+    EXPECT_TRUE(o.ContainsPoint(440, 420));
+    EXPECT_FALSE(o.ContainsPoint(500, 400)); // the centre it would have turned about
+    const FPoint end = o.LocalToWorld(1, 0);
+    EXPECT_NEAR(end.x, 400, 1e-3f);
+    EXPECT_NEAR(end.y, 600, 1e-3f);
+    const FPoint back = o.WorldToLocal(end.x, end.y);
+    EXPECT_NEAR(back.x, 1, 1e-5f);
+    EXPECT_NEAR(back.y, 0, 1e-5f);
+    o.UpdateBounds();
+    EXPECT_TRUE(o.HitTest(410, 590, 410, 590, false));
+    EXPECT_FALSE(o.HitTest(590, 400, 590, 400, false));
+}
+
 TEST_F(HitTestTest, AMaskDecidesInsideTheRectangleAndNothingOutsideIt)
 {
     // 4 columns x 2 rows, column-major: solid in column 0 and in column 3, row 1.

@@ -269,7 +269,9 @@ Zuvo::BaseGameObj* GameHarness::FindObject(const std::string& id) const
 
 bool GameHarness::ScreenPointOf(const Zuvo::BaseGameObj* object, int& x, int& y, std::string& error) const
 {
-    const Zuvo::FPoint point = object->scene->SceneToScreen(object->x, object->y, object->IsGui());
+    // Where the object's centre is drawn: an object turned about a pivot has moved it.
+    const Zuvo::FPoint centre = object->LocalToWorld(0.0f, 0.0f);
+    const Zuvo::FPoint point = object->scene->SceneToScreen(centre.x, centre.y, object->IsGui());
     x = static_cast<int>(std::lround(point.x));
     y = static_cast<int>(std::lround(point.y));
     if (x >= 0 && y >= 0 && x < app_->GetWidth() && y < app_->GetHeight())

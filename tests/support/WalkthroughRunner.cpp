@@ -217,11 +217,13 @@ WalkthroughRunner::Outcome WalkthroughRunner::Drag(const WalkthroughStep& step)
         if (!PointOf(a[2], toX, toY, outcome))
             return outcome;
     } else {
-        // By scene units, through the object's camera.
+        // By scene units from where the object's centre is drawn, through the object's camera.
         const Zuvo::BaseGameObj* object = harness_.FindObject(a[0]);
-        const Zuvo::FPoint target = object->scene->SceneToScreen(
-            object->x + static_cast<float>(std::strtod(a[2].c_str(), nullptr)),
-            object->y + static_cast<float>(std::strtod(a[3].c_str(), nullptr)), object->IsGui());
+        const Zuvo::FPoint centre = object->LocalToWorld(0.0f, 0.0f);
+        const Zuvo::FPoint target =
+            object->scene->SceneToScreen(centre.x + static_cast<float>(std::strtod(a[2].c_str(), nullptr)),
+                                         centre.y + static_cast<float>(std::strtod(a[3].c_str(), nullptr)),
+                                         object->IsGui());
         toX = static_cast<int>(target.x);
         toY = static_cast<int>(target.y);
     }

@@ -34,6 +34,10 @@ const std::pair<const char*, const char*> kItems[] = {
     // The rewards of the bonus chapter's hidden-object scenes, shown by the completion window.
     {"CE-PIECE-ROOF-KEY", "A piece of the roof key"}, {"CE-DILATOR", "A dilator"}, {"CE-CROWN", "A crown"},
     {"CE-FLINT", "A flint"}, {"CE-LIFT-NET", "A lift net"},
+    // The beggars' quarter's items (the corrosion potion is the mixing device's), and the rewards of
+    // its stall.
+    {"CH1-SHIP", "A toy ship"}, {"CH1-EMPTY-BOWL", "An empty bowl"}, {"CH1-BOWL-CLAY", "A bowl of clay"},
+    {"CH1-WINDER", "A clock winder"}, {"CH1-SEALING-WAX", "Sealing wax"}, {"CH1-CADUCEUS", "A caduceus"},
 };
 constexpr int kItemSizes[] = {64, 128};
 

@@ -12,4 +12,7 @@ void writeParticleEffect(SampleTree& tree, const std::string& path, const std::s
 // The sparkles of a scene's smell flying into the catcher: "Res/particles/Smeels/<scene>_Fly.ptc".
 void writeSmellFlight(SampleTree& tree, const std::string& sceneKey);
 
+// A location's smell flying into the smell catcher: "Res/particles/Smeels/<name>.ptc".
+void writeSmellFlight(SampleTree& tree, const std::string& name);
+
 } // namespace sampledata

@@ -187,9 +187,10 @@ Source pointingArrow()
 void writeVertexAnimations(SampleTree& tree)
 {
     // The credits' plants and the trophy room's curtains wave like the cloth; the street's house and
-    // the second craft street's tannery have doors of their own.
+    // the second craft street's tannery and the beggars' quarter's gate and workshop have doors of their own.
     const Source sources[] = {wavingCloth("cloth", 512, 300, "cloth.png"), openingDoor("door", 800, 420),
                               openingDoor("Dver01", 570, 360), openingDoor("CraftQuarter2Door", 1000, 410),
+                              openingDoor("BeggarQuarterGate", 830, 390), openingDoor("BeggarQuarterDoor", 600, 260),
                               wavingCloth("MenuSreditsPlants", 160, 660, "plants.png"),
                               wavingCloth("GuiAchCurtains", 1160, 110, "curtains.png"), pointingArrow(),
                               toolStep()};

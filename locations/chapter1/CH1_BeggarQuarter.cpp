@@ -1,0 +1,219 @@
+#include "locations/chapter1/CH1_BeggarQuarter.h"
+
+#include "app/ProfileVariables.h"
+#include "audio/SoundEffectList.h"
+#include "hud/HoMsg.h"
+#include "hud/hints/HintSystem.h"
+#include "hud/inventory/InventoryPanel.h"
+#include "locations/chapter1/CH1_BeggarQuarterKeys.h"
+#include "locations/chapter1/CH1_BeggarQuarterRotArrow.h"
+#include "locations/chapter1/LocationSmell.h"
+#include "objects/MagicParticleEffect.h"
+#include "objects/MagicParticleEffect_ext.h"
+#include "objects/VertexAnimObj.h"
+#include "scene/AmbientSound.h"
+#include "scene/CloseUpLoaderBase.h"
+#include "scene/FgBranch.h"
+#include "scene/MotionCatcher.h"
+#include "scene/ObjectDescription.h"
+#include "scene/VaoDoors.h"
+
+#include <utility>
+
+namespace Zuvo {
+namespace {
+
+using namespace beggar;
+
+constexpr char16_t kDust[] = u"StandartDust";
+constexpr int kDustLayer = 7;
+constexpr float kDustStart = 10.0f;
+constexpr int kDoorLayer = 10;
+constexpr char kTree[] = "CH1-BeggarQuarter_tree-programmer-animation_f";
+constexpr float kTreeSwayX = -2.0f;
+constexpr float kTreeSwayY = 1.0f;
+constexpr float kTreeShift = 5.0f;
+constexpr float kHeldItemFade = 0.25f;
+constexpr float kClayFade = 0.3f;
+constexpr float kLockPatchSlowFade = 2.0f;
+constexpr float kLockPatchFade = 0.5f;
+constexpr float kLockDownDelay = 3.0f;
+constexpr int kCorrosionStartMarker = -210;
+constexpr int kCorrosionSmokeMarker = -220;
+constexpr int kShipObjective = 48;
+constexpr int kClayObjective = 49;
+constexpr int kLockObjective = 53;
+
+} // namespace
+
+CH1_BeggarQuarter::CH1_BeggarQuarter(ZuvoAppBase* app, std::string backScene)
+    : KeySceneBase(app, std::move(backScene), true)
+{
+}
+
+CloseUpLoaderBase* CH1_BeggarQuarter::OpenCloseUp(const char* closeUpId) const
+{
+    return GetOpenCloseUpId() == closeUpId ? GetCurrentCloseUp() : nullptr;
+}
+
+CH1_BeggarQuarter::RotArrow* CH1_BeggarQuarter::ClockHand(const char* id) const
+{
+    CloseUpLoaderBase* clock = OpenCloseUp(kClockCloseUp);
+    return clock ? dynamic_cast<RotArrow*>(clock->FindObject(id)) : nullptr;
+}
+
+void CH1_BeggarQuarter::CompleteHint(int objective) const
+{
+    if (HintSystem* hints = GetHintSystem())
+        hints->Complete(objective);
+}
+
+BaseGameObj* CH1_BeggarQuarter::CreateObject(const std::string& id, const ObjectDescription& description)
+{
+    if (id != kTree)
+        return KeySceneBase::CreateObject(id, description);
+    auto* tree = new FgBranch(this, kTreeSwayX, kTreeSwayY);
+    tree->Place(description.layer, description.x - kTreeShift, description.y - kTreeShift, description.width,
+                description.height);
+    tree->SetImage(description.image, 0);
+    return tree;
+}
+
+BaseGameObj* CH1_BeggarQuarter::CreateCloseUpObject(const std::string& id, const ObjectDescription& description)
+{
+    if (id == kSmallHand || id == kBigHand)
+        return new RotArrow(this, description);
+    return nullptr;
+}
+
+void CH1_BeggarQuarter::OnSceneLoaded()
+{
+    KeySceneBase::OnSceneLoaded();
+    PlayAmbient(this, kAmbient, true);
+    if (MagicParticleEffect* dust = AddParticleEffect(kDust, kDustLayer, 1, 0))
+        dust->StartAtInterval1(kDustStart);
+    gateDoor_ = new VaoDoors(this, u"BeggarQuarterGate", kDoorLayer, FindObject("CATHCER_T_NOTRE_DAMME"), nullptr);
+    workshopDoor_ =
+        new VaoDoors(this, u"BeggarQuarterDoor", kDoorLayer, FindObject("CATHCER_JAQUEFROISWORKSHOP"), nullptr);
+
+    ApplyHiddenObjectState();
+    if (!GetSceneBool(kHandAnglesWritten, false)) {
+        SetSceneBool(kHandAnglesWritten, true);
+        RotArrow::SaveAngle(kSmallHand, kSmallHandFirstAngle);
+        RotArrow::SaveAngle(kBigHand, kBigHandFirstAngle);
+    }
+    ApplyBowlState(0.0f, false);
+    ApplyDoorState(0.0f);
+
+    if (MotionCatcher* toPort = FindMotionCatcher("CATHCER_CLICK_FOR_TELEPORTATION_TO_PORT")) {
+        toPort->SetCursorKind(MotionCatcher::kCursorWalk);
+        toPort->SetWalkDirection(1);
+    }
+    if (!GetSceneBool(kPortVideoSeen, false)) {
+        EnableCatcher("CATHCER_CLICK_FOR_TELEPORTATION_TO_PORT");
+        DisableCatcher("CATHCER_T_PORT");
+    } else {
+        DisableCatcher("CATHCER_CLICK_FOR_TELEPORTATION_TO_PORT");
+        EnableCatcher("CATHCER_T_PORT");
+    }
+    OfferLocationSmell(*this, kFlySmell);
+    ApplyClockState(0.0f, false);
+}
+
+void CH1_BeggarQuarter::OnTimer(int timerId)
+{
+    if (timerId == kLockDownTimer) {
+        if (CloseUpLoaderBase* closeUp = GetCurrentCloseUp())
+            closeUp->PlayVertexAnimation("LockDown", 0.0f);
+    } else if (timerId == kGateSoundTimer) {
+        PlaySfx("ch1_beggar_quarter/open_wood_gate_heavy");
+    }
+}
+
+void CH1_BeggarQuarter::OnCloseUpOpened(const std::string& closeUpId)
+{
+    CloseUpLoaderBase* closeUp = GetCurrentCloseUp();
+    if (closeUpId == kBowlCloseUp) {
+        if (VertexAnimObj* clay = closeUp->FindVertexAnimObj("BOWLCLAY_VAO"))
+            clay->EnableMouse(false);
+        ApplyBowlState(0.0f, true);
+    } else if (closeUpId == kClockCloseUp) {
+        ApplyClockState(0.0f, true);
+    } else if (closeUpId == kDoorCloseUp) {
+        ShowWrongItemRemark(u"BB_C1_BEGGARQUARTER_CLOSE_DOOR_CU_OPEN", 0.0f);
+        ApplyDoorState(0.0f);
+        if (const BaseGameObj* backdrop = closeUp->FindObject("CH1-BeggarQuarter-DoorCU_background_f"))
+            for (const char* id : {"CarrosionLock", "LockDown"})
+                if (VertexAnimObj* animation = closeUp->FindVertexAnimObj(id))
+                    animation->SetClipRect(backdrop->x, backdrop->y, backdrop->width, backdrop->height);
+    }
+}
+
+void CH1_BeggarQuarter::CloseBowlWhenEmpty()
+{
+    CloseUpLoaderBase* bowl = OpenCloseUp(kBowlCloseUp);
+    if (bowl && GetSceneBool(kShipTaken, false) && GetSceneBool(kClayTaken, false))
+        CloseUpLoaderBase::Close(bowl);
+}
+
+void CH1_BeggarQuarter::OnItemTaken(BaseGameObj*, const std::u16string& item)
+{
+    if (item != u"CH1-SHIP")
+        return;
+    CompleteHint(kShipObjective);
+    SetSceneBool(kShipTaken, true);
+    ApplyBowlState(0.0f, false);
+    CloseBowlWhenEmpty();
+}
+
+void CH1_BeggarQuarter::OnVaoMarkerEnter(VertexAnimObj* animation, VertexAnimObj::Marker*, int markerId, int)
+{
+    CloseUpLoaderBase* door = OpenCloseUp(kDoorCloseUp);
+    if (!door || animation != door->FindVertexAnimObj("CarrosionLock"))
+        return;
+    if (markerId == kCorrosionStartMarker) {
+        if (MagicParticleEffect_ext* liquid = door->FindParticleEffect("CorrosianLiquid"))
+            liquid->Start();
+    } else if (markerId == kCorrosionSmokeMarker) {
+        if (MagicParticleEffect_ext* smoke = door->FindParticleEffect("LockSmoke"))
+            smoke->Start();
+        const std::pair<const char*, float> patches[] = {{"CH1-BeggarQuarter-DoorCU_lock-patch-01_f", kLockPatchSlowFade},
+                                                         {"CH1-BeggarQuarter-DoorCU_lock-patch-02_f", kLockPatchFade},
+                                                         {"CH1-BeggarQuarter-DoorCU_lock-patch-03_f", kLockPatchFade}};
+        for (const auto& [id, seconds] : patches)
+            if (BaseGameObj* patch = door->FindObject(id))
+                patch->FadeToDelayed(0.0f, 0, seconds);
+        AddTimer(kLockDownTimer, kLockDownDelay);
+    }
+}
+
+void CH1_BeggarQuarter::OnVaoFinished(VertexAnimObj* animation)
+{
+    CloseUpLoaderBase* closeUp = GetCurrentCloseUp();
+    if (!closeUp)
+        return;
+    InventoryPanel* inventory = GetInventory();
+    if (animation == closeUp->FindVertexAnimObj("BOWLCLAY_VAO")) {
+        animation->FadeTo(0, kClayFade, 0);
+        CompleteHint(kClayObjective);
+        inventory->ShowHeldItem(kHeldItemFade);
+        inventory->ConsumeHeldItem();
+        const BaseGameObj* clay = closeUp->FindObject("CATHCER_CLICK_BOWLCLAY");
+        inventory->AddItem(u"CH1-BOWL-CLAY", clay->x, clay->y, clay->width, clay->height, false);
+        SetSceneBool(kClayTaken, true);
+        ApplyBowlState(0.0f, false);
+        UnlockInput();
+        CloseBowlWhenEmpty();
+    } else if (animation == closeUp->FindVertexAnimObj("LockDown")) {
+        UnlockInput();
+        inventory->ShowHeldItem(kHeldItemFade);
+        inventory->ReturnHeldItemNow();
+        CompleteHint(kLockObjective);
+        SetSceneBool(kLockDissolved, true);
+        CloseUpLoaderBase::Close(closeUp);
+        ApplyDoorState(0.0f);
+        workshopDoor_->StartDelayed(0.0f);
+    }
+}
+
+} // namespace Zuvo

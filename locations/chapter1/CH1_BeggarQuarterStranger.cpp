@@ -1,0 +1,85 @@
+// The stranger on the bridge: on the first way towards the port the video plays full screen inside a
+// cut-scene without text; its end, its skip and the end of the line all close it the same way, and
+// from then on the port is reached directly.
+
+#include "locations/chapter1/CH1_BeggarQuarter.h"
+
+#include "app/ProfileVariables.h"
+#include "hud/journal/JournalSystem.h"
+#include "hud/monologue/CutSceneMonolog.h"
+#include "locations/chapter1/ActionMusic.h"
+#include "locations/chapter1/CH1_BeggarQuarterKeys.h"
+#include "locations/chapter1/MonologLine.h"
+#include "objects/MovieObj.h"
+#include "scene/AmbientSound.h"
+
+#include <vector>
+
+namespace Zuvo {
+namespace {
+
+using namespace beggar;
+
+constexpr char kMovie[] = "POKUSH_MOVIE";
+constexpr int kCutSceneGui = 2;
+constexpr int kMovieGui = 1;
+constexpr float kVideoLineSeconds = 1000.0f;
+constexpr float kMovieFadeOut = 0.9f;
+constexpr int kStrangerNote = 17;
+constexpr char16_t kBridgeSound[] = u"Res/Sounds/Sfx/ch1_beggar_quarter/stranger_bridge.ogg";
+
+} // namespace
+
+void CH1_BeggarQuarter::StartPortVideo()
+{
+    const std::vector<MonologLine> lines{MonologLine(u"", kVideoLineSeconds, -1.0f, false, -1.0f)};
+    cutScene_ = new CutSceneMonolog(this, kCutSceneGui, kPortVideoMonolog, lines, this, true, true, true, true, false,
+                                    true);
+    cutScene_->ShowSkipText();
+}
+
+void CH1_BeggarQuarter::OnFirstLine(int id)
+{
+    if (id != kPortVideoMonolog)
+        return;
+    // The scene draws only its GUI layers meanwhile; the video lies on the lowest of them.
+    hideObjects = true;
+    if (MovieObj* movie = FindMovieObj(kMovie)) {
+        RemoveFromRender(movie);
+        AddToRender(movie, kMovieGui);
+    }
+    PlayMovie(kMovie, 0.0f);
+    PlayAmbient(this, kBridgeSound, true);
+    StartActionMusic(*this);
+}
+
+void CH1_BeggarQuarter::OnMovieFinished(MovieObj* movie)
+{
+    if (GetObjectId(movie) == kMovie && cutScene_)
+        cutScene_->Finish();
+}
+
+void CH1_BeggarQuarter::OnMonologClosing(int id)
+{
+    if (id != kPortVideoMonolog)
+        return;
+    hideObjects = false;
+    if (MovieObj* movie = FindMovieObj(kMovie)) {
+        movie->ReleaseMovie(kMovieFadeOut);
+        movie->FadeTo(0, kMovieFadeOut, 0);
+    }
+    DisableCatcher("CATHCER_CLICK_FOR_TELEPORTATION_TO_PORT");
+    EnableCatcher("CATHCER_T_PORT");
+    SetSceneBool(kPortVideoSeen, true);
+    JournalSystem::AddNote(kStrangerNote, this, true);
+    PlayAmbient(this, kAmbient, true);
+}
+
+void CH1_BeggarQuarter::OnMonologEnd(int id)
+{
+    KeySceneBase::OnMonologEnd(id);
+    if (id == kPortVideoMonolog)
+        cutScene_ = nullptr;
+}
+
+} // namespace Zuvo
