@@ -37,7 +37,7 @@ const std::pair<const char*, const char*> kItems[] = {
     // The beggars' quarter's items (the corrosion potion is the mixing device's), and the rewards of
     // its stall.
     {"CH1-SHIP", "A toy ship"}, {"CH1-EMPTY-BOWL", "An empty bowl"}, {"CH1-BOWL-CLAY", "A bowl of clay"},
-    {"CH1-WINDER", "A clock winder"}, {"CH1-SEALING-WAX", "Sealing wax"}, {"CH1-CADUCEUS", "A caduceus"},
+    {"CH1-WINDER", "A clock winder"}, {"CH1-CADUCEUS", "A caduceus"},
 };
 constexpr int kItemSizes[] = {64, 128};
 
