@@ -22,6 +22,7 @@
 #include "hiddenobject/scenes/CH3_Stable_CapHO.h"
 #include "hiddenobject/scenes/Chapter3_Cliff_RuinHO.h"
 #include "hiddenobject/scenes/HiddenSceneTools.h"
+#include "locations/chapter1/CH1_NobleQuarter.h"
 #include "locations/chapter1/CH1_Street_New.h"
 #include "scene/MiniGameSceneBase.h"
 
@@ -94,7 +95,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH1-JacomoWorkshop", Location, L, "", "CH1-Port"}, // Chapter1_JacomoWorkshop
     {"CH1-CaptainRoom", Location, L, "", "CH1-Ship"}, // CH1_CaptainRoom
     {"CH1-CargoHold", Location, L, "", "CH1-Ship"}, // CH1_CargoHold
-    {"CH1-NobleQuarter", Location, L, "", "CH1-FairSquareNew"}, // CH1_NobleQuarter
+    {"CH1-NobleQuarter", CreateLocation<CH1_NobleQuarter>, L, "", "CH1-FairSquareNew"}, // CH1_NobleQuarter
     {"CH1-AntoinetteHouse", Location, L, "", "CH1-NobleQuarter"}, // CH1_AntoinetteHouse
     {"CH2-NotreDameCathedral", Location, L, "", "CH2-NotreDammeSquare"}, // CH2_NotreDameCathedral
     {"CH2-NotreDammeSquare", Location, L, "", "CH1-BeggarQuarter"}, // CH2_NotreDammeSquare
