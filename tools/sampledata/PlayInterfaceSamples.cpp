@@ -29,6 +29,9 @@ const std::pair<const char*, const char*> kItems[] = {
     // The rewards of the bonus chapter's hidden-object scenes, shown by the completion window.
     {"CE-PIECE-ROOF-KEY", "A piece of the roof key"}, {"CE-DILATOR", "A dilator"}, {"CE-CROWN", "A crown"},
     {"CE-FLINT", "A flint"}, {"CE-LIFT-NET", "A lift net"},
+    // The nobles' quarter's items.
+    {"CH1-HORSESHOE", "A horseshoe"}, {"CH1-RIVETS", "Rivets"}, {"CH1-WINDER", "A winder"},
+    {"CH1-CLOAK-MUSKETEERS", "A musketeer's cloak"}, {"CH1-SWORD", "A sword"}, {"CH1-FIGURE", "A figurine"},
 };
 constexpr int kItemSizes[] = {64, 128};
 
