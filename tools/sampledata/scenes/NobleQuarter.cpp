@@ -24,6 +24,11 @@ const SampleScene kNobleQuarterScene{
     "CH1-NobleQuarter",
     {
         {"Picture", "CH1-NobleQuarter_background_f", 640, 384, 1280, 768, kSquare, "layer=\"31\""},
+        // The way back to the fair square at the left edge (the back zone at the bottom lies under the
+        // inventory strip), named as the registered scenes name theirs.
+        {"Picture", "CH1-NobleQuarter_way-back_f", 80, 450, 120, 200, kPanelBrown, "layer=\"10\""},
+        {"CatcherTeleport", "GO_BACK", 80, 450, 120, 200, 0,
+         "sceneId=\"CH1-FairSquareNew\" teleportDirection=\"4\" layer=\"2\""},
         // The gate towards Versailles (its door is the animation "Gate") and its lock.
         {"CatcherTeleport", "CATCHER_VERSAIL", 300, 380, 100, 200, 0,
          "sceneId=\"CH2-VersailleEntrance\" teleportDirection=\"8\" layer=\"5\""},
