@@ -10,8 +10,8 @@
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/MotionCatcher.h"
 #include "scene/VaoDoors.h"
+#include "tests/locations/LocationStateFixture.h"
 #include "tests/locations/LocationStateRows.h"
-#include "tests/scene/SceneFolderFixture.h"
 
 #include <memory>
 #include <string>
@@ -57,38 +57,21 @@ const std::vector<locationtest::SceneElement> kSword = {
 
 using Keys = locationtest::LocationKeys;
 
-class NobleQuarterStateTest : public scenetest::SceneFolderFixture {
+class NobleQuarterStateTest : public locationtest::LocationStateFixture<CH1_NobleQuarter> {
 protected:
-    NobleQuarterStateTest()
+    NobleQuarterStateTest() : LocationStateFixture(kKey, "CH1-FairSquareNew")
     {
-        LoadGameScenePictures({"CIRCLECU_MIDDLE", "GAME_SCENE_HIDDEN_PANEL"});
-        Zuvo::Profile::GetInstance()->Clear();
-        Zuvo::Profile::GetInstance()->SetCurrentSlot(0);
         WriteScene(kKey, DescribeElements(kQuarter));
         WriteScene(std::string(kKey) + "/closeups/CH1-NobleQuarter-StatueCU", DescribeElements(kStatue));
         WriteScene(std::string(kKey) + "/closeups/CH1-NobleQuarter-StatueCUnote", DescribeElements(kNote));
         WriteScene(std::string(kKey) + "/closeups/CH1-NobleQuarter-SwordCU", DescribeElements(kSword));
     }
-    ~NobleQuarterStateTest() override
-    {
-        quarter.reset();
-        Zuvo::Profile::GetInstance()->Clear();
-    }
 
     static void Write(const Keys& keys) { locationtest::WriteLocationKeys(kKey, keys); }
-    CH1_NobleQuarter& Load()
-    {
-        quarter.reset();
-        quarter = std::make_unique<CH1_NobleQuarter>(app.get(), "CH1-FairSquareNew");
-        quarter->SetSceneName(kKey);
-        quarter->Load(kKey);
-        quarter->FlushQueues();
-        return *quarter;
-    }
     void Steps(int count)
     {
         for (int i = 0; i < count; ++i)
-            quarter->Update();
+            location->Update();
     }
     // The close-up its opener in the scene opens, once it has finished opening.
     CloseUpLoaderBase* Open(Zuvo::BaseGameObj* opener)
@@ -97,25 +80,10 @@ protected:
         if (!opener)
             return nullptr;
         opener->mouseListener->OnMouseDown(opener, opener->x, opener->y, 0, 1);
-        quarter->FlushQueues();
+        location->FlushQueues();
         Steps(60);
-        return quarter->GetCurrentCloseUp();
+        return location->GetCurrentCloseUp();
     }
-
-    static bool Enabled(const Zuvo::MotionCatcher* catcher, const std::string& id)
-    {
-        EXPECT_NE(catcher, nullptr) << id;
-        return catcher && !catcher->IsDisabled();
-    }
-    static bool Shown(const Zuvo::BaseGameObj* object, const std::string& id)
-    {
-        EXPECT_NE(object, nullptr) << id;
-        return object && object->color.alpha > 0;
-    }
-    bool Enabled(const std::string& id) const { return Enabled(quarter->FindMotionCatcher(id), id); }
-    bool Shown(const std::string& id) const { return Shown(quarter->FindObject(id), id); }
-
-    std::unique_ptr<CH1_NobleQuarter> quarter;
 };
 
 constexpr char16_t kHouseGame[] = u"CH1-NobleQuarter-AntoinetteHouseMG_GAME_STATE";
@@ -347,7 +315,7 @@ TEST_F(NobleQuarterStateTest, EachCloseUpOpensAsItsKeysSay)
         keys.sceneBools.push_back(u"IS_VIDEO_PLAYED");
         Write(keys);
         Load();
-        CloseUpLoaderBase* closeUp = Open(quarter->FindObject(opener));
+        CloseUpLoaderBase* closeUp = Open(location->FindObject(opener));
         ASSERT_NE(closeUp, nullptr);
         for (const char* id : c.enabled)
             EXPECT_TRUE(Enabled(closeUp->FindMotionCatcher(id), id)) << id;
@@ -370,9 +338,9 @@ TEST_F(NobleQuarterStateTest, TheSwordHandTurnsAboutTheShoulderWhileItsCloseUpIs
 {
     Write({{{u"swordState", 1}}, {u"IS_VIDEO_PLAYED"}, {}, {}});
     Load();
-    CloseUpLoaderBase* sword = Open(quarter->FindObject("CATHCER_SWORD_CU"));
+    CloseUpLoaderBase* sword = Open(location->FindObject("CATHCER_SWORD_CU"));
     ASSERT_NE(sword, nullptr);
-    Zuvo::BaseGameObj* hand = quarter->GetSwordHand();
+    Zuvo::BaseGameObj* hand = location->GetSwordHand();
     ASSERT_NE(hand, nullptr);
     EXPECT_EQ(hand, sword->FindObject("CH1-NobleQuarter-SwordCU_hand-with-sword-programmer-animation_f"));
     EXPECT_FLOAT_EQ(hand->rotation, CH1_NobleQuarter::kLoweredSwordAngle);
@@ -383,7 +351,7 @@ TEST_F(NobleQuarterStateTest, TheSwordHandTurnsAboutTheShoulderWhileItsCloseUpIs
     EXPECT_FLOAT_EQ(hand->pivotY, (199.0f - hand->y) / hand->halfHeight);
 
     CloseUpLoaderBase::Close(sword);
-    EXPECT_EQ(quarter->GetSwordHand(), nullptr);
+    EXPECT_EQ(location->GetSwordHand(), nullptr);
 }
 
 // Closing the note in the lid reads it: the statue's close-up below it offers the winder at once.
@@ -391,16 +359,16 @@ TEST_F(NobleQuarterStateTest, ClosingTheNoteReadsItAndFreesTheWinder)
 {
     Write({{{u"statueState", 2}}, {u"IS_VIDEO_PLAYED"}, {}, {}});
     Load();
-    CloseUpLoaderBase* statue = Open(quarter->FindObject("CATHCER_STATUE_CU"));
+    CloseUpLoaderBase* statue = Open(location->FindObject("CATHCER_STATUE_CU"));
     ASSERT_NE(statue, nullptr);
     CloseUpLoaderBase* note = Open(statue->FindObject("CATCHER_CLOSEUP_NOTE"));
     ASSERT_NE(note, nullptr);
     ASSERT_NE(note, statue);
-    EXPECT_EQ(quarter->GetOpenCloseUpId(), CH1_NobleQuarter::kNoteCloseUp);
+    EXPECT_EQ(location->GetOpenCloseUpId(), CH1_NobleQuarter::kNoteCloseUp);
 
     CloseUpLoaderBase::Close(note);
     EXPECT_TRUE(Zuvo::GetSceneBool(u"isReadNote", false));
-    EXPECT_EQ(quarter->GetOpenCloseUpId(), CH1_NobleQuarter::kStatueCloseUp);
+    EXPECT_EQ(location->GetOpenCloseUpId(), CH1_NobleQuarter::kStatueCloseUp);
     EXPECT_TRUE(Enabled(statue->FindMotionCatcher("CATHCER_STATUE_WINDER_TAKE"), "winder"));
     EXPECT_FALSE(Enabled(statue->FindMotionCatcher("CATCHER_CLOSEUP_NOTE"), "note"));
 }

@@ -8,8 +8,8 @@
 #include "locations/chapter1/CH1_Street_New.h"
 #include "resources/Profile.h"
 #include "scene/MotionCatcher.h"
+#include "tests/locations/LocationStateFixture.h"
 #include "tests/locations/LocationStateRows.h"
-#include "tests/scene/SceneFolderFixture.h"
 
 #include <memory>
 #include <string>
@@ -47,46 +47,12 @@ const std::vector<locationtest::SceneElement> kStreetElements = {
     {"Picture", "q_shadow2_f", ""},
 };
 
-class StreetStateTest : public scenetest::SceneFolderFixture {
+class StreetStateTest : public locationtest::LocationStateFixture<CH1_Street_New> {
 protected:
-    StreetStateTest()
+    StreetStateTest() : LocationStateFixture(kKey, "SCENE_NONE")
     {
-        LoadGameScenePictures({"CIRCLECU_MIDDLE", "GAME_SCENE_HIDDEN_PANEL"});
-        Zuvo::Profile::GetInstance()->Clear();
-        Zuvo::Profile::GetInstance()->SetCurrentSlot(0);
-        Zuvo::Tutorial::ClearActiveSteps();
         WriteScene(kKey, locationtest::DescribeElements(kStreetElements));
     }
-    ~StreetStateTest() override
-    {
-        street.reset();
-        Zuvo::Tutorial::ClearActiveSteps();
-        Zuvo::Profile::GetInstance()->Clear();
-    }
-
-    CH1_Street_New& Load()
-    {
-        street.reset();
-        street = std::make_unique<CH1_Street_New>(app.get(), "SCENE_NONE");
-        street->SetSceneName(kKey);
-        street->Load(kKey);
-        street->FlushQueues();
-        return *street;
-    }
-    bool Enabled(const std::string& id) const
-    {
-        const Zuvo::MotionCatcher* catcher = street->FindMotionCatcher(id);
-        EXPECT_NE(catcher, nullptr) << id;
-        return catcher && !catcher->IsDisabled();
-    }
-    bool Shown(const std::string& id) const
-    {
-        const Zuvo::BaseGameObj* object = street->FindObject(id);
-        EXPECT_NE(object, nullptr) << id;
-        return object && object->color.alpha > 0;
-    }
-
-    std::unique_ptr<CH1_Street_New> street;
 };
 
 using Keys = locationtest::LocationKeys;
