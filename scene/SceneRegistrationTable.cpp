@@ -24,6 +24,7 @@
 #include "hiddenobject/scenes/HiddenSceneTools.h"
 #include "locations/chapter1/CH1_BeggarQuarter.h"
 #include "locations/chapter1/CH1_CraftQuarter2_New.h"
+#include "locations/chapter1/CH1_NobleQuarter.h"
 #include "locations/chapter1/CH1_Street_New.h"
 #include "locations/chapter1/Chapter1_JacomoWorkshop.h"
 #include "scene/MiniGameSceneBase.h"
@@ -97,7 +98,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH1-JacomoWorkshop", CreateLocation<Chapter1_JacomoWorkshop>, L, "", "CH1-Port"}, // Chapter1_JacomoWorkshop
     {"CH1-CaptainRoom", Location, L, "", "CH1-Ship"}, // CH1_CaptainRoom
     {"CH1-CargoHold", Location, L, "", "CH1-Ship"}, // CH1_CargoHold
-    {"CH1-NobleQuarter", Location, L, "", "CH1-FairSquareNew"}, // CH1_NobleQuarter
+    {"CH1-NobleQuarter", CreateLocation<CH1_NobleQuarter>, L, "", "CH1-FairSquareNew"}, // CH1_NobleQuarter
     {"CH1-AntoinetteHouse", Location, L, "", "CH1-NobleQuarter"}, // CH1_AntoinetteHouse
     {"CH2-NotreDameCathedral", Location, L, "", "CH2-NotreDammeSquare"}, // CH2_NotreDameCathedral
     {"CH2-NotreDammeSquare", Location, L, "", "CH1-BeggarQuarter"}, // CH2_NotreDammeSquare

@@ -34,6 +34,7 @@ public:
     void OnMouseLeave(BaseGameObj* object) override;
 
     BaseGameObj* GetClickZone() const { return clickZone_; }
+    const std::u16string& GetDoorAnimation() const { return doorAnimation_; }
     bool IsScripted() const { return scripted_; }
 
 private:

@@ -38,6 +38,9 @@ const std::pair<const char*, const char*> kItems[] = {
     // its stall.
     {"CH1-SHIP", "A toy ship"}, {"CH1-EMPTY-BOWL", "An empty bowl"}, {"CH1-BOWL-CLAY", "A bowl of clay"},
     {"CH1-WINDER", "A clock winder"}, {"CH1-CADUCEUS", "A caduceus"},
+    // The nobles' quarter's items.
+    {"CH1-HORSESHOE", "A horseshoe"}, {"CH1-RIVETS", "Rivets"},
+    {"CH1-CLOAK-MUSKETEERS", "A musketeer's cloak"}, {"CH1-SWORD", "A sword"}, {"CH1-FIGURE", "A figurine"},
 };
 constexpr int kItemSizes[] = {64, 128};
 
