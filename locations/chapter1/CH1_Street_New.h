@@ -24,6 +24,7 @@ public:
     static constexpr int kGastonMonolog = 2;
     static constexpr int kQuestionDialog = 0;
     static constexpr int kSmellId = 14;
+    static constexpr int kSmellObjective = 6;
 
     // Each story element's scene timers.
     enum Timer { kKeyInTimer = 1, kKeyTurnTimer = 2, kDoorOpenTimer = 3, kFirstVisitTimer = 4, kActionMusicTimer = 7 };

@@ -25,9 +25,6 @@ inline constexpr char16_t kRoomCylinderTaken[] = u"IS_C1_VALERIE_ROOM_CYLINDER_T
 inline constexpr char16_t kMaskUsed[] = u"Mask_Use_On_Hause";
 inline constexpr char16_t kValeryBlocked[] = u"Valery_Blocking_On_Strit";
 inline constexpr char16_t kMiniGameState[] = u"CH1-Street-HurdyGyrdyMG_GAME_STATE";
-inline constexpr char16_t kKnifeUsedHere[] = u"isKnifeApply_Street";
-inline constexpr char16_t kKnifeUsedInRoom[] = u"isKnifeApply_VRoom";
-inline constexpr char16_t kKnifeUsedInCraftQuarter[] = u"isKnifeApply_CrQuart";
 
 // Door, vine and Gaston states.
 inline constexpr int kDoorLocked = 0;

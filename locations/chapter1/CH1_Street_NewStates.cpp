@@ -5,22 +5,14 @@
 
 #include "app/ProfileVariables.h"
 #include "hud/HoMsg.h"
-#include "hud/hints/HintSystem.h"
-#include "hud/smell/SmellCatcher.h"
-#include "hud/smell/SmellTypes.h"
 #include "locations/chapter1/CH1_Street_NewKeys.h"
-#include "objects/MagicParticleEffect_ext.h"
+#include "locations/chapter1/LocationSmell.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/VaoDoors.h"
 
 namespace Zuvo {
-namespace {
 
 using namespace street;
-
-constexpr int kSmellObjective = 6;
-
-} // namespace
 
 void CH1_Street_New::ApplyDoorState(float fade, bool announce)
 {
@@ -85,20 +77,7 @@ void CH1_Street_New::ApplyBrushState(float fade, bool announce)
 // Once the blazon is taken the vine no longer covers the street's smell.
 void CH1_Street_New::ApplySmellState()
 {
-    if (IsSmellTypeEnabled(kSmellId)) {
-        DisableCatcher("CATHCER_CHARACTER_ODOR");
-        if (MagicParticleEffect_ext* smell = FindParticleEffect("SMEELS_PALTICLE"))
-            smell->Stop(true);
-        return;
-    }
-    SmellCatcher* catcher = GetSmellCatcher();
-    if (!catcher)
-        return;
-    catcher->SetSmellPresent();
-    catcher->AddSmellSource(FindObject("CATHCER_CHARACTER_ODOR"));
-    if (catcher->IsUsable())
-        if (HintSystem* hints = GetHintSystem())
-            hints->Reopen(kSmellObjective);
+    OfferLocationSmell(*this, kSmellId, "CATHCER_CHARACTER_ODOR", kSmellObjective);
 }
 
 void CH1_Street_New::ApplyGastonState(float fade)

@@ -10,4 +10,8 @@ class SampleTree;
 
 void writeParticleEffect(SampleTree& tree, const std::string& path, const std::string& source);
 
+// A location's smell flying into the smell catcher: "Res/particles/Smeels/<name>.ptc", a swirl of
+// sparkles that follows its emitter.
+void writeSmellFlight(SampleTree& tree, const std::string& name);
+
 } // namespace sampledata

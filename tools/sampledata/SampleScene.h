@@ -58,4 +58,8 @@ inline constexpr int kStripFps = 4;
 
 void writeSampleScene(SampleTree& tree, const SampleScene& scene);
 
+// The sound effects a scene plays by name ("folder/name"): a short tone each, the first at the
+// frequency and each next one a step higher, written as "Res/Sounds/Sfx/<name>.ogg" and listed.
+void writeSceneSounds(SampleTree& tree, const std::vector<const char*>& names, double firstFrequency, double step);
+
 } // namespace sampledata
