@@ -105,6 +105,7 @@ SmellCatcher::SmellCatcher(ZuvoScene* scene) : AnimSprite(scene), ownerScene(dyn
         SetGlobalBool(kTolvarenBoxEnabledKey, true);
     }
 
+    SetId("SMELL_CATCHER");
     AddToScene(ZuvoScene::kHudLayer);
     Place(kPartLayer, kCatcherX, kCatcherY, kCatcherWidth, kCatcherHeight);
     SetImage(kCatcherImage, 0);
