@@ -3,23 +3,14 @@
 // and what the load itself wrote. Then the first visit against a later one.
 
 #include "app/ProfileVariables.h"
-#include "app/TextTools.h"
 #include "hud/tutorial/Tutorial.h"
 #include "locations/chapter1/CH1_Street_New.h"
-#include "resources/Profile.h"
-#include "scene/MotionCatcher.h"
-#include "tests/locations/LocationStateTable.h"
-#include "tests/scene/SceneFolderFixture.h"
+#include "tests/locations/LocationStateFixture.h"
 
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
-using locationtest::LocationKeys;
-using locationtest::LocationState;
-using locationtest::With;
 using Zuvo::CH1_Street_New;
 
 constexpr char kKey[] = "CH1-StreetNew";
@@ -27,7 +18,7 @@ constexpr char kKey[] = "CH1-StreetNew";
 // Every scene object the street's load reads: its catchers and the pictures it shows or hides.
 std::string StreetElements()
 {
-    return locationtest::DescribeElements({
+    return locationtest::SceneElements({
         {"CatcherTeleport", "CATHCER_TELEPORT_VALERY_HAUSE", " sceneId=\"CH1-ValerieHouseNew\""},
         {"CatcherClick", "CATHCER_CLICK_VAL_HAU_BLOCK", ""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_DOOR", " closeUpId=\"CH1-Street-DoorCU\" frameType=\"square\""},
@@ -53,38 +44,18 @@ std::string StreetElements()
     });
 }
 
-class StreetStateTest : public scenetest::SceneFolderFixture {
+class StreetStateTest : public locationtest::LocationStateFixture<CH1_Street_New> {
 protected:
-    StreetStateTest()
-    {
-        LoadGameScenePictures({"CIRCLECU_MIDDLE", "GAME_SCENE_HIDDEN_PANEL"});
-        Zuvo::Profile::GetInstance()->Clear();
-        Zuvo::Profile::GetInstance()->SetCurrentSlot(0);
-        Zuvo::Tutorial::ClearActiveSteps();
-        WriteScene(kKey, StreetElements());
-    }
-    ~StreetStateTest() override
-    {
-        street.reset();
-        Zuvo::Tutorial::ClearActiveSteps();
-        Zuvo::Profile::GetInstance()->Clear();
-    }
-
-    CH1_Street_New& Load()
-    {
-        street.reset();
-        street = std::make_unique<CH1_Street_New>(app.get(), "SCENE_NONE");
-        street->SetSceneName(kKey);
-        street->Load(kKey);
-        street->FlushQueues();
-        return *street;
-    }
-    std::unique_ptr<CH1_Street_New> street;
+    StreetStateTest() : LocationStateFixture(kKey, "SCENE_NONE", StreetElements()) {}
 };
 
-const LocationKeys kAfterRoom{{}, {}, {{u"IS_VALERY_ROOM_NOTE_READ", 1}, {u"IS_C1_VALERIE_ROOM_CYLINDER_TAKEN", 1}}, {}};
+using locationtest::Keys;
+using locationtest::StateCase;
+using locationtest::With;
 
-const LocationState kStates[] = {
+const Keys kAfterRoom{{}, {}, {{u"IS_VALERY_ROOM_NOTE_READ", 1}, {u"IS_C1_VALERIE_ROOM_CYLINDER_TAKEN", 1}}, {}};
+
+const StateCase kStates[] = {
     {"a new game",
      {},
      {"CATCHER_CLOSEUP_DOOR", "CATCHER_CLOSEUP_GRAPES", "CATHCER_CHARACTER", "CATHCER_CHARACTER_ODOR",
@@ -160,13 +131,9 @@ const LocationState kStates[] = {
 
 TEST_F(StreetStateTest, EachLoadShowsTheStreetAsItsKeysSay)
 {
-    for (const LocationState& row : kStates) {
-        SCOPED_TRACE(row.name);
-        locationtest::WriteLocationKeys(kKey, row.keys);
-        Load();
-        locationtest::ExpectLocationState(
-            row, [this](const std::string& id) { return street->FindMotionCatcher(id); },
-            [this](const std::string& id) { return street->FindObject(id); });
+    for (const StateCase& c : kStates) {
+        SCOPED_TRACE(c.name);
+        LoadAndCheck(c);
     }
 }
 
@@ -174,7 +141,6 @@ TEST_F(StreetStateTest, EachLoadShowsTheStreetAsItsKeysSay)
 // house come with the first load after the room (and the mask), not again.
 TEST_F(StreetStateTest, TheChangesAfterValeriesRoomAreWrittenOnce)
 {
-    Zuvo::SetCurrentSceneKey(kKey);
     Zuvo::SetGlobalInt(u"IS_VALERY_ROOM_NOTE_READ", 1);
     Zuvo::SetGlobalInt(u"IS_C1_VALERIE_ROOM_CYLINDER_TAKEN", 1);
     Zuvo::SetGlobalBool(u"Mask_Use_On_Hause", true);
@@ -193,7 +159,6 @@ TEST_F(StreetStateTest, TheChangesAfterValeriesRoomAreWrittenOnce)
 // to the tutorial: with the question answered and the steps done, nothing is put up.
 TEST_F(StreetStateTest, TheFirstVisitWaitsBeforeAskingALaterOneDoesNot)
 {
-    Zuvo::SetCurrentSceneKey(kKey);
     CH1_Street_New& first = Load();
     EXPECT_FALSE(Zuvo::GetSceneBool(u"IS_FIRST_RUN", true));
     EXPECT_EQ(first.GetGuiLayerCount(), 1);

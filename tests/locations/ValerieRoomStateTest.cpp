@@ -7,19 +7,16 @@
 #include "hud/hints/HintGraph.h"
 #include "hud/map/Map.h"
 #include "locations/chapter1/CH1_ValerieRoomNew.h"
-#include "resources/Profile.h"
 #include "scene/CloseUpLoaderBase.h"
-#include "scene/MotionCatcher.h"
-#include "tests/locations/LocationStateTable.h"
-#include "tests/scene/SceneFolderFixture.h"
+#include "tests/locations/LocationStateFixture.h"
 
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-using locationtest::LocationState;
+using locationtest::StateCase;
 using Zuvo::CH1_ValerieRoomNew;
 using Zuvo::CloseUpLoaderBase;
 
@@ -28,7 +25,7 @@ constexpr char kKey[] = "CH1-ValerieRoomNew";
 // Every object of the room that its load reads.
 std::string RoomElements()
 {
-    return locationtest::DescribeElements({
+    return locationtest::SceneElements({
         {"CatcherClick", "CATHCER_PILLOW_MOVE", ""},
         {"CatcherClick", "CATHCER_ROPE_CUT", ""},
         {"CatcherClick", "CATHCER_TAKE_ROPE", ""},
@@ -50,7 +47,7 @@ std::string RoomElements()
 // The table close-up's catchers and stills.
 std::string TableElements()
 {
-    return locationtest::DescribeElements({
+    return locationtest::SceneElements({
         {"Picture", "CH1-ValerieRoom-TableCU_background_f", ""},
         {"CatcherCloseUp", "CATCHER_CU_NOTE", " closeUpId=\"CH1-ValerieRoom-TableCUnoteInTable\""},
         {"Picture", "CH1-ValerieRoom-TableCU_note-in-table_f", ""},
@@ -63,46 +60,28 @@ std::string TableElements()
     });
 }
 
-class ValerieRoomStateTest : public scenetest::SceneFolderFixture {
+class ValerieRoomStateTest : public locationtest::LocationStateFixture<CH1_ValerieRoomNew> {
 protected:
-    ValerieRoomStateTest()
+    ValerieRoomStateTest() : LocationStateFixture(kKey, "CH1-ValerieHouseNew", RoomElements())
     {
-        LoadGameScenePictures({"CIRCLECU_MIDDLE", "GAME_SCENE_HIDDEN_PANEL"});
-        Zuvo::Profile::GetInstance()->Clear();
-        Zuvo::Profile::GetInstance()->SetCurrentSlot(0);
-        WriteScene(kKey, RoomElements());
         WriteScene(std::string(kKey) + "/closeups/" + CH1_ValerieRoomNew::kTableCloseUp, TableElements());
     }
-    ~ValerieRoomStateTest() override
-    {
-        room.reset();
-        Zuvo::Profile::GetInstance()->Clear();
-    }
 
-    CH1_ValerieRoomNew& Load()
-    {
-        room.reset();
-        room = std::make_unique<CH1_ValerieRoomNew>(app.get(), "CH1-ValerieHouseNew");
-        room->SetSceneName(kKey);
-        room->Load(kKey);
-        room->FlushQueues();
-        return *room;
-    }
+    // A load with the keys alone, checking nothing in the room.
+    void LoadWith(const char* name, const locationtest::Keys& keys) { LoadAndCheck({name, keys, {}, {}, {}, {}}); }
     // The table close-up opened by its catcher, once its opening has run.
     CloseUpLoaderBase* OpenTable()
     {
-        Zuvo::MotionCatcher* catcher = room->FindMotionCatcher("CATCHER_CU_TABLE");
+        Zuvo::MotionCatcher* catcher = location->FindMotionCatcher("CATCHER_CU_TABLE");
         catcher->mouseListener->OnMouseDown(catcher, catcher->x, catcher->y, 0, 1);
-        room->FlushQueues();
+        location->FlushQueues();
         for (int i = 0; i < 10; ++i)
-            room->Update();
-        return room->OpenCloseUp(CH1_ValerieRoomNew::kTableCloseUp);
+            location->Update();
+        return location->OpenCloseUp(CH1_ValerieRoomNew::kTableCloseUp);
     }
-
-    std::unique_ptr<CH1_ValerieRoomNew> room;
 };
 
-const LocationState kRoomStates[] = {
+const StateCase kRoomStates[] = {
     {"a first visit",
      {},
      {"CATHCER_PILLOW_MOVE", "CATHCER_ROPE_CUT", "CATHCER_FLOWER", "CATCHER_CU_TABLE", "CATCHER_CU_PATENT"},
@@ -178,17 +157,13 @@ const LocationState kRoomStates[] = {
 
 TEST_F(ValerieRoomStateTest, EachLoadShowsTheRoomAsItsKeysSay)
 {
-    for (const LocationState& row : kRoomStates) {
+    for (const StateCase& row : kRoomStates) {
         SCOPED_TRACE(row.name);
-        locationtest::WriteLocationKeys(kKey, row.keys);
-        Load();
-        locationtest::ExpectLocationState(
-            row, [this](const std::string& id) { return room->FindMotionCatcher(id); },
-            [this](const std::string& id) { return room->FindObject(id); });
+        LoadAndCheck(row);
     }
 }
 
-const LocationState kTableStates[] = {
+const StateCase kTableStates[] = {
     {"nothing done on the table",
      {},
      {"CATCHER_CU_NOTE", "CATHCER_CASKET"},
@@ -224,29 +199,38 @@ const LocationState kTableStates[] = {
 
 TEST_F(ValerieRoomStateTest, TheTableCloseUpOffersWhatItsKeysAllow)
 {
-    for (const LocationState& row : kTableStates) {
+    for (const StateCase& row : kTableStates) {
         SCOPED_TRACE(row.name);
-        locationtest::WriteLocationKeys(kKey, row.keys);
-        Load();
+        LoadWith(row.name, row.keys);
         const CloseUpLoaderBase* table = OpenTable();
         ASSERT_NE(table, nullptr);
-        locationtest::ExpectLocationState(
-            row, [table](const std::string& id) { return table->FindMotionCatcher(id); },
-            [table](const std::string& id) { return table->FindObject(id); });
+        for (const auto& [ids, takesClicks] : {std::pair{&row.enabled, true}, std::pair{&row.disabled, false}}) {
+            for (const char* id : *ids) {
+                const Zuvo::MotionCatcher* catcher = table->FindMotionCatcher(id);
+                ASSERT_NE(catcher, nullptr) << id;
+                EXPECT_EQ(!catcher->IsDisabled(), takesClicks) << id;
+            }
+        }
+        for (const auto& [ids, shows] : {std::pair{&row.shown, true}, std::pair{&row.hidden, false}}) {
+            for (const char* id : *ids) {
+                const Zuvo::BaseGameObj* object = table->FindObject(id);
+                ASSERT_NE(object, nullptr) << id;
+                EXPECT_EQ(object->color.alpha > 0, shows) << id;
+            }
+        }
     }
 }
 
 // Emptying the table from inside its close-up closes it for good.
 TEST_F(ValerieRoomStateTest, TheLastThingTakenFromTheTableClosesItsCloseUp)
 {
-    locationtest::WriteLocationKeys(
-        kKey, {{}, {u"isNoteRead", u"isCasketOpen", u"isTakeLetter", u"isTakeDiamond", u"isRecipeTaken"}, {}, {}});
-    Load();
+    LoadWith("all but the seal",
+             {{}, {u"isNoteRead", u"isCasketOpen", u"isTakeLetter", u"isTakeDiamond", u"isRecipeTaken"}, {}, {}});
     CloseUpLoaderBase* table = OpenTable();
     ASSERT_NE(table, nullptr);
-    room->OnItemTaken(nullptr, u"CH1-SEAL");
+    location->OnItemTaken(nullptr, u"CH1-SEAL");
     EXPECT_TRUE(table->IsClosing());
-    EXPECT_TRUE(room->FindMotionCatcher("CATCHER_CU_TABLE")->IsDisabled());
+    EXPECT_TRUE(location->FindMotionCatcher("CATCHER_CU_TABLE")->IsDisabled());
 }
 
 // The note read and the cylinder taken, in either order: the second of them opens the street's way
@@ -256,14 +240,13 @@ TEST_F(ValerieRoomStateTest, TheRoomIsDoneWhenTheNoteIsReadAndTheCylinderTakenIn
     const std::vector<std::vector<bool>> orders = {{true, false}, {false, true}};
     for (const std::vector<bool>& order : orders) {
         SCOPED_TRACE(order[0] ? "note first" : "cylinder first");
-        locationtest::WriteLocationKeys(kKey, {});
-        Load();
+        LoadWith("a first visit", {});
         bool first = true;
         for (bool note : order) {
             if (note)
-                room->OnCloseUpClosed(CH1_ValerieRoomNew::kNoteCloseUp);
+                location->OnCloseUpClosed(CH1_ValerieRoomNew::kNoteCloseUp);
             else
-                room->OnItemTaken(nullptr, u"CH1-CYLINDER");
+                location->OnItemTaken(nullptr, u"CH1-CYLINDER");
             EXPECT_EQ(Zuvo::IsHintGraphEdgeOpen(u"CH1-StreetNew", u"CH1-FairSquareNew"), !first);
             EXPECT_EQ(Zuvo::GetForcedNextTeleport(), first ? u"" : u"CH1-ValerieHouseNew");
             first = false;

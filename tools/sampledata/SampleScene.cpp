@@ -109,15 +109,14 @@ void writeSampleScene(SampleTree& tree, const SampleScene& scene)
         tree.addString(text.id, text.text);
 }
 
-void writeSceneSounds(SampleTree& tree, const std::vector<const char*>& names, double firstFrequency, double step)
+void writeSceneSoundEffects(SampleTree& tree, const std::vector<const char*>& names, const SceneSoundTones& tones)
 {
-    constexpr double kSoundSeconds = 0.2;
-    double frequency = firstFrequency;
+    double frequency = tones.firstFrequency;
     for (const char* sound : names) {
         oggwriter::writeToneFile(tree.at(std::string("Res/Sounds/Sfx/") + sound + ".ogg"), {1, 22050, {frequency}, 0.4},
-                                 kSoundSeconds);
+                                 tones.seconds);
         tree.addSoundEffect(sound, "V80");
-        frequency += step;
+        frequency += tones.step;
     }
 }
 

@@ -178,7 +178,8 @@ const SampleScene kNoteCloseUp{
 
 // The sounds the street plays by name, and Gaston's voice lines.
 const std::vector<const char*> kSounds = {"interface/key_insert", "interface/key_turn", "ch1_street/closed_door",
-                                          "ch1_street/cut_brush", "ch1_street/click_brush"};
+                                         "ch1_street/cut_brush", "ch1_street/click_brush"};
+constexpr double kSoundSeconds = 0.2;
 constexpr double kVoiceSeconds = 1.0;
 
 void writeStreet(SampleTree& tree)
@@ -186,7 +187,7 @@ void writeStreet(SampleTree& tree)
     for (const SampleScene* scene : {&kStreetScene, &kHandCloseUp, &kDoorCloseUp, &kGrapesCloseUp, &kWantedCloseUp,
                                      &kNoteCloseUp})
         writeSampleScene(tree, *scene);
-    writeSceneSounds(tree, kSounds, 500.0, 90.0);
+    writeSceneSoundEffects(tree, kSounds, {500.0, 90.0, kSoundSeconds});
     for (int line = 1; line <= 4; ++line)
         oggwriter::writeToneFile(tree.at("Res/Sounds/voices/gaston" + std::to_string(line) + ".ogg"),
                                  {2, 44100, {220.0 + 20.0 * line, 275.0}, 0.2}, kVoiceSeconds);

@@ -160,13 +160,14 @@ const std::vector<const char*> kSounds = {
     "ch1_valery_room/pillow_move", "ch1_valery_room/rope_cut",    "ch1_valery_room/rope_click",
     "ch1_valery_room/pour_liquid", "ch1_valery_room/insert_jewel", "ch1_valery_room/open_glass",
     "ch1_valery_room/closed_glass", "ch1_valery_room/solvent_use"};
+constexpr double kSoundSeconds = 0.2;
 
 void writeRoom(SampleTree& tree)
 {
     for (const SampleScene* scene : {&kRoomScene, &kTableCloseUp, &kNoteCloseUp, &kLetterCloseUp, &kRecipeCloseUp,
                                      &kPatentCloseUp})
         writeSampleScene(tree, *scene);
-    writeSceneSounds(tree, kSounds, 450.0, 70.0);
+    writeSceneSoundEffects(tree, kSounds, {450.0, 70.0, kSoundSeconds});
     oggwriter::writeToneFile(tree.at("Res/Sounds/Music/ambients_ch1/room.ogg"), {2, 44100, {150.0, 190.0}, 0.15}, 2.0);
     writeLabelledMovie(tree, "Res/Scenes/CH1-ValerieRoomNew/video/elixir.ogv", "Elixir", 2);
     writeSmellFlight(tree, "CH1-ValerieRoom_Fly");
