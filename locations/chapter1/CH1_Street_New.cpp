@@ -11,7 +11,8 @@
 #include "locations/chapter1/ActionMusic.h"
 #include "locations/chapter1/CH1_Street_NewKeys.h"
 #include "locations/chapter1/CH1_Street_NewTutorialListener.h"
-#include "objects/MagicParticleEffect.h"
+#include "locations/chapter1/KnifeUses.h"
+#include "locations/chapter1/LocationDust.h"
 #include "objects/MagicParticleEffect_ext.h"
 #include "objects/MovieObj.h"
 #include "objects/VertexAnimObj.h"
@@ -27,9 +28,6 @@ namespace {
 using namespace street;
 
 constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients_ch1/home.ogg";
-constexpr char16_t kDust[] = u"StandartDust";
-constexpr int kDustLayer = 7;
-constexpr float kDustStart = 10.0f;
 constexpr char16_t kDoorAnimation[] = u"Dver01";
 constexpr int kDoorLayer = 20;
 constexpr int kStreetNote = 26;
@@ -93,8 +91,7 @@ void CH1_Street_New::OnSceneLoaded()
 {
     KeySceneBase::OnSceneLoaded();
     PlayAmbient(this, kAmbient, true);
-    if (MagicParticleEffect* dust = AddParticleEffect(kDust, kDustLayer, 1, 0))
-        dust->StartAtInterval1(kDustStart);
+    AddLocationDust(*this);
     DisableCatcher("FAKE_LOADER_CU");
     door_ = new VaoDoors(this, kDoorAnimation, kDoorLayer, FindObject("CATHCER_TELEPORT_VALERY_HAUSE"), nullptr);
     JournalSystem::AddNote(kStreetNote, this, true);
@@ -250,12 +247,7 @@ void CH1_Street_New::OnVaoFinished(VertexAnimObj* animation)
         InventoryPanel* inventory = GetInventory();
         inventory->ShowHeldItem(kHeldItemFade);
         animation->FadeTo(0, kHeldItemFade, 0);
-        SetGlobalBool(kKnifeUsedHere, true);
-        if (GetGlobalBool(kKnifeUsedHere, false) && GetGlobalBool(kKnifeUsedInRoom, false) &&
-            GetGlobalBool(kKnifeUsedInCraftQuarter, false))
-            inventory->ConsumeHeldItem();
-        else
-            inventory->ReturnHeldItemNow();
+        FinishKnifeCut(*inventory, knife::kUsedInStreet);
         CompleteHint(4);
         SetSceneInt(kBrushState, kVineCut);
         ApplyBrushState(kActionStep, false);

@@ -27,9 +27,6 @@ inline constexpr char16_t kRoomCylinderTaken[] = u"IS_C1_VALERIE_ROOM_CYLINDER_T
 inline constexpr char16_t kMaskUsed[] = u"Mask_Use_On_Hause";
 inline constexpr char16_t kValeryBlocked[] = u"Valery_Blocking_On_Strit";
 inline constexpr char16_t kMiniGameState[] = u"CH1-Street-HurdyGyrdyMG_GAME_STATE";
-inline constexpr char16_t kKnifeUsedHere[] = u"isKnifeApply_Street";
-inline constexpr char16_t kKnifeUsedInRoom[] = u"isKnifeApply_VRoom";
-inline constexpr char16_t kKnifeUsedInCraftQuarter[] = u"isKnifeApply_CrQuart";
 
 // The street's smell, free once the blazon is taken.
 inline constexpr LocationSmell kStreetSmell{14, "CATHCER_CHARACTER_ODOR", "SMEELS_PALTICLE", "Smeels/CH1-StreetNew_Fly",

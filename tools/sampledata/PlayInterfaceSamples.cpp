@@ -30,6 +30,11 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CH1-CLIP", "A clip"},
     {"CH1-NEPTUNE-FIGURINES", "Neptune figurines"}, {"CH1-FRAME", "A glasses frame"},
     {"CH1-ROPE", "A rope"}, {"CH1-BOARDING-HOOK", "A boarding hook"}, {"CH1-ANCHOR", "An anchor"},
+    // Valerie's room: what it gives, and the jewels it takes from elsewhere (the mixing device's
+    // items bring the perfume and the elixir).
+    {"CH1-BLUE-JEWEL", "A blue jewel"}, {"CH1-SEAL", "A seal"},
+    {"CH1-CYLINDER", "A cylinder"}, {"CH1-PATENT", "A noble patent"}, {"CH1-GREEN-JEWEL", "A green jewel"},
+    {"CH1-RED-JEWEL", "A red jewel"},
     {"EMPTY", nullptr},
     // The rewards of the bonus chapter's hidden-object scenes, shown by the completion window.
     {"CE-PIECE-ROOF-KEY", "A piece of the roof key"}, {"CE-DILATOR", "A dilator"}, {"CE-CROWN", "A crown"},

@@ -15,4 +15,8 @@ void writeSmellFlight(SampleTree& tree, const std::string& sceneKey);
 // A location's smell flying into the smell catcher: "Res/particles/Smeels/<name>.ptc".
 void writeSmellFlight(SampleTree& tree, const std::string& name);
 
+// A location's smell flying into the smell catcher: "Res/particles/Smeels/<name>.ptc", a swirl of
+// sparkles that follows its emitter.
+void writeSmellFlight(SampleTree& tree, const std::string& name);
+
 } // namespace sampledata
