@@ -3,12 +3,15 @@
 // and what the load itself wrote. Then the first visit against a later one.
 
 #include "app/ProfileVariables.h"
+#include "app/TextTools.h"
 #include "hud/tutorial/Tutorial.h"
 #include "locations/chapter1/CH1_Street_New.h"
 #include "resources/Profile.h"
 #include "tests/locations/LocationStateFixture.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -55,11 +58,33 @@ protected:
     ~StreetStateTest() override { Zuvo::Tutorial::ClearActiveSteps(); }
 };
 
-using locationtest::Keys;
-using locationtest::StateCase;
-using locationtest::With;
+// Keys written before a load: scene ints and bools of the street, global ints and bools.
+struct Keys {
+    std::vector<std::pair<const char16_t*, int>> sceneInts;
+    std::vector<const char16_t*> sceneBools;
+    std::vector<std::pair<const char16_t*, int>> globalInts;
+    std::vector<const char16_t*> globalBools;
+};
+
+struct StateCase {
+    const char* name;
+    Keys keys;
+    std::vector<const char*> enabled;
+    std::vector<const char*> disabled;
+    std::vector<const char*> shown;
+    std::vector<const char*> hidden;
+};
 
 const Keys kAfterRoom{{}, {}, {{u"IS_VALERY_ROOM_NOTE_READ", 1}, {u"IS_C1_VALERIE_ROOM_CYLINDER_TAKEN", 1}}, {}};
+
+Keys With(Keys keys, const Keys& more)
+{
+    keys.sceneInts.insert(keys.sceneInts.end(), more.sceneInts.begin(), more.sceneInts.end());
+    keys.sceneBools.insert(keys.sceneBools.end(), more.sceneBools.begin(), more.sceneBools.end());
+    keys.globalInts.insert(keys.globalInts.end(), more.globalInts.begin(), more.globalInts.end());
+    keys.globalBools.insert(keys.globalBools.end(), more.globalBools.begin(), more.globalBools.end());
+    return keys;
+}
 
 const StateCase kStates[] = {
     {"a new game",
@@ -139,7 +164,25 @@ TEST_F(StreetStateTest, EachLoadShowsTheStreetAsItsKeysSay)
 {
     for (const StateCase& c : kStates) {
         SCOPED_TRACE(c.name);
-        LoadAndCheck(c);
+        Zuvo::Profile::GetInstance()->Clear();
+        Zuvo::SetCurrentSceneKey(kKey);
+        for (const auto& [key, value] : c.keys.sceneInts)
+            Zuvo::SetSceneInt(key, value);
+        for (const char16_t* key : c.keys.sceneBools)
+            Zuvo::SetSceneBool(key, true);
+        for (const auto& [key, value] : c.keys.globalInts)
+            Zuvo::SetGlobalInt(key, value);
+        for (const char16_t* key : c.keys.globalBools)
+            Zuvo::SetGlobalBool(key, true);
+        Load();
+        for (const char* id : c.enabled)
+            EXPECT_TRUE(Enabled(id)) << id;
+        for (const char* id : c.disabled)
+            EXPECT_FALSE(Enabled(id)) << id;
+        for (const char* id : c.shown)
+            EXPECT_TRUE(Shown(id)) << id;
+        for (const char* id : c.hidden)
+            EXPECT_FALSE(Shown(id)) << id;
     }
 }
 
@@ -147,6 +190,7 @@ TEST_F(StreetStateTest, EachLoadShowsTheStreetAsItsKeysSay)
 // house come with the first load after the room (and the mask), not again.
 TEST_F(StreetStateTest, TheChangesAfterValeriesRoomAreWrittenOnce)
 {
+    Zuvo::SetCurrentSceneKey(kKey);
     Zuvo::SetGlobalInt(u"IS_VALERY_ROOM_NOTE_READ", 1);
     Zuvo::SetGlobalInt(u"IS_C1_VALERIE_ROOM_CYLINDER_TAKEN", 1);
     Zuvo::SetGlobalBool(u"Mask_Use_On_Hause", true);
@@ -165,6 +209,7 @@ TEST_F(StreetStateTest, TheChangesAfterValeriesRoomAreWrittenOnce)
 // to the tutorial: with the question answered and the steps done, nothing is put up.
 TEST_F(StreetStateTest, TheFirstVisitWaitsBeforeAskingALaterOneDoesNot)
 {
+    Zuvo::SetCurrentSceneKey(kKey);
     CH1_Street_New& first = Load();
     EXPECT_FALSE(Zuvo::GetSceneBool(u"IS_FIRST_RUN", true));
     EXPECT_EQ(first.GetGuiLayerCount(), 1);
