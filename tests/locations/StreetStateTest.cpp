@@ -3,16 +3,11 @@
 // and what the load itself wrote. Then the first visit against a later one.
 
 #include "app/ProfileVariables.h"
-#include "app/TextTools.h"
 #include "hud/tutorial/Tutorial.h"
 #include "locations/chapter1/CH1_Street_New.h"
-#include "resources/Profile.h"
-#include "scene/MotionCatcher.h"
-#include "tests/scene/SceneFolderFixture.h"
+#include "tests/locations/LocationStateFixture.h"
 
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -23,12 +18,7 @@ constexpr char kKey[] = "CH1-StreetNew";
 // Every scene object the street's load reads: its catchers and the pictures it shows or hides.
 std::string StreetElements()
 {
-    struct Element {
-        const char* type;
-        const char* id;
-        const char* extra;
-    };
-    const Element elements[] = {
+    return locationtest::SceneElements({
         {"CatcherTeleport", "CATHCER_TELEPORT_VALERY_HAUSE", " sceneId=\"CH1-ValerieHouseNew\""},
         {"CatcherClick", "CATHCER_CLICK_VAL_HAU_BLOCK", ""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_DOOR", " closeUpId=\"CH1-Street-DoorCU\" frameType=\"square\""},
@@ -51,86 +41,19 @@ std::string StreetElements()
         {"Picture", "STREETGASTON_3_VAO", ""},
         {"Picture", "q_shadow1_f", ""},
         {"Picture", "q_shadow2_f", ""},
-    };
-    std::string text;
-    float x = 40.0f;
-    for (const Element& element : elements) {
-        text += "  <" + std::string(element.type) + " id=\"" + element.id + "\" image=\"IMAGE_SHEET\" pos=\"" +
-                std::to_string(x) + " 300\" size=\"40 40\" layer=\"5\"" + element.extra + "/>\n";
-        x += 50.0f;
-    }
-    return text;
+    });
 }
 
-class StreetStateTest : public scenetest::SceneFolderFixture {
+class StreetStateTest : public locationtest::LocationStateFixture<CH1_Street_New> {
 protected:
-    StreetStateTest()
-    {
-        LoadGameScenePictures({"CIRCLECU_MIDDLE", "GAME_SCENE_HIDDEN_PANEL"});
-        Zuvo::Profile::GetInstance()->Clear();
-        Zuvo::Profile::GetInstance()->SetCurrentSlot(0);
-        Zuvo::Tutorial::ClearActiveSteps();
-        WriteScene(kKey, StreetElements());
-    }
-    ~StreetStateTest() override
-    {
-        street.reset();
-        Zuvo::Tutorial::ClearActiveSteps();
-        Zuvo::Profile::GetInstance()->Clear();
-    }
-
-    CH1_Street_New& Load()
-    {
-        street.reset();
-        street = std::make_unique<CH1_Street_New>(app.get(), "SCENE_NONE");
-        street->SetSceneName(kKey);
-        street->Load(kKey);
-        street->FlushQueues();
-        return *street;
-    }
-    bool Enabled(const std::string& id) const
-    {
-        const Zuvo::MotionCatcher* catcher = street->FindMotionCatcher(id);
-        EXPECT_NE(catcher, nullptr) << id;
-        return catcher && !catcher->IsDisabled();
-    }
-    bool Shown(const std::string& id) const
-    {
-        const Zuvo::BaseGameObj* object = street->FindObject(id);
-        EXPECT_NE(object, nullptr) << id;
-        return object && object->color.alpha > 0;
-    }
-
-    std::unique_ptr<CH1_Street_New> street;
+    StreetStateTest() : LocationStateFixture(kKey, "SCENE_NONE", StreetElements()) {}
 };
 
-// Keys written before a load: scene ints and bools of the street, global ints and bools.
-struct Keys {
-    std::vector<std::pair<const char16_t*, int>> sceneInts;
-    std::vector<const char16_t*> sceneBools;
-    std::vector<std::pair<const char16_t*, int>> globalInts;
-    std::vector<const char16_t*> globalBools;
-};
-
-struct StateCase {
-    const char* name;
-    Keys keys;
-    std::vector<const char*> enabled;
-    std::vector<const char*> disabled;
-    std::vector<const char*> shown;
-    std::vector<const char*> hidden;
-};
+using locationtest::Keys;
+using locationtest::StateCase;
+using locationtest::With;
 
 const Keys kAfterRoom{{}, {}, {{u"IS_VALERY_ROOM_NOTE_READ", 1}, {u"IS_C1_VALERIE_ROOM_CYLINDER_TAKEN", 1}}, {}};
-
-Keys With(Keys keys, const Keys& more)
-{
-    keys.sceneInts.insert(keys.sceneInts.end(), more.sceneInts.begin(), more.sceneInts.end());
-    keys.sceneBools.insert(keys.sceneBools.end(), more.sceneBools.begin(), more.sceneBools.end());
-    keys.globalInts.insert(keys.globalInts.end(), more.globalInts.begin(), more.globalInts.end());
-    keys.globalBools.insert(keys.globalBools.end(), more.globalBools.begin(), more.globalBools.end());
-    return keys;
-}
 
 const StateCase kStates[] = {
     {"a new game",
@@ -210,25 +133,7 @@ TEST_F(StreetStateTest, EachLoadShowsTheStreetAsItsKeysSay)
 {
     for (const StateCase& c : kStates) {
         SCOPED_TRACE(c.name);
-        Zuvo::Profile::GetInstance()->Clear();
-        Zuvo::SetCurrentSceneKey(kKey);
-        for (const auto& [key, value] : c.keys.sceneInts)
-            Zuvo::SetSceneInt(key, value);
-        for (const char16_t* key : c.keys.sceneBools)
-            Zuvo::SetSceneBool(key, true);
-        for (const auto& [key, value] : c.keys.globalInts)
-            Zuvo::SetGlobalInt(key, value);
-        for (const char16_t* key : c.keys.globalBools)
-            Zuvo::SetGlobalBool(key, true);
-        Load();
-        for (const char* id : c.enabled)
-            EXPECT_TRUE(Enabled(id)) << id;
-        for (const char* id : c.disabled)
-            EXPECT_FALSE(Enabled(id)) << id;
-        for (const char* id : c.shown)
-            EXPECT_TRUE(Shown(id)) << id;
-        for (const char* id : c.hidden)
-            EXPECT_FALSE(Shown(id)) << id;
+        LoadAndCheck(c);
     }
 }
 
@@ -236,7 +141,6 @@ TEST_F(StreetStateTest, EachLoadShowsTheStreetAsItsKeysSay)
 // house come with the first load after the room (and the mask), not again.
 TEST_F(StreetStateTest, TheChangesAfterValeriesRoomAreWrittenOnce)
 {
-    Zuvo::SetCurrentSceneKey(kKey);
     Zuvo::SetGlobalInt(u"IS_VALERY_ROOM_NOTE_READ", 1);
     Zuvo::SetGlobalInt(u"IS_C1_VALERIE_ROOM_CYLINDER_TAKEN", 1);
     Zuvo::SetGlobalBool(u"Mask_Use_On_Hause", true);
@@ -255,7 +159,6 @@ TEST_F(StreetStateTest, TheChangesAfterValeriesRoomAreWrittenOnce)
 // to the tutorial: with the question answered and the steps done, nothing is put up.
 TEST_F(StreetStateTest, TheFirstVisitWaitsBeforeAskingALaterOneDoesNot)
 {
-    Zuvo::SetCurrentSceneKey(kKey);
     CH1_Street_New& first = Load();
     EXPECT_FALSE(Zuvo::GetSceneBool(u"IS_FIRST_RUN", true));
     EXPECT_EQ(first.GetGuiLayerCount(), 1);

@@ -1,5 +1,6 @@
 #include "tools/sampledata/SampleScene.h"
 
+#include "tools/moviewriter/OggMovieWriter.h"
 #include "tools/sampledata/SampleImages.h"
 
 #include <algorithm>
@@ -106,6 +107,17 @@ void writeSampleScene(SampleTree& tree, const SampleScene& scene)
                                                  "  </Resources>\n</ResourceManifest>\n");
     for (const SceneString& text : scene.strings)
         tree.addString(text.id, text.text);
+}
+
+void writeSceneSoundEffects(SampleTree& tree, const std::vector<const char*>& names, const SceneSoundTones& tones)
+{
+    double frequency = tones.firstFrequency;
+    for (const char* sound : names) {
+        oggwriter::writeToneFile(tree.at(std::string("Res/Sounds/Sfx/") + sound + ".ogg"), {1, 22050, {frequency}, 0.4},
+                                 tones.seconds);
+        tree.addSoundEffect(sound, "V80");
+        frequency += tones.step;
+    }
 }
 
 } // namespace sampledata

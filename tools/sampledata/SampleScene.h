@@ -58,4 +58,13 @@ inline constexpr int kStripFps = 4;
 
 void writeSampleScene(SampleTree& tree, const SampleScene& scene);
 
+// The sound effects a scene plays by name: a short tone each ("Res/Sounds/Sfx/<name>.ogg"), listed
+// in the sound-effect list, each one a step higher than the one before.
+struct SceneSoundTones {
+    double firstFrequency;
+    double step;
+    double seconds;
+};
+void writeSceneSoundEffects(SampleTree& tree, const std::vector<const char*>& names, const SceneSoundTones& tones);
+
 } // namespace sampledata

@@ -177,8 +177,8 @@ const SampleScene kNoteCloseUp{
 };
 
 // The sounds the street plays by name, and Gaston's voice lines.
-constexpr const char* kSounds[] = {"interface/key_insert", "interface/key_turn", "ch1_street/closed_door",
-                                   "ch1_street/cut_brush", "ch1_street/click_brush"};
+const std::vector<const char*> kSounds = {"interface/key_insert", "interface/key_turn", "ch1_street/closed_door",
+                                         "ch1_street/cut_brush", "ch1_street/click_brush"};
 constexpr double kSoundSeconds = 0.2;
 constexpr double kVoiceSeconds = 1.0;
 
@@ -203,13 +203,7 @@ void writeStreet(SampleTree& tree)
     for (const SampleScene* scene : {&kStreetScene, &kHandCloseUp, &kDoorCloseUp, &kGrapesCloseUp, &kWantedCloseUp,
                                      &kNoteCloseUp})
         writeSampleScene(tree, *scene);
-    double frequency = 500.0;
-    for (const char* sound : kSounds) {
-        oggwriter::writeToneFile(tree.at(std::string("Res/Sounds/Sfx/") + sound + ".ogg"), {1, 22050, {frequency}, 0.4},
-                                 kSoundSeconds);
-        tree.addSoundEffect(sound, "V80");
-        frequency += 90.0;
-    }
+    writeSceneSoundEffects(tree, kSounds, {500.0, 90.0, kSoundSeconds});
     for (int line = 1; line <= 4; ++line)
         oggwriter::writeToneFile(tree.at("Res/Sounds/voices/gaston" + std::to_string(line) + ".ogg"),
                                  {2, 44100, {220.0 + 20.0 * line, 275.0}, 0.2}, kVoiceSeconds);
