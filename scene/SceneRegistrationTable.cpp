@@ -26,6 +26,7 @@
 #include "locations/chapter1/CH1_CraftQuarter2_New.h"
 #include "locations/chapter1/CH1_NobleQuarter.h"
 #include "locations/chapter1/CH1_Street_New.h"
+#include "locations/chapter1/CH1_ValerieHouse_New.h"
 #include "locations/chapter1/CH1_ValerieRoomNew.h"
 #include "locations/chapter1/Chapter1_JacomoWorkshop.h"
 #include "scene/MiniGameSceneBase.h"
@@ -88,7 +89,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH1-BeggarQuarter-HOdouble", CreateListedScene<CH1_BeggarQuarterHO>, H, "", "CH1-BeggarQuarter"}, // CH1_BeggarQuarterHO
     {"CH1-CargoHold-HO", CreateListedScene<CH1_CargoHoldHO>, H, "", "CH1-CargoHold"}, // CH1_CargoHoldHO
     {"CH1-StreetNew", CreateLocation<CH1_Street_New>, L, "", "SCENE_NONE"}, // CH1_Street_New
-    {"CH1-ValerieHouseNew", Location, L, "", "CH1-StreetNew"}, // CH1_ValerieHouse_New
+    {"CH1-ValerieHouseNew", CreateLocation<CH1_ValerieHouse_New>, L, "", "CH1-StreetNew"}, // CH1_ValerieHouse_New
     {"CH1-ValerieRoomNew", CreateLocation<CH1_ValerieRoomNew>, L, "", "CH1-ValerieHouseNew"}, // CH1_ValerieRoomNew
     {"CH1-FairSquareNew", Location, L, "", "CH1-StreetNew"}, // CH1_FairSquareNew
     {"CH1-CraftQuarterNew", Location, L, "", "CH1-FairSquareNew"}, // CH1_CraftQuarterNew

@@ -269,11 +269,26 @@ Zuvo::BaseGameObj* GameHarness::FindObject(const std::string& id) const
 
 bool GameHarness::ScreenPointOf(const Zuvo::BaseGameObj* object, int& x, int& y, std::string& error) const
 {
-    // Where the object's centre is drawn: an object turned about a pivot has moved it.
-    const Zuvo::FPoint centre = object->LocalToWorld(0.0f, 0.0f);
-    const Zuvo::FPoint point = object->scene->SceneToScreen(centre.x, centre.y, object->IsGui());
-    x = static_cast<int>(std::lround(point.x));
-    y = static_cast<int>(std::lround(point.y));
+    // Where the object's centre is drawn (an object turned about a pivot has moved it); an object
+    // that reaches past the screen's edge (the back zone below the bottom) is aimed at in the middle
+    // of the part a player can point at.
+    const Zuvo::FPoint world = object->LocalToWorld(0.0f, 0.0f);
+    const Zuvo::FPoint centre = object->scene->SceneToScreen(world.x, world.y, object->IsGui());
+    const Zuvo::FPoint low = object->scene->SceneToScreen(object->x - object->halfWidth, object->y - object->halfHeight,
+                                                         object->IsGui());
+    const Zuvo::FPoint high = object->scene->SceneToScreen(object->x + object->halfWidth, object->y + object->halfHeight,
+                                                          object->IsGui());
+    const auto visibleMiddle = [](float centre, float a, float b, float limit) {
+        const float lowest = std::min(a, b);
+        const float highest = std::max(a, b);
+        const float from = std::max(lowest, 0.0f);
+        const float to = std::min(highest, limit);
+        if (from >= to || (lowest >= 0.0f && highest <= limit))
+            return centre;
+        return (from + to) / 2.0f;
+    };
+    x = static_cast<int>(std::lround(visibleMiddle(centre.x, low.x, high.x, static_cast<float>(app_->GetWidth()))));
+    y = static_cast<int>(std::lround(visibleMiddle(centre.y, low.y, high.y, static_cast<float>(app_->GetHeight()))));
     if (x >= 0 && y >= 0 && x < app_->GetWidth() && y < app_->GetHeight())
         return true;
     error = "its centre lies at (" + std::to_string(x) + ", " + std::to_string(y) + "), off the " +
