@@ -7,10 +7,8 @@
 #include "hud/tutorial/Tutorial.h"
 #include "locations/chapter1/CH1_Street_New.h"
 #include "resources/Profile.h"
-#include "scene/MotionCatcher.h"
-#include "tests/scene/SceneFolderFixture.h"
+#include "tests/locations/LocationStateFixture.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,88 +18,44 @@ using Zuvo::CH1_Street_New;
 
 constexpr char kKey[] = "CH1-StreetNew";
 
-// Every scene object the street's load reads: its catchers and the pictures it shows or hides.
-std::string StreetElements()
-{
-    struct Element {
-        const char* type;
-        const char* id;
-        const char* extra;
-    };
-    const Element elements[] = {
-        {"CatcherTeleport", "CATHCER_TELEPORT_VALERY_HAUSE", " sceneId=\"CH1-ValerieHouseNew\""},
-        {"CatcherClick", "CATHCER_CLICK_VAL_HAU_BLOCK", ""},
-        {"CatcherCloseUp", "CATCHER_CLOSEUP_DOOR", " closeUpId=\"CH1-Street-DoorCU\" frameType=\"square\""},
-        {"CatcherCloseUp", "CATCHER_CLOSEUP_GRAPES", " closeUpId=\"CH1-Street-GrapesCU\" frameType=\"square\""},
-        {"CatcherCloseUp", "CATCHER_CLOSEUP_NOTE", " closeUpId=\"CH1-Street-NoteCU\" frameType=\"square\""},
-        {"CatcherCloseUp", "CATCHER_GASON_HAND", " closeUpId=\"CH1-Street-HandCU\" frameType=\"square\""},
-        {"CatcherClick", "CATHCER_CHARACTER", ""},
-        {"CatcherClick", "FAKE_LOADER_CU", ""},
-        {"CatcherClick", "CATHCER_CHARACTER_ODOR", ""},
-        {"CatcherTeleport", "CATHCER_MINIGAME", " sceneId=\"CH1-Street-HurdyGyrdyMG\""},
-        {"CatcherClick", "CATHCER_CLICK_MINIGAME_BLOCK", ""},
-        {"CatcherTeleport", "CATHCER_TELEPORT_FAIR_SQUARE", " sceneId=\"CH1-FairSquareNew\""},
-        {"Picture", "CH1-Street_pin_f", ""},
-        {"Picture", "CH1-Street_fleur-de-liss_f", ""},
-        {"Picture", "CH1-Street_fleur-de-liss-patch_f", ""},
-        {"Picture", "CH1-Street_mg-patch_f", ""},
-        {"Picture", "InTheMask", ""},
-        {"Picture", "WINDOWPAPER_VAO", ""},
-        {"Picture", "STREETGASTON_1_VAO", ""},
-        {"Picture", "STREETGASTON_3_VAO", ""},
-        {"Picture", "q_shadow1_f", ""},
-        {"Picture", "q_shadow2_f", ""},
-    };
-    std::string text;
-    float x = 40.0f;
-    for (const Element& element : elements) {
-        text += "  <" + std::string(element.type) + " id=\"" + element.id + "\" image=\"IMAGE_SHEET\" pos=\"" +
-                std::to_string(x) + " 300\" size=\"40 40\" layer=\"5\"" + element.extra + "/>\n";
-        x += 50.0f;
-    }
-    return text;
-}
-
-class StreetStateTest : public scenetest::SceneFolderFixture {
+class StreetStateTest : public scenetest::LocationStateFixture<CH1_Street_New> {
 protected:
+    // Every scene object the street's load reads: its catchers and the pictures it shows or hides.
     StreetStateTest()
+        : LocationStateFixture(
+              kKey, "SCENE_NONE",
+              {
+                  {"CatcherTeleport", "CATHCER_TELEPORT_VALERY_HAUSE", " sceneId=\"CH1-ValerieHouseNew\""},
+                  {"CatcherClick", "CATHCER_CLICK_VAL_HAU_BLOCK", ""},
+                  {"CatcherCloseUp", "CATCHER_CLOSEUP_DOOR", " closeUpId=\"CH1-Street-DoorCU\" frameType=\"square\""},
+                  {"CatcherCloseUp", "CATCHER_CLOSEUP_GRAPES", " closeUpId=\"CH1-Street-GrapesCU\" frameType=\"square\""},
+                  {"CatcherCloseUp", "CATCHER_CLOSEUP_NOTE", " closeUpId=\"CH1-Street-NoteCU\" frameType=\"square\""},
+                  {"CatcherCloseUp", "CATCHER_GASON_HAND", " closeUpId=\"CH1-Street-HandCU\" frameType=\"square\""},
+                  {"CatcherClick", "CATHCER_CHARACTER", ""},
+                  {"CatcherClick", "FAKE_LOADER_CU", ""},
+                  {"CatcherClick", "CATHCER_CHARACTER_ODOR", ""},
+                  {"CatcherTeleport", "CATHCER_MINIGAME", " sceneId=\"CH1-Street-HurdyGyrdyMG\""},
+                  {"CatcherClick", "CATHCER_CLICK_MINIGAME_BLOCK", ""},
+                  {"CatcherTeleport", "CATHCER_TELEPORT_FAIR_SQUARE", " sceneId=\"CH1-FairSquareNew\""},
+                  {"Picture", "CH1-Street_pin_f", ""},
+                  {"Picture", "CH1-Street_fleur-de-liss_f", ""},
+                  {"Picture", "CH1-Street_fleur-de-liss-patch_f", ""},
+                  {"Picture", "CH1-Street_mg-patch_f", ""},
+                  {"Picture", "InTheMask", ""},
+                  {"Picture", "WINDOWPAPER_VAO", ""},
+                  {"Picture", "STREETGASTON_1_VAO", ""},
+                  {"Picture", "STREETGASTON_3_VAO", ""},
+                  {"Picture", "q_shadow1_f", ""},
+                  {"Picture", "q_shadow2_f", ""},
+              })
     {
-        LoadGameScenePictures({"CIRCLECU_MIDDLE", "GAME_SCENE_HIDDEN_PANEL"});
-        Zuvo::Profile::GetInstance()->Clear();
-        Zuvo::Profile::GetInstance()->SetCurrentSlot(0);
         Zuvo::Tutorial::ClearActiveSteps();
-        WriteScene(kKey, StreetElements());
     }
     ~StreetStateTest() override
     {
-        street.reset();
+        location.reset();
         Zuvo::Tutorial::ClearActiveSteps();
-        Zuvo::Profile::GetInstance()->Clear();
     }
-
-    CH1_Street_New& Load()
-    {
-        street.reset();
-        street = std::make_unique<CH1_Street_New>(app.get(), "SCENE_NONE");
-        street->SetSceneName(kKey);
-        street->Load(kKey);
-        street->FlushQueues();
-        return *street;
-    }
-    bool Enabled(const std::string& id) const
-    {
-        const Zuvo::MotionCatcher* catcher = street->FindMotionCatcher(id);
-        EXPECT_NE(catcher, nullptr) << id;
-        return catcher && !catcher->IsDisabled();
-    }
-    bool Shown(const std::string& id) const
-    {
-        const Zuvo::BaseGameObj* object = street->FindObject(id);
-        EXPECT_NE(object, nullptr) << id;
-        return object && object->color.alpha > 0;
-    }
-
-    std::unique_ptr<CH1_Street_New> street;
 };
 
 // Keys written before a load: scene ints and bools of the street, global ints and bools.
@@ -221,14 +175,7 @@ TEST_F(StreetStateTest, EachLoadShowsTheStreetAsItsKeysSay)
         for (const char16_t* key : c.keys.globalBools)
             Zuvo::SetGlobalBool(key, true);
         Load();
-        for (const char* id : c.enabled)
-            EXPECT_TRUE(Enabled(id)) << id;
-        for (const char* id : c.disabled)
-            EXPECT_FALSE(Enabled(id)) << id;
-        for (const char* id : c.shown)
-            EXPECT_TRUE(Shown(id)) << id;
-        for (const char* id : c.hidden)
-            EXPECT_FALSE(Shown(id)) << id;
+        ExpectState(c.enabled, c.disabled, c.shown, c.hidden);
     }
 }
 

@@ -25,6 +25,8 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CH1-GLASSES", "Glasses"}, {"CH2-COINS", "Old coins"}, {"CH1-KNIFE", "A knife"},
     {"CH1-KEY", "A small key"}, {"CH1-CARNIVAL-MASK", "A carnival mask"}, {"CH1-RIBBON", "A ribbon"},
     {"CH1-VALERIE-HOUSE-KEY", "The house key"}, {"CH1-PIN", "A pin"}, {"CH1-BLAZON", "A blazon"},
+    {"CH1-CANE", "A cane"}, {"CH1-MASK-CHOLERA", "The cholera mask"}, {"CH1-NOBLES-PATENT", "The nobles' patent"},
+    {"CH1-PATENT", "A patent"},
     {"EMPTY", nullptr},
     // The rewards of the bonus chapter's hidden-object scenes, shown by the completion window.
     {"CE-PIECE-ROOF-KEY", "A piece of the roof key"}, {"CE-DILATOR", "A dilator"}, {"CE-CROWN", "A crown"},

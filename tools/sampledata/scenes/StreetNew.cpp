@@ -9,6 +9,7 @@
 #include "tools/sampledata/SampleMovies.h"
 #include "tools/sampledata/SampleParticles.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SampleSounds.h"
 
 #include <string>
 
@@ -203,13 +204,7 @@ void writeStreet(SampleTree& tree)
     for (const SampleScene* scene : {&kStreetScene, &kHandCloseUp, &kDoorCloseUp, &kGrapesCloseUp, &kWantedCloseUp,
                                      &kNoteCloseUp})
         writeSampleScene(tree, *scene);
-    double frequency = 500.0;
-    for (const char* sound : kSounds) {
-        oggwriter::writeToneFile(tree.at(std::string("Res/Sounds/Sfx/") + sound + ".ogg"), {1, 22050, {frequency}, 0.4},
-                                 kSoundSeconds);
-        tree.addSoundEffect(sound, "V80");
-        frequency += 90.0;
-    }
+    writeSoundEffects(tree, kSounds, {500.0, 90.0, kSoundSeconds});
     for (int line = 1; line <= 4; ++line)
         oggwriter::writeToneFile(tree.at("Res/Sounds/voices/gaston" + std::to_string(line) + ".ogg"),
                                  {2, 44100, {220.0 + 20.0 * line, 275.0}, 0.2}, kVoiceSeconds);
