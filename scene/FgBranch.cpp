@@ -2,6 +2,7 @@
 
 #include "app/CrtRandom.h"
 #include "app/Ease.h"
+#include "scene/ObjectDescription.h"
 
 namespace Zuvo {
 namespace {
@@ -30,6 +31,20 @@ FgBranch::FgBranch(ZuvoScene* owner, float pivotXHalfSizes, float pivotYHalfSize
     pivotX = pivotXHalfSizes;
     pivotY = pivotYHalfSizes;
     rotateAboutCentre = false;
+}
+
+FgBranch* FgBranch::CreateDescribed(ZuvoScene* owner, std::span<const Row> rows, const std::string& id,
+                                    const ObjectDescription& description)
+{
+    for (const Row& row : rows) {
+        if (id != row.id)
+            continue;
+        auto* branch = new FgBranch(owner, row.pivotXHalfSizes, row.pivotYHalfSizes);
+        branch->Place(description.layer, description.x, description.y, description.width, description.height);
+        branch->SetImage(description.image, 0);
+        return branch;
+    }
+    return nullptr;
 }
 
 void FgBranch::OnAddedToScene()

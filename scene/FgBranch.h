@@ -4,10 +4,27 @@
 
 #include "objects/AnimSprite.h"
 
+#include <span>
+#include <string>
+
 namespace Zuvo {
+
+struct ObjectDescription;
 
 class FgBranch : public AnimSprite {
 public:
+    // A described picture that a location turns into a swaying branch, with its pivot.
+    struct Row {
+        const char* id;
+        float pivotXHalfSizes;
+        float pivotYHalfSizes;
+    };
+
+    // The branch for a described picture whose id is in the rows, placed and showing the
+    // description's image; null for any other id.
+    static FgBranch* CreateDescribed(ZuvoScene* owner, std::span<const Row> rows, const std::string& id,
+                                     const ObjectDescription& description);
+
     // The pivot in half sizes from the centre along the branch's own axes ((-1, -1) the top-left
     // corner); it may lie outside the picture. The scene gives the branch its picture and place.
     FgBranch(ZuvoScene* owner, float pivotXHalfSizes, float pivotYHalfSizes);

@@ -39,13 +39,8 @@ constexpr float kActionMusicDelay = 0.1f;
 constexpr float kActionStep = 0.5f;
 constexpr float kHeldItemFade = 0.25f;
 
-// The swaying branches and the sway they are given along x and y.
-struct Branch {
-    const char* id;
-    float swayX;
-    float swayY;
-};
-constexpr Branch kBranches[] = {
+// The swaying branches and their pivots.
+constexpr FgBranch::Row kBranches[] = {
     {"CH1-Street_tree-programmer-animation-1_f", 1.0f, 1.0f},
     {"CH1-Street_tree-programmer-animation-2_f", 0.0f, 1.0f},
     {"CH1-Street_tree-programmer-animation-3_f", 0.0f, 1.0f},
@@ -76,14 +71,8 @@ void CH1_Street_New::CompleteHint(int objective) const
 
 BaseGameObj* CH1_Street_New::CreateObject(const std::string& id, const ObjectDescription& description)
 {
-    for (const Branch& branch : kBranches) {
-        if (id != branch.id)
-            continue;
-        auto* sprite = new FgBranch(this, branch.swayX, branch.swayY);
-        sprite->Place(description.layer, description.x, description.y, description.width, description.height);
-        sprite->SetImage(description.image, 0);
-        return sprite;
-    }
+    if (FgBranch* branch = FgBranch::CreateDescribed(this, kBranches, id, description))
+        return branch;
     return KeySceneBase::CreateObject(id, description);
 }
 

@@ -35,6 +35,8 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CH1-BLUE-JEWEL", "A blue jewel"}, {"CH1-SEAL", "A seal"},
     {"CH1-CYLINDER", "A cylinder"}, {"CH1-PATENT", "A noble patent"}, {"CH1-GREEN-JEWEL", "A green jewel"},
     {"CH1-RED-JEWEL", "A red jewel"},
+    // The fair square's items.
+    {"CH1-CANE", "A cane"}, {"CH1-MASK-CHOLERA", "The cholera mask"}, {"CH1-NOBLES-PATENT", "The nobles' patent"},
     {"EMPTY", nullptr},
     // The rewards of the bonus chapter's hidden-object scenes, shown by the completion window.
     {"CE-PIECE-ROOF-KEY", "A piece of the roof key"}, {"CE-DILATOR", "A dilator"}, {"CE-CROWN", "A crown"},
