@@ -9,14 +9,8 @@ namespace sampledata {
 class SampleTree;
 
 void writeParticleEffect(SampleTree& tree, const std::string& path, const std::string& source);
-// The sparkles of a scene's smell flying into the catcher: "Res/particles/Smeels/<scene>_Fly.ptc".
+// The sparkles of a scene's smell, a swirl that follows its emitter, flying into the catcher:
+// "Res/particles/Smeels/<scene>_Fly.ptc".
 void writeSmellFlight(SampleTree& tree, const std::string& sceneKey);
-
-// A location's smell flying into the smell catcher: "Res/particles/Smeels/<name>.ptc".
-void writeSmellFlight(SampleTree& tree, const std::string& name);
-
-// A location's smell flying into the smell catcher: "Res/particles/Smeels/<name>.ptc", a swirl of
-// sparkles that follows its emitter.
-void writeSmellFlight(SampleTree& tree, const std::string& name);
 
 } // namespace sampledata
