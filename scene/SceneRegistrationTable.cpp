@@ -22,6 +22,7 @@
 #include "hiddenobject/scenes/CH3_Stable_CapHO.h"
 #include "hiddenobject/scenes/Chapter3_Cliff_RuinHO.h"
 #include "hiddenobject/scenes/HiddenSceneTools.h"
+#include "locations/chapter1/CH1_CraftQuarterNew.h"
 #include "locations/chapter1/CH1_Street_New.h"
 #include "scene/MiniGameSceneBase.h"
 
@@ -86,7 +87,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH1-ValerieHouseNew", Location, L, "", "CH1-StreetNew"}, // CH1_ValerieHouse_New
     {"CH1-ValerieRoomNew", Location, L, "", "CH1-ValerieHouseNew"}, // CH1_ValerieRoomNew
     {"CH1-FairSquareNew", Location, L, "", "CH1-StreetNew"}, // CH1_FairSquareNew
-    {"CH1-CraftQuarterNew", Location, L, "", "CH1-FairSquareNew"}, // CH1_CraftQuarterNew
+    {"CH1-CraftQuarterNew", CreateLocation<CH1_CraftQuarterNew>, L, "", "CH1-FairSquareNew"}, // CH1_CraftQuarterNew
     {"CH1-BeggarQuarter", Location, L, "", "CH1-FairSquareNew"}, // CH1_BeggarQuarter
     {"CH1-CraftQuarter2-New", Location, L, "", "CH1-CraftQuarterNew"}, // CH1_CraftQuarter2_New
     {"CH1-Port", Location, L, "", "CH1-BeggarQuarter"}, // CH1_Port

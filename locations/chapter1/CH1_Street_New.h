@@ -23,7 +23,6 @@ public:
     static constexpr const char16_t* kHouseKey = u"CH1-VALERIE-HOUSE-KEY";
     static constexpr int kGastonMonolog = 2;
     static constexpr int kQuestionDialog = 0;
-    static constexpr int kSmellId = 14;
 
     // Each story element's scene timers.
     enum Timer { kKeyInTimer = 1, kKeyTurnTimer = 2, kDoorOpenTimer = 3, kFirstVisitTimer = 4, kActionMusicTimer = 7 };
@@ -81,7 +80,6 @@ private:
     void CompleteHint(int objective) const;
     void BlockInput() { SetGuiLayerCount(1); }
     void ReleaseInput() { SetGuiLayerCount(0); }
-    void ApplySmellState();
     void OnFirstVisitTimer();
 
     bool tutorialInventoryStepActive_ = false;

@@ -7,10 +7,8 @@
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
-#include "hud/smell/SmellCatcher.h"
 #include "hud/tutorial/Tutorial.h"
 #include "locations/chapter1/CH1_Street_NewKeys.h"
-#include "objects/MagicParticleEffect_ext.h"
 #include "objects/VertexAnimObj.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/MotionCatcher.h"
@@ -25,8 +23,6 @@ constexpr char16_t kKnife[] = u"CH1-KNIFE";
 constexpr char16_t kBlazon[] = u"CH1-BLAZON";
 constexpr float kActionStep = 0.5f;
 constexpr float kHeldItemFade = 0.25f;
-constexpr float kSmellFlight = 4.2f;
-constexpr char kSmellFlightEffect[] = "Smeels/CH1-StreetNew_Fly";
 // The part of the grapes close-up the vine's animation may draw in.
 constexpr float kVineClipX = 584.0f;
 constexpr float kVineClipY = 339.0f;
@@ -51,18 +47,8 @@ void CH1_Street_New::OnCatcherAction(const std::string& id, bool)
     } else if (id == "CATHCER_CHARACTER_ODOR") {
         if (held != kNothing)
             return;
-        SmellCatcher* catcher = GetSmellCatcher();
-        // Only the catcher in the hand takes the smell; a bare click would use the smell up unrecorded.
-        if (!catcher || !catcher->IsSmellPresent() || !catcher->IsCatching()) {
+        if (!CatchLocationSmell(*this, kSmell))
             ShowWrongItemRemark(u"BB_C1_STREET_NEW_BRASH_ODOR", 0.0f);
-            return;
-        }
-        catcher->CatchSmell(kSmellFlightEffect, kSmellFlight, kSmellId);
-        catcher->ClearSmellPresent();
-        CompleteHint(6);
-        DisableCatcher("CATHCER_CHARACTER_ODOR");
-        if (MagicParticleEffect_ext* smell = FindParticleEffect("SMEELS_PALTICLE"))
-            smell->Stop(false);
     } else if (id == "CATHCER_CLICK_VAL_HAU_BLOCK") {
         if (held == kNothing)
             ShowWrongItemRemark(u"BB_C1_STREET_NEW_BRASH_BLOCK_V_HAUSE", 0.0f);

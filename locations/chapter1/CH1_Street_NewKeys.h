@@ -2,6 +2,8 @@
 // The street's profile keys and the story keys of other scenes that it reads, shared by the street's
 // sources. Scene keys are stored under "CH1-StreetNew_" and the key.
 
+#include "locations/chapter1/LocationSmell.h"
+
 namespace Zuvo::street {
 
 // Scene keys.
@@ -28,6 +30,9 @@ inline constexpr char16_t kMiniGameState[] = u"CH1-Street-HurdyGyrdyMG_GAME_STAT
 inline constexpr char16_t kKnifeUsedHere[] = u"isKnifeApply_Street";
 inline constexpr char16_t kKnifeUsedInRoom[] = u"isKnifeApply_VRoom";
 inline constexpr char16_t kKnifeUsedInCraftQuarter[] = u"isKnifeApply_CrQuart";
+
+// The street's smell, free once the blazon is taken.
+inline constexpr LocationSmell kSmell{14, "CATHCER_CHARACTER_ODOR", 6, "Smeels/CH1-StreetNew_Fly"};
 
 // Door, vine and Gaston states.
 inline constexpr int kDoorLocked = 0;

@@ -5,11 +5,7 @@
 
 #include "app/ProfileVariables.h"
 #include "hud/HoMsg.h"
-#include "hud/hints/HintSystem.h"
-#include "hud/smell/SmellCatcher.h"
-#include "hud/smell/SmellTypes.h"
 #include "locations/chapter1/CH1_Street_NewKeys.h"
-#include "objects/MagicParticleEffect_ext.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/VaoDoors.h"
 
@@ -17,8 +13,6 @@ namespace Zuvo {
 namespace {
 
 using namespace street;
-
-constexpr int kSmellObjective = 6;
 
 } // namespace
 
@@ -79,26 +73,8 @@ void CH1_Street_New::ApplyBrushState(float fade, bool announce)
     }
     HideObject("CH1-Street_fleur-de-liss_f", fade, 0.0f);
     DisableCatcher("CATCHER_CLOSEUP_GRAPES");
-    ApplySmellState();
-}
-
-// Once the blazon is taken the vine no longer covers the street's smell.
-void CH1_Street_New::ApplySmellState()
-{
-    if (IsSmellTypeEnabled(kSmellId)) {
-        DisableCatcher("CATHCER_CHARACTER_ODOR");
-        if (MagicParticleEffect_ext* smell = FindParticleEffect("SMEELS_PALTICLE"))
-            smell->Stop(true);
-        return;
-    }
-    SmellCatcher* catcher = GetSmellCatcher();
-    if (!catcher)
-        return;
-    catcher->SetSmellPresent();
-    catcher->AddSmellSource(FindObject("CATHCER_CHARACTER_ODOR"));
-    if (catcher->IsUsable())
-        if (HintSystem* hints = GetHintSystem())
-            hints->Reopen(kSmellObjective);
+    // Once the blazon is taken the vine no longer covers the street's smell.
+    ApplyLocationSmell(*this, kSmell);
 }
 
 void CH1_Street_New::ApplyGastonState(float fade)

@@ -8,6 +8,7 @@
 #include "locations/chapter1/CH1_Street_New.h"
 #include "resources/Profile.h"
 #include "scene/MotionCatcher.h"
+#include "tests/locations/LocationStateTable.h"
 #include "tests/scene/SceneFolderFixture.h"
 
 #include <memory>
@@ -17,50 +18,35 @@
 namespace {
 
 using Zuvo::CH1_Street_New;
+using namespace locationtest;
 
 constexpr char kKey[] = "CH1-StreetNew";
 
 // Every scene object the street's load reads: its catchers and the pictures it shows or hides.
-std::string StreetElements()
-{
-    struct Element {
-        const char* type;
-        const char* id;
-        const char* extra;
-    };
-    const Element elements[] = {
-        {"CatcherTeleport", "CATHCER_TELEPORT_VALERY_HAUSE", " sceneId=\"CH1-ValerieHouseNew\""},
-        {"CatcherClick", "CATHCER_CLICK_VAL_HAU_BLOCK", ""},
-        {"CatcherCloseUp", "CATCHER_CLOSEUP_DOOR", " closeUpId=\"CH1-Street-DoorCU\" frameType=\"square\""},
-        {"CatcherCloseUp", "CATCHER_CLOSEUP_GRAPES", " closeUpId=\"CH1-Street-GrapesCU\" frameType=\"square\""},
-        {"CatcherCloseUp", "CATCHER_CLOSEUP_NOTE", " closeUpId=\"CH1-Street-NoteCU\" frameType=\"square\""},
-        {"CatcherCloseUp", "CATCHER_GASON_HAND", " closeUpId=\"CH1-Street-HandCU\" frameType=\"square\""},
-        {"CatcherClick", "CATHCER_CHARACTER", ""},
-        {"CatcherClick", "FAKE_LOADER_CU", ""},
-        {"CatcherClick", "CATHCER_CHARACTER_ODOR", ""},
-        {"CatcherTeleport", "CATHCER_MINIGAME", " sceneId=\"CH1-Street-HurdyGyrdyMG\""},
-        {"CatcherClick", "CATHCER_CLICK_MINIGAME_BLOCK", ""},
-        {"CatcherTeleport", "CATHCER_TELEPORT_FAIR_SQUARE", " sceneId=\"CH1-FairSquareNew\""},
-        {"Picture", "CH1-Street_pin_f", ""},
-        {"Picture", "CH1-Street_fleur-de-liss_f", ""},
-        {"Picture", "CH1-Street_fleur-de-liss-patch_f", ""},
-        {"Picture", "CH1-Street_mg-patch_f", ""},
-        {"Picture", "InTheMask", ""},
-        {"Picture", "WINDOWPAPER_VAO", ""},
-        {"Picture", "STREETGASTON_1_VAO", ""},
-        {"Picture", "STREETGASTON_3_VAO", ""},
-        {"Picture", "q_shadow1_f", ""},
-        {"Picture", "q_shadow2_f", ""},
-    };
-    std::string text;
-    float x = 40.0f;
-    for (const Element& element : elements) {
-        text += "  <" + std::string(element.type) + " id=\"" + element.id + "\" image=\"IMAGE_SHEET\" pos=\"" +
-                std::to_string(x) + " 300\" size=\"40 40\" layer=\"5\"" + element.extra + "/>\n";
-        x += 50.0f;
-    }
-    return text;
-}
+const std::vector<Element> kStreetElements = {
+    {"CatcherTeleport", "CATHCER_TELEPORT_VALERY_HAUSE", " sceneId=\"CH1-ValerieHouseNew\""},
+    {"CatcherClick", "CATHCER_CLICK_VAL_HAU_BLOCK", ""},
+    {"CatcherCloseUp", "CATCHER_CLOSEUP_DOOR", " closeUpId=\"CH1-Street-DoorCU\" frameType=\"square\""},
+    {"CatcherCloseUp", "CATCHER_CLOSEUP_GRAPES", " closeUpId=\"CH1-Street-GrapesCU\" frameType=\"square\""},
+    {"CatcherCloseUp", "CATCHER_CLOSEUP_NOTE", " closeUpId=\"CH1-Street-NoteCU\" frameType=\"square\""},
+    {"CatcherCloseUp", "CATCHER_GASON_HAND", " closeUpId=\"CH1-Street-HandCU\" frameType=\"square\""},
+    {"CatcherClick", "CATHCER_CHARACTER", ""},
+    {"CatcherClick", "FAKE_LOADER_CU", ""},
+    {"CatcherClick", "CATHCER_CHARACTER_ODOR", ""},
+    {"CatcherTeleport", "CATHCER_MINIGAME", " sceneId=\"CH1-Street-HurdyGyrdyMG\""},
+    {"CatcherClick", "CATHCER_CLICK_MINIGAME_BLOCK", ""},
+    {"CatcherTeleport", "CATHCER_TELEPORT_FAIR_SQUARE", " sceneId=\"CH1-FairSquareNew\""},
+    {"Picture", "CH1-Street_pin_f", ""},
+    {"Picture", "CH1-Street_fleur-de-liss_f", ""},
+    {"Picture", "CH1-Street_fleur-de-liss-patch_f", ""},
+    {"Picture", "CH1-Street_mg-patch_f", ""},
+    {"Picture", "InTheMask", ""},
+    {"Picture", "WINDOWPAPER_VAO", ""},
+    {"Picture", "STREETGASTON_1_VAO", ""},
+    {"Picture", "STREETGASTON_3_VAO", ""},
+    {"Picture", "q_shadow1_f", ""},
+    {"Picture", "q_shadow2_f", ""},
+};
 
 class StreetStateTest : public scenetest::SceneFolderFixture {
 protected:
@@ -70,7 +56,7 @@ protected:
         Zuvo::Profile::GetInstance()->Clear();
         Zuvo::Profile::GetInstance()->SetCurrentSlot(0);
         Zuvo::Tutorial::ClearActiveSteps();
-        WriteScene(kKey, StreetElements());
+        WriteScene(kKey, SceneElements(kStreetElements));
     }
     ~StreetStateTest() override
     {
@@ -88,49 +74,11 @@ protected:
         street->FlushQueues();
         return *street;
     }
-    bool Enabled(const std::string& id) const
-    {
-        const Zuvo::MotionCatcher* catcher = street->FindMotionCatcher(id);
-        EXPECT_NE(catcher, nullptr) << id;
-        return catcher && !catcher->IsDisabled();
-    }
-    bool Shown(const std::string& id) const
-    {
-        const Zuvo::BaseGameObj* object = street->FindObject(id);
-        EXPECT_NE(object, nullptr) << id;
-        return object && object->color.alpha > 0;
-    }
 
     std::unique_ptr<CH1_Street_New> street;
 };
 
-// Keys written before a load: scene ints and bools of the street, global ints and bools.
-struct Keys {
-    std::vector<std::pair<const char16_t*, int>> sceneInts;
-    std::vector<const char16_t*> sceneBools;
-    std::vector<std::pair<const char16_t*, int>> globalInts;
-    std::vector<const char16_t*> globalBools;
-};
-
-struct StateCase {
-    const char* name;
-    Keys keys;
-    std::vector<const char*> enabled;
-    std::vector<const char*> disabled;
-    std::vector<const char*> shown;
-    std::vector<const char*> hidden;
-};
-
 const Keys kAfterRoom{{}, {}, {{u"IS_VALERY_ROOM_NOTE_READ", 1}, {u"IS_C1_VALERIE_ROOM_CYLINDER_TAKEN", 1}}, {}};
-
-Keys With(Keys keys, const Keys& more)
-{
-    keys.sceneInts.insert(keys.sceneInts.end(), more.sceneInts.begin(), more.sceneInts.end());
-    keys.sceneBools.insert(keys.sceneBools.end(), more.sceneBools.begin(), more.sceneBools.end());
-    keys.globalInts.insert(keys.globalInts.end(), more.globalInts.begin(), more.globalInts.end());
-    keys.globalBools.insert(keys.globalBools.end(), more.globalBools.begin(), more.globalBools.end());
-    return keys;
-}
 
 const StateCase kStates[] = {
     {"a new game",
@@ -210,25 +158,8 @@ TEST_F(StreetStateTest, EachLoadShowsTheStreetAsItsKeysSay)
 {
     for (const StateCase& c : kStates) {
         SCOPED_TRACE(c.name);
-        Zuvo::Profile::GetInstance()->Clear();
-        Zuvo::SetCurrentSceneKey(kKey);
-        for (const auto& [key, value] : c.keys.sceneInts)
-            Zuvo::SetSceneInt(key, value);
-        for (const char16_t* key : c.keys.sceneBools)
-            Zuvo::SetSceneBool(key, true);
-        for (const auto& [key, value] : c.keys.globalInts)
-            Zuvo::SetGlobalInt(key, value);
-        for (const char16_t* key : c.keys.globalBools)
-            Zuvo::SetGlobalBool(key, true);
-        Load();
-        for (const char* id : c.enabled)
-            EXPECT_TRUE(Enabled(id)) << id;
-        for (const char* id : c.disabled)
-            EXPECT_FALSE(Enabled(id)) << id;
-        for (const char* id : c.shown)
-            EXPECT_TRUE(Shown(id)) << id;
-        for (const char* id : c.hidden)
-            EXPECT_FALSE(Shown(id)) << id;
+        WriteKeys(kKey, c.keys);
+        ExpectState(Load(), c);
     }
 }
 

@@ -21,4 +21,23 @@ void writeParticleEffect(SampleTree& tree, const std::string& path, const std::s
         fail("cannot write " + path);
 }
 
+void writeSmellFlight(SampleTree& tree, const std::string& name)
+{
+    const std::string source = "name = " + name + R"(
+texture = sparkle.png 32 32
+position = 0 0 0
+area = 10 10
+duration = 1
+loop = yes
+move_with_emitter = yes
+curve particlelife_base = 0:0.8
+curve quantity_base = 0:30
+curve sizex_base = 0:18
+curve speed_base = 0:20
+curve emissionarc_base = 0:360
+curve visibility_life = 0:1 1:0
+)";
+    writeParticleEffect(tree, "Res/particles/Smeels/" + name + ".ptc", source);
+}
+
 } // namespace sampledata

@@ -9,5 +9,7 @@ namespace sampledata {
 class SampleTree;
 
 void writeParticleEffect(SampleTree& tree, const std::string& path, const std::string& source);
+// The sparkles of a location's smell flying into the smell catcher: "Res/particles/Smeels/<name>.ptc".
+void writeSmellFlight(SampleTree& tree, const std::string& name);
 
 } // namespace sampledata

@@ -1,5 +1,6 @@
 #include "tools/sampledata/SampleScene.h"
 
+#include "tools/moviewriter/OggMovieWriter.h"
 #include "tools/sampledata/SampleImages.h"
 
 #include <algorithm>
@@ -106,6 +107,18 @@ void writeSampleScene(SampleTree& tree, const SampleScene& scene)
                                                  "  </Resources>\n</ResourceManifest>\n");
     for (const SceneString& text : scene.strings)
         tree.addString(text.id, text.text);
+}
+
+void writeSceneSounds(SampleTree& tree, const std::vector<const char*>& names, double firstFrequency, double step)
+{
+    constexpr double kSeconds = 0.2;
+    double frequency = firstFrequency;
+    for (const char* name : names) {
+        oggwriter::writeToneFile(tree.at(std::string("Res/Sounds/Sfx/") + name + ".ogg"), {1, 22050, {frequency}, 0.4},
+                                 kSeconds);
+        tree.addSoundEffect(name, "V80");
+        frequency += step;
+    }
 }
 
 } // namespace sampledata

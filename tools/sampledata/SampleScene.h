@@ -57,5 +57,8 @@ inline constexpr int kStripFrames = 4;
 inline constexpr int kStripFps = 4;
 
 void writeSampleScene(SampleTree& tree, const SampleScene& scene);
+// A short tone per name under "Res/Sounds/Sfx/<name>.ogg", each listed as the sound effect of that
+// name; their pitches rise from the first frequency by the step, so that each sounds its own.
+void writeSceneSounds(SampleTree& tree, const std::vector<const char*>& names, double firstFrequency, double step);
 
 } // namespace sampledata

@@ -177,45 +177,22 @@ const SampleScene kNoteCloseUp{
 };
 
 // The sounds the street plays by name, and Gaston's voice lines.
-constexpr const char* kSounds[] = {"interface/key_insert", "interface/key_turn", "ch1_street/closed_door",
-                                   "ch1_street/cut_brush", "ch1_street/click_brush"};
-constexpr double kSoundSeconds = 0.2;
+const std::vector<const char*> kSounds = {"interface/key_insert", "interface/key_turn", "ch1_street/closed_door",
+                                          "ch1_street/cut_brush", "ch1_street/click_brush"};
 constexpr double kVoiceSeconds = 1.0;
-
-// The smell of the street flying into the catcher.
-constexpr char kSmellFlight[] = R"(name = CH1-StreetNew_Fly
-texture = sparkle.png 32 32
-position = 0 0 0
-area = 10 10
-duration = 1
-loop = yes
-move_with_emitter = yes
-curve particlelife_base = 0:0.8
-curve quantity_base = 0:30
-curve sizex_base = 0:18
-curve speed_base = 0:20
-curve emissionarc_base = 0:360
-curve visibility_life = 0:1 1:0
-)";
 
 void writeStreet(SampleTree& tree)
 {
     for (const SampleScene* scene : {&kStreetScene, &kHandCloseUp, &kDoorCloseUp, &kGrapesCloseUp, &kWantedCloseUp,
                                      &kNoteCloseUp})
         writeSampleScene(tree, *scene);
-    double frequency = 500.0;
-    for (const char* sound : kSounds) {
-        oggwriter::writeToneFile(tree.at(std::string("Res/Sounds/Sfx/") + sound + ".ogg"), {1, 22050, {frequency}, 0.4},
-                                 kSoundSeconds);
-        tree.addSoundEffect(sound, "V80");
-        frequency += 90.0;
-    }
+    writeSceneSounds(tree, kSounds, 500.0, 90.0);
     for (int line = 1; line <= 4; ++line)
         oggwriter::writeToneFile(tree.at("Res/Sounds/voices/gaston" + std::to_string(line) + ".ogg"),
                                  {2, 44100, {220.0 + 20.0 * line, 275.0}, 0.2}, kVoiceSeconds);
     oggwriter::writeToneFile(tree.at("Res/Sounds/Music/ambients_ch1/home.ogg"), {2, 44100, {140.0, 175.0}, 0.15}, 2.0);
     writeLabelledMovie(tree, "Res/Scenes/CH1-StreetNew/video/pobeg.ogv", "Escape", 2);
-    writeParticleEffect(tree, "Res/particles/Smeels/CH1-StreetNew_Fly.ptc", kSmellFlight);
+    writeSmellFlight(tree, "CH1-StreetNew_Fly");
 }
 
 // After the registered scenes, whose minimal folder of the key this replaces.
