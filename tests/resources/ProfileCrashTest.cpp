@@ -91,7 +91,7 @@ TEST(ProfileCrashTest, KilledSavesLeaveWholeFiles)
     // What each live file held after the last round; a file may only move forward.
     std::map<std::pair<int, int>, int> lastSeen;
     std::mt19937 random(20240611);
-    std::uniform_int_distribution<long> delayMicroseconds(0, 2 * roundOfSaves.count());
+    std::uniform_int_distribution<long> delayFraction(0, 1000);
     const auto start = std::chrono::steady_clock::now();
     int rounds = 0;
     int generation = 1;
@@ -103,11 +103,27 @@ TEST(ProfileCrashTest, KilledSavesLeaveWholeFiles)
     };
     while (moreRounds()) {
         ++rounds;
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0)
+        if (child == 0) {
+            close(started[0]);
+            const char running = 1;
+            if (write(started[1], &running, 1) != 1)
+                _exit(4);
             saveForever(generation);
-        usleep(static_cast<useconds_t>(delayMicroseconds(random)));
+        }
+        // The clock of the kill starts when the child runs, not when it was forked: a busy machine
+        // may take longer to schedule it than a round of saves takes.
+        close(started[1]);
+        char running = 0;
+        ASSERT_EQ(read(started[0], &running, 1), 1);
+        close(started[0]);
+        // While no child has reached a save, the window widens: a loaded machine saves slower than
+        // the parent measured.
+        const long window = 2 * roundOfSaves.count() * (1 + (roundsWithSaves == 0 ? rounds / 10 : 0));
+        usleep(static_cast<useconds_t>(window * delayFraction(random) / 1000));
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -77,8 +77,19 @@ std::string SampleTree::writeCells(const char* id, const char* path, int cellWid
            "\"/>\n";
 }
 
+void SampleTree::claim(std::set<std::string>& taken, const std::string& name, const char* what)
+{
+    if (!taken.insert(name).second)
+        fail(std::string(what) + " \"" + name + "\" is given twice");
+}
+
 void SampleTree::addResources(const std::string& manifest, const std::string& group, const std::string& lines)
 {
+    // Two topics naming one id would leave the game with whichever the loader meets last.
+    for (size_t at = lines.find(" id=\""); at != std::string::npos; at = lines.find(" id=\"", at + 1)) {
+        const size_t start = at + 5;
+        claim(resourceIds_, lines.substr(start, lines.find('"', start) - start), "resource id");
+    }
     std::vector<Group>& groups = manifests_[manifest];
     auto found = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.id == group; });
     if (found == groups.end())
@@ -97,11 +108,13 @@ void SampleTree::addPictures(const std::string& manifest, const std::string& gro
 
 void SampleTree::addString(const std::string& id, const std::string& text)
 {
+    claim(stringIds_, id, "string id");
     strings_ += "  <Text id=\"" + id + "\">" + text + "</Text>\n";
 }
 
 void SampleTree::addSoundEffect(const std::string& name, const std::string& settings)
 {
+    claim(soundNames_, name, "sound effect");
     soundEffects_ += name + "\t" + settings + "\n";
 }
 

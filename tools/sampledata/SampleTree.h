@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,8 @@ public:
     void finish() const;
 
 private:
+    static void claim(std::set<std::string>& taken, const std::string& name, const char* what);
+
     struct Group {
         std::string id;
         std::string lines;
@@ -92,6 +95,8 @@ private:
     std::map<std::string, std::vector<Group>> manifests_;
     std::string strings_;
     std::string soundEffects_;
+    // Every name a shared list holds, so that a second topic cannot take one again.
+    std::set<std::string> resourceIds_, stringIds_, soundNames_;
 };
 
 // One topic of the sample data (start-up files, scenes, particles...). Topics register themselves
