@@ -24,6 +24,7 @@
 #include "hiddenobject/scenes/HiddenSceneTools.h"
 #include "locations/chapter1/CH1_BeggarQuarter.h"
 #include "locations/chapter1/CH1_CraftQuarter2_New.h"
+#include "locations/chapter1/CH1_CraftQuarterNew.h"
 #include "locations/chapter1/CH1_FairSquareNew.h"
 #include "locations/chapter1/CH1_NobleQuarter.h"
 #include "locations/chapter1/CH1_Street_New.h"
@@ -93,7 +94,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH1-ValerieHouseNew", CreateLocation<CH1_ValerieHouse_New>, L, "", "CH1-StreetNew"}, // CH1_ValerieHouse_New
     {"CH1-ValerieRoomNew", CreateLocation<CH1_ValerieRoomNew>, L, "", "CH1-ValerieHouseNew"}, // CH1_ValerieRoomNew
     {"CH1-FairSquareNew", CreateLocation<CH1_FairSquareNew>, L, "", "CH1-StreetNew"}, // CH1_FairSquareNew
-    {"CH1-CraftQuarterNew", Location, L, "", "CH1-FairSquareNew"}, // CH1_CraftQuarterNew
+    {"CH1-CraftQuarterNew", CreateLocation<CH1_CraftQuarterNew>, L, "", "CH1-FairSquareNew"}, // CH1_CraftQuarterNew
     {"CH1-BeggarQuarter", CreateLocation<CH1_BeggarQuarter>, L, "", "CH1-FairSquareNew"}, // CH1_BeggarQuarter
     {"CH1-CraftQuarter2-New", CreateLocation<CH1_CraftQuarter2_New>, L, "", "CH1-CraftQuarterNew"}, // CH1_CraftQuarter2_New
     {"CH1-Port", Location, L, "", "CH1-BeggarQuarter"}, // CH1_Port

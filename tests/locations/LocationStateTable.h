@@ -77,18 +77,27 @@ struct StateCase {
     std::vector<const char*> hidden;
 };
 
-inline bool Enabled(const Zuvo::HoGameScene& scene, const std::string& id)
+// A catcher or a picture found by its id, in the scene, a close-up or held by the location.
+inline bool CatcherEnabled(const Zuvo::MotionCatcher* catcher, const std::string& id)
 {
-    const Zuvo::MotionCatcher* catcher = scene.FindMotionCatcher(id);
     EXPECT_NE(catcher, nullptr) << id;
     return catcher && !catcher->IsDisabled();
 }
 
+inline bool ObjectShown(const Zuvo::BaseGameObj* object, const std::string& id)
+{
+    EXPECT_NE(object, nullptr) << id;
+    return object && object->visible && object->color.alpha > 0;
+}
+
+inline bool Enabled(const Zuvo::HoGameScene& scene, const std::string& id)
+{
+    return CatcherEnabled(scene.FindMotionCatcher(id), id);
+}
+
 inline bool Shown(const Zuvo::HoGameScene& scene, const std::string& id)
 {
-    const Zuvo::BaseGameObj* object = scene.FindObject(id);
-    EXPECT_NE(object, nullptr) << id;
-    return object && object->color.alpha > 0;
+    return ObjectShown(scene.FindObject(id), id);
 }
 
 inline void ExpectState(const Zuvo::HoGameScene& scene, const StateCase& c)
