@@ -46,7 +46,8 @@ inline constexpr char16_t kChapter2RecipeTaken[] = u"IS_CH2_RECIPE_ANTIRATS_TAKE
 inline constexpr char16_t kMaskHintSeen[] = u"is_MASK_HINT_SEEN";
 
 // The quarter's musk, which also opens the van's second pass.
-inline constexpr LocationSmell kSmell{7, "CATHCER_SMELL", "SMEELS_PALTICLE", "Smeels/CH1-CraftQuarter2-New_Fly", 4.2f, 71};
+inline constexpr LocationSmell kSmell{7, "CATHCER_SMELL", "SMEELS_PALTICLE", "Smeels/CH1-CraftQuarter2-New_Fly",
+                                      4.2f, 71};
 
 // The van's hidden-object passes: before the first, between the two, after the second.
 inline constexpr int kFirstPass = 1;

@@ -39,9 +39,8 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CH1-CANE", "A cane"}, {"CH1-MASK-CHOLERA", "The cholera mask"}, {"CH1-NOBLES-PATENT", "The nobles' patent"},
     {"EMPTY", nullptr},
     // The craft quarter's tools and what it makes.
-    {"CH1-TREBLE-CLEF", "A treble clef"}, {"CH1-BOWL-CLAY", "A bowl of clay"}, {"CH1-BRUSH", "A brush"},
+    {"CH1-TREBLE-CLEF", "A treble clef"}, {"CH1-BRUSH", "A brush"},
     {"CH1-SILVER-PAINT", "Silver paint"}, {"CH1-BELT", "A leather belt"}, {"CH1-BUST-LOUIS", "A silver bust"},
-    {"CH1-RIVETS", "Rivets"}, {"CH1-FRAME", "A glasses frame"}, {"CH1-MASK-CHOLERA", "A plague doctor's mask"},
     {"CH3-HALF-RING-DOOR", "Half a door ring"},
     // The rewards of the bonus chapter's hidden-object scenes, shown by the completion window.
     {"CE-PIECE-ROOF-KEY", "A piece of the roof key"}, {"CE-DILATOR", "A dilator"}, {"CE-CROWN", "A crown"},
