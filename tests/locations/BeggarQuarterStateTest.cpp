@@ -3,24 +3,21 @@
 // what the load itself wrote (the hidden-object scene's second pass, the clock's first angles). Then
 // the clock hands: when a hand counts as placed, where the pointer turns it, and a drag.
 
+#include "app/ProfileVariables.h"
 #include "locations/chapter1/CH1_BeggarQuarter.h"
 #include "locations/chapter1/CH1_BeggarQuarterRotArrow.h"
-#include "resources/Profile.h"
 #include "scene/ObjectDescription.h"
 #include "scene/VaoDoors.h"
-#include "tests/locations/LocationStateTable.h"
-#include "tests/scene/SceneFolderFixture.h"
+#include "tests/locations/LocationStateFixture.h"
 
 #include <cmath>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
 using Zuvo::CH1_BeggarQuarter;
 using RotArrow = Zuvo::CH1_BeggarQuarter::RotArrow;
-using namespace locationtest;
+using scenetest::LocationStateRow;
 
 constexpr char kKey[] = "CH1-BeggarQuarter";
 constexpr char16_t kSmallHandKey[] = u"H_Arrow_angle_CH1-BeggarQuarter-ClockCU_arrow-small_f";
@@ -30,7 +27,7 @@ constexpr char16_t kBigHandKey[] = u"H_Arrow_angle_CH1-BeggarQuarter-ClockCU_arr
 // the clock's centre below the hands' lower ends.
 std::string QuarterElements()
 {
-    return SceneElements({
+    return scenetest::LocationElements({
         {"CatcherTeleport", "CATHCER_T_NOTRE_DAMME", " sceneId=\"CH2-NotreDammeSquare\""},
         {"CatcherClick", "CATHCER_CLICK_LOCK_DOOR", ""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_CLOCK", " closeUpId=\"CH1-BeggarQuarter-ClockCU\" frameType=\"square\""},
@@ -50,35 +47,12 @@ std::string QuarterElements()
            "layer=\"5\"/>\n";
 }
 
-class BeggarQuarterStateTest : public scenetest::SceneFolderFixture {
+class BeggarQuarterStateTest : public scenetest::LocationStateFixture<CH1_BeggarQuarter> {
 protected:
-    BeggarQuarterStateTest()
-    {
-        LoadGameScenePictures({"CIRCLECU_MIDDLE", "GAME_SCENE_HIDDEN_PANEL"});
-        Zuvo::Profile::GetInstance()->Clear();
-        Zuvo::Profile::GetInstance()->SetCurrentSlot(0);
-        WriteScene(kKey, QuarterElements());
-    }
-    ~BeggarQuarterStateTest() override
-    {
-        quarter.reset();
-        Zuvo::Profile::GetInstance()->Clear();
-    }
-
-    CH1_BeggarQuarter& Load()
-    {
-        quarter.reset();
-        quarter = std::make_unique<CH1_BeggarQuarter>(app.get(), "CH1-FairSquareNew");
-        quarter->SetSceneName(kKey);
-        quarter->Load(kKey);
-        quarter->FlushQueues();
-        return *quarter;
-    }
-
-    std::unique_ptr<CH1_BeggarQuarter> quarter;
+    BeggarQuarterStateTest() : LocationStateFixture(kKey, "CH1-FairSquareNew") { WriteScene(kKey, QuarterElements()); }
 };
 
-const StateCase kStates[] = {
+const LocationStateRow kStates[] = {
     {"a first visit",
      {},
      {"CATHCER_CLICK_LOCK_DOOR", "CATCHER_CLOSEUP_CLOCK", "CATCHER_CLOSEUP_DOOR", "CATCHER_CLOSEUP_BOWL_CLAY",
@@ -141,10 +115,9 @@ const StateCase kStates[] = {
 
 TEST_F(BeggarQuarterStateTest, EachLoadShowsTheQuarterAsItsKeysSay)
 {
-    for (const StateCase& c : kStates) {
-        SCOPED_TRACE(c.name);
-        WriteKeys(kKey, c.keys);
-        ExpectState(Load(), c);
+    for (const LocationStateRow& row : kStates) {
+        SCOPED_TRACE(row.name);
+        ExpectRow(row);
     }
 }
 
@@ -154,13 +127,13 @@ TEST_F(BeggarQuarterStateTest, TheDoorsTakeThePointerOnlyOnceOpened)
 {
     Zuvo::SetCurrentSceneKey(kKey);
     Load();
-    EXPECT_FALSE(quarter->GetGateDoor()->GetClickZone()->IsMouseEnabled());
-    EXPECT_FALSE(quarter->GetWorkshopDoor()->GetClickZone()->IsMouseEnabled());
+    EXPECT_FALSE(location->GetGateDoor()->GetClickZone()->IsMouseEnabled());
+    EXPECT_FALSE(location->GetWorkshopDoor()->GetClickZone()->IsMouseEnabled());
     Zuvo::SetSceneInt(u"clockState", 1);
     Zuvo::SetSceneBool(u"isUseCorrosionPotion", true);
     Load();
-    EXPECT_TRUE(quarter->GetGateDoor()->GetClickZone()->IsMouseEnabled());
-    EXPECT_TRUE(quarter->GetWorkshopDoor()->GetClickZone()->IsMouseEnabled());
+    EXPECT_TRUE(location->GetGateDoor()->GetClickZone()->IsMouseEnabled());
+    EXPECT_TRUE(location->GetWorkshopDoor()->GetClickZone()->IsMouseEnabled());
 }
 
 // A completed pass is counted once: the load raises the pass, asks the stall for a new list and
@@ -174,7 +147,7 @@ TEST_F(BeggarQuarterStateTest, ACompletedPassStartsTheNextOneOnce)
     EXPECT_EQ(Zuvo::GetGlobalInt(u"CH1_BeggarQuarterHO_Iteration", 0), 2);
     EXPECT_EQ(Zuvo::GetGlobalInt(u"CH1-BeggarQuarter-HOdouble_state_no_object_name", 0), 2);
     EXPECT_EQ(Zuvo::GetGlobalInt(u"CH1-BeggarQuarter-HOdouble_complete_no_object_name", -1), 0);
-    EXPECT_FALSE(Enabled(*quarter, "CATHCER_HO"));
+    EXPECT_FALSE(Enabled("CATHCER_HO"));
     Load();
     EXPECT_EQ(Zuvo::GetGlobalInt(u"CH1_BeggarQuarterHO_Iteration", 0), 2);
 
@@ -183,7 +156,7 @@ TEST_F(BeggarQuarterStateTest, ACompletedPassStartsTheNextOneOnce)
     Zuvo::SetGlobalInt(u"CH1-BeggarQuarter-HOdouble_complete_no_object_name", 1);
     Load();
     EXPECT_EQ(Zuvo::GetGlobalInt(u"CH1_BeggarQuarterHO_Iteration", 0), 3);
-    EXPECT_FALSE(Enabled(*quarter, "CATHCER_HO"));
+    EXPECT_FALSE(Enabled("CATHCER_HO"));
 }
 
 // The first load sets the hands at -90 and -10 once; later loads keep the saved angles, and the
@@ -197,14 +170,14 @@ TEST_F(BeggarQuarterStateTest, TheHandsKeepTheirSavedAnglesAboutTheClocksCentre)
     Zuvo::SetSceneFloat(kSmallHandKey, 200.0f);
     Load();
     EXPECT_FLOAT_EQ(Zuvo::GetSceneFloat(kSmallHandKey, 0), 200.0f);
-    const Zuvo::BaseGameObj* small = quarter->FindObject("CH1-BeggarQuarter_arrow-small_f");
+    const Zuvo::BaseGameObj* small = location->FindObject("CH1-BeggarQuarter_arrow-small_f");
     EXPECT_FLOAT_EQ(small->rotation, 200.0f);
     Zuvo::SetSceneBool(u"isInsArr", true);
-    quarter->ApplyClockState(0.0f, false);
-    quarter->ApplyClockState(0.0f, false);
+    location->ApplyClockState(0.0f, false);
+    location->ApplyClockState(0.0f, false);
     for (const char* id : {"CH1-BeggarQuarter_arrow-small_f", "CH1-BeggarQuarter_arrow-big_a"}) {
         // The pivot, the one point a turn leaves in place.
-        const Zuvo::BaseGameObj* hand = quarter->FindObject(id);
+        const Zuvo::BaseGameObj* hand = location->FindObject(id);
         const Zuvo::FPoint centre = hand->LocalToWorld(hand->pivotX, hand->pivotY);
         EXPECT_NEAR(centre.x, 1000.0f, 1e-3f) << id;
         EXPECT_NEAR(centre.y, 500.0f, 1e-3f) << id;
@@ -225,9 +198,9 @@ protected:
         description.width = 14;
         description.height = 160;
         description.layer = 3;
-        hand = new RotArrow(quarter.get(), description);
-        quarter->AddToRender(hand, 0);
-        quarter->FlushQueues();
+        hand = new RotArrow(location.get(), description);
+        location->AddToRender(hand, 0);
+        location->FlushQueues();
         hand->SetPivot({640, 340});
     }
 
@@ -279,7 +252,7 @@ TEST_F(ClockHandTest, TurningOntoTheTargetTakesTheShortWay)
 TEST_F(ClockHandTest, ADragTurnsTheHandAndTheReleaseSavesItsAngle)
 {
     hand->OnMouseDown(hand, 640, 260, 0, 1);
-    EXPECT_EQ(quarter->GetGuiLayerCount(), 1);
+    EXPECT_EQ(location->GetGuiLayerCount(), 1);
     EXPECT_TRUE(hand->IsDragging());
     // Events of other objects are not the drag's.
     hand->OnMouseDrag(hand, 740, 340);
@@ -288,7 +261,7 @@ TEST_F(ClockHandTest, ADragTurnsTheHandAndTheReleaseSavesItsAngle)
     EXPECT_NEAR(hand->rotation, 90.0f, 1e-3f);
     hand->OnMouseUp(hand->GetCaptureZone(), 740, 340, 0, 1);
     EXPECT_FALSE(hand->IsDragging());
-    EXPECT_EQ(quarter->GetGuiLayerCount(), 0);
+    EXPECT_EQ(location->GetGuiLayerCount(), 0);
     EXPECT_NEAR(Zuvo::GetSceneFloat(kBigHandKey, 0), 90.0f, 1e-3f);
     // The clock close-up is not open: nothing is solved.
     EXPECT_EQ(Zuvo::GetSceneInt(u"clockState", 0), 0);

@@ -11,7 +11,6 @@
 #include "scene/VaoDoors.h"
 #include "tests/locations/LocationStateFixture.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 

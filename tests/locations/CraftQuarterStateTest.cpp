@@ -4,28 +4,29 @@
 // carried onto the mask, and the pottery close-up after the painting.
 
 #include "app/ProfileVariables.h"
-#include "hud/tutorial/Tutorial.h"
 #include "locations/chapter1/CH1_CraftQuarterNew.h"
-#include "resources/Profile.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/DreamInteractiveObjExt.h"
 #include "scene/MotionCatcher.h"
-#include "tests/locations/LocationStateTable.h"
-#include "tests/scene/SceneFolderFixture.h"
+#include "tests/locations/LocationStateFixture.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
 using Zuvo::CH1_CraftQuarterNew;
-using namespace locationtest;
+using scenetest::LocationElement;
+using scenetest::LocationKeys;
+using scenetest::LocationStateRow;
+using scenetest::ObjectShown;
+using scenetest::CatcherEnabled;
+using scenetest::With;
 
 constexpr char kKey[] = "CH1-CraftQuarterNew";
 
 // Every scene object the quarter's load reads: its catchers and the pictures it shows or hides.
-const std::vector<Element> kSceneElements = {
+const std::vector<LocationElement> kSceneElements = {
     {"CatcherCloseUp", "CATCHER_VanCU", " closeUpId=\"CH1-CraftQuarter-VanCU\" frameType=\"square\""},
     {"CatcherTeleport", "CATHCER_HO", " sceneId=\"CH1-CraftQuarter-VanHO-New\""},
     {"CatcherCloseUp", "CATCHER_SkinCU", " closeUpId=\"CH1-CraftQuarter-SkinCU\" frameType=\"square\""},
@@ -52,7 +53,7 @@ const std::vector<Element> kSceneElements = {
     {"Picture", "CH1-CraftQuarter_hint-paper-patch_f", ""},
 };
 
-const std::vector<Element> kMaskElements = {
+const std::vector<LocationElement> kMaskElements = {
     {"CatcherClick", "CATHCER_MASK_PUT_ITEMS", ""},
     {"CatcherClick", "CATHCER_MASK_MAKE", ""},
     {"CatcherClick", "CATHCER_MASK_HINT", ""},
@@ -69,7 +70,7 @@ const std::vector<Element> kMaskElements = {
     {"Picture", "CH1-CraftQuarter-MaskCU_hint-paper-patch_f", ""},
 };
 
-const std::vector<Element> kPotteryElements = {
+const std::vector<LocationElement> kPotteryElements = {
     {"CatcherClick", "CATHCER_CLICK", ""},
     {"CatcherClick", "CATHCER_CLICK_INSERT_COIN", ""},
     {"CatcherClick", "CATCHER_GET_BUST", ""},
@@ -79,56 +80,20 @@ const std::vector<Element> kPotteryElements = {
     {"Picture", "CH1-CraftQuarter-PotteryWorkshopCU_empty-form_f", ""},
 };
 
-class CraftQuarterStateTest : public scenetest::SceneFolderFixture {
+class CraftQuarterStateTest : public scenetest::LocationStateFixture<CH1_CraftQuarterNew> {
 protected:
-    CraftQuarterStateTest()
+    CraftQuarterStateTest() : LocationStateFixture(kKey, CH1_CraftQuarterNew::kBackScene)
     {
-        LoadGameScenePictures({"CIRCLECU_MIDDLE", "GAME_SCENE_HIDDEN_PANEL"});
-        Zuvo::Profile::GetInstance()->Clear();
-        Zuvo::Profile::GetInstance()->SetCurrentSlot(0);
-        Zuvo::Tutorial::ClearActiveSteps();
-        WriteScene(kKey, SceneElements(kSceneElements));
-        WriteScene(std::string(kKey) + "/closeups/" + CH1_CraftQuarterNew::kMaskCloseUp, SceneElements(kMaskElements));
-        WriteScene(std::string(kKey) + "/closeups/" + CH1_CraftQuarterNew::kPotteryCloseUp,
-                   SceneElements(kPotteryElements));
+        WriteLocation(kSceneElements);
+        WriteCloseUp(CH1_CraftQuarterNew::kMaskCloseUp, kMaskElements);
+        WriteCloseUp(CH1_CraftQuarterNew::kPotteryCloseUp, kPotteryElements);
     }
-    ~CraftQuarterStateTest() override
-    {
-        quarter.reset();
-        Zuvo::Tutorial::ClearActiveSteps();
-        Zuvo::Profile::GetInstance()->Clear();
-    }
-
-    CH1_CraftQuarterNew& Load()
-    {
-        quarter.reset();
-        quarter = std::make_unique<CH1_CraftQuarterNew>(app.get(), CH1_CraftQuarterNew::kBackScene);
-        quarter->SetSceneName(kKey);
-        quarter->Load(kKey);
-        quarter->FlushQueues();
-        return *quarter;
-    }
-    Zuvo::CloseUpLoaderBase& Open(const char* closeUpId)
-    {
-        auto* closeUp = new Zuvo::CloseUpLoaderBase(quarter.get());
-        closeUp->Build(closeUpId, 5, 0, false, "square");
-        quarter->FlushQueues();
-        return *closeUp;
-    }
-    bool Enabled(const std::string& id) const { return CatcherEnabled(quarter->FindMotionCatcher(id), id); }
-
-    std::unique_ptr<CH1_CraftQuarterNew> quarter;
 };
 
-void Write(const Keys& keys)
-{
-    WriteKeys(kKey, keys);
-}
-
-const Keys kBenchFull{{}, {u"isMaskPlaced", u"isLensPlaced", u"isFramePlaced", u"isLeatherPlaced"},
+const LocationKeys kBenchFull{{}, {u"isMaskPlaced", u"isLensPlaced", u"isFramePlaced", u"isLeatherPlaced"},
                       {{u"is_MASK_HINT_SEEN", 1}}, {}};
 
-const StateCase kStates[] = {
+const LocationStateRow kStates[] = {
     {"a first visit",
      {},
      {"CATCHER_VanCU", "CATCHER_SkinCU", "CATCHER_CLOSEUP_WORKSHOP", "CATCHER_MaskCU", "CATHCER_HOUSE_MG",
@@ -217,10 +182,9 @@ const StateCase kStates[] = {
 
 TEST_F(CraftQuarterStateTest, EachLoadShowsTheQuarterAsItsKeysSay)
 {
-    for (const StateCase& c : kStates) {
-        SCOPED_TRACE(c.name);
-        Write(c.keys);
-        ExpectState(Load(), c);
+    for (const LocationStateRow& row : kStates) {
+        SCOPED_TRACE(row.name);
+        ExpectRow(row);
     }
 }
 
@@ -228,7 +192,7 @@ TEST_F(CraftQuarterStateTest, EachLoadShowsTheQuarterAsItsKeysSay)
 // is asked for its next list, the completion and the no-hint flag are cleared.
 TEST_F(CraftQuarterStateTest, AFinishedVanPassIsCountedOnce)
 {
-    Write({{}, {u"isTelegaOpen"}, {{u"CH1-CraftQuarter-VanHO-New_complete_no_object_name", 1}},
+    WriteKeys({{}, {u"isTelegaOpen"}, {{u"CH1-CraftQuarter-VanHO-New_complete_no_object_name", 1}},
            {u"CH1-CraftQuarter-VanHO-New_Is_Skip_This_HO___ACHIEVE"}});
     Load();
     EXPECT_EQ(Zuvo::GetGlobalInt(u"CH1_CraftQuarter_NewHO_Iteration", 0), 2);
@@ -243,7 +207,7 @@ TEST_F(CraftQuarterStateTest, AFinishedVanPassIsCountedOnce)
 // The workshop door plays open once; a later load finds it open and leaves the key as it is.
 TEST_F(CraftQuarterStateTest, TheWorkshopDoorOpensOnceAfterTheMiniGame)
 {
-    Write({{}, {}, {{u"CH1-CraftQuarter-TolvarenHouseMG_GAME_STATE", 2}}, {}});
+    WriteKeys({{}, {}, {{u"CH1-CraftQuarter-TolvarenHouseMG_GAME_STATE", 2}}, {}});
     Load();
     EXPECT_FALSE(Zuvo::GetGlobalBool(u"isOpenDoor", false));
     Zuvo::SetGlobalInt(u"CH1-CraftQuarter-TolvarenHouseMG_GAME_STATE", 1);
@@ -255,7 +219,7 @@ TEST_F(CraftQuarterStateTest, TheWorkshopDoorOpensOnceAfterTheMiniGame)
 // layers alone meanwhile; once it has been seen, a load shows the rubble without it.
 TEST_F(CraftQuarterStateTest, TheExplosionPlaysOnlyUntilSeen)
 {
-    Write({{}, {}, {{u"IS_CH2_RECIPE_ANTIRATS_TAKEN", 1}}, {}});
+    WriteKeys({{}, {}, {{u"IS_CH2_RECIPE_ANTIRATS_TAKEN", 1}}, {}});
     EXPECT_TRUE(Load().hideObjects);
     Zuvo::SetSceneBool(u"BOOM_MONOLOG_SHOWED", true);
     EXPECT_FALSE(Load().hideObjects);
@@ -274,18 +238,18 @@ TEST_F(CraftQuarterStateTest, TheMaskCloseUpFollowsTheMaskState)
                         {3, false, true, true},   {4, true, true, false},  {5, true, true, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.state);
-        Write(With(kBenchFull, {{{u"maskState", row.state}}, {}, {}, {}}));
+        WriteKeys(With(kBenchFull, {{{u"maskState", row.state}}, {}, {}, {}}));
         Load();
-        Zuvo::CloseUpLoaderBase& closeUp = Open(CH1_CraftQuarterNew::kMaskCloseUp);
+        Zuvo::CloseUpLoaderBase& closeUp = *Open(CH1_CraftQuarterNew::kMaskCloseUp);
         const std::pair<bool, const char*> covers[] = {
             {row.glassesOn, "CH1-CraftQuarter-MaskCU_glasses-in-the-mask-patch_f"},
             {row.frameOn, "CH1-CraftQuarter-MaskCU_glasses-frame-in-the-mask-patch_f"},
             {row.beltOn, "CH1-CraftQuarter-MaskCU_belt-in-the-mask-patch_f"}};
         for (const auto& [on, id] : covers)
             EXPECT_EQ(ObjectShown(closeUp.FindObject(id), id), !on) << id;
-        EXPECT_EQ(ObjectShown(quarter->GetGlassesDraggable(), "glasses"), !row.glassesOn);
-        EXPECT_EQ(ObjectShown(quarter->GetFrameDraggable(), "frame"), !row.frameOn);
-        EXPECT_EQ(ObjectShown(quarter->GetBeltDraggable(), "belt"), !row.beltOn);
+        EXPECT_EQ(ObjectShown(location->GetGlassesDraggable(), "glasses"), !row.glassesOn);
+        EXPECT_EQ(ObjectShown(location->GetFrameDraggable(), "frame"), !row.frameOn);
+        EXPECT_EQ(ObjectShown(location->GetBeltDraggable(), "belt"), !row.beltOn);
         EXPECT_FALSE(CatcherEnabled(closeUp.FindMotionCatcher("CATHCER_MASK_PUT_ITEMS"), "put"));
         EXPECT_FALSE(ObjectShown(closeUp.FindObject("CH1-CraftQuarter-MaskCU_carnival-mask-patch_f"), "mask cover"));
     }
@@ -295,12 +259,12 @@ TEST_F(CraftQuarterStateTest, TheMaskCloseUpFollowsTheMaskState)
 // the put catcher; without the leaflet seen the hint drawing takes no clicks.
 TEST_F(CraftQuarterStateTest, TheBenchShowsWhatWasPutOnIt)
 {
-    Write({{}, {u"isLensPlaced"}, {}, {}});
+    WriteKeys({{}, {u"isLensPlaced"}, {}, {}});
     Load();
-    Zuvo::CloseUpLoaderBase& closeUp = Open(CH1_CraftQuarterNew::kMaskCloseUp);
-    EXPECT_TRUE(ObjectShown(quarter->GetGlassesDraggable(), "glasses"));
-    EXPECT_FALSE(ObjectShown(quarter->GetFrameDraggable(), "frame"));
-    EXPECT_FALSE(ObjectShown(quarter->GetBeltDraggable(), "belt"));
+    Zuvo::CloseUpLoaderBase& closeUp = *Open(CH1_CraftQuarterNew::kMaskCloseUp);
+    EXPECT_TRUE(ObjectShown(location->GetGlassesDraggable(), "glasses"));
+    EXPECT_FALSE(ObjectShown(location->GetFrameDraggable(), "frame"));
+    EXPECT_FALSE(ObjectShown(location->GetBeltDraggable(), "belt"));
     EXPECT_TRUE(ObjectShown(closeUp.FindObject("CH1-CraftQuarter-MaskCU_carnival-mask-patch_f"), "mask cover"));
     EXPECT_TRUE(CatcherEnabled(closeUp.FindMotionCatcher("CATHCER_MASK_PUT_ITEMS"), "put"));
     EXPECT_FALSE(CatcherEnabled(closeUp.FindMotionCatcher("CATHCER_MASK_HINT"), "hint"));
@@ -322,13 +286,13 @@ TEST_F(CraftQuarterStateTest, PiecesGoOnTheMaskFrameBeforeGlasses)
     };
     for (const Drop& drop : drops) {
         SCOPED_TRACE(std::to_string(drop.before) + " piece " + std::to_string(drop.piece));
-        Write(With(kBenchFull, {{{u"maskState", drop.before}}, {}, {}, {}}));
+        WriteKeys(With(kBenchFull, {{{u"maskState", drop.before}}, {}, {}, {}}));
         Load();
         Open(CH1_CraftQuarterNew::kMaskCloseUp);
-        Zuvo::DreamInteractiveObj* const items[] = {quarter->GetGlassesDraggable(), quarter->GetFrameDraggable(),
-                                                    quarter->GetBeltDraggable()};
+        Zuvo::DreamInteractiveObj* const items[] = {location->GetGlassesDraggable(), location->GetFrameDraggable(),
+                                                    location->GetBeltDraggable()};
         ASSERT_NE(items[drop.piece], nullptr);
-        quarter->OnUsedOnTarget(items[drop.piece]);
+        location->OnUsedOnTarget(items[drop.piece]);
         EXPECT_EQ(Zuvo::GetSceneInt(u"maskState", -1), drop.after);
         if (drop.after == drop.before) {
             EXPECT_EQ(items[drop.piece]->GetState(), Zuvo::DreamInteractiveObj::kReturning);
@@ -340,12 +304,12 @@ TEST_F(CraftQuarterStateTest, PiecesGoOnTheMaskFrameBeforeGlasses)
 // brush; once the bust is taken it cannot be taken again.
 TEST_F(CraftQuarterStateTest, ThePaintedBustIsOfferedUntilTaken)
 {
-    Write({{}, {u"IS_BOWL_CLAY_USED", u"IS_BRUSH_USED", u"IS_SILVER_PAINT_USED", u"IS_FIRST_CLICK",
+    WriteKeys({{}, {u"IS_BOWL_CLAY_USED", u"IS_BRUSH_USED", u"IS_SILVER_PAINT_USED", u"IS_FIRST_CLICK",
                 u"IS_SECOND_CLICK", u"IS_INTERACTIVE_BRUSH_USED", u"IS_VAO_BRUSH_END"},
            {}, {}});
     Load();
-    Zuvo::CloseUpLoaderBase& painted = Open(CH1_CraftQuarterNew::kPotteryCloseUp);
-    EXPECT_EQ(quarter->GetBrushDraggable(), nullptr);
+    Zuvo::CloseUpLoaderBase& painted = *Open(CH1_CraftQuarterNew::kPotteryCloseUp);
+    EXPECT_EQ(location->GetBrushDraggable(), nullptr);
     EXPECT_FALSE(ObjectShown(painted.FindObject("CH1-CraftQuarter-PotteryWorkshopCU_brush_a"), "brush"));
     EXPECT_TRUE(ObjectShown(painted.FindObject("CH1-CraftQuarter-PotteryWorkshopCU_paint-right-patch_f"), "paint"));
     EXPECT_TRUE(CatcherEnabled(painted.FindMotionCatcher("CATCHER_GET_BUST"), "bust"));
@@ -353,7 +317,7 @@ TEST_F(CraftQuarterStateTest, ThePaintedBustIsOfferedUntilTaken)
 
     Zuvo::SetSceneBool(u"BUST_TAKEN", true);
     Load();
-    Zuvo::CloseUpLoaderBase& taken = Open(CH1_CraftQuarterNew::kPotteryCloseUp);
+    Zuvo::CloseUpLoaderBase& taken = *Open(CH1_CraftQuarterNew::kPotteryCloseUp);
     EXPECT_FALSE(CatcherEnabled(taken.FindMotionCatcher("CATCHER_GET_BUST"), "bust"));
 }
 
@@ -361,19 +325,21 @@ TEST_F(CraftQuarterStateTest, ThePaintedBustIsOfferedUntilTaken)
 // it takes the pointer only once the paint is in and the mould opened twice.
 TEST_F(CraftQuarterStateTest, TheBrushIsCarriedOnlyWhenTheMouldIsReady)
 {
-    Write({{}, {u"IS_BOWL_CLAY_USED", u"IS_BRUSH_USED"}, {}, {}});
+    WriteKeys({{}, {u"IS_BOWL_CLAY_USED", u"IS_BRUSH_USED"}, {}, {}});
     Load();
     Open(CH1_CraftQuarterNew::kPotteryCloseUp);
-    ASSERT_NE(quarter->GetBrushDraggable(), nullptr);
-    EXPECT_FALSE(quarter->GetBrushDraggable()->mouseEnabled);
+    ASSERT_NE(location->GetBrushDraggable(), nullptr);
+    EXPECT_FALSE(location->GetBrushDraggable()->mouseEnabled);
     EXPECT_TRUE(Zuvo::GetSceneBool(u"one_time_load", false));
 
-    Write({{}, {u"IS_BOWL_CLAY_USED", u"IS_BRUSH_USED", u"IS_SILVER_PAINT_USED", u"IS_FIRST_CLICK", u"IS_SECOND_CLICK"},
-           {}, {}});
+    WriteKeys({{},
+               {u"IS_BOWL_CLAY_USED", u"IS_BRUSH_USED", u"IS_SILVER_PAINT_USED", u"IS_FIRST_CLICK", u"IS_SECOND_CLICK"},
+               {},
+               {}});
     Load();
-    Zuvo::CloseUpLoaderBase& ready = Open(CH1_CraftQuarterNew::kPotteryCloseUp);
-    ASSERT_NE(quarter->GetBrushDraggable(), nullptr);
-    EXPECT_TRUE(quarter->GetBrushDraggable()->mouseEnabled);
+    Zuvo::CloseUpLoaderBase& ready = *Open(CH1_CraftQuarterNew::kPotteryCloseUp);
+    ASSERT_NE(location->GetBrushDraggable(), nullptr);
+    EXPECT_TRUE(location->GetBrushDraggable()->mouseEnabled);
     EXPECT_FALSE(CatcherEnabled(ready.FindMotionCatcher("CATHCER_CLICK"), "mould"));
 }
 

@@ -5,48 +5,48 @@
 #include "app/ProfileVariables.h"
 #include "hud/monologue/CutSceneMonolog.h"
 #include "locations/chapter1/CH1_FairSquareNew.h"
-#include "resources/Profile.h"
-#include "tests/locations/LocationFolderFixture.h"
+#include "tests/locations/LocationStateFixture.h"
 
 #include <string>
-#include <vector>
 
 namespace {
 
 using Zuvo::CH1_FairSquareNew;
+using scenetest::LocationKeys;
+using scenetest::LocationStateRow;
 
 constexpr char kKey[] = "CH1-FairSquareNew";
 
-class FairSquareStateTest : public foldertest::LocationStateFixture<CH1_FairSquareNew> {
+class FairSquareStateTest : public scenetest::LocationStateFixture<CH1_FairSquareNew> {
 protected:
     // Every scene object the square's load reads: its catchers and the pictures it shows or hides.
     FairSquareStateTest()
-        : LocationStateFixture(kKey, "CH1-StreetNew",
-                               {
-                                   {"CatcherClick", "CATHCER_CLICK_DOCTOR", ""},
-                                   {"CatcherTeleport", "CATHCER_TELEPORT_BEGGARS", " sceneId=\"CH1-BeggarQuarter\""},
-                                   {"CatcherClick", "CATHCER_CLICK_MUSHKETEER", ""},
-                                   {"CatcherTeleport", "CATHCER_TELEPORT_NOBLEQUARTER", " sceneId=\"CH1-NobleQuarter\""},
-                                   {"CatcherClick", "CATHCER_CLICK_NOBLES", ""},
-                                   {"CatcherClick", "CATHCER_CLICK_TEXT_NOBLE", ""},
-                                   {"CatcherCloseUp", "CATCHER_CLOSEUP_ADS",
-                                    " closeUpId=\"CH1-FairSquare-AdsCU\" frameType=\"square\""},
-                                   {"Picture", "DOCTOR_IDLE_VAO", ""},
-                                   {"Picture", "CH1-FairSquare_doctor-vao-shadow_f", ""},
-                                   {"Picture", "MUSKETEER_IDLE_VAO", ""},
-                                   {"Picture", "MUSKETEER_CLICK_VAO", ""},
-                                   {"Picture", "FairSquareMusketeerTalk_VAO", ""},
-                                   {"Picture", "CH1-FairSquare_musketeer-vao-patch_f", ""},
-                                   {"Picture", "CH1-FairSquare_musketeer-side-shadow_f", ""},
-                                   {"Picture", "CH1-FairSquare_musketeer-front-shadow_f", ""},
-                                   {"Picture", "CH1-FairSquare_character-musketeer-temporary-patch_f", ""},
-                                   {"Picture", "CH1-FairSquare_barrier-temporary-patch_f", ""},
-                                   {"Picture", "BYMAGANADOSKE_VAO", ""},
-                                   {"Picture", "CH1-FairSquare_cane-patch_f", ""},
-                                   {"Picture", "CH1-FairSquare_GLASSES_f", ""},
-                                   {"Picture", "InTheMask", ""},
-                               })
+        : LocationStateFixture(kKey, "CH1-StreetNew")
     {
+        WriteLocation({
+            {"CatcherClick", "CATHCER_CLICK_DOCTOR", ""},
+            {"CatcherTeleport", "CATHCER_TELEPORT_BEGGARS", " sceneId=\"CH1-BeggarQuarter\""},
+            {"CatcherClick", "CATHCER_CLICK_MUSHKETEER", ""},
+            {"CatcherTeleport", "CATHCER_TELEPORT_NOBLEQUARTER", " sceneId=\"CH1-NobleQuarter\""},
+            {"CatcherClick", "CATHCER_CLICK_NOBLES", ""},
+            {"CatcherClick", "CATHCER_CLICK_TEXT_NOBLE", ""},
+            {"CatcherCloseUp", "CATCHER_CLOSEUP_ADS",
+             " closeUpId=\"CH1-FairSquare-AdsCU\" frameType=\"square\""},
+            {"Picture", "DOCTOR_IDLE_VAO", ""},
+            {"Picture", "CH1-FairSquare_doctor-vao-shadow_f", ""},
+            {"Picture", "MUSKETEER_IDLE_VAO", ""},
+            {"Picture", "MUSKETEER_CLICK_VAO", ""},
+            {"Picture", "FairSquareMusketeerTalk_VAO", ""},
+            {"Picture", "CH1-FairSquare_musketeer-vao-patch_f", ""},
+            {"Picture", "CH1-FairSquare_musketeer-side-shadow_f", ""},
+            {"Picture", "CH1-FairSquare_musketeer-front-shadow_f", ""},
+            {"Picture", "CH1-FairSquare_character-musketeer-temporary-patch_f", ""},
+            {"Picture", "CH1-FairSquare_barrier-temporary-patch_f", ""},
+            {"Picture", "BYMAGANADOSKE_VAO", ""},
+            {"Picture", "CH1-FairSquare_cane-patch_f", ""},
+            {"Picture", "CH1-FairSquare_GLASSES_f", ""},
+            {"Picture", "InTheMask", ""},
+        });
     }
 
     // Where the description puts the object.
@@ -59,43 +59,7 @@ protected:
     }
 };
 
-// A key written before a load: a scene int, or a scene or global flag (value 1 for true).
-struct Key {
-    enum Kind { kSceneInt, kSceneFlag, kGlobalFlag } kind;
-    const char16_t* name;
-    int value;
-};
-
-void Write(const std::vector<Key>& keys)
-{
-    for (const Key& key : keys) {
-        switch (key.kind) {
-        case Key::kSceneInt:
-            Zuvo::SetSceneInt(key.name, key.value);
-            break;
-        case Key::kSceneFlag:
-            Zuvo::SetSceneBool(key.name, key.value != 0);
-            break;
-        case Key::kGlobalFlag:
-            Zuvo::SetGlobalBool(key.name, key.value != 0);
-            break;
-        }
-    }
-}
-
-// No arrival video: the stranger's run has been seen.
-const Key kStrangerSeen{Key::kSceneFlag, u"PlayGastoneMovie", 1};
-
-struct StateCase {
-    const char* name;
-    std::vector<Key> keys;
-    std::vector<const char*> enabled;
-    std::vector<const char*> disabled;
-    std::vector<const char*> shown;
-    std::vector<const char*> hidden;
-};
-
-const StateCase kStates[] = {
+const LocationStateRow kStates[] = {
     {"a first arrival",
      {},
      {"CATHCER_CLICK_DOCTOR", "CATHCER_CLICK_NOBLES", "CATHCER_CLICK_TEXT_NOBLE", "CATCHER_CLOSEUP_ADS"},
@@ -106,47 +70,49 @@ const StateCase kStates[] = {
       "CH1-FairSquare_musketeer-front-shadow_f", "FairSquareMusketeerTalk_VAO", "CH1-FairSquare_musketeer-vao-patch_f",
       "CH1-FairSquare_character-musketeer-temporary-patch_f", "InTheMask"}},
     {"the cane taken",
-     {kStrangerSeen, {Key::kSceneInt, u"adsState", 1}},
+     {{{u"adsState", 1}}, {u"PlayGastoneMovie"}, {}, {}},
      {"CATCHER_CLOSEUP_ADS"},
      {},
      {"BYMAGANADOSKE_VAO"},
      {"CH1-FairSquare_cane-patch_f"}},
     {"the first poster torn off",
-     {kStrangerSeen, {Key::kSceneInt, u"adsState", 2}},
+     {{{u"adsState", 2}}, {u"PlayGastoneMovie"}, {}, {}},
      {"CATCHER_CLOSEUP_ADS"},
      {},
      {},
      {"BYMAGANADOSKE_VAO", "CH1-FairSquare_cane-patch_f"}},
     {"an unknown board state changes nothing",
-     {kStrangerSeen, {Key::kSceneInt, u"adsState", 7}},
+     {{{u"adsState", 7}}, {u"PlayGastoneMovie"}, {}, {}},
      {},
      {},
      {"BYMAGANADOSKE_VAO", "CH1-FairSquare_cane-patch_f"},
      {}},
-    {"the glasses taken", {kStrangerSeen, {Key::kSceneInt, u"leafletState", 1}}, {}, {}, {}, {"CH1-FairSquare_GLASSES_f"}},
+    {"the glasses taken",
+     {{{u"leafletState", 1}}, {u"PlayGastoneMovie"}, {}, {}},
+     {},
+     {},
+     {},
+     {"CH1-FairSquare_GLASSES_f"}},
     {"the doctor has seen the mask",
-     {kStrangerSeen, {Key::kSceneFlag, u"isDoctorOpen", 1}},
+     {{}, {u"PlayGastoneMovie", u"isDoctorOpen"}, {}, {}},
      {"CATHCER_TELEPORT_BEGGARS"},
      {"CATHCER_CLICK_DOCTOR"},
      {"DOCTOR_IDLE_VAO"},
      {"InTheMask"}},
     {"the musketeer guards the barrier",
-     {kStrangerSeen, {Key::kSceneInt, u"MushketeerLogic", 1}},
+     {{{u"MushketeerLogic", 1}}, {u"PlayGastoneMovie"}, {}, {}},
      {"CATHCER_CLICK_MUSHKETEER"},
      {"CATHCER_CLICK_NOBLES", "CATHCER_TELEPORT_NOBLEQUARTER"},
      {"MUSKETEER_IDLE_VAO", "CH1-FairSquare_musketeer-side-shadow_f"},
      {"MUSKETEER_CLICK_VAO", "CH1-FairSquare_musketeer-front-shadow_f", "FairSquareMusketeerTalk_VAO"}},
     {"the musketeer has let the player through",
-     {kStrangerSeen, {Key::kSceneInt, u"MushketeerLogic", 2}},
+     {{{u"MushketeerLogic", 2}}, {u"PlayGastoneMovie"}, {}, {}},
      {"CATHCER_TELEPORT_NOBLEQUARTER"},
      {"CATHCER_CLICK_MUSHKETEER", "CATHCER_CLICK_NOBLES"},
      {"MUSKETEER_IDLE_VAO", "CH1-FairSquare_musketeer-side-shadow_f"},
      {"MUSKETEER_CLICK_VAO"}},
     {"the people gone from the square",
-     {kStrangerSeen,
-      {Key::kSceneFlag, u"isDoctorOpen", 1},
-      {Key::kSceneInt, u"MushketeerLogic", 2},
-      {Key::kGlobalFlag, u"IS_DELETE_PERSONS_FROM_FAIR_SQUARE", 1}},
+     {{{u"MushketeerLogic", 2}}, {u"PlayGastoneMovie", u"isDoctorOpen"}, {}, {u"IS_DELETE_PERSONS_FROM_FAIR_SQUARE"}},
      {"CATHCER_TELEPORT_BEGGARS", "CATHCER_TELEPORT_NOBLEQUARTER"},
      {"CATHCER_CLICK_DOCTOR", "CATHCER_CLICK_MUSHKETEER"},
      {},
@@ -156,13 +122,9 @@ const StateCase kStates[] = {
 
 TEST_F(FairSquareStateTest, EachLoadShowsTheSquareAsItsKeysSay)
 {
-    for (const StateCase& c : kStates) {
-        SCOPED_TRACE(c.name);
-        Zuvo::Profile::GetInstance()->Clear();
-        Zuvo::SetCurrentSceneKey(kKey);
-        Write(c.keys);
-        Load();
-        ExpectState(c.enabled, c.disabled, c.shown, c.hidden);
+    for (const LocationStateRow& row : kStates) {
+        SCOPED_TRACE(row.name);
+        ExpectRow(row);
     }
 }
 
@@ -173,24 +135,24 @@ TEST_F(FairSquareStateTest, AnArrivalStartsAtMostOneVideo)
 {
     struct VideoCase {
         const char* name;
-        std::vector<Key> keys;
+        LocationKeys keys;
         int video; // the monologue's id; -1: none
     };
-    const Key deathSeen{Key::kGlobalFlag, u"IsDeathMoviePlaied", 1};
-    const Key abductionSeen{Key::kSceneFlag, u"IsPlayABDUCTION_MOVIE", 1};
     const VideoCase cases[] = {
         {"first arrival", {}, CH1_FairSquareNew::kStrangerVideo},
-        {"stranger seen", {kStrangerSeen}, -1},
-        {"after the port's death video", {kStrangerSeen, deathSeen}, CH1_FairSquareNew::kAbductionVideo},
-        {"abduction seen", {kStrangerSeen, deathSeen, abductionSeen}, -1},
-        {"both pending", {deathSeen}, CH1_FairSquareNew::kAbductionVideo},
-        {"abduction seen, stranger not", {deathSeen, abductionSeen}, CH1_FairSquareNew::kStrangerVideo},
+        {"stranger seen", {{}, {u"PlayGastoneMovie"}, {}, {}}, -1},
+        {"after the port's death video",
+         {{}, {u"PlayGastoneMovie"}, {}, {u"IsDeathMoviePlaied"}},
+         CH1_FairSquareNew::kAbductionVideo},
+        {"abduction seen", {{}, {u"PlayGastoneMovie", u"IsPlayABDUCTION_MOVIE"}, {}, {u"IsDeathMoviePlaied"}}, -1},
+        {"both pending", {{}, {}, {}, {u"IsDeathMoviePlaied"}}, CH1_FairSquareNew::kAbductionVideo},
+        {"abduction seen, stranger not",
+         {{}, {u"IsPlayABDUCTION_MOVIE"}, {}, {u"IsDeathMoviePlaied"}},
+         CH1_FairSquareNew::kStrangerVideo},
     };
     for (const VideoCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Zuvo::Profile::GetInstance()->Clear();
-        Zuvo::SetCurrentSceneKey(kKey);
-        Write(c.keys);
+        WriteKeys(c.keys);
         CH1_FairSquareNew& scene = Load();
         const Zuvo::CutSceneMonolog* monolog = scene.GetMonolog();
         EXPECT_EQ(monolog ? monolog->GetId() : -1, c.video);
@@ -203,7 +165,7 @@ TEST_F(FairSquareStateTest, AnArrivalStartsAtMostOneVideo)
 TEST_F(FairSquareStateTest, TheMusketeerAndTheBarrierTakeTheirPlaces)
 {
     Zuvo::SetCurrentSceneKey(kKey);
-    Write({kStrangerSeen, {Key::kSceneInt, u"MushketeerLogic", 1}});
+    WriteKeys({{{u"MushketeerLogic", 1}}, {u"PlayGastoneMovie"}, {}, {}});
     CH1_FairSquareNew& guarded = Load();
     for (const char* id : {"MUSKETEER_IDLE_VAO", "CH1-FairSquare_musketeer-front-shadow_f"})
         EXPECT_NEAR(guarded.FindObject(id)->x, DescribedX(id) - 85.65f, 0.01f) << id;

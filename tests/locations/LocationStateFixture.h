@@ -1,8 +1,10 @@
 #pragma once
-// A location loaded over a scene folder of the test's own: the folder holds plain stand-ins for the
-// objects the location's load reads, the profile starts empty, and the fixture answers whether a
-// catcher takes clicks and whether a picture shows after the load.
+// What the locations' state tables share: a scene folder of the ids a location's load reads, the keys
+// a row writes into a cleared profile before the load, the location built and loaded over the folder,
+// and the checks of which catchers take clicks and which pictures show, in the scene or a close-up.
 
+#include "app/ProfileVariables.h"
+#include "hud/tutorial/Tutorial.h"
 #include "resources/Profile.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/MotionCatcher.h"
@@ -10,11 +12,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace scenetest {
 
-// One element of a test's scene description: its kind, id and further attributes as written.
+// One element of a test's scene description: its kind, id and further attributes as written, each
+// with its leading blank (" sceneId=\"...\"").
 struct LocationElement {
     const char* type;
     const char* id;
@@ -34,7 +38,39 @@ inline std::string LocationElements(const std::vector<LocationElement>& elements
     return text;
 }
 
-// What a row expects to take clicks and to show, in the scene or in one of its close-ups.
+// Keys written before a load: scene ints and bools (set true) of the location, global ints and bools.
+struct LocationKeys {
+    std::vector<std::pair<const char16_t*, int>> sceneInts;
+    std::vector<const char16_t*> sceneBools;
+    std::vector<std::pair<const char16_t*, int>> globalInts;
+    std::vector<const char16_t*> globalBools;
+};
+
+inline LocationKeys With(LocationKeys keys, const LocationKeys& more)
+{
+    keys.sceneInts.insert(keys.sceneInts.end(), more.sceneInts.begin(), more.sceneInts.end());
+    keys.sceneBools.insert(keys.sceneBools.end(), more.sceneBools.begin(), more.sceneBools.end());
+    keys.globalInts.insert(keys.globalInts.end(), more.globalInts.begin(), more.globalInts.end());
+    keys.globalBools.insert(keys.globalBools.end(), more.globalBools.begin(), more.globalBools.end());
+    return keys;
+}
+
+// A cleared profile holding only the keys, the scene's own under its key, which becomes current.
+inline void WriteLocationKeys(const std::string& sceneKey, const LocationKeys& keys)
+{
+    Zuvo::Profile::GetInstance()->Clear();
+    Zuvo::SetCurrentSceneKey(sceneKey);
+    for (const auto& [key, value] : keys.sceneInts)
+        Zuvo::SetSceneInt(key, value);
+    for (const char16_t* key : keys.sceneBools)
+        Zuvo::SetSceneBool(key, true);
+    for (const auto& [key, value] : keys.globalInts)
+        Zuvo::SetGlobalInt(key, value);
+    for (const char16_t* key : keys.globalBools)
+        Zuvo::SetGlobalBool(key, true);
+}
+
+// What takes clicks and what shows, in the scene or in one of its close-ups.
 struct LocationExpected {
     std::vector<const char*> enabled;
     std::vector<const char*> disabled;
@@ -42,32 +78,75 @@ struct LocationExpected {
     std::vector<const char*> hidden;
 };
 
-inline void ExpectInCloseUp(const Zuvo::CloseUpLoaderBase& closeUp, const LocationExpected& expected)
+// One row of a state table: the keys, then what the load makes of them.
+struct LocationStateRow {
+    const char* name;
+    LocationKeys keys;
+    std::vector<const char*> enabled;
+    std::vector<const char*> disabled;
+    std::vector<const char*> shown;
+    std::vector<const char*> hidden;
+
+    LocationExpected Expected() const { return {enabled, disabled, shown, hidden}; }
+};
+
+inline bool CatcherEnabled(const Zuvo::MotionCatcher* catcher, const std::string& id)
+{
+    EXPECT_NE(catcher, nullptr) << id;
+    return catcher && !catcher->IsDisabled();
+}
+
+inline bool ObjectShown(const Zuvo::BaseGameObj* object, const std::string& id)
+{
+    EXPECT_NE(object, nullptr) << id;
+    return object && object->visible && object->color.alpha > 0;
+}
+
+// The scene or close-up (anything that finds catchers and objects by id) against the expectation.
+template <class Objects>
+void ExpectObjects(const Objects& objects, const LocationExpected& expected)
 {
     for (const char* id : expected.enabled)
-        EXPECT_FALSE(closeUp.FindMotionCatcher(id)->IsDisabled()) << id;
+        EXPECT_TRUE(CatcherEnabled(objects.FindMotionCatcher(id), id)) << id;
     for (const char* id : expected.disabled)
-        EXPECT_TRUE(closeUp.FindMotionCatcher(id)->IsDisabled()) << id;
+        EXPECT_FALSE(CatcherEnabled(objects.FindMotionCatcher(id), id)) << id;
     for (const char* id : expected.shown)
-        EXPECT_GT(closeUp.FindObject(id)->color.alpha, 0) << id;
+        EXPECT_TRUE(ObjectShown(objects.FindObject(id), id)) << id;
     for (const char* id : expected.hidden)
-        EXPECT_EQ(closeUp.FindObject(id)->color.alpha, 0) << id;
+        EXPECT_FALSE(ObjectShown(objects.FindObject(id), id)) << id;
+}
+
+inline void ExpectInCloseUp(const Zuvo::CloseUpLoaderBase& closeUp, const LocationExpected& expected)
+{
+    ExpectObjects(closeUp, expected);
 }
 
 template <class Location>
 class LocationStateFixture : public SceneFolderFixture {
 protected:
-    LocationStateFixture(std::string key, std::string backScene) : key_(std::move(key)), backScene_(std::move(backScene))
+    LocationStateFixture(std::string key, std::string backScene)
+        : key_(std::move(key)), backScene_(std::move(backScene))
     {
         LoadGameScenePictures({"CIRCLECU_MIDDLE", "GAME_SCENE_HIDDEN_PANEL"});
         Zuvo::Profile::GetInstance()->Clear();
         Zuvo::Profile::GetInstance()->SetCurrentSlot(0);
+        Zuvo::Tutorial::ClearActiveSteps();
+        Zuvo::SetCurrentSceneKey(key_);
     }
     ~LocationStateFixture() override
     {
         location.reset();
+        Zuvo::Tutorial::ClearActiveSteps();
         Zuvo::Profile::GetInstance()->Clear();
     }
+
+    // The location's own scene folder, and one of its close-ups.
+    void WriteLocation(const std::vector<LocationElement>& elements) { WriteScene(key_, LocationElements(elements)); }
+    void WriteCloseUp(const std::string& closeUpId, const std::vector<LocationElement>& elements)
+    {
+        WriteScene(key_ + "/closeups/" + closeUpId, LocationElements(elements));
+    }
+    void WriteKeys(const LocationKeys& keys) const { WriteLocationKeys(key_, keys); }
 
     // A new location of the key, loaded with the keys now in the profile.
     Location& Load()
@@ -79,29 +158,16 @@ protected:
         location->FlushQueues();
         return *location;
     }
-    bool Enabled(const std::string& id) const
-    {
-        const Zuvo::MotionCatcher* catcher = location->FindMotionCatcher(id);
-        EXPECT_NE(catcher, nullptr) << id;
-        return catcher && !catcher->IsDisabled();
-    }
-    bool Shown(const std::string& id) const
-    {
-        const Zuvo::BaseGameObj* object = location->FindObject(id);
-        EXPECT_NE(object, nullptr) << id;
-        return object && object->color.alpha > 0;
-    }
+    bool Enabled(const std::string& id) const { return CatcherEnabled(location->FindMotionCatcher(id), id); }
+    bool Shown(const std::string& id) const { return ObjectShown(location->FindObject(id), id); }
 
-    void ExpectInScene(const LocationExpected& expected) const
+    void ExpectInScene(const LocationExpected& expected) const { ExpectObjects(*location, expected); }
+    // The row's keys alone in the profile, a load, and the row's checks on the scene.
+    void ExpectRow(const LocationStateRow& row)
     {
-        for (const char* id : expected.enabled)
-            EXPECT_TRUE(Enabled(id)) << id;
-        for (const char* id : expected.disabled)
-            EXPECT_FALSE(Enabled(id)) << id;
-        for (const char* id : expected.shown)
-            EXPECT_TRUE(Shown(id)) << id;
-        for (const char* id : expected.hidden)
-            EXPECT_FALSE(Shown(id)) << id;
+        WriteKeys(row.keys);
+        Load();
+        ExpectInScene(row.Expected());
     }
     // Loads, checks the scene, and, given a close-up, opens it and checks it.
     void ExpectLoaded(const LocationExpected& inScene, const char* closeUpId, const LocationExpected& inCloseUp)

@@ -6,14 +6,11 @@
 
 #include "app/ProfileVariables.h"
 #include "locations/chapter1/CH1_NobleQuarter.h"
-#include "resources/Profile.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/MotionCatcher.h"
 #include "scene/VaoDoors.h"
-#include "tests/locations/LocationLoadFixture.h"
-#include "tests/locations/LocationStateRows.h"
+#include "tests/locations/LocationStateFixture.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,12 +18,13 @@ namespace {
 
 using Zuvo::CH1_NobleQuarter;
 using Zuvo::CloseUpLoaderBase;
-using locationtest::DescribeElements;
+using scenetest::CatcherEnabled;
+using scenetest::ObjectShown;
 
 constexpr char kKey[] = "CH1-NobleQuarter";
 
 // Every scene object the quarter's load reads, and the objects of its close-ups.
-const std::vector<locationtest::SceneElement> kQuarter = {
+const std::vector<scenetest::LocationElement> kQuarter = {
     {"CatcherTeleport", "CATCHER_HOUSE", " sceneId=\"CH1-AntoinetteHouse\""},
     {"CatcherTeleport", "CATCHER_VERSAIL", " sceneId=\"CH2-VersailleEntrance\""},
     {"CatcherTeleport", "CATCHER_MG_ANTOINETTEHOUSE", " sceneId=\"CH1-NobleQuarter-AntoinetteHouseMG\""},
@@ -37,7 +35,7 @@ const std::vector<locationtest::SceneElement> kQuarter = {
     {"Picture", "CH1-NobleQuarter_without-cloak-musketeers_f", ""},
     {"Picture", "CH1-NobleQuarter_sword-patch_f", ""},
 };
-const std::vector<locationtest::SceneElement> kStatue = {
+const std::vector<scenetest::LocationElement> kStatue = {
     {"CatcherClick", "CATHCER_STATUE", ""},
     {"CatcherClick", "CATHCER_STATUE_WINDER_TAKE", ""},
     {"CatcherCloseUp", "CATCHER_CLOSEUP_NOTE", " closeUpId=\"CH1-NobleQuarter-StatueCUnote\" frameType=\"square\""},
@@ -47,27 +45,26 @@ const std::vector<locationtest::SceneElement> kStatue = {
     {"Picture", "CH1-NobleQuarter-StatueCU_rivets-patch-1_f", ""},
     {"Picture", "CH1-NobleQuarter-StatueCU_rivets-patch-4_f", ""},
 };
-const std::vector<locationtest::SceneElement> kNote = {{"CatcherClick", "CATHCER_CLICK_CLOSE_HINT_WND", ""}};
-const std::vector<locationtest::SceneElement> kSword = {
+const std::vector<scenetest::LocationElement> kNote = {{"CatcherClick", "CATHCER_CLICK_CLOSE_HINT_WND", ""}};
+const std::vector<scenetest::LocationElement> kSword = {
     {"CatcherClick", "CATHCER_SWORD", ""},
     {"CatcherClick", "CATHCER_SWORD_TAKE", ""},
     {"Picture", "CH1-NobleQuarter-SwordCU_without-cloak-musketeers_f", ""},
     {"Picture", "CH1-NobleQuarter-SwordCU_hand-with-sword-programmer-animation_f", ""},
 };
 
-using Keys = locationtest::LocationKeys;
+using Keys = scenetest::LocationKeys;
 
-class NobleQuarterStateTest : public locationtest::LocationStateFixture<CH1_NobleQuarter> {
+class NobleQuarterStateTest : public scenetest::LocationStateFixture<CH1_NobleQuarter> {
 protected:
     NobleQuarterStateTest() : LocationStateFixture(kKey, "CH1-FairSquareNew")
     {
-        WriteScene(kKey, DescribeElements(kQuarter));
-        WriteScene(std::string(kKey) + "/closeups/CH1-NobleQuarter-StatueCU", DescribeElements(kStatue));
-        WriteScene(std::string(kKey) + "/closeups/CH1-NobleQuarter-StatueCUnote", DescribeElements(kNote));
-        WriteScene(std::string(kKey) + "/closeups/CH1-NobleQuarter-SwordCU", DescribeElements(kSword));
+        WriteLocation(kQuarter);
+        WriteCloseUp("CH1-NobleQuarter-StatueCU", kStatue);
+        WriteCloseUp("CH1-NobleQuarter-StatueCUnote", kNote);
+        WriteCloseUp("CH1-NobleQuarter-SwordCU", kSword);
     }
 
-    static void Write(const Keys& keys) { locationtest::WriteLocationKeys(kKey, keys); }
     void Steps(int count)
     {
         for (int i = 0; i < count; ++i)
@@ -203,16 +200,9 @@ TEST_F(NobleQuarterStateTest, EachLoadShowsTheQuarterAsItsKeysSay)
 {
     for (const StateCase& c : kStates) {
         SCOPED_TRACE(c.name);
-        Write(c.keys);
+        WriteKeys(c.keys);
         CH1_NobleQuarter& loaded = Load();
-        for (const char* id : c.enabled)
-            EXPECT_TRUE(Enabled(id)) << id;
-        for (const char* id : c.disabled)
-            EXPECT_FALSE(Enabled(id)) << id;
-        for (const char* id : c.shown)
-            EXPECT_TRUE(Shown(id)) << id;
-        for (const char* id : c.hidden)
-            EXPECT_FALSE(Shown(id)) << id;
+        ExpectInScene({c.enabled, c.disabled, c.shown, c.hidden});
         ASSERT_NE(loaded.GetHouseDoor(), nullptr);
         EXPECT_EQ(loaded.GetHouseDoor()->GetDoorAnimation(), c.houseDoor);
         for (const char16_t* key : c.written)
@@ -226,7 +216,7 @@ TEST_F(NobleQuarterStateTest, EachLoadShowsTheQuarterAsItsKeysSay)
 // to the player's pointer, and it takes the mini-game's state no further.
 TEST_F(NobleQuarterStateTest, ADoorOpensByItselfOnlyOnTheFirstLoadAfterTheWin)
 {
-    Write({{}, {u"IS_VIDEO_PLAYED"}, {{kHouseGame, 1}, {kGateGame, 1}}, {}});
+    WriteKeys({{}, {u"IS_VIDEO_PLAYED"}, {{kHouseGame, 1}, {kGateGame, 1}}, {}});
     CH1_NobleQuarter& first = Load();
     EXPECT_TRUE(first.GetHouseDoor()->IsScripted());
     EXPECT_TRUE(first.GetGateDoor()->IsScripted());
@@ -244,12 +234,12 @@ TEST_F(NobleQuarterStateTest, ADoorOpensByItselfOnlyOnTheFirstLoadAfterTheWin)
 // The video runs over a scene that draws only its GUI layers, on every load until it has closed once.
 TEST_F(NobleQuarterStateTest, TheStrangersVideoPlaysUntilItHasClosedOnce)
 {
-    Write({});
+    WriteKeys({});
     CH1_NobleQuarter& first = Load();
     EXPECT_NE(first.GetCutScene(), nullptr);
     EXPECT_TRUE(first.hideObjects);
 
-    Write({{}, {u"IS_VIDEO_PLAYED"}, {}, {}});
+    WriteKeys({{}, {u"IS_VIDEO_PLAYED"}, {}, {}});
     CH1_NobleQuarter& later = Load();
     EXPECT_EQ(later.GetCutScene(), nullptr);
     EXPECT_FALSE(later.hideObjects);
@@ -313,18 +303,11 @@ TEST_F(NobleQuarterStateTest, EachCloseUpOpensAsItsKeysSay)
         SCOPED_TRACE(c.name);
         Keys keys = c.keys;
         keys.sceneBools.push_back(u"IS_VIDEO_PLAYED");
-        Write(keys);
+        WriteKeys(keys);
         Load();
         CloseUpLoaderBase* closeUp = Open(location->FindObject(opener));
         ASSERT_NE(closeUp, nullptr);
-        for (const char* id : c.enabled)
-            EXPECT_TRUE(Enabled(closeUp->FindMotionCatcher(id), id)) << id;
-        for (const char* id : c.disabled)
-            EXPECT_FALSE(Enabled(closeUp->FindMotionCatcher(id), id)) << id;
-        for (const char* id : c.shown)
-            EXPECT_TRUE(Shown(closeUp->FindObject(id), id)) << id;
-        for (const char* id : c.hidden)
-            EXPECT_FALSE(Shown(closeUp->FindObject(id), id)) << id;
+        scenetest::ExpectInCloseUp(*closeUp, {c.enabled, c.disabled, c.shown, c.hidden});
     };
     for (const CloseUpCase& c : kStatueStates)
         check(c, "CATHCER_STATUE_CU");
@@ -336,7 +319,7 @@ TEST_F(NobleQuarterStateTest, EachCloseUpOpensAsItsKeysSay)
 // sword lowered.
 TEST_F(NobleQuarterStateTest, TheSwordHandTurnsAboutTheShoulderWhileItsCloseUpIsOpen)
 {
-    Write({{{u"swordState", 1}}, {u"IS_VIDEO_PLAYED"}, {}, {}});
+    WriteKeys({{{u"swordState", 1}}, {u"IS_VIDEO_PLAYED"}, {}, {}});
     Load();
     CloseUpLoaderBase* sword = Open(location->FindObject("CATHCER_SWORD_CU"));
     ASSERT_NE(sword, nullptr);
@@ -357,7 +340,7 @@ TEST_F(NobleQuarterStateTest, TheSwordHandTurnsAboutTheShoulderWhileItsCloseUpIs
 // Closing the note in the lid reads it: the statue's close-up below it offers the winder at once.
 TEST_F(NobleQuarterStateTest, ClosingTheNoteReadsItAndFreesTheWinder)
 {
-    Write({{{u"statueState", 2}}, {u"IS_VIDEO_PLAYED"}, {}, {}});
+    WriteKeys({{{u"statueState", 2}}, {u"IS_VIDEO_PLAYED"}, {}, {}});
     Load();
     CloseUpLoaderBase* statue = Open(location->FindObject("CATHCER_STATUE_CU"));
     ASSERT_NE(statue, nullptr);
@@ -369,15 +352,15 @@ TEST_F(NobleQuarterStateTest, ClosingTheNoteReadsItAndFreesTheWinder)
     CloseUpLoaderBase::Close(note);
     EXPECT_TRUE(Zuvo::GetSceneBool(u"isReadNote", false));
     EXPECT_EQ(location->GetOpenCloseUpId(), CH1_NobleQuarter::kStatueCloseUp);
-    EXPECT_TRUE(Enabled(statue->FindMotionCatcher("CATHCER_STATUE_WINDER_TAKE"), "winder"));
-    EXPECT_FALSE(Enabled(statue->FindMotionCatcher("CATCHER_CLOSEUP_NOTE"), "note"));
+    EXPECT_TRUE(CatcherEnabled(statue->FindMotionCatcher("CATHCER_STATUE_WINDER_TAKE"), "winder"));
+    EXPECT_FALSE(CatcherEnabled(statue->FindMotionCatcher("CATCHER_CLOSEUP_NOTE"), "note"));
 }
 
 // The rivets' timer finds the statue's close-up closed: no lid to play, so the statue is shown as
 // its keys say and the input comes back at once.
 TEST_F(NobleQuarterStateTest, TheRivetsTimerWithoutTheCloseUpGivesTheInputBack)
 {
-    Write({{{u"statueState", 2}}, {u"IS_VIDEO_PLAYED"}, {}, {}});
+    WriteKeys({{{u"statueState", 2}}, {u"IS_VIDEO_PLAYED"}, {}, {}});
     CH1_NobleQuarter& loaded = Load();
     loaded.SetGuiLayerCount(1);
     loaded.OnTimer(CH1_NobleQuarter::kRivetsTimer);

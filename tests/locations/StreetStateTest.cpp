@@ -6,16 +6,16 @@
 #include "app/TextTools.h"
 #include "hud/tutorial/Tutorial.h"
 #include "locations/chapter1/CH1_Street_New.h"
-#include "resources/Profile.h"
 #include "tests/locations/LocationStateFixture.h"
 
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
 using Zuvo::CH1_Street_New;
+using scenetest::LocationKeys;
+using scenetest::LocationStateRow;
+using scenetest::With;
 
 constexpr char kKey[] = "CH1-StreetNew";
 
@@ -50,43 +50,13 @@ std::string StreetElements()
 
 class StreetStateTest : public scenetest::LocationStateFixture<CH1_Street_New> {
 protected:
-    StreetStateTest() : LocationStateFixture(kKey, "SCENE_NONE")
-    {
-        Zuvo::Tutorial::ClearActiveSteps();
-        WriteScene(kKey, StreetElements());
-    }
-    ~StreetStateTest() override { Zuvo::Tutorial::ClearActiveSteps(); }
+    StreetStateTest() : LocationStateFixture(kKey, "SCENE_NONE") { WriteScene(kKey, StreetElements()); }
 };
 
-// Keys written before a load: scene ints and bools of the street, global ints and bools.
-struct Keys {
-    std::vector<std::pair<const char16_t*, int>> sceneInts;
-    std::vector<const char16_t*> sceneBools;
-    std::vector<std::pair<const char16_t*, int>> globalInts;
-    std::vector<const char16_t*> globalBools;
-};
+const LocationKeys kAfterRoom{
+    {}, {}, {{u"IS_VALERY_ROOM_NOTE_READ", 1}, {u"IS_C1_VALERIE_ROOM_CYLINDER_TAKEN", 1}}, {}};
 
-struct StateCase {
-    const char* name;
-    Keys keys;
-    std::vector<const char*> enabled;
-    std::vector<const char*> disabled;
-    std::vector<const char*> shown;
-    std::vector<const char*> hidden;
-};
-
-const Keys kAfterRoom{{}, {}, {{u"IS_VALERY_ROOM_NOTE_READ", 1}, {u"IS_C1_VALERIE_ROOM_CYLINDER_TAKEN", 1}}, {}};
-
-Keys With(Keys keys, const Keys& more)
-{
-    keys.sceneInts.insert(keys.sceneInts.end(), more.sceneInts.begin(), more.sceneInts.end());
-    keys.sceneBools.insert(keys.sceneBools.end(), more.sceneBools.begin(), more.sceneBools.end());
-    keys.globalInts.insert(keys.globalInts.end(), more.globalInts.begin(), more.globalInts.end());
-    keys.globalBools.insert(keys.globalBools.end(), more.globalBools.begin(), more.globalBools.end());
-    return keys;
-}
-
-const StateCase kStates[] = {
+const LocationStateRow kStates[] = {
     {"a new game",
      {},
      {"CATCHER_CLOSEUP_DOOR", "CATCHER_CLOSEUP_GRAPES", "CATHCER_CHARACTER", "CATHCER_CHARACTER_ODOR",
@@ -162,27 +132,9 @@ const StateCase kStates[] = {
 
 TEST_F(StreetStateTest, EachLoadShowsTheStreetAsItsKeysSay)
 {
-    for (const StateCase& c : kStates) {
-        SCOPED_TRACE(c.name);
-        Zuvo::Profile::GetInstance()->Clear();
-        Zuvo::SetCurrentSceneKey(kKey);
-        for (const auto& [key, value] : c.keys.sceneInts)
-            Zuvo::SetSceneInt(key, value);
-        for (const char16_t* key : c.keys.sceneBools)
-            Zuvo::SetSceneBool(key, true);
-        for (const auto& [key, value] : c.keys.globalInts)
-            Zuvo::SetGlobalInt(key, value);
-        for (const char16_t* key : c.keys.globalBools)
-            Zuvo::SetGlobalBool(key, true);
-        Load();
-        for (const char* id : c.enabled)
-            EXPECT_TRUE(Enabled(id)) << id;
-        for (const char* id : c.disabled)
-            EXPECT_FALSE(Enabled(id)) << id;
-        for (const char* id : c.shown)
-            EXPECT_TRUE(Shown(id)) << id;
-        for (const char* id : c.hidden)
-            EXPECT_FALSE(Shown(id)) << id;
+    for (const LocationStateRow& row : kStates) {
+        SCOPED_TRACE(row.name);
+        ExpectRow(row);
     }
 }
 

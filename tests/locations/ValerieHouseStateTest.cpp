@@ -8,7 +8,7 @@
 #include "locations/chapter1/CH1_ValerieHouse_NewTutorialListener.h"
 #include "resources/Profile.h"
 #include "scene/VaoDoors.h"
-#include "tests/locations/LocationRowFixture.h"
+#include "tests/locations/LocationStateFixture.h"
 
 #include <array>
 #include <string>
@@ -22,7 +22,7 @@ constexpr char kKey[] = "CH1-ValerieHouseNew";
 // Every scene object the hall's load reads: its catchers and the pictures it shows or hides.
 std::string HallElements()
 {
-    return rowtest::SceneElements({
+    return scenetest::LocationElements({
                {"CatcherCloseUp", "CATCHER_CU_TABLE", " closeUpId=\"CH1-ValerieHouse-TableCU\" frameType=\"square\""},
                {"CatcherTeleport", "CATHCER_TELEPORT_TO_VALERI_ROOM", " sceneId=\"CH1-ValerieRoomNew\""},
                {"CatcherTeleport", "CATHCER_TELEPORT_TO_VALERI_ROOM_MG", " sceneId=\"Ch1-Valeri-house-mg\""},
@@ -38,14 +38,14 @@ std::string HallElements()
            "  <CrossFadeObj id=\"CH1-ValerieHouse_smoke\" minTime=\"1\" maxTime=\"2\"/>\n";
 }
 
-class ValerieHouseStateTest : public rowtest::LocationStateFixture<CH1_ValerieHouse_New> {
+class ValerieHouseStateTest : public scenetest::LocationStateFixture<CH1_ValerieHouse_New> {
 protected:
-    ValerieHouseStateTest() : LocationStateFixture(kKey, "CH1-StreetNew", HallElements()) {}
+    ValerieHouseStateTest() : LocationStateFixture(kKey, "CH1-StreetNew") { WriteScene(kKey, HallElements()); }
 };
 
-using rowtest::StateCase;
+using scenetest::LocationStateRow;
 
-const StateCase kStates[] = {
+const LocationStateRow kStates[] = {
     {"the first visit",
      {},
      {"CATCHER_CU_TABLE", "CATHCER_TELEPORT_TO_VALERI_ROOM_MG"},
@@ -105,9 +105,9 @@ const StateCase kStates[] = {
 
 TEST_F(ValerieHouseStateTest, EachLoadShowsTheHallAsItsKeysSay)
 {
-    for (const StateCase& c : kStates) {
+    for (const LocationStateRow& c : kStates) {
         SCOPED_TRACE(c.name);
-        LoadAndCheck(c);
+        ExpectRow(c);
         EXPECT_EQ(location->FindObject("DUST_CANDLE_LEFT_COLUMN_MP")->x, 2000.0f) << "the candle's dust is moved away";
     }
 }

@@ -8,7 +8,7 @@
 #include "hud/map/Map.h"
 #include "locations/chapter1/CH1_ValerieRoomNew.h"
 #include "scene/CloseUpLoaderBase.h"
-#include "tests/locations/LocationRowFixture.h"
+#include "tests/locations/LocationStateFixture.h"
 
 #include <string>
 #include <utility>
@@ -16,7 +16,7 @@
 
 namespace {
 
-using rowtest::StateCase;
+using scenetest::LocationStateRow;
 using Zuvo::CH1_ValerieRoomNew;
 using Zuvo::CloseUpLoaderBase;
 
@@ -25,7 +25,7 @@ constexpr char kKey[] = "CH1-ValerieRoomNew";
 // Every object of the room that its load reads.
 std::string RoomElements()
 {
-    return rowtest::SceneElements({
+    return scenetest::LocationElements({
         {"CatcherClick", "CATHCER_PILLOW_MOVE", ""},
         {"CatcherClick", "CATHCER_ROPE_CUT", ""},
         {"CatcherClick", "CATHCER_TAKE_ROPE", ""},
@@ -47,7 +47,7 @@ std::string RoomElements()
 // The table close-up's catchers and stills.
 std::string TableElements()
 {
-    return rowtest::SceneElements({
+    return scenetest::LocationElements({
         {"Picture", "CH1-ValerieRoom-TableCU_background_f", ""},
         {"CatcherCloseUp", "CATCHER_CU_NOTE", " closeUpId=\"CH1-ValerieRoom-TableCUnoteInTable\""},
         {"Picture", "CH1-ValerieRoom-TableCU_note-in-table_f", ""},
@@ -60,15 +60,20 @@ std::string TableElements()
     });
 }
 
-class ValerieRoomStateTest : public rowtest::LocationStateFixture<CH1_ValerieRoomNew> {
+class ValerieRoomStateTest : public scenetest::LocationStateFixture<CH1_ValerieRoomNew> {
 protected:
-    ValerieRoomStateTest() : LocationStateFixture(kKey, "CH1-ValerieHouseNew", RoomElements())
+    ValerieRoomStateTest() : LocationStateFixture(kKey, "CH1-ValerieHouseNew")
     {
+        WriteScene(kKey, RoomElements());
         WriteScene(std::string(kKey) + "/closeups/" + CH1_ValerieRoomNew::kTableCloseUp, TableElements());
     }
 
-    // A load with the keys alone, checking nothing in the room.
-    void LoadWith(const char* name, const rowtest::Keys& keys) { LoadAndCheck({name, keys, {}, {}, {}, {}}); }
+    // A load with the keys alone in the profile.
+    void LoadWith(const scenetest::LocationKeys& keys)
+    {
+        WriteKeys(keys);
+        Load();
+    }
     // The table close-up opened by its catcher, once its opening has run.
     CloseUpLoaderBase* OpenTable()
     {
@@ -81,7 +86,7 @@ protected:
     }
 };
 
-const StateCase kRoomStates[] = {
+const LocationStateRow kRoomStates[] = {
     {"a first visit",
      {},
      {"CATHCER_PILLOW_MOVE", "CATHCER_ROPE_CUT", "CATHCER_FLOWER", "CATCHER_CU_TABLE", "CATCHER_CU_PATENT"},
@@ -157,13 +162,13 @@ const StateCase kRoomStates[] = {
 
 TEST_F(ValerieRoomStateTest, EachLoadShowsTheRoomAsItsKeysSay)
 {
-    for (const StateCase& row : kRoomStates) {
+    for (const LocationStateRow& row : kRoomStates) {
         SCOPED_TRACE(row.name);
-        LoadAndCheck(row);
+        ExpectRow(row);
     }
 }
 
-const StateCase kTableStates[] = {
+const LocationStateRow kTableStates[] = {
     {"nothing done on the table",
      {},
      {"CATCHER_CU_NOTE", "CATHCER_CASKET"},
@@ -199,9 +204,9 @@ const StateCase kTableStates[] = {
 
 TEST_F(ValerieRoomStateTest, TheTableCloseUpOffersWhatItsKeysAllow)
 {
-    for (const StateCase& row : kTableStates) {
+    for (const LocationStateRow& row : kTableStates) {
         SCOPED_TRACE(row.name);
-        LoadWith(row.name, row.keys);
+        LoadWith(row.keys);
         const CloseUpLoaderBase* table = OpenTable();
         ASSERT_NE(table, nullptr);
         for (const auto& [ids, takesClicks] : {std::pair{&row.enabled, true}, std::pair{&row.disabled, false}}) {
@@ -224,8 +229,8 @@ TEST_F(ValerieRoomStateTest, TheTableCloseUpOffersWhatItsKeysAllow)
 // Emptying the table from inside its close-up closes it for good.
 TEST_F(ValerieRoomStateTest, TheLastThingTakenFromTheTableClosesItsCloseUp)
 {
-    LoadWith("all but the seal",
-             {{}, {u"isNoteRead", u"isCasketOpen", u"isTakeLetter", u"isTakeDiamond", u"isRecipeTaken"}, {}, {}});
+    // All but the seal.
+    LoadWith({{}, {u"isNoteRead", u"isCasketOpen", u"isTakeLetter", u"isTakeDiamond", u"isRecipeTaken"}, {}, {}});
     CloseUpLoaderBase* table = OpenTable();
     ASSERT_NE(table, nullptr);
     location->OnItemTaken(nullptr, u"CH1-SEAL");
@@ -240,7 +245,7 @@ TEST_F(ValerieRoomStateTest, TheRoomIsDoneWhenTheNoteIsReadAndTheCylinderTakenIn
     const std::vector<std::vector<bool>> orders = {{true, false}, {false, true}};
     for (const std::vector<bool>& order : orders) {
         SCOPED_TRACE(order[0] ? "note first" : "cylinder first");
-        LoadWith("a first visit", {});
+        LoadWith({});
         bool first = true;
         for (bool note : order) {
             if (note)
