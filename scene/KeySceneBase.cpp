@@ -42,6 +42,12 @@ void KeySceneBase::PopCloseUp()
     SetOpenCloseUpId(openCloseUps_.empty() ? std::string() : openCloseUps_.back()->GetCloseUpId());
 }
 
+void KeySceneBase::CompleteHint(int objective) const
+{
+    if (HintSystem* hints = GetHintSystem())
+        hints->Complete(objective);
+}
+
 bool KeySceneBase::IsHandEmpty() const
 {
     return inventory_->GetHeldItem() == InventoryPanel::kNothing;

@@ -57,6 +57,8 @@ public:
 
 protected:
     bool IsLocation() const override { return true; }
+    // Completes the hint objective of that number, when the scene has a hint system.
+    void CompleteHint(int objective) const;
     void SetHintButton(HintPanelBtn* button) { hintButton_ = button; }
 
 private:

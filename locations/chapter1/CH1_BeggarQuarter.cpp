@@ -3,7 +3,6 @@
 #include "app/ProfileVariables.h"
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
-#include "hud/hints/HintSystem.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "locations/chapter1/CH1_BeggarQuarterKeys.h"
 #include "locations/chapter1/CH1_BeggarQuarterRotArrow.h"
@@ -60,12 +59,6 @@ CH1_BeggarQuarter::RotArrow* CH1_BeggarQuarter::ClockHand(const char* id) const
 {
     CloseUpLoaderBase* clock = OpenCloseUp(kClockCloseUp);
     return clock ? dynamic_cast<RotArrow*>(clock->FindObject(id)) : nullptr;
-}
-
-void CH1_BeggarQuarter::CompleteHint(int objective) const
-{
-    if (HintSystem* hints = GetHintSystem())
-        hints->Complete(objective);
 }
 
 BaseGameObj* CH1_BeggarQuarter::CreateObject(const std::string& id, const ObjectDescription& description)

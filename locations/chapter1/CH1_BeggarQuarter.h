@@ -60,7 +60,6 @@ public:
     CloseUpLoaderBase* OpenCloseUp(const char* closeUpId) const;
 
 private:
-    void CompleteHint(int objective) const;
     void LockInput() { SetGuiLayerCount(1); }
     void UnlockInput() { SetGuiLayerCount(0); }
     void StartPortVideo();

@@ -3,7 +3,6 @@
 #include "app/ProfileVariables.h"
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
-#include "hud/hints/HintSystem.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "locations/chapter1/CH1_CraftQuarter2_NewKeys.h"
 #include "objects/EmptyMouseListener.h"
@@ -52,12 +51,6 @@ CH1_CraftQuarter2_New::CH1_CraftQuarter2_New(ZuvoAppBase* app, std::string backS
 CloseUpLoaderBase* CH1_CraftQuarter2_New::OpenCloseUp(const char* closeUpId) const
 {
     return GetOpenCloseUpId() == closeUpId ? GetCurrentCloseUp() : nullptr;
-}
-
-void CH1_CraftQuarter2_New::CompleteHint(int objective) const
-{
-    if (HintSystem* hints = GetHintSystem())
-        hints->Complete(objective);
 }
 
 void CH1_CraftQuarter2_New::UseUpHeldItem()

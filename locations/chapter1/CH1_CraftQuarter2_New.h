@@ -46,7 +46,6 @@ public:
 private:
     // The open close-up when it is the one of that id; null otherwise.
     CloseUpLoaderBase* OpenCloseUp(const char* closeUpId) const;
-    void CompleteHint(int objective) const;
     void BlockInput() { SetGuiLayerCount(1); }
     void ReleaseInput() { SetGuiLayerCount(0); }
     // Every picture of the glass in the oven, at once.

@@ -5,7 +5,6 @@
 #include "audio/MusicManager.h"
 #include "hud/HoMsg.h"
 #include "hud/hints/HintGraph.h"
-#include "hud/hints/HintSystem.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/journal/JournalSystem.h"
 #include "hud/map/Map.h"
@@ -54,13 +53,8 @@ constexpr float kClosedBackY = 758.0f;
 constexpr float kClosedBackWidth = 470.0f;
 constexpr float kClosedBackHeight = 250.0f;
 
-// The swaying trees and the sway they are given along x and y.
-struct Tree {
-    const char* id;
-    float swayX;
-    float swayY;
-};
-constexpr Tree kTrees[] = {
+// The swaying trees and their pivots.
+constexpr FgBranch::Row kTrees[] = {
     {"CH1-CraftQuarter_left-tree-programmer-animation_f", -1.0f, -1.0f},
     {"CH1-CraftQuarter_right-tree-programmer-animation_f", 1.0f, -1.0f},
 };
@@ -77,22 +71,10 @@ CloseUpLoaderBase* CH1_CraftQuarterNew::OpenCloseUp(const char* closeUpId) const
     return GetOpenCloseUpId() == closeUpId ? GetCurrentCloseUp() : nullptr;
 }
 
-void CH1_CraftQuarterNew::CompleteHint(int objective) const
-{
-    if (HintSystem* hints = GetHintSystem())
-        hints->Complete(objective);
-}
-
 BaseGameObj* CH1_CraftQuarterNew::CreateObject(const std::string& id, const ObjectDescription& description)
 {
-    for (const Tree& tree : kTrees) {
-        if (id != tree.id)
-            continue;
-        auto* sprite = new FgBranch(this, tree.swayX, tree.swayY);
-        sprite->Place(description.layer, description.x, description.y, description.width, description.height);
-        sprite->SetImage(description.image, 0);
-        return sprite;
-    }
+    if (FgBranch* tree = FgBranch::CreateDescribed(this, kTrees, id, description))
+        return tree;
     return KeySceneBase::CreateObject(id, description);
 }
 

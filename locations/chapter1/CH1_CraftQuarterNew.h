@@ -81,7 +81,6 @@ private:
     void CreateMaskDraggables(CloseUpLoaderBase& closeUp);
     void RemoveMaskDraggables();
     void CloseWhenSkinDone();
-    void CompleteHint(int objective) const;
     void BlockInput() { SetGuiLayerCount(1); }
     void ReleaseInput() { SetGuiLayerCount(0); }
 

@@ -1,7 +1,6 @@
 #include "locations/chapter1/CH1_FairSquareNew.h"
 
 #include "app/ProfileVariables.h"
-#include "hud/hints/HintSystem.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/journal/JournalSystem.h"
 #include "hud/monologue/CutSceneMonolog.h"
@@ -55,12 +54,6 @@ CH1_FairSquareNew::CH1_FairSquareNew(ZuvoAppBase* app, std::string backScene)
 CloseUpLoaderBase* CH1_FairSquareNew::OpenCloseUp(const char* closeUpId) const
 {
     return GetOpenCloseUpId() == closeUpId ? GetCurrentCloseUp() : nullptr;
-}
-
-void CH1_FairSquareNew::CompleteHint(int objective) const
-{
-    if (HintSystem* hints = GetHintSystem())
-        hints->Complete(objective);
 }
 
 void CH1_FairSquareNew::LockInput(float seconds)

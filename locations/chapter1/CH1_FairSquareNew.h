@@ -79,7 +79,6 @@ private:
     // The musketeer lifts his hand and holds it halfway while his line is spoken.
     void StartMusketeerClick(Monolog line);
     void LockInput(float seconds);
-    void CompleteHint(int objective) const;
     void ConsumeHeldItem();
     void OnBarrierOpenTimer();
 

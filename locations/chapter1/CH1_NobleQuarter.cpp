@@ -3,7 +3,6 @@
 #include "app/ProfileVariables.h"
 #include "hud/HardMode.h"
 #include "hud/HoMsg.h"
-#include "hud/hints/HintSystem.h"
 #include "hud/journal/JournalSystem.h"
 #include "locations/chapter1/CH1_NobleQuarterKeys.h"
 #include "locations/chapter1/MiniGameStateLog.h"
@@ -57,12 +56,6 @@ CH1_NobleQuarter::CH1_NobleQuarter(ZuvoAppBase* app, std::string backScene)
 CloseUpLoaderBase* CH1_NobleQuarter::OpenCloseUp(const char* closeUpId) const
 {
     return GetOpenCloseUpId() == closeUpId ? GetCurrentCloseUp() : nullptr;
-}
-
-void CH1_NobleQuarter::CompleteHint(int objective) const
-{
-    if (HintSystem* hints = GetHintSystem())
-        hints->Complete(objective);
 }
 
 void CH1_NobleQuarter::OnSceneLoaded()

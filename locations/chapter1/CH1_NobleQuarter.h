@@ -61,7 +61,6 @@ private:
     // The open close-up when it is the one of that id; null otherwise.
     CloseUpLoaderBase* OpenCloseUp(const char* closeUpId) const;
     void StartGastonCutScene();
-    void CompleteHint(int objective) const;
     void OnStatueAction(const std::u16string& held);
     void OnSwordAction(const std::u16string& held);
     void OnRivetsTimer();

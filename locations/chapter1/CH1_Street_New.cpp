@@ -3,7 +3,6 @@
 #include "app/ProfileVariables.h"
 #include "app/TolvarenApp.h"
 #include "hud/HoMsg.h"
-#include "hud/hints/HintSystem.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/journal/JournalSystem.h"
 #include "hud/map/Map.h"
@@ -61,12 +60,6 @@ CloseUpLoaderBase* CH1_Street_New::OpenCloseUp(const char* closeUpId) const
 bool CH1_Street_New::AfterRoomTest()
 {
     return GetGlobalInt(kRoomNoteRead, 0) != 0 && GetGlobalInt(kRoomCylinderTaken, 0) != 0;
-}
-
-void CH1_Street_New::CompleteHint(int objective) const
-{
-    if (HintSystem* hints = GetHintSystem())
-        hints->Complete(objective);
 }
 
 BaseGameObj* CH1_Street_New::CreateObject(const std::string& id, const ObjectDescription& description)

@@ -77,7 +77,6 @@ private:
     // Both of Valerie's room keys set: the street has changed for good.
     static bool AfterRoomTest();
     void StartGastonMonolog(const std::u16string& firstLine, const std::u16string& secondLine);
-    void CompleteHint(int objective) const;
     void BlockInput() { SetGuiLayerCount(1); }
     void ReleaseInput() { SetGuiLayerCount(0); }
     void ApplySmellState();

@@ -2,7 +2,6 @@
 
 #include "app/ProfileVariables.h"
 #include "hud/HoMsg.h"
-#include "hud/hints/HintSystem.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/journal/JournalSystem.h"
 #include "hud/map/Map.h"
@@ -75,12 +74,6 @@ CH1_ValerieHouse_New::CH1_ValerieHouse_New(ZuvoAppBase* app, std::string backSce
 CloseUpLoaderBase* CH1_ValerieHouse_New::OpenCloseUp(const char* closeUpId) const
 {
     return GetOpenCloseUpId() == closeUpId ? GetCurrentCloseUp() : nullptr;
-}
-
-void CH1_ValerieHouse_New::CompleteHint(int objective) const
-{
-    if (HintSystem* hints = GetHintSystem())
-        hints->Complete(objective);
 }
 
 void CH1_ValerieHouse_New::OnSceneLoaded()

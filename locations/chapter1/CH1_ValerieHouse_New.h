@@ -69,7 +69,6 @@ public:
 private:
     void BlockInput() { SetGuiLayerCount(1); }
     void ReleaseInput() { SetGuiLayerCount(0); }
-    void CompleteHint(int objective) const;
     void ApplyMiniGameGate();
     void ApplySmokeState();
     void StartSmokeCutScene();

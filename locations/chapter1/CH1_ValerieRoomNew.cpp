@@ -2,7 +2,6 @@
 
 #include "app/ProfileVariables.h"
 #include "hud/hints/HintGraph.h"
-#include "hud/hints/HintSystem.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/journal/JournalSystem.h"
 #include "hud/map/Map.h"
@@ -42,12 +41,6 @@ CH1_ValerieRoomNew::CH1_ValerieRoomNew(ZuvoAppBase* app, std::string backScene)
 CloseUpLoaderBase* CH1_ValerieRoomNew::OpenCloseUp(const char* closeUpId) const
 {
     return GetOpenCloseUpId() == closeUpId ? GetCurrentCloseUp() : nullptr;
-}
-
-void CH1_ValerieRoomNew::CompleteHint(int objective) const
-{
-    if (HintSystem* hints = GetHintSystem())
-        hints->Complete(objective);
 }
 
 void CH1_ValerieRoomNew::OnSceneLoaded()

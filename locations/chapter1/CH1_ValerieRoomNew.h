@@ -53,7 +53,6 @@ private:
     static void OnRoomDoneStep();
     void OnPatentCatcher(const std::u16string& held);
     void TakeRecipe();
-    void CompleteHint(int objective) const;
     void BlockInput() { SetGuiLayerCount(1); }
     void ReleaseInput() { SetGuiLayerCount(0); }
 };

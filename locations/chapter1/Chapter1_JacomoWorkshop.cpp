@@ -56,12 +56,6 @@ CloseUpLoaderBase* Chapter1_JacomoWorkshop::OpenCloseUp(const char* closeUpId) c
     return GetOpenCloseUpId() == closeUpId ? GetCurrentCloseUp() : nullptr;
 }
 
-void Chapter1_JacomoWorkshop::CompleteHint(int objective) const
-{
-    if (HintSystem* hints = GetHintSystem())
-        hints->Complete(objective);
-}
-
 void Chapter1_JacomoWorkshop::ApplyMapRule()
 {
     if (GetGlobalBool(kSmellTaken, false) || GetGlobalBool(kHookTaken, false) || GetGlobalBool(kBoxTaken, false))

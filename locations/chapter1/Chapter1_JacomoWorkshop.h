@@ -63,7 +63,6 @@ public:
 
 private:
     CloseUpLoaderBase* OpenCloseUp(const char* closeUpId) const;
-    void CompleteHint(int objective) const;
     void BlockInput() { SetGuiLayerCount(1); }
     void ReleaseInput() { SetGuiLayerCount(0); }
     // Once the box, the smell or the hook is had, the map's next travel leads to the port.
