@@ -1,8 +1,11 @@
 #include "app/TolvarenApp.h"
+#include "platform/ComposeCache.h"
 #include "platform/DisplaySession.h"
 
 int main()
 {
+    // Before any thread: it sets the environment the X library reads at video start.
+    platform::OfferComposeCache();
     auto* app = new Zuvo::TolvarenApp();
     int exitCode = 0;
     if (app->Init())

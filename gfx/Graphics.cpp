@@ -153,6 +153,7 @@ void Graphics::PopState()
     static_cast<GraphicsState&>(*this) = std::move(savedStates_.back());
     viewportFlag = keptViewportFlag;
     savedStates_.pop_back();
+    ++worldMatrixVersion_;
 }
 
 void Graphics::SetWorldTransform(const Matrix4& matrix)
@@ -164,6 +165,7 @@ void Graphics::SetWorldTransform(const Matrix4& matrix)
 void Graphics::ResetWorldTransform()
 {
     worldMatrices.clear();
+    ++worldMatrixVersion_;
     if (KWindow* window = AppWindow())
         window->setWorldMatrix(IdentityMatrix4().data());
 }
@@ -173,12 +175,14 @@ void Graphics::PushWorldTransform(const Matrix4& matrix)
     Matrix4 product;
     Matrix4Multiply(product, matrix, worldMatrices.empty() ? IdentityMatrix4() : worldMatrices.back());
     worldMatrices.push_back(product);
+    ++worldMatrixVersion_;
 }
 
 void Graphics::PopWorldTransform()
 {
     if (!worldMatrices.empty())
         worldMatrices.pop_back();
+    ++worldMatrixVersion_;
 }
 
 void Graphics::Translate(int x, int y)
@@ -353,37 +357,77 @@ void Graphics::SetUpImagePicture(ZuvoImage* image, KGraphic* picture) const
     picture->setTextureQuality(smoothImages && !(image && image->GetNoBlend()));
 }
 
+Graphics::QuadRunKey Graphics::RunKey(ZuvoImage* image, KGraphic* picture, float sx, float sy, float sw,
+                                      float sh) const
+{
+    constexpr Color kUntinted{255, 255, 255, 255};
+    return QuadRunKey{picture,
+                      sx,
+                      sy,
+                      sw,
+                      sh,
+                      targetImage,
+                      worldMatrixVersion_,
+                      clip,
+                      viewportFlag,
+                      tintImages ? color : kUntinted,
+                      drawMode == kDrawModeAdditive,
+                      smoothImages && !image->GetNoBlend()};
+}
+
+bool Graphics::TargetStillOpen() const
+{
+    if (targetImage != currentTargetImage)
+        return false;
+    KGraphic* picture = targetImage ? targetImage->GetPicture() : nullptr;
+    return !picture || !picture->isRenderTargetLost();
+}
+
+std::array<float, 8> Graphics::PlaceQuad(const Matrix3& matrix, float sw, float sh, float x, float y) const
+{
+    const float hw = sw * 0.5f;
+    const float hh = sh * 0.5f;
+    if (IsTranslation(matrix)) {
+        const float left = -hw + matrix[2] + x + translateX;
+        const float right = hw + matrix[2] + x + translateX;
+        const float top = -hh + matrix[5] + y + translateY;
+        const float bottom = hh + matrix[5] + y + translateY;
+        return {left, top, right, top, right, bottom, left, bottom};
+    }
+    const std::array<FloatPoint, 4> corners{{{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}}};
+    std::array<float, 8> placed;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vector3 p = Matrix3TransformVector(matrix, {corners[i].x, corners[i].y, 1});
+        placed[2 * i] = p[0] + x + translateX;
+        placed[2 * i + 1] = p[1] + y + translateY;
+    }
+    return placed;
+}
+
 void Graphics::DrawSourceQuad(ZuvoImage* image, const Matrix3& matrix, float sx, float sy, float sw, float sh,
                               float x, float y)
 {
     KGraphic* picture = image ? image->GetTexture() : nullptr;
     if (!picture)
         return;
-    PrepareTarget();
     const float imageWidth = static_cast<float>(image->GetWidth());
     const float imageHeight = static_cast<float>(image->GetHeight());
     if (sx + sw > imageWidth)
         sw = imageWidth - sx;
     if (sy + sh > imageHeight)
         sh = imageHeight - sy;
+    // The quad before with the same key left the target, the matrix, the clip and the picture as
+    // this one needs them; while the back end still holds it, nothing has changed them since.
+    const QuadRunKey key = RunKey(image, picture, sx, sy, sw, sh);
+    if (key == runKey_ && TargetStillOpen() && run_.append(PlaceQuad(matrix, sw, sh, x, y)))
+        return;
+    PrepareTarget();
     if (!(sw > 0) || !(sh > 0))
         return;
     SetUpImagePicture(image, picture);
-    const float hw = sw * 0.5f;
-    const float hh = sh * 0.5f;
-    const std::array<FloatPoint, 4> corners{{{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}}};
-    std::array<FloatPoint, 4> placed;
-    if (IsTranslation(matrix)) {
-        for (size_t i = 0; i < corners.size(); ++i)
-            placed[i] = FloatPoint{corners[i].x + matrix[2] + x + translateX, corners[i].y + matrix[5] + y + translateY};
-    } else {
-        for (size_t i = 0; i < corners.size(); ++i) {
-            const Vector3 p = Matrix3TransformVector(matrix, {corners[i].x, corners[i].y, 1});
-            placed[i] = FloatPoint{p[0] + x + translateX, p[1] + y + translateY};
-        }
-    }
-    picture->blitArbitraryQuad(sx, sy, sx + sw, sy, sx + sw, sy + sh, sx, sy + sh, placed[0].x, placed[0].y,
-                               placed[1].x, placed[1].y, placed[2].x, placed[2].y, placed[3].x, placed[3].y);
+    picture->blitArbitraryQuadInRun({sx, sy, sx + sw, sy, sx + sw, sy + sh, sx, sy + sh},
+                                    PlaceQuad(matrix, sw, sh, x, y), run_);
+    runKey_ = key;
 }
 
 void Graphics::DrawImageMatrix(ZuvoImage* image, const Matrix3& matrix, const Rect& source, const Rect&, float x,

@@ -12,7 +12,9 @@
 #include "gfx/IntPoint.h"
 #include "gfx/PolygonScanner.h"
 #include "gfx/TriVertex.h"
+#include "render/KQuadRun.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -169,6 +171,31 @@ public:
     static void ForgetTargetImage(ZuvoImage* image);
 
 private:
+    // What an image quad depends on besides its place. A quad whose key repeats the last one's
+    // joins the run the back end opened on that one, skipping the set-up of target and picture.
+    struct QuadRunKey {
+        KGraphic* picture = nullptr;
+        float sourceX = 0.0f;
+        float sourceY = 0.0f;
+        float sourceWidth = 0.0f;
+        float sourceHeight = 0.0f;
+        ZuvoImage* target = nullptr;
+        uint64_t worldMatrixVersion = 0;
+        Rect clip;
+        bool viewportFlag = false;
+        Color tint;
+        bool additive = false;
+        bool smooth = false;
+
+        bool operator==(const QuadRunKey&) const = default;
+    };
+
+    QuadRunKey RunKey(ZuvoImage* image, KGraphic* picture, float sx, float sy, float sw, float sh) const;
+    // Whether this context's target is the open one, as PrepareTarget would leave it.
+    bool TargetStillOpen() const;
+    // The corners of a source of sw x sh centred on the origin, through the matrix, moved to (x, y)
+    // and by the translation: x, y pairs clockwise from the top left.
+    std::array<float, 8> PlaceQuad(const Matrix3& matrix, float sw, float sh, float x, float y) const;
     // Prepares the target and gives the font's face the colour and blend mode; null without one.
     KTextFace* PrepareTextFace();
     void TargetSize(int& width, int& height) const;
@@ -192,6 +219,10 @@ private:
     std::unique_ptr<KBatch> batch_;
     PolygonScanner polygon_;
     std::unique_ptr<ZuvoImage> ownDrawingImage_;
+    // Moves on with every change of the world matrices, which the window is handed at the set-up.
+    uint64_t worldMatrixVersion_ = 0;
+    QuadRunKey runKey_;
+    KQuadRun run_;
 };
 
 } // namespace Zuvo

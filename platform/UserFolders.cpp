@@ -28,7 +28,9 @@ std::string absoluteFromEnvironment(const char* name)
     return withoutTrailingSeparators(value);
 }
 
-std::string homeFolder()
+} // namespace
+
+std::string HomeFolder()
 {
     std::string home = absoluteFromEnvironment("HOME");
     if (!home.empty())
@@ -41,6 +43,8 @@ std::string homeFolder()
     std::string fromDatabase = found->pw_dir;
     return fromDatabase.empty() || fromDatabase[0] != '/' ? std::string() : withoutTrailingSeparators(fromDatabase);
 }
+
+namespace {
 
 std::string configFolder(const std::string& home)
 {
@@ -81,11 +85,21 @@ std::string userDirValue(std::string_view line, std::string_view key, const std:
     return {};
 }
 
+// A base folder of the desktop: the variable's absolute path, else its default below home.
+std::string baseFolder(const char* variable, const char* belowHome)
+{
+    std::string named = absoluteFromEnvironment(variable);
+    if (!named.empty())
+        return named;
+    std::string home = HomeFolder();
+    return home.empty() ? std::string() : home + belowHome;
+}
+
 // The folder the user-dirs file names for the key; the fallback name below home when it names none,
 // or home itself when the fallback name is empty.
 std::string userDir(std::string_view key, const char* fallbackName)
 {
-    std::string home = homeFolder();
+    std::string home = HomeFolder();
     if (home.empty())
         return {};
     std::string found;
@@ -110,11 +124,12 @@ std::string userDir(std::string_view key, const char* fallbackName)
 
 std::string DataHomeFolder()
 {
-    std::string data = absoluteFromEnvironment("XDG_DATA_HOME");
-    if (!data.empty())
-        return data;
-    std::string home = homeFolder();
-    return home.empty() ? std::string() : home + "/.local/share";
+    return baseFolder("XDG_DATA_HOME", "/.local/share");
+}
+
+std::string CacheHomeFolder()
+{
+    return baseFolder("XDG_CACHE_HOME", "/.cache");
 }
 
 std::string DocumentsFolder()

@@ -7,8 +7,12 @@
 
 namespace platform {
 
+// $HOME when it is an absolute path, else the home folder of the user database.
+std::string HomeFolder();
 // $XDG_DATA_HOME when it is an absolute path, else ~/.local/share.
 std::string DataHomeFolder();
+// $XDG_CACHE_HOME when it is an absolute path, else ~/.cache.
+std::string CacheHomeFolder();
 // XDG_DOCUMENTS_DIR of the user-dirs file, else ~/Documents.
 std::string DocumentsFolder();
 // XDG_DESKTOP_DIR of the user-dirs file, else ~/Desktop.

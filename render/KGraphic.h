@@ -4,8 +4,10 @@
 // One implementation per renderer back end.
 
 #include "app/KObjectBase.h"
+#include "render/KQuadRun.h"
 #include "render/TilePlan.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -73,6 +75,17 @@ public:
     virtual void blitArbitraryQuad(float sx1, float sy1, float sx2, float sy2, float sx3, float sy3, float sx4,
                                    float sy4, float dx1, float dy1, float dx2, float dy2, float dx3, float dy3,
                                    float dx4, float dy4) = 0;
+    // As blitArbitraryQuad, the corners as x, y pairs. Where the back end holds the quad back to be
+    // drawn with others, the run is opened on it, so that the caller can add the same source quad at
+    // other places while nothing else happens; otherwise the run is closed.
+    virtual void blitArbitraryQuadInRun(const std::array<float, 8>& source, const std::array<float, 8>& destination,
+                                        KQuadRun& run)
+    {
+        run.close();
+        blitArbitraryQuad(source[0], source[1], source[2], source[3], source[4], source[5], source[6], source[7],
+                          destination[0], destination[1], destination[2], destination[3], destination[4],
+                          destination[5], destination[6], destination[7]);
+    }
     virtual void blitRotated(float sx1, float sy1, float sx2, float sy2, float dx1, float dy1, float dx2,
                              float dy2, float alpha, float angle, bool flipX, bool flipY, float centerX,
                              float centerY) = 0;

@@ -457,20 +457,29 @@ void KGraphicBase::blitRotated(float sx1, float sy1, float sx2, float sy2, float
 void KGraphicBase::blitArbitraryQuad(float sx1, float sy1, float sx2, float sy2, float sx3, float sy3, float sx4,
     float sy4, float dx1, float dy1, float dx2, float dy2, float dx3, float dy3, float dx4, float dy4)
 {
-    const std::array<float, 8> source{sx1, sy1, sx2, sy2, sx3, sy3, sx4, sy4};
+    KQuadRun unused;
+    blitArbitraryQuadInRun({sx1, sy1, sx2, sy2, sx3, sy3, sx4, sy4}, {dx1, dy1, dx2, dy2, dx3, dy3, dx4, dy4}, unused);
+}
+
+void KGraphicBase::blitArbitraryQuadInRun(
+    const std::array<float, 8>& source, const std::array<float, 8>& destination, KQuadRun& run)
+{
+    run.close();
     int texture = 0;
     float offsetX = 0.0f;
     float offsetY = 0.0f;
     if (!isTiled() || soleTileHolds(source, texture, offsetX, offsetY)) {
         // The outline p0, p1, p2, p3 as a strip runs p0, p1, p3, p2.
-        const KStripQuad quad{{{dx1, dy1, sx1 + offsetX, sy1 + offsetY}, {dx2, dy2, sx2 + offsetX, sy2 + offsetY},
-            {dx4, dy4, sx4 + offsetX, sy4 + offsetY}, {dx3, dy3, sx3 + offsetX, sy3 + offsetY}}};
-        drawQuad(texture, KDrawMode::Blended, 1.0f, quad, nullptr);
+        const KStripQuad quad{{{destination[0], destination[1], source[0] + offsetX, source[1] + offsetY},
+            {destination[2], destination[3], source[2] + offsetX, source[3] + offsetY},
+            {destination[6], destination[7], source[6] + offsetX, source[7] + offsetY},
+            {destination[4], destination[5], source[4] + offsetX, source[5] + offsetY}}};
+        if (!hasTexture(texture) || !holdQuad(texture, quad, run))
+            drawQuad(texture, KDrawMode::Blended, 1.0f, quad, nullptr);
         return;
     }
     static std::vector<KSweepTriangle> triangles;
-    arbitraryQuadTriangles(tiles_.data(), tileCount_, width_, height_, {sx1, sy1, sx2, sy2, sx3, sy3, sx4, sy4},
-        {dx1, dy1, dx2, dy2, dx3, dy3, dx4, dy4}, triangles);
+    arbitraryQuadTriangles(tiles_.data(), tileCount_, width_, height_, source, destination, triangles);
     for (const KSweepTriangle& triangle : triangles)
         if (hasTexture(triangle.texture))
             drawTextured(triangle.texture, KDrawMode::Blended, 1.0f, KDrawPrimitive::Triangles, triangle.corners.data(),

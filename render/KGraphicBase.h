@@ -67,6 +67,8 @@ public:
         float alpha, bool flipX, bool flipY, float centerX, float centerY) override;
     void blitArbitraryQuad(float sx1, float sy1, float sx2, float sy2, float sx3, float sy3, float sx4, float sy4,
         float dx1, float dy1, float dx2, float dy2, float dx3, float dy3, float dx4, float dy4) override;
+    void blitArbitraryQuadInRun(
+        const std::array<float, 8>& source, const std::array<float, 8>& destination, KQuadRun& run) override;
     void blitRotated(float sx1, float sy1, float sx2, float sy2, float dx1, float dy1, float dx2, float dy2,
         float alpha, float angle, bool flipX, bool flipY, float centerX, float centerY) override;
     void blitRectF(float sx1, float sy1, float sx2, float sy2, float dx, float dy, bool flipX, bool flipY) override;
@@ -136,6 +138,9 @@ protected:
     virtual void enterTarget() = 0;
     // Sends drawing back to the back buffer.
     virtual void leaveTarget() = 0;
+    // Holds the blended strip quad of one texture back to be drawn with the draws next to it and
+    // opens the run on it; false when the back end draws it at once.
+    virtual bool holdQuad(int /*texture*/, const KStripQuad& /*quad*/, KQuadRun& /*run*/) { return false; }
     // Runs before an upload of decoded pixels (a device that may be lost waits here).
     virtual void prepareUpload() { }
 

@@ -13,8 +13,8 @@ constexpr GLsizei kStride = sizeof(GLSpriteBatch::Corner);
 struct Held {
     GLTexturedBinding binding;
     // Filled from the front; the draw copies the corners out, so the room serves every batch.
-    std::unique_ptr<GLSpriteBatch::Corner[]> corners = std::make_unique<GLSpriteBatch::Corner[]>(kMaxCorners);
-    size_t count = 0;
+    std::unique_ptr<GLSpriteBatch::Corner[]> room = std::make_unique<GLSpriteBatch::Corner[]>(kMaxCorners);
+    KHeldCorners corners{room.get(), 0, kMaxCorners, 0};
     uint64_t drawCalls = 0;
 };
 
@@ -29,25 +29,30 @@ Held& held()
 GLSpriteBatch::Corner* GLSpriteBatch::hold(const GLTexturedBinding& binding, int count)
 {
     Held& state = held();
+    KHeldCorners& corners = state.corners;
     const size_t added = static_cast<size_t>(count);
-    if (state.count != 0 && (state.count + added > kMaxCorners || !(state.binding == binding)))
+    if (corners.count != 0 && (corners.capacity - corners.count < added || !(state.binding == binding)))
         flush();
-    if (state.count == 0)
+    if (corners.count == 0)
         state.binding = binding;
-    Corner* room = state.corners.get() + state.count;
-    state.count += added;
-    return room;
+    return corners.take(added);
+}
+
+KHeldCorners& GLSpriteBatch::heldCorners()
+{
+    return held().corners;
 }
 
 void GLSpriteBatch::flush()
 {
     Held& state = held();
-    if (state.count == 0)
+    if (state.corners.count == 0)
         return;
     // Emptied first: the binding and the array pointers below reach code that flushes.
-    const auto count = static_cast<GLsizei>(state.count);
-    state.count = 0;
-    const Corner* corners = state.corners.get();
+    const auto count = static_cast<GLsizei>(state.corners.count);
+    state.corners.count = 0;
+    ++state.corners.generation;
+    const Corner* corners = state.corners.corners;
     GLDrawState::reclaimArrays();
     state.binding.apply();
     glVertexPointer(2, GL_FLOAT, kStride, &corners[0].x);
@@ -60,7 +65,9 @@ void GLSpriteBatch::flush()
 
 void GLSpriteBatch::discard()
 {
-    held().count = 0;
+    KHeldCorners& corners = held().corners;
+    corners.count = 0;
+    ++corners.generation;
 }
 
 uint64_t GLSpriteBatch::drawCalls()

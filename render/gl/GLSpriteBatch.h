@@ -6,22 +6,21 @@
 // The triangles are the ones the single draws would have sent, in the same order, so the pixels
 // are those of drawing each one at once.
 
+#include "render/KQuadRun.h"
 #include "render/gl/GLTexturedBinding.h"
 
 #include <cstdint>
 
 class GLSpriteBatch {
 public:
-    // One corner: x, y already flipped to the device's rows, u, v already divided by the texture's
-    // scale.
-    struct Corner {
-        float x, y, u, v;
-    };
+    using Corner = KHeldCorner;
 
     // Room for the corners of whole triangles (a multiple of three, at most a few hundred) drawn
     // with the binding, to be filled in by the caller at once: what is held is sent first when its
     // binding differs or the room would pass the batch's bound.
     static Corner* hold(const GLTexturedBinding& binding, int count);
+    // The held corners, which runs of quads opened on a held quad write into directly.
+    static KHeldCorners& heldCorners();
     // Draws what is held; nothing when nothing is.
     static void flush();
     // Forgets what is held without drawing it, for a device that goes away.

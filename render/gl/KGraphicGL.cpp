@@ -392,26 +392,44 @@ void KGraphicGL::drawTextured(int texture, KDrawMode mode, float alpha, KDrawPri
         glPopMatrix();
 }
 
+bool KGraphicGL::holdQuad(int texture, const KStripQuad& quad, KQuadRun& run)
+{
+    if (!GLDrawState::currentWindow())
+        return false;
+    const GLTexturedBinding binding = texturedBinding(texture, KDrawMode::Blended, 1.0f);
+    if (binding.texture->name == -1)
+        return false;
+    KHeldCorner strip[4];
+    holdStrip(binding, quad.data(), strip);
+    run.open(GLSpriteBatch::heldCorners(), strip, GLDrawState::flipHeight());
+    return true;
+}
+
+void KGraphicGL::holdStrip(const GLTexturedBinding& binding, const KTexVertex* corners, KHeldCorner (&strip)[4])
+{
+    const float scaleU = binding.scaleU();
+    const float scaleV = binding.scaleV();
+    const float flipHeight = GLDrawState::flipHeight();
+    for (int i = 0; i < 4; ++i)
+        strip[i] = {corners[i].x, flipHeight - corners[i].y, corners[i].u / scaleU, corners[i].v / scaleV};
+    writeStripTriangles(GLSpriteBatch::hold(binding, static_cast<int>(KQuadRun::kQuadCorners)), strip[0], strip[1],
+        strip[2], strip[3]);
+}
+
 void KGraphicGL::holdCorners(
     const GLTexturedBinding& binding, KDrawPrimitive primitive, const KTexVertex* corners, int count)
 {
+    if (primitive == KDrawPrimitive::Strip && count == 4) {
+        KHeldCorner strip[4];
+        holdStrip(binding, corners, strip);
+        return;
+    }
     const float scaleU = binding.scaleU();
     const float scaleV = binding.scaleV();
     const float flipHeight = GLDrawState::flipHeight();
     const auto corner = [&](const KTexVertex& c) {
         return GLSpriteBatch::Corner{c.x, flipHeight - c.y, c.u / scaleU, c.v / scaleV};
     };
-    if (primitive == KDrawPrimitive::Strip && count == 4) {
-        // The strip's two triangles; the second runs 2, 1, 3, keeping the first one's turning sense.
-        GLSpriteBatch::Corner* room = GLSpriteBatch::hold(binding, 6);
-        room[0] = corner(corners[0]);
-        room[1] = corner(corners[1]);
-        room[2] = corner(corners[2]);
-        room[3] = room[2];
-        room[4] = room[1];
-        room[5] = corner(corners[3]);
-        return;
-    }
     for (int first = 0; first + 3 <= count; first += 3) {
         GLSpriteBatch::Corner* room = GLSpriteBatch::hold(binding, 3);
         for (int i = 0; i < 3; ++i)

@@ -51,6 +51,7 @@ protected:
     bool uploadTextures(const KTextureLayout& layout, const KPixelSource& source) override;
     void drawTextured(int texture, KDrawMode mode, float alpha, KDrawPrimitive primitive, const KTexVertex* corners,
         int count, const KQuadTransform* transform) override;
+    bool holdQuad(int texture, const KStripQuad& quad, KQuadRun& run) override;
     bool readTexture(int texture, std::vector<uint32_t>& pixels) override;
     const char* logPrefix() const override;
     KRenderTargetStack& renderTargetStack() override;
@@ -65,6 +66,8 @@ private:
     // Untransformed corners go to the sprite batch, to be drawn with the draws next to them.
     static void holdCorners(
         const GLTexturedBinding& binding, KDrawPrimitive primitive, const KTexVertex* corners, int count);
+    // Four corners in strip order held as two triangles; strip receives them as held.
+    static void holdStrip(const GLTexturedBinding& binding, const KTexVertex* corners, KHeldCorner (&strip)[4]);
     void fillTexture(int index, const KTextureLayout& layout, const KPixelSource& source, GLint internalFormat);
     void sendMipmapLevels(const KPixelSource& source, int side, GLint internalFormat);
     // Untextured corners (x, y) in destination pixels.

@@ -1,6 +1,8 @@
 // Sprites drawn through the drawing context on OpenGL are held and sent together: one draw call
-// for a run that shares picture, blend, filter, colour, clip and target, a new one for each change,
-// everything sent before a read-back; and the frame comes out as if each sprite were drawn alone.
+// for a run that shares picture, blend, filter, colour, world matrix, clip and target, a new one
+// for each change, everything sent before a read-back; and the frame comes out as if each sprite
+// were drawn alone. A sprite that repeats the one before joins the held ones without the set-up,
+// so every change in between, made through this context or any other way, must still end the run.
 
 #include "tests/gfx/display/GraphicsGolden.h"
 
@@ -35,6 +37,13 @@ std::vector<uint32_t> SoftSprite()
         }
     }
     return pixels;
+}
+
+Zuvo::Matrix4 Shifted(float x, float y)
+{
+    Zuvo::Matrix4 matrix;
+    Zuvo::Matrix4Translation(matrix, x, y, 0.0f);
+    return matrix;
 }
 
 class GraphicsBatching : public GraphicsGoldenTest {
@@ -107,10 +116,35 @@ TEST_F(GraphicsBatching, OnlyAChangeOfPictureStateClipOrTargetSplitsTheRun)
         {"the same smoothing", [](Graphics& g) { g.SetSmoothImages(true); }, 1},
         {"a translation", [](Graphics& g) { g.Translate(3, 4); }, 1},
         {"the same clip", [](Graphics& g) { g.ResetClip(); }, 1},
+        {"the world matrix set to the one in use", [](Graphics& g) { g.ResetWorldTransform(); }, 1},
+        {"a saved state restored unchanged",
+            [](Graphics& g) {
+                g.PushState();
+                g.PopState();
+            },
+            1},
         {"another colour", [](Graphics& g) { g.SetColor(Color{255, 0, 0, 128}); }, 2},
         {"additive blending", [](Graphics& g) { g.SetDrawMode(Graphics::kDrawModeAdditive); }, 2},
         {"point sampling", [](Graphics& g) { g.SetSmoothImages(false); }, 2},
         {"another clip", [](Graphics& g) { g.SetClip(0, 0, 80, 60); }, 2},
+        {"another world matrix", [](Graphics& g) { g.SetWorldTransform(Shifted(5, 7)); }, 2},
+        {"a pushed world matrix", [](Graphics& g) { g.PushWorldTransform(Shifted(5, 7)); }, 2},
+        {"a saved state with another world matrix restored",
+            [this](Graphics& g) {
+                g.PushWorldTransform(Shifted(5, 7));
+                g.PushState();
+                g.PopWorldTransform();
+                g.DrawImage(sprite, 50, 10);
+                g.PopState();
+            },
+            2},
+        {"new pixels for the picture",
+            [this](Graphics&) {
+                const std::vector<uint32_t> pixels = SoftSprite();
+                sprite->SetBits(pixels.data(), kSprite, kSprite);
+            },
+            2},
+        {"another wrap mode for the picture", [this](Graphics&) { sprite->SetWrapMode(1); }, 2},
         {"a filled rectangle", [](Graphics& g) { g.FillRect(0, 0, 4, 4); }, 2},
         {"a read-back",
             [this](Graphics&) {
@@ -123,6 +157,13 @@ TEST_F(GraphicsBatching, OnlyAChangeOfPictureStateClipOrTargetSplitsTheRun)
             [target, this](Graphics&) {
                 Graphics onTarget(target);
                 onTarget.DrawImage(sprite, 0, 0);
+            },
+            3},
+        {"the picture drawn by a context with another world matrix",
+            [this](Graphics&) {
+                Graphics shifted;
+                shifted.SetWorldTransform(Shifted(5, 7));
+                shifted.DrawImage(sprite, 60, 60);
             },
             3},
     };
@@ -158,6 +199,11 @@ TEST_F(GraphicsBatching, HeldSpritesDrawTheFrameOfSpritesDrawnOneByOne)
             screen.SetSmoothImages(run != 5);
             if (i == 52)
                 screen.SetClip(20, 10, 100, 90);
+            // Inside a run: the sprites before and after the change repeat each other's state.
+            if (i == 18)
+                screen.PushWorldTransform(Shifted(6, -3));
+            if (i == 21)
+                screen.PopWorldTransform();
             ZuvoImage* drawn = run == 4 ? other : sprite;
             if (i % 9 == 4)
                 screen.DrawImageTurnedF(drawn, static_cast<float>((i * 13) % 140), static_cast<float>((i * 7) % 100),
