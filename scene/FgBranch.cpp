@@ -2,6 +2,7 @@
 
 #include "app/CrtRandom.h"
 #include "app/Ease.h"
+#include "scene/ObjectDescription.h"
 
 namespace Zuvo {
 namespace {
@@ -30,6 +31,16 @@ FgBranch::FgBranch(ZuvoScene* owner, float pivotXHalfSizes, float pivotYHalfSize
     pivotX = pivotXHalfSizes;
     pivotY = pivotYHalfSizes;
     rotateAboutCentre = false;
+}
+
+FgBranch* FgBranch::FromDescription(ZuvoScene* owner, const ObjectDescription& description, float pivotXHalfSizes,
+                                     float pivotYHalfSizes, float shift)
+{
+    auto* branch = new FgBranch(owner, pivotXHalfSizes, pivotYHalfSizes);
+    branch->Place(description.layer, description.x - shift, description.y - shift, description.width,
+                  description.height);
+    branch->SetImage(description.image, 0);
+    return branch;
 }
 
 void FgBranch::OnAddedToScene()

@@ -79,10 +79,7 @@ BaseGameObj* CH1_Street_New::CreateObject(const std::string& id, const ObjectDes
     for (const Branch& branch : kBranches) {
         if (id != branch.id)
             continue;
-        auto* sprite = new FgBranch(this, branch.swayX, branch.swayY);
-        sprite->Place(description.layer, description.x, description.y, description.width, description.height);
-        sprite->SetImage(description.image, 0);
-        return sprite;
+        return FgBranch::FromDescription(this, description, branch.swayX, branch.swayY, 0.0f);
     }
     return KeySceneBase::CreateObject(id, description);
 }

@@ -3,6 +3,7 @@
 // objects the location's load reads, the profile starts empty, and the fixture answers whether a
 // catcher takes clicks and whether a picture shows after the load.
 
+#include "app/ProfileVariables.h"
 #include "resources/Profile.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/MotionCatcher.h"
@@ -10,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace scenetest {
@@ -32,6 +34,30 @@ inline std::string LocationElements(const std::vector<LocationElement>& elements
         x += 50.0f;
     }
     return text;
+}
+
+// The keys a row writes before its load: scene ints and bools (set true) of the location, global ints
+// and bools (set true).
+struct LocationKeys {
+    std::vector<std::pair<const char16_t*, int>> sceneInts;
+    std::vector<const char16_t*> sceneBools;
+    std::vector<std::pair<const char16_t*, int>> globalInts;
+    std::vector<const char16_t*> globalBools;
+};
+
+// A cleared profile with the keys, the scene values under the scene's key.
+inline void WriteLocationKeys(const char* sceneKey, const LocationKeys& keys)
+{
+    Zuvo::Profile::GetInstance()->Clear();
+    Zuvo::SetCurrentSceneKey(sceneKey);
+    for (const auto& [key, value] : keys.sceneInts)
+        Zuvo::SetSceneInt(key, value);
+    for (const char16_t* key : keys.sceneBools)
+        Zuvo::SetSceneBool(key, true);
+    for (const auto& [key, value] : keys.globalInts)
+        Zuvo::SetGlobalInt(key, value);
+    for (const char16_t* key : keys.globalBools)
+        Zuvo::SetGlobalBool(key, true);
 }
 
 // What a row expects to take clicks and to show, in the scene or in one of its close-ups.
