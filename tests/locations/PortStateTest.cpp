@@ -53,6 +53,9 @@ std::string PortElements()
         {"Picture", "CH1-Port_hint-paper_f", ""},
         {"Picture", "CH1-Port_paper-near-corpse-patch_f", ""},
         {"Picture", "CH1-Port_destroy-patch_f", ""},
+        {"VertexAnimObj", "CHAIKA1_VAO", " animName=\"gull\""},
+        {"VertexAnimObj", "CHAIKA2_VAO", " animName=\"gull\""},
+        {"VertexAnimObj", "CHAIKA3_VAO", " animName=\"gull\""},
     });
 }
 
@@ -70,26 +73,32 @@ std::string DoorElements()
     return scenetest::LocationElements(elements);
 }
 
-class PortStateTest : public scenetest::LocationStateFixture<CH1_Port> {
+// The port's scene folder with its close-ups and the symbols of the lock, under either port class.
+template <class Port>
+class PortFolderFixture : public scenetest::LocationStateFixture<Port> {
 protected:
-    PortStateTest() : LocationStateFixture(kKey, "CH1-BeggarQuarter")
+    PortFolderFixture() : scenetest::LocationStateFixture<Port>(kKey, "CH1-BeggarQuarter")
     {
         const std::string closeUps = std::string(kKey) + "/closeups/";
-        WriteScene(kKey, PortElements());
-        WriteScene(closeUps + kChest, scenetest::LocationElements({{"Picture", "CH1-Port-ChestCU_hint-to-journal_f", ""},
+        this->WriteScene(kKey, PortElements());
+        this->WriteScene(closeUps + kChest, scenetest::LocationElements({{"Picture", "CH1-Port-ChestCU_hint-to-journal_f", ""},
                                                                    {"CatcherClick", "CATCHER_NOTE", ""}}));
-        WriteScene(closeUps + kCorpse,
+        this->WriteScene(closeUps + kCorpse,
                    scenetest::LocationElements({{"CatcherCloseUp", "CATCHER_CLOSEUP_NOTE",
                                                  " closeUpId=\"CH1-Port-CorpseCUnote\" frameType=\"square\""}}));
-        WriteScene(closeUps + kNote, scenetest::LocationElements({{"CatcherClick", "CATHCER_CORPSE_NOTE", ""}}));
-        WriteScene(closeUps + kDoor, DoorElements());
+        this->WriteScene(closeUps + kNote, scenetest::LocationElements({{"CatcherClick", "CATHCER_CORPSE_NOTE", ""}}));
+        this->WriteScene(closeUps + kDoor, DoorElements());
         // The five symbols the rings show.
         std::string symbols;
         for (int symbol = 1; symbol <= CH1_Port::kRingCount; ++symbol)
             symbols += "<Image id=\"IMAGE_CH1-Port-DoorCU_symbol-" + std::to_string(symbol) + "_f\" path=\"s.png\"/>\n";
-        WriteGroup(closeUps + kDoor, symbols);
-        CopySheet("Res/Scenes/" + closeUps + kDoor + "/s.png");
+        this->WriteGroup(closeUps + kDoor, symbols);
+        this->CopySheet("Res/Scenes/" + closeUps + kDoor + "/s.png");
     }
+};
+
+class PortStateTest : public PortFolderFixture<CH1_Port> {
+protected:
 
     // Opens the close-up as its opener does, to the moment it has finished opening.
     CloseUpLoaderBase* OpenFully(const char* closeUpId)
@@ -414,6 +423,45 @@ TEST_F(PortStateTest, TheDeathVideoClosingDestroysTheDoor)
     EXPECT_TRUE(Shown("CH1-Port_destroy-patch_f"));
     EXPECT_FALSE(location->GetPortDoor()->GetClickZone()->IsMouseEnabled());
     EXPECT_FALSE(Zuvo::IsMapLocationOpen(u"CH1-JacomoWorkshop"));
+}
+
+// The port with a record of the scene timers that fire, by the count of 10 ms updates so far.
+class TimedPort : public CH1_Port {
+public:
+    using CH1_Port::CH1_Port;
+    void Update() override
+    {
+        ++updates;
+        CH1_Port::Update();
+    }
+    void OnTimer(int timerId) override
+    {
+        fired.push_back({timerId, updates});
+        CH1_Port::OnTimer(timerId);
+    }
+
+    int updates = 0;
+    std::vector<std::pair<int, int>> fired;
+};
+
+using PortGullTest = PortFolderFixture<TimedPort>;
+
+// The first seagull flies 5 s after the load, then one every 10 s, the three in turn.
+TEST_F(PortGullTest, OneSeagullEveryTenSecondsAfterTheFirstFive)
+{
+    Zuvo::SetCurrentSceneKey(kKey);
+    TimedPort& port = Load();
+    while (port.updates < 3600)
+        port.Update();
+    const std::vector<std::pair<int, int>> expected = {{CH1_Port::kFirstGullTimer, 500},
+                                                       {CH1_Port::kSecondGullTimer, 1500},
+                                                       {CH1_Port::kThirdGullTimer, 2500},
+                                                       {CH1_Port::kFirstGullTimer, 3500}};
+    ASSERT_EQ(port.fired.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(port.fired[i].first, expected[i].first) << i;
+        EXPECT_NEAR(port.fired[i].second, expected[i].second, 2) << i;
+    }
 }
 
 } // namespace
