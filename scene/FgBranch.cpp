@@ -33,16 +33,22 @@ FgBranch::FgBranch(ZuvoScene* owner, float pivotXHalfSizes, float pivotYHalfSize
     rotateAboutCentre = false;
 }
 
+FgBranch* FgBranch::FromDescription(ZuvoScene* owner, const ObjectDescription& description, float pivotXHalfSizes,
+                                     float pivotYHalfSizes, float shift)
+{
+    auto* branch = new FgBranch(owner, pivotXHalfSizes, pivotYHalfSizes);
+    branch->Place(description.layer, description.x - shift, description.y - shift, description.width,
+                  description.height);
+    branch->SetImage(description.image, 0);
+    return branch;
+}
+
 FgBranch* FgBranch::CreateDescribed(ZuvoScene* owner, std::span<const Row> rows, const std::string& id,
                                     const ObjectDescription& description)
 {
     for (const Row& row : rows) {
-        if (id != row.id)
-            continue;
-        auto* branch = new FgBranch(owner, row.pivotXHalfSizes, row.pivotYHalfSizes);
-        branch->Place(description.layer, description.x, description.y, description.width, description.height);
-        branch->SetImage(description.image, 0);
-        return branch;
+        if (id == row.id)
+            return FromDescription(owner, description, row.pivotXHalfSizes, row.pivotYHalfSizes, 0.0f);
     }
     return nullptr;
 }

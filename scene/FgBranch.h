@@ -28,6 +28,10 @@ public:
     // The pivot in half sizes from the centre along the branch's own axes ((-1, -1) the top-left
     // corner); it may lie outside the picture. The scene gives the branch its picture and place.
     FgBranch(ZuvoScene* owner, float pivotXHalfSizes, float pivotYHalfSizes);
+    // A branch in the place, size and layer of its description, moved up and left by the shift,
+    // showing the first frame of the description's picture.
+    static FgBranch* FromDescription(ZuvoScene* owner, const ObjectDescription& description, float pivotXHalfSizes,
+                                     float pivotYHalfSizes, float shift);
 
     // The first swing goes to the positive side; each finished swing starts the next.
     void OnAddedToScene() override;

@@ -65,11 +65,7 @@ BaseGameObj* CH1_BeggarQuarter::CreateObject(const std::string& id, const Object
 {
     if (id != kTree)
         return KeySceneBase::CreateObject(id, description);
-    auto* tree = new FgBranch(this, kTreeSwayX, kTreeSwayY);
-    tree->Place(description.layer, description.x - kTreeShift, description.y - kTreeShift, description.width,
-                description.height);
-    tree->SetImage(description.image, 0);
-    return tree;
+    return FgBranch::FromDescription(this, description, kTreeSwayX, kTreeSwayY, kTreeShift);
 }
 
 BaseGameObj* CH1_BeggarQuarter::CreateCloseUpObject(const std::string& id, const ObjectDescription& description)
