@@ -46,6 +46,9 @@ const std::pair<const char*, const char*> kItems[] = {
     // The nobles' quarter's items.
     {"CH1-HORSESHOE", "A horseshoe"}, {"CH1-RIVETS", "Rivets"},
     {"CH1-CLOAK-MUSKETEERS", "A musketeer's cloak"}, {"CH1-SWORD", "A sword"}, {"CH1-FIGURE", "A figurine"},
+    // Antoinette's house's items, and the bookmark it takes from elsewhere.
+    {"CH2-CANDELABRUM", "A candelabrum"}, {"CH2-BOOKMARK", "A bookmark"}, {"CH2-BUTTON-ORGAN", "An organ button"},
+    {"CH2-PENCIL", "A pencil"}, {"CH1-ROSARY", "A rosary"},
 };
 constexpr int kItemSizes[] = {64, 128};
 
