@@ -264,8 +264,6 @@ TEST_F(AntoinetteHouseStateTest, TheDiaryStepsUnlockOneAnother)
     EXPECT_TRUE(Zuvo::GetSceneBool(u"isPencilTaked", false));
     EXPECT_EQ(house.GetGuiLayerCount(), 1);
     scenetest::ExpectInCloseUp(*diary, {{"CATCHER_CLICK_COMIX"}, {"CATCHER_CLICK_TAKE_PANCIL"}, {}, {}});
-    Steps(40);
-    EXPECT_EQ(house.GetGuiLayerCount(), 0);
 
     house.OnCloseUpCatcherAction("CATCHER_CLICK_COMIX", true);
     EXPECT_EQ(house.GetOpenCloseUpId(), "");

@@ -38,12 +38,12 @@ const SampleScene kHouseScene{
         {"Animation", "ANIMCANDLE_3", 1040, 225, 30, 50, kFlame, "looped=\"\" fps=\"4\" layer=\"8\""},
         {"PickUpObj", "inv_CH2-CANDELABRUM_o", 1000, 300, 150, 90, kSilver, "layer=\"7\""},
         // The nightstand with its locked drawer, and the flies that gather once the note is out.
-        {"Picture", "CH1-AntoinetteHouse_nightstand_f", 300, 520, 220, 180, kWood, "layer=\"20\""},
-        {"Picture", "CH1-AntoinetteHouse_close-locker-door_f", 300, 540, 160, 70, kPanelBrown, "layer=\"12\""},
-        {"CatcherCloseUp", "CATCHER_NIGHTSTAND_CU", 300, 520, 220, 180, 0,
+        {"Picture", "CH1-AntoinetteHouse_nightstand_f", 320, 430, 220, 160, kWood, "layer=\"20\""},
+        {"Picture", "CH1-AntoinetteHouse_close-locker-door_f", 320, 450, 160, 70, kPanelBrown, "layer=\"12\""},
+        {"CatcherCloseUp", "CATCHER_NIGHTSTAND_CU", 320, 430, 220, 160, 0,
          "closeUpId=\"CH1-AntoinetteHouse-NightstandCU\" frameType=\"square\" layer=\"5\""},
-        {"CatcherClick", "CATHCER_SMELL", 300, 360, 140, 100, 0, "layer=\"5\""},
-        {"MagicParticleObj", "SMEELS_PALTICLE", 300, 360, 0, 0, 0,
+        {"CatcherClick", "CATHCER_SMELL", 320, 280, 140, 100, 0, "layer=\"5\""},
+        {"MagicParticleObj", "SMEELS_PALTICLE", 320, 280, 0, 0, 0,
          "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"4\""},
         // The diary on the table: its first page, the comic beside it and the rosary under it.
         {"Picture", "CH1-AntoinetteHouse_table_f", 650, 580, 300, 160, kWood, "layer=\"20\""},
