@@ -9,6 +9,7 @@
 #include "hud/monologue/CutSceneMonolog.h"
 #include "locations/chapter1/CH1_AntoinetteHouseKeys.h"
 #include "locations/chapter1/MonologLine.h"
+#include "locations/chapter1/StoryVideo.h"
 #include "objects/MovieObj.h"
 #include "objects/VertexAnimObj.h"
 #include "scene/AmbientSound.h"
@@ -24,8 +25,7 @@ using namespace antoinette;
 constexpr char kMovie[] = "ANTOINETTE_MOV";
 constexpr char16_t kVideoSound[] = u"Res/Sounds/Sfx/ch1-antoinette-house/antuan.ogg";
 constexpr int kCutSceneGui = 2;
-constexpr int kMovieGui = 1;
-// The video's one line stands until the video's end finishes it; the comic's lines wait for clicks.
+// The comic's lines wait for clicks.
 constexpr float kLineSeconds = 1000.0f;
 constexpr float kMovieFade = 0.25f;
 constexpr float kMovieRelease = 0.24f;
@@ -47,10 +47,7 @@ constexpr float kDiaryPressY = 508.0f;
 
 void CH1_AntoinetteHouse::StartVideoCutScene()
 {
-    const std::vector<MonologLine> lines{MonologLine(u"", kLineSeconds, -1.0f, false, -1.0f)};
-    cutScene_ = new CutSceneMonolog(this, kCutSceneGui, kVideoCutScene, lines, this, true, true, true, true, false,
-                                    true);
-    cutScene_->ShowSkipText();
+    cutScene_ = StartStoryVideoCutScene(*this, kVideoCutScene, true);
 }
 
 void CH1_AntoinetteHouse::StartComicCutScene()
@@ -83,15 +80,9 @@ void CH1_AntoinetteHouse::OnLineEnd(int, int)
     StopVoiceOver();
 }
 
-// The scene draws only its GUI layers while the video plays on the lowest of them.
 void CH1_AntoinetteHouse::OnVideoLineBegin()
 {
-    hideObjects = true;
-    if (MovieObj* movie = FindMovieObj(kMovie)) {
-        RemoveFromRender(movie);
-        AddToRender(movie, kMovieGui);
-    }
-    PlayMovie(kMovie, 0.0f);
+    PlayStoryVideo(*this, kMovie);
     PlayAmbient(this, kVideoSound, true);
 }
 

@@ -9,11 +9,9 @@
 #include "hud/monologue/CutSceneMonolog.h"
 #include "locations/chapter1/ActionMusic.h"
 #include "locations/chapter1/CH1_BeggarQuarterKeys.h"
-#include "locations/chapter1/MonologLine.h"
+#include "locations/chapter1/StoryVideo.h"
 #include "objects/MovieObj.h"
 #include "scene/AmbientSound.h"
-
-#include <vector>
 
 namespace Zuvo {
 namespace {
@@ -21,9 +19,6 @@ namespace {
 using namespace beggar;
 
 constexpr char kMovie[] = "POKUSH_MOVIE";
-constexpr int kCutSceneGui = 2;
-constexpr int kMovieGui = 1;
-constexpr float kVideoLineSeconds = 1000.0f;
 constexpr float kMovieFadeOut = 0.9f;
 constexpr int kStrangerNote = 17;
 constexpr char16_t kBridgeSound[] = u"Res/Sounds/Sfx/ch1_beggar_quarter/stranger_bridge.ogg";
@@ -32,23 +27,14 @@ constexpr char16_t kBridgeSound[] = u"Res/Sounds/Sfx/ch1_beggar_quarter/stranger
 
 void CH1_BeggarQuarter::StartPortVideo()
 {
-    const std::vector<MonologLine> lines{MonologLine(u"", kVideoLineSeconds, -1.0f, false, -1.0f)};
-    cutScene_ = new CutSceneMonolog(this, kCutSceneGui, kPortVideoMonolog, lines, this, true, true, true, true, false,
-                                    true);
-    cutScene_->ShowSkipText();
+    cutScene_ = StartStoryVideoCutScene(*this, kPortVideoMonolog, true);
 }
 
 void CH1_BeggarQuarter::OnFirstLine(int id)
 {
     if (id != kPortVideoMonolog)
         return;
-    // The scene draws only its GUI layers meanwhile; the video lies on the lowest of them.
-    hideObjects = true;
-    if (MovieObj* movie = FindMovieObj(kMovie)) {
-        RemoveFromRender(movie);
-        AddToRender(movie, kMovieGui);
-    }
-    PlayMovie(kMovie, 0.0f);
+    PlayStoryVideo(*this, kMovie);
     PlayAmbient(this, kBridgeSound, true);
     StartActionMusic(*this);
 }

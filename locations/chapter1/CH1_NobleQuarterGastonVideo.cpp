@@ -8,10 +8,8 @@
 #include "hud/journal/JournalSystem.h"
 #include "hud/monologue/CutSceneMonolog.h"
 #include "locations/chapter1/CH1_NobleQuarterKeys.h"
-#include "locations/chapter1/MonologLine.h"
+#include "locations/chapter1/StoryVideo.h"
 #include "objects/MovieObj.h"
-
-#include <vector>
 
 namespace Zuvo {
 namespace {
@@ -20,10 +18,6 @@ using namespace noble;
 
 constexpr char kMovie[] = "GASTON_MOVIE";
 constexpr char kSound[] = "ch1_noble_quarter/gate_stranger";
-constexpr int kCutSceneGui = 2;
-constexpr int kMovieGui = 1;
-// The one line stands until the video's end finishes it.
-constexpr float kLineSeconds = 1000.0f;
 constexpr float kMovieFadeOut = 0.3f;
 constexpr int kStrangerNote = 23;
 
@@ -32,10 +26,7 @@ constexpr int kStrangerNote = 23;
 void CH1_NobleQuarter::StartGastonCutScene()
 {
     hideObjects = true;
-    const std::vector<MonologLine> lines{MonologLine(u"", kLineSeconds, -1.0f, false, -1.0f)};
-    cutScene_ = new CutSceneMonolog(this, kCutSceneGui, kGastonCutScene, lines, this, false, true, true, true, false,
-                                    true);
-    cutScene_->ShowSkipText();
+    cutScene_ = StartStoryVideoCutScene(*this, kGastonCutScene, false);
 }
 
 void CH1_NobleQuarter::OnMonologBegin(int id)
@@ -43,13 +34,8 @@ void CH1_NobleQuarter::OnMonologBegin(int id)
     KeySceneBase::OnMonologBegin(id);
     if (id != kGastonCutScene)
         return;
-    // The video plays above the scene, which draws only its GUI layers meanwhile.
-    if (MovieObj* movie = FindMovieObj(kMovie)) {
-        RemoveFromRender(movie);
-        AddToRender(movie, kMovieGui);
-    }
+    PlayStoryVideo(*this, kMovie);
     PlaySfx(kSound);
-    PlayMovie(kMovie, 0.0f);
 }
 
 void CH1_NobleQuarter::OnMovieFinished(MovieObj* movie)
