@@ -22,6 +22,7 @@
 #include "hiddenobject/scenes/CH3_Stable_CapHO.h"
 #include "hiddenobject/scenes/Chapter3_Cliff_RuinHO.h"
 #include "hiddenobject/scenes/HiddenSceneTools.h"
+#include "locations/chapter1/CH1_AntoinetteHouse.h"
 #include "locations/chapter1/CH1_BeggarQuarter.h"
 #include "locations/chapter1/CH1_CraftQuarter2_New.h"
 #include "locations/chapter1/CH1_CraftQuarterNew.h"
@@ -104,7 +105,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH1-CaptainRoom", Location, L, "", "CH1-Ship"}, // CH1_CaptainRoom
     {"CH1-CargoHold", Location, L, "", "CH1-Ship"}, // CH1_CargoHold
     {"CH1-NobleQuarter", CreateLocation<CH1_NobleQuarter>, L, "", "CH1-FairSquareNew"}, // CH1_NobleQuarter
-    {"CH1-AntoinetteHouse", Location, L, "", "CH1-NobleQuarter"}, // CH1_AntoinetteHouse
+    {"CH1-AntoinetteHouse", CreateLocation<CH1_AntoinetteHouse>, L, "", "CH1-NobleQuarter"}, // CH1_AntoinetteHouse
     {"CH2-NotreDameCathedral", Location, L, "", "CH2-NotreDammeSquare"}, // CH2_NotreDameCathedral
     {"CH2-NotreDammeSquare", Location, L, "", "CH1-BeggarQuarter"}, // CH2_NotreDammeSquare
     {"CH2-NotreDameCathedral-OrganMG", MiniGame, M, "CH2-NotreDameCathedral",

@@ -5,6 +5,7 @@
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "locations/chapter1/CH1_CraftQuarter2_NewKeys.h"
+#include "locations/chapter1/CloseUpItemGift.h"
 #include "objects/EmptyMouseListener.h"
 #include "objects/MagicParticleEffect.h"
 #include "objects/MovieObj.h"
@@ -58,16 +59,6 @@ void CH1_CraftQuarter2_New::UseUpHeldItem()
     InventoryPanel* inventory = GetInventory();
     inventory->ShowHeldItem(kHeldItemFade);
     inventory->ConsumeHeldItem();
-}
-
-void CH1_CraftQuarter2_New::GiveItemFrom(CloseUpLoaderBase* closeUp, const std::string& catcherId,
-                                         const std::u16string& item)
-{
-    const BaseGameObj* from = closeUp ? closeUp->FindObject(catcherId) : nullptr;
-    if (from)
-        GetInventory()->AddItem(item, from->x, from->y, from->width, from->height, false);
-    else
-        GetInventory()->AddItem(item, 0.0f, 0.0f, 0.0f, 0.0f, false);
 }
 
 void CH1_CraftQuarter2_New::OnSceneLoaded()
@@ -174,7 +165,7 @@ void CH1_CraftQuarter2_New::OnVaoFinished(VertexAnimObj* animation)
         AddTimer(kGlassPouredTimer, kGlassSettles);
     } else if (id == "GLASSBLOWEER_VAO") {
         UseUpHeldItem();
-        GiveItemFrom(oven, "CATHCER_INSERT_TAKE_FLASK", u"CH1-NEPTUNE-FIGURINES");
+        GiveItemFromCloseUp(*GetInventory(), oven, "CATHCER_INSERT_TAKE_FLASK", u"CH1-NEPTUNE-FIGURINES");
         CompleteHint(kFigurinesObjective);
         SetSceneBool(kFigurinesTaken, true);
         ApplyGlassblowerState(0.0f, false);

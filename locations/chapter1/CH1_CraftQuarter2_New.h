@@ -52,8 +52,6 @@ private:
     static void HideOvenPictures(CloseUpLoaderBase* oven);
     // The item held for an action comes back into view and is used up.
     void UseUpHeldItem();
-    // The item flies into the strip from the close-up's catcher.
-    void GiveItemFrom(CloseUpLoaderBase* closeUp, const std::string& catcherId, const std::u16string& item);
 
     void OnMailboxAction(CloseUpLoaderBase* closeUp, const std::string& id, const std::u16string& held);
     void OnTanneryDoorAction(CloseUpLoaderBase* closeUp, const std::u16string& held);

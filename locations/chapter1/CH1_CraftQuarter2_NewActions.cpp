@@ -8,6 +8,7 @@
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "locations/chapter1/CH1_CraftQuarter2_NewKeys.h"
+#include "locations/chapter1/CloseUpItemGift.h"
 #include "objects/MovieObj.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/VaoDoors.h"
@@ -54,7 +55,7 @@ void CH1_CraftQuarter2_New::OnMailboxAction(CloseUpLoaderBase* closeUp, const st
     if (id == "CATHCER_TAKE_LETTER") {
         if (held != kNothing)
             return;
-        GiveItemFrom(closeUp, id, u"CH1-LOVE-LETTER");
+        GiveItemFromCloseUp(*GetInventory(), closeUp, id, u"CH1-LOVE-LETTER");
         CompleteHint(kLetterTakenObjective);
         SetSceneBool(kLetterTaken, true);
         ApplyMailboxState(kDoorStep, false);

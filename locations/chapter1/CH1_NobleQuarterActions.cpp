@@ -9,6 +9,7 @@
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "locations/chapter1/CH1_NobleQuarterKeys.h"
+#include "locations/chapter1/CloseUpItemGift.h"
 #include "scene/CloseUpLoaderBase.h"
 
 #include <string>
@@ -25,17 +26,6 @@ constexpr char16_t kCloak[] = u"CH1-CLOAK-MUSKETEERS";
 constexpr float kActionFade = 0.25f;
 constexpr float kRivetsDelay = 0.3f;
 constexpr float kSwordLowering = 0.7f;
-
-// The item given to the strip from a catcher of the open close-up, flying from that catcher.
-void TakeFromCloseUp(InventoryPanel& inventory, const CloseUpLoaderBase& closeUp, const std::string& catcher,
-                     const char16_t* item)
-{
-    const BaseGameObj* from = closeUp.FindObject(catcher);
-    if (from)
-        inventory.AddItem(item, from->x, from->y, from->width, from->height, false);
-    else
-        inventory.AddItem(item, 0.0f, 0.0f, 0.0f, 0.0f, false);
-}
 
 } // namespace
 
@@ -58,14 +48,14 @@ void CH1_NobleQuarter::OnCloseUpCatcherAction(const std::string& id, bool)
         OnStatueAction(held);
     } else if (id == "CATHCER_STATUE_WINDER_TAKE") {
         CompleteHint(122);
-        TakeFromCloseUp(*inventory, *closeUp, id, u"CH1-WINDER");
+        GiveItemFromCloseUp(*inventory, closeUp, id, u"CH1-WINDER");
         SetSceneInt(kStatueState, kWinderTaken);
         ApplyStatueState(kActionFade, false);
     } else if (id == "CATHCER_SWORD") {
         OnSwordAction(held);
     } else if (id == "CATHCER_SWORD_TAKE") {
         CompleteHint(124);
-        TakeFromCloseUp(*inventory, *closeUp, id, u"CH1-SWORD");
+        GiveItemFromCloseUp(*inventory, closeUp, id, u"CH1-SWORD");
         SetSceneInt(kSwordState, kSwordTaken);
         ApplySwordState(kActionFade, false);
     } else if (id == "CATHCER_CLICK_CLOSE_HINT_WND" && held == kNothing) {

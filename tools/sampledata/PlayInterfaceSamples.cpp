@@ -54,6 +54,9 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CH1-CLOAK-MUSKETEERS", "A musketeer's cloak"}, {"CH1-SWORD", "A sword"}, {"CH1-FIGURE", "A figurine"},
     // The port's barrel.
     {"CH1-BARREL-GUNPOWDER", "A barrel of gunpowder"},
+    // Antoinette's house's items, and the bookmark it takes from elsewhere.
+    {"CH2-CANDELABRUM", "A candelabrum"}, {"CH2-BOOKMARK", "A bookmark"}, {"CH2-BUTTON-ORGAN", "An organ button"},
+    {"CH2-PENCIL", "A pencil"}, {"CH1-ROSARY", "A rosary"},
 };
 constexpr int kItemSizes[] = {64, 128};
 

@@ -1,0 +1,97 @@
+// Antoinette's house's story elements as functions of its profile keys: each routine shows every step
+// done or not done, in the room and, when its close-up is open, in the close-up.
+
+#include "locations/chapter1/CH1_AntoinetteHouse.h"
+
+#include "app/ProfileVariables.h"
+#include "hud/smell/SmellTypes.h"
+#include "locations/chapter1/CH1_AntoinetteHouseKeys.h"
+#include "objects/MagicParticleEffect_ext.h"
+#include "scene/CloseUpLoaderBase.h"
+
+namespace Zuvo {
+namespace {
+
+using namespace antoinette;
+
+} // namespace
+
+void CH1_AntoinetteHouse::ApplyRoomState(float fade)
+{
+    if (GetSceneBool(kCandelabrumTaken, false)) {
+        HideObject("CH1-AntoinetteHouse_candle-light_lm2", 0.0f, 0.0f);
+        for (const char* flame : {"ANIMCANDLE_1", "ANIMCANDLE_2", "ANIMCANDLE_3"})
+            HideObject(flame, fade, 0.0f);
+    }
+    if (GetSceneBool(kBookmarkUsed, false))
+        HideObject("CH1-AntoinetteHouse_close-locker-door_f", 0.0f, 0.0f);
+    if (GetSceneBool(kNoteTaken, false))
+        DisableCatcher("CATCHER_NIGHTSTAND_CU");
+    if (GetSceneBool(kPictureSeen, false))
+        DisableCatcher("CATCHER_PICTURE_CU");
+    if (GetSceneBool(kDiaryRead, false))
+        HideObject("CH1-AntoinetteHouse_first-page-patch_f", 0.0f, 0.0f);
+    if (GetSceneBool(kRosaryTaken, false)) {
+        HideObject("CH1-AntoinetteHouse_rosary-patch_f", 0.0f, 0.0f);
+        DisableCatcher("CATCHER_DIARY_CU");
+    }
+    if (GetSceneInt(kComicReadings, 0) >= 1)
+        HideObject("CH1-AntoinetteHouse_comix-patch_f", 0.0f, 0.0f);
+}
+
+// The flies gather over the drawer only once the note has been taken out of it.
+void CH1_AntoinetteHouse::ApplySmellState()
+{
+    if (!IsSmellTypeEnabled(kFlySmell.smellId) && GetSceneBool(kNoteTaken, false)) {
+        OfferLocationSmell(*this, kFlySmell);
+        StartParticleEffect(kFlySmell.particles, -1.0f);
+        EnableCatcher(kFlySmell.sourceCatcher);
+        return;
+    }
+    DisableCatcher(kFlySmell.sourceCatcher);
+    if (MagicParticleEffect_ext* particles = FindParticleEffect(kFlySmell.particles))
+        particles->Stop(true);
+}
+
+void CH1_AntoinetteHouse::ApplyNightstandState(float fade)
+{
+    CloseUpLoaderBase* nightstand = OpenCloseUp(kNightstandCloseUp);
+    if (!nightstand)
+        return;
+    nightstand->DisableCatcher("CATCHER_CLICK_NOTE");
+    if (!GetSceneBool(kBookmarkUsed, false))
+        return;
+    nightstand->HideObject("CH1-AntoinetteHouse-NightstandCU_close-door-patch_f", fade);
+    nightstand->DisableCatcher("CATCHER_CLICK_BOOKMARK");
+    nightstand->EnableCatcher("CATCHER_CLICK_NOTE");
+    nightstand->HideObject("OPEN_DOOR_VAO", 0.0f);
+}
+
+// The diary's steps unlock one another: the pencil, the comic, the diary page, the rosary.
+void CH1_AntoinetteHouse::ApplyDiaryState(float fade)
+{
+    CloseUpLoaderBase* diary = OpenCloseUp(kDiaryCloseUp);
+    if (!diary)
+        return;
+    for (const char* catcher : {"CATCHER_CLICK_COMIX", "CATCHER_CLICK_DIARY", "CATCHER_CLICK_ROSARY"})
+        diary->DisableCatcher(catcher);
+    if (GetSceneBool(kPencilTaken, false)) {
+        diary->DisableCatcher("CATCHER_CLICK_TAKE_PANCIL");
+        diary->EnableCatcher("CATCHER_CLICK_COMIX");
+        diary->HideObject("CH2-PENCIL", fade);
+    }
+    if (GetSceneBool(kComicRead, false)) {
+        diary->HideObject("CH1-AntoinetteHouse-DiaryCU_comix-patch_f", fade);
+        diary->DisableCatcher("CATCHER_CLICK_COMIX");
+        diary->EnableCatcher("CATCHER_CLICK_DIARY");
+    }
+    if (GetSceneBool(kDiaryRead, false)) {
+        for (const char* page : {"CH1-AntoinetteHouse-DiaryCU_first-page_f", "TEXT_BOX1", "TEXT_BOX2"})
+            diary->HideObject(page, fade);
+        diary->DisableCatcher("CATCHER_CLICK_DIARY");
+        diary->EnableCatcher("CATCHER_CLICK_ROSARY");
+        diary->HideObject("CH1-AntoinetteHouse-DiaryCU_text-patch_f", fade);
+    }
+}
+
+} // namespace Zuvo
