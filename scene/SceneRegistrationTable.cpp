@@ -29,6 +29,7 @@
 #include "locations/chapter1/CH1_FairSquareNew.h"
 #include "locations/chapter1/CH1_NobleQuarter.h"
 #include "locations/chapter1/CH1_Port.h"
+#include "locations/chapter1/CH1_Ship.h"
 #include "locations/chapter1/CH1_Street_New.h"
 #include "locations/chapter1/CH1_ValerieHouse_New.h"
 #include "locations/chapter1/CH1_ValerieRoomNew.h"
@@ -100,7 +101,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH1-BeggarQuarter", CreateLocation<CH1_BeggarQuarter>, L, "", "CH1-FairSquareNew"}, // CH1_BeggarQuarter
     {"CH1-CraftQuarter2-New", CreateLocation<CH1_CraftQuarter2_New>, L, "", "CH1-CraftQuarterNew"}, // CH1_CraftQuarter2_New
     {"CH1-Port", CreateLocation<CH1_Port>, L, "", "CH1-BeggarQuarter"}, // CH1_Port
-    {"CH1-Ship", Location, L, "", "CH1-Port"}, // CH1_Ship
+    {"CH1-Ship", CreateLocation<CH1_Ship>, L, "", "CH1-Port"}, // CH1_Ship
     {"CH1-JacomoWorkshop", CreateLocation<Chapter1_JacomoWorkshop>, L, "", "CH1-Port"}, // Chapter1_JacomoWorkshop
     {"CH1-CaptainRoom", Location, L, "", "CH1-Ship"}, // CH1_CaptainRoom
     {"CH1-CargoHold", Location, L, "", "CH1-Ship"}, // CH1_CargoHold
