@@ -6,6 +6,7 @@
 #include "app/ProfileVariables.h"
 #include "hud/monologue/CharactersEmotionVoice.h"
 #include "hud/smell/SmellCatcher.h"
+#include "objects/VertexAnimObj.h"
 #include "locations/chapter1/CH1_CaptainRoom.h"
 #include "resources/Profile.h"
 #include "scene/CloseUpLoaderBase.h"
@@ -22,6 +23,8 @@ constexpr char kKey[] = "CH1-CaptainRoom";
 constexpr char kFrontHead[] = "CH1-CaptainRoom_head-front_f";
 constexpr char kSideHead[] = "CH1-CaptainRoom_head-side_f";
 constexpr char kSideMouth[] = "CH1-CaptainRoom_head-side-mouth-1-open_f";
+constexpr char kLetterComesOut[] = "CAPTAIN_LETER1_VAO";
+constexpr char kCover[] = "CH1-CaptainRoom_zapl1_f";
 
 const char* const kZones[] = {"CATHCER_CLICK_CAP_1",
                               "CATHCER_CLICK_CAP_TAKE_LETTER",
@@ -41,10 +44,11 @@ std::string CabinElements()
         elements.push_back({"CatcherClick", zone, ""});
     for (const char* id : {"CATHCER_CLICK_SMELL", "CATCHER_PICTURE"})
         elements.push_back({"CatcherClick", id, ""});
+    elements.push_back({"VertexAnimObj", kLetterComesOut, ""});
     elements.push_back({"CatcherCloseUp", "CATCHER_CLOSEUP_NOTES", " closeUpId=\"CH1-CaptainRoom-NotesCU\" frameType=\"square\""});
     for (const char* id :
          {"CH1-CaptainRoom_background_f", "CAPTAIN_IDLE_VAO", "CAPTAIN_LETER_VAO", "CAPTAIN_PATENT_VAO",
-          "CH1-CaptainRoom_zapl_f", "CH1-CaptainRoom_zapl1_f", "CH1-CaptainRoom_close-chest_f", kFrontHead,
+          "CH1-CaptainRoom_zapl_f", kCover, "CH1-CaptainRoom_close-chest_f", kFrontHead,
           "CH1-CaptainRoom_head-front-mouth-1-open_f", "CH1-CaptainRoom_head-front-mouth-2-open_f",
           "CH1-CaptainRoom_head-front-mouth-3-open_f", "CH1-CaptainRoom_head-front-brows-frown_f",
           "CH1-CaptainRoom_head-front-brows-up_f", "CH1-CaptainRoom_head-front-pupins_f",
@@ -168,6 +172,41 @@ TEST_F(CaptainRoomStateTest, TheRoomSwaysWithTheSea)
     for (const auto& [seconds, degrees] : kSway) {
         cabin.OnTick(seconds);
         EXPECT_NEAR(background->rotation, degrees, 1e-4f) << seconds;
+    }
+}
+
+// While the letter comes out, its marker takes the cover of the pose change away; at its end the
+// front head is back, and the pose holding the letter out follows only while the first talk is still
+// on: once the talk is skipped and the note taken, he stays as his story has put him.
+TEST_F(CaptainRoomStateTest, TheLetterComingOutEndsInThePoseOfTheStory)
+{
+    for (const bool talkSkipped : {false, true}) {
+        SCOPED_TRACE(talkSkipped ? "the note taken meanwhile" : "the talk still on");
+        Zuvo::Profile::GetInstance()->Clear();
+        CH1_CaptainRoom& cabin = Load();
+        auto* letter = dynamic_cast<Zuvo::VertexAnimObj*>(cabin.FindObject(kLetterComesOut));
+        ASSERT_NE(letter, nullptr);
+        Zuvo::BaseGameObj* cover = cabin.FindObject(kCover);
+        Zuvo::BaseGameObj* front = cabin.FindObject(kFrontHead);
+        cover->SetAlpha(255);
+        front->SetAlpha(0);
+
+        cabin.OnVaoMarkerEnter(letter, nullptr, -220, 4);
+        EXPECT_TRUE(Shown(kCover)) << "another marker leaves the cover";
+        cabin.OnVaoMarkerEnter(letter, nullptr, -210, 4);
+        cabin.FlushQueues();
+        EXPECT_FALSE(Shown(kCover));
+
+        if (talkSkipped) {
+            // Skipped, and the note already taken from his hand.
+            Zuvo::SetSceneInt(u"capState", 2);
+            cabin.ApplyCaptainState(0.0f);
+        }
+        cabin.OnVaoFinished(letter);
+        EXPECT_FALSE(Shown(kLetterComesOut));
+        EXPECT_TRUE(Shown(kFrontHead));
+        EXPECT_EQ(Shown("CAPTAIN_LETER_VAO"), !talkSkipped);
+        EXPECT_EQ(Shown("CAPTAIN_IDLE_VAO"), talkSkipped);
     }
 }
 
