@@ -19,7 +19,7 @@ namespace {
 
 using Zuvo::CH1_CaptainRoom;
 
-constexpr char kKey[] = "CH1-CaptainRoom";
+constexpr const char* kKey = CH1_CaptainRoom::kSceneKey;
 constexpr char kFrontHead[] = "CH1-CaptainRoom_head-front_f";
 constexpr char kSideHead[] = "CH1-CaptainRoom_head-side_f";
 constexpr char kSideMouth[] = "CH1-CaptainRoom_head-side-mouth-1-open_f";
