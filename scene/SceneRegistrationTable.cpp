@@ -24,6 +24,7 @@
 #include "hiddenobject/scenes/HiddenSceneTools.h"
 #include "locations/chapter1/CH1_AntoinetteHouse.h"
 #include "locations/chapter1/CH1_BeggarQuarter.h"
+#include "locations/chapter1/CH1_CaptainRoom.h"
 #include "locations/chapter1/CH1_CraftQuarter2_New.h"
 #include "locations/chapter1/CH1_CraftQuarterNew.h"
 #include "locations/chapter1/CH1_FairSquareNew.h"
@@ -103,7 +104,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH1-Port", CreateLocation<CH1_Port>, L, "", "CH1-BeggarQuarter"}, // CH1_Port
     {"CH1-Ship", CreateLocation<CH1_Ship>, L, "", "CH1-Port"}, // CH1_Ship
     {"CH1-JacomoWorkshop", CreateLocation<Chapter1_JacomoWorkshop>, L, "", "CH1-Port"}, // Chapter1_JacomoWorkshop
-    {"CH1-CaptainRoom", Location, L, "", "CH1-Ship"}, // CH1_CaptainRoom
+    {"CH1-CaptainRoom", CreateLocation<CH1_CaptainRoom>, L, "", "CH1-Ship"}, // CH1_CaptainRoom
     {"CH1-CargoHold", Location, L, "", "CH1-Ship"}, // CH1_CargoHold
     {"CH1-NobleQuarter", CreateLocation<CH1_NobleQuarter>, L, "", "CH1-FairSquareNew"}, // CH1_NobleQuarter
     {"CH1-AntoinetteHouse", CreateLocation<CH1_AntoinetteHouse>, L, "", "CH1-NobleQuarter"}, // CH1_AntoinetteHouse
