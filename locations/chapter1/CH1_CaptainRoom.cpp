@@ -1,7 +1,6 @@
 #include "locations/chapter1/CH1_CaptainRoom.h"
 
 #include "app/ProfileVariables.h"
-#include "hud/hints/HintSystem.h"
 #include "hud/monologue/CharactersEmotionVoice.h"
 #include "locations/chapter1/CH1_CaptainRoomKeys.h"
 #include "locations/chapter1/LocationDust.h"
@@ -89,12 +88,6 @@ CharactersEmotionVoice* MakeVoice(CH1_CaptainRoom& scene, const HeadParts& parts
 
 CH1_CaptainRoom::CH1_CaptainRoom(ZuvoAppBase* app, std::string backScene) : KeySceneBase(app, std::move(backScene), true)
 {
-}
-
-void CH1_CaptainRoom::CompleteHint(int objective) const
-{
-    if (HintSystem* hints = GetHintSystem())
-        hints->Complete(objective);
 }
 
 void CH1_CaptainRoom::OnSceneLoaded()

@@ -49,7 +49,6 @@ public:
     CharactersEmotionVoice* GetSideVoice() const { return sideVoice_; }
 
 private:
-    void CompleteHint(int objective) const;
     // The smell waits for the letter to be read; once caught it is gone for good.
     void ApplySmellState();
     // A talk of the lines, clicked through by the player.
