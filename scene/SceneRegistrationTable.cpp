@@ -23,6 +23,7 @@
 #include "hiddenobject/scenes/Chapter3_Cliff_RuinHO.h"
 #include "hiddenobject/scenes/HiddenSceneTools.h"
 #include "locations/chapter1/CH1_BeggarQuarter.h"
+#include "locations/chapter1/CH1_CargoHold.h"
 #include "locations/chapter1/CH1_CraftQuarter2_New.h"
 #include "locations/chapter1/CH1_NobleQuarter.h"
 #include "locations/chapter1/CH1_Street_New.h"
@@ -99,7 +100,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH1-Ship", Location, L, "", "CH1-Port"}, // CH1_Ship
     {"CH1-JacomoWorkshop", CreateLocation<Chapter1_JacomoWorkshop>, L, "", "CH1-Port"}, // Chapter1_JacomoWorkshop
     {"CH1-CaptainRoom", Location, L, "", "CH1-Ship"}, // CH1_CaptainRoom
-    {"CH1-CargoHold", Location, L, "", "CH1-Ship"}, // CH1_CargoHold
+    {"CH1-CargoHold", CreateLocation<CH1_CargoHold>, L, "", "CH1-Ship"}, // CH1_CargoHold
     {"CH1-NobleQuarter", CreateLocation<CH1_NobleQuarter>, L, "", "CH1-FairSquareNew"}, // CH1_NobleQuarter
     {"CH1-AntoinetteHouse", Location, L, "", "CH1-NobleQuarter"}, // CH1_AntoinetteHouse
     {"CH2-NotreDameCathedral", Location, L, "", "CH2-NotreDammeSquare"}, // CH2_NotreDameCathedral

@@ -46,6 +46,8 @@ const std::pair<const char*, const char*> kItems[] = {
     // The nobles' quarter's items.
     {"CH1-HORSESHOE", "A horseshoe"}, {"CH1-RIVETS", "Rivets"},
     {"CH1-CLOAK-MUSKETEERS", "A musketeer's cloak"}, {"CH1-SWORD", "A sword"}, {"CH1-FIGURE", "A figurine"},
+    // The cargo hold's item.
+    {"CH1-NOBLES-PATENT", "The noble's patent"},
 };
 constexpr int kItemSizes[] = {64, 128};
 
