@@ -31,8 +31,8 @@ inline constexpr int kSealed = 2;
 inline constexpr int kBarrelDone = 3;
 
 // The algae smell by the hull.
-inline constexpr LocationSmell kAlgaeSmell{16, "CATCHER_SMELL_ALGAE", "SMEELS_PALTICLE", "Smeels/CH1-CargoHold_Fly", 5.0f,
-                                           109};
+inline constexpr LocationSmell kAlgaeSmell{
+    16, "CATCHER_SMELL_ALGAE", "SMEELS_PALTICLE", "Smeels/CH1-CargoHold_Fly", 5.0f, 109};
 
 // The barrel's close-up objects that the sealing drives.
 inline constexpr char kSealHome[] = "CH1-CargoHold-BarrelCU_seal_s";

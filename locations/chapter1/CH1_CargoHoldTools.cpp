@@ -34,7 +34,8 @@ void TakePicture(DreamInteractiveObj& tool, const CloseUpLoaderBase& barrel, con
 void CH1_CargoHold::MakeTools(CloseUpLoaderBase& barrel)
 {
     RemoveTools();
-    sealItem_ = new DreamInteractiveObjExt(barrel.FindObject(kSealHome), this, barrel.FindObject("CATCHER_PATENT"), this);
+    BaseGameObj* patent = barrel.FindObject("CATCHER_PATENT");
+    sealItem_ = new DreamInteractiveObjExt(barrel.FindObject(kSealHome), this, patent, this);
     if (BaseGameObj* flying = barrel.FindObject(kSealFlying))
         sealItem_->AttachHiddenObject(flying);
     waxItem_ = new DreamInteractiveObjExt(barrel.FindObject(kWaxHome), this, barrel.FindObject("CATCHER_WAX"), this);

@@ -52,13 +52,14 @@ protected:
                        {"Picture", "CH1-CargoHold-BarrelCU_seal_s", ""},
                        {"Picture", "CH1-CargoHold-BarrelCU_seal_a", ""},
                        {"Picture", "CH1-CargoHold-BarrelCU_mask_f", ""},
-                       {"Picture", kWaxStick, ""},
                        {"Picture", "CH1-CargoHold-BarrelCU_sealing-wax_s", ""},
                        {"Picture", kWaxPatch, ""},
                        {"Picture", kPatentPatch, ""},
                        {"Picture", kRibbon, ""},
                        {"Picture", kImpress, ""},
-                   }));
+                   }) + // The stick has a picture of its own, which the wax takes while carried.
+                       "  <Picture id=\"" + kWaxStick +
+                       "\" image=\"IMAGE_CIRCLECU_MIDDLE\" pos=\"700 400\" size=\"46 44\" layer=\"4\"/>\n");
         WriteScene(std::string(kKey) + "/closeups/" + CH1_CargoHold::kPatentCloseUp,
                    scenetest::LocationElements({
                        {"TextObj", "TEXT_3", " textID=\"TT_SIGN\" fontID=\"FONT_DEFAULT\" fontSize=\"20\""},
@@ -162,7 +163,11 @@ struct HoldCase {
 };
 
 const HoldCase kHoldCases[] = {
-    {"a first visit", 0, {}, {}, {{"CATCHER_BARREL_CU", "CATCHER_HO", "CATCHER_SMELL_ALGAE", "CATCHER_MAP"}, {}, {}, {}}},
+    {"a first visit",
+     0,
+     {},
+     {},
+     {{"CATCHER_BARREL_CU", "CATCHER_HO", "CATCHER_SMELL_ALGAE", "CATCHER_MAP"}, {}, {}, {}}},
     {"the barrel done stays shut", 3, {}, {}, {{"CATCHER_HO"}, {"CATCHER_BARREL_CU"}, {}, {}}},
     {"the smell caught", 0, {}, {u"ENABLED_SMELL_TYPE_ID_16"}, {{"CATCHER_MAP"}, {"CATCHER_SMELL_ALGAE"}, {}, {}}},
     {"the hidden-object scene completed",
@@ -170,7 +175,11 @@ const HoldCase kHoldCases[] = {
      {{u"CH1-CargoHold-HO_complete_no_object_name", 1}},
      {},
      {{"CATCHER_BARREL_CU"}, {"CATCHER_HO"}, {}, {}}},
-    {"the hidden-object scene still running", 0, {{u"CH1-CargoHold-HO_state_no_object_name", 1}}, {}, {{"CATCHER_HO"}, {}, {}, {}}},
+    {"the hidden-object scene still running",
+     0,
+     {{u"CH1-CargoHold-HO_state_no_object_name", 1}},
+     {},
+     {{"CATCHER_HO"}, {}, {}, {}}},
 };
 
 TEST_F(CargoHoldStateTest, EachLoadShowsTheHoldAsItsKeysSay)
@@ -231,6 +240,35 @@ TEST_F(CargoHoldStateTest, TheSealStampsOnlyMeltedWax)
     EXPECT_EQ(CH1_CargoHold::GetPatentState(), 3);
     EXPECT_EQ(CH1_CargoHold::GetBarrelState(), 2);
     EXPECT_EQ(location->GetGuiLayerCount(), 1);
+}
+
+// The wax takes the stick's picture and size while it is carried and on its way home, the stick
+// leaving its place meanwhile; back home it is its place again, with the stick lying there.
+TEST_F(CargoHoldStateTest, TheWaxLooksLikeItsStickOnlyAwayFromHome)
+{
+    WriteBarrel({1, 1, 2, 1});
+    ExpectLoaded({}, CH1_CargoHold::kBarrelCloseUp, {{}, {}, {kWaxStick}, {}});
+    CloseUpLoaderBase* barrel = location->GetCurrentCloseUp();
+    Zuvo::DreamInteractiveObjExt* wax = location->GetWaxItem();
+    const auto imageOf = [&](const char* id) {
+        return dynamic_cast<const Zuvo::Sprite&>(*barrel->FindObject(id)).GetImageId();
+    };
+    for (const bool pickedUp : {true, false}) {
+        SCOPED_TRACE(pickedUp ? "picked up" : "flying home");
+        if (pickedUp)
+            location->OnPickedUp(wax);
+        else
+            location->OnReturnStarted(wax);
+        EXPECT_EQ(wax->GetImageId(), imageOf(kWaxStick));
+        EXPECT_FLOAT_EQ(wax->width, 46.0f);
+        EXPECT_FLOAT_EQ(wax->height, 44.0f);
+        EXPECT_EQ(barrel->FindObject(kWaxStick)->color.alpha, 0);
+        location->OnReturnedHome(wax);
+        EXPECT_EQ(wax->GetImageId(), imageOf("CH1-CargoHold-BarrelCU_mask_f"));
+        EXPECT_FLOAT_EQ(wax->width, 112.0f);
+        EXPECT_FLOAT_EQ(wax->height, 66.0f);
+        EXPECT_EQ(barrel->FindObject(kWaxStick)->color.alpha, 255);
+    }
 }
 
 // The sealed patent's close-up shows the current player; taking the noble's patent closes it at

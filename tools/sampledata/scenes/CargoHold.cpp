@@ -30,7 +30,8 @@ const SampleScene kHoldScene{
         // inventory strip), named as the registered scenes name theirs. Nothing of the hold lies in
         // front of the layer of the barrel's zone, on which its close-up opens.
         {"Picture", "CH1-CargoHold_way-back_f", 80, 450, 120, 200, kPanelBrown, "layer=\"10\""},
-        {"CatcherTeleport", "GO_BACK", 80, 450, 120, 200, 0, "sceneId=\"CH1-Ship\" teleportDirection=\"4\" layer=\"6\""},
+        {"CatcherTeleport", "GO_BACK", 80, 450, 120, 200, 0,
+         "sceneId=\"CH1-Ship\" teleportDirection=\"4\" layer=\"6\""},
         // The barrel with its candle (the candle is the code's own) and its close-up.
         {"Picture", "CH1-CargoHold_barrel_f", 560, 480, 180, 200, kWood, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_BARREL_CU", 560, 480, 180, 200, 0,
@@ -81,13 +82,18 @@ const SampleScene kBarrelCloseUp{
         {"Picture", "CH1-CargoHold-BarrelCU_seal_a", 780, 250, 70, 70, kPanelGreen, "layer=\"4\""},
         // The wax's place, the stick lying there with its shadow, and the melting.
         {"Picture", "CH1-CargoHold-BarrelCU_mask_f", 770, 460, 112, 66, kPanelPlum, "layer=\"6\""},
-        {"Picture", "CH1-CargoHold-BarrelCU_sealing-wax_a", 770, 460, 46, 44, kWax, "closeupNoBlockMouse=\"\" layer=\"4\""},
-        {"Picture", "CH1-CargoHold-BarrelCU_sealing-wax_s", 776, 490, 50, 14, kHold, "closeupNoBlockMouse=\"\" layer=\"5\""},
+        {"Picture", "CH1-CargoHold-BarrelCU_sealing-wax_a", 770, 460, 46, 44, kWax,
+         "closeupNoBlockMouse=\"\" layer=\"4\""},
+        {"Picture", "CH1-CargoHold-BarrelCU_sealing-wax_s", 776, 490, 50, 14, kHold,
+         "closeupNoBlockMouse=\"\" layer=\"5\""},
         {"Picture", "CH1-CargoHold-BarrelCU_barel-wihout-sealing-wax-patch_f", 770, 460, 120, 72, kWood, "layer=\"2\""},
         {"CatcherClick", "CATCHER_WAX", 680, 390, 90, 70, 0, "layer=\"3\""},
-        {"VertexAnimObj", "SEALINGWAX01_VAO", 680, 390, 0, 0, 0, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"3\""},
-        {"VertexAnimObj", "SEALINGWAX02_VAO", 680, 390, 0, 0, 0, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"3\""},
-        {"VertexAnimObj", "SEALINGWAX03_VAO", 680, 390, 0, 0, 0, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"3\""},
+        {"VertexAnimObj", "SEALINGWAX01_VAO", 680, 390, 0, 0, 0,
+         "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"3\""},
+        {"VertexAnimObj", "SEALINGWAX02_VAO", 680, 390, 0, 0, 0,
+         "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"3\""},
+        {"VertexAnimObj", "SEALINGWAX03_VAO", 680, 390, 0, 0, 0,
+         "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"3\""},
     },
     {},
     {},
@@ -98,7 +104,8 @@ const SampleScene kPatentCloseUp{
     {
         {"Picture", "CH1-CargoHold-BarrelCUnoblesPatent_patent_f", 640, 340, 420, 480, kPaper, "layer=\"6\""},
         {"TextObj", "TEXT_3", 640, 300, 360, 60, 0,
-         "textID=\"CH1_CARGOHOLD_PATENT_NAME\" fontID=\"FONT_VANI24\" fontSize=\"24\" textAlign=\"center\" layer=\"5\""},
+         "textID=\"CH1_CARGOHOLD_PATENT_NAME\" fontID=\"FONT_VANI24\" fontSize=\"24\" textAlign=\"center\" "
+         "layer=\"5\""},
         {"CatcherClick", "CATCHER_PATENT_NOBLES", 640, 340, 420, 480, 0, "layer=\"1\""},
     },
     {},
@@ -115,18 +122,19 @@ std::string writeFlame(SampleTree& tree, const char* animation, const char* imag
     std::vector<Cell> cells;
     for (int frame = 0; frame < kFlameFrames; ++frame)
         cells.push_back({frame % 2 == 0 ? kFlame : kBrass, ""});
+    const std::string frames = "0-" + std::to_string(kFlameFrames - 1);
     return tree.writeCells(image, path, kFlameWidth, kFlameHeight, cells) + "    <Animation id=\"" + animation +
-           "\" imgname=\"" + image + "\" frames=\"0-" + std::to_string(kFlameFrames - 1) + "\" fps=\"8\" looped=\"\"/>\n";
+           "\" imgname=\"" + image + "\" frames=\"" + frames + "\" fps=\"8\" looped=\"\"/>\n";
 }
 
 void writeCargoHold(SampleTree& tree)
 {
     for (const SampleScene* scene : {&kHoldScene, &kBarrelCloseUp, &kPatentCloseUp})
         writeSampleScene(tree, *scene);
-    tree.addResources(SampleTree::kFirstManifest, "gamescene",
-                      writeFlame(tree, "ANIM_CANDLE", "IMAGE_CH1-CargoHold_candle", "Res/images/Scenes/hold_candle.png") +
-                          writeFlame(tree, "ANIM_CANDLE_CU", "IMAGE_CH1-CargoHold_candle-cu",
-                                     "Res/images/Scenes/hold_candle_cu.png"));
+    const std::string flames =
+        writeFlame(tree, "ANIM_CANDLE", "IMAGE_CH1-CargoHold_candle", "Res/images/Scenes/hold_candle.png") +
+        writeFlame(tree, "ANIM_CANDLE_CU", "IMAGE_CH1-CargoHold_candle-cu", "Res/images/Scenes/hold_candle_cu.png");
+    tree.addResources(SampleTree::kFirstManifest, "gamescene", flames);
     writeSceneSoundEffects(tree,
                            {"ch1_cargo_hold/put_wood_soft", "ch1_cargo_hold/put_metal", "ch1_cargo_hold/list_put",
                             "ch1_cargo_hold/put_lent", "ch1_cargo_hold/stamp", "ch1_cargo_hold/wax_melt"},
