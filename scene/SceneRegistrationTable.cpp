@@ -25,6 +25,7 @@
 #include "locations/chapter1/CH1_AntoinetteHouse.h"
 #include "locations/chapter1/CH1_BeggarQuarter.h"
 #include "locations/chapter1/CH1_CaptainRoom.h"
+#include "locations/chapter1/CH1_CargoHold.h"
 #include "locations/chapter1/CH1_CraftQuarter2_New.h"
 #include "locations/chapter1/CH1_CraftQuarterNew.h"
 #include "locations/chapter1/CH1_FairSquareNew.h"
@@ -105,7 +106,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH1-Ship", CreateLocation<CH1_Ship>, L, "", "CH1-Port"}, // CH1_Ship
     {"CH1-JacomoWorkshop", CreateLocation<Chapter1_JacomoWorkshop>, L, "", "CH1-Port"}, // Chapter1_JacomoWorkshop
     {"CH1-CaptainRoom", CreateLocation<CH1_CaptainRoom>, L, "", "CH1-Ship"}, // CH1_CaptainRoom
-    {"CH1-CargoHold", Location, L, "", "CH1-Ship"}, // CH1_CargoHold
+    {"CH1-CargoHold", CreateLocation<CH1_CargoHold>, L, "", "CH1-Ship"}, // CH1_CargoHold
     {"CH1-NobleQuarter", CreateLocation<CH1_NobleQuarter>, L, "", "CH1-FairSquareNew"}, // CH1_NobleQuarter
     {"CH1-AntoinetteHouse", CreateLocation<CH1_AntoinetteHouse>, L, "", "CH1-NobleQuarter"}, // CH1_AntoinetteHouse
     {"CH2-NotreDameCathedral", Location, L, "", "CH2-NotreDammeSquare"}, // CH2_NotreDameCathedral

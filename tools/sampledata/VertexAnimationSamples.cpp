@@ -1,7 +1,7 @@
 // The shipped vertex animations: a waving cloth, an opening door with a glint marker on its
-// handle, the tool steps' sliding panel with its effect markers and the tutorial's pointing arrow,
-// written as sources with labelled textures into the group folder "Res/VertexAnimation/Common/" and
-// compiled there by the game's own compiler.
+// handle, the tool steps' sliding panel with its effect markers, a stamping seal with its touch
+// marker and the tutorial's pointing arrow, written as sources with labelled textures into the
+// group folder "Res/VertexAnimation/Common/" and compiled there by the game's own compiler.
 
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleTree.h"
@@ -163,6 +163,33 @@ Source toolStep()
     return step;
 }
 
+// A seal's stamping: a panel 80 x 80 that comes down by 30 and goes back up. A marker triangle at
+// its centre carries marker -200 while the panel is near the bottom of its way, where the stamp
+// touches what it marks.
+Source stamp()
+{
+    constexpr int kFrames = 16;
+    constexpr int kNoMarker = -1500;
+    constexpr int kTouchMarker = -200;
+    const auto drop = [](int frame) {
+        return -30.0f * std::sin(std::numbers::pi_v<float> * static_cast<float>(frame) / (kFrames - 1));
+    };
+    Source press{"stamp", kFrames, 20, 0, 0, 80, 120, "toolstep.png", {}, [](int) { return 1.0f; }};
+    addGrid(press.corners, 1, 1, [=](int column, int row, int frame) {
+        return Point{column == 0 ? -40.0f : 40.0f, (row == 0 ? -40.0f : 40.0f) + drop(frame)};
+    });
+    const auto centre = [=](float dx, float dy) {
+        return [=](int frame) {
+            const bool touching = frame >= 6 && frame <= 9;
+            return Point{dx, drop(frame) + dy, static_cast<float>(touching ? kTouchMarker : kNoMarker)};
+        };
+    };
+    press.corners.push_back({centre(0, 0), 0, 0});
+    press.corners.push_back({centre(-2, -2), 0, 0});
+    press.corners.push_back({centre(2, -2), 0, 0});
+    return press;
+}
+
 // The tutorial's arrow, 140 x 66 and pointing right: a shaft and a head that run a little way
 // towards the target and back once a loop.
 Source pointingArrow()
@@ -189,7 +216,7 @@ void writeVertexAnimations(SampleTree& tree)
     // The credits' plants and the trophy room's curtains wave like the cloth; the street's house, the
     // second craft street's tannery and the beggars' quarter's gate and workshop have doors of their
     // own; the nobles' quarter has its gate and the house door in its two locked looks (its untouched
-    // look is the shared door, whose name it shares but for the case).
+    // look is the shared door, whose name it shares but for the case); the cargo hold's seal stamps.
     const Source sources[] = {wavingCloth("cloth", 512, 300, "cloth.png"), openingDoor("door", 800, 420),
                               openingDoor("Dver01", 570, 360), openingDoor("CraftQuarter2Door", 1000, 410),
                               openingDoor("BeggarQuarterGate", 830, 390), openingDoor("BeggarQuarterDoor", 600, 260),
@@ -197,7 +224,7 @@ void writeVertexAnimations(SampleTree& tree)
                               openingDoor("Gate", 300, 380),
                               wavingCloth("MenuSreditsPlants", 160, 660, "plants.png"),
                               wavingCloth("GuiAchCurtains", 1160, 110, "curtains.png"), pointingArrow(),
-                              toolStep()};
+                              toolStep(), stamp()};
     for (const Source& source : sources)
         tree.writeText(std::string(kGroupFolder) + source.name + ".xml", sourceText(source));
     writePng(labelledPanel(tree.labels(), 128, 128, kPanelBlue, "Cloth"),
