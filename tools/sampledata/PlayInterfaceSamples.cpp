@@ -46,6 +46,11 @@ const std::pair<const char*, const char*> kItems[] = {
     // The nobles' quarter's items.
     {"CH1-HORSESHOE", "A horseshoe"}, {"CH1-RIVETS", "Rivets"},
     {"CH1-CLOAK-MUSKETEERS", "A musketeer's cloak"}, {"CH1-SWORD", "A sword"}, {"CH1-FIGURE", "A figurine"},
+    // The basement's items (the pipe cleaner and the corrosion potion are the mixing device's), and
+    // the saw its hidden-object scene gives.
+    {"CH2-SCISSORS", "Scissors"}, {"CH2-WOOD-STICK", "A wooden stick"}, {"CH2-FUNNEL", "A funnel"},
+    {"CH2-SAW", "A saw"}, {"CH2-DOOR-KEY", "A door key"}, {"CH2-DECODER", "A decoder"},
+    {"CH2-PIECE-PAPER", "A piece of paper"},
 };
 constexpr int kItemSizes[] = {64, 128};
 
