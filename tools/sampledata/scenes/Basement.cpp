@@ -34,7 +34,7 @@ constexpr SceneObject particles(const char* id, float x, float y, const char* la
 {
     return {"MagicParticleObj", id, x, y, 0, 0, 0, layer};
 }
-constexpr char kPlayed[] = "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"3\"";
+constexpr char kPlayed[] = "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"10\"";
 constexpr char kResting[] = "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"3\"";
 constexpr char kSparkles[] = "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"2\"";
 
@@ -91,7 +91,7 @@ const SampleScene kBasementScene{
         {"CatcherCloseUp", "CATCHER_NOTES_CU", 1010, 520, 180, 100, 0,
          "closeUpId=\"CH2-Basement-NotesCU\" frameType=\"square\" layer=\"5\""},
         {"Picture", "CH2-Basement_piece-paper-patch_f", 560, 420, 50, 40, kPaper, "layer=\"20\""},
-        {"PickUpObj", "inv_CH2-PIECE-PAPER_o", 560, 420, 60, 50, kPaper, "layer=\"3\""},
+        {"PickUpObj", "inv_CH2-PIECE-PAPER_o", 560, 420, 60, 50, kPaper, "layer=\"10\""},
         // One animation per line of the torn note's two monologues.
         stepVao("BeforeDecoder1_VAO", 640, 300, kPlayed),
         stepVao("BeforeDecoder2_VAO", 640, 300, kPlayed),
