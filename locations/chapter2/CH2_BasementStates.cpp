@@ -107,8 +107,12 @@ void CH2_Basement::ApplyBroomState(float fade, bool announce)
         broom->ShowVertexAnimationLastFrame("SawStick_VAO", 0.0f);
     }
     if (stickTaken) {
-        if (broom)
+        if (broom) {
             broom->HideObject("SawStick_VAO", fade);
+            // The stick is in the strip: while the funnel keeps the close-up open it must not be
+            // taken a second time.
+            broom->DisableCatcher("CATCHER_TAKE_STICK");
+        }
         HideObject("CH2-Basement_stick-patch_f", 0.0f, 0.0f);
     }
     if (funnelTaken && stickTaken) {
