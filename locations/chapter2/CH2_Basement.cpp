@@ -1,8 +1,8 @@
 #include "locations/chapter2/CH2_Basement.h"
 
 #include "app/ProfileVariables.h"
-#include "hud/hints/HintSystem.h"
 #include "hud/HoMsg.h"
+#include "hud/hints/HintSystem.h"
 #include "hud/journal/JournalSystem.h"
 #include "hud/map/Map.h"
 #include "hud/monologue/CutSceneMonolog.h"
