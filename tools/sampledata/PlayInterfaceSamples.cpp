@@ -57,6 +57,11 @@ const std::pair<const char*, const char*> kItems[] = {
     // Antoinette's house's items, and the bookmark it takes from elsewhere.
     {"CH2-CANDELABRUM", "A candelabrum"}, {"CH2-BOOKMARK", "A bookmark"}, {"CH2-BUTTON-ORGAN", "An organ button"},
     {"CH2-PENCIL", "A pencil"}, {"CH1-ROSARY", "A rosary"},
+    // The basement's items (the pipe cleaner and the corrosion potion are the mixing device's), and
+    // the saw its hidden-object scene gives.
+    {"CH2-SCISSORS", "Scissors"}, {"CH2-WOOD-STICK", "A wooden stick"}, {"CH2-FUNNEL", "A funnel"},
+    {"CH2-SAW", "A saw"}, {"CH2-DOOR-KEY", "A door key"}, {"CH2-DECODER", "A decoder"},
+    {"CH2-PIECE-PAPER", "A piece of paper"},
 };
 constexpr int kItemSizes[] = {64, 128};
 

@@ -21,9 +21,9 @@ void writeParticleEffect(SampleTree& tree, const std::string& path, const std::s
         fail("cannot write " + path);
 }
 
-void writeSmellFlight(SampleTree& tree, const std::string& sceneKey)
+void writeSmellFlight(SampleTree& tree, const std::string& sceneKey, const std::string& suffix)
 {
-    const std::string name = sceneKey + "_Fly";
+    const std::string name = sceneKey + suffix;
     writeParticleEffect(tree, "Res/particles/Smeels/" + name + ".ptc", "name = " + name + R"(
 texture = sparkle.png 32 32
 position = 0 0 0

@@ -10,7 +10,7 @@ class SampleTree;
 
 void writeParticleEffect(SampleTree& tree, const std::string& path, const std::string& source);
 // The sparkles of a scene's smell, a swirl that follows its emitter, flying into the catcher:
-// "Res/particles/Smeels/<scene>_Fly.ptc".
-void writeSmellFlight(SampleTree& tree, const std::string& sceneKey);
+// "Res/particles/Smeels/<scene><suffix>.ptc" (most scenes name theirs "<scene>_Fly").
+void writeSmellFlight(SampleTree& tree, const std::string& sceneKey, const std::string& suffix = "_Fly");
 
 } // namespace sampledata
