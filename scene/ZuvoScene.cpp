@@ -1040,8 +1040,9 @@ bool ZuvoScene::PlaceCursor()
         return false;
     cursor_->SetSize(cursorSize_.x, cursorSize_.y);
     cursor_->SetPos(cursorPosition_.x + cursorOffset_.x, cursorPosition_.y + cursorOffset_.y);
-    cursor_->PlaceAt(static_cast<int>(cursor_->x - cursor_->halfWidth), static_cast<int>(cursor_->y - cursor_->halfHeight),
-                     static_cast<int>(cursor_->width), static_cast<int>(cursor_->height));
+    cursor_->PlaceAt(static_cast<int>(cursor_->x - cursor_->halfWidth),
+                     static_cast<int>(cursor_->y - cursor_->halfHeight), static_cast<int>(cursor_->width),
+                     static_cast<int>(cursor_->height));
     return true;
 }
 

@@ -369,7 +369,8 @@ bool GameHarness::ClickAt(int x, int y, int button, int clicks, std::string& err
     const std::string number = std::to_string(button);
     if (clicks == 2) {
         if (!Xdotool("click --repeat 2 --delay 40 " + number, error) ||
-            !AwaitInput(K_EVENT_MOUSEDOWN, x, y, undrawn, error) || !AwaitInput(K_EVENT_MOUSEUP, x, y, undrawn, error) ||
+            !AwaitInput(K_EVENT_MOUSEDOWN, x, y, undrawn, error) ||
+            !AwaitInput(K_EVENT_MOUSEUP, x, y, undrawn, error) ||
             !AwaitInput(K_EVENT_DBLCLICK, x, y, undrawn, error) ||
             !AwaitInput(K_EVENT_MOUSEUP, x, y, FrameKind::Drawn, error))
             return false;
