@@ -257,10 +257,9 @@ TEST_F(ShipStateTest, TheDoorCloseUpClosesAtOnceOnceTheFigurinesAreIn)
 {
     Write({u"IS_FLAG_ADDED"});
     CH1_Ship& ship = Load();
-    CloseUpLoaderBase* door = Open(CH1_Ship::kDoorCloseUp);
-    EXPECT_TRUE(door->IsClosing());
+    Open(CH1_Ship::kDoorCloseUp);
     EXPECT_EQ(ship.GetOpenCloseUpId(), "");
-    EXPECT_GT(door->FindObject(kFigurinesInSlot)->color.alpha, 0);
+    EXPECT_EQ(ship.GetCurrentCloseUp(), nullptr);
 }
 
 // The ladder's animation takes no clicks and stays inside the close-up; its end lowers the ladder:
