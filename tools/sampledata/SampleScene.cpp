@@ -113,8 +113,11 @@ void writeSceneSoundEffects(SampleTree& tree, const std::vector<const char*>& na
 {
     double frequency = tones.firstFrequency;
     for (const char* sound : names) {
-        oggwriter::writeToneFile(tree.at(std::string("Res/Sounds/Sfx/") + sound + ".ogg"), {1, 22050, {frequency}, 0.4},
-                                 tones.seconds);
+        // A name may carry its file's ending already, as the game's loader allows.
+        std::string file = std::string("Res/Sounds/Sfx/") + sound;
+        if (!file.ends_with(".ogg"))
+            file += ".ogg";
+        oggwriter::writeToneFile(tree.at(file), {1, 22050, {frequency}, 0.4}, tones.seconds);
         tree.addSoundEffect(sound, "V80");
         frequency += tones.step;
     }
