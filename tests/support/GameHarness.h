@@ -113,10 +113,6 @@ private:
     // A frame nobody looks at does everything a frame does but draw (ZuvoAppBase::UpdateFrame).
     enum class FrameKind { Drawn, Undrawn };
 
-    // Game time moves on its own clock, movies are decoded by threads in wall time: a frame waits
-    // until every movie of the screen has its next picture ready (or has no more), as a player's
-    // machine, drawing in real time, would have it by then.
-    void AwaitMovieFrames() const;
     void RunFrame(uint32_t milliseconds, FrameKind kind);
     bool MovePointer(int x, int y, FrameKind frame, std::string& error);
     // From the end of the intro through the loading screen to the main menu, faded in.
