@@ -341,36 +341,20 @@ void WidgetContainer::Draw(Graphics*) {}
 
 void WidgetContainer::DrawAll(WidgetFlagsState& s, Graphics* g)
 {
-    WalkForDrawing(s, g, true);
-}
-
-void WidgetContainer::PrepareDrawAll(WidgetFlagsState& s)
-{
-    WalkForDrawing(s, nullptr, false);
-}
-
-void WidgetContainer::WalkForDrawing(WidgetFlagsState& s, Graphics* g, bool paint)
-{
     WidgetFlagsRestorer restore(s, flagsToAdd, flagsToRemove);
     const int current = s.Current();
-    WidgetDrawContext* context = paint ? DrawContext() : nullptr;
+    WidgetDrawContext* context = DrawContext();
     if (clip && (current & WIDGET_FLAG_CLIP) && context)
         context->IntersectClip(g, 0, 0, width, height);
-    const auto drawSelf = [&] {
-        if (paint)
-            Draw(g);
-        else
-            PrepareDraw();
-    };
     if (children_.empty()) {
         if (current & WIDGET_FLAG_DRAW)
-            drawSelf();
+            Draw(g);
         return;
     }
     if (current & WIDGET_FLAG_DRAW) {
         if (context)
             context->PushState(g);
-        drawSelf();
+        Draw(g);
         if (context)
             context->PopState(g);
     }
@@ -383,12 +367,8 @@ void WidgetContainer::WalkForDrawing(WidgetFlagsState& s, Graphics* g, bool pain
             context->PushState(g);
             context->Translate(g, child->x, child->y);
         }
-        if (paint) {
-            child->DrawAll(s, g);
-            child->dirty = false;
-        } else {
-            child->PrepareDrawAll(s);
-        }
+        child->DrawAll(s, g);
+        child->dirty = false;
         if (context)
             context->PopState(g);
     }

@@ -103,21 +103,11 @@ bool WidgetManager::UpdateAllF(float frame)
 
 bool WidgetManager::DrawScreen(Graphics* g)
 {
-    return WalkScreen(g, true);
-}
-
-void WidgetManager::PrepareScreen()
-{
-    WalkScreen(nullptr, false);
-}
-
-bool WidgetManager::WalkScreen(Graphics* g, bool paint)
-{
     int dirtyCount = 0;
     for (const Widget* w : children_)
         dirtyCount += w->dirty ? 1 : 0;
     WidgetFlagsState state = StartWalk();
-    WidgetDrawContext* context = paint ? drawContext_ : nullptr;
+    WidgetDrawContext* context = drawContext_;
     currentGraphics_ = g;
     bool drewSomething = false;
     if (context)
@@ -137,13 +127,9 @@ bool WidgetManager::WalkScreen(Graphics* g, bool paint)
                 context->SetSmoothImages(g, true);
                 context->Translate(g, w->x, w->y);
             }
-            if (paint) {
-                w->DrawAll(state, g);
-                w->dirty = false;
-                drewSomething = true;
-            } else {
-                w->PrepareDrawAll(state);
-            }
+            w->DrawAll(state, g);
+            w->dirty = false;
+            drewSomething = true;
             if (context)
                 context->PopState(g);
         }

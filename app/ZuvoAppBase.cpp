@@ -605,16 +605,6 @@ uint32_t ZuvoAppBase::GetTime()
 
 void ZuvoAppBase::ProcessFrame()
 {
-    RunFrame(true);
-}
-
-void ZuvoAppBase::UpdateFrame()
-{
-    RunFrame(false);
-}
-
-void ZuvoAppBase::RunFrame(bool draw)
-{
     double now = GetTime();
     if (lastFrameClock_ != 0) {
         frameTime_ = std::min(now - lastFrameClock_, kMaxFrameTimeMs);
@@ -655,12 +645,8 @@ void ZuvoAppBase::RunFrame(bool draw)
         Update();
     }
     UpdateF(static_cast<float>(static_cast<float>(frameTime_) * 0.1));
-    if (draw) {
-        Draw(screenGraphics_);
-        Present();
-    } else if (!quitting_ && widgetManager_) {
-        widgetManager_->PrepareScreen();
-    }
+    Draw(screenGraphics_);
+    Present();
     --frameDepth_;
     FlushDeferredDeletes();
     ReleaseUnusedResources();

@@ -91,15 +91,12 @@ void MovieObj::OnAppResume()
         movie->Resume();
 }
 
-void MovieObj::PrepareDraw()
-{
-    if (movie && !releasePending)
-        AdvanceMovie();
-}
-
 void MovieObj::Draw(Graphics* g)
 {
-    PrepareDraw();
+    if (!movie)
+        return;
+    if (!releasePending)
+        AdvanceMovie();
     // The end's listener may have released the movie.
     if (movie && visible && color.alpha != 0)
         DrawFrame(g);

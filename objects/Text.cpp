@@ -207,16 +207,12 @@ void Text::SetFaceColours(float mainAlpha, float underlayAlpha, bool additiveBle
     }
 }
 
-void Text::PrepareDraw()
-{
-    if (font && visible)
-        UpdateScreenSize();
-}
-
 void Text::Draw(Graphics* g)
 {
-    PrepareDraw();
-    if (!font || !visible || scale <= 0.0f)
+    if (!font || !visible)
+        return;
+    UpdateScreenSize();
+    if (scale <= 0.0f)
         return;
     g->PrepareTarget();
     InstallTextTransform();

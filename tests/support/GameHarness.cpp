@@ -304,7 +304,7 @@ bool GameHarness::Xdotool(const std::string& arguments, std::string& error)
     return false;
 }
 
-bool GameHarness::AwaitInput(int kind, int x, int y, FrameKind frame, std::string& error)
+bool GameHarness::AwaitInput(int kind, int x, int y, std::string& error)
 {
     const Clock::time_point deadline = Clock::now() + kInputTimeout;
     // A press may arrive as the second of a double click.
@@ -319,7 +319,7 @@ bool GameHarness::AwaitInput(int kind, int x, int y, FrameKind frame, std::strin
         if (arrived != input.end()) {
             const int arrivedKind = arrived->kind;
             input.erase(input.begin(), std::next(arrived));
-            RunFrame(0, frame);
+            Frame(0);
             if (arrivedKind == kind)
                 return true;
             error = "a single press at (" + std::to_string(x) + ", " + std::to_string(y) +
@@ -340,13 +340,13 @@ bool GameHarness::AwaitInput(int kind, int x, int y, FrameKind frame, std::strin
     return false;
 }
 
-bool GameHarness::MovePointer(int x, int y, FrameKind frame, std::string& error)
+bool GameHarness::MovePointer(int x, int y, std::string& error)
 {
     if (x == pointerX_ && y == pointerY_)
         return true;
     // The window is shown at the game's own size, so window pixels are game pixels.
     if (!Xdotool("mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y), error) ||
-        !AwaitInput(K_EVENT_MOUSEMOVE, x, y, frame, error))
+        !AwaitInput(K_EVENT_MOUSEMOVE, x, y, error))
         return false;
     pointerX_ = x;
     pointerY_ = y;
@@ -363,19 +363,16 @@ void GameHarness::KeepApartFromLastPress(int& x, int& y) const
 bool GameHarness::ClickAt(int x, int y, int button, int clicks, std::string& error)
 {
     KeepApartFromLastPress(x, y);
-    constexpr FrameKind undrawn = FrameKind::Undrawn;
-    if (!MovePointer(x, y, undrawn, error))
+    if (!MovePointer(x, y, error))
         return false;
     const std::string number = std::to_string(button);
     if (clicks == 2) {
-        if (!Xdotool("click --repeat 2 --delay 40 " + number, error) ||
-            !AwaitInput(K_EVENT_MOUSEDOWN, x, y, undrawn, error) ||
-            !AwaitInput(K_EVENT_MOUSEUP, x, y, undrawn, error) ||
-            !AwaitInput(K_EVENT_DBLCLICK, x, y, undrawn, error) ||
-            !AwaitInput(K_EVENT_MOUSEUP, x, y, FrameKind::Drawn, error))
+        if (!Xdotool("click --repeat 2 --delay 40 " + number, error) || !AwaitInput(K_EVENT_MOUSEDOWN, x, y, error) ||
+            !AwaitInput(K_EVENT_MOUSEUP, x, y, error) || !AwaitInput(K_EVENT_DBLCLICK, x, y, error) ||
+            !AwaitInput(K_EVENT_MOUSEUP, x, y, error))
             return false;
-    } else if (!Xdotool("mousedown " + number, error) || !AwaitInput(K_EVENT_MOUSEDOWN, x, y, undrawn, error) ||
-               !Xdotool("mouseup " + number, error) || !AwaitInput(K_EVENT_MOUSEUP, x, y, FrameKind::Drawn, error)) {
+    } else if (!Xdotool("mousedown " + number, error) || !AwaitInput(K_EVENT_MOUSEDOWN, x, y, error) ||
+               !Xdotool("mouseup " + number, error) || !AwaitInput(K_EVENT_MOUSEUP, x, y, error)) {
         return false;
     }
     lastPressX_ = x;
@@ -386,22 +383,21 @@ bool GameHarness::ClickAt(int x, int y, int button, int clicks, std::string& err
 bool GameHarness::DragBetween(int fromX, int fromY, int toX, int toY, std::string& error)
 {
     KeepApartFromLastPress(fromX, fromY);
-    constexpr FrameKind undrawn = FrameKind::Undrawn;
-    if (!MovePointer(fromX, fromY, undrawn, error) || !Xdotool("mousedown 1", error) ||
-        !AwaitInput(K_EVENT_MOUSEDOWN, fromX, fromY, undrawn, error))
+    if (!MovePointer(fromX, fromY, error) || !Xdotool("mousedown 1", error) ||
+        !AwaitInput(K_EVENT_MOUSEDOWN, fromX, fromY, error))
         return false;
     lastPressX_ = fromX;
     lastPressY_ = fromY;
     // A player's hand rests a moment on the press before it moves: the scene's update puts in place
     // what the press made (a gesture zone's capture square) before the first move arrives.
-    RunFrame(kPressRestMs, undrawn);
+    Frame(kPressRestMs);
     for (int step = 1; step <= kDragSteps; ++step) {
         const int x = fromX + (toX - fromX) * step / kDragSteps;
         const int y = fromY + (toY - fromY) * step / kDragSteps;
-        if (!MovePointer(x, y, undrawn, error))
+        if (!MovePointer(x, y, error))
             return false;
     }
-    return Xdotool("mouseup 1", error) && AwaitInput(K_EVENT_MOUSEUP, toX, toY, FrameKind::Drawn, error);
+    return Xdotool("mouseup 1", error) && AwaitInput(K_EVENT_MOUSEUP, toX, toY, error);
 }
 
 bool GameHarness::AwaitKeys(size_t characters, std::string& error)
@@ -442,13 +438,12 @@ bool GameHarness::PressKey(const std::string& key, std::string& error)
 
 bool GameHarness::AwaitQuit(double seconds, std::string& error)
 {
-    // The game ends: nobody looks at these frames.
     for (long waited = 0; !app_->IsQuitting(); waited += kWaitFrameMs) {
         if (waited > std::lround(seconds * 1000.0)) {
             error = "the game went on running for " + std::to_string(seconds) + " s";
             return false;
         }
-        RunFrame(kWaitFrameMs, FrameKind::Undrawn);
+        Frame(kWaitFrameMs);
     }
     app_->Shutdown();
     ended_ = true;
@@ -459,21 +454,17 @@ bool GameHarness::AwaitQuit(double seconds, std::string& error)
 
 void GameHarness::Advance(double seconds)
 {
-    const long waitFrameMs = kWaitFrameMs;
-    for (long remaining = std::lround(seconds * 1000.0); remaining > 0; remaining -= waitFrameMs)
-        RunFrame(static_cast<uint32_t>(std::min(remaining, waitFrameMs)),
-                 remaining > waitFrameMs ? FrameKind::Undrawn : FrameKind::Drawn);
+    long remaining = std::lround(seconds * 1000.0);
+    for (; remaining > 0; remaining -= kWaitFrameMs)
+        Frame(static_cast<uint32_t>(std::min<long>(remaining, kWaitFrameMs)));
 }
 
-void GameHarness::RunFrame(uint32_t milliseconds, FrameKind kind)
+void GameHarness::Frame(uint32_t milliseconds)
 {
     if (ended_)
         return;
     clock_.advance(milliseconds);
-    if (kind == FrameKind::Drawn)
-        app_->ProcessFrame();
-    else
-        app_->UpdateFrame();
+    app_->ProcessFrame();
 }
 
 // ---- State ----
