@@ -22,16 +22,22 @@ run_suite() {
 
 # Both suites run each test program as a few processes (shards of three source files) rather than
 # one per test: starting the instrumented programs cost more than their tests.
-run_suite release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUVO_TEST_FILES_PER_SHARD=3
+# These builds only run the tests: the release build carries no debug information and the sanitizer
+# builds only line tables, which their reports' stack traces need; lld, where installed, links the
+# large test programs in a third of the default linker's time.
+lld=OFF
+command -v ld.lld >/dev/null && lld=ON
+run_suite release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUVO_DEBUG_LEVEL=0 -DZUVO_LLD=$lld -DZUVO_TEST_FILES_PER_SHARD=3
 # The software GL driver draws on the calling thread: ctest already keeps every core busy, and the
 # slow sanitizer build gains nothing from more threads per test. The benchmarks are measured in
 # the release build only.
-LP_NUM_THREADS=0 run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DZUVO_SANITIZE=ON -DZUVO_TEST_FILES_PER_SHARD=3 \
-  -DZUVO_BENCHMARKS=OFF
+LP_NUM_THREADS=0 run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DZUVO_DEBUG_LEVEL=1 -DZUVO_LLD=$lld -DZUVO_SANITIZE=ON \
+  -DZUVO_TEST_FILES_PER_SHARD=3 -DZUVO_BENCHMARKS=OFF
 
 # The sound layer's streaming thread and the movie decoding threads under ThreadSanitizer: the audio
 # tests and the movie screen's.
-cmake -S . -B build/tsan -G Ninja -DZUVO_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DZUVO_TSAN=ON >/dev/null
+cmake -S . -B build/tsan -G Ninja -DZUVO_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DZUVO_DEBUG_LEVEL=1 -DZUVO_LLD=$lld \
+  -DZUVO_TSAN=ON >/dev/null
 cmake --build build/tsan -j "$ZUVO_JOBS" --target test_audio test_app
 echo "== tests: tsan (audio, movie screen)"
 with_display ctest --test-dir build/tsan -L audio --output-on-failure -j "$ZUVO_JOBS" --timeout 300
