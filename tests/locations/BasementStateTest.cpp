@@ -5,7 +5,6 @@
 
 #include "app/ProfileVariables.h"
 #include "locations/chapter2/CH2_Basement.h"
-#include "resources/Profile.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/MotionCatcher.h"
 #include "scene/VaoDoors.h"
@@ -254,10 +253,7 @@ TEST_F(BasementStateTest, EachLoadShowsTheBasementAsItsKeysSay)
 {
     for (const StateCase& c : kStates) {
         SCOPED_TRACE(c.name);
-        Zuvo::Profile::GetInstance()->Clear();
-        Zuvo::SetCurrentSceneKey(kKey);
-        for (const char16_t* key : c.keys)
-            Zuvo::SetSceneBool(key, true);
+        WriteKeys({{}, c.keys, {}, {}});
         ExpectLoaded(c.scene, c.closeUp, c.inCloseUp);
     }
 }

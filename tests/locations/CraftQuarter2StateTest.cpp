@@ -167,10 +167,7 @@ TEST_F(CraftQuarter2StateTest, EachLoadShowsTheStreetAsItsKeysSay)
 {
     for (const StateCase& c : kStates) {
         SCOPED_TRACE(c.name);
-        Zuvo::Profile::GetInstance()->Clear();
-        Zuvo::SetCurrentSceneKey(kKey);
-        for (const char16_t* key : c.keys)
-            Zuvo::SetSceneBool(key, true);
+        WriteKeys({{}, c.keys, {}, {}});
         ExpectLoaded(c.scene, c.closeUp, c.inCloseUp);
     }
 }
