@@ -37,6 +37,7 @@
 #include "locations/chapter1/CH1_ValerieRoomNew.h"
 #include "locations/chapter1/Chapter1_JacomoWorkshop.h"
 #include "locations/chapter2/CH2_Basement.h"
+#include "locations/chapter3/CH3_Island.h"
 #include "scene/MiniGameSceneBase.h"
 
 #include <array>
@@ -72,7 +73,7 @@ HoGameScene* CreateLocation(ZuvoAppBase* app, std::string backScene)
 // Once the fire has started on the island, its back zone leads nowhere.
 HoGameScene* IslandLocation(ZuvoAppBase* app, std::string backScene)
 {
-    return Location(app, GetGlobalBool(u"isFireStart", false) ? "SCENE_NONE" : std::move(backScene));
+    return CreateLocation<CH3_Island>(app, GetGlobalBool(u"isFireStart", false) ? "SCENE_NONE" : std::move(backScene));
 }
 
 constexpr int L = kLocationKind;

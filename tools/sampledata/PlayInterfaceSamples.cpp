@@ -62,6 +62,11 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CH2-SCISSORS", "Scissors"}, {"CH2-WOOD-STICK", "A wooden stick"}, {"CH2-FUNNEL", "A funnel"},
     {"CH2-SAW", "A saw"}, {"CH2-DOOR-KEY", "A door key"}, {"CH2-DECODER", "A decoder"},
     {"CH2-PIECE-PAPER", "A piece of paper"},
+    // The island's items, the tools it takes from elsewhere, Françoise carried from the girls'
+    // house, and the bowler hat on its shore.
+    {"CH3-WEIGHT", "A weight"}, {"CH3-BAMBOO-STICK", "A bamboo stick"}, {"CH3-LIANA", "A root liana"},
+    {"CH3-MACHETE", "A machete"}, {"CH3-SHOWEL", "A shovel"}, {"CH3-DISABLED", "Françoise"},
+    {"CH3-BOWLER", "A bowler hat"},
 };
 constexpr int kItemSizes[] = {64, 128};
 
