@@ -122,7 +122,8 @@ const SampleScene kLumbersCloseUp{
     "CH3-Island/closeups/CH3-Island-LumbersCU",
     {
         {"Picture", "CH3-Island-LumbersCU_back_f", 640, 340, 560, 420, kRoot, "layer=\"9\""},
-        {"Picture", "CH3-LIANA", 780, 230, 110, 60, kRope, "layer=\"3\""},
+        // The root shows the island's own picture of it, whose id it shares.
+        {"Picture", "CH3-LIANA", 780, 230, 110, 60, 0, "image=\"IMAGE_CH3-LIANA\" layer=\"3\""},
         vao("Ropes_VAO", 450, 320, kStepResting),
         vao("Wood_VAO", 450, 380, "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"5\""),
         {"Picture", "CH3-Island-LumbersCU_rope-patch1_f", 390, 300, 40, 60, kRope, "layer=\"3\""},
