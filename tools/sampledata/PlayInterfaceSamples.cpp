@@ -62,6 +62,13 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CH2-SCISSORS", "Scissors"}, {"CH2-WOOD-STICK", "A wooden stick"}, {"CH2-FUNNEL", "A funnel"},
     {"CH2-SAW", "A saw"}, {"CH2-DOOR-KEY", "A door key"}, {"CH2-DECODER", "A decoder"},
     {"CH2-PIECE-PAPER", "A piece of paper"},
+    // The London entrance's items, and the tools it takes from the rest of the bonus chapter.
+    {"CE-WALKING-STICK", "A walking stick"}, {"CE-KEY", "A small key"}, {"CE-PARTOF-LOCK", "A part of a lock"},
+    {"CE-SCALPEL", "A scalpel"}, {"CE-TOURNIQUET", "A tourniquet"}, {"CE-GLOVES", "Gloves"},
+    {"CE-WHITE-ROSE", "A white rose"}, {"CE-HANDKERCHIEF", "A handkerchief"}, {"CE-MASK", "A plague mask"},
+    {"CE-BROKEN-SCENTCATCHER", "A broken scent catcher"}, {"CE-HEART", "A heart"},
+    {"CE-SLEDGEHAMMER", "A sledgehammer"}, {"CE-GRAPES", "Grapes"}, {"CE-MEDICINE-SYMBOL", "A medicine symbol"},
+    {"CE-SNAKE", "A metal snake"}, {"CE-SECATEURS", "Secateurs"}, {"CE-WRENCH", "A wrench"},
 };
 constexpr int kItemSizes[] = {64, 128};
 
