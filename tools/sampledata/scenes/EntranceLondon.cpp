@@ -63,9 +63,9 @@ const SampleScene kStreetScene{
         closeUpOpener("CATCHER_SuitcaseCU", 200, 540, 210, 160,
                       "closeUpId=\"CE-EntranceLondon-SuitcaseCU\" frameType=\"square\" layer=\"5\""),
         // The muddy roadway with the lock part lying in it.
-        {"Picture", "CE-EntranceLondon_roadway_f", 470, 640, 220, 90, kMud, "layer=\"25\""},
-        {"Picture", "CE-EntranceLondon_handle2_f", 470, 640, 60, 40, kIron, "layer=\"24\""},
-        closeUpOpener("CATCHER_RoadwayCU", 470, 640, 220, 90,
+        {"Picture", "CE-EntranceLondon_roadway_f", 430, 540, 220, 90, kMud, "layer=\"25\""},
+        {"Picture", "CE-EntranceLondon_handle2_f", 430, 540, 60, 40, kIron, "layer=\"24\""},
+        closeUpOpener("CATCHER_RoadwayCU", 430, 540, 220, 90,
                       "closeUpId=\"CE-EntranceLondon-RoadwayCU\" frameType=\"square\" layer=\"5\""),
         // The medicine chest, open with the scalpel in it.
         {"Picture", "CE-EntranceLondon_medchest_f", 380, 380, 140, 120, kCloth, "layer=\"25\""},
