@@ -65,7 +65,6 @@ public:
 
     // The open close-up when it is the one of that id; null otherwise.
     CloseUpLoaderBase* OpenCloseUp(const char* closeUpId) const;
-    CutSceneMonolog* GetMaskCutScene() const { return maskCutScene_; }
     bool IsPageMoving() const { return pageMoving_; }
 
 private:
