@@ -422,6 +422,23 @@ TEST_F(EntranceLondonStateTest, TheDummysLastStepClosesIt)
     }
 }
 
+// The end of the mask's cut-scene opens the way, takes the smell off it and shows the street through
+// the mask; the close of another monologue does none of that.
+TEST_F(EntranceLondonStateTest, TheMaskCutScenesEndOpensTheWay)
+{
+    CE_EntranceLondon& street = Load();
+    // The mask was put on as the cut-scene began.
+    Zuvo::SetSceneBool(u"USE_MASK", true);
+    street.OnMonologClosing(CE_EntranceLondon::kMaskCutScene + 1);
+    EXPECT_FALSE(Enabled("CATHCER_WAY"));
+    EXPECT_FALSE(Shown("InTheMask"));
+    street.OnMonologClosing(CE_EntranceLondon::kMaskCutScene);
+    EXPECT_TRUE(Enabled("CATHCER_WAY"));
+    EXPECT_FALSE(Enabled("CATCHER_WAY_INFO"));
+    EXPECT_FALSE(Shown("MASK_SMELL"));
+    EXPECT_TRUE(Shown("InTheMask"));
+}
+
 // The walking stick opens the way to the suitcase; the key from it is recorded with its objective.
 TEST_F(EntranceLondonStateTest, TakingsAreRecorded)
 {
