@@ -7,9 +7,9 @@
 #include "hud/map/Map.h"
 #include "locations/chapter1/MiniGameStateLog.h"
 #include "locations/chapter3/CH3_IslandKeys.h"
+#include "locations/chapter3/CliffClouds.h"
 #include "objects/MagicParticleEffect_ext.h"
 #include "objects/VertexAnimObj.h"
-#include "objects/cHeavenClouds.h"
 #include "scene/AmbientSound.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/MiniGameSceneBase.h"
@@ -36,18 +36,6 @@ constexpr float kStep = 0.5f;
 constexpr float kMandrakeX = 1075.76f;
 constexpr float kMandrakeY = 360.0f;
 
-// The sky of the cliff drifts over the island.
-struct Cloud {
-    const char* image;
-    float width;
-    float height;
-};
-constexpr Cloud kClouds[] = {
-    {"IMAGE_CH3-Cliff_cloud1_f", 172, 86},
-    {"IMAGE_CH3-Cliff_cloud2_f", 336, 94},
-    {"IMAGE_CH3-Cliff_cloud3_f", 436, 100},
-    {"IMAGE_CH3-Cliff_cloud4_f", 436, 100},
-};
 constexpr int kInitialClouds = 5;
 constexpr int kCloudLayer = 29;
 
@@ -97,8 +85,7 @@ void CH3_Island::OnSceneLoaded()
 void CH3_Island::StartClouds()
 {
     auto* clouds = new cHeavenClouds(this);
-    for (const Cloud& cloud : kClouds)
-        clouds->AddCloudKind(cloud.image, cloud.width, cloud.height, false);
+    AddCliffCloudKinds(*clouds);
     clouds->SetInitialCount(kInitialClouds);
     clouds->SetSpawnInterval(20.0f, 30.0f);
     clouds->SetCloudLayer(kCloudLayer);

@@ -1,5 +1,5 @@
-// What every game scene shows besides its own objects: the black of its fades and the backdrop of
-// the hint button.
+// What every game scene shows besides its own objects: the black of its fades, the backdrop of
+// the hint button, and the cliff's clouds, which drift over several outdoor scenes.
 
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleTree.h"
@@ -7,8 +7,14 @@
 namespace sampledata {
 namespace {
 
+constexpr uint32_t kCloudWhite = KImage::pixel(220, 225, 235, 255);
+
 const std::vector<Picture> kGameScenePictures = {
     {"IMAGE_HINT_SKULL_BACK2", "Res/images/Interface/hint-back.png", 254, 168, kPanelBrown, "Hint"},
+    {"IMAGE_CH3-Cliff_cloud1_f", "Res/images/Sky/CH3-Cliff_cloud1.png", 172, 86, kCloudWhite, "Cloud 1"},
+    {"IMAGE_CH3-Cliff_cloud2_f", "Res/images/Sky/CH3-Cliff_cloud2.png", 336, 94, kCloudWhite, "Cloud 2"},
+    {"IMAGE_CH3-Cliff_cloud3_f", "Res/images/Sky/CH3-Cliff_cloud3.png", 436, 100, kCloudWhite, "Cloud 3"},
+    {"IMAGE_CH3-Cliff_cloud4_f", "Res/images/Sky/CH3-Cliff_cloud4.png", 436, 100, kCloudWhite, "Cloud 4"},
 };
 
 void writeGameSceneFiles(SampleTree& tree)

@@ -67,6 +67,13 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CH3-WEIGHT", "A weight"}, {"CH3-BAMBOO-STICK", "A bamboo stick"}, {"CH3-LIANA", "A root liana"},
     {"CH3-MACHETE", "A machete"}, {"CH3-SHOWEL", "A shovel"}, {"CH3-DISABLED", "Françoise"},
     {"CH3-BOWLER", "A bowler hat"},
+    // The London entrance's items, and the tools it takes from the rest of the bonus chapter.
+    {"CE-WALKING-STICK", "A walking stick"}, {"CE-KEY", "A small key"}, {"CE-PARTOF-LOCK", "A part of a lock"},
+    {"CE-SCALPEL", "A scalpel"}, {"CE-TOURNIQUET", "A tourniquet"}, {"CE-GLOVES", "Gloves"},
+    {"CE-WHITE-ROSE", "A white rose"}, {"CE-HANDKERCHIEF", "A handkerchief"}, {"CE-MASK", "A plague mask"},
+    {"CE-BROKEN-SCENTCATCHER", "A broken scent catcher"}, {"CE-HEART", "A heart"},
+    {"CE-SLEDGEHAMMER", "A sledgehammer"}, {"CE-GRAPES", "Grapes"}, {"CE-MEDICINE-SYMBOL", "A medicine symbol"},
+    {"CE-SNAKE", "A metal snake"}, {"CE-SECATEURS", "Secateurs"}, {"CE-WRENCH", "A wrench"},
 };
 constexpr int kItemSizes[] = {64, 128};
 

@@ -2,8 +2,7 @@
 // raft is tied, poled and left by; the bamboo with the weight on it, the lumbers with the root, the
 // earth over the mandrake, the ways into the hidden-object scene and the door mini-game, the door up
 // to the girls' house and the fire that later burns there; its three close-ups, the bowler hat to
-// pick up, its texts, the sounds it plays, its ambient loop, the sky's clouds and the flight of the
-// mandrake's smell.
+// pick up, its texts, the sounds it plays, its ambient loop and the flight of the mandrake's smell.
 
 #include "tools/moviewriter/OggMovieWriter.h"
 #include "tools/sampledata/SampleImages.h"
@@ -23,7 +22,6 @@ constexpr uint32_t kBamboo = KImage::pixel(150, 170, 70, 255);
 constexpr uint32_t kEarth = KImage::pixel(90, 65, 40, 255);
 constexpr uint32_t kIron = KImage::pixel(90, 90, 100, 255);
 constexpr uint32_t kFelt = KImage::pixel(40, 40, 45, 255);
-constexpr uint32_t kCloud = KImage::pixel(220, 225, 235, 255);
 
 constexpr SceneObject vao(const char* id, float x, float y, const char* attributes)
 {
@@ -150,14 +148,6 @@ const SampleScene kShovelCloseUp{
     {},
 };
 
-// The sky's clouds, which the cliff above shares: shared pictures of every game scene.
-const std::vector<Picture> kCloudPictures = {
-    {"IMAGE_CH3-Cliff_cloud1_f", "Res/images/Sky/CH3-Cliff_cloud1.png", 172, 86, kCloud, "Cloud 1"},
-    {"IMAGE_CH3-Cliff_cloud2_f", "Res/images/Sky/CH3-Cliff_cloud2.png", 336, 94, kCloud, "Cloud 2"},
-    {"IMAGE_CH3-Cliff_cloud3_f", "Res/images/Sky/CH3-Cliff_cloud3.png", 436, 100, kCloud, "Cloud 3"},
-    {"IMAGE_CH3-Cliff_cloud4_f", "Res/images/Sky/CH3-Cliff_cloud4.png", 436, 100, kCloud, "Cloud 4"},
-};
-
 const std::vector<const char*> kSounds = {
     "ch3-island/use_rope",     "ch3-island/insert_bamboo_water", "ch3-island/bamboo_slash",
     "ch3-island/click_bamboo", "ch3-island/drop_in_water",       "ch3-island/click_wood_roll",
@@ -168,7 +158,6 @@ void writeIsland(SampleTree& tree)
 {
     for (const SampleScene* scene : {&kIslandScene, &kBambooCloseUp, &kLumbersCloseUp, &kShovelCloseUp})
         writeSampleScene(tree, *scene);
-    tree.addPictures(SampleTree::kFirstManifest, "gamescene", kCloudPictures);
     writeSceneSoundEffects(tree, kSounds, {420.0, 50.0, kSoundSeconds});
     oggwriter::writeToneFile(tree.at("Res/Sounds/Music/ambients/small_city.ogg"), {2, 44100, {130.0, 165.0}, 0.15},
                              2.0);
