@@ -62,6 +62,12 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CH2-SCISSORS", "Scissors"}, {"CH2-WOOD-STICK", "A wooden stick"}, {"CH2-FUNNEL", "A funnel"},
     {"CH2-SAW", "A saw"}, {"CH2-DOOR-KEY", "A door key"}, {"CH2-DECODER", "A decoder"},
     {"CH2-PIECE-PAPER", "A piece of paper"},
+    // The Ardenne forest's items (the fire potion is the mixing device's): what it takes from other
+    // scenes and what it gives.
+    {"CH3-ACORNS", "Acorns"}, {"CH3-CORD", "A cord"}, {"CH3-ARROW-PIECE", "An arrow piece"},
+    {"CH3-ARROW", "An arrow"}, {"CH3-TORCH", "A torch"}, {"CH3-CHEST-PLATE", "A chest plate"},
+    {"CH3-TORCH-RESIN", "A torch with resin"}, {"CH3-BOW", "A bow"}, {"CH3-ALTAR-KEY", "The altar key"},
+    {"CH3-CROWN", "A crown"},
 };
 constexpr int kItemSizes[] = {64, 128};
 
