@@ -38,10 +38,11 @@ const SampleScene kForestScene{
     "CH3-ArdenneForest",
     {
         {"Picture", "CH3-ArdenneForest_background_f", 640, 384, 1280, 768, kForest, "layer=\"31\""},
-        // The road to the lake, blocked by the boar's tree, and the way up to the cliff.
+        // The road to the lake, blocked by the boar's tree, and the way up to the cliff. The blocked
+        // ways take the press from the ways beneath them while they are on.
         {"CatcherTeleport", "CATCHER_LAKE", 480, 150, 160, 120, 0,
          "sceneId=\"CH3-Lake\" teleportDirection=\"8\" layer=\"5\""},
-        {"CatcherClick", "CATCHER_ROAD_TO_LAKE_BB", 480, 150, 160, 120, 0, "layer=\"4\""},
+        {"CatcherClick", "CATCHER_ROAD_TO_LAKE_BB", 480, 150, 160, 120, 0, "forcedBlockMouse=\"\" layer=\"4\""},
         {"CatcherTeleport", "CATCHER_CLIFF", 916, 162, 160, 140, 0,
          "sceneId=\"CH3-Cliff\" teleportDirection=\"8\" layer=\"5\""},
         // The boar at rest and its reaction to a click, its tree with the acorns, and its video.
@@ -76,7 +77,7 @@ const SampleScene kForestScene{
         {"Picture", "CH3-ArdenneForest_hive_f", 150, 230, 110, 130, kHive, "layer=\"24\""},
         {"CatcherCloseUp", "CATCHER_HIVE_CU", 150, 230, 120, 140, 0,
          "closeUpId=\"CH3-ArdenneForest-HiveCU\" frameType=\"square\" layer=\"5\""},
-        {"CatcherClick", "CATCHER_HIVE_BB", 150, 230, 120, 140, 0, "layer=\"4\""},
+        {"CatcherClick", "CATCHER_HIVE_BB", 150, 230, 120, 140, 0, "forcedBlockMouse=\"\" layer=\"4\""},
         particles("PTC_BEES", 150, 210, kStopped),
         particles("PTC_BEES_FOR_CU", 150, 230, kStopped),
         particles("PTC_SMOKE_BEES", 150, 250, "ptcName=\"ChimneySmoke\" changeDefaultPos=\"\" layer=\"4\""),
