@@ -10,7 +10,6 @@
 #include "locations/chapter1/LocationSmell.h"
 #include "locations/chapter3/CH3_ArdenneForestKeys.h"
 #include "objects/ImagePlayer.h"
-#include "scene/CloseUpLoaderBase.h"
 #include "scene/SceneManager.h"
 
 #include <iterator>
