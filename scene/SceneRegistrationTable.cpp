@@ -38,6 +38,7 @@
 #include "locations/chapter1/CH1_ValerieRoomNew.h"
 #include "locations/chapter1/Chapter1_JacomoWorkshop.h"
 #include "locations/chapter2/CH2_Basement.h"
+#include "locations/chapter3/CH3_ArdenneForest.h"
 #include "locations/chapter3/CH3_Island.h"
 #include "scene/MiniGameSceneBase.h"
 
@@ -139,7 +140,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH3-Cliff", Location, L, "", "CH3-ArdenneForest"}, // CH3_Cliff
     {"CH3-Tannery", Location, L, "", "CH1-CraftQuarter2-New"}, // CH3_Tannery
     {"CH3-Stable", Location, L, "", "CH3-Hippodrome"}, // CH3_Stable
-    {"CH3-ArdenneForest", Location, L, "", ""}, // CH3_ArdenneForest
+    {"CH3-ArdenneForest", CreateLocation<CH3_ArdenneForest>, L, "", ""}, // CH3_ArdenneForest
     {"CH3-GirlsHouse", Location, L, "", ""}, // CH3_GirlsHouse
     {"CH3-Lake", Location, L, "", "CH3-ArdenneForest"}, // CH3_Lake
     {"CH3-LivingQuarter", Location, L, "", "CH3-Grass"}, // CH1_LivingQuarter

@@ -74,6 +74,12 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CE-BROKEN-SCENTCATCHER", "A broken scent catcher"}, {"CE-HEART", "A heart"},
     {"CE-SLEDGEHAMMER", "A sledgehammer"}, {"CE-GRAPES", "Grapes"}, {"CE-MEDICINE-SYMBOL", "A medicine symbol"},
     {"CE-SNAKE", "A metal snake"}, {"CE-SECATEURS", "Secateurs"}, {"CE-WRENCH", "A wrench"},
+    // The Ardenne forest's items (the fire potion is the mixing device's): what it takes from other
+    // scenes and what it gives.
+    {"CH3-ACORNS", "Acorns"}, {"CH3-CORD", "A cord"}, {"CH3-ARROW-PIECE", "An arrow piece"},
+    {"CH3-ARROW", "An arrow"}, {"CH3-TORCH", "A torch"}, {"CH3-CHEST-PLATE", "A chest plate"},
+    {"CH3-TORCH-RESIN", "A torch with resin"}, {"CH3-BOW", "A bow"}, {"CH3-ALTAR-KEY", "The altar key"},
+    {"CH3-CROWN", "A crown"},
 };
 constexpr int kItemSizes[] = {64, 128};
 
