@@ -1,0 +1,44 @@
+#pragma once
+// The workshop's profile keys, the named steps of its story elements, the story keys of other
+// scenes it reads and its rust smell, shared by the workshop's sources. Scene keys are stored under
+// "CH2-TolvarenWorkshop_" and the key.
+
+#include "locations/chapter1/LocationSmell.h"
+
+namespace Zuvo::tolvarenWorkshop {
+
+// The rust on the workbench, for the smell catcher.
+inline constexpr LocationSmell kRustSmell{8, "CATCHER_SMELL_RUST", "SMEELS_PALTICLE",
+                                          "Smeels/CH2-TolvarenWorkshop_Fly", 4.2f, 213};
+
+// Scene keys.
+inline constexpr char16_t kBillState[] = u"checkState";
+inline constexpr char16_t kCardBoxState[] = u"cardBoxState";
+inline constexpr char16_t kGlueTaken[] = u"TAKE_GLUE";
+inline constexpr char16_t kTicketTaken[] = u"TAKE_TICKET";
+inline constexpr char16_t kDoorState[] = u"doorState";
+inline constexpr char16_t kPresentState[] = u"presentState";
+inline constexpr char16_t kVideoSeen[] = u"IS_VIDEO_PLAYED";
+
+// The bill with the recipes, step by step.
+enum BillState { kRecipeOnBill = 0, kRecipeTaken = 1, kReckoningRead = 2, kPaperTaken = 3 };
+// The card box.
+enum CardBoxState { kBoxClosed = 0, kBoxOpened = 1 };
+// The basement door's lock: the rubbing, then the key.
+enum DoorState {
+    kLockBare = 0,
+    kPaperOnLock = 1,
+    kPaperHatched = 2,
+    kRubbingTaken = 3,
+    kKeyInLock = 4,
+    kDoorUnlocked = 5,
+};
+// The wrapped present.
+enum PresentState { kPresentWrapped = 0, kPresentCut = 1, kNightingaleTaken = 2 };
+
+// Global keys: the basement's story lock on the map, which the basement asks this scene to release,
+// and the completion of the hidden-object scene.
+inline constexpr char16_t kBasementMapLocked[] = u"IS_BASMENT_MAP";
+inline constexpr char16_t kHiddenObjectDone[] = u"CH2-TolvarenWorkshop-BowlHO_complete_no_object_name";
+
+} // namespace Zuvo::tolvarenWorkshop
