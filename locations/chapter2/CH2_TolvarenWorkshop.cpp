@@ -4,6 +4,7 @@
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/map/Map.h"
 #include "locations/chapter1/LocationDust.h"
+#include "locations/chapter2/CH2_BasementKeys.h"
 #include "locations/chapter2/CH2_TolvarenWorkshopKeys.h"
 #include "objects/VertexAnimObj.h"
 #include "scene/AmbientSound.h"
@@ -59,9 +60,9 @@ void CH2_TolvarenWorkshop::OnSceneLoaded()
     KeySceneBase::OnSceneLoaded();
     PlayAmbient(this, kAmbient, true);
     // The basement locks the map until the player has come up here.
-    if (GetGlobalInt(kBasementMapLocked, 0) != 0) {
+    if (GetGlobalInt(basement::kBasementMapLocked, 0) != 0) {
         Map::SuperBlockingBasement(true);
-        SetGlobalInt(kBasementMapLocked, 0);
+        SetGlobalInt(basement::kBasementMapLocked, 0);
     }
     EnableCatcher("CATHER_FAKE_BASEMENT");
     AddLocationDust(*this);

@@ -36,9 +36,8 @@ enum DoorState {
 // The wrapped present.
 enum PresentState { kPresentWrapped = 0, kPresentCut = 1, kNightingaleTaken = 2 };
 
-// Global keys: the basement's story lock on the map, which the basement asks this scene to release,
-// and the completion of the hidden-object scene.
-inline constexpr char16_t kBasementMapLocked[] = u"IS_BASMENT_MAP";
+// Global keys: the completion of the hidden-object scene. (The basement's request to release its map
+// lock is the basement's key.)
 inline constexpr char16_t kHiddenObjectDone[] = u"CH2-TolvarenWorkshop-BowlHO_complete_no_object_name";
 
 } // namespace Zuvo::tolvarenWorkshop
