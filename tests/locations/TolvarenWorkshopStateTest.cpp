@@ -4,8 +4,11 @@
 // that finish the hatching, the key's turn and the glue.
 
 #include "app/ProfileVariables.h"
+#include "hud/HardMode.h"
+#include "hud/HoMsg.h"
 #include "hud/map/Map.h"
 #include "locations/chapter2/CH2_TolvarenWorkshop.h"
+#include "objects/TextML.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/MotionCatcher.h"
 #include "scene/PickUpObject.h"
@@ -245,6 +248,20 @@ TEST_F(TolvarenWorkshopStateTest, TheGlueIsTakenOnlyFromTheOpenBox)
         const auto* glue = dynamic_cast<const Zuvo::PickUpObject*>(box->FindObject("inv_CH2-GLUE_o"));
         ASSERT_NE(glue, nullptr);
         EXPECT_EQ(glue->IsMouseEnabled(), boxState == 1);
+    }
+}
+
+// Opening the card box tells of its opener in the casual game only; the other modes say nothing.
+TEST_F(TolvarenWorkshopStateTest, TheCardBoxTellsOfItsOpenerOnlyInTheCasualGame)
+{
+    for (int mode : {Zuvo::kCasualMode, Zuvo::kAdvancedMode, Zuvo::kHardcoreMode}) {
+        SCOPED_TRACE(mode);
+        LoadWith({});
+        Zuvo::SetHardMode(mode);
+        Open(kCardBox);
+        const Zuvo::HoMsg* strip = Zuvo::HoMsg::GetInstance();
+        ASSERT_NE(strip, nullptr);
+        EXPECT_EQ(strip->GetText()->textKey == u"BB_CH2_TOLVARENWORKSHOP_CARDBOX_CU_OPEN", mode == Zuvo::kCasualMode);
     }
 }
 
