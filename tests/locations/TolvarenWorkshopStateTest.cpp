@@ -314,6 +314,27 @@ TEST_F(TolvarenWorkshopStateTest, ThePencilsEndLeavesTheRubbingToTake)
     EXPECT_EQ(CursorOf(*lock, "CATHCER_DOOR_CLICK"), Zuvo::MotionCatcher::kCursorTake);
 }
 
+// Each marker of the pencil's animation draws its own stroke of the lock's outline; other markers draw
+// nothing.
+TEST_F(TolvarenWorkshopStateTest, ThePencilsMarkersDrawTheStrokesOneByOne)
+{
+    CH2_TolvarenWorkshop& workshop = LoadWith(DoorAt(1));
+    CloseUpLoaderBase* lock = Open(kLock);
+    Zuvo::VertexAnimObj* pencil = lock->FindVertexAnimObj("Pencil");
+    const Zuvo::BaseGameObj* first = lock->FindObject(kFirstStroke);
+    const Zuvo::BaseGameObj* last = lock->FindObject(kLastStroke);
+    ASSERT_TRUE(pencil && first && last);
+    const auto drawing = [](const Zuvo::BaseGameObj* stroke) { return stroke->fading && stroke->fadeTo == 255; };
+
+    workshop.OnVaoMarkerEnter(pencil, nullptr, -200, 0);
+    EXPECT_FALSE(drawing(first) || drawing(last));
+    workshop.OnVaoMarkerEnter(pencil, nullptr, -210, 0);
+    EXPECT_TRUE(drawing(first));
+    EXPECT_FALSE(drawing(last));
+    workshop.OnVaoMarkerEnter(pencil, nullptr, -270, 0);
+    EXPECT_TRUE(drawing(last));
+}
+
 // The key turned by an empty hand unlocks the door at once in the keys, and a moment later closes
 // the lock's close-up, opens the way down and swings the door open by itself.
 TEST_F(TolvarenWorkshopStateTest, TurningTheKeyOpensTheWayDown)
