@@ -31,18 +31,6 @@ constexpr float kStrokeFade = 0.2f;
 // After the key's turn the door swings open by itself, this much later.
 constexpr float kDoorSwingDelay = 0.5f;
 
-// Each marker of the pencil's animation draws one stroke of the lock's outline.
-struct PencilStroke {
-    int marker;
-    const char* stroke;
-};
-constexpr PencilStroke kPencilStrokes[] = {
-    {-210, "CH2-TolvarenWorkshop-DoorCU_scetch-patch-01_f"}, {-220, "CH2-TolvarenWorkshop-DoorCU_scetch-patch-02_f"},
-    {-230, "CH2-TolvarenWorkshop-DoorCU_scetch-patch-03_f"}, {-240, "CH2-TolvarenWorkshop-DoorCU_scetch-patch-04_f"},
-    {-250, "CH2-TolvarenWorkshop-DoorCU_scetch-patch-05_f"}, {-260, "CH2-TolvarenWorkshop-DoorCU_scetch-patch-06_f"},
-    {-270, "CH2-TolvarenWorkshop-DoorCU_scetch-patch-07_f"},
-};
-
 } // namespace
 
 CH2_TolvarenWorkshop::CH2_TolvarenWorkshop(ZuvoAppBase* app, std::string backScene)

@@ -33,6 +33,18 @@ enum DoorState {
     kKeyInLock = 4,
     kDoorUnlocked = 5,
 };
+// The lock's outline, hatched through the paper: each stroke with the marker of the pencil's
+// animation that draws it.
+struct PencilStroke {
+    int marker;
+    const char* stroke;
+};
+inline constexpr PencilStroke kPencilStrokes[] = {
+    {-210, "CH2-TolvarenWorkshop-DoorCU_scetch-patch-01_f"}, {-220, "CH2-TolvarenWorkshop-DoorCU_scetch-patch-02_f"},
+    {-230, "CH2-TolvarenWorkshop-DoorCU_scetch-patch-03_f"}, {-240, "CH2-TolvarenWorkshop-DoorCU_scetch-patch-04_f"},
+    {-250, "CH2-TolvarenWorkshop-DoorCU_scetch-patch-05_f"}, {-260, "CH2-TolvarenWorkshop-DoorCU_scetch-patch-06_f"},
+    {-270, "CH2-TolvarenWorkshop-DoorCU_scetch-patch-07_f"},
+};
 // The wrapped present.
 enum PresentState { kPresentWrapped = 0, kPresentCut = 1, kNightingaleTaken = 2 };
 

@@ -26,13 +26,6 @@ constexpr const char* kRecipeLines[] = {"TEXT_RECIPE_1", "TEXT_RECIPE_2", "TEXT_
 constexpr const char* kReckoningLines[] = {"TEXT_1", "TEXT_2", "TEXT_3"};
 constexpr char kRecipePicture[] = "CH2-TolvarenWorkshop-CheckCU_recept-02-corrosion-potion_f";
 
-constexpr const char* kLockStrokes[] = {
-    "CH2-TolvarenWorkshop-DoorCU_scetch-patch-01_f", "CH2-TolvarenWorkshop-DoorCU_scetch-patch-02_f",
-    "CH2-TolvarenWorkshop-DoorCU_scetch-patch-03_f", "CH2-TolvarenWorkshop-DoorCU_scetch-patch-04_f",
-    "CH2-TolvarenWorkshop-DoorCU_scetch-patch-05_f", "CH2-TolvarenWorkshop-DoorCU_scetch-patch-06_f",
-    "CH2-TolvarenWorkshop-DoorCU_scetch-patch-07_f",
-};
-
 void FadeObject(BaseGameObj* object, bool shown, float fade)
 {
     if (object)
@@ -136,8 +129,8 @@ void CH2_TolvarenWorkshop::ApplyDoorState(float fade, bool announce)
     CloseUpLoaderBase* lock = OpenCloseUp(kDoorCloseUp);
     if (lock) {
         FadeObject(lock->FindObject("CH2-TolvarenWorkshop-DoorCU_clean-paper-patch_f"), paperOnLock, fade);
-        for (const char* stroke : kLockStrokes)
-            FadeObject(lock->FindObject(stroke), hatched, fade);
+        for (const PencilStroke& stroke : kPencilStrokes)
+            FadeObject(lock->FindObject(stroke.stroke), hatched, fade);
         // The hatched paper is taken off the lock; everything else is worked on.
         if (MotionCatcher* catcher = lock->FindMotionCatcher("CATHCER_DOOR_CLICK"))
             catcher->SetCursorKind(hatched ? MotionCatcher::kCursorTake : MotionCatcher::kCursorWork);
