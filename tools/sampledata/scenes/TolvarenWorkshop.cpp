@@ -24,7 +24,7 @@ constexpr uint32_t kEmpty = KImage::pixel(30, 30, 35, 255);
 constexpr uint32_t kRibbon = KImage::pixel(160, 60, 150, 255);
 constexpr uint32_t kInk = KImage::pixel(40, 40, 90, 255);
 
-// A vertex animation of the workshop: the shared tool step (with its effect markers) stands in.
+// A vertex animation of the workshop: the shared tool step or the pencil (with their markers) stands in.
 constexpr SceneObject stepVao(const char* id, float x, float y, const char* attributes)
 {
     return {"VertexAnimObj", id, x, y, 0, 0, 0, attributes};
@@ -137,7 +137,7 @@ const SampleScene kDoorCloseUp{
         {"Picture", "CH2-TolvarenWorkshop-DoorCU_scetch-patch-05_f", 640, 440, 60, 60, kGraphite, "layer=\"7\""},
         {"Picture", "CH2-TolvarenWorkshop-DoorCU_scetch-patch-06_f", 560, 420, 60, 60, kGraphite, "layer=\"7\""},
         {"Picture", "CH2-TolvarenWorkshop-DoorCU_scetch-patch-07_f", 640, 340, 60, 60, kGraphite, "layer=\"6\""},
-        stepVao("Pencil", 560, 300, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"5\""),
+        stepVao("Pencil", 560, 300, "animName=\"pencil\" changeDefaultPos=\"\" layer=\"5\""),
         {"CatcherClick", "CATHCER_DOOR_CLICK", 640, 340, 280, 280, 0, "layer=\"1\""},
     },
     {},
