@@ -289,10 +289,10 @@ TEST(SampleDataTest, VertexAnimationsRegisterAndLoadWithTheirTextures)
     Zuvo::VertexAnimationManager manager;
     manager.LoadAllGroups();
     ASSERT_EQ(manager.GetGroups().count(u"COMMON"), 1u);
-    EXPECT_EQ(manager.GetGroups().at(u"COMMON").animationCount, 15);
+    EXPECT_EQ(manager.GetGroups().at(u"COMMON").animationCount, 18);
     for (const char16_t* name : {u"cloth", u"door", u"MenuSreditsPlants", u"GuiAchCurtains", u"arrow", u"toolstep", u"Dver01",
                                  u"CraftQuarter2Door", u"BeggarQuarterGate", u"BeggarQuarterDoor", u"Door-1",
-                                 u"Door-2", u"Gate", u"DoorBasement"}) {
+                                 u"Door-2", u"Gate", u"DoorBasement", u"TolvarenDoorIdle", u"pencil", u"IslandDoorOpen"}) {
         const Zuvo::VertexAnimationEntry* entry = manager.GetAnimation(name);
         ASSERT_NE(entry, nullptr);
         ASSERT_NE(entry->model, nullptr);
@@ -312,6 +312,13 @@ TEST(SampleDataTest, VertexAnimationsRegisterAndLoadWithTheirTextures)
         if (markers.empty() || markers.back() != point.z)
             markers.push_back(point.z);
     EXPECT_EQ(markers, (std::vector<float>{-1500.0f, -210.0f, -1500.0f, -220.0f, -1500.0f, -230.0f, -1500.0f}));
+    const Zuvo::VertexAnimationEntry* pencil = manager.GetAnimation(u"pencil");
+    ASSERT_EQ(pencil->trackCount, 1);
+    std::vector<float> strokes;
+    for (const auto& point : pencil->tracks[0])
+        if (point.z != -1500.0f && (strokes.empty() || strokes.back() != point.z))
+            strokes.push_back(point.z);
+    EXPECT_EQ(strokes, (std::vector<float>{-210.0f, -220.0f, -230.0f, -240.0f, -250.0f, -260.0f, -270.0f}));
     EXPECT_TRUE(platform::MessageBoxService::recorded().empty());
 }
 

@@ -62,6 +62,10 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CH2-SCISSORS", "Scissors"}, {"CH2-WOOD-STICK", "A wooden stick"}, {"CH2-FUNNEL", "A funnel"},
     {"CH2-SAW", "A saw"}, {"CH2-DOOR-KEY", "A door key"}, {"CH2-DECODER", "A decoder"},
     {"CH2-PIECE-PAPER", "A piece of paper"},
+    // The workshop's items, and the opener card and the universal key it takes from elsewhere.
+    {"CH2-CLEAN-PAPER", "A clean sheet of paper"}, {"CH2-TICKET", "A ticket"}, {"CH2-GLUE", "Glue"},
+    {"CH2-LOCK-PICTURE", "A rubbing of a lock"}, {"CH2-NIGHTINGALE", "A nightingale"},
+    {"CH2-OPENER-CARD-BOX", "An opener card"}, {"CH2-UNIVERSAL-KEY", "A universal key"},
     // The island's items, the tools it takes from elsewhere, Françoise carried from the girls'
     // house, and the bowler hat on its shore.
     {"CH3-WEIGHT", "A weight"}, {"CH3-BAMBOO-STICK", "A bamboo stick"}, {"CH3-LIANA", "A root liana"},

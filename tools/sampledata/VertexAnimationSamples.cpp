@@ -1,7 +1,8 @@
 // The shipped vertex animations: a waving cloth, an opening door with a glint marker on its
-// handle, the tool steps' sliding panel with its effect markers, a stamping seal with its touch
-// marker and the tutorial's pointing arrow, written as sources with labelled textures into the
-// group folder "Res/VertexAnimation/Common/" and compiled there by the game's own compiler.
+// handle, the tool steps' sliding panel with its effect markers (and a pencil's, with seven), a
+// stamping seal with its touch marker and the tutorial's pointing arrow, written as sources with
+// labelled textures into the group folder "Res/VertexAnimation/Common/" and compiled there by the
+// game's own compiler.
 
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleTree.h"
@@ -136,22 +137,27 @@ Source openingDoor(const char* name, float centreX, float centreY)
     return door;
 }
 
-// The tool steps' animation: a panel 120 x 120 that slides 60 to the right over one second. A marker
-// triangle at its centre carries the effect markers -210, -220 and -230 one after another, with
-// frames without a marker between them, so that a step's effects all fire while it plays.
-Source toolStep()
+// A marker and the first of the two frames that carry it.
+struct StepMarker {
+    int firstFrame;
+    int id;
+};
+
+// A tool's animation at 20 frames a second: a panel 120 x 120 that slides 60 to the right. A marker
+// triangle at its centre carries the markers one after another, two frames each, with frames without
+// a marker between them, so that all of them fire while it plays.
+Source slidingTool(const char* name, int frames, std::vector<StepMarker> markers)
 {
-    constexpr int kFrames = 20;
     constexpr int kNoMarker = -1500;
-    const auto slide = [](int frame) { return 60.0f * static_cast<float>(frame) / (kFrames - 1); };
-    Source step{"toolstep", kFrames, 20, 0, 0, 180, 120, "toolstep.png", {}, [](int) { return 1.0f; }};
+    const auto slide = [=](int frame) { return 60.0f * static_cast<float>(frame) / static_cast<float>(frames - 1); };
+    Source step{name, frames, 20, 0, 0, 180, 120, "toolstep.png", {}, [](int) { return 1.0f; }};
     addGrid(step.corners, 1, 1, [=](int column, int row, int frame) {
         return Point{(column == 0 ? -60.0f : 60.0f) + slide(frame), row == 0 ? -60.0f : 60.0f};
     });
-    const auto markerOf = [](int frame) {
-        for (const auto& [first, id] : {std::pair{4, -210}, std::pair{9, -220}, std::pair{14, -230}})
-            if (frame >= first && frame < first + 2)
-                return id;
+    const auto markerOf = [=](int frame) {
+        for (const StepMarker& marker : markers)
+            if (frame >= marker.firstFrame && frame < marker.firstFrame + 2)
+                return marker.id;
         return kNoMarker;
     };
     const auto centre = [=](float dx, float dy) {
@@ -161,6 +167,20 @@ Source toolStep()
     step.corners.push_back({centre(-2, -2), 0, 0});
     step.corners.push_back({centre(2, -2), 0, 0});
     return step;
+}
+
+// The tool steps' animation: one second with the effect markers -210, -220 and -230.
+Source toolStep()
+{
+    return slidingTool("toolstep", 20, {{4, -210}, {9, -220}, {14, -230}});
+}
+
+// A pencil hatching a lock's outline in seven strokes: a second and a half with the markers -210 to
+// -270.
+Source pencilHatching()
+{
+    return slidingTool("pencil", 30,
+                       {{2, -210}, {6, -220}, {10, -230}, {14, -240}, {18, -250}, {22, -260}, {26, -270}});
 }
 
 // A seal's stamping: a panel 80 x 80 that comes down by 30 and goes back up. A marker triangle at
@@ -217,15 +237,17 @@ void writeVertexAnimations(SampleTree& tree)
     // second craft street's tannery and the beggars' quarter's gate and workshop have doors of their
     // own; the nobles' quarter has its gate and the house door in its two locked looks (its untouched
     // look is the shared door, whose name it shares but for the case); the cargo hold's seal stamps;
-    // the basement's door leads up; the island's door opens on the path up to the girls' house.
+    // the basement's door leads up and the workshop's door down, whose lock a pencil hatches; the
+    // island's door opens on the path up to the girls' house.
     const Source sources[] = {wavingCloth("cloth", 512, 300, "cloth.png"), openingDoor("door", 800, 420),
                               openingDoor("Dver01", 570, 360), openingDoor("CraftQuarter2Door", 1000, 410),
                               openingDoor("BeggarQuarterGate", 830, 390), openingDoor("BeggarQuarterDoor", 600, 260),
                               openingDoor("Door-1", 800, 420), openingDoor("Door-2", 800, 420),
                               openingDoor("Gate", 300, 380), openingDoor("DoorBasement", 640, 260),
+                              openingDoor("TolvarenDoorIdle", 640, 280),
                               wavingCloth("MenuSreditsPlants", 160, 660, "plants.png"),
                               wavingCloth("GuiAchCurtains", 1160, 110, "curtains.png"), pointingArrow(),
-                              toolStep(), stamp(),
+                              toolStep(), pencilHatching(), stamp(),
                               openingDoor("IslandDoorOpen", 1000, 260)};
     for (const Source& source : sources)
         tree.writeText(std::string(kGroupFolder) + source.name + ".xml", sourceText(source));
