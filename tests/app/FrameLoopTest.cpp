@@ -255,8 +255,8 @@ TEST_F(FrameLoopTest, AnUndrawnFrameRunsEverythingButThePixelsAndTheNextFrameDra
 
     // The widget was marked for drawing when it was added and has not been drawn yet.
     journal.clear();
-    frame(0);
-    EXPECT_EQ(apptest::Filter(journal, "W."), (Journal{"W.UpdateF(0)", "W.Draw"}));
+    frame(12);
+    EXPECT_EQ(apptest::Filter(journal, "W."), (Journal{"W.Update", "W.UpdateF(120)", "W.Draw"}));
     app.manager().RemoveWidget(&w);
 }
 

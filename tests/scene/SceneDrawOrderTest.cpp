@@ -62,8 +62,8 @@ TEST_F(SceneDrawOrderTest, AFrameThatIsNotDrawnSortsAndPlacesWhatADrawnOneWouldD
     const Zuvo::FRect preparedBox = low->screenBounds;
     EXPECT_EQ(prepared, (Journal{"Low.PrepareDraw", "High.PrepareDraw", "L0.PrepareDraw", "H.PrepareDraw",
                                  "G1.PrepareDraw"}));
-    // The box the hit test uses follows the move without a drawing.
-    EXPECT_EQ(preparedBox, (Zuvo::FRect{75, 25, 50, 50}));
+    // The box the hit test uses follows the move without a drawing: 100 x 100 about (100, 50).
+    EXPECT_EQ(preparedBox, (Zuvo::FRect{50, 0, 100, 100}));
     EXPECT_EQ(Frame(), (Journal{"Low.Draw", "High.Draw", "L0.Draw", "H.Draw", "G1.Draw"}));
     EXPECT_EQ(low->screenBounds, preparedBox);
 }
