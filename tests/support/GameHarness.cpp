@@ -7,14 +7,13 @@
 #include "app/TextTools.h"
 #include "app/TolvarenApp.h"
 #include "app/WidgetManager.h"
+#include "audio/KSound.h"
 #include "audio/KVideo.h"
-#include "audio/ZuvoMovie.h"
 #include "gfx/KImage.h"
 #include "menus/AchievementsScene.h"
 #include "menus/CreditsScene.h"
 #include "menus/MainMenuScene.h"
 #include "objects/AnimSprite.h"
-#include "objects/MovieObj.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PathResolver.h"
 #include "render/KWindow.h"
@@ -30,7 +29,6 @@
 #include <list>
 #include <sstream>
 #include <thread>
-#include <vector>
 
 namespace testsupport {
 namespace {
@@ -39,8 +37,8 @@ using Clock = std::chrono::steady_clock;
 
 // How long X input may take to come through, in wall time.
 constexpr auto kInputTimeout = std::chrono::seconds(10);
-// How long a movie's decoding thread may take to have its next picture ready, in wall time.
-constexpr auto kMovieFrameTimeout = std::chrono::seconds(10);
+// How long the movies' decoding threads may take to fill their buffers before a frame, in wall time.
+constexpr auto kMovieDecodingTimeout = std::chrono::seconds(10);
 // Frames a scene change may take, and the fade-in after it.
 constexpr int kMostChangeFrames = 300;
 constexpr int kMostFadeInFrames = 50;
@@ -80,21 +78,6 @@ Zuvo::BaseGameObj* FindNamedObject(const Zuvo::ZuvoScene& scene, const std::u16s
     const std::list<Zuvo::BaseGameObj*>& objects = scene.GetSceneObjects();
     const auto found = std::find_if(objects.rbegin(), objects.rend(), named);
     return found == objects.rend() ? nullptr : *found;
-}
-
-// Every movie object of the scene, on its GUI layers as well.
-std::vector<Zuvo::MovieObj*> MovieObjects(const Zuvo::ZuvoScene& scene)
-{
-    std::vector<Zuvo::MovieObj*> movies;
-    const auto collect = [&](const std::list<Zuvo::BaseGameObj*>& objects) {
-        for (Zuvo::BaseGameObj* object : objects)
-            if (auto* movie = dynamic_cast<Zuvo::MovieObj*>(object); movie && !object->removed && movie->GetMovie())
-                movies.push_back(movie);
-    };
-    collect(scene.GetSceneObjects());
-    for (int gui = 1; gui <= Zuvo::ZuvoScene::kGuiLayerCount; ++gui)
-        collect(scene.GetGuiLayer(gui));
-    return movies;
 }
 
 } // namespace
@@ -486,27 +469,25 @@ void GameHarness::Advance(double seconds)
                  remaining > waitFrameMs ? FrameKind::Undrawn : FrameKind::Drawn);
 }
 
-void GameHarness::AwaitMovieFrames() const
+void GameHarness::AwaitMovieDecoding()
 {
-    const Zuvo::ZuvoScene* screen = CurrentScreen();
-    if (!screen)
-        return;
-    const Clock::time_point deadline = Clock::now() + kMovieFrameTimeout;
-    for (const Zuvo::MovieObj* object : MovieObjects(*screen)) {
-        KVideo* video = object->GetMovie()->GetVideo();
-        if (!video || !video->isOpen())
-            continue;
-        while (video->getReadyFrameCount() == 0 && !video->isEndOfData() && Clock::now() < deadline)
+    const Clock::time_point deadline = Clock::now() + kMovieDecodingTimeout;
+    KList<KVideo>::instance().forEach([&](KVideo* video) {
+        while (video->isOpen() && !video->isDecoderIdle() && Clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    });
 }
 
 void GameHarness::RunFrame(uint32_t milliseconds, FrameKind kind)
 {
     if (ended_)
         return;
-    AwaitMovieFrames();
+    AwaitMovieDecoding();
     clock_.advance(milliseconds);
+    // The streams take what the device has played of the game time just passed, as the streaming
+    // thread would have by now on a player's machine; that thread keeps its own pace in wall time,
+    // which the stepped clock outruns.
+    KSound::serviceStreams();
     if (kind == FrameKind::Drawn)
         app_->ProcessFrame();
     else

@@ -114,9 +114,9 @@ private:
     enum class FrameKind { Drawn, Undrawn };
 
     // Game time moves on its own clock, movies are decoded by threads in wall time: a frame waits
-    // until every movie of the screen has its next picture ready (or has no more), as a player's
-    // machine, drawing in real time, would have it by then.
-    void AwaitMovieFrames() const;
+    // until every open movie has filled its buffers (or has no more to decode), as a player's
+    // machine, running in real time, would have them by then.
+    static void AwaitMovieDecoding();
     void RunFrame(uint32_t milliseconds, FrameKind kind);
     bool MovePointer(int x, int y, FrameKind frame, std::string& error);
     // From the end of the intro through the loading screen to the main menu, faded in.
