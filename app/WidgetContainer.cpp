@@ -341,20 +341,36 @@ void WidgetContainer::Draw(Graphics*) {}
 
 void WidgetContainer::DrawAll(WidgetFlagsState& s, Graphics* g)
 {
+    WalkForDrawing(s, g, true);
+}
+
+void WidgetContainer::PrepareDrawAll(WidgetFlagsState& s)
+{
+    WalkForDrawing(s, nullptr, false);
+}
+
+void WidgetContainer::WalkForDrawing(WidgetFlagsState& s, Graphics* g, bool paint)
+{
     WidgetFlagsRestorer restore(s, flagsToAdd, flagsToRemove);
     const int current = s.Current();
-    WidgetDrawContext* context = DrawContext();
+    WidgetDrawContext* context = paint ? DrawContext() : nullptr;
     if (clip && (current & WIDGET_FLAG_CLIP) && context)
         context->IntersectClip(g, 0, 0, width, height);
+    const auto drawSelf = [&] {
+        if (paint)
+            Draw(g);
+        else
+            PrepareDraw();
+    };
     if (children_.empty()) {
         if (current & WIDGET_FLAG_DRAW)
-            Draw(g);
+            drawSelf();
         return;
     }
     if (current & WIDGET_FLAG_DRAW) {
         if (context)
             context->PushState(g);
-        Draw(g);
+        drawSelf();
         if (context)
             context->PopState(g);
     }
@@ -367,8 +383,12 @@ void WidgetContainer::DrawAll(WidgetFlagsState& s, Graphics* g)
             context->PushState(g);
             context->Translate(g, child->x, child->y);
         }
-        child->DrawAll(s, g);
-        child->dirty = false;
+        if (paint) {
+            child->DrawAll(s, g);
+            child->dirty = false;
+        } else {
+            child->PrepareDrawAll(s);
+        }
         if (context)
             context->PopState(g);
     }

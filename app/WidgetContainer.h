@@ -53,6 +53,11 @@ public:
     virtual void UpdateAllF(WidgetFlagsState& s, float frame);
     virtual void Draw(Graphics* g);
     virtual void DrawAll(WidgetFlagsState& s, Graphics* g);
+    // What drawing the widget changes besides pixels (screen places, a movie's progress): a frame
+    // that is not drawn runs it where the drawing would have; Draw runs it itself.
+    virtual void PrepareDraw() {}
+    // PrepareDraw over the subtree DrawAll would reach, in its order.
+    void PrepareDrawAll(WidgetFlagsState& s);
     virtual void NotifyAll();
     virtual void OnNotify();
     // Runs once, the first time the widget is added to any container.
@@ -85,6 +90,8 @@ protected:
 
     // The manager's draw-state operations, or null outside a managed tree.
     WidgetDrawContext* DrawContext() const;
+    // The walk of DrawAll; without paint only the preparation, and the dirty marks stay.
+    void WalkForDrawing(WidgetFlagsState& s, Graphics* g, bool paint);
     bool IsModal(const Widget* w) const;
 
     bool addedOnce_ = false;

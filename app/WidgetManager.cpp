@@ -103,11 +103,21 @@ bool WidgetManager::UpdateAllF(float frame)
 
 bool WidgetManager::DrawScreen(Graphics* g)
 {
+    return WalkScreen(g, true);
+}
+
+void WidgetManager::PrepareScreen()
+{
+    WalkScreen(nullptr, false);
+}
+
+bool WidgetManager::WalkScreen(Graphics* g, bool paint)
+{
     int dirtyCount = 0;
     for (const Widget* w : children_)
         dirtyCount += w->dirty ? 1 : 0;
     WidgetFlagsState state = StartWalk();
-    WidgetDrawContext* context = drawContext_;
+    WidgetDrawContext* context = paint ? drawContext_ : nullptr;
     currentGraphics_ = g;
     bool drewSomething = false;
     if (context)
@@ -127,9 +137,13 @@ bool WidgetManager::DrawScreen(Graphics* g)
                 context->SetSmoothImages(g, true);
                 context->Translate(g, w->x, w->y);
             }
-            w->DrawAll(state, g);
-            w->dirty = false;
-            drewSomething = true;
+            if (paint) {
+                w->DrawAll(state, g);
+                w->dirty = false;
+                drewSomething = true;
+            } else {
+                w->PrepareDrawAll(state);
+            }
             if (context)
                 context->PopState(g);
         }

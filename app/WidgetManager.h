@@ -28,6 +28,9 @@ public:
     bool UpdateAllF(float frame);
     // Draws the dirty top-level widgets with their subtrees; true when something was drawn.
     bool DrawScreen(Graphics* g);
+    // What DrawScreen would change besides pixels, for a frame that is not drawn; the dirty marks
+    // stay for the next drawing.
+    void PrepareScreen();
 
     // Input, in game coordinates; codes 1 left, 2 left double, -1 right, -2 right double, 3 middle.
     bool MouseMove(int x, int y);
@@ -89,6 +92,9 @@ public:
     static constexpr int kHighestRecordedKey = 254;
 
 private:
+    // The walk of DrawScreen; without paint only the preparation, and the dirty marks stay.
+    bool WalkScreen(Graphics* g, bool paint);
+
     WidgetFlagsState StartWalk() const;
     void Enter(Widget* w);
     void Leave(Widget* w);

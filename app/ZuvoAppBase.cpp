@@ -605,6 +605,16 @@ uint32_t ZuvoAppBase::GetTime()
 
 void ZuvoAppBase::ProcessFrame()
 {
+    RunFrame(true);
+}
+
+void ZuvoAppBase::UpdateFrame()
+{
+    RunFrame(false);
+}
+
+void ZuvoAppBase::RunFrame(bool draw)
+{
     double now = GetTime();
     if (lastFrameClock_ != 0) {
         frameTime_ = std::min(now - lastFrameClock_, kMaxFrameTimeMs);
@@ -645,8 +655,12 @@ void ZuvoAppBase::ProcessFrame()
         Update();
     }
     UpdateF(static_cast<float>(static_cast<float>(frameTime_) * 0.1));
-    Draw(screenGraphics_);
-    Present();
+    if (draw) {
+        Draw(screenGraphics_);
+        Present();
+    } else if (!quitting_ && widgetManager_) {
+        widgetManager_->PrepareScreen();
+    }
     --frameDepth_;
     FlushDeferredDeletes();
     ReleaseUnusedResources();

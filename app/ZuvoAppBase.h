@@ -75,7 +75,13 @@ public:
     // Runs frames until a quit is asked for or the window goes, then shuts down.
     virtual int Start();
     virtual void PreLoop();
+    // One frame of the loop: the window's messages, the queued input, the fixed steps, the per-frame
+    // step, the drawing and the flip, then the deferred deletions.
     virtual void ProcessFrame();
+    // The same frame without the pixels and the flip, for a caller that lets game time pass and looks
+    // at the screen only afterwards: what drawing changes besides pixels (screen places, movies)
+    // still happens, and the window keeps the picture of the last drawn frame.
+    void UpdateFrame();
     virtual int Shutdown();
     // "log.txt" in the per-user folder, while logging is on.
     virtual void OpenLog();
@@ -255,6 +261,8 @@ protected:
     void FinishFadeOut();
     void FinishFadeIn();
     void DispatchEvent(const KWindowEvent& event);
+    // A frame of the loop, drawn or not.
+    void RunFrame(bool draw);
     // The top-level widgets as they are now, so that handlers may add or remove some meanwhile.
     std::vector<Widget*> TopLevelWidgets() const;
 

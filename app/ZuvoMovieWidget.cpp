@@ -306,10 +306,7 @@ void ZuvoMovieWidget::Draw(Graphics* g)
     g->SetColor(Color{0, 0, 0, fade >= 1.0f ? 255 : static_cast<int>(fade * 255.0f)});
     g->FillRect(0, 0, w, h);
 
-    movie_->Update();
-    // The movie's size is known from its first frame on.
-    if (movie_->GetWidth() != fittedMovieWidth_ || movie_->GetHeight() != fittedMovieHeight_)
-        FitVideo(w, h);
+    AdvanceMovie();
     KGraphic* picture = movie_->GetTexture();
     if (picture && timeAfterEnd_ <= kLastFrameSeconds) {
         const VideoRect target = fullFrame_ ? VideoRect{0, w, 0, h} : videoRect_;
@@ -325,36 +322,67 @@ void ZuvoMovieWidget::Draw(Graphics* g)
     }
 
     fade = std::clamp(fade, 0.0f, 1.0f);
-    DrawSubtitle(g, fade, textTop, maxWidth, lineExtra);
+    if (const SubtitleLine* line = AdvanceSubtitle())
+        DrawSubtitle(g, *line, fade, textTop, maxWidth, lineExtra);
 
-    // A busy loop would hold the processor for nothing: the wait sleeps what is left of it.
-    for (uint32_t passed = KMiscTools::getMilliseconds() - lastDrawTime_; passed < kDrawIntervalMs;
-         passed = KMiscTools::getMilliseconds() - lastDrawTime_)
-        platform::CurrentClock().sleep(kDrawIntervalMs - passed);
-    lastDrawTime_ = KMiscTools::getMilliseconds();
+    PaceDrawing();
 
     g->PopState();
     ZuvoScene::Draw(g);
 }
 
-void ZuvoMovieWidget::DrawSubtitle(Graphics* g, float fade, int textTop, int maxWidth, float lineExtra)
+void ZuvoMovieWidget::PrepareDraw()
+{
+    if (closed_)
+        return;
+    AdvanceMovie();
+    AdvanceSubtitle();
+    PaceDrawing();
+    ZuvoScene::PrepareDraw();
+}
+
+void ZuvoMovieWidget::AdvanceMovie()
+{
+    movie_->Update();
+    // The movie's size is known from its first frame on.
+    if (movie_->GetWidth() != fittedMovieWidth_ || movie_->GetHeight() != fittedMovieHeight_)
+        FitVideo(width, height);
+}
+
+void ZuvoMovieWidget::PaceDrawing()
+{
+    // A busy loop would hold the processor for nothing: the wait sleeps what is left of it.
+    for (uint32_t passed = KMiscTools::getMilliseconds() - lastDrawTime_; passed < kDrawIntervalMs;
+         passed = KMiscTools::getMilliseconds() - lastDrawTime_)
+        platform::CurrentClock().sleep(kDrawIntervalMs - passed);
+    lastDrawTime_ = KMiscTools::getMilliseconds();
+}
+
+const SubtitleLine* ZuvoMovieWidget::AdvanceSubtitle()
 {
     if (subtitleIndex_ >= subtitles_.size())
-        return;
+        return nullptr;
     SubtitleLine& line = subtitles_[subtitleIndex_];
     const float t = elapsed_;
     if (t > line.endMs) {
         ++subtitleIndex_;
-        return;
+        return nullptr;
     }
     if (t <= line.startMs)
-        return;
+        return nullptr;
     if (!line.shown && !closing_) {
         if (line.voiceStream != -1)
             if (ZuvoApp* zuvoApp = App())
                 zuvoApp->PlayMusic(line.voiceStream, 0.0f, false, true);
         line.shown = true;
     }
+    return &line;
+}
+
+void ZuvoMovieWidget::DrawSubtitle(Graphics* g, const SubtitleLine& line, float fade, int textTop, int maxWidth,
+                                   float lineExtra)
+{
+    const float t = elapsed_;
     float alpha = fade;
     if (t - line.startMs < kSubtitleFadeMs)
         alpha = fade * (t - line.startMs) / kSubtitleFadeMs;

@@ -47,6 +47,8 @@ public:
     void Update() override;
     void UpdateF(float frame) override;
     void Draw(Graphics* g) override;
+    // The movie's progress, the subtitles' and the drawing's pace, as Draw moves them.
+    void PrepareDraw() override;
     void Resize(int newX, int newY, int newWidth, int newHeight) override;
     void MouseDownCount(int mx, int my, int code) override;
     void OnAppActivated() override;
@@ -71,7 +73,14 @@ private:
     // Black's opacity over the movie: above 1 once faded in.
     float FadeFactor() const;
     void FitVideo(int w, int h);
-    void DrawSubtitle(Graphics* g, float fade, int textTop, int maxWidth, float lineExtra);
+    // The movie's next picture; the video is fitted again once its size is known.
+    void AdvanceMovie();
+    // At most one drawing per kDrawIntervalMs.
+    void PaceDrawing();
+    // Moves on to the subtitle line of the moment, whose voice starts the first time it shows; the
+    // line on the screen, or null.
+    const SubtitleLine* AdvanceSubtitle();
+    void DrawSubtitle(Graphics* g, const SubtitleLine& line, float fade, int textTop, int maxWidth, float lineExtra);
     void DrawWrapped(Graphics* g, ZuvoFont* font, const std::u16string& text, int textTop, int maxWidth,
                      float lineExtra);
     ZuvoApp* App() const;

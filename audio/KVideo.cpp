@@ -398,6 +398,8 @@ void KVideo::beginPass()
     lastTick_.reset();
     videoStarved_ = true;
     soundStarved_ = true;
+    picturesRanOut_ = false;
+    soundRanOut_ = false;
     endOfData_ = false;
     finished_ = false;
     hasFrame_ = false;
@@ -536,6 +538,8 @@ void KVideo::decodeStep(int frame, int audio)
         framePool_.giveBack(frame);
     // Published together with the last buffers, so that the main thread never sees the end before them.
     if (dataEnded) {
+        picturesRanOut_ = videoStarved_;
+        soundRanOut_ = soundStarved_;
         if ((!hasVideo() || videoStarved_) && (!hasSound() || soundStarved_))
             endOfData_ = true;
         if (hasSound() && soundStarved_)
@@ -908,4 +912,15 @@ bool KVideo::isEndOfData()
 {
     KSysLockGuard guard(lock_.get());
     return endOfData_;
+}
+
+bool KVideo::isDecoderIdle()
+{
+    KSysLockGuard guard(lock_.get());
+    // A stream is done for now when it has none, has decoded its last, or every buffer of it waits.
+    const auto settled = [](bool has, bool ranOut, const KVideoBufferPool& pool) {
+        return !has || ranOut || pool.readyCount() == KVideoBufferPool::kBufferCount;
+    };
+    return endOfData_ ||
+           (settled(hasVideo(), picturesRanOut_, framePool_) && settled(hasSound(), soundRanOut_, audioPool_));
 }

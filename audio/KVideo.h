@@ -90,6 +90,10 @@ public:
     int getReadyFrameCount();
     int getReadyAudioCount();
     bool isEndOfData();
+    // The decoding thread has nothing left to do until a buffer comes back: for pictures and for
+    // sound alike, every buffer holds something decoded that waits to be taken, or the stream's last
+    // packet has been decoded.
+    bool isDecoderIdle();
     int getFramesDecoded() const { return framesDecoded_.load(); }
     int getFramesDropped() const { return framesDropped_.load(); }
     int64_t getSoundBytesDecoded() const { return soundBytesDecoded_.load(); }
@@ -155,6 +159,10 @@ private:
 
     bool videoStarved_ = true;
     bool soundStarved_ = true;
+    // The whole file has been read and the stream has no packet left: what it had is decoded. Set
+    // with the video lock held, for readers on other threads.
+    bool picturesRanOut_ = false;
+    bool soundRanOut_ = false;
     bool endOfData_ = false;
     bool finished_ = false;
     bool hasFrame_ = false;

@@ -11,6 +11,8 @@ class AnimSpriteExt_mount : public AnimSpriteExt {
 public:
     explicit AnimSpriteExt_mount(ZuvoScene* owner);
 
+    // Counts the drawings down to the mounting.
+    void PrepareDraw() override;
     void Draw(Graphics* g) override;
     // Runs once, during the third drawing of the window.
     virtual void OnMounted() {}

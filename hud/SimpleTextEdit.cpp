@@ -30,6 +30,12 @@ void SimpleTextEdit::Cursor::OnTimer(int timerId)
     }
 }
 
+void SimpleTextEdit::Cursor::PrepareDraw()
+{
+    if (field_->visible)
+        Text::PrepareDraw();
+}
+
 void SimpleTextEdit::Cursor::Draw(Graphics* g)
 {
     if (field_->visible)

@@ -28,6 +28,7 @@ public:
         // Added to the scene on the GUI layer.
         Cursor(ZuvoScene* owner, int gui, const SimpleTextEdit* field);
         void OnTimer(int timerId) override;
+        void PrepareDraw() override;
         void Draw(Graphics* g) override;
 
     private:

@@ -880,11 +880,28 @@ void BaseGameObj::ParsePolygon(std::vector<FPoint>& points, const std::string& t
 
 // ---- Drawing ----
 
+bool BaseGameObj::ShownInScene() const
+{
+    return !removed && !(scene->hideObjects && guiLayer == 0);
+}
+
+bool BaseGameObj::InView(const FRect& view) const
+{
+    return !cullOffscreen || RectsIntersect(screenBounds, view);
+}
+
+void BaseGameObj::PrepareInScene(const FRect& view)
+{
+    if (!ShownInScene())
+        return;
+    UpdateBounds();
+    if (InView(view))
+        PrepareDraw();
+}
+
 void BaseGameObj::DrawInScene(Graphics* g, const FRect& view)
 {
-    if (removed)
-        return;
-    if (scene->hideObjects && guiLayer == 0)
+    if (!ShownInScene())
         return;
     UpdateBounds();
     // The context's clip flag decides whether a clip is a scissor box or squeezes the drawing into
@@ -898,7 +915,7 @@ void BaseGameObj::DrawInScene(Graphics* g, const FRect& view)
         if (!contextClipFlag)
             g->SetViewportFlag(false);
     }
-    if (!cullOffscreen || RectsIntersect(screenBounds, view)) {
+    if (InView(view)) {
         Draw(g);
         DrawDebug(g);
     }

@@ -52,6 +52,9 @@ public:
     virtual void OnAppPause() {}
     virtual void Draw(Graphics* g) {}
     virtual void DrawDebug(Graphics* g) {}
+    // What drawing the object changes besides pixels (a movie's progress, a text's screen size): a
+    // frame that is not drawn runs it where the drawing would have; Draw runs it itself.
+    virtual void PrepareDraw() {}
     virtual void OnMoveFinished() {}
     virtual void OnPathPointReached() {}
     virtual void OnTimerEvent(int timerId, const std::string& name) {}
@@ -106,6 +109,8 @@ public:
 
     // Called by the scene's draw for each object of a layer with the scene's view rectangle.
     void DrawInScene(Graphics* g, const FRect& view);
+    // DrawInScene without the pixels: the screen geometry and PrepareDraw of an object it would draw.
+    void PrepareInScene(const FRect& view);
     // The screen geometry: centre, size and axis-aligned box through the object's camera.
     void UpdateBounds();
     FPoint GetScreenPos() const { return {screenX, screenY}; }
@@ -290,6 +295,10 @@ public:
     int32_t insertionSerial = 0;
 
 private:
+    // Not removed, and not among the objects the scene hides.
+    bool ShownInScene() const;
+    // Outside the view only when it is culled there.
+    bool InView(const FRect& view) const;
     // Progress t of a tween; a zero duration shows the start once and then ends.
     static float TweenProgress(float elapsed, float duration);
     static bool TweenEnded(float t);

@@ -91,12 +91,15 @@ void MovieObj::OnAppResume()
         movie->Resume();
 }
 
+void MovieObj::PrepareDraw()
+{
+    if (movie && !releasePending)
+        AdvanceMovie();
+}
+
 void MovieObj::Draw(Graphics* g)
 {
-    if (!movie)
-        return;
-    if (!releasePending)
-        AdvanceMovie();
+    PrepareDraw();
     // The end's listener may have released the movie.
     if (movie && visible && color.alpha != 0)
         DrawFrame(g);

@@ -25,8 +25,9 @@ public:
 
     void OnAppResume() override;
     void OnAppPause() override;
-    // Advances the movie (unless its release is pending), restarts or reports its end, and draws the
-    // frame shown.
+    // Advances the movie (unless its release is pending), restarts or reports its end.
+    void PrepareDraw() override;
+    // PrepareDraw, then the frame shown.
     void Draw(Graphics* g) override;
     void OnTimer(int timerId) override;
     // Called once when a movie that is not looped has ended, before the listener.

@@ -195,7 +195,7 @@ void Sprite::DrawPicture(Graphics* g)
     g->DrawImageTransformedF(image, drawTransform, source, screenX, screenY);
 }
 
-void Sprite::DrawAt(Graphics* g, int left, int top, int drawWidth, int drawHeight)
+void Sprite::PlaceAt(int left, int top, int drawWidth, int drawHeight)
 {
     screenWidth = static_cast<float>(drawWidth);
     screenHeight = static_cast<float>(drawHeight);
@@ -204,7 +204,6 @@ void Sprite::DrawAt(Graphics* g, int left, int top, int drawWidth, int drawHeigh
     screenX = static_cast<float>(left) + screenHalfWidth;
     screenY = static_cast<float>(top) + screenHalfHeight;
     screenBounds = {static_cast<float>(left), static_cast<float>(top), screenWidth, screenHeight};
-    Draw(g);
 }
 
 } // namespace Zuvo

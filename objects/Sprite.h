@@ -16,9 +16,9 @@ public:
     explicit Sprite(ZuvoScene* owner);
 
     void Draw(Graphics* g) override;
-    // Draws into the screen rectangle whatever the object's own place, which the screen geometry
-    // then describes.
-    virtual void DrawAt(Graphics* g, int left, int top, int drawWidth, int drawHeight);
+    // The screen geometry becomes the screen rectangle whatever the object's own place: Draw draws
+    // into it until the scene places the object again.
+    void PlaceAt(int left, int top, int drawWidth, int drawHeight);
     // Shows a frame of the image, or the atlas cell with that id (the frame is then not used); stops
     // a running animation. An unknown id is reported and the old picture stays.
     virtual void SetImage(const std::u16string& newImageId, int newFrame);

@@ -207,12 +207,16 @@ void Text::SetFaceColours(float mainAlpha, float underlayAlpha, bool additiveBle
     }
 }
 
+void Text::PrepareDraw()
+{
+    if (font && visible)
+        UpdateScreenSize();
+}
+
 void Text::Draw(Graphics* g)
 {
-    if (!font || !visible)
-        return;
-    UpdateScreenSize();
-    if (scale <= 0.0f)
+    PrepareDraw();
+    if (!font || !visible || scale <= 0.0f)
         return;
     g->PrepareTarget();
     InstallTextTransform();

@@ -26,6 +26,8 @@ public:
 
     // Notes whether the text stood still since the last step.
     void UpdateEffects(float frame) override;
+    // The screen size follows the camera.
+    void PrepareDraw() override;
     void Draw(Graphics* g) override;
     // Shades the underlay colour by the factor; 1 restores it.
     void SetShade(float factor) override;

@@ -657,21 +657,41 @@ void ZuvoScene::Draw(Graphics* g)
         return;
     if (!hasAlpha)
         g->ClearRect(0, 0, width, height);
+    VisitInDrawingOrder(g);
+}
+
+void ZuvoScene::PrepareDraw()
+{
+    if (!closing_)
+        VisitInDrawingOrder(nullptr);
+}
+
+void ZuvoScene::VisitInDrawingOrder(Graphics* g)
+{
     const FRect view{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+    const auto visit = [g, &view](BaseGameObj* object) {
+        if (g)
+            object->DrawInScene(g, view);
+        else
+            object->PrepareInScene(view);
+    };
     for (int index = kLayerCount - 1; index >= 0; --index) {
         SortLayer(index);
         const auto& drawn = layers_[index];
         for (size_t i = 0; i < drawn.size(); ++i)
-            drawn[i]->DrawInScene(g, view);
+            visit(drawn[i]);
     }
     for (BaseGameObj* object : Snapshot(guiLayers_[kHudLayer - 1]))
-        object->DrawInScene(g, view);
+        visit(object);
     for (int gui = 1; gui <= activeGuiLayers_; ++gui)
         for (BaseGameObj* object : Snapshot(guiLayers_[gui - 1]))
-            object->DrawInScene(g, view);
-    DrawCursor(g);
+            visit(object);
+    if (g)
+        DrawCursor(g);
+    else
+        PlaceCursor();
     for (BaseGameObj* object : Snapshot(overlay_))
-        object->DrawInScene(g, view);
+        visit(object);
 }
 
 // ---- Cameras ----
@@ -1010,18 +1030,26 @@ void ZuvoScene::CreateCursor()
         ChangeCursor(cursorId_, kCursorOffsetX, kCursorOffsetY);
 }
 
-void ZuvoScene::DrawCursor(Graphics* g)
+bool ZuvoScene::PlaceCursor()
 {
     if (!customCursorVisible || !cursor_)
-        return;
+        return false;
     if (!cursorPositionFrozen)
         cursorPosition_ = {static_cast<float>(KInput::getMouseX()), static_cast<float>(KInput::getMouseY())};
     if (!Contains(static_cast<int>(cursorPosition_.x), static_cast<int>(cursorPosition_.y)))
-        return;
+        return false;
     cursor_->SetSize(cursorSize_.x, cursorSize_.y);
     cursor_->SetPos(cursorPosition_.x + cursorOffset_.x, cursorPosition_.y + cursorOffset_.y);
-    cursor_->DrawAt(g, static_cast<int>(cursor_->x - cursor_->halfWidth), static_cast<int>(cursor_->y - cursor_->halfHeight),
-                    static_cast<int>(cursor_->width), static_cast<int>(cursor_->height));
+    cursor_->PlaceAt(static_cast<int>(cursor_->x - cursor_->halfWidth),
+                     static_cast<int>(cursor_->y - cursor_->halfHeight), static_cast<int>(cursor_->width),
+                     static_cast<int>(cursor_->height));
+    return true;
+}
+
+void ZuvoScene::DrawCursor(Graphics* g)
+{
+    if (PlaceCursor())
+        cursor_->Draw(g);
 }
 
 } // namespace Zuvo

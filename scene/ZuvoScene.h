@@ -69,6 +69,8 @@ public:
     void Update() override;
     void UpdateF(float frame) override;
     void Draw(Graphics* g) override;
+    // Sorts the layers, places the objects and the cursor on the screen as Draw does.
+    void PrepareDraw() override;
     void OnFirstAdd() override;
     void OnScreenResized(int newWidth, int newHeight) override;
     void Resize(int newX, int newY, int newWidth, int newHeight) override;
@@ -200,7 +202,13 @@ private:
     void EndHover(BaseGameObj* object);
     void RefreshHover();
     void CreateCursor();
+    // The custom cursor follows the pointer (unless frozen); true when it is inside the scene, where
+    // it is then placed.
+    bool PlaceCursor();
     void DrawCursor(Graphics* g);
+    // Sorts each layer and hands every object to the drawing in its order; without g only to the
+    // drawing's preparation.
+    void VisitInDrawingOrder(Graphics* g);
     void SortLayer(int index);
     void RelayoutObjects();
     std::list<BaseGameObj*>& TopGuiLayer() { return guiLayers_[activeGuiLayers_ - 1]; }

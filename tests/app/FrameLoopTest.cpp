@@ -41,6 +41,20 @@ protected:
         frame(ms);
         return app.updates - before;
     }
+    // The widget is added under the pointer's next move, and its update queues another widget for
+    // deletion; the journal starts empty.
+    void QueueMoveAndDeletion(RecordingWidget& w)
+    {
+        app.manager().AddWidget(&w);
+        KWindowEvent move;
+        move.type = K_EVENT_MOUSEMOVE;
+        move.mouseX = 5;
+        move.mouseY = 6;
+        app.window().pendingEvents.push_back(move);
+        auto* doomed = new RecordingWidget("D", journal);
+        w.onUpdate = [this, doomed] { app.DeferDelete(doomed); };
+        journal.clear();
+    }
 
     platform::SteppedClock clock{1000};
     platform::ScopedClock installed{clock};
@@ -217,15 +231,7 @@ TEST_F(BusyWaitTest, WaitEndsWhenTheSystemClockGoesBack)
 TEST_F(FrameLoopTest, FrameRunsItsStepsInOrder)
 {
     RecordingWidget w("W", journal, Rect{0, 0, 100, 100});
-    app.manager().AddWidget(&w);
-    KWindowEvent move;
-    move.type = K_EVENT_MOUSEMOVE;
-    move.mouseX = 5;
-    move.mouseY = 6;
-    app.window().pendingEvents.push_back(move);
-    auto* doomed = new RecordingWidget("D", journal);
-    w.onUpdate = [&] { app.DeferDelete(doomed); };
-    journal.clear();
+    QueueMoveAndDeletion(w);
     frame(12);
     EXPECT_EQ(journal, (Journal{"processMessages", "W.MouseEnter", "W.MouseMove(5,6)", "W.Update", "W.UpdateF(120)",
                                 "setWorldView", "PrepareTarget", "Push", "Push", "Translate(0,0)", "Push", "Smooth(1)",
@@ -234,6 +240,23 @@ TEST_F(FrameLoopTest, FrameRunsItsStepsInOrder)
     for (Zuvo::Graphics* g : app.drawContext().graphicsSeen)
         EXPECT_EQ(g, App::screenTag());
     w.onUpdate = nullptr;
+    app.manager().RemoveWidget(&w);
+}
+
+TEST_F(FrameLoopTest, AnUndrawnFrameRunsEverythingButThePixelsAndTheNextFrameDrawsWhatWasLeft)
+{
+    RecordingWidget w("W", journal, Rect{0, 0, 100, 100});
+    QueueMoveAndDeletion(w);
+    clock.advance(12);
+    app.UpdateFrame();
+    EXPECT_EQ(journal, (Journal{"processMessages", "W.MouseEnter", "W.MouseMove(5,6)", "W.Update", "W.UpdateF(120)",
+                                "W.PrepareDraw", "D.~", "ReleaseUnusedResources"}));
+    w.onUpdate = nullptr;
+
+    // The widget was marked for drawing when it was added and has not been drawn yet.
+    journal.clear();
+    frame(12);
+    EXPECT_EQ(apptest::Filter(journal, "W."), (Journal{"W.Update", "W.UpdateF(120)", "W.Draw"}));
     app.manager().RemoveWidget(&w);
 }
 

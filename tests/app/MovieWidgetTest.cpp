@@ -148,8 +148,9 @@ protected:
                                    "NULL");
     }
 
-    // One frame: the fixed step, the per-frame step, and the drawing once the decoder has caught up.
-    void Frame(ZuvoMovieWidget* widget)
+    // One frame: the fixed step, the per-frame step, and the drawing (or only what it moves on, for
+    // a frame that is not drawn) once the decoder has caught up.
+    void Frame(ZuvoMovieWidget* widget, bool draw = true)
     {
         clock.advance(10);
         widget->Update();
@@ -160,7 +161,10 @@ protected:
             KVideo* video = widget->GetMovie()->GetVideo();
             return video->getReadyFrameCount() > 0 || video->isEndOfData();
         }));
-        widget->Draw(&graphics);
+        if (draw)
+            widget->Draw(&graphics);
+        else
+            widget->PrepareDraw();
     }
 
     // Lines of the drawing journal that begin with the prefix; the journal is cleared.
@@ -201,41 +205,46 @@ protected:
 
 TEST_F(MovieWidgetTest, PlaysTheMovieToItsEndThenEndsAndClosesAfterTheWaitAndTheFadeOut)
 {
-    ZuvoMovieWidget* widget = Make("silent.ogv", nullptr, false, 3);
-    EXPECT_EQ(app.manager().GetChildren().back(), widget);
-    EXPECT_EQ(app.manager().GetFocus(), widget);
-    EXPECT_EQ(widget->GetRect(), (Zuvo::Rect{0, 0, 1024, 768}));
-    EXPECT_THAT(journal, testing::ElementsAre("PlayMusic(3,0.3,once,music)"));
-    journal.clear();
+    // Frames that are not drawn play the movie just as drawn ones do.
+    for (const bool draw : {true, false}) {
+        SCOPED_TRACE(draw ? "drawn" : "not drawn");
+        journal.clear();
+        ZuvoMovieWidget* widget = Make("silent.ogv", nullptr, false, 3);
+        EXPECT_EQ(app.manager().GetChildren().back(), widget);
+        EXPECT_EQ(app.manager().GetFocus(), widget);
+        EXPECT_EQ(widget->GetRect(), (Zuvo::Rect{0, 0, 1024, 768}));
+        EXPECT_THAT(journal, testing::ElementsAre("PlayMusic(3,0.3,once,music)"));
+        journal.clear();
 
-    int frames = 0;
-    int finishedAt = -1;
-    int endingAt = -1;
-    while (!widget->IsClosed() && frames < 1000) {
-        Frame(widget);
-        ++frames;
-        if (finishedAt < 0 && !widget->IsClosed() && widget->GetMovie()->IsFinished())
-            finishedAt = frames;
-        if (endingAt < 0 && !journal.empty())
-            endingAt = frames;
+        int frames = 0;
+        int finishedAt = -1;
+        int endingAt = -1;
+        while (!widget->IsClosed() && frames < 1000) {
+            Frame(widget, draw);
+            ++frames;
+            if (finishedAt < 0 && !widget->IsClosed() && widget->GetMovie()->IsFinished())
+                finishedAt = frames;
+            if (endingAt < 0 && !journal.empty())
+                endingAt = frames;
+        }
+        ASSERT_TRUE(widget->IsClosed());
+        EXPECT_THAT(journal, testing::ElementsAre("OnMovieEnding", "OnMovieFinished"));
+        // Ten frames at 25 a second, each drawing 34 ms apart: the movie ends in about 12 frames.
+        EXPECT_GE(finishedAt, 10);
+        EXPECT_LE(finishedAt, 14);
+        // The last frame waits a second of fixed steps (counted in float hundredths, which reach 1.0 a
+        // step late), and the fade-out 600 ms more.
+        EXPECT_EQ(endingAt - finishedAt, 101);
+        EXPECT_EQ(frames - endingAt, 61);
+        EXPECT_EQ(widget->GetMovie(), nullptr);
+        // Out of the tree at once, deleted at the end of the frame.
+        const auto& children = app.manager().GetChildren();
+        EXPECT_EQ(std::find(children.begin(), children.end(), widget), children.end());
+        drawn.clear();
+        widget->Draw(&graphics);
+        EXPECT_TRUE(drawn.empty());
+        app.FlushDeferredDeletes();
     }
-    ASSERT_TRUE(widget->IsClosed());
-    EXPECT_THAT(journal, testing::ElementsAre("OnMovieEnding", "OnMovieFinished"));
-    // Ten frames at 25 a second, each drawing 34 ms apart: the movie ends in about 12 frames.
-    EXPECT_GE(finishedAt, 10);
-    EXPECT_LE(finishedAt, 14);
-    // The last frame waits a second of fixed steps (counted in float hundredths, which reach 1.0 a
-    // step late), and the fade-out 600 ms more.
-    EXPECT_EQ(endingAt - finishedAt, 101);
-    EXPECT_EQ(frames - endingAt, 61);
-    EXPECT_EQ(widget->GetMovie(), nullptr);
-    // Out of the tree at once, deleted at the end of the frame.
-    const auto& children = app.manager().GetChildren();
-    EXPECT_EQ(std::find(children.begin(), children.end(), widget), children.end());
-    drawn.clear();
-    widget->Draw(&graphics);
-    EXPECT_TRUE(drawn.empty());
-    app.FlushDeferredDeletes();
 }
 
 TEST_F(MovieWidgetTest, DrawingWaitsUntil34MillisecondsHavePassedSinceTheLastDrawing)
@@ -384,6 +393,23 @@ TEST_F(MovieWidgetTest, ASubtitleFadesInAndOutOverItsTimeAndTheNextLineFollowsTh
     // 8000.5 ms: the first line is over; nothing this frame, the second line from the next.
     EXPECT_THAT(at(100.5f), testing::ElementsAre("G.FillRect(0,677,1024,400)"));
     EXPECT_THAT(at(150), testing::Contains(testing::EndsWith(",677,Second)")));
+}
+
+TEST_F(MovieWidgetTest, FramesThatAreNotDrawnStartTheSubtitlesVoicesAndMoveOnToTheNextLine)
+{
+    const std::vector<SubtitleLine> lines = {{5, false, 200.0f, 8000.0f, u"First"},
+                                             {6, false, 8000.0f, 9000.0f, u"Second"}};
+    ZuvoMovieWidget* widget = Make("silent.ogv", &lines, true, -1, 0.0f);
+    const auto at = [&](float ms) {
+        widget->UpdateF(ms / 10.0f);
+        widget->PrepareDraw();
+    };
+    at(300);
+    EXPECT_THAT(journal, testing::ElementsAre("PlayMusic(5,0,once,sound)"));
+    at(7700.5f); // the first line is over
+    at(150);
+    EXPECT_THAT(journal, testing::ElementsAre("PlayMusic(5,0,once,sound)", "PlayMusic(6,0,once,sound)"));
+    EXPECT_THAT(Drawn("G."), testing::IsEmpty());
 }
 
 TEST_F(MovieWidgetTest, WordsWrapBetweenWordsAndAWordWiderThanTheLineStandsAlone)

@@ -58,6 +58,7 @@ public:
     }
     void UpdateF(float frame) override { note("UpdateF", {static_cast<int>(frame * 100)}); }
     void Draw(Zuvo::Graphics*) override { note("Draw"); }
+    void PrepareDraw() override { note("PrepareDraw"); }
     void OnFirstAdd() override { note("OnFirstAdd"); }
     void OnZOrderChanged() override { note("OnZOrderChanged"); }
     void OnScreenResized(int w, int h) override { note("OnScreenResized", {w, h}); }

@@ -444,6 +444,28 @@ TEST_F(KVideoTest, TheSoundPlaysWholeInBothChannelsAndThenSilence)
     EXPECT_EQ(chunk, std::vector<int16_t>(100, 0));
 }
 
+TEST_F(KVideoTest, TheDecoderIsIdleOnceEveryBufferWaitsOrItsStreamHasRunOut)
+{
+    struct Case {
+        const char* name;
+        int readyAudio;
+    };
+    // Ten pictures for eight buffers; colours.ogv's 0.4 s of sound fill three buffers of 0.16 s and
+    // run out long before its pictures do.
+    for (const Case& c : {Case{"silent.ogv", 0}, Case{"colours.ogv", 3}}) {
+        SCOPED_TRACE(c.name);
+        KVideo video;
+        ASSERT_TRUE(video.openVideo(moviePath(c.name).c_str(), nullptr, false));
+        ASSERT_TRUE(waitFor([&] { return video.isDecoderIdle(); }));
+        EXPECT_EQ(video.getReadyFrameCount(), KVideo::kFrameBufferCount);
+        EXPECT_EQ(video.getReadyAudioCount(), c.readyAudio);
+        EXPECT_FALSE(video.isEndOfData());
+        playToEnd(video, 0, c.readyAudio > 0);
+        EXPECT_TRUE(video.isFinished());
+        EXPECT_TRUE(video.isDecoderIdle());
+    }
+}
+
 TEST_F(KVideoTest, ASoundOnlyFileFinishesWhenItsSoundIsHandedToTheStream)
 {
     KVideo video;

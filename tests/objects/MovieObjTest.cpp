@@ -71,7 +71,10 @@ protected:
 
     // One drawn frame at the program time, once the decoder has something to show; the colour of
     // silent.ogv the movie's picture then holds (-1 for none).
-    int DrawAt(MovieObj* object, uint32_t ms)
+    int DrawAt(MovieObj* object, uint32_t ms) { return FrameAt(object, ms, true); }
+
+    // The same frame, drawn or not.
+    int FrameAt(MovieObj* object, uint32_t ms, bool draw)
     {
         clock.set(kStartMs + ms);
         if (Zuvo::ZuvoMovie* movie = object->GetMovie(); movie && movie->GetVideo()->isOpen()) {
@@ -79,7 +82,11 @@ protected:
         }
         renderer.journal.clear();
         drawn.clear();
-        object->DrawInScene(&graphics, Zuvo::FRect{0, 0, 1024, 768});
+        const Zuvo::FRect view{0, 0, 1024, 768};
+        if (draw)
+            object->DrawInScene(&graphics, view);
+        else
+            object->PrepareInScene(view);
         return ShownColour(object);
     }
 
@@ -142,6 +149,22 @@ TEST_F(MovieObjTest, PlaysToItsEndTellsItOnceAndKeepsItsLastFrame)
     EXPECT_EQ(DrawAt(object, 10000), 0);
     EXPECT_THAT(DrawFrames(object, 10000 + kFrameMs + 1, kFrameCount), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 9));
     EXPECT_THAT(object->TakeEnds(), ElementsAre("OnMovieEnd", "Listener this"));
+}
+
+TEST_F(MovieObjTest, FramesThatAreNotDrawnPlayTheMovieOnAndTellItsEnd)
+{
+    RecordingMovieObj* object = Make();
+    object->PlayMovie(MovieFile("silent.ogv"));
+    std::vector<int> shown;
+    for (int i = 0; i < kFrameCount; ++i)
+        shown.push_back(FrameAt(object, 1 + static_cast<uint32_t>(i * kFrameMs), false));
+    EXPECT_THAT(shown, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9));
+    EXPECT_THAT(Blits(), IsEmpty());
+    EXPECT_EQ(FrameAt(object, kFrameCount * kFrameMs + 1, false), 9);
+    EXPECT_THAT(object->TakeEnds(), ElementsAre("OnMovieEnd", "Listener this"));
+    EXPECT_EQ(DrawAt(object, (kFrameCount + 1) * kFrameMs + 1), 9);
+    EXPECT_EQ(Blits().size(), 1u);
+    EXPECT_THAT(object->TakeEnds(), IsEmpty()) << "told once";
 }
 
 TEST_F(MovieObjTest, ALoopedMovieStartsAgainAtItsEndAndNeverTellsItsListener)

@@ -200,12 +200,13 @@ TEST_F(SpriteTest, NothingIsDrawnWithoutPictureVisibilityOrAlpha)
     EXPECT_TRUE(DrawCalls(s).empty());
 }
 
-TEST_F(SpriteTest, DrawAtPutsTheSpriteIntoAGivenScreenRectangle)
+TEST_F(SpriteTest, PlaceAtPutsTheSpriteIntoAGivenScreenRectangle)
 {
     Sprite* s = Make(500, 500, 10, 10);
     s->SetImage(u"IMAGE_ARROW", 0);
     drawn.clear();
-    s->DrawAt(&graphics, 10, 20, 32, 16);
+    s->PlaceAt(10, 20, 32, 16);
+    s->Draw(&graphics);
     EXPECT_EQ(drawn[2], "G.DrawImage(src 0,0,32,16 to 10,20 42,36)");
     EXPECT_EQ(s->screenBounds, (Zuvo::FRect{10, 20, 32, 16}));
 }

@@ -44,6 +44,30 @@ TEST_F(SceneDrawOrderTest, LayersFromBackToFrontThenHudGuiLayersAndOverlay)
     EXPECT_EQ(Frame(), (Journal{"H.Draw", "G1.Draw", "G2.Draw", "H.Draw"}));
 }
 
+TEST_F(SceneDrawOrderTest, AFrameThatIsNotDrawnSortsAndPlacesWhatADrawnOneWouldDraw)
+{
+    scene->layerSortModes[3] = Zuvo::ZuvoScene::kSortByBottomEdge;
+    TestObject* low = Add("Low", 100, 300, 3);
+    Add("High", 300, 100, 3);
+    Add("L0", 100, 100, 0);
+    Add("Off", -60, 100);
+    Add("G1", 100, 100, 0, 1);
+    Add("H", 100, 100, 0, 4);
+    Add("Removed", 100, 100)->Remove();
+    scene->SetGuiLayerCount(1);
+    low->SetPos(100, 50);
+    Take();
+    scene->PrepareDraw();
+    const Journal prepared = Take();
+    const Zuvo::FRect preparedBox = low->screenBounds;
+    EXPECT_EQ(prepared, (Journal{"Low.PrepareDraw", "High.PrepareDraw", "L0.PrepareDraw", "H.PrepareDraw",
+                                 "G1.PrepareDraw"}));
+    // The box the hit test uses follows the move without a drawing: 100 x 100 about (100, 50).
+    EXPECT_EQ(preparedBox, (Zuvo::FRect{50, 0, 100, 100}));
+    EXPECT_EQ(Frame(), (Journal{"Low.Draw", "High.Draw", "L0.Draw", "H.Draw", "G1.Draw"}));
+    EXPECT_EQ(low->screenBounds, preparedBox);
+}
+
 TEST_F(SceneDrawOrderTest, OffScreenObjectsAreCulledUnlessTheyAskNotToBe)
 {
     TestObject* off = Add("Off", -60, 100);  // box ends at -10

@@ -118,6 +118,7 @@ public:
     {
         note(recordViewportFlag ? std::string("Draw(viewport ") + (g->GetViewportFlag() ? "on" : "off") + ")" : "Draw");
     }
+    void PrepareDraw() override { note("PrepareDraw"); }
     void OnTimer(int timerId) override { note("OnTimer(" + std::to_string(timerId) + ")"); }
     void OnTimerEvent(int timerId, const std::string& name) override
     {

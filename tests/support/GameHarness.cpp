@@ -7,6 +7,8 @@
 #include "app/TextTools.h"
 #include "app/TolvarenApp.h"
 #include "app/WidgetManager.h"
+#include "audio/KSound.h"
+#include "audio/KVideo.h"
 #include "gfx/KImage.h"
 #include "menus/AchievementsScene.h"
 #include "menus/CreditsScene.h"
@@ -35,6 +37,8 @@ using Clock = std::chrono::steady_clock;
 
 // How long X input may take to come through, in wall time.
 constexpr auto kInputTimeout = std::chrono::seconds(10);
+// How long the movies' decoding threads may take to fill their buffers before a frame, in wall time.
+constexpr auto kMovieDecodingTimeout = std::chrono::seconds(10);
 // Frames a scene change may take, and the fade-in after it.
 constexpr int kMostChangeFrames = 300;
 constexpr int kMostFadeInFrames = 50;
@@ -304,7 +308,7 @@ bool GameHarness::Xdotool(const std::string& arguments, std::string& error)
     return false;
 }
 
-bool GameHarness::AwaitInput(int kind, int x, int y, std::string& error)
+bool GameHarness::AwaitInput(int kind, int x, int y, FrameKind frame, std::string& error)
 {
     const Clock::time_point deadline = Clock::now() + kInputTimeout;
     // A press may arrive as the second of a double click.
@@ -319,7 +323,7 @@ bool GameHarness::AwaitInput(int kind, int x, int y, std::string& error)
         if (arrived != input.end()) {
             const int arrivedKind = arrived->kind;
             input.erase(input.begin(), std::next(arrived));
-            Frame(0);
+            RunFrame(0, frame);
             if (arrivedKind == kind)
                 return true;
             error = "a single press at (" + std::to_string(x) + ", " + std::to_string(y) +
@@ -340,13 +344,13 @@ bool GameHarness::AwaitInput(int kind, int x, int y, std::string& error)
     return false;
 }
 
-bool GameHarness::MovePointer(int x, int y, std::string& error)
+bool GameHarness::MovePointer(int x, int y, FrameKind frame, std::string& error)
 {
     if (x == pointerX_ && y == pointerY_)
         return true;
     // The window is shown at the game's own size, so window pixels are game pixels.
     if (!Xdotool("mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y), error) ||
-        !AwaitInput(K_EVENT_MOUSEMOVE, x, y, error))
+        !AwaitInput(K_EVENT_MOUSEMOVE, x, y, frame, error))
         return false;
     pointerX_ = x;
     pointerY_ = y;
@@ -363,16 +367,19 @@ void GameHarness::KeepApartFromLastPress(int& x, int& y) const
 bool GameHarness::ClickAt(int x, int y, int button, int clicks, std::string& error)
 {
     KeepApartFromLastPress(x, y);
-    if (!MovePointer(x, y, error))
+    constexpr FrameKind undrawn = FrameKind::Undrawn;
+    if (!MovePointer(x, y, undrawn, error))
         return false;
     const std::string number = std::to_string(button);
     if (clicks == 2) {
-        if (!Xdotool("click --repeat 2 --delay 40 " + number, error) || !AwaitInput(K_EVENT_MOUSEDOWN, x, y, error) ||
-            !AwaitInput(K_EVENT_MOUSEUP, x, y, error) || !AwaitInput(K_EVENT_DBLCLICK, x, y, error) ||
-            !AwaitInput(K_EVENT_MOUSEUP, x, y, error))
+        if (!Xdotool("click --repeat 2 --delay 40 " + number, error) ||
+            !AwaitInput(K_EVENT_MOUSEDOWN, x, y, undrawn, error) ||
+            !AwaitInput(K_EVENT_MOUSEUP, x, y, undrawn, error) ||
+            !AwaitInput(K_EVENT_DBLCLICK, x, y, undrawn, error) ||
+            !AwaitInput(K_EVENT_MOUSEUP, x, y, FrameKind::Drawn, error))
             return false;
-    } else if (!Xdotool("mousedown " + number, error) || !AwaitInput(K_EVENT_MOUSEDOWN, x, y, error) ||
-               !Xdotool("mouseup " + number, error) || !AwaitInput(K_EVENT_MOUSEUP, x, y, error)) {
+    } else if (!Xdotool("mousedown " + number, error) || !AwaitInput(K_EVENT_MOUSEDOWN, x, y, undrawn, error) ||
+               !Xdotool("mouseup " + number, error) || !AwaitInput(K_EVENT_MOUSEUP, x, y, FrameKind::Drawn, error)) {
         return false;
     }
     lastPressX_ = x;
@@ -383,21 +390,22 @@ bool GameHarness::ClickAt(int x, int y, int button, int clicks, std::string& err
 bool GameHarness::DragBetween(int fromX, int fromY, int toX, int toY, std::string& error)
 {
     KeepApartFromLastPress(fromX, fromY);
-    if (!MovePointer(fromX, fromY, error) || !Xdotool("mousedown 1", error) ||
-        !AwaitInput(K_EVENT_MOUSEDOWN, fromX, fromY, error))
+    constexpr FrameKind undrawn = FrameKind::Undrawn;
+    if (!MovePointer(fromX, fromY, undrawn, error) || !Xdotool("mousedown 1", error) ||
+        !AwaitInput(K_EVENT_MOUSEDOWN, fromX, fromY, undrawn, error))
         return false;
     lastPressX_ = fromX;
     lastPressY_ = fromY;
     // A player's hand rests a moment on the press before it moves: the scene's update puts in place
     // what the press made (a gesture zone's capture square) before the first move arrives.
-    Frame(kPressRestMs);
+    RunFrame(kPressRestMs, undrawn);
     for (int step = 1; step <= kDragSteps; ++step) {
         const int x = fromX + (toX - fromX) * step / kDragSteps;
         const int y = fromY + (toY - fromY) * step / kDragSteps;
-        if (!MovePointer(x, y, error))
+        if (!MovePointer(x, y, undrawn, error))
             return false;
     }
-    return Xdotool("mouseup 1", error) && AwaitInput(K_EVENT_MOUSEUP, toX, toY, error);
+    return Xdotool("mouseup 1", error) && AwaitInput(K_EVENT_MOUSEUP, toX, toY, FrameKind::Drawn, error);
 }
 
 bool GameHarness::AwaitKeys(size_t characters, std::string& error)
@@ -438,12 +446,13 @@ bool GameHarness::PressKey(const std::string& key, std::string& error)
 
 bool GameHarness::AwaitQuit(double seconds, std::string& error)
 {
+    // The game ends: nobody looks at these frames.
     for (long waited = 0; !app_->IsQuitting(); waited += kWaitFrameMs) {
         if (waited > std::lround(seconds * 1000.0)) {
             error = "the game went on running for " + std::to_string(seconds) + " s";
             return false;
         }
-        Frame(kWaitFrameMs);
+        RunFrame(kWaitFrameMs, FrameKind::Undrawn);
     }
     app_->Shutdown();
     ended_ = true;
@@ -454,17 +463,35 @@ bool GameHarness::AwaitQuit(double seconds, std::string& error)
 
 void GameHarness::Advance(double seconds)
 {
-    long remaining = std::lround(seconds * 1000.0);
-    for (; remaining > 0; remaining -= kWaitFrameMs)
-        Frame(static_cast<uint32_t>(std::min<long>(remaining, kWaitFrameMs)));
+    const long waitFrameMs = kWaitFrameMs;
+    for (long remaining = std::lround(seconds * 1000.0); remaining > 0; remaining -= waitFrameMs)
+        RunFrame(static_cast<uint32_t>(std::min(remaining, waitFrameMs)),
+                 remaining > waitFrameMs ? FrameKind::Undrawn : FrameKind::Drawn);
 }
 
-void GameHarness::Frame(uint32_t milliseconds)
+void GameHarness::AwaitMovieDecoding()
+{
+    const Clock::time_point deadline = Clock::now() + kMovieDecodingTimeout;
+    KList<KVideo>::instance().forEach([&](KVideo* video) {
+        while (video->isOpen() && !video->isDecoderIdle() && Clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+}
+
+void GameHarness::RunFrame(uint32_t milliseconds, FrameKind kind)
 {
     if (ended_)
         return;
+    AwaitMovieDecoding();
     clock_.advance(milliseconds);
-    app_->ProcessFrame();
+    // The streams take what the device has played of the game time just passed, as the streaming
+    // thread would have by now on a player's machine; that thread keeps its own pace in wall time,
+    // which the stepped clock outruns.
+    KSound::serviceStreams();
+    if (kind == FrameKind::Drawn)
+        app_->ProcessFrame();
+    else
+        app_->UpdateFrame();
 }
 
 // ---- State ----

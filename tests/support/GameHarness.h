@@ -6,7 +6,9 @@
 // place on the screen with real X input (XTest, through xdotool), so that every click travels the
 // whole road: X server, SDL, the window layer's messages, the window procedure, the event queue, the
 // widget manager, the scene and the object's listener. Game time moves only when the harness moves
-// it; frames are run as they are needed. One harness per process.
+// it; frames are run as they are needed, and drawn only where the screen may be looked at: the last
+// frame of each step, and every frame of a scene change up to its fade-in's end. One harness per
+// process.
 
 #include "platform/Clock.h"
 #include "scene/SceneManager.h"
@@ -72,7 +74,7 @@ public:
     // point is off the screen.
     bool ScreenPointOf(const Zuvo::BaseGameObj* object, int& x, int& y, std::string& error) const;
     // Moves the pointer to the point and hands the move to the game.
-    bool MovePointer(int x, int y, std::string& error);
+    bool MovePointer(int x, int y, std::string& error) { return MovePointer(x, y, FrameKind::Drawn, error); }
     // Button 1 left, 3 right, as X numbers them; clicks 1 or 2.
     bool ClickAt(int x, int y, int button, int clicks, std::string& error);
     // Presses at the first point, moves in steps to the second and releases there.
@@ -83,10 +85,11 @@ public:
     bool PressKey(const std::string& key, std::string& error);
 
     // ---- Time ----
-    // Runs frames of kWaitFrameMs game time each for the seconds (a shorter last one when needed).
+    // Runs frames of kWaitFrameMs game time each for the seconds (a shorter last one when needed);
+    // only the last one is drawn.
     void Advance(double seconds);
-    // One frame with the given game time.
-    void Frame(uint32_t milliseconds);
+    // One drawn frame with the given game time.
+    void Frame(uint32_t milliseconds) { RunFrame(milliseconds, FrameKind::Drawn); }
 
     // ---- The end ----
     // Runs frames for at most the seconds until the game asks to end, then shuts it down as the
@@ -107,12 +110,21 @@ public:
     std::string MessageBoxes() const;
 
 private:
+    // A frame nobody looks at does everything a frame does but draw (ZuvoAppBase::UpdateFrame).
+    enum class FrameKind { Drawn, Undrawn };
+
+    // Game time moves on its own clock, movies are decoded by threads in wall time: a frame waits
+    // until every open movie has filled its buffers (or has no more to decode), as a player's
+    // machine, running in real time, would have them by then.
+    static void AwaitMovieDecoding();
+    void RunFrame(uint32_t milliseconds, FrameKind kind);
+    bool MovePointer(int x, int y, FrameKind frame, std::string& error);
     // From the end of the intro through the loading screen to the main menu, faded in.
     bool ReachMainMenu(std::string& error);
     // Runs the window's messages until an input event of the kind arrives (at the point when it is
     // a move), then one frame without game time that hands it on; false with the error when none
     // came in time.
-    bool AwaitInput(int kind, int x, int y, std::string& error);
+    bool AwaitInput(int kind, int x, int y, FrameKind frame, std::string& error);
     // Runs the window's messages until the characters have come as characters and a key release
     // followed the last of them, then one frame without game time that hands them on.
     bool AwaitKeys(size_t characters, std::string& error);
