@@ -62,6 +62,8 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CH2-SCISSORS", "Scissors"}, {"CH2-WOOD-STICK", "A wooden stick"}, {"CH2-FUNNEL", "A funnel"},
     {"CH2-SAW", "A saw"}, {"CH2-DOOR-KEY", "A door key"}, {"CH2-DECODER", "A decoder"},
     {"CH2-PIECE-PAPER", "A piece of paper"},
+    // The Versailles entrance's items (the ring is the cathedral's).
+    {"CH2-RING", "A ring"}, {"CH2-HALBERD", "A halberd"},
 };
 constexpr int kItemSizes[] = {64, 128};
 
