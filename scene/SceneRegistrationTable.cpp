@@ -39,6 +39,7 @@
 #include "locations/chapter1/Chapter1_JacomoWorkshop.h"
 #include "locations/chapter2/CH2_Basement.h"
 #include "locations/chapter2/CH2_TolvarenWorkshop.h"
+#include "locations/chapter2/CH2_VersailleEntrance.h"
 #include "locations/chapter3/CH3_ArdenneForest.h"
 #include "locations/chapter3/CH3_Island.h"
 #include "scene/MiniGameSceneBase.h"
@@ -127,7 +128,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH2-Wardrobe", Location, L, "", "CH2-CeremonyHall"}, // CH2_Wardrobe
     {"CH2-Library", Location, L, "", "CH2-PalaceHall"}, // CH2_Library
     {"CH2-PalaceHall", Location, L, "", "CH2-VersailleEntrance"}, // CH2_PalaceHall
-    {"CH2-VersailleEntrance", Location, L, "", "CH1-NobleQuarter"}, // CH2_VersailleEntrance
+    {"CH2-VersailleEntrance", CreateLocation<CH2_VersailleEntrance>, L, "", "CH1-NobleQuarter"}, // CH2_VersailleEntrance
     {"CH2-CeremonyHall", Location, L, "", "CH2-PalaceHall"}, // CH2_CeremonyHall
     {"CH2-TolvarenWorkshop", CreateLocation<CH2_TolvarenWorkshop>, L, "", "CH1-CraftQuarterNew"}, // CH2_TolvarenWorkshop
     {"CH2-Basement", CreateLocation<CH2_Basement>, L, "", ""}, // CH2_Basement

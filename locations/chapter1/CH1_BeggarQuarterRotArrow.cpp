@@ -4,6 +4,7 @@
 #include "app/TextTools.h"
 #include "audio/SoundEffectList.h"
 #include "locations/chapter1/CH1_BeggarQuarterKeys.h"
+#include "objects/ShortWayRotation.h"
 #include "scene/ObjectDescription.h"
 
 #include <cmath>
@@ -94,9 +95,7 @@ void CH1_BeggarQuarter::RotArrow::SetPivot(FPoint point)
 
 void CH1_BeggarQuarter::RotArrow::RotateToTarget(float seconds)
 {
-    while (std::fabs(rotation - targetAngle_) > 180.0f)
-        SetRotation(rotation + (targetAngle_ < rotation ? -360.0f : 360.0f));
-    RotateTo(targetAngle_, seconds, 0);
+    RotateShortWay(*this, targetAngle_, seconds);
 }
 
 bool CH1_BeggarQuarter::RotArrow::IsAtTarget() const

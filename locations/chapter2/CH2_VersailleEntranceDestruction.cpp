@@ -1,0 +1,58 @@
+// The destruction at the palace door: the video that the first step through the open door plays full
+// screen, and what it leaves behind (the broken statue, the halberd, the way into the palace hall).
+
+#include "locations/chapter2/CH2_VersailleEntrance.h"
+
+#include "app/ProfileVariables.h"
+#include "hud/HoMsg.h"
+#include "hud/journal/JournalSystem.h"
+#include "hud/monologue/CutSceneMonolog.h"
+#include "locations/chapter1/StoryVideo.h"
+#include "locations/chapter2/CH2_VersailleEntranceKeys.h"
+#include "objects/MovieObj.h"
+#include "scene/AmbientSound.h"
+
+namespace Zuvo {
+namespace {
+
+using namespace versailles;
+
+constexpr char kMovie[] = "destroy";
+constexpr char16_t kDestructionMusic[] = u"Res/Sounds/Music/destroy.ogg";
+constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/sick_town_amb.ogg";
+constexpr float kMovieFadeOut = 0.25f;
+constexpr int kAfterDestructionNote = 31;
+
+} // namespace
+
+void CH2_VersailleEntrance::OnMonologBegin(int id)
+{
+    KeySceneBase::OnMonologBegin(id);
+    if (id != kDestructionCutScene)
+        return;
+    PlayStoryVideo(*this, kMovie);
+    PlayAmbient(this, kDestructionMusic, true);
+}
+
+void CH2_VersailleEntrance::OnMovieFinished(MovieObj* movie)
+{
+    if (monolog_ && GetObjectId(movie) == kMovie)
+        monolog_->Finish();
+}
+
+void CH2_VersailleEntrance::OnMonologClosing(int id)
+{
+    if (id != kDestructionCutScene)
+        return;
+    monolog_ = nullptr;
+    StopAmbient();
+    PlayAmbient(this, kAmbient, true);
+    EndStoryVideo(*this, kMovie, kMovieFadeOut);
+    SetSceneBool(kDestroyed, true);
+    ApplyDoorState(0.0f);
+    CompleteHint(175);
+    ShowRemark(u"CH2_VERSAILLE_ENTRANCE_AFTER_DESTROY", 0.0f);
+    JournalSystem::AddNote(kAfterDestructionNote, this, true);
+}
+
+} // namespace Zuvo
