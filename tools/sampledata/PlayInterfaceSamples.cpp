@@ -62,6 +62,9 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CH2-SCISSORS", "Scissors"}, {"CH2-WOOD-STICK", "A wooden stick"}, {"CH2-FUNNEL", "A funnel"},
     {"CH2-SAW", "A saw"}, {"CH2-DOOR-KEY", "A door key"}, {"CH2-DECODER", "A decoder"},
     {"CH2-PIECE-PAPER", "A piece of paper"},
+    // The palace hall's items, and those it takes from elsewhere for its safe and its cannon.
+    {"CH2-LETTER-M", "A letter"}, {"CH2-FUSE", "A fuse"}, {"CH2-NOTE", "A note"}, {"CH2-TRUMPET", "An ear trumpet"},
+    {"CH2-OILER", "An oiler"}, {"CH2-HEADSTATUE", "A metal head"}, {"CH2-SMOLDERINGPIPE", "A smouldering pipe"},
 };
 constexpr int kItemSizes[] = {64, 128};
 
