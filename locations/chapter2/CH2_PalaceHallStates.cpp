@@ -93,8 +93,8 @@ void CH2_PalaceHall::ApplySafeState(float fade, bool announce)
         HideObject("CH2-PalaceHall_coins-patch_f", 0.0f, 0.0f);
     if (safe) {
         // Nothing inside can be reached through the closed door.
-        OfferPickUp(*safe, "inv_CH2-COINS_o", open);
-        OfferPickUp(*safe, "inv_CH2-LETTER-M_o", open);
+        OfferPickUp(*safe, "inv_CH2-COINS_o", open && !coinsTaken);
+        OfferPickUp(*safe, "inv_CH2-LETTER-M_o", open && !letterTaken);
         // The fuse lies under the coins.
         const bool fuseReachable = open && coinsTaken && !fuseTaken;
         OfferPickUp(*safe, "inv_CH2-FUSE_o", fuseReachable);

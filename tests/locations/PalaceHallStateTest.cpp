@@ -201,9 +201,12 @@ TEST_F(PalaceHallStateTest, TheOpenSafeOffersTheCoinsAndLetterAndTheFuseOnlyUnde
     EXPECT_TRUE(InSafe("inv_CH2-LETTER-M_o")->mouseEnabled);
     EXPECT_FALSE(InSafe("inv_CH2-FUSE_o")->mouseEnabled);
 
+    // Taken, the coins stay out of the pointer's way, over the fuse.
     Zuvo::SetSceneBool(u"IsCoinsTaken", true);
     location->ApplySafeState(0.0f, false);
     EXPECT_TRUE(InSafe("inv_CH2-FUSE_o")->mouseEnabled);
+    EXPECT_FALSE(InSafe("inv_CH2-COINS_o")->mouseEnabled);
+    EXPECT_TRUE(InSafe("inv_CH2-LETTER-M_o")->mouseEnabled);
 }
 
 TEST_F(PalaceHallStateTest, TheCannonTurnsOnlyOnceOiledAndNotYetTurned)
