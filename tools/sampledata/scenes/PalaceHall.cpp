@@ -70,6 +70,11 @@ const SampleScene kHallScene{
         {"CatcherClick", "TELEPORT_CH2_LIBRARY_INFO", 900, 300, 130, 240, 0, "layer=\"6\""},
         {"CatcherTeleport", "TELEPORT_CH2_LIBRARY", 900, 300, 130, 240, 0,
          "sceneId=\"CH2-Library\" teleportDirection=\"8\" layer=\"7\""},
+        // The way back to the Versailles entrance at the left edge (the bottom one lies under the
+        // inventory strip), named as the registered scenes name theirs.
+        patch("CH2-PalaceHall_way-back_f", 80, 450, 120, 200, kPanelBrown, "layer=\"10\""),
+        {"CatcherTeleport", "GO_BACK", 80, 450, 120, 200, 0,
+         "sceneId=\"CH2-VersailleEntrance\" teleportDirection=\"4\" layer=\"2\""},
         {"MovieObj", "CANNON_FIRE_MOVIE", 640, 384, 1280, 768, 0, "movieName=\"CannonFire\" layer=\"1\""},
     },
     {
