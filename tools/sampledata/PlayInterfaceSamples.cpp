@@ -86,6 +86,9 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CH3-CROWN", "A crown"},
     // The Versailles entrance's items (the ring is the cathedral's).
     {"CH2-RING", "A ring"}, {"CH2-HALBERD", "A halberd"},
+    // The palace hall's items, and those it takes from elsewhere for its safe and its cannon.
+    {"CH2-LETTER-M", "A letter"}, {"CH2-FUSE", "A fuse"}, {"CH2-NOTE", "A note"}, {"CH2-TRUMPET", "An ear trumpet"},
+    {"CH2-OILER", "An oiler"}, {"CH2-HEADSTATUE", "A metal head"}, {"CH2-SMOLDERINGPIPE", "A smouldering pipe"},
 };
 constexpr int kItemSizes[] = {64, 128};
 
