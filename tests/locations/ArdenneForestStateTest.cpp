@@ -53,18 +53,13 @@ LocationKeys ChestGame(int state, std::vector<const char16_t*> sceneBools = {})
     return With(kBoarGone, {{}, sceneBools, {{kGameState, state}}, {}});
 }
 
-std::string Opener(const char* closeUp)
-{
-    return std::string(" closeUpId=\"") + closeUp + "\" frameType=\"square\"";
-}
-
 // Every object of the forest that its load reads.
 std::string ForestElements()
 {
-    static const std::string bow = Opener(CH3_ArdenneForest::kBowCloseUp);
-    static const std::string resin = Opener(CH3_ArdenneForest::kResinCloseUp);
-    static const std::string hive = Opener(CH3_ArdenneForest::kHiveCloseUp);
-    static const std::string chest = Opener(CH3_ArdenneForest::kChestCloseUp);
+    static const std::string bow = scenetest::CloseUpOpener(CH3_ArdenneForest::kBowCloseUp);
+    static const std::string resin = scenetest::CloseUpOpener(CH3_ArdenneForest::kResinCloseUp);
+    static const std::string hive = scenetest::CloseUpOpener(CH3_ArdenneForest::kHiveCloseUp);
+    static const std::string chest = scenetest::CloseUpOpener(CH3_ArdenneForest::kChestCloseUp);
     return scenetest::LocationElements({
         {"CatcherClick", "CATCHER_BOAR", ""},
         {"CatcherClick", "CATCHER_BOAR_TREE", ""},

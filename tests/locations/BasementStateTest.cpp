@@ -30,20 +30,15 @@ constexpr char kCloth[] = "CH2-Basement_cover-girl_f";
 constexpr char kStand[] = "CH2-Basement_stand-lever_f";
 constexpr char kKeyOnStand[] = "CH2-Basement_key-patch_f";
 
-std::string CloseUpOpener(const char* id, const char* closeUp)
-{
-    return std::string(" closeUpId=\"") + closeUp + "\" frameType=\"square\"";
-}
-
 // Every scene object the basement's load reads: its catchers and the pictures it shows or hides.
 std::string BasementElements()
 {
-    static const std::string drain = CloseUpOpener("CATCHER_WATER_CU", kDrain);
-    static const std::string key = CloseUpOpener("CATCHER_KEY_CU", "CH2-Basement-KeyCU");
-    static const std::string broom = CloseUpOpener("CATCHER_OLD_BROOM_CU", kBroom);
-    static const std::string door = CloseUpOpener("CATCHER_DOOR_CU", kDoor);
-    static const std::string notes = CloseUpOpener("CATCHER_NOTES_CU", kNotes);
-    static const std::string bottle = CloseUpOpener("CATCHER_BOTTLE_CU", kBottle);
+    static const std::string drain = scenetest::CloseUpOpener(kDrain);
+    static const std::string key = scenetest::CloseUpOpener("CH2-Basement-KeyCU");
+    static const std::string broom = scenetest::CloseUpOpener(kBroom);
+    static const std::string door = scenetest::CloseUpOpener(kDoor);
+    static const std::string notes = scenetest::CloseUpOpener(kNotes);
+    static const std::string bottle = scenetest::CloseUpOpener(kBottle);
     return scenetest::LocationElements({
         {"CatcherClick", "CATCHER_CUT_ROPE", ""},
         {"CatcherClick", "CATCHER_CORPSE", ""},

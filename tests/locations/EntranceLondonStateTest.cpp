@@ -36,21 +36,16 @@ constexpr char kHammer[] = "inv_CE-SLEDGEHAMMER_o";
 constexpr const char* kCloudImages[] = {"IMAGE_CH3-Cliff_cloud1_f", "IMAGE_CH3-Cliff_cloud2_f",
                                         "IMAGE_CH3-Cliff_cloud3_f", "IMAGE_CH3-Cliff_cloud4_f"};
 
-std::string Opener(const char* closeUp)
-{
-    return std::string(" closeUpId=\"") + closeUp + "\" frameType=\"square\"";
-}
-
 class EntranceLondonStateTest : public scenetest::LocationStateFixture<CE_EntranceLondon> {
 protected:
     EntranceLondonStateTest() : LocationStateFixture(kKey, "")
     {
-        static const std::string suitcase = Opener(kSuitcase);
-        static const std::string roadway = Opener(kRoadway);
-        static const std::string chest = Opener(kChest);
-        static const std::string coach = Opener(kCoach);
-        static const std::string dummy = Opener(kDummy);
-        static const std::string newspaper = Opener(kNewspaper);
+        static const std::string suitcase = scenetest::CloseUpOpener(kSuitcase);
+        static const std::string roadway = scenetest::CloseUpOpener(kRoadway);
+        static const std::string chest = scenetest::CloseUpOpener(kChest);
+        static const std::string coach = scenetest::CloseUpOpener(kCoach);
+        static const std::string dummy = scenetest::CloseUpOpener(kDummy);
+        static const std::string newspaper = scenetest::CloseUpOpener(kNewspaper);
         WriteLocation({
             {"CatcherTeleport", "CATHCER_WAY", " sceneId=\"CE-Embankment\""},
             {"CatcherClick", "CATCHER_WAY_INFO", ""},

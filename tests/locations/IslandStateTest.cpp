@@ -59,18 +59,13 @@ const LocationKeys kDoorWon{{}, {u"isGameWin"}, {}, {}};
 const LocationKeys kFire{{}, {}, {}, {u"isFireStart"}};
 const LocationKeys kFransuaTaken{{}, {}, {}, {u"isFransuaInInventory"}};
 
-std::string Opener(const char* closeUp)
-{
-    return std::string(" closeUpId=\"") + closeUp + "\" frameType=\"square\"";
-}
-
 class IslandStateTest : public scenetest::LocationStateFixture<CH3_Island> {
 protected:
     IslandStateTest() : LocationStateFixture(kKey, "CH3-Lake")
     {
-        static const std::string bamboo = Opener(kBamboo);
-        static const std::string lumbers = Opener(kLumbers);
-        static const std::string shovel = Opener(kShovel);
+        static const std::string bamboo = scenetest::CloseUpOpener(kBamboo);
+        static const std::string lumbers = scenetest::CloseUpOpener(kLumbers);
+        static const std::string shovel = scenetest::CloseUpOpener(kShovel);
         WriteLocation({
             {"CatcherTeleport", kUp, " sceneId=\"CH3-GirlsHouse\""},
             {"CatcherTeleport", kHiddenObject, " sceneId=\"CH3-IslandHO\""},

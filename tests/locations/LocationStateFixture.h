@@ -38,6 +38,12 @@ inline std::string LocationElements(const std::vector<LocationElement>& elements
     return text;
 }
 
+// The attributes of a catcher that opens a close-up, for an element's `extra`.
+inline std::string CloseUpOpener(const char* closeUp)
+{
+    return std::string(" closeUpId=\"") + closeUp + "\" frameType=\"square\"";
+}
+
 // Keys written before a load: scene ints and bools (set true) of the location, global ints and bools.
 struct LocationKeys {
     std::vector<std::pair<const char16_t*, int>> sceneInts;

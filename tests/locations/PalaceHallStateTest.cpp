@@ -28,18 +28,13 @@ constexpr char kGlow[] = "CH2-PalaceHall-SafeCU_pin-active_f";
 constexpr char kLatch1[] = "CH2-PalaceHall-SafeCU_lock-01-programmer-animation_f";
 constexpr char kLatch2[] = "CH2-PalaceHall-SafeCU_lock-02-programmer-animation_f";
 
-std::string Opener(const char* closeUp)
-{
-    return std::string(" closeUpId=\"") + closeUp + "\" frameType=\"square\"";
-}
-
 class PalaceHallStateTest : public scenetest::LocationStateFixture<CH2_PalaceHall> {
 protected:
     PalaceHallStateTest() : LocationStateFixture(kKey, "CH2-VersailleEntrance")
     {
-        static const std::string safe = Opener(kSafe);
-        static const std::string cannon = Opener(kCannon);
-        static const std::string edict = Opener(kEdict);
+        static const std::string safe = scenetest::CloseUpOpener(kSafe);
+        static const std::string cannon = scenetest::CloseUpOpener(kCannon);
+        static const std::string edict = scenetest::CloseUpOpener(kEdict);
         std::vector<scenetest::LocationElement> hall{
             {"CatcherClick", "CATCHER_BLUE_PICTURE", ""},
             {"CatcherCloseUp", "CATCHER_SAFE_CU", safe.c_str()},

@@ -47,19 +47,14 @@ constexpr char kSecondPassage[] = "CATHER_FAKE_BASEMENT";
 
 constexpr char16_t kDoorState[] = u"doorState";
 
-std::string Opener(const char* closeUp)
-{
-    return std::string(" closeUpId=\"") + closeUp + "\" frameType=\"square\"";
-}
-
 class TolvarenWorkshopStateTest : public scenetest::LocationStateFixture<CH2_TolvarenWorkshop> {
 protected:
     TolvarenWorkshopStateTest() : LocationStateFixture(kKey, "CH1-CraftQuarterNew")
     {
-        static const std::string bill = Opener(kBill);
-        static const std::string cardBox = Opener(kCardBox);
-        static const std::string lock = Opener(kLock);
-        static const std::string present = Opener(kPresent);
+        static const std::string bill = scenetest::CloseUpOpener(kBill);
+        static const std::string cardBox = scenetest::CloseUpOpener(kCardBox);
+        static const std::string lock = scenetest::CloseUpOpener(kLock);
+        static const std::string present = scenetest::CloseUpOpener(kPresent);
         WriteLocation({
             {"CatcherClick", "CATCHER_SMELL_RUST", ""},
             {"CatcherClick", kPassage, ""},

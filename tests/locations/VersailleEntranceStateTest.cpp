@@ -57,20 +57,15 @@ LocationKeys Wheels(int w1, int w2, int w3, int w4)
     return {{{kWheels[0], w1}, {kWheels[1], w2}, {kWheels[2], w3}, {kWheels[3], w4}}, {}, {}, {}};
 }
 
-std::string Opener(const char* closeUp)
-{
-    return std::string(" closeUpId=\"") + closeUp + "\" frameType=\"square\"";
-}
-
 class VersailleEntranceStateTest : public scenetest::LocationStateFixture<CH2_VersailleEntrance> {
 protected:
     VersailleEntranceStateTest() : LocationStateFixture(kKey, "CH1-NobleQuarter")
     {
-        static const std::string diary = Opener(kDiary);
-        static const std::string window = Opener(kWindow);
-        static const std::string musketeer = Opener(kMusketeer);
-        static const std::string door = Opener(kDoor);
-        static const std::string hint = Opener(kHint);
+        static const std::string diary = scenetest::CloseUpOpener(kDiary);
+        static const std::string window = scenetest::CloseUpOpener(kWindow);
+        static const std::string musketeer = scenetest::CloseUpOpener(kMusketeer);
+        static const std::string door = scenetest::CloseUpOpener(kDoor);
+        static const std::string hint = scenetest::CloseUpOpener(kHint);
         WriteLocation({
             {"CatcherCloseUp", "CATCHER_CLOSEUP_DIARY", diary.c_str()},
             {"CatcherCloseUp", "CATCHER_CLOSEUP_WINDOW", window.c_str()},
