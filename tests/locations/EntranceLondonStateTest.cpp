@@ -113,15 +113,7 @@ protected:
     }
 };
 
-struct StateCase {
-    const char* name;
-    LocationKeys keys;
-    LocationExpected scene;
-    const char* closeUp; // opened after the load; null for none
-    LocationExpected inCloseUp;
-};
-
-const StateCase kStates[] = {
+const scenetest::LocationCloseUpStateRow kStates[] = {
     {"a first visit",
      {},
      {{"CATCHER_WAY_INFO", "CATCHER_SMELL", "CATCHER_RoadwayCU", "CATCHER_MedicineChestCU", "CATCHER_CoachCU",
@@ -307,11 +299,7 @@ const StateCase kStates[] = {
 
 TEST_F(EntranceLondonStateTest, EachLoadShowsTheStreetAsItsKeysSay)
 {
-    for (const StateCase& c : kStates) {
-        SCOPED_TRACE(c.name);
-        WriteKeys(c.keys);
-        ExpectLoaded(c.scene, c.closeUp, c.inCloseUp);
-    }
+    ExpectCloseUpRows(kStates);
 }
 
 // The sledgehammer hangs on the lever until it is pulled: before that it takes no click.

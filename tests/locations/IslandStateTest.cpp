@@ -115,15 +115,7 @@ protected:
     bool DoorClickable() const { return location->GetDoor()->GetClickZone()->IsMouseEnabled(); }
 };
 
-struct StateCase {
-    const char* name;
-    LocationKeys keys;
-    scenetest::LocationExpected scene;
-    const char* closeUp; // opened after the load; null for none
-    scenetest::LocationExpected inCloseUp;
-};
-
-const StateCase kStates[] = {
+const scenetest::LocationCloseUpStateRow kStates[] = {
     {"a first visit",
      {},
      {{kBambooOpener, kLumbersOpener, kEarthOpener, kHiddenObject, kDoorGame},
@@ -239,11 +231,7 @@ const StateCase kStates[] = {
 
 TEST_F(IslandStateTest, EachLoadShowsTheIslandAsItsKeysSay)
 {
-    for (const StateCase& c : kStates) {
-        SCOPED_TRACE(c.name);
-        WriteKeys(c.keys);
-        ExpectLoaded(c.scene, c.closeUp, c.inCloseUp);
-    }
+    ExpectCloseUpRows(kStates);
 }
 
 // The door game's win is taken over on the first arrival after it, which opens the door by itself;

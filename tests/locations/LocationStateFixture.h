@@ -11,6 +11,7 @@
 #include "tests/scene/SceneFolderFixture.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,6 +95,16 @@ struct LocationStateRow {
     std::vector<const char*> hidden;
 
     LocationExpected Expected() const { return {enabled, disabled, shown, hidden}; }
+};
+
+// One row of a state table that also looks into a close-up: the keys, what the load makes of them
+// and, given a close-up, what that close-up shows once opened.
+struct LocationCloseUpStateRow {
+    const char* name;
+    LocationKeys keys;
+    LocationExpected scene;
+    const char* closeUp; // opened after the load; null for none
+    LocationExpected inCloseUp;
 };
 
 inline bool CatcherEnabled(const Zuvo::MotionCatcher* catcher, const std::string& id)
@@ -185,6 +196,15 @@ protected:
         Zuvo::CloseUpLoaderBase* closeUp = Open(closeUpId);
         ASSERT_EQ(location->GetOpenCloseUpId(), closeUpId);
         ExpectInCloseUp(*closeUp, inCloseUp);
+    }
+    // Each row's keys alone in the profile, a load, and the row's checks on the scene and its close-up.
+    void ExpectCloseUpRows(std::span<const LocationCloseUpStateRow> rows)
+    {
+        for (const LocationCloseUpStateRow& row : rows) {
+            SCOPED_TRACE(row.name);
+            WriteKeys(row.keys);
+            ExpectLoaded(row.scene, row.closeUp, row.inCloseUp);
+        }
     }
     // Opens the close-up of the loaded location as its opener would.
     Zuvo::CloseUpLoaderBase* Open(const std::string& closeUpId)

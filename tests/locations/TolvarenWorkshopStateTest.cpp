@@ -117,15 +117,7 @@ LocationKeys DoorAt(int state)
     return {{{kDoorState, state}}, {}, {}, {}};
 }
 
-struct StateCase {
-    const char* name;
-    LocationKeys keys;
-    LocationExpected scene;
-    const char* closeUp; // opened after the load; null for none
-    LocationExpected inCloseUp;
-};
-
-const StateCase kStates[] = {
+const scenetest::LocationCloseUpStateRow kStates[] = {
     {"a first visit",
      {},
      {{"CATCHER_CU_CHECK", "CATCHER_CU_CARDBOX", "CATCHER_CU_DOOR", "CATCHER_CU_PRESENT", "CATHCER_TELEPORT_HO",
@@ -214,11 +206,7 @@ const StateCase kStates[] = {
 
 TEST_F(TolvarenWorkshopStateTest, EachLoadShowsTheWorkshopAsItsKeysSay)
 {
-    for (const StateCase& c : kStates) {
-        SCOPED_TRACE(c.name);
-        WriteKeys(c.keys);
-        ExpectLoaded(c.scene, c.closeUp, c.inCloseUp);
-    }
+    ExpectCloseUpRows(kStates);
 }
 
 // The lock's catcher takes the hatched paper off; everything else is worked on.

@@ -109,20 +109,12 @@ protected:
     }
 };
 
-struct StateCase {
-    const char* name;
-    LocationKeys keys;
-    scenetest::LocationExpected scene;
-    const char* closeUp; // opened after the load; null for none
-    scenetest::LocationExpected inCloseUp;
-};
-
 LocationKeys Bools(std::vector<const char16_t*> keys)
 {
     return {{}, std::move(keys), {}, {}};
 }
 
-const StateCase kStates[] = {
+const scenetest::LocationCloseUpStateRow kStates[] = {
     {"a first visit",
      {},
      {{"CATCHER_CLOSEUP_DIARY", "CATCHER_CLOSEUP_WINDOW", "CATCHER_CLOSEUP_MUSKETEER", "CATCHER_CLOSEUP_DOOR"},
@@ -252,11 +244,7 @@ const StateCase kStates[] = {
 
 TEST_F(VersailleEntranceStateTest, EachLoadShowsTheEntranceAsItsKeysSay)
 {
-    for (const StateCase& c : kStates) {
-        SCOPED_TRACE(c.name);
-        WriteKeys(c.keys);
-        ExpectLoaded(c.scene, c.closeUp, c.inCloseUp);
-    }
+    ExpectCloseUpRows(kStates);
 }
 
 // The door stands open between the unlock and the destruction, and takes the pointer only after it.
