@@ -41,6 +41,7 @@
 #include "locations/chapter2/CH2_PalaceHall.h"
 #include "locations/chapter2/CH2_TolvarenWorkshop.h"
 #include "locations/chapter2/CH2_VersailleEntrance.h"
+#include "locations/chapter2/CH2_Wardrobe.h"
 #include "locations/chapter3/CH3_ArdenneForest.h"
 #include "locations/chapter3/CH3_Island.h"
 #include "scene/MiniGameSceneBase.h"
@@ -126,7 +127,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH2-CeremonyHall-ThronePlaceHO", CreateListedScene<CH2_CeremonyHallThronePlace_HO>, H, "", "CH2-CeremonyHall"}, // CH2_CeremonyHallThronePlace_HO
     {"CH2-NotreDammeSquare-SolventHO", CreateListedScene<CH2_NotreDammeSquareHO>, H, "", "CH2-NotreDammeSquare"}, // CH2_NotreDammeSquareHO
     {"CH2-BasementHO", CreateListedScene<CH2_BasementHO>, H, "", "CH2-Basement"}, // CH2_BasementHO
-    {"CH2-Wardrobe", Location, L, "", "CH2-CeremonyHall"}, // CH2_Wardrobe
+    {"CH2-Wardrobe", CreateLocation<CH2_Wardrobe>, L, "", "CH2-CeremonyHall"}, // CH2_Wardrobe
     {"CH2-Library", Location, L, "", "CH2-PalaceHall"}, // CH2_Library
     {"CH2-PalaceHall", CreateLocation<CH2_PalaceHall>, L, "", "CH2-VersailleEntrance"}, // CH2_PalaceHall
     {"CH2-VersailleEntrance", CreateLocation<CH2_VersailleEntrance>, L, "", "CH1-NobleQuarter"}, // CH2_VersailleEntrance
