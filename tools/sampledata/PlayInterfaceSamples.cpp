@@ -91,6 +91,8 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CH2-OILER", "An oiler"}, {"CH2-HEADSTATUE", "A metal head"}, {"CH2-SMOLDERINGPIPE", "A smouldering pipe"},
     // The wardrobe's towers, and the sun it takes from the Jaque Frois workshop for its casket.
     {"CH2-TOWERS", "Towers"}, {"CH2-SUN", "A sun"},
+    // The spatula the cathedral's fresco takes (the square's hidden-object scene gives it).
+    {"CH2-SPATULA", "A spatula"},
 };
 constexpr int kItemSizes[] = {64, 128};
 
