@@ -38,6 +38,7 @@
 #include "locations/chapter1/CH1_ValerieRoomNew.h"
 #include "locations/chapter1/Chapter1_JacomoWorkshop.h"
 #include "locations/chapter2/CH2_Basement.h"
+#include "locations/chapter2/CH2_Library.h"
 #include "locations/chapter2/CH2_PalaceHall.h"
 #include "locations/chapter2/CH2_TolvarenWorkshop.h"
 #include "locations/chapter2/CH2_VersailleEntrance.h"
@@ -127,7 +128,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH2-NotreDammeSquare-SolventHO", CreateListedScene<CH2_NotreDammeSquareHO>, H, "", "CH2-NotreDammeSquare"}, // CH2_NotreDammeSquareHO
     {"CH2-BasementHO", CreateListedScene<CH2_BasementHO>, H, "", "CH2-Basement"}, // CH2_BasementHO
     {"CH2-Wardrobe", Location, L, "", "CH2-CeremonyHall"}, // CH2_Wardrobe
-    {"CH2-Library", Location, L, "", "CH2-PalaceHall"}, // CH2_Library
+    {"CH2-Library", CreateLocation<CH2_Library>, L, "", "CH2-PalaceHall"}, // CH2_Library
     {"CH2-PalaceHall", CreateLocation<CH2_PalaceHall>, L, "", "CH2-VersailleEntrance"}, // CH2_PalaceHall
     {"CH2-VersailleEntrance", CreateLocation<CH2_VersailleEntrance>, L, "", "CH1-NobleQuarter"}, // CH2_VersailleEntrance
     {"CH2-CeremonyHall", Location, L, "", "CH2-PalaceHall"}, // CH2_CeremonyHall

@@ -89,6 +89,8 @@ const std::pair<const char*, const char*> kItems[] = {
     // The palace hall's items, and those it takes from elsewhere for its safe and its cannon.
     {"CH2-LETTER-M", "A letter"}, {"CH2-FUSE", "A fuse"}, {"CH2-NOTE", "A note"}, {"CH2-TRUMPET", "An ear trumpet"},
     {"CH2-OILER", "An oiler"}, {"CH2-HEADSTATUE", "A metal head"}, {"CH2-SMOLDERINGPIPE", "A smouldering pipe"},
+    // The library's letter, and the towers it takes from elsewhere for its model.
+    {"CH2-LETTER-E", "The letter E"}, {"CH2-TOWERS", "A pair of towers"},
 };
 constexpr int kItemSizes[] = {64, 128};
 
