@@ -60,10 +60,10 @@ const SampleScene kLakeScene{
         {"CatcherTeleport", "CATHCER_LAKE_UP", 640, 470, 260, 90, 0,
          "sceneId=\"CH3-Island\" teleportDirection=\"8\" layer=\"4\""},
         // The shoal with the chest plate and the weight.
-        patch("CH3-Lake_shoal_f", 860, 640, 200, 90, kStone, "layer=\"25\""),
-        patch("CH3-CHEST-PLATE", 830, 640, 60, 40, kIron, "layer=\"22\""),
-        patch("CH3-Lake_weight-patch_f", 900, 650, 40, 40, kIron, "layer=\"22\""),
-        {"CatcherCloseUp", "CATCHER_SHOAL_CU", 860, 640, 200, 90, 0,
+        patch("CH3-Lake_shoal_f", 840, 520, 180, 80, kStone, "layer=\"25\""),
+        patch("CH3-CHEST-PLATE", 810, 520, 60, 40, kIron, "layer=\"22\""),
+        patch("CH3-Lake_weight-patch_f", 880, 530, 40, 40, kIron, "layer=\"22\""),
+        {"CatcherCloseUp", "CATCHER_SHOAL_CU", 840, 520, 180, 80, 0,
          "closeUpId=\"CH3-Lake-ShoalCU\" frameType=\"square\" layer=\"5\""},
         // The house across the water.
         patch("CH3-Lake_house_f", 1060, 200, 160, 120, kWood, "layer=\"27\""),
