@@ -38,6 +38,7 @@
 #include "locations/chapter1/CH1_ValerieRoomNew.h"
 #include "locations/chapter1/Chapter1_JacomoWorkshop.h"
 #include "locations/chapter2/CH2_Basement.h"
+#include "locations/chapter2/CH2_Library.h"
 #include "locations/chapter2/CH2_NotreDameCathedral.h"
 #include "locations/chapter2/CH2_PalaceHall.h"
 #include "locations/chapter2/CH2_TolvarenWorkshop.h"
@@ -45,6 +46,7 @@
 #include "locations/chapter2/CH2_Wardrobe.h"
 #include "locations/chapter3/CH3_ArdenneForest.h"
 #include "locations/chapter3/CH3_Island.h"
+#include "locations/chapter3/CH3_Lake.h"
 #include "scene/MiniGameSceneBase.h"
 
 #include <array>
@@ -129,7 +131,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH2-NotreDammeSquare-SolventHO", CreateListedScene<CH2_NotreDammeSquareHO>, H, "", "CH2-NotreDammeSquare"}, // CH2_NotreDammeSquareHO
     {"CH2-BasementHO", CreateListedScene<CH2_BasementHO>, H, "", "CH2-Basement"}, // CH2_BasementHO
     {"CH2-Wardrobe", CreateLocation<CH2_Wardrobe>, L, "", "CH2-CeremonyHall"}, // CH2_Wardrobe
-    {"CH2-Library", Location, L, "", "CH2-PalaceHall"}, // CH2_Library
+    {"CH2-Library", CreateLocation<CH2_Library>, L, "", "CH2-PalaceHall"}, // CH2_Library
     {"CH2-PalaceHall", CreateLocation<CH2_PalaceHall>, L, "", "CH2-VersailleEntrance"}, // CH2_PalaceHall
     {"CH2-VersailleEntrance", CreateLocation<CH2_VersailleEntrance>, L, "", "CH1-NobleQuarter"}, // CH2_VersailleEntrance
     {"CH2-CeremonyHall", Location, L, "", "CH2-PalaceHall"}, // CH2_CeremonyHall
@@ -147,7 +149,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH3-Stable", Location, L, "", "CH3-Hippodrome"}, // CH3_Stable
     {"CH3-ArdenneForest", CreateLocation<CH3_ArdenneForest>, L, "", ""}, // CH3_ArdenneForest
     {"CH3-GirlsHouse", Location, L, "", ""}, // CH3_GirlsHouse
-    {"CH3-Lake", Location, L, "", "CH3-ArdenneForest"}, // CH3_Lake
+    {"CH3-Lake", CreateLocation<CH3_Lake>, L, "", "CH3-ArdenneForest"}, // CH3_Lake
     {"CH3-LivingQuarter", Location, L, "", "CH3-Grass"}, // CH1_LivingQuarter
     {"CH3-LairTolvaren", Location, L, "", "CH3-Grass"}, // CH3_LairTolvaren
     {"CH3-Island", IslandLocation, L, "", "CH3-Lake"}, // CH3_Island

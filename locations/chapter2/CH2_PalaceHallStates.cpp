@@ -5,11 +5,11 @@
 
 #include "app/ProfileVariables.h"
 #include "hud/HoMsg.h"
+#include "locations/chapter1/PickUpOffer.h"
 #include "locations/chapter2/CH2_PalaceHallDial.h"
 #include "locations/chapter2/CH2_PalaceHallKeys.h"
 #include "objects/VertexAnimObj.h"
 #include "scene/CloseUpLoaderBase.h"
-#include "scene/PickUpObject.h"
 
 namespace Zuvo {
 namespace {
@@ -30,19 +30,6 @@ constexpr const char* kSafeInterior[] = {
     "CH2-PalaceHall-SafeCU_lock-patch-03_f",
     "CH2-PalaceHall-SafeCU_pin-active_f",
 };
-
-// A pick-up of the safe takes the mouse, and glints, only while it may be taken.
-void OfferPickUp(CloseUpLoaderBase& safe, const char* id, bool offered)
-{
-    auto* item = dynamic_cast<PickUpObject*>(safe.FindObject(id));
-    if (!item)
-        return;
-    item->EnableMouse(offered);
-    if (offered)
-        item->EnableGlint();
-    else
-        item->DisableGlint();
-}
 
 } // namespace
 

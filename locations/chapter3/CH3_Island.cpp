@@ -36,7 +36,6 @@ constexpr float kStep = 0.5f;
 constexpr float kMandrakeX = 1075.76f;
 constexpr float kMandrakeY = 360.0f;
 
-constexpr int kInitialClouds = 5;
 constexpr int kCloudLayer = 29;
 
 constexpr int kBowlerObjective = 281;
@@ -73,26 +72,13 @@ void CH3_Island::OnSceneLoaded()
     }
     SetGlobalBool(kIslandVisited, true);
 
-    StartClouds();
+    StartShoreClouds(*this, "CH3-Cliff", kCloudLayer);
     Refresh(0.0f);
     // The fire is lit in the girls' house, never while the player stands here.
     if (GetGlobalBool(kFireStarted, false))
         LightFire();
     if (GetGlobalBool(kFransuaTaken, false))
         Map::CloseChapter3ExceptIsland();
-}
-
-void CH3_Island::StartClouds()
-{
-    auto* clouds = new cHeavenClouds(this);
-    AddCliffCloudKinds(*clouds);
-    clouds->SetInitialCount(kInitialClouds);
-    clouds->SetSpawnInterval(20.0f, 30.0f);
-    clouds->SetCloudLayer(kCloudLayer);
-    // The first bound is the larger: new clouds come in between 70 and 80.
-    clouds->SetHeightRange(80.0f, 70.0f);
-    clouds->SetSpeedRange(0.01f, 0.05f);
-    clouds->Start();
 }
 
 void CH3_Island::LightFire()

@@ -65,7 +65,6 @@ private:
     void GiveMacheteBack();
     // Keeps an animation of a close-up inside the close-up's frame.
     static void ClipToFrame(CloseUpLoaderBase& closeUp, const char* id);
-    void StartClouds();
     void LightFire();
     void BlockInput() { SetGuiLayerCount(1); }
     void ReleaseInput() { SetGuiLayerCount(0); }

@@ -1,5 +1,6 @@
 // What every game scene shows besides its own objects: the black of its fades, the backdrop of
-// the hint button, and the cliff's clouds, which drift over several outdoor scenes.
+// the hint button, and the clouds of the cliff and of the island, which drift over several outdoor
+// scenes.
 
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleTree.h"
@@ -8,6 +9,7 @@ namespace sampledata {
 namespace {
 
 constexpr uint32_t kCloudWhite = KImage::pixel(220, 225, 235, 255);
+constexpr uint32_t kCloudGrey = KImage::pixel(190, 195, 205, 255);
 
 const std::vector<Picture> kGameScenePictures = {
     {"IMAGE_HINT_SKULL_BACK2", "Res/images/Interface/hint-back.png", 254, 168, kPanelBrown, "Hint"},
@@ -15,6 +17,10 @@ const std::vector<Picture> kGameScenePictures = {
     {"IMAGE_CH3-Cliff_cloud2_f", "Res/images/Sky/CH3-Cliff_cloud2.png", 336, 94, kCloudWhite, "Cloud 2"},
     {"IMAGE_CH3-Cliff_cloud3_f", "Res/images/Sky/CH3-Cliff_cloud3.png", 436, 100, kCloudWhite, "Cloud 3"},
     {"IMAGE_CH3-Cliff_cloud4_f", "Res/images/Sky/CH3-Cliff_cloud4.png", 436, 100, kCloudWhite, "Cloud 4"},
+    {"IMAGE_CH3-Island_cloud1_f", "Res/images/Sky/CH3-Island_cloud1.png", 172, 86, kCloudGrey, "Cloud 1"},
+    {"IMAGE_CH3-Island_cloud2_f", "Res/images/Sky/CH3-Island_cloud2.png", 336, 94, kCloudGrey, "Cloud 2"},
+    {"IMAGE_CH3-Island_cloud3_f", "Res/images/Sky/CH3-Island_cloud3.png", 436, 100, kCloudGrey, "Cloud 3"},
+    {"IMAGE_CH3-Island_cloud4_f", "Res/images/Sky/CH3-Island_cloud4.png", 436, 100, kCloudGrey, "Cloud 4"},
 };
 
 void writeGameSceneFiles(SampleTree& tree)

@@ -84,13 +84,16 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CH3-ARROW", "An arrow"}, {"CH3-TORCH", "A torch"}, {"CH3-CHEST-PLATE", "A chest plate"},
     {"CH3-TORCH-RESIN", "A torch with resin"}, {"CH3-BOW", "A bow"}, {"CH3-ALTAR-KEY", "The altar key"},
     {"CH3-CROWN", "A crown"},
+    // The lake's rope ladder, and the board and the fishing rod it takes from elsewhere.
+    {"CH3-ROPE-LADDER", "A rope ladder"}, {"CH3-BOARD", "A board"}, {"CH3-FISHINGROD", "A fishing rod"},
     // The Versailles entrance's items (the ring is the cathedral's).
     {"CH2-RING", "A ring"}, {"CH2-HALBERD", "A halberd"},
     // The palace hall's items, and those it takes from elsewhere for its safe and its cannon.
     {"CH2-LETTER-M", "A letter"}, {"CH2-FUSE", "A fuse"}, {"CH2-NOTE", "A note"}, {"CH2-TRUMPET", "An ear trumpet"},
     {"CH2-OILER", "An oiler"}, {"CH2-HEADSTATUE", "A metal head"}, {"CH2-SMOLDERINGPIPE", "A smouldering pipe"},
-    // The wardrobe's towers, and the sun it takes from the Jaque Frois workshop for its casket.
-    {"CH2-TOWERS", "Towers"}, {"CH2-SUN", "A sun"},
+    // The towers (the library's model and the wardrobe's casket take them), the sun the casket takes
+    // from the Jaque Frois workshop, the library's letter.
+    {"CH2-TOWERS", "A pair of towers"}, {"CH2-SUN", "A sun"}, {"CH2-LETTER-E", "The letter E"},
     // The spatula the cathedral's fresco takes (the square's hidden-object scene gives it).
     {"CH2-SPATULA", "A spatula"},
 };
