@@ -38,6 +38,7 @@
 #include "locations/chapter1/CH1_ValerieRoomNew.h"
 #include "locations/chapter1/Chapter1_JacomoWorkshop.h"
 #include "locations/chapter2/CH2_Basement.h"
+#include "locations/chapter2/CH2_NotreDammeSquare.h"
 #include "locations/chapter2/CH2_PalaceHall.h"
 #include "locations/chapter2/CH2_TolvarenWorkshop.h"
 #include "locations/chapter2/CH2_VersailleEntrance.h"
@@ -117,7 +118,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH1-NobleQuarter", CreateLocation<CH1_NobleQuarter>, L, "", "CH1-FairSquareNew"}, // CH1_NobleQuarter
     {"CH1-AntoinetteHouse", CreateLocation<CH1_AntoinetteHouse>, L, "", "CH1-NobleQuarter"}, // CH1_AntoinetteHouse
     {"CH2-NotreDameCathedral", Location, L, "", "CH2-NotreDammeSquare"}, // CH2_NotreDameCathedral
-    {"CH2-NotreDammeSquare", Location, L, "", "CH1-BeggarQuarter"}, // CH2_NotreDammeSquare
+    {"CH2-NotreDammeSquare", CreateLocation<CH2_NotreDammeSquare>, L, "", "CH1-BeggarQuarter"}, // CH2_NotreDammeSquare
     {"CH2-NotreDameCathedral-OrganMG", MiniGame, M, "CH2-NotreDameCathedral",
      "CH2-NotreDameCathedral"}, // CH2_NotreDameCathedral_OrganMG
     {"CH2-Library-BookMG", MiniGame, M, "CH2-Library", "CH2-Library"}, // CH2_LibraryBook_MG

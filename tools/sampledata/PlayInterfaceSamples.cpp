@@ -89,6 +89,9 @@ const std::pair<const char*, const char*> kItems[] = {
     // The palace hall's items, and those it takes from elsewhere for its safe and its cannon.
     {"CH2-LETTER-M", "A letter"}, {"CH2-FUSE", "A fuse"}, {"CH2-NOTE", "A note"}, {"CH2-TRUMPET", "An ear trumpet"},
     {"CH2-OILER", "An oiler"}, {"CH2-HEADSTATUE", "A metal head"}, {"CH2-SMOLDERINGPIPE", "A smouldering pipe"},
+    // What the Notre-Dame square takes from elsewhere (the caduceus and the rosary are listed above), and
+    // the towers its grimoire gives.
+    {"CH2-CHICKEN", "A chicken"}, {"CH2-TOWERS", "Towers"},
 };
 constexpr int kItemSizes[] = {64, 128};
 
