@@ -43,6 +43,7 @@
 #include "locations/chapter2/CH2_TolvarenWorkshop.h"
 #include "locations/chapter2/CH2_VersailleEntrance.h"
 #include "locations/chapter3/CH3_ArdenneForest.h"
+#include "locations/chapter3/CH3_Grass.h"
 #include "locations/chapter3/CH3_Island.h"
 #include "scene/MiniGameSceneBase.h"
 
@@ -150,7 +151,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH3-LivingQuarter", Location, L, "", "CH3-Grass"}, // CH1_LivingQuarter
     {"CH3-LairTolvaren", Location, L, "", "CH3-Grass"}, // CH3_LairTolvaren
     {"CH3-Island", IslandLocation, L, "", "CH3-Lake"}, // CH3_Island
-    {"CH3-Grass", Location, L, "", "CH3-Caves"}, // CH3_Grass
+    {"CH3-Grass", CreateLocation<CH3_Grass>, L, "", "CH3-Caves"}, // CH3_Grass
     {"CH3-IslandHO", CreateListedScene<CH3_IslandHO>, H, "", "CH3-Island"}, // CH3_IslandHO
     {"CH3-LairTolvaren-HO", CreateListedScene<CH3_LairTolvaren_HO>, H, "", "CH3-LairTolvaren"}, // CH3_LairTolvaren_HO
     {"CH3-ArdenneForest-ChestMG", MiniGame, M, "CH3-ArdenneForest", "CH3-ArdenneForest"}, // CH3_ArdenneForestChest_MG

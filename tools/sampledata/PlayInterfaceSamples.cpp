@@ -92,6 +92,10 @@ const std::pair<const char*, const char*> kItems[] = {
     // What the Notre-Dame square takes from elsewhere (the caduceus and the rosary are listed above), and
     // the towers its grimoire gives.
     {"CH2-CHICKEN", "A chicken"}, {"CH2-TOWERS", "Towers"},
+    // Grasse's items, and the sledgehammer it takes from elsewhere (the bowler is the island's, the
+    // vanity perfume the mixing device's).
+    {"CH3-GINGER", "Ginger"}, {"CH3-BOARD", "A board"}, {"CH3-BOWLER-WATER", "A bowler of water"},
+    {"CH3-SLEDGEHAMMER", "A sledgehammer"},
 };
 constexpr int kItemSizes[] = {64, 128};
 
