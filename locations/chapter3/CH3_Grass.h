@@ -64,6 +64,7 @@ private:
     void StartGastonVideo();
     // The video's own end moves the cut-scene on, as the skip button does.
     void OnGastonVideoFinished(MovieObj* movie);
+    void FinishGastonVideo();
     void OnFenceCatcher(CloseUpLoaderBase& fence, const std::string& id, const std::u16string& held);
     void OnWellCatcher(CloseUpLoaderBase& well, const std::string& id, const std::u16string& held);
     void OnDoorCatcher(CloseUpLoaderBase& door, const std::u16string& held);

@@ -44,24 +44,32 @@ void CH3_Grass::OnGastonVideoFinished(MovieObj* movie)
         cutScene_->RequestSkip();
 }
 
-// Whether the video ran to its end or the player skipped it, its one line ends here.
+// The video's own end and the player's click end its one line; the skip button closes the cut-scene
+// without one. Either way the video is over once.
 void CH3_Grass::OnLineEnd(int id, int line)
 {
     KeySceneBase::OnLineEnd(id, line);
-    if (id != kGastonCutScene)
-        return;
-    SetSceneBool(kFirstVisit, false);
-    JournalSystem::AddNote(kGastonNote, this, true);
-    EndStoryVideo(*this, kMovie, kMovieFadeOut);
-    StopAmbient();
-    PlayAmbient(this, kSickTown, true);
+    if (id == kGastonCutScene)
+        FinishGastonVideo();
 }
 
 void CH3_Grass::OnMonologClosing(int id)
 {
     KeySceneBase::OnMonologClosing(id);
     if (id == kGastonCutScene)
-        cutScene_ = nullptr;
+        FinishGastonVideo();
+}
+
+void CH3_Grass::FinishGastonVideo()
+{
+    if (!cutScene_)
+        return;
+    cutScene_ = nullptr;
+    SetSceneBool(kFirstVisit, false);
+    JournalSystem::AddNote(kGastonNote, this, true);
+    EndStoryVideo(*this, kMovie, kMovieFadeOut);
+    StopAmbient();
+    PlayAmbient(this, kSickTown, true);
 }
 
 } // namespace Zuvo

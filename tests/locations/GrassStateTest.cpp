@@ -183,22 +183,28 @@ TEST_F(GrassStateTest, TheRoseOilIsOfferedUntilCaught)
     EXPECT_FALSE(Enabled(kSmell));
 }
 
-// The video comes on every visit until its line has ended once, by its end or by the skip; the end
-// adds the journal's note.
+// The video comes on every visit until it has ended once, by its line's end (the video's own end or a
+// click) or by the skip button, which closes the cut-scene at once; the end adds the journal's note.
 TEST_F(GrassStateTest, TheFirstVisitsVideoComesBackUntilItHasEnded)
 {
-    WriteKeys({});
-    CH3_Grass& first = Load();
-    ASSERT_NE(first.GetCutScene(), nullptr);
-    EXPECT_TRUE(first.hideObjects);
-    EXPECT_TRUE(Zuvo::GetSceneBool(kFirstVisit, true));
-    EXPECT_NE(Load().GetCutScene(), nullptr);
+    for (const bool skipped : {false, true}) {
+        SCOPED_TRACE(skipped ? "skipped" : "line ended");
+        WriteKeys({});
+        CH3_Grass& first = Load();
+        ASSERT_NE(first.GetCutScene(), nullptr);
+        EXPECT_TRUE(first.hideObjects);
+        EXPECT_TRUE(Zuvo::GetSceneBool(kFirstVisit, true));
+        EXPECT_NE(Load().GetCutScene(), nullptr);
 
-    location->OnLineEnd(CH3_Grass::kGastonCutScene, 0);
-    EXPECT_FALSE(Zuvo::GetSceneBool(kFirstVisit, true));
-    EXPECT_FALSE(location->hideObjects);
-    EXPECT_EQ(Zuvo::GetGlobalInt(u"JOURNAL_NOTE_53", 0), 1);
-    EXPECT_EQ(Load().GetCutScene(), nullptr);
+        if (skipped)
+            location->OnMonologClosing(CH3_Grass::kGastonCutScene);
+        else
+            location->OnLineEnd(CH3_Grass::kGastonCutScene, 0);
+        EXPECT_FALSE(Zuvo::GetSceneBool(kFirstVisit, true));
+        EXPECT_FALSE(location->hideObjects);
+        EXPECT_EQ(Zuvo::GetGlobalInt(u"JOURNAL_NOTE_53", 0), 1);
+        EXPECT_EQ(Load().GetCutScene(), nullptr);
+    }
 }
 
 // The recipe taken unlocks the vanity recipe and shuts its close-up.

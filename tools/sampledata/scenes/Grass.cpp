@@ -88,16 +88,17 @@ const SampleScene kRecipeCloseUp{
     {},
 };
 
+// The fence's and the door's close-ups lie where the town's clip rectangles of their animations are.
 const SampleScene kFenceCloseUp{
     "CH3-Grass/closeups/CH3-Grass-FenceCU",
     {
         {"Picture", "CH3-Grass-FenceCU_fence_f", 640, 340, 560, 420, kWood, "layer=\"9\""},
         {"Picture", "CH3-GINGER", 500, 460, 100, 70, kRoot, "layer=\"6\""},
-        {"Picture", "CH3-BOARD", 720, 340, 80, 260, kPanelBrown, "layer=\"6\""},
-        {"VertexAnimObj", "MolotokLomatZabor_VAO", 720, 340, 0, 0, 0, kStep},
+        {"Picture", "CH3-BOARD", 791, 381, 80, 260, kPanelBrown, "layer=\"6\""},
+        {"VertexAnimObj", "MolotokLomatZabor_VAO", 791, 381, 0, 0, 0, kStep},
         {"CatcherClick", "CATCHER_TAKE_GINGER", 500, 460, 120, 90, 0, "layer=\"1\""},
-        {"CatcherClick", "CATCHER_TAKE_BOARD", 720, 300, 140, 200, 0, "layer=\"1\""},
-        {"CatcherClick", "CATCHER_USE_SLEDGEHAMMER", 720, 300, 200, 260, 0, "layer=\"2\""},
+        {"CatcherClick", "CATCHER_TAKE_BOARD", 791, 381, 140, 200, 0, "layer=\"1\""},
+        {"CatcherClick", "CATCHER_USE_SLEDGEHAMMER", 791, 381, 200, 260, 0, "layer=\"2\""},
     },
     {},
     {},
@@ -121,12 +122,12 @@ const SampleScene kWellCloseUp{
 const SampleScene kDoorCloseUp{
     "CH3-Grass/closeups/CH3-Grass-DoorCU",
     {
-        {"Picture", "CH3-Grass-DoorCU_lock_f", 640, 340, 440, 420, kIron, "layer=\"9\""},
-        {"Picture", "CH3-Grass-DoorCU_lock-open_f", 640, 340, 200, 200, kPanelGreen, "layer=\"6\""},
-        {"VertexAnimObj", "PourLiquid_VAO", 640, 260, 0, 0, 0, kStep},
-        {"MagicParticleObj", "ParticlePourLiquid01_PART", 620, 300, 0, 0, 0, kDrops},
-        {"MagicParticleObj", "ParticlePourLiquid02_PART", 660, 320, 0, 0, 0, kDrops},
-        {"CatcherClick", "CATCHER_CLICK_AROMA", 640, 340, 300, 300, 0, "layer=\"1\""},
+        {"Picture", "CH3-Grass-DoorCU_lock_f", 956, 340, 440, 420, kIron, "layer=\"9\""},
+        {"Picture", "CH3-Grass-DoorCU_lock-open_f", 956, 340, 200, 200, kPanelGreen, "layer=\"6\""},
+        {"VertexAnimObj", "PourLiquid_VAO", 956, 330, 0, 0, 0, kStep},
+        {"MagicParticleObj", "ParticlePourLiquid01_PART", 936, 330, 0, 0, 0, kDrops},
+        {"MagicParticleObj", "ParticlePourLiquid02_PART", 976, 340, 0, 0, 0, kDrops},
+        {"CatcherClick", "CATCHER_CLICK_AROMA", 956, 340, 300, 300, 0, "layer=\"1\""},
     },
     {},
     {},
