@@ -40,11 +40,13 @@
 #include "locations/chapter2/CH2_Basement.h"
 #include "locations/chapter2/CH2_Library.h"
 #include "locations/chapter2/CH2_NotreDameCathedral.h"
+#include "locations/chapter2/CH2_NotreDammeSquare.h"
 #include "locations/chapter2/CH2_PalaceHall.h"
 #include "locations/chapter2/CH2_TolvarenWorkshop.h"
 #include "locations/chapter2/CH2_VersailleEntrance.h"
 #include "locations/chapter2/CH2_Wardrobe.h"
 #include "locations/chapter3/CH3_ArdenneForest.h"
+#include "locations/chapter3/CH3_Grass.h"
 #include "locations/chapter3/CH3_Island.h"
 #include "locations/chapter3/CH3_Lake.h"
 #include "scene/MiniGameSceneBase.h"
@@ -121,7 +123,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH1-NobleQuarter", CreateLocation<CH1_NobleQuarter>, L, "", "CH1-FairSquareNew"}, // CH1_NobleQuarter
     {"CH1-AntoinetteHouse", CreateLocation<CH1_AntoinetteHouse>, L, "", "CH1-NobleQuarter"}, // CH1_AntoinetteHouse
     {"CH2-NotreDameCathedral", CreateLocation<CH2_NotreDameCathedral>, L, "", "CH2-NotreDammeSquare"}, // CH2_NotreDameCathedral
-    {"CH2-NotreDammeSquare", Location, L, "", "CH1-BeggarQuarter"}, // CH2_NotreDammeSquare
+    {"CH2-NotreDammeSquare", CreateLocation<CH2_NotreDammeSquare>, L, "", "CH1-BeggarQuarter"}, // CH2_NotreDammeSquare
     {"CH2-NotreDameCathedral-OrganMG", MiniGame, M, "CH2-NotreDameCathedral",
      "CH2-NotreDameCathedral"}, // CH2_NotreDameCathedral_OrganMG
     {"CH2-Library-BookMG", MiniGame, M, "CH2-Library", "CH2-Library"}, // CH2_LibraryBook_MG
@@ -153,7 +155,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH3-LivingQuarter", Location, L, "", "CH3-Grass"}, // CH1_LivingQuarter
     {"CH3-LairTolvaren", Location, L, "", "CH3-Grass"}, // CH3_LairTolvaren
     {"CH3-Island", IslandLocation, L, "", "CH3-Lake"}, // CH3_Island
-    {"CH3-Grass", Location, L, "", "CH3-Caves"}, // CH3_Grass
+    {"CH3-Grass", CreateLocation<CH3_Grass>, L, "", "CH3-Caves"}, // CH3_Grass
     {"CH3-IslandHO", CreateListedScene<CH3_IslandHO>, H, "", "CH3-Island"}, // CH3_IslandHO
     {"CH3-LairTolvaren-HO", CreateListedScene<CH3_LairTolvaren_HO>, H, "", "CH3-LairTolvaren"}, // CH3_LairTolvaren_HO
     {"CH3-ArdenneForest-ChestMG", MiniGame, M, "CH3-ArdenneForest", "CH3-ArdenneForest"}, // CH3_ArdenneForestChest_MG

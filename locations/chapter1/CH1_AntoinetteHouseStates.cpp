@@ -4,9 +4,7 @@
 #include "locations/chapter1/CH1_AntoinetteHouse.h"
 
 #include "app/ProfileVariables.h"
-#include "hud/smell/SmellTypes.h"
 #include "locations/chapter1/CH1_AntoinetteHouseKeys.h"
-#include "objects/MagicParticleEffect_ext.h"
 #include "scene/CloseUpLoaderBase.h"
 
 namespace Zuvo {
@@ -42,15 +40,7 @@ void CH1_AntoinetteHouse::ApplyRoomState(float fade)
 // The flies gather over the drawer only once the note has been taken out of it.
 void CH1_AntoinetteHouse::ApplySmellState()
 {
-    if (!IsSmellTypeEnabled(kFlySmell.smellId) && GetSceneBool(kNoteTaken, false)) {
-        OfferLocationSmell(*this, kFlySmell);
-        StartParticleEffect(kFlySmell.particles, -1.0f);
-        EnableCatcher(kFlySmell.sourceCatcher);
-        return;
-    }
-    DisableCatcher(kFlySmell.sourceCatcher);
-    if (MagicParticleEffect_ext* particles = FindParticleEffect(kFlySmell.particles))
-        particles->Stop(true);
+    OfferReleasedLocationSmell(*this, kFlySmell, GetSceneBool(kNoteTaken, false));
 }
 
 void CH1_AntoinetteHouse::ApplyNightstandState(float fade)

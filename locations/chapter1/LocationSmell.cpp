@@ -26,6 +26,19 @@ void OfferLocationSmell(KeySceneBase& scene, const LocationSmell& smell)
             hints->Reopen(smell.objective);
 }
 
+void OfferReleasedLocationSmell(KeySceneBase& scene, const LocationSmell& smell, bool released)
+{
+    if (released && !IsSmellTypeEnabled(smell.smellId)) {
+        OfferLocationSmell(scene, smell);
+        scene.StartParticleEffect(smell.particles, -1.0f);
+        scene.EnableCatcher(smell.sourceCatcher);
+        return;
+    }
+    scene.DisableCatcher(smell.sourceCatcher);
+    if (MagicParticleEffect_ext* particles = scene.FindParticleEffect(smell.particles))
+        particles->Stop(true);
+}
+
 bool CatchLocationSmell(KeySceneBase& scene, const LocationSmell& smell)
 {
     SmellCatcher* catcher = scene.GetSmellCatcher();

@@ -21,6 +21,10 @@ struct LocationSmell {
 // catcher learns of the smell and its zone, and the objective opens again while the catcher is usable.
 void OfferLocationSmell(KeySceneBase& scene, const LocationSmell& smell);
 
+// A smell that a step of the story lets out: once released and until caught it is offered, its zone
+// takes clicks and its particles run; otherwise the zone is off and the particles are gone at once.
+void OfferReleasedLocationSmell(KeySceneBase& scene, const LocationSmell& smell, bool released);
+
 // A click on the zone with an empty hand. Only the smell catcher in the hand takes the smell: then the
 // smell flies into it, the objective is done, the zone goes off and the particles die out, and the
 // result is true. Otherwise nothing changes (a bare click would use the smell up unrecorded) and the

@@ -91,11 +91,15 @@ const std::pair<const char*, const char*> kItems[] = {
     // The palace hall's items, and those it takes from elsewhere for its safe and its cannon.
     {"CH2-LETTER-M", "A letter"}, {"CH2-FUSE", "A fuse"}, {"CH2-NOTE", "A note"}, {"CH2-TRUMPET", "An ear trumpet"},
     {"CH2-OILER", "An oiler"}, {"CH2-HEADSTATUE", "A metal head"}, {"CH2-SMOLDERINGPIPE", "A smouldering pipe"},
-    // The towers (the library's model and the wardrobe's casket take them), the sun the casket takes
-    // from the Jaque Frois workshop, the library's letter.
+    // The towers (the library's model, the wardrobe's casket take them; the square's grimoire gives them),
+    // the sun the casket takes from the Jaque Frois workshop, the library's letter, the square's chicken.
     {"CH2-TOWERS", "A pair of towers"}, {"CH2-SUN", "A sun"}, {"CH2-LETTER-E", "The letter E"},
+    {"CH2-CHICKEN", "A chicken"},
     // The spatula the cathedral's fresco takes (the square's hidden-object scene gives it).
     {"CH2-SPATULA", "A spatula"},
+    // Grasse's items (the board is listed with the lake's), and the sledgehammer it takes from elsewhere
+    // (the bowler is the island's, the vanity perfume the mixing device's).
+    {"CH3-GINGER", "Ginger"}, {"CH3-BOWLER-WATER", "A bowler of water"}, {"CH3-SLEDGEHAMMER", "A sledgehammer"},
 };
 constexpr int kItemSizes[] = {64, 128};
 

@@ -1,0 +1,172 @@
+#include "locations/chapter3/CH3_Grass.h"
+
+#include "app/ProfileVariables.h"
+#include "audio/SoundEffectList.h"
+#include "hud/HoMsg.h"
+#include "locations/chapter3/CH3_GrassKeys.h"
+#include "objects/MagicParticleEffect_ext.h"
+#include "objects/MovieObj.h"
+#include "objects/cHeavenClouds.h"
+#include "scene/AmbientSound.h"
+#include "scene/CloseUpLoaderBase.h"
+
+namespace Zuvo {
+namespace {
+
+using namespace grass;
+
+constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/small_city.ogg";
+constexpr float kStep = 0.5f;
+
+// The town's two kinds of cloud.
+struct TownCloud {
+    const char* image;
+    float width;
+    float height;
+};
+constexpr TownCloud kCloudKinds[] = {
+    {"IMAGE_CH3-Grasse_cloud-02_f", 172, 86},
+    {"IMAGE_CH3-Grasse_cloud-01_f", 336, 94},
+};
+constexpr int kInitialClouds = 8;
+constexpr float kCloudSpawnMin = 20.0f;
+constexpr float kCloudSpawnMax = 30.0f;
+constexpr int kCloudLayer = 27;
+// A new cloud's height runs from the first value towards the second.
+constexpr float kCloudHeightFirst = 80.0f;
+constexpr float kCloudHeightSecond = 70.0f;
+constexpr float kCloudSpeedMin = 0.01f;
+constexpr float kCloudSpeedMax = 0.05f;
+
+} // namespace
+
+CH3_Grass::CH3_Grass(ZuvoAppBase* app, std::string backScene) : KeySceneBase(app, std::move(backScene), true)
+{
+}
+
+CloseUpLoaderBase* CH3_Grass::OpenCloseUp(const char* closeUpId) const
+{
+    return GetOpenCloseUpId() == closeUpId ? GetCurrentCloseUp() : nullptr;
+}
+
+void CH3_Grass::OnSceneLoaded()
+{
+    KeySceneBase::OnSceneLoaded();
+    PlayAmbient(this, kAmbient, true);
+    StartClouds();
+    ApplySmellState();
+    ApplyTownState(0.0f);
+    if (GetSceneBool(kFirstVisit, true))
+        StartGastonVideo();
+}
+
+void CH3_Grass::StartClouds()
+{
+    auto* clouds = new cHeavenClouds(this);
+    for (const TownCloud& kind : kCloudKinds)
+        clouds->AddCloudKind(kind.image, kind.width, kind.height, false);
+    clouds->SetInitialCount(kInitialClouds);
+    clouds->SetSpawnInterval(kCloudSpawnMin, kCloudSpawnMax);
+    clouds->SetCloudLayer(kCloudLayer);
+    clouds->SetHeightRange(kCloudHeightFirst, kCloudHeightSecond);
+    clouds->SetSpeedRange(kCloudSpeedMin, kCloudSpeedMax);
+    clouds->Start();
+}
+
+void CH3_Grass::OnCloseUpOpened(const std::string& closeUpId)
+{
+    CloseUpLoaderBase* closeUp = GetCurrentCloseUp();
+    if (!closeUp)
+        return;
+    if (closeUpId == kFenceCloseUp) {
+        ShowWrongItemRemark(u"BB_CH3_GRASS_FENCE_OPEN_CU", 0.0f);
+        ApplyFenceState(0.0f);
+    } else if (closeUpId == kRecipeCloseUp) {
+        for (int box = 27; box <= 31; ++box)
+            closeUp->HideObject("CH3-Grass-ReceptCU_textbox-" + std::to_string(box) + "_f", 0.0f);
+    } else if (closeUpId == kWellCloseUp) {
+        ShowWrongItemRemark(u"BB_CH3_GRASS_WELL_OPEN_CU", 0.0f);
+        ApplyWellState(0.0f);
+    } else if (closeUpId == kDoorCloseUp) {
+        ShowWrongItemRemark(u"BB_CH3_GRASS_DOOR_OPEN_CU", 0.0f);
+        ApplyDoorState(0.0f);
+    }
+}
+
+void CH3_Grass::OnCloseUpClosed(const std::string& closeUpId)
+{
+    if (closeUpId == kDoorCloseUp) {
+        ApplyTownState(kStep);
+        // The pouring held the input until the door's close-up went.
+        SetGuiLayerCount(0);
+        return;
+    }
+    ApplyTownState(0.0f);
+}
+
+void CH3_Grass::OnTimer(int timerId)
+{
+    switch (timerId) {
+    case kWellMovieTimer:
+        SetGuiLayerCount(1);
+        if (CloseUpLoaderBase* well = OpenCloseUp(kWellCloseUp))
+            well->PlayMovie("Well_MOV", 0.0f);
+        PlaySfx("ch3-grass/water_well");
+        break;
+    case kSmellGoneTimer:
+        ApplySmellState();
+        break;
+    default:
+        break;
+    }
+}
+
+void CH3_Grass::OnItemTaken(BaseGameObj*, const std::u16string& item)
+{
+    if (item == u"CH3-BOARD")
+        OnBoardTaken();
+}
+
+void CH3_Grass::OnBoardTaken()
+{
+    SetSceneBool(kBoardTaken, true);
+    CompleteHint(321);
+    if (CloseUpLoaderBase* closeUp = GetCurrentCloseUp())
+        CloseUpLoaderBase::Close(closeUp);
+}
+
+void CH3_Grass::OnVaoFinished(VertexAnimObj* animation)
+{
+    CloseUpLoaderBase* closeUp = GetCurrentCloseUp();
+    if (!closeUp || !animation)
+        return;
+    if (animation == closeUp->FindVertexAnimObj("MolotokLomatZabor_VAO")) {
+        ApplyTownState(kStep);
+        ApplyFenceState(0.0f);
+        SetGuiLayerCount(0);
+    } else if (animation == closeUp->FindVertexAnimObj("PourLiquid_VAO")) {
+        ApplyDoorState(kStep);
+    }
+}
+
+void CH3_Grass::OnVaoMarkerEnter(VertexAnimObj* animation, VertexAnimObj::Marker*, int markerId, int)
+{
+    CloseUpLoaderBase* door = OpenCloseUp(kDoorCloseUp);
+    if (!door || markerId != kPourMarker || animation != door->FindVertexAnimObj("PourLiquid_VAO"))
+        return;
+    for (const char* effect : {"ParticlePourLiquid01_PART", "ParticlePourLiquid02_PART"})
+        if (MagicParticleEffect_ext* particles = door->FindParticleEffect(effect))
+            particles->Start();
+}
+
+void CH3_Grass::OnMovieFinished(MovieObj* movie)
+{
+    if (CloseUpLoaderBase* well = OpenCloseUp(kWellCloseUp); well && movie == well->FindMovieObj("Well_MOV")) {
+        SetGuiLayerCount(0);
+        ApplyWellState(kStep);
+        return;
+    }
+    OnGastonVideoFinished(movie);
+}
+
+} // namespace Zuvo
