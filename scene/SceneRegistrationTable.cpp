@@ -38,6 +38,7 @@
 #include "locations/chapter1/CH1_ValerieRoomNew.h"
 #include "locations/chapter1/Chapter1_JacomoWorkshop.h"
 #include "locations/chapter2/CH2_Basement.h"
+#include "locations/chapter2/CH2_CeremonyHall.h"
 #include "locations/chapter2/CH2_PalaceHall.h"
 #include "locations/chapter2/CH2_TolvarenWorkshop.h"
 #include "locations/chapter2/CH2_VersailleEntrance.h"
@@ -130,7 +131,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH2-Library", Location, L, "", "CH2-PalaceHall"}, // CH2_Library
     {"CH2-PalaceHall", CreateLocation<CH2_PalaceHall>, L, "", "CH2-VersailleEntrance"}, // CH2_PalaceHall
     {"CH2-VersailleEntrance", CreateLocation<CH2_VersailleEntrance>, L, "", "CH1-NobleQuarter"}, // CH2_VersailleEntrance
-    {"CH2-CeremonyHall", Location, L, "", "CH2-PalaceHall"}, // CH2_CeremonyHall
+    {"CH2-CeremonyHall", CreateLocation<CH2_CeremonyHall>, L, "", "CH2-PalaceHall"}, // CH2_CeremonyHall
     {"CH2-TolvarenWorkshop", CreateLocation<CH2_TolvarenWorkshop>, L, "", "CH1-CraftQuarterNew"}, // CH2_TolvarenWorkshop
     {"CH2-Basement", CreateLocation<CH2_Basement>, L, "", ""}, // CH2_Basement
     {"CH2-JaqueFroisWorkshop", Location, L, "", "CH1-BeggarQuarter"}, // CH2_JaqueFroisWorkshop

@@ -89,6 +89,8 @@ const std::pair<const char*, const char*> kItems[] = {
     // The palace hall's items, and those it takes from elsewhere for its safe and its cannon.
     {"CH2-LETTER-M", "A letter"}, {"CH2-FUSE", "A fuse"}, {"CH2-NOTE", "A note"}, {"CH2-TRUMPET", "An ear trumpet"},
     {"CH2-OILER", "An oiler"}, {"CH2-HEADSTATUE", "A metal head"}, {"CH2-SMOLDERINGPIPE", "A smouldering pipe"},
+    // The ceremony hall's chicken (its oiler and pipe are the palace hall's above).
+    {"CH2-CHICKEN", "A chicken"},
 };
 constexpr int kItemSizes[] = {64, 128};
 
