@@ -91,6 +91,8 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CH2-OILER", "An oiler"}, {"CH2-HEADSTATUE", "A metal head"}, {"CH2-SMOLDERINGPIPE", "A smouldering pipe"},
     // The ceremony hall's chicken (its oiler and pipe are the palace hall's above).
     {"CH2-CHICKEN", "A chicken"},
+    // The cliff's burning torch, and the rope ladder it takes from elsewhere.
+    {"CH3-TORCH-FIRE", "A burning torch"}, {"CH3-ROPE-LADDER", "A rope ladder"},
 };
 constexpr int kItemSizes[] = {64, 128};
 
