@@ -7,7 +7,6 @@
 #include "locations/chapter2/CH2_CeremonyHallKeys.h"
 #include "objects/VertexAnimObj.h"
 #include "scene/AmbientSound.h"
-#include "scene/CloseUpLoaderBase.h"
 
 namespace Zuvo {
 namespace {
