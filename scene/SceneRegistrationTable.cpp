@@ -38,6 +38,7 @@
 #include "locations/chapter1/CH1_ValerieRoomNew.h"
 #include "locations/chapter1/Chapter1_JacomoWorkshop.h"
 #include "locations/chapter2/CH2_Basement.h"
+#include "locations/chapter2/CH2_CeremonyHall.h"
 #include "locations/chapter2/CH2_Library.h"
 #include "locations/chapter2/CH2_NotreDameCathedral.h"
 #include "locations/chapter2/CH2_NotreDammeSquare.h"
@@ -46,6 +47,7 @@
 #include "locations/chapter2/CH2_VersailleEntrance.h"
 #include "locations/chapter2/CH2_Wardrobe.h"
 #include "locations/chapter3/CH3_ArdenneForest.h"
+#include "locations/chapter3/CH3_Cliff.h"
 #include "locations/chapter3/CH3_Grass.h"
 #include "locations/chapter3/CH3_Island.h"
 #include "locations/chapter3/CH3_Lake.h"
@@ -136,7 +138,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH2-Library", CreateLocation<CH2_Library>, L, "", "CH2-PalaceHall"}, // CH2_Library
     {"CH2-PalaceHall", CreateLocation<CH2_PalaceHall>, L, "", "CH2-VersailleEntrance"}, // CH2_PalaceHall
     {"CH2-VersailleEntrance", CreateLocation<CH2_VersailleEntrance>, L, "", "CH1-NobleQuarter"}, // CH2_VersailleEntrance
-    {"CH2-CeremonyHall", Location, L, "", "CH2-PalaceHall"}, // CH2_CeremonyHall
+    {"CH2-CeremonyHall", CreateLocation<CH2_CeremonyHall>, L, "", "CH2-PalaceHall"}, // CH2_CeremonyHall
     {"CH2-TolvarenWorkshop", CreateLocation<CH2_TolvarenWorkshop>, L, "", "CH1-CraftQuarterNew"}, // CH2_TolvarenWorkshop
     {"CH2-Basement", CreateLocation<CH2_Basement>, L, "", ""}, // CH2_Basement
     {"CH2-JaqueFroisWorkshop", Location, L, "", "CH1-BeggarQuarter"}, // CH2_JaqueFroisWorkshop
@@ -146,7 +148,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH3-LivingQuarter-StoreHO", CreateListedScene<CH3_LivingQuarterStore_HO>, H, "", "CH3-LivingQuarter"}, // CH3_LivingQuarterStore_HO
     {"CH3-GirlsHouse-HO", CreateListedScene<CH3_GirlsHouse_HO>, H, "", "CH3-GirlsHouse"}, // CH3_GirlsHouse_HO
     {"CH3-Stable-CapHO", CreateListedScene<CH3_Stable_CapHO>, H, "", "CH3-Stable"}, // CH3_Stable_CapHO
-    {"CH3-Cliff", Location, L, "", "CH3-ArdenneForest"}, // CH3_Cliff
+    {"CH3-Cliff", CreateLocation<CH3_Cliff>, L, "", "CH3-ArdenneForest"}, // CH3_Cliff
     {"CH3-Tannery", Location, L, "", "CH1-CraftQuarter2-New"}, // CH3_Tannery
     {"CH3-Stable", Location, L, "", "CH3-Hippodrome"}, // CH3_Stable
     {"CH3-ArdenneForest", CreateLocation<CH3_ArdenneForest>, L, "", ""}, // CH3_ArdenneForest

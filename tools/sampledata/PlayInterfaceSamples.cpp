@@ -100,6 +100,8 @@ const std::pair<const char*, const char*> kItems[] = {
     // Grasse's items (the board is listed with the lake's), and the sledgehammer it takes from elsewhere
     // (the bowler is the island's, the vanity perfume the mixing device's).
     {"CH3-GINGER", "Ginger"}, {"CH3-BOWLER-WATER", "A bowler of water"}, {"CH3-SLEDGEHAMMER", "A sledgehammer"},
+    // The cliff's burning torch (the rope ladder it takes is listed with the lake's).
+    {"CH3-TORCH-FIRE", "A burning torch"},
 };
 constexpr int kItemSizes[] = {64, 128};
 

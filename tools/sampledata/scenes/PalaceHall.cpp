@@ -75,6 +75,10 @@ const SampleScene kHallScene{
         patch("CH2-PalaceHall_way-back_f", 80, 450, 120, 200, kPanelBrown, "layer=\"10\""),
         {"CatcherTeleport", "GO_BACK", 80, 450, 120, 200, 0,
          "sceneId=\"CH2-VersailleEntrance\" teleportDirection=\"4\" layer=\"2\""},
+        // The way on to the ceremony hall at the right edge, named as the registered scenes name theirs.
+        patch("TO_CH2-CeremonyHall", 1200, 450, 120, 200, kPanelBrown, "layer=\"10\""),
+        {"CatcherTeleport", "GO_CH2-CeremonyHall", 1200, 450, 120, 200, 0,
+         "sceneId=\"CH2-CeremonyHall\" teleportDirection=\"6\" layer=\"2\""},
         {"MovieObj", "CANNON_FIRE_MOVIE", 640, 384, 1280, 768, 0, "movieName=\"CannonFire\" layer=\"1\""},
     },
     {
