@@ -354,4 +354,53 @@ TEST(SampleDataTest, SampleScenesShowOnlyWhatTheirGroupsDefine)
     }
     EXPECT_GE(checked, 2u);
 }
+// A close-up opens on its opener's drawing layer, and layer 0 lies in front. A picture, zone or item
+// of the scene on a layer in front of that one would be drawn over the close-up and take clicks meant
+// for it (movies, animations and effects may play over close-ups on purpose); a close-up opened from
+// a close-up must lie in front of the one it opens from.
+TEST(SampleDataTest, CloseUpsOpenInFrontOfWhatTheyCover)
+{
+    const std::filesystem::path scenes = kGame + "Res/Scenes";
+    std::map<std::u16string, int> openerLayers;
+    std::vector<std::pair<std::string, std::vector<XMLElement>>> descriptions;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(scenes)) {
+        if (entry.path().filename() != "scene_base.xml")
+            continue;
+        const std::string relative = std::filesystem::relative(entry.path(), kGame).string();
+        descriptions.emplace_back(relative, StartTags(relative));
+        for (const XMLElement& tag : descriptions.back().second)
+            if (tag.value == u"CatcherCloseUp")
+                openerLayers[tag.GetAttribute(u"closeUpId")] = tag.GetAttributeInt(u"layer", 0);
+    }
+    size_t openers = 0;
+    for (const auto& [relative, tags] : descriptions) {
+        const std::filesystem::path folder = std::filesystem::path(relative).parent_path();
+        const bool inCloseUp = folder.parent_path().filename() == "closeups";
+        const auto opened = openerLayers.find(platform::WideFromPath(folder.filename().string()));
+        for (const XMLElement& opener : tags) {
+            if (opener.value != u"CatcherCloseUp")
+                continue;
+            ++openers;
+            const int layer = opener.GetAttributeInt(u"layer", 0);
+            const std::string id = NarrowString(opener.GetAttribute(u"id"));
+            if (inCloseUp) {
+                // The close-up's own objects all lie on the layer it was opened on.
+                if (opened != openerLayers.end()) {
+                    EXPECT_LT(layer, opened->second) << relative << ": " << id;
+                }
+                continue;
+            }
+            for (const XMLElement& other : tags) {
+                static const std::u16string kCovered[] = {u"Picture", u"CatcherClick", u"CatcherTeleport",
+                                                          u"CatcherCloseUp", u"PickUpObj"};
+                if (std::find(std::begin(kCovered), std::end(kCovered), other.value) == std::end(kCovered))
+                    continue;
+                EXPECT_LE(layer, other.GetAttributeInt(u"layer", 0))
+                    << relative << ": " << id << " behind " << NarrowString(other.GetAttribute(u"id"));
+            }
+        }
+    }
+    EXPECT_GE(openers, 20u);
+}
+
 } // namespace

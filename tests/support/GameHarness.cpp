@@ -18,6 +18,7 @@
 #include "platform/PathResolver.h"
 #include "render/KWindow.h"
 #include "resources/Profile.h"
+#include "scene/CloseUpLoaderBase.h"
 #include "scene/HoGameScene.h"
 #include "scene/XmlScene.h"
 #include "tests/support/PrivateDisplay.h"
@@ -271,11 +272,41 @@ Zuvo::BaseGameObj* GameHarness::FindObject(const std::string& id) const
     return FindNamedObject(*screen, Zuvo::WidenString(id));
 }
 
+namespace {
+
+// A click on a close-up's veil is a click beside its content, where a player clicks to close it: the
+// middle of the widest free band to the left, to the right or above (the strip lies below).
+Zuvo::FPoint BesideCloseUpContent(const Zuvo::CloseUpLoaderBase& closeUp)
+{
+    const Zuvo::CloseUpLoaderBase::ContentRect& content = closeUp.GetContentRect();
+    const float right = closeUp.x + closeUp.halfWidth;
+    const float leftBand = content.left - (closeUp.x - closeUp.halfWidth);
+    const float rightBand = right - (content.left + content.width);
+    const float topBand = content.top - (closeUp.y - closeUp.halfHeight);
+    if (content.width <= 0.0f || content.height <= 0.0f)
+        return {closeUp.x, closeUp.y};
+    if (topBand > leftBand && topBand > rightBand)
+        return {closeUp.x, content.top - topBand / 2.0f};
+    const float middle = content.top + content.height / 2.0f;
+    if (leftBand >= rightBand)
+        return {content.left - leftBand / 2.0f, middle};
+    return {right - rightBand / 2.0f, middle};
+}
+
+} // namespace
+
 bool GameHarness::ScreenPointOf(const Zuvo::BaseGameObj* object, int& x, int& y, std::string& error) const
 {
     // Where the object's centre is drawn (an object turned about a pivot has moved it); an object
     // that reaches past the screen's edge (the back zone below the bottom) is aimed at in the middle
     // of the part a player can point at.
+    if (const auto* closeUp = dynamic_cast<const Zuvo::CloseUpLoaderBase*>(object)) {
+        const Zuvo::FPoint beside = BesideCloseUpContent(*closeUp);
+        const Zuvo::FPoint screen = object->scene->SceneToScreen(beside.x, beside.y, object->IsGui());
+        x = static_cast<int>(std::lround(screen.x));
+        y = static_cast<int>(std::lround(screen.y));
+        return true;
+    }
     const Zuvo::FPoint world = object->LocalToWorld(0.0f, 0.0f);
     const Zuvo::FPoint centre = object->scene->SceneToScreen(world.x, world.y, object->IsGui());
     const Zuvo::FPoint low = object->scene->SceneToScreen(object->x - object->halfWidth, object->y - object->halfHeight,

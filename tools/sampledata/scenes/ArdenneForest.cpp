@@ -60,24 +60,25 @@ const SampleScene kForestScene{
         {"Picture", "CH3-ArdenneForest_crown_f", 392, 310, 60, 36, kGold, "layer=\"14\""},
         {"Picture", "CH3-ArdenneForest_no-piece-mg_f", 392, 350, 36, 24, kIron, "layer=\"15\""},
         {"CatcherCloseUp", "CATCHER_CHEST_CU", 392, 331, 140, 100, 0,
-         "closeUpId=\"CH3-ArdenneForest-ChestCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH3-ArdenneForest-ChestCU\" frameType=\"square\" layer=\"2\""},
         // The broken bow with the parts fitted to it.
         {"Picture", "CH3-ArdenneForest_bow_f", 860, 520, 200, 60, kBark, "layer=\"20\""},
         {"Picture", "CH3-ArdenneForest_CH3-CORD-patch_f", 860, 505, 180, 10, kString, "layer=\"19\""},
         {"Picture", "CH3-ArdenneForest_CH3-ARROW-PIECE-patch_f", 820, 535, 60, 12, kIron, "layer=\"19\""},
         {"Picture", "CH3-ArdenneForest_CH3-ARROW-patch_f", 900, 535, 80, 12, kPanelBrown, "layer=\"19\""},
         {"CatcherCloseUp", "CATCHER_BOW_CU", 860, 520, 220, 80, 0,
-         "closeUpId=\"CH3-ArdenneForest-BowCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH3-ArdenneForest-BowCU\" frameType=\"square\" layer=\"2\""},
         // The resin tree.
         {"Picture", "CH3-ArdenneForest_resin-tree_f", 1100, 330, 140, 380, kBark, "layer=\"26\""},
         {"Picture", "CH3-ArdenneForest_resin-patch_f", 1100, 380, 60, 80, kResin, "layer=\"19\""},
         {"CatcherCloseUp", "CATCHER_RESIN_CU", 1100, 380, 120, 160, 0,
-         "closeUpId=\"CH3-ArdenneForest-ResinCU\" frameType=\"square\" layer=\"5\""},
-        // The hive with its bees, out of reach while the boar is there.
+         "closeUpId=\"CH3-ArdenneForest-ResinCU\" frameType=\"square\" layer=\"2\""},
+        // The hive with its bees, out of reach while the boar is there: the boar's blocker lies over the
+        // hive's opener on the opener's layer, listed after it, so that a close-up still covers it.
         {"Picture", "CH3-ArdenneForest_hive_f", 150, 230, 110, 130, kHive, "layer=\"24\""},
         {"CatcherCloseUp", "CATCHER_HIVE_CU", 150, 230, 120, 140, 0,
-         "closeUpId=\"CH3-ArdenneForest-HiveCU\" frameType=\"square\" layer=\"5\""},
-        {"CatcherClick", "CATCHER_HIVE_BB", 150, 230, 120, 140, 0, "forcedBlockMouse=\"\" layer=\"4\""},
+         "closeUpId=\"CH3-ArdenneForest-HiveCU\" frameType=\"square\" layer=\"2\""},
+        {"CatcherClick", "CATCHER_HIVE_BB", 150, 230, 120, 140, 0, "forcedBlockMouse=\"\" layer=\"2\""},
         particles("PTC_BEES", 150, 210, kStopped),
         particles("PTC_BEES_FOR_CU", 150, 230, kStopped),
         particles("PTC_SMOKE_BEES", 150, 250, "ptcName=\"ChimneySmoke\" changeDefaultPos=\"\" layer=\"4\""),

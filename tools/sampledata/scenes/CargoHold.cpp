@@ -35,7 +35,7 @@ const SampleScene kHoldScene{
         // The barrel with its candle (the candle is the code's own) and its close-up.
         {"Picture", "CH1-CargoHold_barrel_f", 560, 480, 180, 200, kWood, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_BARREL_CU", 560, 480, 180, 200, 0,
-         "closeUpId=\"CH1-CargoHold-BarrelCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH1-CargoHold-BarrelCU\" frameType=\"square\" layer=\"2\""},
         // The crates of the hidden-object scene.
         {"Picture", "CH1-CargoHold_crates_f", 1010, 430, 240, 200, kPanelPlum, "layer=\"20\""},
         {"CatcherTeleport", "CATCHER_HO", 1010, 430, 240, 200, 0, "sceneId=\"CH1-CargoHold-HO\" zoom=\"\" layer=\"5\""},
@@ -76,7 +76,7 @@ const SampleScene kBarrelCloseUp{
         {"CatcherClick", "CATCHER_BARREL", 560, 330, 300, 200, 0, "layer=\"1\""},
         {"CatcherClick", "CATCHER_PATENT", 560, 300, 220, 140, 0, "layer=\"2\""},
         {"CatcherCloseUp", "CATCHER_PATENT_CU", 560, 300, 220, 140, 0,
-         "closeUpId=\"CH1-CargoHold-BarrelCUnoblesPatent\" frameType=\"square\" layer=\"2\""},
+         "closeUpId=\"CH1-CargoHold-BarrelCUnoblesPatent\" frameType=\"square\" layer=\"1\""},
         // The seal by the barrel, and its look while it flies home.
         {"Picture", "CH1-CargoHold-BarrelCU_seal_s", 780, 250, 70, 70, kBrass, "layer=\"4\""},
         {"Picture", "CH1-CargoHold-BarrelCU_seal_a", 780, 250, 70, 70, kPanelGreen, "layer=\"4\""},

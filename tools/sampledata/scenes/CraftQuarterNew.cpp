@@ -38,18 +38,18 @@ const SampleScene kCraftQuarterScene{
         {"Picture", "CH1-CraftQuarter_van_f", 1000, 470, 300, 200, kPanelBlue, "layer=\"20\""},
         {"Picture", "CH1-CraftQuarter_close-van_f", 1000, 470, 120, 150, kPanelPlum, "layer=\"19\""},
         {"CatcherCloseUp", "CATCHER_VanCU", 1000, 470, 140, 170, 0,
-         "closeUpId=\"CH1-CraftQuarter-VanCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH1-CraftQuarter-VanCU\" frameType=\"square\" layer=\"2\""},
         {"CatcherTeleport", "CATHCER_HO", 1000, 470, 140, 170, 0,
          "sceneId=\"CH1-CraftQuarter-VanHO-New\" zoom=\"\" layer=\"5\""},
         // The hide on its frame.
         {"Picture", "CH1-CraftQuarter_leather-part_f", 180, 420, 120, 160, kLeather, "layer=\"18\""},
         {"Picture", "CH1-CraftQuarter_skin-piece-patch_f", 180, 500, 80, 40, kLeather, "layer=\"17\""},
         {"CatcherCloseUp", "CATCHER_SkinCU", 180, 440, 150, 200, 0,
-         "closeUpId=\"CH1-CraftQuarter-SkinCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH1-CraftQuarter-SkinCU\" frameType=\"square\" layer=\"2\""},
         // The pottery workshop and the brush that paints the bust.
         {"Picture", "CH1-CraftQuarter_pottery_f", 390, 330, 160, 160, kClay, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_WORKSHOP", 390, 330, 160, 160, 0,
-         "closeUpId=\"CH1-CraftQuarter-PotteryWorkshopCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH1-CraftQuarter-PotteryWorkshopCU\" frameType=\"square\" layer=\"2\""},
         {"VertexAnimObj", "VAO_BRUSH", 640, 384, 0, 0, 0, "animName=\"door\" changeDefaultPos=\"\" layer=\"1\""},
         // The workbench with the mask and what lies on it.
         {"Picture", "CH1-CraftQuarter_bench_f", 600, 530, 300, 110, kPanelBrown, "layer=\"20\""},
@@ -62,7 +62,7 @@ const SampleScene kCraftQuarterScene{
         {"Picture", "CH1-CraftQuarter_belt-patch_f", 680, 560, 70, 16, kLeather, "layer=\"15\""},
         {"Picture", "CH1-CraftQuarter_hint-paper-patch_f", 715, 515, 50, 40, kPanelGreen, "layer=\"15\""},
         {"CatcherCloseUp", "CATCHER_MaskCU", 600, 530, 300, 110, 0,
-         "closeUpId=\"CH1-CraftQuarter-MaskCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH1-CraftQuarter-MaskCU\" frameType=\"square\" layer=\"2\""},
         // The quarter's smell.
         {"CatcherClick", "CATHCER_SMELL", 300, 200, 110, 90, 0, "layer=\"5\""},
         {"MagicParticleObj", "SMEELS_PALTICLE", 300, 200, 0, 0, 0,

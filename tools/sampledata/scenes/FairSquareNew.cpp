@@ -66,12 +66,12 @@ const SampleScene kFairSquare{
         vao("BYMAGANADOSKE_VAO", 480, 300, "animName=\"cloth\" changeDefaultPos=\"\" playType=\"always\" layer=\"13\""),
         {"Picture", "CH1-FairSquare_cane-patch_f", 560, 380, 20, 140, kShadow, "layer=\"12\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_ADS", 500, 320, 200, 220, 0,
-         "closeUpId=\"CH1-FairSquare-AdsCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH1-FairSquare-AdsCU\" frameType=\"square\" layer=\"2\""},
         // The leaflet board with the glasses.
         {"Picture", "CH1-FairSquare_leaflet-board_f", 880, 420, 120, 140, kWood, "layer=\"14\""},
         {"Picture", "CH1-FairSquare_GLASSES_f", 880, 460, 50, 20, kGreen, "layer=\"12\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_LEAFLET", 880, 420, 130, 150, 0,
-         "closeUpId=\"CH1-FairSquare-LeafletCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH1-FairSquare-LeafletCU\" frameType=\"square\" layer=\"2\""},
         {"Picture", "InTheMask", 300, 260, 80, 60, kPanelPlum, "layer=\"6\""},
         // The videos; the abduction and the stranger's run are moved onto the heads-up layer.
         {"MovieObj", "MASKAANIM_MOVIE", 640, 384, 640, 360, 0, "movieName=\"maska\" layer=\"1\""},

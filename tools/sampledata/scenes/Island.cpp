@@ -59,11 +59,11 @@ const SampleScene kIslandScene{
         // The bamboo with the weight on it.
         {"Picture", "CH3-Island_bamboo-state_f", 110, 450, 60, 240, kBamboo, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_BAMBOO_CU", 110, 450, 80, 240, 0,
-         "closeUpId=\"CH3-Island-BambooCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH3-Island-BambooCU\" frameType=\"square\" layer=\"2\""},
         // The lumbers with the root on them.
         {"Picture", "CH3-LIANA", 380, 470, 90, 50, kRoot, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_LUMBERS_CU", 380, 500, 160, 110, 0,
-         "closeUpId=\"CH3-Island-LumbersCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH3-Island-LumbersCU\" frameType=\"square\" layer=\"2\""},
         // The shore: the timber held by its rope and liana, the water, the raft and its steps.
         vao("FallingTimber_VAO", 640, 560, kStepResting),
         vao("WaveIdle_VAO", 640, 610, kIdle),
@@ -72,14 +72,14 @@ const SampleScene kIslandScene{
         vao("RaftWithTheWheelIdle_VAO", 640, 540, kIdle),
         {"Picture", "CH3-Island_rope_f", 600, 545, 30, 50, kRope, "layer=\"3\""},
         {"Picture", "CH3-LIANA_f", 680, 545, 30, 50, kRoot, "layer=\"3\""},
-        {"CatcherClick", "CATCHER_CLICK_SET_ROOT", 640, 560, 220, 110, 0, "layer=\"1\""},
-        {"CatcherClick", "CATCHER_CLICK_SET_BAMBOO", 640, 560, 220, 110, 0, "layer=\"1\""},
-        {"CatcherClick", "CATCHER_CLICK_SET_FRANSUA", 640, 560, 220, 110, 0, "layer=\"1\""},
-        {"CatcherClick", "CATHCER_FINAL_MG", 640, 560, 220, 110, 0, "layer=\"1\""},
+        {"CatcherClick", "CATCHER_CLICK_SET_ROOT", 640, 560, 220, 110, 0, "layer=\"3\""},
+        {"CatcherClick", "CATCHER_CLICK_SET_BAMBOO", 640, 560, 220, 110, 0, "layer=\"3\""},
+        {"CatcherClick", "CATCHER_CLICK_SET_FRANSUA", 640, 560, 220, 110, 0, "layer=\"3\""},
+        {"CatcherClick", "CATHCER_FINAL_MG", 640, 560, 220, 110, 0, "layer=\"3\""},
         // The earth over the mandrake, and its smell once dug out.
         {"Picture", "CE-Island_ground-patch_f", 1080, 450, 160, 80, kEarth, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_MANDRAKE_CU", 1080, 450, 160, 90, 0,
-         "closeUpId=\"CH3-Island-ShovelCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH3-Island-ShovelCU\" frameType=\"square\" layer=\"2\""},
         {"CatcherClick", "CATCHER_CLICK_MANDRAKE_SMELL", 1075, 360, 120, 80, 0, "layer=\"5\""},
         particles("MandrakeRoot_PART", 1075, 360),
         // The bowler hat washed up on the sand.

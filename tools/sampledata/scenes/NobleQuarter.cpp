@@ -44,13 +44,13 @@ const SampleScene kNobleQuarterScene{
         // The horse statue.
         {"Picture", "CH1-NobleQuarter_horse-statue_f", 520, 470, 200, 220, kBronze, "layer=\"20\""},
         {"CatcherCloseUp", "CATHCER_STATUE_CU", 520, 470, 200, 220, 0,
-         "closeUpId=\"CH1-NobleQuarter-StatueCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH1-NobleQuarter-StatueCU\" frameType=\"square\" layer=\"2\""},
         // The musketeer: cloaked beneath, bare on top until the cloak lies on him, his sword in front.
         {"Picture", "CH1-NobleQuarter_musketeer_f", 1080, 340, 160, 300, kCloth, "layer=\"12\""},
         {"Picture", "CH1-NobleQuarter_without-cloak-musketeers_f", 1080, 340, 160, 300, kStone, "layer=\"11\""},
         {"Picture", "CH1-NobleQuarter_sword-patch_f", 1120, 230, 120, 30, kIron, "layer=\"10\""},
         {"CatcherCloseUp", "CATHCER_SWORD_CU", 1080, 340, 180, 320, 0,
-         "closeUpId=\"CH1-NobleQuarter-SwordCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH1-NobleQuarter-SwordCU\" frameType=\"square\" layer=\"2\""},
         // What the stranger leaves behind.
         {"PickUpObj", "inv_CH1-FIGURE_o", 640, 600, 70, 60, kPanelPlum, "layer=\"4\""},
         {"MovieObj", "GASTON_MOVIE", 640, 384, 1280, 768, 0, "movieName=\"Gaston_Run\" layer=\"1\""},

@@ -50,7 +50,7 @@ const SampleScene kHallScene{
         patch("CH2-PalaceHall_fuse-patch_f", 230, 350, 40, 20, kRust, "layer=\"24\""),
         {"CatcherClick", "CATCHER_BLUE_PICTURE", 260, 300, 220, 180, 0, "layer=\"5\""},
         {"CatcherCloseUp", "CATCHER_SAFE_CU", 260, 320, 160, 140, 0,
-         "closeUpId=\"CH2-PalaceHall-SafeCU\" frameType=\"square\" layer=\"6\""},
+         "closeUpId=\"CH2-PalaceHall-SafeCU\" frameType=\"square\" layer=\"2\""},
         // The cannon, its looks as it is oiled, loaded and turned.
         patch("CH2-PalaceHall_cannon-patch_f", 640, 560, 300, 140, kIron, "layer=\"20\""),
         patch("CH2-PalaceHall_rust-patch_f", 620, 560, 120, 60, kRust, "layer=\"19\""),
@@ -59,12 +59,12 @@ const SampleScene kHallScene{
         patch("CH2-PalaceHall_without-head-patch_f", 760, 560, 40, 40, kEmpty, "layer=\"18\""),
         patch("CH2-PalaceHall_turn-without-head-patch_f", 800, 540, 40, 40, kEmpty, "layer=\"21\""),
         {"CatcherCloseUp", "CATCHER_CANNON_CU", 640, 560, 300, 140, 0,
-         "closeUpId=\"CH2-PalaceHall-CannonCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH2-PalaceHall-CannonCU\" frameType=\"square\" layer=\"2\""},
         // The royal edict on the wall and the note beside it.
         patch("CH2-PalaceHall_edict_f", 1040, 300, 140, 180, kPaper, "layer=\"25\""),
         patch("CH2-PalaceHall_note-patch_f", 1040, 420, 60, 40, kPaper, "layer=\"20\""),
         {"CatcherCloseUp", "CATCHER_ROYAL_EDICT_CU", 1040, 340, 150, 260, 0,
-         "closeUpId=\"CH2-PalaceHall-RoyalEdictCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH2-PalaceHall-RoyalEdictCU\" frameType=\"square\" layer=\"2\""},
         // The barred library door and the way through once the shot has broken it.
         patch("CH2-PalaceHall_libruari-door_f", 900, 300, 130, 240, kWood, "layer=\"20\""),
         {"CatcherClick", "TELEPORT_CH2_LIBRARY_INFO", 900, 300, 130, 240, 0, "layer=\"6\""},

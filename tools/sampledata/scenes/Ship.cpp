@@ -34,7 +34,7 @@ const SampleScene kDeckScene{
         {"CatcherTeleport", "CATCHER_CLOSEUP_SHIP_OPEN_DOOR", 570, 360, 120, 220, 0,
          "sceneId=\"CH1-CaptainRoom\" teleportDirection=\"8\" layer=\"5\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_FLAG", 570, 360, 120, 220, 0,
-         "closeUpId=\"CH1-Ship-doorCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH1-Ship-doorCU\" frameType=\"square\" layer=\"2\""},
         // The weight hanging over the hatch, the way into its mini-game.
         {"Picture", "CH1-Ship_weight-frame_f", 880, 300, 160, 220, kRope, "layer=\"20\""},
         {"VertexAnimObj", "CARGO_VAO", 880, 300, 0, 0, 0,
@@ -47,7 +47,7 @@ const SampleScene kDeckScene{
         {"Picture", "CH1-Ship_ladder-patch_f", 420, 560, 70, 110, kRope, "layer=\"20\""},
         {"CatcherClick", "CATCHER_SHIP_HOLD", 420, 560, 240, 110, 0, "layer=\"5\""},
         {"CatcherCloseUp", "CATCHER_CARGO_HOLD", 420, 560, 240, 110, 0,
-         "closeUpId=\"CH1-Ship-HatchCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH1-Ship-HatchCU\" frameType=\"square\" layer=\"2\""},
         {"CatcherTeleport", "CATCHER_TELEPORT_TO_CARGO_HOLD", 420, 560, 240, 110, 0,
          "sceneId=\"CH1-CargoHold\" teleportDirection=\"2\" layer=\"5\""},
         // The grate over the hold at the stern.

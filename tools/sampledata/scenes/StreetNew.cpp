@@ -37,7 +37,7 @@ const SampleScene kStreetScene{
          "sceneId=\"CH1-ValerieHouseNew\" teleportDirection=\"8\" layer=\"5\""},
         {"CatcherClick", "CATHCER_CLICK_VAL_HAU_BLOCK", 570, 360, 120, 220, 0, "layer=\"5\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_DOOR", 570, 360, 120, 220, 0,
-         "closeUpId=\"CH1-Street-DoorCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH1-Street-DoorCU\" frameType=\"square\" layer=\"2\""},
         {"Picture", "InTheMask", 570, 250, 80, 60, kPanelPlum, "layer=\"6\""},
         // Gaston, his shadows and his hand.
         gastonVao("STREETGASTON_1_VAO", "animName=\"door\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"8\""),
@@ -58,13 +58,13 @@ const SampleScene kStreetScene{
         {"Picture", "q_shadow4_f", 860, 540, 150, 24, kShadow, "layer=\"9\""},
         {"CatcherClick", "CATHCER_CHARACTER", 860, 383, 160, 300, 0, "layer=\"5\""},
         {"CatcherCloseUp", "CATCHER_GASON_HAND", 820, 365, 90, 90, 0,
-         "closeUpId=\"CH1-Street-HandCU\" frameType=\"circleMiddle\" layer=\"4\""},
+         "closeUpId=\"CH1-Street-HandCU\" frameType=\"circleMiddle\" layer=\"2\""},
         {"CatcherClick", "FAKE_LOADER_CU", 820, 365, 90, 90, 0, "layer=\"4\""},
         // The vine over the blazon, its smell, and the pin on the ground.
         {"Picture", "CH1-Street_fleur-de-liss_f", 280, 340, 80, 80, kGold, "layer=\"7\""},
         {"Picture", "CH1-Street_fleur-de-liss-patch_f", 280, 340, 140, 180, kVine, "layer=\"6\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_GRAPES", 280, 340, 160, 200, 0,
-         "closeUpId=\"CH1-Street-GrapesCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH1-Street-GrapesCU\" frameType=\"square\" layer=\"2\""},
         {"CatcherClick", "CATHCER_CHARACTER_ODOR", 280, 500, 140, 90, 0, "layer=\"5\""},
         {"MagicParticleObj", "SMEELS_PALTICLE", 280, 500, 0, 0, 0,
          "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" playAlways=\"\" layer=\"4\""},
@@ -73,7 +73,7 @@ const SampleScene kStreetScene{
         // What changes once Valerie's room is done: the note, the mini-game and the way on.
         {"VertexAnimObj", "WINDOWPAPER_VAO", 1000, 200, 0, 0, 0, "animName=\"cloth\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"9\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_NOTE", 1000, 200, 120, 120, 0,
-         "closeUpId=\"CH1-Street-NoteCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH1-Street-NoteCU\" frameType=\"square\" layer=\"2\""},
         {"Picture", "CH1-Street_mg-patch_f", 1100, 470, 150, 180, kPanelPlum, "layer=\"9\""},
         {"CatcherTeleport", "CATHCER_MINIGAME", 1100, 470, 150, 180, 0,
          "sceneId=\"CH1-Street-HurdyGyrdyMG\" zoom=\"\" layer=\"5\""},

@@ -14,7 +14,7 @@ const SampleScene kStudy{
         {"Picture", "TEST_study_f", 640, 384, 1280, 768, kPanelBlue, "layer=\"31\""},
         {"Picture", "TEST_cabinet_f", 250, 330, 220, 260, kPanelBrown, "layer=\"6\""},
         {"CatcherCloseUp", "TEST_cabinet_cu", 250, 330, 220, 260, 0,
-         "closeUpId=\"TEST_cabinet\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"TEST_cabinet\" frameType=\"square\" layer=\"2\""},
         {"PickUpObj", "inv_TEST-KEY_o", 620, 560, 120, 60, kPanelPlum, "layer=\"4\""},
         {"Picture", "inv_TEST-KEY_s", 620, 600, 120, 24, kPanelGreen, "layer=\"5\""},
         {"CatcherClick", "TEST_lock_c", 430, 600, 90, 90, 0, "layer=\"5\""},

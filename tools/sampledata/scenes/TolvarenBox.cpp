@@ -124,7 +124,7 @@ SampleScene device()
     o.push_back({"CatcherClick", "CATHCER_CLICK_OPEN_NOTE", 110, 330, 140, 200, 0, "layer=\"3\""});
     o.push_back({"Picture", "TOLVAREN-BOX_recept-close-patch_f", 110, 330, 140, 200, kPanelBrown, "layer=\"4\""});
     o.push_back({"CatcherCloseUp", "CATCHER_CLOSEUP_NOTE", 110, 330, 140, 200, 0,
-                 "closeUpId=\"TOLVAREN-BOX-Recept\" frameType=\"square\" layer=\"5\""});
+                 "closeUpId=\"TOLVAREN-BOX-Recept\" frameType=\"square\" layer=\"2\""});
     o.push_back({"CatcherClick", "CATHCER_GLOBAL_LOCK_FIELD", 760, 370, 1000, 500, 0, "layer=\"2\""});
     o.push_back({"CatcherClick", "CATHCER_FAKE_EXIT_ATCHER", 600, 740, 200, 50, 0, "layer=\"2\""});
     for (int recipe = 0; recipe < 10; ++recipe)

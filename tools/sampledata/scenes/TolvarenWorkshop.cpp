@@ -40,24 +40,24 @@ const SampleScene kWorkshopScene{
         {"Picture", "CH2-TolvarenWorkshop_clean-paper-patch_f", 672, 270, 30, 40, kPaper, "layer=\"8\""},
         {"Picture", "CH2-TolvarenWorkshop_scetch-patch_f", 672, 270, 30, 40, kGraphite, "layer=\"7\""},
         {"CatcherCloseUp", "CATCHER_CU_DOOR", 672, 270, 36, 50, 0,
-         "closeUpId=\"CH2-TolvarenWorkshop-DoorCU\" frameType=\"square\" layer=\"4\""},
+         "closeUpId=\"CH2-TolvarenWorkshop-DoorCU\" frameType=\"square\" layer=\"2\""},
         {"CatcherClick", "CATHER_FAKE_BASEMENT", 770, 420, 80, 60, 0, "layer=\"5\""},
         {"MovieObj", "BASE_MOVIE", 640, 384, 1280, 768, 0, "movieName=\"CH2-TolvarenWorkshop_Basement\" layer=\"1\""},
         // The bill with the recipes.
         {"Picture", "CH2-TolvarenWorkshop_bill_f", 250, 360, 120, 90, kPaper, "layer=\"25\""},
         {"CatcherCloseUp", "CATCHER_CU_CHECK", 250, 360, 130, 100, 0,
-         "closeUpId=\"CH2-TolvarenWorkshop-CheckCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH2-TolvarenWorkshop-CheckCU\" frameType=\"square\" layer=\"2\""},
         // The card box and the ticket beside it.
         {"Picture", "CH2-TolvarenWorkshop_card-box_f", 420, 490, 140, 80, kWood, "layer=\"25\""},
         {"Picture", "CH2-TolvarenWorkshop_card-box-close_f", 420, 490, 140, 80, kCard, "layer=\"20\""},
         {"Picture", "CH2-TolvarenWorkshop_ticket-patch_f", 520, 510, 40, 30, kPaper, "layer=\"18\""},
         {"CatcherCloseUp", "CATCHER_CU_CARDBOX", 445, 495, 200, 100, 0,
-         "closeUpId=\"CH2-TolvarenWorkshop-CardBoxCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH2-TolvarenWorkshop-CardBoxCU\" frameType=\"square\" layer=\"2\""},
         // The present with the nightingale inside.
         {"Picture", "CH2-TolvarenWorkshop_nightingale_f", 950, 470, 50, 40, kBrass, "layer=\"22\""},
         {"Picture", "CH2-TolvarenWorkshop_present-patch_f", 950, 470, 120, 100, kRibbon, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_CU_PRESENT", 950, 470, 130, 110, 0,
-         "closeUpId=\"CH2-TolvarenWorkshop-PresentCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH2-TolvarenWorkshop-PresentCU\" frameType=\"square\" layer=\"2\""},
         // The rust and its smell.
         {"Picture", "CH2-TolvarenWorkshop_rust_f", 1110, 300, 100, 80, kIron, "layer=\"25\""},
         {"CatcherClick", "CATCHER_SMELL_RUST", 1110, 300, 100, 80, 0, "layer=\"5\""},

@@ -34,11 +34,11 @@ const SampleScene kHallScene{
         {"Picture", "CH1-ValerieHouse_knife_f", 910, 455, 90, 20, kSteel, "layer=\"17\""},
         {"Picture", "CH1-ValerieHouse_letter_f", 1010, 455, 80, 40, kPaper, "layer=\"17\""},
         {"CatcherCloseUp", "CATCHER_CU_TABLE", 960, 500, 300, 190, 0,
-         "closeUpId=\"CH1-ValerieHouse-TableCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH1-ValerieHouse-TableCU\" frameType=\"square\" layer=\"2\""},
         // The leaflet on the chest.
         {"Picture", "CH1-ValerieHouse_leaflet_f", 300, 560, 130, 90, kPaper, "layer=\"18\""},
         {"CatcherCloseUp", "CATCHER_CU_LEAFLET", 300, 560, 150, 110, 0,
-         "closeUpId=\"CH1-ValerieHouse-LeafletCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH1-ValerieHouse-LeafletCU\" frameType=\"square\" layer=\"2\""},
         // The door to Valerie's room, and the mini-game's lock on it until it is solved.
         {"CatcherTeleport", "CATHCER_TELEPORT_TO_VALERI_ROOM", 700, 320, 140, 240, 0,
          "sceneId=\"CH1-ValerieRoomNew\" teleportDirection=\"8\" layer=\"5\""},
@@ -91,7 +91,7 @@ const SampleScene kTableCloseUp{
         // The knife, the jewel and the letter under the cover.
         {"Picture", "CH1-ValerieHouse-TableCU_letter_f", 760, 330, 200, 120, kPaper, "layer=\"7\""},
         {"CatcherCloseUp", "CATCHER_CU_LETTER", 760, 330, 200, 120, 0,
-         "closeUpId=\"CH1-ValerieHouse-TableCUletter\" frameType=\"square\" layer=\"4\""},
+         "closeUpId=\"CH1-ValerieHouse-TableCUletter\" frameType=\"square\" layer=\"1\""},
         {"PickUpObj", "inv_CH1-KNIFE_o", 520, 330, 170, 40, kSteel, "layer=\"5\""},
         {"PickUpObj", "inv_CH1-RED-JEWEL_o", 740, 310, 60, 60, kRuby, "layer=\"3\""},
         {"Picture", "CH1-ValerieHouse-TableCU_close-cover_f", 640, 320, 480, 200, kPanelBrown, "layer=\"2\""},

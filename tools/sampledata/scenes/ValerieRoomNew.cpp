@@ -53,7 +53,7 @@ const SampleScene kRoomScene{
         {"Picture", "CH1-ValerieRoom_note-in-table-patch_f", 330, 380, 70, 40, kPaper, "layer=\"12\""},
         {"Picture", "CH1-ValerieRoom_casket-close-patch_f", 430, 375, 80, 50, kGold, "layer=\"12\""},
         {"CatcherCloseUp", "CATCHER_CU_TABLE", 381, 394, 240, 150, 0,
-         "closeUpId=\"CH1-ValerieRoom-TableCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH1-ValerieRoom-TableCU\" frameType=\"square\" layer=\"2\""},
         // The noble patent in its frame: behind shut glass, behind open glass, and its empty sockets.
         {"Picture", "CH1-ValerieRoom_open-patent_f", 900, 250, 160, 180, kPaper, "layer=\"14\""},
         {"Picture", "CH1-ValerieRoom_close-patent_f", 900, 250, 160, 180, kGlass, "layer=\"13\""},
@@ -61,7 +61,7 @@ const SampleScene kRoomScene{
         {"Picture", "CH1-ValerieRoom_without-red-jewel_f", 900, 175, 30, 30, kEmpty, "layer=\"11\""},
         {"Picture", "CH1-ValerieRoom_without-blue-jewel_f", 940, 175, 30, 30, kEmpty, "layer=\"11\""},
         {"CatcherCloseUp", "CATCHER_CU_PATENT", 900, 250, 180, 200, 0,
-         "closeUpId=\"CH1-ValerieRoom-NoblesPatentCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH1-ValerieRoom-NoblesPatentCU\" frameType=\"square\" layer=\"2\""},
         // The cylinder on the floor.
         {"PickUpObj", "inv_CH1-CYLINDER_o", 1180, 560, 60, 60, kGold, "layer=\"4\""},
         // The way back into the hall: the band of the bottom back zone that the strip leaves free.
@@ -89,7 +89,7 @@ const SampleScene kTableCloseUp{
         // The note lying on the table.
         {"Picture", "CH1-ValerieRoom-TableCU_note-in-table_f", 520, 470, 140, 80, kPaper, "layer=\"6\""},
         {"CatcherCloseUp", "CATCHER_CU_NOTE", 520, 470, 150, 90, 0,
-         "closeUpId=\"CH1-ValerieRoom-TableCUnoteInTable\" frameType=\"square\" layer=\"2\""},
+         "closeUpId=\"CH1-ValerieRoom-TableCUnoteInTable\" frameType=\"square\" layer=\"1\""},
         // The casket: its lid, its glimmer, the pouring and its water, the letter inside.
         {"Picture", "CH1-ValerieRoom-TableCU_note-in-casket_f", 760, 380, 110, 60, kPaper, "layer=\"7\""},
         {"Picture", "CH1-ValerieRoom-TableCU_casket-close_f", 760, 380, 170, 110, kGold, "layer=\"5\""},
@@ -98,11 +98,11 @@ const SampleScene kTableCloseUp{
         {"MagicParticleObj", "WATER_PALTICLE", 760, 360, 0, 0, 0, "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"3\""},
         {"CatcherClick", "CATHCER_CASKET", 760, 380, 180, 120, 0, "layer=\"2\""},
         {"CatcherCloseUp", "CATCHER_CU_LETTER", 760, 380, 180, 120, 0,
-         "closeUpId=\"CH1-ValerieRoom-TableCUnoteInCasket\" frameType=\"square\" layer=\"2\""},
+         "closeUpId=\"CH1-ValerieRoom-TableCUnoteInCasket\" frameType=\"square\" layer=\"1\""},
         // The recipe under the blue jewel and the seal.
         {"Picture", "CH1-ValerieRoom-TableCU_recipe_f", 430, 244, 150, 70, kPaper, "layer=\"6\""},
         {"CatcherCloseUp", "CATCHER_CU_RECIPE", 430, 244, 150, 70, 0,
-         "closeUpId=\"CH1-ValerieRoom-TableCUrecipe\" frameType=\"square\" layer=\"2\""},
+         "closeUpId=\"CH1-ValerieRoom-TableCUrecipe\" frameType=\"square\" layer=\"1\""},
         {"PickUpObj", "inv_CH1-BLUE-JEWEL_o", 385, 244, 44, 44, kJewel, "layer=\"1\""},
         {"PickUpObj", "inv_CH1-SEAL_o", 475, 244, 44, 44, kPanelPlum, "layer=\"1\""},
     },

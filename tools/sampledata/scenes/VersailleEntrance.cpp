@@ -34,14 +34,14 @@ const SampleScene kEntranceScene{
         // The diary on its stand, the horseshoe beside it.
         {"Picture", "CH2-VersailleEntrance_diary_f", 300, 520, 120, 90, kPaper, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_DIARY", 300, 520, 120, 90, 0,
-         "closeUpId=\"CH2-VersailleEntrance-DiaryCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH2-VersailleEntrance-DiaryCU\" frameType=\"square\" layer=\"2\""},
         {"Picture", "CH2-VersailleEntrance_horseshoe-patch_f", 420, 600, 60, 50, kIron, "layer=\"15\""},
         {"PickUpObj", "inv_CH1-HORSESHOE_o", 420, 600, 60, 50, kIron, "layer=\"4\""},
         // The window, whole until the ring cuts its glass.
         {"Picture", "CH2-VersailleEntrance_window_f", 1040, 260, 160, 200, kGlass, "layer=\"25\""},
         {"Picture", "CH2-VersailleEntrance_window-hole-patch_f", 1040, 260, 80, 80, kPanelBlue, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_WINDOW", 1040, 260, 160, 200, 0,
-         "closeUpId=\"CH2-VersailleEntrance-WindowCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH2-VersailleEntrance-WindowCU\" frameType=\"square\" layer=\"2\""},
         // The musketeer statue without its sword, whole until the destruction.
         {"Picture", "CH2-VersailleEntrance_statue_f", 860, 420, 140, 300, kStone, "layer=\"24\""},
         {"Picture", "CH2-VersailleEntrance_broken-statue-patch_f", 860, 420, 140, 300, kPanelGreen,
@@ -49,14 +49,14 @@ const SampleScene kEntranceScene{
         {"Picture", "CH2-VersailleEntrance_without-sword-01-patch_f", 900, 380, 30, 80, kEmpty, "layer=\"20\""},
         {"Picture", "CH2-VersailleEntrance_without-sword-02-patch_f", 900, 470, 30, 80, kEmpty, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_MUSKETEER", 860, 420, 140, 300, 0,
-         "closeUpId=\"CH2-VersailleEntrance-MusketeerCU\" frameType=\"square\" layer=\"5\""},
-        // The palace door, its lock (beside the door, clear of where the close-ups' catchers lie), the open
-        // doorway before and after the destruction.
+         "closeUpId=\"CH2-VersailleEntrance-MusketeerCU\" frameType=\"square\" layer=\"2\""},
+        // The palace door, its lock (under the window close-up's sword: a click there must stay in the
+        // close-up), the open doorway before and after the destruction.
         {"CatcherTeleport", "CATHCER_TELEPORT_PALACE_HALL", 640, 330, 140, 260, 0,
          "sceneId=\"CH2-PalaceHall\" teleportDirection=\"8\" layer=\"5\""},
         {"CatcherClick", "CATHCER_CLICK_FAKE_TELEPORT", 640, 330, 140, 260, 0, "layer=\"4\""},
-        {"CatcherCloseUp", "CATCHER_CLOSEUP_DOOR", 740, 460, 60, 70, 0,
-         "closeUpId=\"CH2-VersailleEntrance-DoorCU\" frameType=\"square\" layer=\"3\""},
+        {"CatcherCloseUp", "CATCHER_CLOSEUP_DOOR", 700, 340, 60, 70, 0,
+         "closeUpId=\"CH2-VersailleEntrance-DoorCU\" frameType=\"square\" layer=\"2\""},
         {"PickUpObj", "CH2-HALBERD", 520, 560, 60, 160, kIron, "layer=\"4\""},
         {"MovieObj", "destroy", 640, 384, 1280, 768, 0, "movieName=\"destroy\" layer=\"1\""},
     },
@@ -112,7 +112,7 @@ const SampleScene kMusketeerCloseUp{
         {"Picture", "CH2-VersailleEntrance-MusketeerCU_hand-up_f", 700, 220, 90, 60, kStone, "layer=\"5\""},
         {"CatcherClick", "CATHCER_CLICK_APPLY_SWORD", 700, 340, 100, 260, 0, "layer=\"1\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_HINT", 640, 200, 120, 80, 0,
-         "closeUpId=\"CH2-VersailleEntrance-MusketeerCUhint\" frameType=\"square\" layer=\"2\""},
+         "closeUpId=\"CH2-VersailleEntrance-MusketeerCUhint\" frameType=\"square\" layer=\"1\""},
     },
     {},
     {},
