@@ -38,6 +38,7 @@
 #include "locations/chapter1/CH1_ValerieRoomNew.h"
 #include "locations/chapter1/Chapter1_JacomoWorkshop.h"
 #include "locations/chapter2/CH2_Basement.h"
+#include "locations/chapter2/CH2_JaqueFroisWorkshop.h"
 #include "locations/chapter2/CH2_PalaceHall.h"
 #include "locations/chapter2/CH2_TolvarenWorkshop.h"
 #include "locations/chapter2/CH2_VersailleEntrance.h"
@@ -133,7 +134,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH2-CeremonyHall", Location, L, "", "CH2-PalaceHall"}, // CH2_CeremonyHall
     {"CH2-TolvarenWorkshop", CreateLocation<CH2_TolvarenWorkshop>, L, "", "CH1-CraftQuarterNew"}, // CH2_TolvarenWorkshop
     {"CH2-Basement", CreateLocation<CH2_Basement>, L, "", ""}, // CH2_Basement
-    {"CH2-JaqueFroisWorkshop", Location, L, "", "CH1-BeggarQuarter"}, // CH2_JaqueFroisWorkshop
+    {"CH2-JaqueFroisWorkshop", CreateLocation<CH2_JaqueFroisWorkshop>, L, "", "CH1-BeggarQuarter"}, // CH2_JaqueFroisWorkshop
     {"CH2-TolvarenWorkshop", CreateLocation<CH2_TolvarenWorkshop>, L, "", "CH1-CraftQuarterNew"}, // CH2_TolvarenWorkshop
     {"CH3-Hippodrome", Location, L, "", "CH1-CraftQuarter2-New"}, // CH3_Hippodrome
     {"CH3-Cliff-RuinHO", CreateListedScene<Chapter3_Cliff_RuinHO>, H, "", "CH3-Cliff"}, // Chapter3_Cliff_RuinHO

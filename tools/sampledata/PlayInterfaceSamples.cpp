@@ -89,6 +89,8 @@ const std::pair<const char*, const char*> kItems[] = {
     // The palace hall's items, and those it takes from elsewhere for its safe and its cannon.
     {"CH2-LETTER-M", "A letter"}, {"CH2-FUSE", "A fuse"}, {"CH2-NOTE", "A note"}, {"CH2-TRUMPET", "An ear trumpet"},
     {"CH2-OILER", "An oiler"}, {"CH2-HEADSTATUE", "A metal head"}, {"CH2-SMOLDERINGPIPE", "A smouldering pipe"},
+    // Jaque Frois's workshop's items, and the noble suit it takes from elsewhere.
+    {"CH2-POSTCARD", "A postcard"}, {"CH2-SUN", "A golden sun"}, {"CH2-NOBLE-SUIT", "A noble suit"},
 };
 constexpr int kItemSizes[] = {64, 128};
 
