@@ -43,6 +43,7 @@
 #include "locations/chapter2/CH2_TolvarenWorkshop.h"
 #include "locations/chapter2/CH2_VersailleEntrance.h"
 #include "locations/chapter3/CH3_ArdenneForest.h"
+#include "locations/chapter3/CH3_Caves.h"
 #include "locations/chapter3/CH3_Island.h"
 #include "scene/MiniGameSceneBase.h"
 
@@ -154,7 +155,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH3-IslandHO", CreateListedScene<CH3_IslandHO>, H, "", "CH3-Island"}, // CH3_IslandHO
     {"CH3-LairTolvaren-HO", CreateListedScene<CH3_LairTolvaren_HO>, H, "", "CH3-LairTolvaren"}, // CH3_LairTolvaren_HO
     {"CH3-ArdenneForest-ChestMG", MiniGame, M, "CH3-ArdenneForest", "CH3-ArdenneForest"}, // CH3_ArdenneForestChest_MG
-    {"CH3-Caves", Location, L, "", "CH3-Cliff"}, // CH3_Caves
+    {"CH3-Caves", CreateLocation<CH3_Caves>, L, "", "CH3-Cliff"}, // CH3_Caves
     {"CH3-Caves-LabyrinthMG", MiniGame, M, "CH3-Caves", "CH3-Caves"}, // CH3_CavesLabyrinth_MG
     {"CH3-Caves-LabyrinthMG_fake", MiniGame, M, "CH3-Caves", "CH3-Caves"}, // CH3_CavesLabyrinth_MG_fake
     {"CH3-Cliff-AltarMG2", MiniGame, M, "CH3-Cliff", "CH3-Cliff"}, // CH3_CliffAltar_MG2

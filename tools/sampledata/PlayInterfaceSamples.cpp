@@ -91,6 +91,8 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CH2-OILER", "An oiler"}, {"CH2-HEADSTATUE", "A metal head"}, {"CH2-SMOLDERINGPIPE", "A smouldering pipe"},
     // Jaque Frois's workshop's items, and the noble suit it takes from elsewhere.
     {"CH2-POSTCARD", "A postcard"}, {"CH2-SUN", "A golden sun"}, {"CH2-NOBLE-SUIT", "A noble suit"},
+    // The caves' bomb, and the burning torch they take from elsewhere.
+    {"CH3-BOMB", "A bomb"}, {"CH3-TORCH-FIRE", "A burning torch"},
 };
 constexpr int kItemSizes[] = {64, 128};
 
