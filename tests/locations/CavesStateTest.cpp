@@ -7,10 +7,7 @@
 #include "app/ProfileVariables.h"
 #include "app/UserAccounts.h"
 #include "hud/HardMode.h"
-#include "hud/HoMsg.h"
-#include "hud/inventory/InventoryPanel.h"
 #include "locations/chapter3/CH3_Caves.h"
-#include "objects/TextML.h"
 #include "objects/VertexAnimObj.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/MotionCatcher.h"
@@ -101,33 +98,11 @@ protected:
         return Load();
     }
     static bool Flag(const char16_t* key) { return Zuvo::GetSceneBool(key, false); }
-    static std::u16string Remark()
-    {
-        const Zuvo::HoMsg* strip = Zuvo::HoMsg::GetInstance();
-        EXPECT_NE(strip, nullptr);
-        return strip ? strip->GetText()->textKey : u"";
-    }
     int CursorOf(const char* id) const
     {
         const Zuvo::MotionCatcher* catcher = location->FindMotionCatcher(id);
         EXPECT_NE(catcher, nullptr) << id;
         return catcher ? catcher->GetCursorKind() : -1;
-    }
-    // Frames of 10 ms, as the frame loop runs them.
-    void Tick(int frames)
-    {
-        for (int i = 0; i < frames; ++i) {
-            location->Update();
-            location->UpdateF(1.0f);
-        }
-        location->FlushQueues();
-    }
-    // How many of the item the strip holds once what it was doing is done.
-    int Received(const char16_t* item)
-    {
-        for (int i = 0; i < 1000 && !location->GetInventory()->IsIdle(); ++i)
-            Tick(1);
-        return location->GetInventory()->GetItemCount(item);
     }
 };
 

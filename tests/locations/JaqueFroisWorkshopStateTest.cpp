@@ -7,11 +7,8 @@
 #include "app/ProfileVariables.h"
 #include "app/UserAccounts.h"
 #include "hud/HardMode.h"
-#include "hud/HoMsg.h"
-#include "hud/inventory/InventoryPanel.h"
 #include "locations/chapter2/CH2_JaqueFroisWorkshop.h"
 #include "menus/achievements/AchievementTable.h"
-#include "objects/TextML.h"
 #include "objects/VertexAnimObj.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "tests/locations/LocationStateFixture.h"
@@ -92,30 +89,7 @@ protected:
         WriteKeys(keys);
         return Load();
     }
-    // The key of the remark on the strip now; empty while none was shown.
-    static std::u16string Remark()
-    {
-        const Zuvo::HoMsg* strip = Zuvo::HoMsg::GetInstance();
-        EXPECT_NE(strip, nullptr);
-        return strip ? strip->GetText()->textKey : u"";
-    }
     static bool Flag(const char16_t* key) { return Zuvo::GetSceneBool(key, false); }
-    // Frames of 10 ms, as the frame loop runs them.
-    void Tick(int frames)
-    {
-        for (int i = 0; i < frames; ++i) {
-            location->Update();
-            location->UpdateF(1.0f);
-        }
-        location->FlushQueues();
-    }
-    // How many of the item the strip holds once what it was doing is done.
-    int Received(const char16_t* item)
-    {
-        for (int i = 0; i < 1000 && !location->GetInventory()->IsIdle(); ++i)
-            Tick(1);
-        return location->GetInventory()->GetItemCount(item);
-    }
     // Jaque's body reaches its marker.
     void BodyAtMarker()
     {
