@@ -102,11 +102,12 @@ const SampleScene kDoorCloseUp{
     "CH3-Caves/closeups/CH3-Caves-DoorCU",
     {
         {"Picture", "CH3-Caves-DoorCU_door_f", 640, 340, 560, 420, kWood, "layer=\"8\""},
-        {"Picture", "CH3-Caves-DoorCU_bomb_f", 560, 420, 110, 110, kIron, "layer=\"6\""},
-        // The fuse runs from the bomb up the door; its marker carries the sparks.
-        {"VertexAnimObj", "VAO_FIRE_IN_DA_HOLE", 520, 380, 0, 0, 0,
+        {"Picture", "CH3-Caves-DoorCU_bomb_f", 380, 450, 110, 110, kIron, "layer=\"6\""},
+        // The fuse runs from the bomb up the door, inside the hole the caves clip it to; its marker
+        // carries the sparks.
+        {"VertexAnimObj", "VAO_FIRE_IN_DA_HOLE", 330, 360, 0, 0, 0,
          "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"5\""},
-        {"MagicParticleObj", "PTC_BOMB", 520, 380, 0, 0, 0, "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"4\""},
+        {"MagicParticleObj", "PTC_BOMB", 330, 360, 0, 0, 0, "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"4\""},
         {"CatcherClick", "CU2_CATCHER_DOOR", 640, 340, 540, 400, 0, "layer=\"1\""},
     },
     {},
