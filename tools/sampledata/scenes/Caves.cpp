@@ -65,6 +65,10 @@ const SampleScene kCavesScene{
          "sceneId=\"CH3-Caves-LabyrinthMG\" teleportDirection=\"8\" layer=\"4\""},
         {"CatcherTeleport", "CATCHER_TP_GRASS", kMouthX, kMouthY, 180, 260, 0,
          "sceneId=\"CH3-Grass\" teleportDirection=\"8\" layer=\"4\""},
+        // The way back to the cliff at the left edge (the bottom one lies under the inventory
+        // strip), named as the registered scenes name theirs.
+        {"Picture", "CH3-Caves_way-back_f", 80, 450, 120, 200, kPanelBrown, "layer=\"10\""},
+        {"CatcherTeleport", "GO_BACK", 80, 450, 120, 200, 0, "sceneId=\"CH3-Cliff\" teleportDirection=\"4\" layer=\"2\""},
         // The videos: the stranger full screen, the explosion at the door.
         {"MovieObj", "MOV_STRANGER_RUNS", 640, 384, 1280, 768, 0, "movieName=\"gaston_runs\" layer=\"1\""},
         {"MovieObj", "MOV_EXPLOSION", 290, 390, 400, 400, 0, "movieName=\"explosion\" layer=\"2\""},

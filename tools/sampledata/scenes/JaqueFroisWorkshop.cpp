@@ -61,10 +61,15 @@ const SampleScene kWorkshopScene{
         // The newspaper on the table, and the one pinned to the wall with the brush below it.
         {"Picture", "CH2-JaqueFroisWorkshop_table-newspaper_f", 340, 520, 180, 80, kPaper, "layer=\"20\""},
         {"CatcherClick", "CATCHER_NEWSPAPER", 340, 520, 190, 90, 0, "layer=\"5\""},
-        {"Picture", "CH2-JaqueFroisWorkshop_wall-newspaper_f", 180, 260, 150, 190, kPaper, "layer=\"20\""},
-        {"Picture", "CH2-JaqueFroisWorkshop_brush-patch_f", 180, 390, 110, 40, kBrush, "layer=\"19\""},
-        {"CatcherCloseUp", "CATCHER_CLOSEUP_NEWSPAPER", 180, 310, 170, 250, 0,
+        {"Picture", "CH2-JaqueFroisWorkshop_wall-newspaper_f", 300, 260, 150, 190, kPaper, "layer=\"20\""},
+        {"Picture", "CH2-JaqueFroisWorkshop_brush-patch_f", 300, 390, 110, 40, kBrush, "layer=\"19\""},
+        {"CatcherCloseUp", "CATCHER_CLOSEUP_NEWSPAPER", 300, 310, 170, 250, 0,
          "closeUpId=\"CH2-JaqueFroisWorkshop-NewspaperCU\" frameType=\"square\" layer=\"5\""},
+        // The way back to the beggars' quarter at the left edge (the bottom one lies under the
+        // inventory strip), named as the registered scenes name theirs.
+        {"Picture", "CH2-JaqueFroisWorkshop_way-back_f", 80, 450, 120, 200, kPanelBrown, "layer=\"10\""},
+        {"CatcherTeleport", "GO_BACK", 80, 450, 120, 200, 0,
+         "sceneId=\"CH1-BeggarQuarter\" teleportDirection=\"4\" layer=\"2\""},
         // The nightingale choir: without the nightingale, and with it and the sun.
         {"Picture", "CH2-JaqueFroisWorkshop_nightingale-patch_f", 1080, 280, 180, 160, kCage, "layer=\"20\""},
         {"Picture", "CH2-JaqueFroisWorkshop_sun-patch_f", 1080, 280, 180, 160, kGold, "layer=\"19\""},
