@@ -39,6 +39,7 @@
 #include "locations/chapter1/Chapter1_JacomoWorkshop.h"
 #include "locations/chapter2/CH2_Basement.h"
 #include "locations/chapter2/CH2_CeremonyHall.h"
+#include "locations/chapter2/CH2_JaqueFroisWorkshop.h"
 #include "locations/chapter2/CH2_Library.h"
 #include "locations/chapter2/CH2_NotreDameCathedral.h"
 #include "locations/chapter2/CH2_NotreDammeSquare.h"
@@ -47,6 +48,7 @@
 #include "locations/chapter2/CH2_VersailleEntrance.h"
 #include "locations/chapter2/CH2_Wardrobe.h"
 #include "locations/chapter3/CH3_ArdenneForest.h"
+#include "locations/chapter3/CH3_Caves.h"
 #include "locations/chapter3/CH3_Cliff.h"
 #include "locations/chapter3/CH3_Grass.h"
 #include "locations/chapter3/CH3_Island.h"
@@ -141,7 +143,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH2-CeremonyHall", CreateLocation<CH2_CeremonyHall>, L, "", "CH2-PalaceHall"}, // CH2_CeremonyHall
     {"CH2-TolvarenWorkshop", CreateLocation<CH2_TolvarenWorkshop>, L, "", "CH1-CraftQuarterNew"}, // CH2_TolvarenWorkshop
     {"CH2-Basement", CreateLocation<CH2_Basement>, L, "", ""}, // CH2_Basement
-    {"CH2-JaqueFroisWorkshop", Location, L, "", "CH1-BeggarQuarter"}, // CH2_JaqueFroisWorkshop
+    {"CH2-JaqueFroisWorkshop", CreateLocation<CH2_JaqueFroisWorkshop>, L, "", "CH1-BeggarQuarter"}, // CH2_JaqueFroisWorkshop
     {"CH2-TolvarenWorkshop", CreateLocation<CH2_TolvarenWorkshop>, L, "", "CH1-CraftQuarterNew"}, // CH2_TolvarenWorkshop
     {"CH3-Hippodrome", Location, L, "", "CH1-CraftQuarter2-New"}, // CH3_Hippodrome
     {"CH3-Cliff-RuinHO", CreateListedScene<Chapter3_Cliff_RuinHO>, H, "", "CH3-Cliff"}, // Chapter3_Cliff_RuinHO
@@ -161,7 +163,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH3-IslandHO", CreateListedScene<CH3_IslandHO>, H, "", "CH3-Island"}, // CH3_IslandHO
     {"CH3-LairTolvaren-HO", CreateListedScene<CH3_LairTolvaren_HO>, H, "", "CH3-LairTolvaren"}, // CH3_LairTolvaren_HO
     {"CH3-ArdenneForest-ChestMG", MiniGame, M, "CH3-ArdenneForest", "CH3-ArdenneForest"}, // CH3_ArdenneForestChest_MG
-    {"CH3-Caves", Location, L, "", "CH3-Cliff"}, // CH3_Caves
+    {"CH3-Caves", CreateLocation<CH3_Caves>, L, "", "CH3-Cliff"}, // CH3_Caves
     {"CH3-Caves-LabyrinthMG", MiniGame, M, "CH3-Caves", "CH3-Caves"}, // CH3_CavesLabyrinth_MG
     {"CH3-Caves-LabyrinthMG_fake", MiniGame, M, "CH3-Caves", "CH3-Caves"}, // CH3_CavesLabyrinth_MG_fake
     {"CH3-Cliff-AltarMG2", MiniGame, M, "CH3-Cliff", "CH3-Cliff"}, // CH3_CliffAltar_MG2

@@ -4,7 +4,10 @@
 // and the checks of which catchers take clicks and which pictures show, in the scene or a close-up.
 
 #include "app/ProfileVariables.h"
+#include "hud/HoMsg.h"
+#include "hud/inventory/InventoryPanel.h"
 #include "hud/tutorial/Tutorial.h"
+#include "objects/TextML.h"
 #include "resources/Profile.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/MotionCatcher.h"
@@ -205,6 +208,30 @@ protected:
             WriteKeys(row.keys);
             ExpectLoaded(row.scene, row.closeUp, row.inCloseUp);
         }
+    }
+    // Frames of 10 ms, as the frame loop runs them, and the queues flushed after them.
+    void Tick(int frames)
+    {
+        for (int i = 0; i < frames; ++i) {
+            location->Update();
+            location->UpdateF(1.0f);
+        }
+        location->FlushQueues();
+    }
+    // How many of the item the strip holds once it has done what it was doing (an item given flies
+    // in first).
+    int Received(const char16_t* item)
+    {
+        for (int i = 0; i < 1000 && !location->GetInventory()->IsIdle(); ++i)
+            Tick(1);
+        return location->GetInventory()->GetItemCount(item);
+    }
+    // The key of the remark the strip shows; empty while none was shown.
+    static std::u16string Remark()
+    {
+        const Zuvo::HoMsg* strip = Zuvo::HoMsg::GetInstance();
+        EXPECT_NE(strip, nullptr);
+        return strip ? strip->GetText()->textKey : u"";
     }
     // Opens the close-up of the loaded location as its opener would.
     Zuvo::CloseUpLoaderBase* Open(const std::string& closeUpId)

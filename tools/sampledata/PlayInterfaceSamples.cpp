@@ -102,6 +102,10 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CH3-GINGER", "Ginger"}, {"CH3-BOWLER-WATER", "A bowler of water"}, {"CH3-SLEDGEHAMMER", "A sledgehammer"},
     // The cliff's burning torch (the rope ladder it takes is listed with the lake's).
     {"CH3-TORCH-FIRE", "A burning torch"},
+    // Jaque Frois's workshop's items, and the noble suit it takes from elsewhere.
+    {"CH2-POSTCARD", "A postcard"}, {"CH2-NOBLE-SUIT", "A noble suit"},
+    // The caves' bomb, and the burning torch they take from elsewhere.
+    {"CH3-BOMB", "A bomb"},
 };
 constexpr int kItemSizes[] = {64, 128};
 
