@@ -42,6 +42,7 @@
 #include "locations/chapter2/CH2_TolvarenWorkshop.h"
 #include "locations/chapter2/CH2_VersailleEntrance.h"
 #include "locations/chapter3/CH3_ArdenneForest.h"
+#include "locations/chapter3/CH3_Hippodrome.h"
 #include "locations/chapter3/CH3_Island.h"
 #include "scene/MiniGameSceneBase.h"
 
@@ -135,7 +136,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH2-Basement", CreateLocation<CH2_Basement>, L, "", ""}, // CH2_Basement
     {"CH2-JaqueFroisWorkshop", Location, L, "", "CH1-BeggarQuarter"}, // CH2_JaqueFroisWorkshop
     {"CH2-TolvarenWorkshop", CreateLocation<CH2_TolvarenWorkshop>, L, "", "CH1-CraftQuarterNew"}, // CH2_TolvarenWorkshop
-    {"CH3-Hippodrome", Location, L, "", "CH1-CraftQuarter2-New"}, // CH3_Hippodrome
+    {"CH3-Hippodrome", CreateLocation<CH3_Hippodrome>, L, "", "CH1-CraftQuarter2-New"}, // CH3_Hippodrome
     {"CH3-Cliff-RuinHO", CreateListedScene<Chapter3_Cliff_RuinHO>, H, "", "CH3-Cliff"}, // Chapter3_Cliff_RuinHO
     {"CH3-LivingQuarter-StoreHO", CreateListedScene<CH3_LivingQuarterStore_HO>, H, "", "CH3-LivingQuarter"}, // CH3_LivingQuarterStore_HO
     {"CH3-GirlsHouse-HO", CreateListedScene<CH3_GirlsHouse_HO>, H, "", "CH3-GirlsHouse"}, // CH3_GirlsHouse_HO

@@ -84,6 +84,8 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CH3-ARROW", "An arrow"}, {"CH3-TORCH", "A torch"}, {"CH3-CHEST-PLATE", "A chest plate"},
     {"CH3-TORCH-RESIN", "A torch with resin"}, {"CH3-BOW", "A bow"}, {"CH3-ALTAR-KEY", "The altar key"},
     {"CH3-CROWN", "A crown"},
+    // The hippodrome's items (the glue is the workshop's, the half ring the craft quarter's).
+    {"CH3-CANE", "A cane"}, {"CH3-PRONG", "A prong"}, {"CH3-GREEN-HORSE-FIGURE", "A green horse figure"},
     // The Versailles entrance's items (the ring is the cathedral's).
     {"CH2-RING", "A ring"}, {"CH2-HALBERD", "A halberd"},
     // The palace hall's items, and those it takes from elsewhere for its safe and its cannon.
