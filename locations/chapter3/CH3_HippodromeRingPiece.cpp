@@ -28,13 +28,11 @@ void CH3_Hippodrome::MakeRingPiece(CloseUpLoaderBase& ring)
     ringPiece_ = new DreamInteractiveObjExt(ring.FindObject("CH3-Hippodrome-RingCU_ring-piece_a"), this, place, this);
 }
 
-// The piece goes with the cover that follows the pointer while it is carried.
 void CH3_Hippodrome::RemoveRingPiece()
 {
     if (!ringPiece_)
         return;
-    ringPiece_->GetCover()->Remove();
-    ringPiece_->Remove();
+    ringPiece_->RemoveWithCover();
     ringPiece_ = nullptr;
 }
 
