@@ -95,22 +95,21 @@ void CH3_Stable::OnTimer(int timerId)
 
 void CH3_Stable::OnVaoFinished(VertexAnimObj* animation)
 {
-    const std::string id = GetObjectId(animation);
-    if (id == "RollingCart_VAO") {
+    if (animation == FindVertexAnimObj("RollingCart_VAO")) {
         // The cart out of the way, the door swings open.
         PlayVertexAnimation("StableDoor_VAO", 0.0f);
         return;
     }
-    if (id == "SizingHorse_VAO") {
+    CloseUpLoaderBase* closeUp = GetCurrentCloseUp();
+    const auto inCloseUp = [&](const char* id) { return closeUp && animation == closeUp->FindVertexAnimObj(id); };
+    if (inCloseUp("SizingHorse_VAO")) {
         SetSceneBool(kHorseMeasured, true);
         CompleteHint(262);
         TakeTheMeasure();
         ApplyHorseState(kStep);
-    } else if (id == "ZatichkaVKoleso_VAO" || id == "ViliIGavnoseno_VAO") {
-        if (id == "ZatichkaVKoleso_VAO")
-            ApplyCartState(0.0f);
-        if (CloseUpLoaderBase* closeUp = GetCurrentCloseUp())
-            CloseUpLoaderBase::CloseAfter(closeUp, 0.0f);
+    } else if (inCloseUp("ZatichkaVKoleso_VAO") || inCloseUp("ViliIGavnoseno_VAO")) {
+        ApplyCartState(0.0f);
+        CloseUpLoaderBase::CloseAfter(closeUp, 0.0f);
     }
     ApplySceneState();
     ReleaseInput();
