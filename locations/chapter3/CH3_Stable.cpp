@@ -110,6 +110,9 @@ void CH3_Stable::OnVaoFinished(VertexAnimObj* animation)
     } else if (inCloseUp("ZatichkaVKoleso_VAO") || inCloseUp("ViliIGavnoseno_VAO")) {
         ApplyCartState(0.0f);
         CloseUpLoaderBase::CloseAfter(closeUp, 0.0f);
+    } else if (animation != FindVertexAnimObj("StableDoor_VAO")) {
+        // The bridled horse's breathing must not cut the ride short by sending the player on early.
+        return;
     }
     ApplySceneState();
     ReleaseInput();

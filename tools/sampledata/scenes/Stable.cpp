@@ -31,7 +31,7 @@ constexpr SceneObject resting(const char* id, const char* animation, float x, fl
 constexpr char kRestingStep[] = "animName=\"toolstep\" playType=\"firstframe\" changeDefaultPos=\"\" layer=\"18\"";
 constexpr char kRestingDoor[] = "animName=\"door\" playType=\"firstframe\" changeDefaultPos=\"\" layer=\"21\"";
 constexpr char kPlayedStep[] = "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"4\"";
-constexpr char kPlayedCloth[] = "animName=\"cloth\" changeDefaultPos=\"\" layer=\"5\"";
+constexpr char kBreathing[] = "animName=\"cloth\" looped=\"\" changeDefaultPos=\"\" layer=\"5\"";
 constexpr char kStraws[] = "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"3\"";
 
 const SampleScene kStableScene{
@@ -143,7 +143,7 @@ const SampleScene kHorseCloseUp{
         {"Picture", "CH3-Stable-HorseCU_CH3-SADDLE_f", 680, 300, 160, 60, kLeather, "layer=\"6\""},
         {"Picture", "CH3-Stable-HorseCU_CH3-BRIDLE_f", 520, 240, 80, 60, kLeather, "layer=\"6\""},
         {"VertexAnimObj", "SizingHorse_VAO", 680, 400, 0, 0, 0, kPlayedStep},
-        {"VertexAnimObj", "HorseCUBreath_VAO", 520, 250, 0, 0, 0, kPlayedCloth},
+        {"VertexAnimObj", "HorseCUBreath_VAO", 520, 250, 0, 0, 0, kBreathing},
         {"CatcherClick", "CATCHER_CLICK_MEASURE", 680, 420, 200, 70, 0, "layer=\"1\""},
         {"CatcherClick", "CATCHER_CLICK_SADDLE", 680, 300, 200, 70, 0, "layer=\"1\""},
         {"CatcherClick", "CATCHER_CLICK_BRIDLE", 520, 220, 120, 90, 0, "layer=\"1\""},
