@@ -32,6 +32,8 @@ constexpr char kLinchpin[] = "CH3-Stable-CartCU_chop_f";
 constexpr char kSaddle[] = "CH3-Stable-HorseCU_CH3-SADDLE_f";
 constexpr char kBridle[] = "CH3-Stable-HorseCU_CH3-BRIDLE_f";
 constexpr char kChalk[] = "CH3-Stable-LadyCU_CH3-CHALK_o";
+constexpr char kFirstHay[] = "CH3-Stable-HayCU_hay-1_f";
+constexpr char kSecondHay[] = "CH3-Stable-HayCU_hay-2_f";
 
 // The cart's keys at each of its steps.
 const LocationKeys kWheelOn{{}, {u"isWheelUsed"}, {}, {}};
@@ -83,6 +85,10 @@ protected:
                                                 {"CatcherClick", "CATCHER_CLICK_CHALK", ""},
                                                 {"CatcherCloseUp", "CATCHER_LEETER_CU", letter.c_str()}});
         WriteCloseUp(CH3_Stable::kLetterCloseUp, {{"CatcherClick", "CATCHER_CLICK_LETTER", ""}});
+        WriteCloseUp(CH3_Stable::kHayCloseUp, {{"Picture", kFirstHay, ""},
+                                               {"Picture", kSecondHay, ""},
+                                               {"VertexAnimObj", "ViliIGavnoseno_VAO", " animName=\"toolstep\""},
+                                               {"CatcherClick", "CATCHER_CLICK_VILA", ""}});
     }
 
     static bool SceneBool(const char16_t* key) { return Zuvo::GetSceneBool(key, false); }
@@ -285,6 +291,38 @@ TEST_F(StableStateTest, TheChalkUncoversTheLetterWhichIsReadOnce)
     EXPECT_EQ(Zuvo::GetGlobalInt(u"JOURNAL_NOTE_48", 0), 1);
     EXPECT_EQ(location->GetOpenCloseUpId(), "") << "the lady's close-up goes with the letter";
     EXPECT_FALSE(Enabled("CATCHER_LADY_CU"));
+}
+
+// The prong's two strokes clear the hay's layers one after the other while the close-up is open; a
+// stroke due after the close-up has gone touches nothing.
+TEST_F(StableStateTest, TheHayIsClearedInTwoStrokes)
+{
+    Load();
+    CloseUpLoaderBase* hay = Open(CH3_Stable::kHayCloseUp);
+    location->OnTimer(CH3_Stable::kFirstHayTimer);
+    EXPECT_TRUE(hay->FindObject(kFirstHay)->fading);
+    EXPECT_FALSE(hay->FindObject(kSecondHay)->fading);
+    location->OnTimer(CH3_Stable::kSecondHayTimer);
+    EXPECT_TRUE(hay->FindObject(kSecondHay)->fading);
+
+    CloseUpLoaderBase::Close(hay);
+    location->FlushQueues();
+    location->OnTimer(CH3_Stable::kSecondHayTimer);
+    EXPECT_EQ(location->GetOpenCloseUpId(), "");
+}
+
+// The bridled horse breathes in its close-up while the ride waits for its timer: the breathing's end
+// neither gives the scene back nor sends the player on.
+TEST_F(StableStateTest, TheHorsesBreathingLeavesTheRideWaiting)
+{
+    WriteKeys(With(kCartMoved, {{}, {u"isMeasureUsed", u"isSaddleUsed", u"isBriddleUsed"}, {}, {}}));
+    Load();
+    CloseUpLoaderBase* horse = Open(CH3_Stable::kHorseCloseUp);
+    location->SetGuiLayerCount(1);
+    location->OnVaoFinished(horse->FindVertexAnimObj("HorseCUBreath_VAO"));
+    location->FlushQueues();
+    EXPECT_EQ(location->GetGuiLayerCount(), 1);
+    EXPECT_EQ(location->GetOpenCloseUpId(), CH3_Stable::kHorseCloseUp);
 }
 
 } // namespace
