@@ -15,7 +15,6 @@ namespace {
 
 using namespace stable;
 
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
 constexpr char kHorseLoop[] = "ch3-stable/horse_loop";
 constexpr float kHorseLoopSpeed = 5.0f;
 constexpr float kStep = 0.5f;

@@ -24,6 +24,7 @@ public:
     static constexpr const char* kLadyCloseUp = "CH3-Stable-LadyCU";
     static constexpr const char* kLetterCloseUp = "CH3-Stable-LadyCUnote";
     static constexpr const char* kGrassCloseUp = "CH3-Stable-GrassCU";
+    static constexpr const char16_t* kAmbient = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
     static constexpr int kRideCutScene = 0;
     // The straw flies up at two points of the prong's work in the hay.
     static constexpr int kFirstStrawMarker = -210;

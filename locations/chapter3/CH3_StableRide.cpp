@@ -19,7 +19,6 @@ constexpr char kMovie[] = "GRASS_ROAD_MOV";
 constexpr char16_t kLine[] = u"BB_CH3_STABLE_CUT_SCENE";
 constexpr char16_t kVoice[] = u"Res/Sounds/voices/MC_8.ogg";
 constexpr char16_t kRoadMusic[] = u"Res/Sounds/Music/Doroga_v_Grass-01.ogg";
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
 constexpr char kForest[] = "CH3-ArdenneForest";
 constexpr int kCutSceneGui = 2;
 // The one line stands until the video's end skips it, or a click does.
