@@ -111,6 +111,12 @@ void DreamInteractiveObj::Hide(float seconds)
     companion_->FadeTo(0, seconds, EaseLinear);
 }
 
+void DreamInteractiveObj::RemoveWithCover()
+{
+    cover_->Remove();
+    Remove();
+}
+
 void DreamInteractiveObj::ReturnHome()
 {
     SetArrowCursor();

@@ -39,6 +39,8 @@ public:
     virtual void Hide(float seconds);
     // From any state: the wobble and the flight home start.
     virtual void ReturnHome();
+    // The item and its cover leave the scene, which deletes them at its next flush.
+    void RemoveWithCover();
 
     // The object hides while the item is carried (typically its shadow); the one before goes.
     void SetCompanionObject(BaseGameObj* object);

@@ -51,8 +51,10 @@
 #include "locations/chapter3/CH3_Caves.h"
 #include "locations/chapter3/CH3_Cliff.h"
 #include "locations/chapter3/CH3_Grass.h"
+#include "locations/chapter3/CH3_Hippodrome.h"
 #include "locations/chapter3/CH3_Island.h"
 #include "locations/chapter3/CH3_Lake.h"
+#include "locations/chapter3/CH3_Stable.h"
 #include "scene/MiniGameSceneBase.h"
 
 #include <array>
@@ -145,14 +147,14 @@ constexpr SceneTableRow kTable[] = {
     {"CH2-Basement", CreateLocation<CH2_Basement>, L, "", ""}, // CH2_Basement
     {"CH2-JaqueFroisWorkshop", CreateLocation<CH2_JaqueFroisWorkshop>, L, "", "CH1-BeggarQuarter"}, // CH2_JaqueFroisWorkshop
     {"CH2-TolvarenWorkshop", CreateLocation<CH2_TolvarenWorkshop>, L, "", "CH1-CraftQuarterNew"}, // CH2_TolvarenWorkshop
-    {"CH3-Hippodrome", Location, L, "", "CH1-CraftQuarter2-New"}, // CH3_Hippodrome
+    {"CH3-Hippodrome", CreateLocation<CH3_Hippodrome>, L, "", "CH1-CraftQuarter2-New"}, // CH3_Hippodrome
     {"CH3-Cliff-RuinHO", CreateListedScene<Chapter3_Cliff_RuinHO>, H, "", "CH3-Cliff"}, // Chapter3_Cliff_RuinHO
     {"CH3-LivingQuarter-StoreHO", CreateListedScene<CH3_LivingQuarterStore_HO>, H, "", "CH3-LivingQuarter"}, // CH3_LivingQuarterStore_HO
     {"CH3-GirlsHouse-HO", CreateListedScene<CH3_GirlsHouse_HO>, H, "", "CH3-GirlsHouse"}, // CH3_GirlsHouse_HO
     {"CH3-Stable-CapHO", CreateListedScene<CH3_Stable_CapHO>, H, "", "CH3-Stable"}, // CH3_Stable_CapHO
     {"CH3-Cliff", CreateLocation<CH3_Cliff>, L, "", "CH3-ArdenneForest"}, // CH3_Cliff
     {"CH3-Tannery", Location, L, "", "CH1-CraftQuarter2-New"}, // CH3_Tannery
-    {"CH3-Stable", Location, L, "", "CH3-Hippodrome"}, // CH3_Stable
+    {"CH3-Stable", CreateLocation<CH3_Stable>, L, "", "CH3-Hippodrome"}, // CH3_Stable
     {"CH3-ArdenneForest", CreateLocation<CH3_ArdenneForest>, L, "", ""}, // CH3_ArdenneForest
     {"CH3-GirlsHouse", Location, L, "", ""}, // CH3_GirlsHouse
     {"CH3-Lake", CreateLocation<CH3_Lake>, L, "", "CH3-ArdenneForest"}, // CH3_Lake

@@ -10,6 +10,7 @@
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "locations/chapter1/CH1_CraftQuarterNewKeys.h"
+#include "locations/chapter1/ShowOrHide.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/DreamInteractiveObjExt.h"
 #include "scene/MotionCatcher.h"
@@ -73,22 +74,6 @@ int StateAfterDrop(Piece piece, int state)
                                           : -1;
     }
     return -1;
-}
-
-void ShowOrHide(HoGameScene& scene, const char* id, bool show, float fade)
-{
-    if (show)
-        scene.ShowObject(id, fade, 0.0f);
-    else
-        scene.HideObject(id, fade, 0.0f);
-}
-
-void ShowOrHide(CloseUpLoaderBase& closeUp, const char* id, bool show, float fade)
-{
-    if (show)
-        closeUp.ShowObject(id, fade);
-    else
-        closeUp.HideObject(id, fade);
 }
 
 void ShowOrHide(DreamInteractiveObj* item, bool show, float fade)

@@ -86,6 +86,11 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CH3-CROWN", "A crown"},
     // The lake's rope ladder, and the board and the fishing rod it takes from elsewhere.
     {"CH3-ROPE-LADDER", "A rope ladder"}, {"CH3-BOARD", "A board"}, {"CH3-FISHINGROD", "A fishing rod"},
+    // The hippodrome's items (the glue is the workshop's, the half ring the craft quarter's).
+    {"CH3-CANE", "A cane"}, {"CH3-PRONG", "A prong"}, {"CH3-GREEN-HORSE-FIGURE", "A green horse figure"},
+    // The stable's items: what it takes from elsewhere and what it gives.
+    {"CH3-WHEEL", "A cart wheel"}, {"CH3-MEASURE", "A measuring tape"}, {"CH3-SIZE", "The horse's size"},
+    {"CH3-SADDLE", "A saddle"}, {"CH3-BRIDLE", "A bridle"}, {"CH3-CHALK", "A piece of chalk"},
     // The Versailles entrance's items (the ring is the cathedral's).
     {"CH2-RING", "A ring"}, {"CH2-HALBERD", "A halberd"},
     // The palace hall's items, and those it takes from elsewhere for its safe and its cannon.
