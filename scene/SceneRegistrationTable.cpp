@@ -43,6 +43,7 @@
 #include "locations/chapter2/CH2_VersailleEntrance.h"
 #include "locations/chapter3/CH3_ArdenneForest.h"
 #include "locations/chapter3/CH3_Island.h"
+#include "locations/chapter3/CH3_Tannery.h"
 #include "scene/MiniGameSceneBase.h"
 
 #include <array>
@@ -141,7 +142,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH3-GirlsHouse-HO", CreateListedScene<CH3_GirlsHouse_HO>, H, "", "CH3-GirlsHouse"}, // CH3_GirlsHouse_HO
     {"CH3-Stable-CapHO", CreateListedScene<CH3_Stable_CapHO>, H, "", "CH3-Stable"}, // CH3_Stable_CapHO
     {"CH3-Cliff", Location, L, "", "CH3-ArdenneForest"}, // CH3_Cliff
-    {"CH3-Tannery", Location, L, "", "CH1-CraftQuarter2-New"}, // CH3_Tannery
+    {"CH3-Tannery", CreateLocation<CH3_Tannery>, L, "", "CH1-CraftQuarter2-New"}, // CH3_Tannery
     {"CH3-Stable", Location, L, "", "CH3-Hippodrome"}, // CH3_Stable
     {"CH3-ArdenneForest", CreateLocation<CH3_ArdenneForest>, L, "", ""}, // CH3_ArdenneForest
     {"CH3-GirlsHouse", Location, L, "", ""}, // CH3_GirlsHouse

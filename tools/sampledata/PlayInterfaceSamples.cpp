@@ -89,6 +89,12 @@ const std::pair<const char*, const char*> kItems[] = {
     // The palace hall's items, and those it takes from elsewhere for its safe and its cannon.
     {"CH2-LETTER-M", "A letter"}, {"CH2-FUSE", "A fuse"}, {"CH2-NOTE", "A note"}, {"CH2-TRUMPET", "An ear trumpet"},
     {"CH2-OILER", "An oiler"}, {"CH2-HEADSTATUE", "A metal head"}, {"CH2-SMOLDERINGPIPE", "A smouldering pipe"},
+    // The tannery's items (the solvent elixir is the mixing device's): what it takes from other scenes,
+    // what it gives and what lies there to be picked up.
+    {"CH3-CANE", "A cane"}, {"CH3-COVER", "A boiler cover"}, {"CH3-SIZE", "A seat pattern"},
+    {"CH3-CHALK", "A piece of chalk"}, {"CH3-SADDLE", "A saddle"}, {"CH3-BRIDLE", "A bridle"},
+    {"CH3-LEATHER-SEAT", "A leather seat"}, {"CH3-WHEEL", "A wheel"}, {"CH3-MEASURE", "A measuring tape"},
+    {"CH3-HORSE-FIGURE", "A horse figure"},
 };
 constexpr int kItemSizes[] = {64, 128};
 
