@@ -43,6 +43,7 @@
 #include "locations/chapter2/CH2_VersailleEntrance.h"
 #include "locations/chapter3/CH3_ArdenneForest.h"
 #include "locations/chapter3/CH3_Island.h"
+#include "locations/chapter3/CH3_LivingQuarter.h"
 #include "locations/chapter3/CH3_Tannery.h"
 #include "scene/MiniGameSceneBase.h"
 
@@ -147,7 +148,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH3-ArdenneForest", CreateLocation<CH3_ArdenneForest>, L, "", ""}, // CH3_ArdenneForest
     {"CH3-GirlsHouse", Location, L, "", ""}, // CH3_GirlsHouse
     {"CH3-Lake", Location, L, "", "CH3-ArdenneForest"}, // CH3_Lake
-    {"CH3-LivingQuarter", Location, L, "", "CH3-Grass"}, // CH1_LivingQuarter
+    {"CH3-LivingQuarter", CreateLocation<CH3_LivingQuarter>, L, "", "CH3-Grass"}, // CH1_LivingQuarter
     {"CH3-LairTolvaren", Location, L, "", "CH3-Grass"}, // CH3_LairTolvaren
     {"CH3-Island", IslandLocation, L, "", "CH3-Lake"}, // CH3_Island
     {"CH3-Grass", Location, L, "", "CH3-Caves"}, // CH3_Grass

@@ -95,6 +95,10 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CH3-CHALK", "A piece of chalk"}, {"CH3-SADDLE", "A saddle"}, {"CH3-BRIDLE", "A bridle"},
     {"CH3-LEATHER-SEAT", "A leather seat"}, {"CH3-WHEEL", "A wheel"}, {"CH3-MEASURE", "A measuring tape"},
     {"CH3-HORSE-FIGURE", "A horse figure"},
+    // The living quarter's items (the coins are the first chapter's, the shovel the island's).
+    {"CH3-COIL", "A coil"}, {"CH3-MAGNET", "A magnet"}, {"CH3-FISHINGROD", "A fishing rod"},
+    {"CH3-BOWLER-WATER", "A bowler hat full of water"}, {"CH3-GINGER", "Ginger"},
+    {"CH3-COMPASS-IMAGE", "A compass picture"},
 };
 constexpr int kItemSizes[] = {64, 128};
 
