@@ -53,9 +53,6 @@ bool CH3_LivingQuarter::TryNextStrap(int bearing)
         if (strap.bearing != bearing)
             return false;
         SetSceneBool(strap.openKey, true);
-        // The last strap leaves nothing more to turn the arrow for.
-        if (strap.openKey == kLeftDownStrapOpen)
-            compass_->EnableMouse(false);
         return true;
     }
     return false;

@@ -128,7 +128,8 @@ void CH3_LivingQuarter::RefreshBagCloseUp(CloseUpLoaderBase& bag)
     arrow_->FadeTo(255, 0.0f, 0);
     arrowListener_.SetBearing(GetSceneInt(kArrowBearing, 0));
     compass_->FadeTo(255, 0.0f, 0);
-    compass_->EnableMouse(true);
+    // With the last strap open there is nothing more to turn the arrow for.
+    compass_->EnableMouse(!GetSceneBool(kLeftDownStrapOpen, false));
     bag.HideObject("CH3-LivingQuarter-BagCU_empty_f", 0.0f);
     bag.DisableCatcher("CATCHER_BAG_CLICK");
     for (const Strap& strap : kStraps)
