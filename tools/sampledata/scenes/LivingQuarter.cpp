@@ -1,9 +1,11 @@
 // The living quarter (locations/chapter3/CH3_LivingQuarter.h): the fishing rod with its part and
 // magnet, the store's coin slot and the way into its hidden-object scene, the kitchen's brazier with
 // the ginger's smell over it, the strapped bag with the shovel inside and the pictures of the compass
-// the scene lays on it; its four close-ups, its texts and the sounds it plays.
+// the scene lays on it; its four close-ups, its texts, the sounds it plays and the flight of the
+// ginger's smell.
 
 #include "tools/sampledata/SampleImages.h"
+#include "tools/sampledata/SampleParticles.h"
 #include "tools/sampledata/SampleScene.h"
 
 namespace sampledata {
@@ -152,6 +154,7 @@ void writeLivingQuarter(SampleTree& tree)
         writeSampleScene(tree, *scene);
     // The small-city ambience is the island's, written with its scene.
     writeSceneSoundEffects(tree, kSounds, {300.0, 35.0, kSoundSeconds});
+    writeSmellFlightEffect(tree, "CH3-LivingQuarter/TheSmellOfGinger_fly");
 }
 
 // After the registered scenes, whose minimal folder of the key this replaces.
