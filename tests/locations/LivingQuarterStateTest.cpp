@@ -202,6 +202,29 @@ TEST_F(LivingQuarterStateTest, EachLoadShowsTheCampAsItsKeysSay)
     ExpectCloseUpRows(kStates);
 }
 
+// The rod's catcher shows the work cursor until the coil and the magnet are on, then the take cursor.
+TEST_F(LivingQuarterStateTest, TheFinishedRodCanBeTaken)
+{
+    const struct {
+        const char* name;
+        LocationKeys keys;
+        int cursor;
+    } kRows[] = {
+        {"a bare rod", {}, Zuvo::MotionCatcher::kCursorWork},
+        {"the coil in", kCoilIn, Zuvo::MotionCatcher::kCursorWork},
+        {"the rod finished", kMagnetOn, Zuvo::MotionCatcher::kCursorTake},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        WriteKeys(row.keys);
+        Load();
+        Zuvo::CloseUpLoaderBase* rod = Open(kRod);
+        Zuvo::MotionCatcher* catcher = rod->FindMotionCatcher("CATCHER_FISHROD_CLICK");
+        ASSERT_NE(catcher, nullptr);
+        EXPECT_EQ(catcher->GetCursorKind(), row.cursor);
+    }
+}
+
 // The store's hidden-object scene found complete is taken over at the load.
 TEST_F(LivingQuarterStateTest, TheStoresSearchIsTakenOverAtTheLoad)
 {
