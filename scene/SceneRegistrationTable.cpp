@@ -54,7 +54,9 @@
 #include "locations/chapter3/CH3_Hippodrome.h"
 #include "locations/chapter3/CH3_Island.h"
 #include "locations/chapter3/CH3_Lake.h"
+#include "locations/chapter3/CH3_LivingQuarter.h"
 #include "locations/chapter3/CH3_Stable.h"
+#include "locations/chapter3/CH3_Tannery.h"
 #include "scene/MiniGameSceneBase.h"
 
 #include <array>
@@ -153,12 +155,12 @@ constexpr SceneTableRow kTable[] = {
     {"CH3-GirlsHouse-HO", CreateListedScene<CH3_GirlsHouse_HO>, H, "", "CH3-GirlsHouse"}, // CH3_GirlsHouse_HO
     {"CH3-Stable-CapHO", CreateListedScene<CH3_Stable_CapHO>, H, "", "CH3-Stable"}, // CH3_Stable_CapHO
     {"CH3-Cliff", CreateLocation<CH3_Cliff>, L, "", "CH3-ArdenneForest"}, // CH3_Cliff
-    {"CH3-Tannery", Location, L, "", "CH1-CraftQuarter2-New"}, // CH3_Tannery
+    {"CH3-Tannery", CreateLocation<CH3_Tannery>, L, "", "CH1-CraftQuarter2-New"}, // CH3_Tannery
     {"CH3-Stable", CreateLocation<CH3_Stable>, L, "", "CH3-Hippodrome"}, // CH3_Stable
     {"CH3-ArdenneForest", CreateLocation<CH3_ArdenneForest>, L, "", ""}, // CH3_ArdenneForest
     {"CH3-GirlsHouse", Location, L, "", ""}, // CH3_GirlsHouse
     {"CH3-Lake", CreateLocation<CH3_Lake>, L, "", "CH3-ArdenneForest"}, // CH3_Lake
-    {"CH3-LivingQuarter", Location, L, "", "CH3-Grass"}, // CH1_LivingQuarter
+    {"CH3-LivingQuarter", CreateLocation<CH3_LivingQuarter>, L, "", "CH3-Grass"}, // CH1_LivingQuarter
     {"CH3-LairTolvaren", Location, L, "", "CH3-Grass"}, // CH3_LairTolvaren
     {"CH3-Island", IslandLocation, L, "", "CH3-Lake"}, // CH3_Island
     {"CH3-Grass", CreateLocation<CH3_Grass>, L, "", "CH3-Caves"}, // CH3_Grass

@@ -111,6 +111,16 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CH2-POSTCARD", "A postcard"}, {"CH2-NOBLE-SUIT", "A noble suit"},
     // The caves' bomb, and the burning torch they take from elsewhere.
     {"CH3-BOMB", "A bomb"},
+    // The tannery's items (the solvent elixir is the mixing device's): what it takes from other scenes,
+    // what it gives and what lies there to be picked up.
+    {"CH3-COVER", "A boiler cover"},
+    // (listed above)
+    {"CH3-LEATHER-SEAT", "A leather seat"},
+    {"CH3-HORSE-FIGURE", "A horse figure"},
+    // The living quarter's items (the coins are the first chapter's, the shovel the island's).
+    {"CH3-COIL", "A coil"}, {"CH3-MAGNET", "A magnet"},
+    // (listed above)
+    {"CH3-COMPASS-IMAGE", "A compass picture"},
 };
 constexpr int kItemSizes[] = {64, 128};
 

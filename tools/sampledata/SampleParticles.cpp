@@ -23,8 +23,13 @@ void writeParticleEffect(SampleTree& tree, const std::string& path, const std::s
 
 void writeSmellFlight(SampleTree& tree, const std::string& sceneKey, const std::string& suffix)
 {
-    const std::string name = sceneKey + suffix;
-    writeParticleEffect(tree, "Res/particles/Smeels/" + name + ".ptc", "name = " + name + R"(
+    writeSmellFlightEffect(tree, "Smeels/" + sceneKey + suffix);
+}
+
+void writeSmellFlightEffect(SampleTree& tree, const std::string& effect)
+{
+    const std::string name = effect.substr(effect.rfind('/') + 1);
+    writeParticleEffect(tree, "Res/particles/" + effect + ".ptc", "name = " + name + R"(
 texture = sparkle.png 32 32
 position = 0 0 0
 area = 10 10
