@@ -42,6 +42,7 @@
 #include "locations/chapter2/CH2_TolvarenWorkshop.h"
 #include "locations/chapter2/CH2_VersailleEntrance.h"
 #include "locations/chapter3/CH3_ArdenneForest.h"
+#include "locations/chapter3/CH3_GirlsHouse.h"
 #include "locations/chapter3/CH3_Island.h"
 #include "scene/MiniGameSceneBase.h"
 
@@ -144,7 +145,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH3-Tannery", Location, L, "", "CH1-CraftQuarter2-New"}, // CH3_Tannery
     {"CH3-Stable", Location, L, "", "CH3-Hippodrome"}, // CH3_Stable
     {"CH3-ArdenneForest", CreateLocation<CH3_ArdenneForest>, L, "", ""}, // CH3_ArdenneForest
-    {"CH3-GirlsHouse", Location, L, "", ""}, // CH3_GirlsHouse
+    {"CH3-GirlsHouse", CreateLocation<CH3_GirlsHouse>, L, "", ""}, // CH3_GirlsHouse
     {"CH3-Lake", Location, L, "", "CH3-ArdenneForest"}, // CH3_Lake
     {"CH3-LivingQuarter", Location, L, "", "CH3-Grass"}, // CH1_LivingQuarter
     {"CH3-LairTolvaren", Location, L, "", "CH3-Grass"}, // CH3_LairTolvaren
