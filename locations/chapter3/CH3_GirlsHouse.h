@@ -74,6 +74,7 @@ private:
     void StartCutScene(int id, std::initializer_list<std::pair<const char16_t*, float>> lines);
     void SkipCutSceneLine();
     void LightFire();
+    void ShowWhen(bool shown, const char* id);
     void BlockInput() { SetGuiLayerCount(1); }
     void ReleaseInput() { SetGuiLayerCount(0); }
 

@@ -1,6 +1,6 @@
 // The girls' house's two cut-scenes. The start: Gaston's two spoken lines, each its own cut-scene,
 // then his video full screen, after which the house burns and he is gone. The talk: Françoise's two
-// spoken lines. Each line moves on by itself once its voice has had its time.
+// spoken lines. Each line moves on by itself once its time is over, or at the player's clicks.
 
 #include "locations/chapter3/CH3_GirlsHouse.h"
 
@@ -71,16 +71,17 @@ void CH3_GirlsHouse::OnLineBegin(int id, int line)
 {
     if (id != kTalk)
         return;
+    // Each line stands for its voice's time, or until the player clicks it away; a skip asked for
+    // here would find the line's letters not yet laid out and end it before a word was shown.
     PlayVoiceOver(line == 0 ? kFrancoiseFirstVoice : kFrancoiseSecondVoice);
-    // The whole line shows at once; the voice sets its pace.
-    SkipCutSceneLine();
 }
 
 void CH3_GirlsHouse::OnLineEnd(int id, int)
 {
     if (id == kTalk)
         StopVoiceOver();
-    if (id == kStartFirstLine || id == kStartSecondLine || id == kTalk)
+    // A skip left pending would end the talk's next line as soon as it begins.
+    else if (id == kStartFirstLine || id == kStartSecondLine)
         SkipCutSceneLine();
 }
 

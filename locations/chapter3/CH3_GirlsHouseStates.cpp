@@ -20,6 +20,14 @@ constexpr float kHatchCloseDelay = 1.0f;
 
 } // namespace
 
+void CH3_GirlsHouse::ShowWhen(bool shown, const char* id)
+{
+    if (shown)
+        ShowObject(id, 0.0f, 0.0f);
+    else
+        HideObject(id, 0.0f, 0.0f);
+}
+
 void CH3_GirlsHouse::ApplyRoomState()
 {
     if (GetSceneBool(kStartCutSeen, false))
@@ -34,8 +42,8 @@ void CH3_GirlsHouse::ApplyRoomState()
         HideObject("HAMMACK_VAO", 0.0f, 0.0f);
         HideObject("CH3-GirlsHouse_fall-hammock-patch_f", 0.0f, 0.0f);
     }
-    if (!GetSceneBool(kHammockTaken, false))
-        HideObject("CH3-GirlsHouse_fall-hammock_f", 0.0f, 0.0f);
+    // The pictures that only a step brings are hidden until it and shown after it, within a visit too.
+    ShowWhen(GetSceneBool(kHammockTaken, false), "CH3-GirlsHouse_fall-hammock_f");
     if (!GetSceneBool(kHatchOpen, false)) {
         DisableCatcher("CATHCER_TELEPORT_CH3_GIRLSHOUSE_HO");
     } else {
@@ -50,8 +58,7 @@ void CH3_GirlsHouse::ApplyRoomState()
         }
     }
 
-    if (!GetSceneBool(kLockCorroded, false))
-        HideObject("CH3-GirlsHouse_door-key_f", 0.0f, 0.0f);
+    ShowWhen(GetSceneBool(kLockCorroded, false), "CH3-GirlsHouse_door-key_f");
     if (GetSceneBool(kLockShot, false)) {
         HideObject("CH3-GirlsHouse_door-acid_f", 0.0f, 0.0f);
         DisableCatcher("CATCHER_LOCK_CU");
@@ -62,8 +69,7 @@ void CH3_GirlsHouse::ApplyRoomState()
         DisableCatcher("CATHCER_TELEPORT_CH3_ISLAND");
     }
 
-    if (!GetSceneBool(kStickOnStretcher, false))
-        HideObject("CH3-GirlsHouse_bamboo-patch_f", 0.0f, 0.0f);
+    ShowWhen(GetSceneBool(kStickOnStretcher, false), "CH3-GirlsHouse_bamboo-patch_f");
     if (GetSceneBool(kHammockOnStretcher, false)) {
         HideObject("CH3-GirlsHouse_bamboo_f", 0.0f, 0.0f);
         DisableCatcher("CATCHER_STRETCHER_CU");

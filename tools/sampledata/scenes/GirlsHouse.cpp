@@ -44,6 +44,8 @@ const SampleScene kGirlsHouseScene{
     {
         {"Picture", "CH3-GirlsHouse_background_f", 640, 384, 1280, 768, kWall, "layer=\"31\""},
         {"Picture", "CH3-GirlsHouse_window-left-light_lm2", 700, 130, 200, 120, kLight, "layer=\"20\""},
+        // A shelf on the wall, beside every close-up's frame.
+        {"Picture", "CH3-GirlsHouse_shelf_f", 1080, 120, 160, 50, kBoard, "layer=\"20\""},
         particles("GIRLHOUSEFIRELEFT", 120, 160),
         particles("GIRLHOUSEFIRERIGHT", 1000, 160),
         particles("SMOKEFORWINDOW", 700, 110),
@@ -56,9 +58,11 @@ const SampleScene kGirlsHouseScene{
         {"Picture", "CH3-GirlsHouse_fruas-patch_f", 1000, 470, 160, 40, kCloth, "layer=\"12\""},
         vao("LEFTGIRLBREATHE_VAO", 860, 430, kStepLooping),
         vao("RIGTHGIRLBREATHE_VAO", 1000, 420, kStepResting),
-        {"CatcherClick", "CATCHER_CUT_WOMEN", 930, 430, 300, 150, 0, "layer=\"2\""},
-        {"CatcherClick", "CATCHER_WOMEN", 930, 430, 300, 150, 0, "layer=\"3\""},
-        {"CatcherClick", "GO_WITH_WOMEN", 930, 430, 300, 150, 0, "layer=\"4\""},
+        // Every catcher under the pointer hears a click: the talk lies over the other girl, the later
+        // steps over Françoise.
+        {"CatcherClick", "CATCHER_CUT_WOMEN", 860, 430, 130, 150, 0, "layer=\"2\""},
+        {"CatcherClick", "CATCHER_WOMEN", 1000, 430, 140, 150, 0, "layer=\"3\""},
+        {"CatcherClick", "GO_WITH_WOMEN", 1000, 430, 140, 150, 0, "layer=\"4\""},
         // The hammock over the hatch that leads down to the hidden-object scene.
         vao("HAMMACK_VAO", 420, 220, kStepLooping),
         {"Picture", "CH3-GirlsHouse_fall-hammock-patch_f", 420, 220, 200, 60, kCloth, "layer=\"14\""},
