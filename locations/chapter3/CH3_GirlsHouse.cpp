@@ -31,6 +31,7 @@ constexpr int kLockShotObjective = 338;
 constexpr int kLockCorrodedObjective = 337;
 constexpr int kDiaryObjective = 373;
 constexpr int kDiaryNote = 58;
+constexpr int kFireNote = 56;
 
 } // namespace
 
@@ -60,7 +61,7 @@ void CH3_GirlsHouse::OnSceneLoaded()
     DisableCatcher("GO_WITH_WOMEN");
     ApplyRoomState();
     if (GetSceneBool(kStartCutSeen, false))
-        LightFire();
+        BurnHouse();
     else
         StartCutScene(kStartFirstLine, {{u"CH3_GIRLSHOUSE_START_CUT_1", 16.7f}});
     // Gaston's mouth follows the marker of his idle animation.
@@ -68,11 +69,13 @@ void CH3_GirlsHouse::OnSceneLoaded()
         gaston->AddMarker(VertexAnimObj::kSpecialMarkerId, nullptr);
 }
 
-void CH3_GirlsHouse::LightFire()
+void CH3_GirlsHouse::BurnHouse()
 {
     for (const char* effect : kFireEffects)
         StartParticleEffect(effect, -1.0f);
     LoopSfx(kFireLoop, kFireLoopFadeIn);
+    // A game left during Gaston's video finds the house burning on its return, and the note with it.
+    JournalSystem::AddNote(kFireNote, this, true);
 }
 
 void CH3_GirlsHouse::OnCloseUpOpened(const std::string& closeUpId)

@@ -73,7 +73,8 @@ private:
     void UseBambooStick();
     void StartCutScene(int id, std::initializer_list<std::pair<const char16_t*, float>> lines);
     void SkipCutSceneLine();
-    void LightFire();
+    // The fire, its smoke and its sound, and the journal's note of it (added once).
+    void BurnHouse();
     void ShowWhen(bool shown, const char* id);
     void BlockInput() { SetGuiLayerCount(1); }
     void ReleaseInput() { SetGuiLayerCount(0); }

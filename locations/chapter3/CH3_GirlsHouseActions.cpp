@@ -8,6 +8,7 @@
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
+#include "locations/chapter1/CloseUpItemGift.h"
 #include "locations/chapter3/CH3_GirlsHouseKeys.h"
 #include "objects/VertexAnimObj.h"
 #include "scene/AmbientSound.h"
@@ -25,6 +26,14 @@ constexpr char16_t kCorrosionPotion[] = u"CH2-CORROSION-POTION";
 constexpr char16_t kFransua[] = u"CH3-DISABLED";
 constexpr float kHandFade = 0.25f;
 constexpr int kAcidLayer = 3;
+
+// Hint objectives, in the order the house is played.
+constexpr int kHammockTakenObjective = 334;
+constexpr int kHatchOpenObjective = 335;
+constexpr int kStickInObjective = 339;
+constexpr int kHammockInObjective = 340;
+constexpr int kOnStretcherObjective = 341;
+constexpr int kCarriedObjective = 342;
 
 } // namespace
 
@@ -48,7 +57,7 @@ void CH3_GirlsHouse::OnCatcherAction(const std::string& id, bool)
 void CH3_GirlsHouse::LayFransuaOnStretcher()
 {
     PlayVertexAnimation("RIGTHGIRLBREATHE_VAO", 0.0f);
-    CompleteHint(341);
+    CompleteHint(kOnStretcherObjective);
     SetSceneBool(kFransuaOnStretcher, true);
     HideObject("CH3-GirlsHouse_fruas-patch_f", 0.2f, 0.0f);
     HideObject("CH3-GirlsHouse_stretcher_f", 0.5f, 0.0f);
@@ -59,8 +68,8 @@ void CH3_GirlsHouse::CarryFransua()
 {
     ShowWrongItemRemark(u"BB_CH3_GIRLSHOUSE_CLICK_IN_INV", 0.0f);
     SetGlobalBool(kFransuaTaken, true);
-    CompleteHint(342);
-    GetInventory()->AddItem(kFransua, 0, 0, 0, 0, false);
+    CompleteHint(kCarriedObjective);
+    GetInventory()->AddItem(kFransua, 0.0f, 0.0f, 0.0f, 0.0f, false);
     SetSceneBool(kFransuaCarried, true);
     ApplyRoomState();
     PlaySfx("CH3_GirlHouse/put_franc");
@@ -87,14 +96,14 @@ void CH3_GirlsHouse::OnHammockCatcher(CloseUpLoaderBase& hammock, const std::str
         hammock.HideObject("SWINGHAMMOCK_VAO", 0.0f);
         hammock.PlayVertexAnimation("HAMMOCKFALLDOWN_VAO", 0.0f);
     } else if (id == "CATHCER_TAKE_HAMMACK") {
-        CompleteHint(334);
-        GetInventory()->AddItem(kHammock, 0, 0, 0, 0, false);
+        CompleteHint(kHammockTakenObjective);
+        GiveItemFromCloseUp(*GetInventory(), &hammock, "HAMMOCKFALLDOWN_VAO", kHammock);
         SetSceneBool(kHammockTaken, true);
         ApplyHammockCloseUpState();
         ApplyRoomState();
         PlaySfx("CH3_GirlHouse/take_hamak");
     } else {
-        CompleteHint(335);
+        CompleteHint(kHatchOpenObjective);
         SetSceneBool(kHatchOpen, true);
         ApplyHammockCloseUpState();
         ApplyRoomState();
@@ -121,7 +130,7 @@ void CH3_GirlsHouse::OnStretcherCatcher(CloseUpLoaderBase&, const std::string& i
         return;
     }
     if (held == kHammock) {
-        CompleteHint(340);
+        CompleteHint(kHammockInObjective);
         GetInventory()->ConsumeHeldItem();
         SetSceneBool(kHammockOnStretcher, true);
         ApplyStretcherCloseUpState();
@@ -136,7 +145,7 @@ void CH3_GirlsHouse::OnStretcherCatcher(CloseUpLoaderBase&, const std::string& i
 
 void CH3_GirlsHouse::UseBambooStick()
 {
-    CompleteHint(339);
+    CompleteHint(kStickInObjective);
     // The stick has a second use on the island's raft; it is used up by whichever comes last.
     const int uses = GetGlobalInt(kBambooStickUses, 0) + 1;
     SetGlobalInt(kBambooStickUses, uses);

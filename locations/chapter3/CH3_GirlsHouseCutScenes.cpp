@@ -26,7 +26,6 @@ constexpr char kStartMovie[] = "START_VIDOS";
 constexpr char kTalkMovie[] = "TALK";
 constexpr float kMovieFadeOut = 0.2f;
 constexpr float kTalkMovieRelease = 1.0f;
-constexpr int kFireNote = 56;
 constexpr int kTalkNote = 57;
 
 constexpr char16_t kGastonFirstVoice[] = u"Res/Sounds/Sfx/CH3_GirlHouse/Gaston_3_a.ogg";
@@ -105,8 +104,7 @@ void CH3_GirlsHouse::OnMonologClosing(int id)
     case kStartVideo:
         EndStoryVideo(*this, kStartMovie, kMovieFadeOut);
         ApplyRoomState();
-        LightFire();
-        JournalSystem::AddNote(kFireNote, this, true);
+        BurnHouse();
         StopVoiceOver();
         break;
     case kTalk:

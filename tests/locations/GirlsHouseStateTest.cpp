@@ -281,7 +281,7 @@ TEST_F(GirlsHouseStateTest, EveryLoadLightsTheFireAndTheFirstClosesTheMap)
 }
 
 // Until the start cut-scene is over every load plays it from its start; once it is over no cut-scene
-// begins.
+// begins, and the fire's note is there even when the game was left during the video.
 TEST_F(GirlsHouseStateTest, TheStartCutSceneRunsUntilItIsOver)
 {
     WriteKeys({});
@@ -296,6 +296,7 @@ TEST_F(GirlsHouseStateTest, TheStartCutSceneRunsUntilItIsOver)
     Load();
     EXPECT_EQ(location->GetCutScene(), nullptr);
     EXPECT_EQ(location->GetGuiLayerCount(), 0);
+    EXPECT_EQ(Zuvo::GetGlobalInt(u"JOURNAL_NOTE_56", 0), 1) << "a game left during the video keeps the fire's note";
 }
 
 // The shot at the lock closes the lock close-up, opens the way to the island and lets the door open
