@@ -50,6 +50,7 @@
 #include "locations/chapter3/CH3_ArdenneForest.h"
 #include "locations/chapter3/CH3_Caves.h"
 #include "locations/chapter3/CH3_Cliff.h"
+#include "locations/chapter3/CH3_GirlsHouse.h"
 #include "locations/chapter3/CH3_Grass.h"
 #include "locations/chapter3/CH3_Hippodrome.h"
 #include "locations/chapter3/CH3_Island.h"
@@ -158,7 +159,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH3-Tannery", CreateLocation<CH3_Tannery>, L, "", "CH1-CraftQuarter2-New"}, // CH3_Tannery
     {"CH3-Stable", CreateLocation<CH3_Stable>, L, "", "CH3-Hippodrome"}, // CH3_Stable
     {"CH3-ArdenneForest", CreateLocation<CH3_ArdenneForest>, L, "", ""}, // CH3_ArdenneForest
-    {"CH3-GirlsHouse", Location, L, "", ""}, // CH3_GirlsHouse
+    {"CH3-GirlsHouse", CreateLocation<CH3_GirlsHouse>, L, "", ""}, // CH3_GirlsHouse
     {"CH3-Lake", CreateLocation<CH3_Lake>, L, "", "CH3-ArdenneForest"}, // CH3_Lake
     {"CH3-LivingQuarter", CreateLocation<CH3_LivingQuarter>, L, "", "CH3-Grass"}, // CH1_LivingQuarter
     {"CH3-LairTolvaren", Location, L, "", "CH3-Grass"}, // CH3_LairTolvaren

@@ -71,6 +71,8 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CH3-WEIGHT", "A weight"}, {"CH3-BAMBOO-STICK", "A bamboo stick"}, {"CH3-LIANA", "A root liana"},
     {"CH3-MACHETE", "A machete"}, {"CH3-SHOWEL", "A shovel"}, {"CH3-DISABLED", "Françoise"},
     {"CH3-BOWLER", "A bowler hat"},
+    // The girls' house's hammock, which becomes Françoise's stretcher.
+    {"CH3-HAMMOCK", "A hammock"},
     // The London entrance's items, and the tools it takes from the rest of the bonus chapter.
     {"CE-WALKING-STICK", "A walking stick"}, {"CE-KEY", "A small key"}, {"CE-PARTOF-LOCK", "A part of a lock"},
     {"CE-SCALPEL", "A scalpel"}, {"CE-TOURNIQUET", "A tourniquet"}, {"CE-GLOVES", "Gloves"},
