@@ -54,7 +54,7 @@ const SampleScene kHallScene{
         {"Animation", "CANDLE05_ANIM", 320, 422, 20, 34, kFlame, "looped=\"\" fps=\"4\" layer=\"19\""},
         {"Animation", "CANDLE06_ANIM", 345, 430, 20, 34, kFlame, "looped=\"\" fps=\"4\" layer=\"19\""},
         {"CatcherCloseUp", "CATCHER_CU_CANDELABRUM", 300, 500, 160, 90, 0,
-         "closeUpId=\"CH2-CeremonyHall-CandelabrumCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH2-CeremonyHall-CandelabrumCU\" frameType=\"square\" layer=\"2\""},
         // The throne place, dark until the candelabrum burns.
         patch("CH2-CeremonyHall_throne-place_f", 620, 330, 240, 220, kGold, "layer=\"25\""),
         patch("CH2-CeremonyHall_ho-not-active-shadow_f", 620, 330, 240, 220, kShadow, "layer=\"18\""),
@@ -67,14 +67,14 @@ const SampleScene kHallScene{
         light("CH2-CeremonyHall_helm-light_lm2", 880, 270, 80, 80, "lmType=\"lm2\" layer=\"19\""),
         patch("CH2-CeremonyHall_pipe-patch_f", 920, 400, 40, 24, kEmber, "layer=\"20\""),
         {"CatcherCloseUp", "CATCHER_CU_KNIGHT", 880, 400, 130, 320, 0,
-         "closeUpId=\"CH2-CeremonyHall-KnightCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH2-CeremonyHall-KnightCU\" frameType=\"square\" layer=\"2\""},
         {"CatcherClick", "CATCHER_SMELL", 1010, 300, 90, 90, 0, "layer=\"4\""},
         {"MagicParticleObj", "SMEELS_PALTICLE", 1010, 300, 0, 0, 0,
          "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" playAlways=\"\" layer=\"4\""},
         // The portrait on the wall and the chicken on the floor.
         patch("CH2-CeremonyHall_portrait_f", 1150, 200, 140, 180, kGold, "layer=\"25\""),
         {"CatcherCloseUp", "CATCHER_CU_PORTRAIT", 1150, 200, 140, 180, 0,
-         "closeUpId=\"CH2-CeremonyHall-PortraitCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH2-CeremonyHall-PortraitCU\" frameType=\"square\" layer=\"2\""},
         {"PickUpObj", "inv_CH2-CHICKEN_o", 560, 580, 80, 60, kEmber, "layer=\"10\""},
         // The stone door of the kings mini-game and, once it is won, the way to the wardrobe.
         patch("CH2-CeremonyHall_stone-door_f", 1150, 470, 160, 220, kStone, "layer=\"25\""),

@@ -39,18 +39,18 @@ const SampleScene kCliffScene{
         particles("CLIFF", 420, 380),
         {"CatcherClick", "CATHCER_SMELL", 420, 380, 110, 80, 0, "layer=\"4\""},
         {"CatcherCloseUp", "CATCHER_CU_FIRE_PLACE", 420, 470, 160, 110, 0,
-         "closeUpId=\"CH3-Cliff-FirePlaceCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH3-Cliff-FirePlaceCU\" frameType=\"square\" layer=\"2\""},
         // The lute, with the recipe and the cord as seen from here.
         patch("CH3-Cliff_lute_f", 220, 560, 150, 90, kWood, "layer=\"25\""),
         patch("CH3-Cliff_recept-05-elixir-of-fire_f", 180, 540, 50, 40, kPaper, "layer=\"20\""),
         patch("CH3-Cliff_CH3-CORD_f", 250, 560, 70, 14, kRope, "layer=\"20\""),
         {"CatcherCloseUp", "CATCHER_CU_LUTE", 220, 560, 150, 90, 0,
-         "closeUpId=\"CH3-Cliff-LuteCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH3-Cliff-LuteCU\" frameType=\"square\" layer=\"2\""},
         // The edge, the rope ladder over it and the way down to the caves.
         patch("CH3-Cliff_edge_f", 640, 440, 140, 100, kRock, "layer=\"25\""),
         patch("CH3-Cliff_rope-stair-patch_f", 640, 440, 50, 100, kRope, "layer=\"20\""),
         {"CatcherCloseUp", "CATCHER_CU_LADDER", 640, 440, 140, 100, 0,
-         "closeUpId=\"CH3-Cliff-LadderCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH3-Cliff-LadderCU\" frameType=\"square\" layer=\"2\""},
         // The close-up's way down lies where this one does.
         {"CatcherTeleport", "CATHCER_TELEPORT_CAVE", 640, 440, 140, 100, 0,
          "sceneId=\"CH3-Caves\" teleportDirection=\"2\" layer=\"6\""},

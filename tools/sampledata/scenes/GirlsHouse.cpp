@@ -69,7 +69,7 @@ const SampleScene kGirlsHouseScene{
         {"Picture", "CH3-GirlsHouse_fall-hammock_f", 420, 330, 200, 40, kCloth, "layer=\"14\""},
         {"Picture", "CH3-GirlsHouse_hiden-patch_f", 420, 420, 200, 60, kBoard, "layer=\"14\""},
         {"CatcherCloseUp", "CATCHER_HAMMOCK_CU", 420, 270, 240, 150, 0,
-         "closeUpId=\"CH3-GirlsHouse-HammockCU\" frameType=\"square\" layer=\"1\""},
+         "closeUpId=\"CH3-GirlsHouse-HammockCU\" frameType=\"square\" layer=\"2\""},
         {"CatcherTeleport", "CATHCER_TELEPORT_CH3_GIRLSHOUSE_HO", 420, 420, 200, 60, 0,
          "sceneId=\"CH3-GirlsHouse-HO\" zoom=\"\" layer=\"5\""},
         // The stretcher on the floor, its bamboo poles and what they carry.
@@ -78,21 +78,21 @@ const SampleScene kGirlsHouseScene{
         {"Picture", "CH3-GirlsHouse_bamboo-patch_f", 660, 610, 260, 16, kBamboo, "layer=\"12\""},
         {"CatcherClick", "BB_STRETCHER", 660, 580, 260, 90, 0, "layer=\"3\""},
         {"CatcherCloseUp", "CATCHER_STRETCHER_CU", 660, 580, 260, 90, 0,
-         "closeUpId=\"CH3-GirlsHouse-StretcherCU\" frameType=\"square\" layer=\"1\""},
+         "closeUpId=\"CH3-GirlsHouse-StretcherCU\" frameType=\"square\" layer=\"2\""},
         // The door down to the island, its lock and what the acid leaves on it.
         {"CatcherTeleport", "CATHCER_TELEPORT_CH3_ISLAND", 1180, 300, 90, 200, 0,
          "sceneId=\"CH3-Island\" teleportDirection=\"2\" layer=\"5\""},
         {"Picture", "CH3-GirlsHouse_door-acid_f", 1180, 440, 50, 40, kAcid, "layer=\"10\""},
         {"Picture", "CH3-GirlsHouse_door-key_f", 1180, 440, 30, 30, kIron, "layer=\"9\""},
         {"CatcherCloseUp", "CATCHER_LOCK_CU", 1180, 440, 70, 60, 0,
-         "closeUpId=\"CH3-GirlsHouse-LockCU\" frameType=\"square\" layer=\"1\""},
+         "closeUpId=\"CH3-GirlsHouse-LockCU\" frameType=\"square\" layer=\"2\""},
         particles("LOCKGUNSHOT", 1180, 440),
         particles("GIRLHOUSECARROSION", 1180, 440),
         particles("GIRLHOUSECARROSIONSMOKE", 1180, 410),
         // The diary on the table.
         {"Picture", "CH3-GirlsHouse_diary_f", 560, 420, 80, 50, kPaper, "layer=\"14\""},
         {"CatcherCloseUp", "CATCHER_DIARY_CU", 560, 420, 90, 60, 0,
-         "closeUpId=\"CH3-GirlsHouse-DiaryCU\" frameType=\"square\" layer=\"1\""},
+         "closeUpId=\"CH3-GirlsHouse-DiaryCU\" frameType=\"square\" layer=\"2\""},
         // The cut-scenes' videos.
         {"MovieObj", "START_VIDOS", 640, 384, 1280, 768, 0, "movieName=\"GirlsHouse_Start\" layer=\"1\""},
         {"MovieObj", "TALK", 640, 384, 1280, 768, 0, "movieName=\"GirlsHouse_Talk\" layer=\"1\""},
@@ -166,7 +166,7 @@ const SampleScene kDiaryCloseUp{
     {
         {"Picture", "CH3-GirlsHouse-DiaryCU_back_f", 640, 340, 560, 420, kPaper, "layer=\"9\""},
         {"CatcherCloseUp", "CATCHER_DIARY_BOOK_CU", 640, 340, 200, 150, 0,
-         "closeUpId=\"CH3-GirlsHouse-DiaryCUbook\" frameType=\"square\" layer=\"0\""},
+         "closeUpId=\"CH3-GirlsHouse-DiaryCUbook\" frameType=\"square\" layer=\"1\""},
     },
     {},
     {},

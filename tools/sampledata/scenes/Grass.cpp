@@ -35,24 +35,24 @@ const SampleScene kTownScene{
         {"CatcherTeleport", "CATHCER_GRASS_UP", 836, 260, 120, 200, 0,
          "sceneId=\"CH3-LivingQuarter\" teleportDirection=\"8\" layer=\"4\""},
         {"CatcherCloseUp", "CATCHER_DOOR_CU", 836, 260, 120, 200, 0,
-         "closeUpId=\"CH3-Grass-DoorCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH3-Grass-DoorCU\" frameType=\"square\" layer=\"2\""},
         // The way to the lair, which the scene only describes.
         {"CatcherTeleport", "GO_CH3-LairTolvaren", 482, 309, 90, 160, 0,
          "sceneId=\"CH3-LairTolvaren\" teleportDirection=\"4\" layer=\"5\""},
         // The vanity recipe on the wall.
         {"Picture", "CH3-Grass_receipt_f", 620, 200, 70, 90, kPaper, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_RECEIPT_CU", 620, 200, 80, 100, 0,
-         "closeUpId=\"CH3-Grass-ReceptCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH3-Grass-ReceptCU\" frameType=\"square\" layer=\"2\""},
         // The fence, whole and broken.
         {"Picture", "CH3-Grass_fence-01_f", 200, 420, 260, 160, kWood, "layer=\"20\""},
         {"Picture", "CH3-Grass_fence-02_f", 200, 420, 260, 160, kPanelBrown, "layer=\"21\""},
         {"CatcherCloseUp", "CATCHER_FENCE_CU", 200, 420, 260, 160, 0,
-         "closeUpId=\"CH3-Grass-FenceCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH3-Grass-FenceCU\" frameType=\"square\" layer=\"2\""},
         // The well with the bowl let down.
         {"Picture", "CH3-Grass_well_f", 1080, 430, 160, 170, kStone, "layer=\"25\""},
         {"Picture", "CH3-Grass_close-well_f", 1080, 380, 100, 50, kIron, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_WELL_CU", 1080, 430, 160, 170, 0,
-         "closeUpId=\"CH3-Grass-WellCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH3-Grass-WellCU\" frameType=\"square\" layer=\"2\""},
         // The rose oil's smell over the street.
         {"CatcherClick", "CATCHER_CLICK_PINC_OIL_SMELL", 400, 540, 120, 80, 0, "layer=\"5\""},
         {"MagicParticleObj", "Cliff_PART", 400, 540, 0, 0, 0,

@@ -38,13 +38,13 @@ const SampleScene kHippodromeScene{
         {"Picture", "CH3-Hippodrome_without-ring-piece-patch_f", 345, 395, 30, 30, kWood, "layer=\"17\""},
         {"Picture", "CH3-Hippodrome_ring-half-patch_f", 320, 400, 60, 30, kPanelGreen, "layer=\"16\""},
         {"CatcherCloseUp", "CATCHER_Ring_CU", 330, 390, 150, 130, 0,
-         "closeUpId=\"CH3-Hippodrome-RingCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH3-Hippodrome-RingCU\" frameType=\"square\" layer=\"2\""},
         // The racecourse's fence at the right edge, beside where the close-ups open.
         {"Picture", "CH3-Hippodrome_fence_f", 1180, 520, 160, 120, kWood, "layer=\"24\""},
         // The midden.
         {"Picture", "CH3-Hippodrome_midden_f", 600, 500, 240, 140, kMuck, "layer=\"22\""},
         {"CatcherCloseUp", "CATCHER_Midden_CU", 600, 500, 250, 150, 0,
-         "closeUpId=\"CH3-Hippodrome-MiddenCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH3-Hippodrome-MiddenCU\" frameType=\"square\" layer=\"2\""},
         // The cane and the prong lying about.
         {"Picture", "inv_CH3-CANE_o", 320, 565, 150, 30, kWood, "layer=\"15\""},
         {"CatcherClick", "CATCHER_CLICK_CANE", 320, 565, 170, 50, 0, "layer=\"5\""},

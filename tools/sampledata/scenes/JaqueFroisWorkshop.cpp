@@ -64,7 +64,7 @@ const SampleScene kWorkshopScene{
         {"Picture", "CH2-JaqueFroisWorkshop_wall-newspaper_f", 300, 260, 150, 190, kPaper, "layer=\"20\""},
         {"Picture", "CH2-JaqueFroisWorkshop_brush-patch_f", 300, 390, 110, 40, kBrush, "layer=\"19\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_NEWSPAPER", 300, 310, 170, 250, 0,
-         "closeUpId=\"CH2-JaqueFroisWorkshop-NewspaperCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH2-JaqueFroisWorkshop-NewspaperCU\" frameType=\"square\" layer=\"2\""},
         // The way back to the beggars' quarter at the left edge (the bottom one lies under the
         // inventory strip), named as the registered scenes name theirs.
         {"Picture", "CH2-JaqueFroisWorkshop_way-back_f", 80, 450, 120, 200, kPanelBrown, "layer=\"10\""},
@@ -74,7 +74,7 @@ const SampleScene kWorkshopScene{
         {"Picture", "CH2-JaqueFroisWorkshop_nightingale-patch_f", 1080, 280, 180, 160, kCage, "layer=\"20\""},
         {"Picture", "CH2-JaqueFroisWorkshop_sun-patch_f", 1080, 280, 180, 160, kGold, "layer=\"19\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_NIGHTINGALE_CHOIR", 1080, 280, 190, 170, 0,
-         "closeUpId=\"CH2-JaqueFroisWorkshop-NightingaleChoirCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH2-JaqueFroisWorkshop-NightingaleChoirCU\" frameType=\"square\" layer=\"2\""},
     },
     {
         {"CH2_JAQUE_FROIS_WORKSHOP_JACK_SPEAK_1", "Welcome to my workshop. No lock in Paris resists me."},
@@ -102,7 +102,7 @@ const SampleScene kNewspaperCloseUp{
         {"Picture", "CH2-JaqueFroisWorkshop-NewspaperCU_newspaper_f", 640, 340, 520, 420, kPaper, "layer=\"8\""},
         {"PickUpObj", "inv_CH1-BRUSH_o", 640, 480, 200, 60, kBrush, "layer=\"3\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_NEWSPAPER_LARGE", 640, 300, 480, 300, 0,
-         "closeUpId=\"CH2-JaqueFroisWorkshop-NewspaperCUlarge\" frameType=\"square\" layer=\"2\""},
+         "closeUpId=\"CH2-JaqueFroisWorkshop-NewspaperCUlarge\" frameType=\"square\" layer=\"1\""},
         {"CatcherClick", "CATHCER_CLICK", 640, 300, 480, 300, 0, "layer=\"1\""},
     },
     {},

@@ -44,7 +44,7 @@ const SampleScene kLakeScene{
         patch("CH3-Lake_crown-patch_f", 1080, 455, 80, 30, kDark, "layer=\"22\""),
         patch("CH3-Lake_arrow-patch_f", 1080, 540, 120, 20, kWood, "layer=\"22\""),
         {"CatcherCloseUp", "CATCHER_FROG_CU", 1080, 520, 180, 160, 0,
-         "closeUpId=\"CH3-Lake-FrogCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH3-Lake-FrogCU\" frameType=\"square\" layer=\"2\""},
         // The raft far out on its stick, and its place at the shore once the bow has pulled it in.
         vao("LakePlot_VAO", 640, 260, kRestingRaft),
         patch("CH3-Lake_plotfar_f", 640, 260, 160, 50, kWood, "layer=\"23\""),
@@ -56,7 +56,7 @@ const SampleScene kLakeScene{
         vao("LakePlotIdleRope_VAO", 640, 470, "animName=\"cloth\" changeDefaultPos=\"\" layer=\"21\""),
         vao("LakePlotIdle_VAO", 640, 470, "animName=\"cloth\" changeDefaultPos=\"\" layer=\"21\""),
         {"CatcherCloseUp", "CATCHER_RAFT_CU", 640, 470, 260, 90, 0,
-         "closeUpId=\"CH3-Lake-RaftCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH3-Lake-RaftCU\" frameType=\"square\" layer=\"2\""},
         {"CatcherTeleport", "CATHCER_LAKE_UP", 640, 470, 260, 90, 0,
          "sceneId=\"CH3-Island\" teleportDirection=\"8\" layer=\"4\""},
         // The shoal with the chest plate and the weight.
@@ -64,7 +64,7 @@ const SampleScene kLakeScene{
         patch("CH3-CHEST-PLATE", 810, 520, 60, 40, kIron, "layer=\"22\""),
         patch("CH3-Lake_weight-patch_f", 880, 530, 40, 40, kIron, "layer=\"22\""),
         {"CatcherCloseUp", "CATCHER_SHOAL_CU", 840, 520, 180, 80, 0,
-         "closeUpId=\"CH3-Lake-ShoalCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH3-Lake-ShoalCU\" frameType=\"square\" layer=\"2\""},
         // The house across the water.
         patch("CH3-Lake_house_f", 1060, 200, 160, 120, kWood, "layer=\"27\""),
         {"CatcherClick", "CATCHER_CLICK_HOUSE", 1060, 200, 160, 120, 0, "layer=\"6\""},

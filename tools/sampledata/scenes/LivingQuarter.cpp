@@ -35,14 +35,14 @@ const SampleScene kLivingQuarterScene{
         {"Picture", "CH3-LivingQuarter_fishrod-part_f", 180, 380, 50, 40, kPanelBlue, "layer=\"19\""},
         {"Picture", "CH3-LivingQuarter_magnit_f", 180, 190, 50, 40, kIron, "layer=\"19\""},
         {"CatcherCloseUp", "CATCHER_FISH_ROD_CU", 180, 300, 100, 270, 0,
-         "closeUpId=\"CH3-LivingQuarter-FishRodCU\" frameType=\"square\" layer=\"1\""},
+         "closeUpId=\"CH3-LivingQuarter-FishRodCU\" frameType=\"square\" layer=\"2\""},
         // The store's coin slot, and the way into the store once the coins are in.
         {"Picture", "CH3-LivingQuarter_coin_f", 440, 230, 120, 60, kGold, "layer=\"20\""},
         {"Picture", "CH3-LivingQuarter_no-coin1_f", 400, 300, 36, 36, kPanelPlum, "layer=\"19\""},
         {"Picture", "CH3-LivingQuarter_no-coin2_f", 440, 300, 36, 36, kPanelPlum, "layer=\"19\""},
         {"Picture", "CH3-LivingQuarter_no-coin3_f", 480, 300, 36, 36, kPanelPlum, "layer=\"19\""},
         {"CatcherCloseUp", "CATCHER_STORE_CU", 440, 260, 160, 140, 0,
-         "closeUpId=\"CH3-LivingQuarter-StoreCU\" frameType=\"square\" layer=\"1\""},
+         "closeUpId=\"CH3-LivingQuarter-StoreCU\" frameType=\"square\" layer=\"2\""},
         {"CatcherTeleport", "CATCHER_HO", 440, 260, 160, 140, 0,
          "sceneId=\"CH3-LivingQuarter-StoreHO\" zoom=\"\" layer=\"2\""},
         // The kitchen's brazier with the hat of water and the ginger, and the smell over it.
@@ -53,7 +53,7 @@ const SampleScene kLivingQuarterScene{
          "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" playAlways=\"\" layer=\"4\""},
         {"CatcherClick", "CATCHER_SMELL", 720, 290, 140, 100, 0, "layer=\"3\""},
         {"CatcherCloseUp", "CATCHER_KITCHEN_CU", 720, 420, 170, 110, 0,
-         "closeUpId=\"CH3-LivingQuarter-KitchenCU\" frameType=\"square\" layer=\"1\""},
+         "closeUpId=\"CH3-LivingQuarter-KitchenCU\" frameType=\"square\" layer=\"2\""},
         // The bag: without the compass, strapped with it, open with the shovel inside.
         {"Picture", "CH3-LivingQuarter_Withoutcompass_f", 1020, 420, 200, 140, kCanvas, "layer=\"18\""},
         {"Picture", "CH3-LivingQuarter_BagwithCompass_f", 1020, 420, 200, 140, kCompass, "layer=\"19\""},
@@ -64,7 +64,7 @@ const SampleScene kLivingQuarterScene{
         {"Picture", "CH3-LivingQuarter_beltDownLeft_f", 960, 470, 40, 30, kStrap, "layer=\"17\""},
         {"PickUpObj", "inv_CH3-SHOWEL_o", 1020, 420, 110, 40, kIron, "layer=\"10\""},
         {"CatcherCloseUp", "CATCHER_BAG_Bag_CU", 1020, 420, 210, 150, 0,
-         "closeUpId=\"CH3-LivingQuarter-BagCU\" frameType=\"square\" layer=\"1\""},
+         "closeUpId=\"CH3-LivingQuarter-BagCU\" frameType=\"square\" layer=\"2\""},
         // The compass and its arrow that the scene lays on the bag's close-up.
         {"Picture", "CH3-LivingQuarter-BagCU_withcompass_f", 533, 370, 110, 114, kCompass, "hidden=\"\" layer=\"30\""},
         {"Picture", "CH3-LivingQuarter-BagCU_arrow_a", 535, 371, 40, 72, kPanelPlum, "hidden=\"\" layer=\"30\""},

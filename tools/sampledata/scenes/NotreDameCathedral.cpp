@@ -46,12 +46,12 @@ const SampleScene kCathedralScene{
         patch("CH2-NotreDameCathedral_letter-l-patch_f", 500, 570, 50, 34, kPaper, "layer=\"20\""),
         {"CatcherClick", "CATCHER_CLICK_CORPS", 320, 570, 160, 110, 0, "layer=\"5\""},
         {"CatcherCloseUp", "CATCHER_Corpse_CU", 490, 570, 130, 110, 0,
-         "closeUpId=\"CH2-NotreDameCathedral-CorpseCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH2-NotreDameCathedral-CorpseCU\" frameType=\"square\" layer=\"2\""},
         // The frescoes: the left one answers with a remark, the right one opens its close-up.
         patch("CH2-NotreDameCathedral_frescoes_f", 250, 250, 320, 200, kFresco, "layer=\"25\""),
         {"CatcherClick", "CATCHER_FRESKS", 170, 250, 160, 200, 0, "layer=\"5\""},
         {"CatcherCloseUp", "CATCHER_Fresco_CU", 330, 250, 160, 200, 0,
-         "closeUpId=\"CH2-NotreDameCathedral-FrescoCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH2-NotreDameCathedral-FrescoCU\" frameType=\"square\" layer=\"2\""},
         // The organ, its looks before its game's steps, and the way into the game.
         patch("CH2-NotreDameCathedral_organ_f", 800, 330, 300, 360, kPipes, "layer=\"25\""),
         patch("CH2-NotreDameCathedral_without-paper-patch_f", 730, 300, 50, 40, kEmpty, "layer=\"20\""),

@@ -51,7 +51,7 @@ const SampleScene kStableScene{
         {"Picture", "CH3-Stable_chop_f", 340, 470, 24, 24, kIron, "layer=\"19\""},
         resting("RollingCart_VAO", kRestingStep, 420, 430),
         {"CatcherCloseUp", "CATCHER_CART_CU", 420, 430, 260, 160, 0,
-         "closeUpId=\"CH3-Stable-CartCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH3-Stable-CartCU\" frameType=\"square\" layer=\"2\""},
         {"CatcherClick", "CATCHER_CLICK_TELEGA", 420, 430, 260, 160, 0, "layer=\"6\""},
         {"CatcherClick", "CATCHER_CLICK_TELEGA_BBT", 590, 480, 80, 60, 0, "layer=\"5\""},
         // The door behind the cart.
@@ -60,21 +60,21 @@ const SampleScene kStableScene{
         // The horse, out of reach while the cart stands before the door.
         {"Picture", "CH3-Stable_horse_f", 880, 300, 160, 180, kHorse, "layer=\"22\""},
         {"CatcherCloseUp", "CATCHER_HORSE_CU", 880, 300, 160, 180, 0,
-         "closeUpId=\"CH3-Stable-HorseCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH3-Stable-HorseCU\" frameType=\"square\" layer=\"2\""},
         {"CatcherClick", "CATCHER_CLICK_HORSE_BBT", 880, 300, 160, 180, 0, "layer=\"4\""},
         // The lady's picture on the wall, with the chalk's mark below once it is taken.
         {"Picture", "CH3-Stable_lady_f", 160, 220, 130, 150, kPanelPlum, "layer=\"22\""},
         {"Picture", "CH3-Stable_patch_f", 160, 320, 60, 20, kChalk, "layer=\"21\""},
         {"CatcherCloseUp", "CATCHER_LADY_CU", 160, 220, 130, 150, 0,
-         "closeUpId=\"CH3-Stable-LadyCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH3-Stable-LadyCU\" frameType=\"square\" layer=\"2\""},
         // The grass.
         {"Picture", "CH3-Stable_grass_f", 760, 560, 140, 70, kPanelGreen, "layer=\"22\""},
         {"CatcherCloseUp", "CATCHER_GRASS_CU", 760, 560, 140, 70, 0,
-         "closeUpId=\"CH3-Stable-GrassCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH3-Stable-GrassCU\" frameType=\"square\" layer=\"2\""},
         // The hay over the way into the hidden-object scene.
         {"Picture", "CH3-Stable_hay_f", 1100, 480, 180, 120, kStraw, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_HAY_CU", 1100, 480, 180, 120, 0,
-         "closeUpId=\"CH3-Stable-HayCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH3-Stable-HayCU\" frameType=\"square\" layer=\"2\""},
         {"CatcherTeleport", "CATHCER_STABLE_HO", 1100, 380, 140, 60, 0,
          "sceneId=\"CH3-Stable-CapHO\" zoom=\"\" layer=\"5\""},
         {"CatcherClick", "CATCHER_CLICK_HO_BBT", 1100, 380, 140, 60, 0, "layer=\"4\""},
@@ -161,7 +161,7 @@ const SampleScene kLadyCloseUp{
         {"Picture", "CH3-Stable-LadyCU_CH3-CHALK_o", 800, 460, 90, 30, kChalk, "layer=\"5\""},
         {"CatcherClick", "CATCHER_CLICK_CHALK", 800, 460, 110, 50, 0, "layer=\"1\""},
         {"CatcherCloseUp", "CATCHER_LEETER_CU", 560, 320, 160, 200, 0,
-         "closeUpId=\"CH3-Stable-LadyCUnote\" frameType=\"square\" layer=\"2\""},
+         "closeUpId=\"CH3-Stable-LadyCUnote\" frameType=\"square\" layer=\"1\""},
     },
     {},
     {},

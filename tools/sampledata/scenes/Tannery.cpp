@@ -47,7 +47,7 @@ const SampleScene kTanneryScene{
         {"Picture", "CH3-Tannery_Boiler-cover-patch_f", 450, 205, 150, 30, kIron, "layer=\"18\""},
         particles("PTC_BOILER_PAR", 450, 180, kSteam),
         {"CatcherCloseUp", "CATCHER_BOILER_CU", 450, 280, 170, 170, 0,
-         "closeUpId=\"CH3-Tannery-BoilerCU\" frameType=\"square\" layer=\"1\""},
+         "closeUpId=\"CH3-Tannery-BoilerCU\" frameType=\"square\" layer=\"2\""},
         // The mechanism: its first run, the chain pulled, its second run, and its turning parts.
         vao("VAO1", 700, 150, kStepResting),
         vao("VAO2", 700, 260, kStepResting),
@@ -68,12 +68,12 @@ const SampleScene kTanneryScene{
         {"Picture", "CH3-Tannery_horse-dust-patch_f", 380, 510, 90, 80, kDust, "layer=\"19\""},
         {"Picture", "CH3-Tannery_measure-patch_f", 450, 530, 60, 30, kPanelGreen, "layer=\"19\""},
         {"CatcherCloseUp", "CATCHER_FIGURE_CU", 410, 515, 160, 100, 0,
-         "closeUpId=\"CH3-Tannery-FigureCU\" frameType=\"square\" layer=\"1\""},
+         "closeUpId=\"CH3-Tannery-FigureCU\" frameType=\"square\" layer=\"2\""},
         // The skin the seat is cut from, with the size laid on it.
         {"Picture", "CH3-Tannery_leather-patch_f", 700, 520, 180, 90, kLeather, "layer=\"20\""},
         {"Picture", "CH3-Tannery_merka-patch_f", 700, 520, 120, 20, kPanelGreen, "layer=\"19\""},
         {"CatcherCloseUp", "CATCHER_SKIN_CU", 700, 520, 190, 100, 0,
-         "closeUpId=\"CH3-Tannery-SkinCU\" frameType=\"square\" layer=\"1\""},
+         "closeUpId=\"CH3-Tannery-SkinCU\" frameType=\"square\" layer=\"2\""},
     },
     {
         {"BB_C3_TANNERY_AFTER_MG_WIN", "The saddle is finished. I can take it."},

@@ -47,13 +47,13 @@ const SampleScene kWardrobeScene{
         patch("CH2-Wardrobe_cover-patch_f", 602, 440, 240, 300, kScreen, "layer=\"15\""),
         {"CatcherClick", "CATCHER_COVER", 602, 440, 240, 300, 0, "layer=\"4\""},
         {"CatcherCloseUp", "CATCHER_DEAD_STEWIE", 602, 447, 220, 240, 0,
-         "closeUpId=\"CH2-Wardrobe-DeadStewardCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH2-Wardrobe-DeadStewardCU\" frameType=\"square\" layer=\"2\""},
         // The set dresser; its casket open with the towers in it once the sun is in place.
         patch("CH2-Wardrobe_set-dresser_f", 250, 420, 220, 260, kWood, "layer=\"25\""),
         patch("CH2-Wardrobe_open-casket-patch_f", 250, 340, 100, 60, kBrass, "layer=\"20\""),
         patch("CH2-Wardrobe_tower-patch_f", 250, 330, 40, 50, kSteel, "layer=\"19\""),
         {"CatcherCloseUp", "CATCHER_SET_DRESSER", 250, 420, 220, 260, 0,
-         "closeUpId=\"CH2-Wardrobe-SetDresserCU\" frameType=\"square\" layer=\"5\""},
+         "closeUpId=\"CH2-Wardrobe-SetDresserCU\" frameType=\"square\" layer=\"2\""},
         // The costumes and the way into their mini-game.
         patch("CH2-Wardrobe_costumes_f", 950, 394, 200, 300, kCloth, "layer=\"25\""),
         {"CatcherTeleport", "CATCHER_CostumesMG", 950, 394, 200, 300, 0,
