@@ -1,5 +1,5 @@
 // What every game scene shows besides its own objects: the black of its fades, the backdrop of
-// the hint button, and the cliff's clouds, which drift over several outdoor scenes.
+// the hint button, and the clouds that drift over the outdoor scenes (the cliff's, and a second set).
 
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleTree.h"
@@ -15,6 +15,9 @@ const std::vector<Picture> kGameScenePictures = {
     {"IMAGE_CH3-Cliff_cloud2_f", "Res/images/Sky/CH3-Cliff_cloud2.png", 336, 94, kCloudWhite, "Cloud 2"},
     {"IMAGE_CH3-Cliff_cloud3_f", "Res/images/Sky/CH3-Cliff_cloud3.png", 436, 100, kCloudWhite, "Cloud 3"},
     {"IMAGE_CH3-Cliff_cloud4_f", "Res/images/Sky/CH3-Cliff_cloud4.png", 436, 100, kCloudWhite, "Cloud 4"},
+    {"IMAGE_OUTDOOR_CLOUDS2_1", "Res/images/Sky/outdoor_clouds2_1.png", 172, 86, kCloudWhite, "Cloud A"},
+    {"IMAGE_OUTDOOR_CLOUDS2_2", "Res/images/Sky/outdoor_clouds2_2.png", 336, 94, kCloudWhite, "Cloud B"},
+    {"IMAGE_OUTDOOR_CLOUDS2_3", "Res/images/Sky/outdoor_clouds2_3.png", 436, 190, kCloudWhite, "Cloud C"},
 };
 
 void writeGameSceneFiles(SampleTree& tree)
