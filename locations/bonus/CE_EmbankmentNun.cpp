@@ -130,16 +130,17 @@ void CE_Embankment::OnLineEnd(int id, int)
     if (id == kFirstTalk) {
         StopAndRewind(FindVertexAnimObj("NunTalk_VAO"));
         KillTimer(kNunMouthTimer);
-    } else if (id == kArrivalVideo) {
-        StopVoiceOver();
-        PlayAmbient(this, kAmbient, true);
-        EndStoryVideo(*this, kArrivalMovie, kArrivalFadeOut);
     }
 }
 
 void CE_Embankment::OnMonologClosing(int id)
 {
-    if (id == kFirstTalk) {
+    if (id == kArrivalVideo) {
+        // Whether the video ran out or was skipped, the embankment comes back with its own sound.
+        StopVoiceOver();
+        PlayAmbient(this, kAmbient, true);
+        EndStoryVideo(*this, kArrivalMovie, kArrivalFadeOut);
+    } else if (id == kFirstTalk) {
         // The first talk's note comes back as new once she has finished.
         JournalSystem::ReAddNote(kFirstTalkNote, this);
         UpdateNun();
