@@ -7,11 +7,11 @@
 #include "hud/smell/SmellCatcher.h"
 #include "hud/smell/SmellTypes.h"
 #include "locations/bonus/CE_EmbankmentKeys.h"
+#include "locations/bonus/OutdoorClouds.h"
 #include "locations/chapter1/CloseUpItemGift.h"
 #include "objects/MagicParticleEffect_ext.h"
 #include "objects/MovieObj.h"
 #include "objects/VertexAnimObj.h"
-#include "objects/cHeavenClouds.h"
 #include "scene/AmbientSound.h"
 #include "scene/CloseUpLoaderBase.h"
 
@@ -39,29 +39,6 @@ struct ClipRect {
 // The barrel slips and the statue rises inside the close-ups' pictures, not over their frames.
 constexpr ClipRect kBarrelClip{663, 354, 422, 340};
 constexpr ClipRect kWaterClip{368, 380, 390, 362};
-
-void StartClouds(ZuvoScene& scene)
-{
-    struct Kind {
-        const char* image;
-        float width;
-        float height;
-    };
-    static constexpr Kind kKinds[] = {
-        {"IMAGE_OUTDOOR_CLOUDS2_1", 172, 86},
-        {"IMAGE_OUTDOOR_CLOUDS2_2", 336, 94},
-        {"IMAGE_OUTDOOR_CLOUDS2_3", 436, 190},
-    };
-    auto* clouds = new cHeavenClouds(&scene);
-    for (const Kind& kind : kKinds)
-        clouds->AddCloudKind(kind.image, kind.width, kind.height, false);
-    clouds->SetInitialCount(5);
-    clouds->SetSpawnInterval(20.0f, 30.0f);
-    clouds->SetCloudLayer(29);
-    clouds->SetHeightRange(80.0f, 180.0f);
-    clouds->SetSpeedRange(0.01f, 0.02f);
-    clouds->Start();
-}
 
 void Clip(const CloseUpLoaderBase& closeUp, std::initializer_list<const char*> ids, const ClipRect& rect)
 {
@@ -109,7 +86,7 @@ void CE_Embankment::OnSceneLoaded()
     }
     firstPoseTalkAttached_ = false;
     secondPoseTalkAttached_ = false;
-    StartClouds(*this);
+    StartOutdoorClouds(*this);
     AddSpecialMarker(FindVertexAnimObj("NunIdle_VAO"));
     AddSpecialMarker(FindVertexAnimObj("NunIdle02_VAO"));
     for (const char* id : kFirstPose)
