@@ -84,6 +84,8 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CE-NEPTUNE-STATUE", "A statue of Neptune"}, {"CE-GOLD-NUGGET", "A gold nugget"},
     {"CE-CONTROL-WHEEL", "A control wheel"}, {"CE-PINEAPPLE", "A pineapple"}, {"CE-LEMON", "A lemon"},
     {"CE-ORANGE", "An orange"}, {"CE-BANANA", "A banana"}, {"CE-HOOK-LAMPLIGHTER", "A lamplighter's hook"},
+    // The abbey roof's items (the clover is the abbey street's).
+    {"CE-CRYSTAL", "A crystal"}, {"CE-DEACTIVATOR-OF-PHILOSOPHERS-STONE", "A deactivator of the philosopher's stone"},
     // The Ardenne forest's items (the fire potion is the mixing device's): what it takes from other
     // scenes and what it gives.
     {"CH3-ACORNS", "Acorns"}, {"CH3-CORD", "A cord"}, {"CH3-ARROW-PIECE", "An arrow piece"},
