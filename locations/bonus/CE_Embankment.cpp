@@ -190,7 +190,8 @@ void CE_Embankment::OnVaoFinished(VertexAnimObj* animation)
         inventory.ConsumeHeldItem();
         SetSceneBool(kMedalTaken, true);
         CompleteHint(kMedalObjective);
-        GiveFromCloseUp("MedalIdle02_VAO", u"CE-MEDAL");
+        // The medal rides on the hook's marker: it flies from the lamp's catcher instead.
+        GiveFromCloseUp("CATHCER_ADD_HOOK", u"CE-MEDAL");
         ReleaseInput();
         UpdateLamp(false);
     } else if (id == "BarrelSlipping_VAO") {
