@@ -6,6 +6,7 @@
 #include "app/ProfileVariables.h"
 #include "hud/monologue/CutSceneMonolog.h"
 #include "locations/bonus/CE_Embankment.h"
+#include "objects/VertexAnimObj.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "tests/locations/LocationStateFixture.h"
 
@@ -333,6 +334,32 @@ TEST_F(EmbankmentStateTest, OnlyTheFirstPoseIsMoved)
         EXPECT_FLOAT_EQ(firstShadow->y, kRowY + 15.0f);
         EXPECT_FLOAT_EQ(secondShadow->x, kSecondShadowX);
         EXPECT_FLOAT_EQ(secondShadow->y, kRowY);
+    }
+}
+
+// The talking faces ride on their idle animation's marker from its first marker event after a load
+// on, where they stay: later events and other marker ids leave them be.
+TEST_F(EmbankmentStateTest, TheTalkingFacesFollowTheirIdleMarkers)
+{
+    WriteKeys(Seen({}));
+    CE_Embankment& embankment = Load();
+    for (const auto& [idleId, talkId] : {std::pair{"NunIdle_VAO", "NunTalk_VAO"}, std::pair{"NunIdle02_VAO", "NunTalk02_VAO"}}) {
+        SCOPED_TRACE(idleId);
+        Zuvo::VertexAnimObj* idle = embankment.FindVertexAnimObj(idleId);
+        const Zuvo::BaseGameObj* talk = embankment.FindObject(talkId);
+        ASSERT_NE(idle, nullptr);
+        ASSERT_NE(talk, nullptr);
+        Zuvo::VertexAnimObj::Marker* marker = idle->FindMarker210();
+        ASSERT_NE(marker, nullptr);
+        Zuvo::VertexAnimObj::Marker* other = idle->AddMarker(-220, nullptr);
+        embankment.OnVaoMarkerEnter(idle, other, -220, 0);
+        EXPECT_EQ(talk->parent, nullptr);
+        embankment.OnVaoMarkerEnter(idle, marker, Zuvo::VertexAnimObj::kSpecialMarkerId, 0);
+        EXPECT_EQ(talk->parent, marker);
+        // A later event, even of another marker of the id, keeps the face where it is.
+        Zuvo::VertexAnimObj::Marker* second = idle->AddMarker(Zuvo::VertexAnimObj::kSpecialMarkerId, nullptr);
+        embankment.OnVaoMarkerEnter(idle, second, Zuvo::VertexAnimObj::kSpecialMarkerId, 0);
+        EXPECT_EQ(talk->parent, marker);
     }
 }
 
