@@ -22,6 +22,8 @@
 #include "hiddenobject/scenes/CH3_Stable_CapHO.h"
 #include "hiddenobject/scenes/Chapter3_Cliff_RuinHO.h"
 #include "hiddenobject/scenes/HiddenSceneTools.h"
+#include "locations/bonus/CE_AbbeyRoof.h"
+#include "locations/bonus/CE_Embankment.h"
 #include "locations/bonus/CE_EntranceLondon.h"
 #include "locations/chapter1/CH1_AntoinetteHouse.h"
 #include "locations/chapter1/CH1_BeggarQuarter.h"
@@ -191,12 +193,12 @@ constexpr SceneTableRow kTable[] = {
     {"CE-NewtonTomb-FlintHO", CreateListedScene<CE_NewtonTomb_FlintHO>, H, "", "CE-NewtonTomb"}, // CE_NewtonTomb_FlintHO
     {"CE-DeckShip-HO", CreateListedScene<CE_DeckShipHO>, H, "", "CE-DeckShip"}, // CE_DeckShipHO
     {"CE-Memorial", Location, L, "", "CE-AbbeyStreet"}, // CE_Memorial
-    {"CE-Embankment", Location, L, "", "CE-EntranceLondon"}, // CE_Embankment
+    {"CE-Embankment", CreateLocation<CE_Embankment>, L, "", "CE-EntranceLondon"}, // CE_Embankment
     {"CE-Memorial-NewtonHO", CreateListedScene<CE_Memorial_NewtonHO>, H, "", "CE-Memorial"}, // CE_Memorial_NewtonHO
     {"CE-NewtonTomb", Location, L, "", "CE-Abbey"}, // CE_NewtonTomb
     {"CE-Pier", Location, L, "", "CE-Embankment"}, // CE_Pier
     {"CE-AbbeyStreet", Location, L, "", "CE-Pier"}, // CE_AbbeyStreet
-    {"CE-AbbeyRoof", Location, L, "", "CE-Abbey"}, // CE_AbbeyRoof
+    {"CE-AbbeyRoof", CreateLocation<CE_AbbeyRoof>, L, "", "CE-Abbey"}, // CE_AbbeyRoof
     {"CE-EntranceLondon", CreateLocation<CE_EntranceLondon>, L, "", ""}, // CE_EntranceLondon
     {"CE-CaptainRoom", Location, L, "", "CE-DeckShip"}, // CE_CaptainRoom
     {"CE-Abbey", Location, L, "", "CE-AbbeyStreet"}, // CE_Abbey

@@ -1,6 +1,6 @@
 // What every game scene shows besides its own objects: the black of its fades, the backdrop of
-// the hint button, and the clouds of the cliff and of the island, which drift over several outdoor
-// scenes.
+// the hint button, and the clouds of the cliff, of the island and of the bonus chapter's outdoor
+// scenes, which drift over several scenes.
 
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleTree.h"
@@ -21,6 +21,9 @@ const std::vector<Picture> kGameScenePictures = {
     {"IMAGE_CH3-Island_cloud2_f", "Res/images/Sky/CH3-Island_cloud2.png", 336, 94, kCloudGrey, "Cloud 2"},
     {"IMAGE_CH3-Island_cloud3_f", "Res/images/Sky/CH3-Island_cloud3.png", 436, 100, kCloudGrey, "Cloud 3"},
     {"IMAGE_CH3-Island_cloud4_f", "Res/images/Sky/CH3-Island_cloud4.png", 436, 100, kCloudGrey, "Cloud 4"},
+    {"IMAGE_OUTDOOR_CLOUDS2_1", "Res/images/Sky/outdoor_clouds2_1.png", 172, 86, kCloudWhite, "Cloud A"},
+    {"IMAGE_OUTDOOR_CLOUDS2_2", "Res/images/Sky/outdoor_clouds2_2.png", 336, 94, kCloudWhite, "Cloud B"},
+    {"IMAGE_OUTDOOR_CLOUDS2_3", "Res/images/Sky/outdoor_clouds2_3.png", 436, 190, kCloudWhite, "Cloud C"},
 };
 
 void writeGameSceneFiles(SampleTree& tree)

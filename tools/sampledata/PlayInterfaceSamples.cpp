@@ -80,6 +80,14 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CE-BROKEN-SCENTCATCHER", "A broken scent catcher"}, {"CE-HEART", "A heart"},
     {"CE-SLEDGEHAMMER", "A sledgehammer"}, {"CE-GRAPES", "Grapes"}, {"CE-MEDICINE-SYMBOL", "A medicine symbol"},
     {"CE-SNAKE", "A metal snake"}, {"CE-SECATEURS", "Secateurs"}, {"CE-WRENCH", "A wrench"},
+    // The embankment's items: what it gives and what it takes from other scenes (the elixir is the mixing
+    // device's).
+    {"CE-TOKEN", "A token"}, {"CE-FRUIT-BASKET", "A fruit basket"}, {"CE-MEDAL", "A medal"},
+    {"CE-NEPTUNE-STATUE", "A statue of Neptune"}, {"CE-GOLD-NUGGET", "A gold nugget"},
+    {"CE-CONTROL-WHEEL", "A control wheel"}, {"CE-PINEAPPLE", "A pineapple"}, {"CE-LEMON", "A lemon"},
+    {"CE-ORANGE", "An orange"}, {"CE-BANANA", "A banana"}, {"CE-HOOK-LAMPLIGHTER", "A lamplighter's hook"},
+    // The abbey roof's items (the clover is the abbey street's).
+    {"CE-CRYSTAL", "A crystal"}, {"CE-DEACTIVATOR-OF-PHILOSOPHERS-STONE", "A deactivator of the philosopher's stone"},
     // The Ardenne forest's items (the fire potion is the mixing device's): what it takes from other
     // scenes and what it gives.
     {"CH3-ACORNS", "Acorns"}, {"CH3-CORD", "A cord"}, {"CH3-ARROW-PIECE", "An arrow piece"},
