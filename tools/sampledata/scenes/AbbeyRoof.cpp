@@ -36,7 +36,7 @@ const SampleScene kRoofScene{
         {"Picture", "CE-AbbeyRoof_note_f", 500, 470, 60, 40, kPaper, "layer=\"24\""},
         {"Picture", "CE-AbbeyRoof_cristal_f", 550, 480, 40, 40, kCrystal, "layer=\"24\""},
         {"CatcherCloseUp", "CATCHER_BAG_CU", 520, 500, 150, 110, 0,
-         "closeUpId=\"CE-AbbeyRoof-GastonsBagCU\" frameType=\"square\" layer=\"1\""},
+         "closeUpId=\"CE-AbbeyRoof-GastonsBagCU\" frameType=\"square\" layer=\"2\""},
     },
     {
         {"TT_CE_ABBEYROOF_GASTON_SAY_FIRST", "You came after all. The stone must be destroyed before it is too late."},
@@ -56,7 +56,7 @@ const SampleScene kBagCloseUp{
         {"Picture", "CE-AbbeyRoof-GastonsBagCU_note_f", 560, 340, 140, 100, kPaper, "layer=\"7\""},
         {"Picture", "CE-AbbeyRoof-GastonsBagCU_close-bag_f", 640, 340, 560, 380, kLeather, "layer=\"6\""},
         {"CatcherCloseUp", "CATCHER_NOTE_CU", 560, 340, 140, 100, 0,
-         "closeUpId=\"CE-AbbeyRoof-GastonsBagnote\" frameType=\"square\" layer=\"0\""},
+         "closeUpId=\"CE-AbbeyRoof-GastonsBagnote\" frameType=\"square\" layer=\"1\""},
         {"CatcherClick", "CATCHER_CLICK_TAKE_STONE", 760, 340, 100, 100, 0, "layer=\"1\""},
         {"CatcherClick", "CATCHER_CLICK_USE_CLEVER", 640, 340, 560, 380, 0, "layer=\"2\""},
     },
