@@ -113,8 +113,8 @@ const SampleScene kGrimoireCloseUp{
     {},
 };
 
-const std::vector<const char*> kSounds = {"ch2-notredammesquare/open_bag", "CE_AbbeyRoof/closed_bag",
-                                          "ch2-notredammesquare/insert_statue_jewel",
+// The bag closes with the abbey roof's sound, which the roof's samples write.
+const std::vector<const char*> kSounds = {"ch2-notredammesquare/open_bag", "ch2-notredammesquare/insert_statue_jewel",
                                           "ch2-notredammesquare/insert_coco"};
 constexpr double kSoundSeconds = 0.2;
 
