@@ -22,6 +22,7 @@
 #include "hiddenobject/scenes/CH3_Stable_CapHO.h"
 #include "hiddenobject/scenes/Chapter3_Cliff_RuinHO.h"
 #include "hiddenobject/scenes/HiddenSceneTools.h"
+#include "locations/bonus/CE_AbbeyStreet.h"
 #include "locations/bonus/CE_EntranceLondon.h"
 #include "locations/chapter1/CH1_AntoinetteHouse.h"
 #include "locations/chapter1/CH1_BeggarQuarter.h"
@@ -180,7 +181,7 @@ constexpr SceneTableRow kTable[] = {
     {"CE-Memorial-NewtonHO", CreateListedScene<CE_Memorial_NewtonHO>, H, "", "CE-Memorial"}, // CE_Memorial_NewtonHO
     {"CE-NewtonTomb", Location, L, "", "CE-Abbey"}, // CE_NewtonTomb
     {"CE-Pier", Location, L, "", "CE-Embankment"}, // CE_Pier
-    {"CE-AbbeyStreet", Location, L, "", "CE-Pier"}, // CE_AbbeyStreet
+    {"CE-AbbeyStreet", CreateLocation<CE_AbbeyStreet>, L, "", "CE-Pier"}, // CE_AbbeyStreet
     {"CE-AbbeyRoof", Location, L, "", "CE-Abbey"}, // CE_AbbeyRoof
     {"CE-EntranceLondon", CreateLocation<CE_EntranceLondon>, L, "", ""}, // CE_EntranceLondon
     {"CE-CaptainRoom", Location, L, "", "CE-DeckShip"}, // CE_CaptainRoom

@@ -78,6 +78,11 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CE-BROKEN-SCENTCATCHER", "A broken scent catcher"}, {"CE-HEART", "A heart"},
     {"CE-SLEDGEHAMMER", "A sledgehammer"}, {"CE-GRAPES", "Grapes"}, {"CE-MEDICINE-SYMBOL", "A medicine symbol"},
     {"CE-SNAKE", "A metal snake"}, {"CE-SECATEURS", "Secateurs"}, {"CE-WRENCH", "A wrench"},
+    // The abbey street's items, and what it takes from the rest of the bonus chapter (the crown and
+    // the flint are rewards above).
+    {"CE-CLOVER", "A clover"}, {"CE-LENS", "A lens"}, {"CE-GLOBE", "A globe"},
+    {"CE-PAW-OF-LION", "A lion's paw"}, {"CE-PART-GERB", "A part of a coat of arms"}, {"CE-RAVEN", "A raven"},
+    {"CE-MYRRH", "Myrrh"}, {"CE-FIGURINE-OF-MONK", "A monk figurine"},
     // The Ardenne forest's items (the fire potion is the mixing device's): what it takes from other
     // scenes and what it gives.
     {"CH3-ACORNS", "Acorns"}, {"CH3-CORD", "A cord"}, {"CH3-ARROW-PIECE", "An arrow piece"},

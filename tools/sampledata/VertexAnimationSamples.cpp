@@ -238,7 +238,8 @@ void writeVertexAnimations(SampleTree& tree)
     // own; the nobles' quarter has its gate and the house door in its two locked looks (its untouched
     // look is the shared door, whose name it shares but for the case); the cargo hold's seal stamps;
     // the basement's door leads up and the workshop's door down, whose lock a pencil hatches; the
-    // palace's door at Versailles leads in; the island's door opens on the path up to the girls' house.
+    // palace's door at Versailles leads in; the island's door opens on the path up to the girls' house;
+    // the abbey street's column door opens into the abbey.
     const Source sources[] = {wavingCloth("cloth", 512, 300, "cloth.png"), openingDoor("door", 800, 420),
                               openingDoor("Dver01", 570, 360), openingDoor("CraftQuarter2Door", 1000, 410),
                               openingDoor("BeggarQuarterGate", 830, 390), openingDoor("BeggarQuarterDoor", 600, 260),
@@ -248,7 +249,7 @@ void writeVertexAnimations(SampleTree& tree)
                               wavingCloth("MenuSreditsPlants", 160, 660, "plants.png"),
                               wavingCloth("GuiAchCurtains", 1160, 110, "curtains.png"), pointingArrow(),
                               toolStep(), pencilHatching(), stamp(),
-                              openingDoor("IslandDoorOpen", 1000, 260)};
+                              openingDoor("IslandDoorOpen", 1000, 260), openingDoor("AbbeyStreetColumnDoor", 640, 330)};
     for (const Source& source : sources)
         tree.writeText(std::string(kGroupFolder) + source.name + ".xml", sourceText(source));
     writePng(labelledPanel(tree.labels(), 128, 128, kPanelBlue, "Cloth"),
