@@ -7,12 +7,11 @@
 #include "hud/HoMsg.h"
 #include "hud/smell/SmellTypes.h"
 #include "locations/bonus/CE_AbbeyStreetKeys.h"
+#include "locations/bonus/ShownObjects.h"
 #include "objects/MagicParticleEffect_ext.h"
 #include "objects/VertexAnimObj.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/VaoDoors.h"
-
-#include <initializer_list>
 
 namespace Zuvo {
 namespace {
@@ -26,24 +25,6 @@ constexpr float kEndless = -1.0f;
 // The lighting animation stands in front of everything else of the censer's close-up.
 constexpr int kIgniteLayer = 1;
 constexpr int kIgniteDepth = 1;
-
-void ShowAll(HoGameScene& scene, std::initializer_list<const char*> ids, bool shown, float fade)
-{
-    for (const char* id : ids)
-        if (shown)
-            scene.ShowObject(id, fade, 0.0f);
-        else
-            scene.HideObject(id, fade, 0.0f);
-}
-
-void ShowAll(CloseUpLoaderBase& closeUp, std::initializer_list<const char*> ids, bool shown, float fade)
-{
-    for (const char* id : ids)
-        if (shown)
-            closeUp.ShowObject(id, fade);
-        else
-            closeUp.HideObject(id, fade);
-}
 
 } // namespace
 
@@ -66,10 +47,7 @@ void CE_AbbeyStreet::UpdateSmellAndDoor()
                            GetSceneInt(kLionLeftState, 0) == kLionComplete;
     if (columnDoor_)
         columnDoor_->SetClickable(bothLions);
-    if (bothLions)
-        EnableCatcher("CATHCER_TELEPORT_ABBEY");
-    else
-        DisableCatcher("CATHCER_TELEPORT_ABBEY");
+    EnableIn(*this, "CATHCER_TELEPORT_ABBEY", bothLions);
 }
 
 void CE_AbbeyStreet::UpdateCenser(float fade, bool opened)
