@@ -83,6 +83,10 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CE-CLOVER", "A clover"}, {"CE-LENS", "A lens"}, {"CE-GLOBE", "A globe"},
     {"CE-PAW-OF-LION", "A lion's paw"}, {"CE-PART-GERB", "A part of a coat of arms"}, {"CE-RAVEN", "A raven"},
     {"CE-MYRRH", "Myrrh"}, {"CE-FIGURINE-OF-MONK", "A monk figurine"},
+    // What the abbey takes from the rest of the bonus chapter (the elixir is the mixing device's), and
+    // its book.
+    {"CE-FLASK", "A flask"}, {"CE-OPENER-FOR-CHURCH-ACCESSORIES", "An opener"}, {"CE-ROOF-KEY", "The roof key"},
+    {"CE-BOOK", "A book"},
     // The Ardenne forest's items (the fire potion is the mixing device's): what it takes from other
     // scenes and what it gives.
     {"CH3-ACORNS", "Acorns"}, {"CH3-CORD", "A cord"}, {"CH3-ARROW-PIECE", "An arrow piece"},
