@@ -2,6 +2,7 @@
 
 #include "app/ProfileVariables.h"
 #include "hud/hints/HintSystem.h"
+#include "hud/journal/JournalSystem.h"
 #include "hud/smell/SmellCatcher.h"
 #include "locations/bonus/CE_AbbeyKeys.h"
 #include "objects/VertexAnimObj.h"
@@ -17,6 +18,7 @@ using namespace abbey;
 constexpr float kStep = 0.25f;
 constexpr float kReleaseDelay = 0.5f;
 constexpr float kSmellCatcherFadeIn = 0.25f;
+constexpr int kMonkNote = 67;
 constexpr int kBookObjective = 506;
 constexpr int kDeviceObjective = 514;
 // The smells of the whole story wait for the catcher: their objectives open again once it is on.
@@ -56,6 +58,8 @@ void CE_Abbey::RestoreSmell()
 
 void CE_Abbey::OnCloseUpOpened(const std::string& closeUpId)
 {
+    if (closeUpId == kMonkCloseUp)
+        JournalSystem::AddNote(kMonkNote, this, true);
     using Restore = void (CE_Abbey::*)(float, bool);
     struct Opened {
         const char* closeUp;

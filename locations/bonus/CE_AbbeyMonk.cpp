@@ -14,6 +14,7 @@
 #include "locations/bonus/CE_AbbeyKeys.h"
 #include "locations/chapter1/CloseUpItemGift.h"
 #include "locations/chapter1/MonologLine.h"
+#include "objects/AnimSprite.h"
 #include "objects/VertexAnimObj.h"
 #include "scene/AmbientSound.h"
 #include "scene/CloseUpLoaderBase.h"
@@ -29,7 +30,6 @@ using namespace abbey;
 constexpr std::u16string_view kNothing = InventoryPanel::kNothing;
 constexpr float kStep = 0.25f;
 constexpr int kOpaque = 255;
-constexpr int kMonkNote = 67;
 constexpr int kFirstTalkNote = 68;
 constexpr int kMonkRecipe = 8;
 constexpr int kTourniquetObjective = 520;
@@ -105,6 +105,8 @@ std::vector<MonologLine> LinesOf(CE_Abbey::Monologue id)
 void CE_Abbey::StartMonologue(Monologue id)
 {
     currentMonolog_ = new CutSceneMonolog(this, 2, id, LinesOf(id), this, false, false, true, true, true, true);
+    // A click on the panel moves the talk on.
+    currentMonolog_->GetBottomBar()->SetId("MONK_MONOLOG_PANEL");
 }
 
 void CE_Abbey::SetMonkCursor(int kind)
