@@ -22,7 +22,9 @@
 #include "hiddenobject/scenes/CH3_Stable_CapHO.h"
 #include "hiddenobject/scenes/Chapter3_Cliff_RuinHO.h"
 #include "hiddenobject/scenes/HiddenSceneTools.h"
+#include "locations/bonus/CE_Abbey.h"
 #include "locations/bonus/CE_AbbeyRoof.h"
+#include "locations/bonus/CE_AbbeyStreet.h"
 #include "locations/bonus/CE_Embankment.h"
 #include "locations/bonus/CE_EntranceLondon.h"
 #include "locations/chapter1/CH1_AntoinetteHouse.h"
@@ -197,11 +199,11 @@ constexpr SceneTableRow kTable[] = {
     {"CE-Memorial-NewtonHO", CreateListedScene<CE_Memorial_NewtonHO>, H, "", "CE-Memorial"}, // CE_Memorial_NewtonHO
     {"CE-NewtonTomb", Location, L, "", "CE-Abbey"}, // CE_NewtonTomb
     {"CE-Pier", Location, L, "", "CE-Embankment"}, // CE_Pier
-    {"CE-AbbeyStreet", Location, L, "", "CE-Pier"}, // CE_AbbeyStreet
+    {"CE-AbbeyStreet", CreateLocation<CE_AbbeyStreet>, L, "", "CE-Pier"}, // CE_AbbeyStreet
     {"CE-AbbeyRoof", CreateLocation<CE_AbbeyRoof>, L, "", "CE-Abbey"}, // CE_AbbeyRoof
     {"CE-EntranceLondon", CreateLocation<CE_EntranceLondon>, L, "", ""}, // CE_EntranceLondon
     {"CE-CaptainRoom", Location, L, "", "CE-DeckShip"}, // CE_CaptainRoom
-    {"CE-Abbey", Location, L, "", "CE-AbbeyStreet"}, // CE_Abbey
+    {"CE-Abbey", CreateLocation<CE_Abbey>, L, "", "CE-AbbeyStreet"}, // CE_Abbey
     {"CE-DeckShip", Location, L, "", "CE-Pier"}, // CE_DeckShip
     {"CE-Pier-BoatMG", MiniGame, M, "CE-Pier", "CE-Pier"}, // CE_Pier_BoatMG
     {"CE-MedicalTent", Location, L, "", "CE-Embankment"}, // CE_MedicalTent

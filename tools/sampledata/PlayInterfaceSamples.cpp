@@ -88,6 +88,15 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CE-ORANGE", "An orange"}, {"CE-BANANA", "A banana"}, {"CE-HOOK-LAMPLIGHTER", "A lamplighter's hook"},
     // The abbey roof's items (the clover is the abbey street's).
     {"CE-CRYSTAL", "A crystal"}, {"CE-DEACTIVATOR-OF-PHILOSOPHERS-STONE", "A deactivator of the philosopher's stone"},
+    // The abbey street's items, and what it takes from the rest of the bonus chapter (the crown and
+    // the flint are rewards above).
+    {"CE-CLOVER", "A clover"}, {"CE-LENS", "A lens"}, {"CE-GLOBE", "A globe"},
+    {"CE-PAW-OF-LION", "A lion's paw"}, {"CE-PART-GERB", "A part of a coat of arms"}, {"CE-RAVEN", "A raven"},
+    {"CE-MYRRH", "Myrrh"}, {"CE-FIGURINE-OF-MONK", "A monk figurine"},
+    // What the abbey takes from the rest of the bonus chapter (the elixir is the mixing device's), and
+    // its book.
+    {"CE-FLASK", "A flask"}, {"CE-OPENER-FOR-CHURCH-ACCESSORIES", "An opener"}, {"CE-ROOF-KEY", "The roof key"},
+    {"CE-BOOK", "A book"},
     // The Ardenne forest's items (the fire potion is the mixing device's): what it takes from other
     // scenes and what it gives.
     {"CH3-ACORNS", "Acorns"}, {"CH3-CORD", "A cord"}, {"CH3-ARROW-PIECE", "An arrow piece"},

@@ -239,7 +239,8 @@ void writeVertexAnimations(SampleTree& tree)
     // look is the shared door, whose name it shares but for the case); the cargo hold's seal stamps;
     // the basement's door leads up and the workshop's door down, whose lock a pencil hatches; the
     // palace's door at Versailles leads in; the island's door opens on the path up to the girls' house,
-    // whose own door opens on the way down to the island; the cathedral's door opens on the square.
+    // whose own door opens on the way down to the island; the cathedral's door opens on the square; the
+    // abbey street's column door opens into the abbey.
     const Source sources[] = {wavingCloth("cloth", 512, 300, "cloth.png"), openingDoor("door", 800, 420),
                               openingDoor("Dver01", 570, 360), openingDoor("CraftQuarter2Door", 1000, 410),
                               openingDoor("BeggarQuarterGate", 830, 390), openingDoor("BeggarQuarterDoor", 600, 260),
@@ -250,7 +251,7 @@ void writeVertexAnimations(SampleTree& tree)
                               wavingCloth("GuiAchCurtains", 1160, 110, "curtains.png"), pointingArrow(),
                               toolStep(), pencilHatching(), stamp(),
                               openingDoor("IslandDoorOpen", 1000, 260), openingDoor("DooroutGirlsHouse", 1180, 330),
-                              openingDoor("NotreDammeSquareDoor", 776, 420)};
+                              openingDoor("NotreDammeSquareDoor", 776, 420), openingDoor("AbbeyStreetColumnDoor", 640, 330)};
     for (const Source& source : sources)
         tree.writeText(std::string(kGroupFolder) + source.name + ".xml", sourceText(source));
     writePng(labelledPanel(tree.labels(), 128, 128, kPanelBlue, "Cloth"),

@@ -1,0 +1,215 @@
+// The abbey (locations/bonus/CE_Abbey.h): the telescope with its lens, beams and the convoy seen
+// through it, the alchemist's hiding place with the letter and the catching device, the box of church
+// accessories, the door up to the roof with its key and its opening, the wounded monk in the nave and
+// in his close-up, the book, and smell 8; its texts, sounds, voices and ambience.
+
+#include "tools/moviewriter/OggMovieWriter.h"
+#include "tools/sampledata/SampleImages.h"
+#include "tools/sampledata/SampleParticles.h"
+#include "tools/sampledata/SampleScene.h"
+
+namespace sampledata {
+namespace {
+
+constexpr uint32_t kNave = KImage::pixel(60, 55, 65, 255);
+constexpr uint32_t kStone = KImage::pixel(150, 145, 135, 255);
+constexpr uint32_t kBrass = KImage::pixel(200, 160, 40, 255);
+constexpr uint32_t kGlass = KImage::pixel(170, 210, 230, 255);
+constexpr uint32_t kBeam = KImage::pixel(250, 240, 180, 255);
+constexpr uint32_t kPaper = KImage::pixel(220, 210, 170, 255);
+constexpr uint32_t kWood = KImage::pixel(110, 75, 40, 255);
+constexpr uint32_t kResin = KImage::pixel(170, 100, 40, 255);
+constexpr uint32_t kRobe = KImage::pixel(90, 70, 50, 255);
+constexpr uint32_t kRed = KImage::pixel(150, 40, 40, 255);
+constexpr uint32_t kCloth = KImage::pixel(200, 195, 180, 255);
+
+constexpr SceneObject opener(const char* id, float x, float y, float w, float h, const char* closeUp)
+{
+    return {"CatcherCloseUp", id, x, y, w, h, 0, closeUp};
+}
+// The shared tool step stands in for the abbey's vertex animations; those the abbey plays rest on
+// their first frame until then.
+constexpr SceneObject vao(const char* id, float x, float y, const char* layer)
+{
+    return {"VertexAnimObj", id, x, y, 0, 0, 0, layer};
+}
+constexpr char kResting[] = "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"4\"";
+
+const SampleScene kNaveScene{
+    "CE-Abbey",
+    {
+        {"Picture", "CE-Abbey_background_f", 640, 384, 1280, 768, kNave, "layer=\"31\""},
+        // The telescope, its lens and beams, and the convoy it shows.
+        {"Picture", "CE-Abbey_telescope_f", 200, 300, 120, 160, kBrass, "layer=\"26\""},
+        {"Picture", "CE-Abbey_lens_f", 200, 250, 40, 40, kGlass, "layer=\"25\""},
+        {"Picture", "CE-Abbey_beam-01_lm2", 300, 200, 160, 30, kBeam, "layer=\"24\""},
+        {"Picture", "CE-Abbey_beam-02_lm2", 420, 160, 120, 30, kBeam, "layer=\"24\""},
+        opener("CATCHER_CU_TELESCOPE", 200, 300, 120, 160,
+               "closeUpId=\"CE-Abbey-TelescopeCU\" frameType=\"square\" layer=\"1\""),
+        vao("CONVOYDRIVINGAROUND_VAO", 480, 120, kResting),
+        // The alchemist's hiding place: the letter, the device's bulb before and after, the device.
+        {"Picture", "CE-Abbey_hiding-place_f", 500, 300, 120, 100, kStone, "layer=\"26\""},
+        {"Picture", "CE-Abbey_note_f", 470, 300, 40, 30, kPaper, "layer=\"25\""},
+        {"Picture", "CE-Abbey_bulb_f", 530, 300, 30, 30, kGlass, "layer=\"25\""},
+        {"Picture", "CE-Abbey_bulb-done_f", 530, 300, 30, 30, kBeam, "layer=\"24\""},
+        {"Picture", "CE-Abbey_repaired-scentcatcher_f", 530, 290, 60, 60, kBrass, "layer=\"23\""},
+        opener("CATCHER_CU_ALCHEMISTHIDINGPLACE", 500, 300, 120, 100,
+               "closeUpId=\"CE-Abbey-AlchemistHidingPlaceCU\" frameType=\"square\" layer=\"1\""),
+        // The box of church accessories.
+        {"Picture", "CE-Abbey_box_f", 760, 460, 130, 90, kWood, "layer=\"27\""},
+        {"Picture", "CE-Abbey_close-box-without-opener-patch_f", 760, 440, 130, 40, kWood, "layer=\"26\""},
+        {"Picture", "CE-Abbey_opener-patch_f", 760, 460, 30, 30, kBrass, "layer=\"25\""},
+        {"Picture", "CE-Abbey_myrrh-patch_f", 740, 450, 40, 30, kResin, "layer=\"25\""},
+        {"Picture", "CE-Abbey_without-myrrh-patch_f", 740, 450, 40, 30, kWood, "layer=\"24\""},
+        opener("CATCHER_CU_CHURCHACCESSORIES", 760, 460, 130, 90,
+               "closeUpId=\"CE-Abbey-ChurchAccessoriesCU\" frameType=\"square\" layer=\"1\""),
+        // The door up to the roof (its opening is the tool step), its key and the way up.
+        vao("ABBEYRIGHTDOOR_VAO", 1050, 300, kResting),
+        {"Picture", "CE-Abbey_roof-door_f", 1050, 300, 100, 190, kWood, "layer=\"27\""},
+        {"Picture", "CE-Abbey_key-patch_f", 1010, 300, 20, 30, kBrass, "layer=\"25\""},
+        opener("CATCHER_CU_DOORTOTHEROOF", 1050, 300, 100, 190,
+               "closeUpId=\"CE-Abbey-DoorToTheRoofCU\" frameType=\"square\" layer=\"1\""),
+        {"CatcherTeleport", "CATHCER_TELEPORT_ROOF", 1050, 300, 100, 190, 0,
+         "sceneId=\"CE-AbbeyRoof\" teleportDirection=\"8\" layer=\"2\""},
+        // The monk: wounded, bandaged, cured, done.
+        vao("ABBYMONKIDLEBOLN_VAO", 640, 420, kResting),
+        vao("ABBYMONKIDLECUREDNOTUSEELIXIR_VAO", 640, 420, kResting),
+        vao("ABBYMONKIDLECURED_VAO", 640, 420, kResting),
+        vao("ABBYMONKIDLECUREDEMPTYHAND_VAO", 640, 420, kResting),
+        opener("CATCHER_CU_MONK", 640, 420, 140, 220, "closeUpId=\"CE-Abbey-MonkCU\" frameType=\"square\" layer=\"1\""),
+        {"CatcherClick", "CATCHER_MONK_CLICK", 640, 420, 140, 220, 0, "layer=\"2\""},
+        // The book on the bench.
+        {"PickUpObj", "inv_CE-BOOK_o", 360, 520, 60, 40, kRed, "layer=\"20\""},
+        // Smell 8.
+        {"MagicParticleObj", "SMEELS_PALTICLE", 900, 150, 0, 0, 0,
+         "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" playAlways=\"\" layer=\"4\""},
+        {"CatcherClick", "CATCHER_SMELL", 900, 150, 120, 100, 0, "layer=\"5\""},
+    },
+    {
+        {"BB_CE_ABBEY_SMELL_CLICK", "A faint scent of old herbs."},
+        {"BB_CE_ABBEY_CURED_MONK_CLICK", "The monk is praying."},
+        {"BB_CE_ABBEY_TELESCOPE_CU_OPEN", "A telescope without its lens."},
+        {"BB_CE_ABBEY_TELESCOPE_CU_CLICK", "The lens is missing."},
+        {"BB_CE_ABBEY_ALCHEMISTHIDINGPLACE_CU_OPEN", "The alchemist's hiding place."},
+        {"BB_CE_ABBEY_ALCHEMISTHIDINGPLACE_CU_CLICK_NEED_FLASK", "Something goes in here first."},
+        {"BB_CE_ABBEY_ALCHEMISTHIDINGPLACE_CU_CLICK_NEED_FLASK_BEFORE_SCENTCATCHER", "The flask must go in first."},
+        {"BB_CE_ABBEY_ALCHEMISTHIDINGPLACE_CU_CLICK_NEED_SCENTCATCHER", "Now the catcher itself."},
+        {"BB_CE_ABBEY_CHURCHACCESSORIES_CU_OPEN", "A box of church accessories."},
+        {"BB_CE_ABBEY_CHURCHACCESSORIES_CU_CLICK", "It needs an opener."},
+        {"BB_CE_ABBEY_DOORTOROOF_CU_OPEN", "The door to the roof is locked."},
+        {"BB_CE_ABBEY_DOORTOTHEROOF_CU_CLICK", "I need its key."},
+        {"BB_CE_ABBEY_MONK_CU_OPEN", "The monk looks well again."},
+        {"BB_CE_ABBEY_AFTER_FIRST_DIALOG_WITH_MONK", "He is losing blood. I must stop it."},
+        {"CT_CE_ABBEY_MONK_TALK_ABOUT_HELP_AFTER_USE_TOURNIQUET", "Please... the wound... bind it."},
+        {"CT_CE_ABBEY_MONK_TALK_ABOUT_HELP_AFTER_USE_ELIXIR", "Thank you. An elixir would heal me."},
+        {"CT_CE_ABBEY_MONK_TALK_ABOUT_HELP_AFTER_USE_ELIXIR_PART2", "He needs a healing elixir."},
+        {"CT_CE_ABBEY_MONK_DIALOG_ABOUT_HELP_1", "I feel my strength coming back."},
+        {"CT_CE_ABBEY_MONK_DIALOG_ABOUT_HELP_2", "Take this figure, and this recipe."},
+    },
+    {},
+};
+
+const SampleScene kTelescopeCloseUp{
+    "CE-Abbey/closeups/CE-Abbey-TelescopeCU",
+    {
+        {"Picture", "CE-Abbey-Telescope_telescope_f", 640, 340, 600, 420, kBrass, "layer=\"9\""},
+        {"Picture", "CE-Abbey-Telescope_lens_f", 640, 300, 120, 120, kGlass, "layer=\"7\""},
+        {"CatcherClick", "CATHCER_TELESCOPE_CLICK", 640, 300, 200, 200, 0, "layer=\"1\""},
+    },
+    {},
+    {},
+};
+
+const SampleScene kHidingPlaceCloseUp{
+    "CE-Abbey/closeups/CE-Abbey-AlchemistHidingPlaceCU",
+    {
+        {"Picture", "CE-Abbey-AlchemistHidingPlaceCU_bg_f", 640, 340, 600, 420, kStone, "layer=\"9\""},
+        {"Picture", "CE-Abbey-AlchemistHidingPlaceCU_note_f", 460, 300, 140, 100, kPaper, "layer=\"7\""},
+        {"Picture", "CE-Abbey-AlchemistHidingPlaceCU_smell-colba_f", 760, 360, 80, 120, kGlass, "layer=\"7\""},
+        {"Picture", "CE-Abbey-AlchemistHidingPlaceCU_smell_f", 760, 280, 120, 80, kBrass, "layer=\"6\""},
+        {"Picture", "CE-Abbey-AlchemistHidingPlaceCU_repaired-scentcatcher_f", 760, 320, 140, 160, kBrass,
+         "layer=\"6\""},
+        {"CatcherClick", "CATHCER_ALCHEMISTHIDINGPLACECULETTER_CLICK", 460, 300, 140, 100, 0, "layer=\"2\""},
+        {"CatcherClick", "CATCHER_ALCHEMISTHIDINGPLACE_NOTES", 460, 420, 60, 40, 0, "layer=\"2\""},
+        {"CatcherClick", "CATHCER_ALCHEMISTHIDINGPLACE_SMELL_TAKE", 760, 320, 140, 160, 0, "layer=\"1\""},
+        {"CatcherClick", "CATHCER_ALCHEMISTHIDINGPLACE_CLICK", 760, 320, 180, 200, 0, "layer=\"3\""},
+    },
+    {},
+    {},
+};
+
+const SampleScene kBoxCloseUp{
+    "CE-Abbey/closeups/CE-Abbey-ChurchAccessoriesCU",
+    {
+        {"Picture", "CE-Abbey-ChurchAccessoriesCU_box_f", 640, 340, 600, 420, kWood, "layer=\"9\""},
+        {"Picture", "CE-Abbey-ChurchAccessoriesCU_open_f", 640, 300, 500, 260, kResin, "layer=\"7\""},
+        {"Picture", "CE-Abbey-ChurchAccessoriesCU_opener_f", 640, 460, 80, 50, kBrass, "layer=\"6\""},
+        {"CatcherClick", "CATHCER_CHURCHACCESSORIES_TAKE", 640, 300, 200, 120, 0, "layer=\"1\""},
+        {"CatcherClick", "CATHCER_CHURCHACCESSORIES_CLICK", 640, 420, 300, 120, 0, "layer=\"2\""},
+    },
+    {},
+    {},
+};
+
+const SampleScene kRoofDoorCloseUp{
+    "CE-Abbey/closeups/CE-Abbey-DoorToTheRoofCU",
+    {
+        {"Picture", "CE-Abbey-DoorToTheRoofCU_door_f", 640, 340, 600, 420, kWood, "layer=\"9\""},
+        {"Picture", "CE-Abbey-DoorToTheRoofCU_key-in_f", 640, 340, 60, 120, kBrass, "layer=\"7\""},
+        {"Picture", "CE-Abbey-DoorToTheRoofCU_key-in2_f", 640, 340, 120, 60, kBrass, "layer=\"7\""},
+        {"CatcherClick", "CATHCER_DOORTOTHEROOF_CLICK", 640, 340, 200, 200, 0, "layer=\"1\""},
+    },
+    {},
+    {},
+};
+
+constexpr char kMonkPart[] = "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"6\"";
+
+const SampleScene kMonkCloseUp{
+    "CE-Abbey/closeups/CE-Abbey-MonkCU",
+    {
+        {"Picture", "CE-Abbey-MonkCU_monk_f", 640, 340, 600, 420, kRobe, "layer=\"9\""},
+        {"Picture", "CE-Abbey-MonkCU_blood_f", 700, 400, 100, 60, kRed, "layer=\"7\""},
+        {"Picture", "CE-Abbey-MonkCU_Tourniquet_f", 700, 400, 110, 40, kCloth, "layer=\"6\""},
+        vao("ABBYMONKCUTALK_VAO", 790, 240, kMonkPart),
+        vao("ABBYMONKCUHANDNOTE_VAO", 560, 420, kMonkPart),
+        vao("ABBYMONKCUHAND_VAO", 560, 420, kMonkPart),
+        vao("ABBYMONKCUHANDPAPER_VAO", 560, 420, kMonkPart),
+        vao("ABBYMONKCUBLOOD_VAO", 700, 400, kMonkPart),
+        vao("ABBYMONKCUBOATLE_VAO", 640, 300, kMonkPart),
+        {"CatcherClick", "CATHCER_MONK_TAKE_FIGURE", 560, 420, 120, 100, 0, "layer=\"1\""},
+        {"CatcherClick", "CATHCER_MONK_CLICK", 700, 330, 300, 300, 0, "layer=\"2\""},
+    },
+    {},
+    {},
+};
+
+const std::vector<const char*> kSounds = {
+    "CE_Abbey/insert_lens",  "CE_Abbey/insert_part_down",  "CE_Abbey/insert_part_up", "CE_Abbey/insert_metal",
+    "CE_Abbey/action_open_box", "CE_Abbey/key_metal_insert", "CE_Abbey/key_turn",     "CE_Abbey/bandage",
+    "CE_Abbey/cure"};
+constexpr double kSoundSeconds = 0.2;
+constexpr const char* kVoices[] = {"Monk_1", "Monk_2", "Monk_3_1", "Monk_3_2"};
+
+void writeAbbey(SampleTree& tree)
+{
+    for (const SampleScene* scene : {&kNaveScene, &kTelescopeCloseUp, &kHidingPlaceCloseUp, &kBoxCloseUp,
+                                     &kRoofDoorCloseUp, &kMonkCloseUp})
+        writeSampleScene(tree, *scene);
+    writeSceneSoundEffects(tree, kSounds, {360.0, 40.0, kSoundSeconds});
+    oggwriter::writeToneFile(tree.at("Res/Sounds/Music/ambients/interior_ambience.ogg"),
+                             {2, 44100, {110.0, 140.0}, 0.15}, 2.0);
+    double pitch = 180.0;
+    for (const char* voice : kVoices) {
+        oggwriter::writeToneFile(tree.at(std::string("Res/Sounds/voices/CE_Abbey/") + voice + ".ogg"),
+                                 {2, 44100, {pitch, pitch * 1.25}, 0.2}, 1.0);
+        pitch += 20.0;
+    }
+    writeSmellFlight(tree, "CE-Abbey", "_fly");
+}
+
+// After the registered scenes, whose minimal folder of the key this replaces.
+const SampleTopicRegistration kAbbeyTopic(kSceneRank + 1, "scene CE-Abbey", writeAbbey);
+
+} // namespace
+} // namespace sampledata
