@@ -43,6 +43,7 @@
 #include "locations/chapter2/CH2_VersailleEntrance.h"
 #include "locations/chapter3/CH3_ArdenneForest.h"
 #include "locations/chapter3/CH3_Island.h"
+#include "locations/chapter3/CH3_LairTolvaren.h"
 #include "scene/MiniGameSceneBase.h"
 
 #include <array>
@@ -147,7 +148,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH3-GirlsHouse", Location, L, "", ""}, // CH3_GirlsHouse
     {"CH3-Lake", Location, L, "", "CH3-ArdenneForest"}, // CH3_Lake
     {"CH3-LivingQuarter", Location, L, "", "CH3-Grass"}, // CH1_LivingQuarter
-    {"CH3-LairTolvaren", Location, L, "", "CH3-Grass"}, // CH3_LairTolvaren
+    {"CH3-LairTolvaren", CreateLocation<CH3_LairTolvaren>, L, "", "CH3-Grass"}, // CH3_LairTolvaren
     {"CH3-Island", IslandLocation, L, "", "CH3-Lake"}, // CH3_Island
     {"CH3-Grass", Location, L, "", "CH3-Caves"}, // CH3_Grass
     {"CH3-IslandHO", CreateListedScene<CH3_IslandHO>, H, "", "CH3-Island"}, // CH3_IslandHO

@@ -70,7 +70,7 @@ const std::pair<const char*, const char*> kItems[] = {
     // house, and the bowler hat on its shore.
     {"CH3-WEIGHT", "A weight"}, {"CH3-BAMBOO-STICK", "A bamboo stick"}, {"CH3-LIANA", "A root liana"},
     {"CH3-MACHETE", "A machete"}, {"CH3-SHOWEL", "A shovel"}, {"CH3-DISABLED", "Françoise"},
-    {"CH3-BOWLER", "A bowler hat"},
+    {"CH3-BOWLER", "A bowler hat"}, {"CH3-COIL", "A fishing coil"}, {"CH3-GUN", "A pistol"},
     // The London entrance's items, and the tools it takes from the rest of the bonus chapter.
     {"CE-WALKING-STICK", "A walking stick"}, {"CE-KEY", "A small key"}, {"CE-PARTOF-LOCK", "A part of a lock"},
     {"CE-SCALPEL", "A scalpel"}, {"CE-TOURNIQUET", "A tourniquet"}, {"CE-GLOVES", "Gloves"},
