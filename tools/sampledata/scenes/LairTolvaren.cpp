@@ -35,8 +35,8 @@ const SampleScene kLairScene{
     "CH3-LairTolvaren",
     {
         {"Picture", "CH3-LairTolvaren_background_f", 640, 384, 1280, 768, kStone, "layer=\"31\""},
-        {"MovieObj", "TOLVAREN_MOVIE", 640, 384, 1280, 768, 0, "movieName=\"Tolvaren\" layer=\"1\""},
-        {"MovieObj", "VOSS_MOVIE", 640, 384, 1280, 768, 0, "movieName=\"Ch3-Voss2\" layer=\"1\""},
+        {"MovieObj", "TOLVAREN_MOVIE", 640, 384, 1280, 768, 0, "movieName=\"Tolvaren\" layer=\"30\""},
+        {"MovieObj", "VOSS_MOVIE", 640, 384, 1280, 768, 0, "movieName=\"Ch3-Voss2\" layer=\"30\""},
         // The window and the flask answer an empty hand.
         {"Picture", "CH3-LairTolvaren_window_f", 1080, 160, 160, 140, kGlass, "layer=\"28\""},
         {"CatcherClick", "CATCHER_CLICK_WINDOW", 1080, 160, 160, 140, 0, "layer=\"5\""},
@@ -63,7 +63,7 @@ const SampleScene kLairScene{
         {"CatcherClick", "CATCHER_CLICK_VALERIE", 760, 400, 120, 240, 0, "layer=\"5\""},
         {"CatcherClick", "CATCHER_CLICK_GUN", 850, 450, 70, 60, 0, "layer=\"4\""},
         // The ways into the hidden-object scene and the release mini-game.
-        {"CatcherTeleport", "CATCHER_HO", 220, 600, 200, 110, 0,
+        {"CatcherTeleport", "CATCHER_HO", 400, 420, 160, 110, 0,
          "sceneId=\"CH3-LairTolvaren-HO\" zoom=\"\" layer=\"6\""},
         {"CatcherTeleport", "CATCHER_RELEASE_MG", 1065, 295, 120, 120, 0,
          "sceneId=\"CH3-LairTolvaren-MG\" zoom=\"\" layer=\"6\""},
