@@ -58,6 +58,7 @@
 #include "locations/chapter3/CH3_Grass.h"
 #include "locations/chapter3/CH3_Hippodrome.h"
 #include "locations/chapter3/CH3_Island.h"
+#include "locations/chapter3/CH3_LairTolvaren.h"
 #include "locations/chapter3/CH3_Lake.h"
 #include "locations/chapter3/CH3_LivingQuarter.h"
 #include "locations/chapter3/CH3_Stable.h"
@@ -166,7 +167,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH3-GirlsHouse", CreateLocation<CH3_GirlsHouse>, L, "", ""}, // CH3_GirlsHouse
     {"CH3-Lake", CreateLocation<CH3_Lake>, L, "", "CH3-ArdenneForest"}, // CH3_Lake
     {"CH3-LivingQuarter", CreateLocation<CH3_LivingQuarter>, L, "", "CH3-Grass"}, // CH1_LivingQuarter
-    {"CH3-LairTolvaren", Location, L, "", "CH3-Grass"}, // CH3_LairTolvaren
+    {"CH3-LairTolvaren", CreateLocation<CH3_LairTolvaren>, L, "", "CH3-Grass"}, // CH3_LairTolvaren
     {"CH3-Island", IslandLocation, L, "", "CH3-Lake"}, // CH3_Island
     {"CH3-Grass", CreateLocation<CH3_Grass>, L, "", "CH3-Caves"}, // CH3_Grass
     {"CH3-IslandHO", CreateListedScene<CH3_IslandHO>, H, "", "CH3-Island"}, // CH3_IslandHO

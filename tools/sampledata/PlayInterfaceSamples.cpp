@@ -73,6 +73,9 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CH3-BOWLER", "A bowler hat"},
     // The girls' house's hammock, which becomes Françoise's stretcher.
     {"CH3-HAMMOCK", "A hammock"},
+    // The pistol Valerie holds out in Tolvaren's lair (the coil its tackle box takes is the living
+    // quarter's, below).
+    {"CH3-GUN", "A pistol"},
     // The London entrance's items, and the tools it takes from the rest of the bonus chapter.
     {"CE-WALKING-STICK", "A walking stick"}, {"CE-KEY", "A small key"}, {"CE-PARTOF-LOCK", "A part of a lock"},
     {"CE-SCALPEL", "A scalpel"}, {"CE-TOURNIQUET", "A tourniquet"}, {"CE-GLOVES", "Gloves"},
@@ -132,14 +135,11 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CH3-BOMB", "A bomb"},
     // The tannery's items (the solvent elixir is the mixing device's): what it takes from other scenes,
     // what it gives and what lies there to be picked up.
-    {"CH3-COVER", "A boiler cover"},
-    // (listed above)
-    {"CH3-LEATHER-SEAT", "A leather seat"},
-    {"CH3-HORSE-FIGURE", "A horse figure"},
-    // The living quarter's items (the coins are the first chapter's, the shovel the island's).
-    {"CH3-COIL", "A coil"}, {"CH3-MAGNET", "A magnet"},
-    // (listed above)
-    {"CH3-COMPASS-IMAGE", "A compass picture"},
+    // (the others are listed with the hippodrome's and the stable's above).
+    {"CH3-COVER", "A boiler cover"}, {"CH3-LEATHER-SEAT", "A leather seat"}, {"CH3-HORSE-FIGURE", "A horse figure"},
+    // The living quarter's items (the coins are the first chapter's, the shovel the island's, the rest
+    // listed above).
+    {"CH3-COIL", "A coil"}, {"CH3-MAGNET", "A magnet"}, {"CH3-COMPASS-IMAGE", "A compass picture"},
 };
 constexpr int kItemSizes[] = {64, 128};
 
