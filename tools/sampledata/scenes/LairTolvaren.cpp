@@ -70,7 +70,7 @@ const SampleScene kLairScene{
         // The tackle box.
         {"Picture", "CH3-LairTolvaren_tackle_f", 980, 560, 150, 90, kWood, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_TACKLE_CU", 980, 560, 160, 100, 0,
-         "closeUpId=\"CH3-LairTolvaren-TackleCU\" frameType=\"square\" layer=\"1\""},
+         "closeUpId=\"CH3-LairTolvaren-TackleCU\" frameType=\"square\" layer=\"2\""},
     },
     {
         {"BB_CH3_LAIR_TOLVAREN_WINDOW", "Bars. No way out through there."},
@@ -98,7 +98,7 @@ const SampleScene kTackleCloseUp{
         vao("Shipci", 520, 300, "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"3\""),
         {"CatcherClick", "CATCHER_CLICK_TACKLE", 470, 340, 400, 300, 0, "layer=\"1\""},
         {"CatcherCloseUp", "CATCHER_TACKLE_CU_NOTE", 470, 400, 150, 100, 0,
-         "closeUpId=\"CH3-LairTolvaren-NoteCU\" frameType=\"square\" layer=\"0\""},
+         "closeUpId=\"CH3-LairTolvaren-NoteCU\" frameType=\"square\" layer=\"1\""},
     },
     {{"CH3_LAIR_TOLVAREN_NOTE", "The island, at dawn."}},
     {},
