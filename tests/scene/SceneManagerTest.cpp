@@ -114,6 +114,9 @@ TEST_F(SceneManagerTest, EveryRowOfTheTableIsRegisteredAndBuildsItsKindWithItsBa
         EXPECT_EQ(manager.GetSceneKind(row.key), row.kind);
         EXPECT_EQ(manager.GetParentScene(row.key), Zuvo::WidenString(*row.parent ? row.parent : row.key));
 
+        // Each row is built as if no scene before it had been played: the girls' house lights the
+        // fire as it loads, which takes the island's way back (a test below).
+        Zuvo::SetGlobalBool(u"isFireStart", false);
         HoGameScene* scene = Create(manager, row.key);
         EXPECT_EQ(scene->GetSceneName(), row.key);
         EXPECT_EQ(scene->GetBackScene(), row.backScene);

@@ -63,7 +63,7 @@ const SampleScene kEmbankmentScene{
         {"Picture", "CE-Embankment_nun-shadow-02_f", 330, 560, 160, 30, kShadow, "layer=\"20\""},
         click("CATHCER_NUN_CLICK", 250, 400, 140, 320),
         click("CATHCER_NUN_CLICK2", 330, 400, 140, 320),
-        {"CatcherClick", "CATHCER_TAKE_MEDSYMBOL", 310, 400, 60, 60, 0, "layer=\"1\""},
+        {"CatcherClick", "CATHCER_TAKE_MEDSYMBOL", 310, 400, 60, 60, 0, "layer=\"3\""},
         // The water, its dirt and fog, the statue in it and the two smells over it.
         {"Picture", "CE-Embankment_water_f", 900, 560, 700, 180, kRiver, "layer=\"28\""},
         vao("EmbankmentDirtIdle_VAO", 900, 560, kIdle),
