@@ -298,8 +298,9 @@ TEST_F(JaqueFroisWorkshopStateTest, TheChoirSingsAndGivesItsSun)
     location->OnCloseUpCatcherAction(kTakeSun, true);
     location->FlushQueues();
     EXPECT_TRUE(Flag(u"isTakeSUN"));
+    // The closing choir leaves the stack at once; the item's flight that follows may delete it.
+    EXPECT_NE(location->GetOpenCloseUpId(), kChoir);
     EXPECT_EQ(Received(u"CH2-SUN"), 1);
-    EXPECT_TRUE(choir->IsClosing());
     EXPECT_FALSE(Enabled(kChoirOpener));
 }
 

@@ -253,8 +253,11 @@ bool GameHarness::GoToScene(const std::string& key, std::string& error)
 {
     if (ChangeScene(key, error) < 0.0)
         return false;
-    const Zuvo::AnimSprite* fade = CurrentScene()->GetFadeSprite();
-    for (int frame = 0; frame < kMostFadeInFrames && fade->color.alpha > 0; ++frame)
+    // The fade is asked for anew each frame: a scene may replace its fade sprite, or hand over to
+    // another scene, while it fades in.
+    const Zuvo::HoGameScene* scene = CurrentScene();
+    for (int frame = 0; frame < kMostFadeInFrames && CurrentScene() == scene && scene->GetFadeSprite()->color.alpha > 0;
+         ++frame)
         Frame(kWaitFrameMs);
     return true;
 }
