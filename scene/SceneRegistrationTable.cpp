@@ -25,6 +25,7 @@
 #include "locations/bonus/CE_Abbey.h"
 #include "locations/bonus/CE_AbbeyRoof.h"
 #include "locations/bonus/CE_AbbeyStreet.h"
+#include "locations/bonus/CE_DeckShip.h"
 #include "locations/bonus/CE_Embankment.h"
 #include "locations/bonus/CE_EntranceLondon.h"
 #include "locations/chapter1/CH1_AntoinetteHouse.h"
@@ -205,7 +206,7 @@ constexpr SceneTableRow kTable[] = {
     {"CE-EntranceLondon", CreateLocation<CE_EntranceLondon>, L, "", ""}, // CE_EntranceLondon
     {"CE-CaptainRoom", Location, L, "", "CE-DeckShip"}, // CE_CaptainRoom
     {"CE-Abbey", CreateLocation<CE_Abbey>, L, "", "CE-AbbeyStreet"}, // CE_Abbey
-    {"CE-DeckShip", Location, L, "", "CE-Pier"}, // CE_DeckShip
+    {"CE-DeckShip", CreateLocation<CE_DeckShip>, L, "", "CE-Pier"}, // CE_DeckShip
     {"CE-Pier-BoatMG", MiniGame, M, "CE-Pier", "CE-Pier"}, // CE_Pier_BoatMG
     {"CE-MedicalTent", Location, L, "", "CE-Embankment"}, // CE_MedicalTent
 };

@@ -251,7 +251,8 @@ void writeVertexAnimations(SampleTree& tree)
                               wavingCloth("GuiAchCurtains", 1160, 110, "curtains.png"), pointingArrow(),
                               toolStep(), pencilHatching(), stamp(),
                               openingDoor("IslandDoorOpen", 1000, 260), openingDoor("DooroutGirlsHouse", 1180, 330),
-                              openingDoor("NotreDammeSquareDoor", 776, 420), openingDoor("AbbeyStreetColumnDoor", 640, 330)};
+                              openingDoor("NotreDammeSquareDoor", 776, 420), openingDoor("AbbeyStreetColumnDoor", 640, 330),
+                              openingDoor("DeckShipDoor", 640, 300)};
     for (const Source& source : sources)
         tree.writeText(std::string(kGroupFolder) + source.name + ".xml", sourceText(source));
     writePng(labelledPanel(tree.labels(), 128, 128, kPanelBlue, "Cloth"),
