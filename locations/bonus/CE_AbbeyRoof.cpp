@@ -4,7 +4,7 @@
 #include "hud/HoMsg.h"
 #include "hud/journal/JournalSystem.h"
 #include "locations/bonus/CE_AbbeyRoofKeys.h"
-#include "locations/bonus/OutdoorClouds.h"
+#include "locations/bonus/OpenSkyClouds.h"
 #include "locations/chapter1/StoryVideo.h"
 #include "menus/AchievementsViewSistem.h"
 #include "objects/VertexAnimObj.h"

@@ -7,7 +7,7 @@
 #include "hud/smell/SmellCatcher.h"
 #include "hud/smell/SmellTypes.h"
 #include "locations/bonus/CE_EmbankmentKeys.h"
-#include "locations/bonus/OutdoorClouds.h"
+#include "locations/bonus/OpenSkyClouds.h"
 #include "locations/chapter1/CloseUpItemGift.h"
 #include "objects/MagicParticleEffect_ext.h"
 #include "objects/MovieObj.h"

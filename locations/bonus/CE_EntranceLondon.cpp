@@ -4,7 +4,7 @@
 #include "audio/SoundEffectList.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/journal/JournalSystem.h"
-#include "locations/chapter3/CliffClouds.h"
+#include "locations/SkyClouds.h"
 #include "objects/VertexAnimObj.h"
 #include "scene/AmbientSound.h"
 #include "scene/CloseUpLoaderBase.h"
@@ -17,27 +17,8 @@ using namespace london;
 constexpr int kArrivalNote = 59;
 constexpr float kStep = 0.2f;
 
-constexpr int kInitialClouds = 5;
-constexpr float kCloudSpawnMin = 20.0f;
-constexpr float kCloudSpawnMax = 30.0f;
-constexpr int kCloudLayer = 29;
-// A new cloud's height runs from the first value towards the second.
-constexpr float kCloudHeightFirst = 80.0f;
-constexpr float kCloudHeightSecond = 70.0f;
-constexpr float kCloudSpeedMin = 0.05f;
-constexpr float kCloudSpeedMax = 0.1f;
-
-void StartClouds(ZuvoScene& scene)
-{
-    auto* clouds = new cHeavenClouds(&scene);
-    AddCliffCloudKinds(*clouds);
-    clouds->SetInitialCount(kInitialClouds);
-    clouds->SetSpawnInterval(kCloudSpawnMin, kCloudSpawnMax);
-    clouds->SetCloudLayer(kCloudLayer);
-    clouds->SetHeightRange(kCloudHeightFirst, kCloudHeightSecond);
-    clouds->SetSpeedRange(kCloudSpeedMin, kCloudSpeedMax);
-    clouds->Start();
-}
+// London's sky drifts with the cliff's clouds.
+const CloudDrift kCloudDrift{5, 20.0f, 30.0f, 29, 80.0f, 70.0f, 0.05f, 0.1f};
 
 } // namespace
 
@@ -76,7 +57,7 @@ void CE_EntranceLondon::OnSceneLoaded()
     KeySceneBase::OnSceneLoaded();
     PlayAmbient(this, kStreetAmbient, true);
     JournalSystem::AddNote(kArrivalNote, this, true);
-    StartClouds(*this);
+    StartSkyClouds(*this, PictureSetCloudKinds("CH3-Cliff"), kCloudDrift);
     // The view through the mask lasts only as long as the visit on which it was put on.
     if (BaseGameObj* maskView = FindObject("InTheMask"))
         maskView->FadeTo(0, 0.0f, 0);

@@ -5,9 +5,9 @@
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
+#include "locations/SkyClouds.h"
 #include "locations/chapter1/MiniGameStateLog.h"
 #include "locations/chapter3/CH3_CliffKeys.h"
-#include "locations/chapter3/CliffClouds.h"
 #include "objects/MagicParticleEffect_ext.h"
 #include "objects/VertexAnimObj.h"
 #include "scene/AmbientSound.h"
@@ -24,8 +24,8 @@ constexpr float kFireplaceLoopSpeed = 5.0f;
 constexpr float kHandFade = 0.25f;
 constexpr int kTorchObjective = 298;
 
-constexpr int kInitialClouds = 10;
-constexpr int kCloudLayer = 29;
+// Ten clouds at first, high and low over the cliff, drifting faster than the shores'.
+const CloudDrift kCloudDrift{10, 20.0f, 30.0f, 29, 20.0f, 270.0f, 0.05f, 0.1f};
 
 } // namespace
 
@@ -45,25 +45,13 @@ void CH3_Cliff::OnSceneLoaded()
     PlayAmbient(this, kAmbient, true);
     ApplyCliffState();
     DisableCatcher("CATHCER_TELEPORT_CH3_CLIFF_HO");
-    StartClouds();
+    StartSkyClouds(*this, PictureSetCloudKinds("CH3-Cliff"), kCloudDrift);
     // The fire smokes at every arrival; a smell caught before puts the smoke out again at once.
     if (MagicParticleEffect_ext* smoke = FindParticleEffect(kSmokeSmell.particles))
         smoke->Start();
     LogMiniGameState(kAltarGame);
     ApplyAltarState();
     ApplySmellState();
-}
-
-void CH3_Cliff::StartClouds()
-{
-    auto* clouds = new cHeavenClouds(this);
-    AddCliffCloudKinds(*clouds);
-    clouds->SetInitialCount(kInitialClouds);
-    clouds->SetSpawnInterval(20.0f, 30.0f);
-    clouds->SetCloudLayer(kCloudLayer);
-    clouds->SetHeightRange(20.0f, 270.0f);
-    clouds->SetSpeedRange(0.05f, 0.1f);
-    clouds->Start();
 }
 
 void CH3_Cliff::OnCloseUpOpened(const std::string& closeUpId)

@@ -46,7 +46,6 @@ public:
     CloseUpLoaderBase* OpenCloseUp(const char* closeUpId) const;
 
 private:
-    void StartClouds();
     void OnFireplaceClick(const std::u16string& held);
     void OnLadderClick(const std::u16string& held);
     void OnLuteClick(const std::string& id);

@@ -3,10 +3,10 @@
 #include "app/ProfileVariables.h"
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
+#include "locations/SkyClouds.h"
 #include "locations/chapter3/CH3_GrassKeys.h"
 #include "objects/MagicParticleEffect_ext.h"
 #include "objects/MovieObj.h"
-#include "objects/cHeavenClouds.h"
 #include "scene/AmbientSound.h"
 #include "scene/CloseUpLoaderBase.h"
 
@@ -19,24 +19,11 @@ constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/small_city.ogg";
 constexpr float kStep = 0.5f;
 
 // The town's two kinds of cloud.
-struct TownCloud {
-    const char* image;
-    float width;
-    float height;
-};
-constexpr TownCloud kCloudKinds[] = {
+const CloudKind kCloudKinds[] = {
     {"IMAGE_CH3-Grasse_cloud-02_f", 172, 86},
     {"IMAGE_CH3-Grasse_cloud-01_f", 336, 94},
 };
-constexpr int kInitialClouds = 8;
-constexpr float kCloudSpawnMin = 20.0f;
-constexpr float kCloudSpawnMax = 30.0f;
-constexpr int kCloudLayer = 27;
-// A new cloud's height runs from the first value towards the second.
-constexpr float kCloudHeightFirst = 80.0f;
-constexpr float kCloudHeightSecond = 70.0f;
-constexpr float kCloudSpeedMin = 0.01f;
-constexpr float kCloudSpeedMax = 0.05f;
+const CloudDrift kCloudDrift{8, 20.0f, 30.0f, 27, 80.0f, 70.0f, 0.01f, 0.05f};
 
 } // namespace
 
@@ -53,24 +40,11 @@ void CH3_Grass::OnSceneLoaded()
 {
     KeySceneBase::OnSceneLoaded();
     PlayAmbient(this, kAmbient, true);
-    StartClouds();
+    StartSkyClouds(*this, kCloudKinds, kCloudDrift);
     ApplySmellState();
     ApplyTownState(0.0f);
     if (GetSceneBool(kFirstVisit, true))
         StartGastonVideo();
-}
-
-void CH3_Grass::StartClouds()
-{
-    auto* clouds = new cHeavenClouds(this);
-    for (const TownCloud& kind : kCloudKinds)
-        clouds->AddCloudKind(kind.image, kind.width, kind.height, false);
-    clouds->SetInitialCount(kInitialClouds);
-    clouds->SetSpawnInterval(kCloudSpawnMin, kCloudSpawnMax);
-    clouds->SetCloudLayer(kCloudLayer);
-    clouds->SetHeightRange(kCloudHeightFirst, kCloudHeightSecond);
-    clouds->SetSpeedRange(kCloudSpeedMin, kCloudSpeedMax);
-    clouds->Start();
 }
 
 void CH3_Grass::OnCloseUpOpened(const std::string& closeUpId)

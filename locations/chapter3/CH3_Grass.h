@@ -60,7 +60,6 @@ public:
     CutSceneMonolog* GetCutScene() const { return cutScene_; }
 
 private:
-    void StartClouds();
     void StartGastonVideo();
     // The video's own end moves the cut-scene on, as the skip button does.
     void OnGastonVideoFinished(MovieObj* movie);

@@ -7,7 +7,7 @@
 #include "hud/map/Map.h"
 #include "locations/chapter1/MiniGameStateLog.h"
 #include "locations/chapter3/CH3_IslandKeys.h"
-#include "locations/chapter3/CliffClouds.h"
+#include "locations/SkyClouds.h"
 #include "objects/MagicParticleEffect_ext.h"
 #include "objects/VertexAnimObj.h"
 #include "scene/AmbientSound.h"

@@ -9,7 +9,7 @@
 #include "locations/chapter1/CloseUpItemGift.h"
 #include "locations/chapter3/CH3_LakeButterfly.h"
 #include "locations/chapter3/CH3_LakeKeys.h"
-#include "locations/chapter3/CliffClouds.h"
+#include "locations/SkyClouds.h"
 #include "objects/MovieObj.h"
 #include "objects/VertexAnimObj.h"
 #include "scene/AmbientSound.h"
