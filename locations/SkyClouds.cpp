@@ -1,7 +1,5 @@
 #include "locations/SkyClouds.h"
 
-#include "objects/cHeavenClouds.h"
-
 namespace Zuvo {
 
 std::vector<CloudKind> PictureSetCloudKinds(const std::string& pictureSet)
@@ -22,7 +20,7 @@ void StartSkyClouds(ZuvoScene& scene, std::span<const CloudKind> kinds, const Cl
 {
     auto* clouds = new cHeavenClouds(&scene);
     for (const CloudKind& kind : kinds)
-        clouds->AddCloudKind(kind.image, kind.width, kind.height, false);
+        clouds->AddCloudKind(kind.imageId, kind.width, kind.height, kind.additive);
     clouds->SetInitialCount(drift.initialCount);
     clouds->SetSpawnInterval(drift.spawnMin, drift.spawnMax);
     clouds->SetCloudLayer(drift.layer);

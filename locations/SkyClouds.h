@@ -2,19 +2,13 @@
 // The clouds that drift over the outdoor scenes: each scene names its kinds of cloud and how they
 // drift, and owns the clouds from then on.
 
+#include "objects/cHeavenClouds.h"
+
 #include <span>
 #include <string>
 #include <vector>
 
 namespace Zuvo {
-
-class ZuvoScene;
-
-struct CloudKind {
-    std::string image;
-    float width;
-    float height;
-};
 
 struct CloudDrift {
     int initialCount;
