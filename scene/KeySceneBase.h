@@ -47,6 +47,8 @@ public:
     void UpdateSmellCatcherBlink();
     InventoryPanel* GetInventory() const { return inventory_; }
     HintPanelBtn* GetHintButton() const { return hintButton_; }
+    // Completes the hint objective of that number, when the scene has a hint system.
+    void CompleteHint(int objective) const;
 
     bool OnHintButton(bool& handled, float point[2]) override;
     void OnTick(double gameClock) override;
@@ -57,8 +59,6 @@ public:
 
 protected:
     bool IsLocation() const override { return true; }
-    // Completes the hint objective of that number, when the scene has a hint system.
-    void CompleteHint(int objective) const;
     void SetHintButton(HintPanelBtn* button) { hintButton_ = button; }
 
 private:

@@ -96,6 +96,10 @@ HoGameScene* CreateLocation(ZuvoAppBase* app, std::string backScene)
     return new Scene(app, std::move(backScene));
 }
 
+// A mini-game with a class of its own: its back scene is its parent location.
+template <class Game>
+constexpr SceneBuilder CreateMiniGame = &CreateLocation<Game>;
+
 // Once the fire has started on the island, its back zone leads nowhere.
 HoGameScene* IslandLocation(ZuvoAppBase* app, std::string backScene)
 {

@@ -1,0 +1,142 @@
+#pragma once
+// What the mini-games' tests share: a scene folder of the elements a game's load reads, the game
+// built by its class over it and loaded with the keys in the profile, the player's presses, drags
+// and items, and the frame loop's steps.
+
+#include "app/ProfileVariables.h"
+#include "hud/HoMsg.h"
+#include "hud/inventory/ItemInInventory.h"
+#include "hud/inventory/InventoryPanel.h"
+#include "objects/TextML.h"
+#include "resources/Profile.h"
+#include "scene/MiniGameSceneBase.h"
+#include "tests/scene/SceneFolderFixture.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace scenetest {
+
+// One element of a game's scene description, a picture of the scene tests' sheet where the game
+// expects it; `extra` holds further attributes as written, each with its leading blank.
+struct MiniGameElement {
+    const char* type;
+    std::string id;
+    float x, y, width, height;
+    int layer = 5;
+    const char* extra = "";
+};
+
+inline std::string MiniGameElements(const std::vector<MiniGameElement>& elements)
+{
+    std::string text;
+    for (const MiniGameElement& e : elements)
+        text += "  <" + std::string(e.type) + " id=\"" + e.id + "\" image=\"IMAGE_SHEET\" pos=\"" + std::to_string(e.x) +
+                " " + std::to_string(e.y) + "\" size=\"" + std::to_string(e.width) + " " + std::to_string(e.height) +
+                "\" layer=\"" + std::to_string(e.layer) + "\"" + e.extra + "/>\n";
+    return text;
+}
+
+template <class Game>
+class MiniGameFixture : public SceneFolderFixture {
+protected:
+    MiniGameFixture(std::string key, std::string parent) : key_(std::move(key)), parent_(std::move(parent))
+    {
+        LoadGameScenePictures({"CIRCLECU_MIDDLE", "GAME_SCENE_HIDDEN_PANEL"});
+        Zuvo::Profile::GetInstance()->Clear();
+        Zuvo::Profile::GetInstance()->SetCurrentSlot(0);
+        Zuvo::SetCurrentSceneKey(key_);
+    }
+    ~MiniGameFixture() override
+    {
+        game.reset();
+        Zuvo::Profile::GetInstance()->Clear();
+    }
+
+    void WriteGame(const std::vector<MiniGameElement>& elements) const { WriteScene(key_, MiniGameElements(elements)); }
+
+    // A new game of the key, loaded with the keys now in the profile.
+    Game& Enter()
+    {
+        game.reset();
+        Zuvo::SetCurrentSceneKey(key_);
+        game = std::make_unique<Game>(app.get(), parent_);
+        game->SetSceneName(key_);
+        game->Load(key_);
+        game->FlushQueues();
+        return *game;
+    }
+    // Frames of 10 ms, as the frame loop runs them, and the queues flushed after them.
+    void Tick(int frames)
+    {
+        for (int i = 0; i < frames; ++i) {
+            game->Update();
+            game->UpdateF(1.0f);
+        }
+        game->FlushQueues();
+    }
+    // A press as the scene delivers it, on the object's centre unless a point is given, and the
+    // queues flushed after it.
+    void Press(Zuvo::BaseGameObj* object, int button = 0, int clickCount = 1)
+    {
+        ASSERT_NE(object, nullptr);
+        ASSERT_NE(object->mouseListener, nullptr);
+        object->mouseListener->OnMouseDown(object, object->x, object->y, button, clickCount);
+        game->FlushQueues();
+    }
+    // The pointer moved to a scene point, and a player's click there, through the scene's hit test
+    // (after a drawn frame, which places every object on the screen).
+    void MoveTo(float x, float y)
+    {
+        DrawnFrame();
+        const Zuvo::FPoint screen = game->SceneToScreen(x, y, false);
+        game->MouseMove(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        game->FlushQueues();
+    }
+    void ClickAt(float x, float y, int button = 0, int clickCount = 1)
+    {
+        DrawnFrame();
+        const Zuvo::FPoint screen = game->SceneToScreen(x, y, false);
+        game->MouseDown(static_cast<int>(screen.x), static_cast<int>(screen.y), button, clickCount);
+        game->MouseUp(static_cast<int>(screen.x), static_cast<int>(screen.y), button, clickCount);
+        game->FlushQueues();
+    }
+    // The item comes into the strip and the player takes it into the hand.
+    void HoldItem(const std::u16string& key)
+    {
+        Zuvo::InventoryPanel* inventory = game->GetInventory();
+        inventory->AddItem(key, 0.0f, 0.0f, 10.0f, 10.0f, true);
+        for (int i = 0; i < 400 && !inventory->IsIdle(); ++i)
+            Tick(1);
+        inventory->OpenAtOnce();
+        Tick(1);
+        Zuvo::BaseGameObj* item = inventory->GetStripItem(key);
+        ASSERT_NE(item, nullptr);
+        item->mouseListener->OnMouseDown(item, item->x, item->y, 0, 1);
+        ASSERT_EQ(inventory->GetHeldItem(), key);
+    }
+    void DrawnFrame()
+    {
+        Tick(1);
+        Draw(*game);
+        drawn.clear();
+    }
+    std::u16string HeldItem() const { return game->GetInventory()->GetHeldItem(); }
+    // The key of the remark the strip shows; empty while none was shown.
+    static std::u16string Remark()
+    {
+        const Zuvo::HoMsg* strip = Zuvo::HoMsg::GetInstance();
+        return strip ? strip->GetText()->textKey : u"";
+    }
+    static int StoredState() { return Zuvo::GetSceneInt(u"GAME_STATE", -1); }
+
+    std::unique_ptr<Game> game;
+
+private:
+    std::string key_;
+    std::string parent_;
+};
+
+} // namespace scenetest
