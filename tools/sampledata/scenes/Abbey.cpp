@@ -1,7 +1,8 @@
 // The abbey (locations/bonus/CE_Abbey.h): the telescope with its lens, beams and the convoy seen
 // through it, the alchemist's hiding place with the letter and the catching device, the box of church
 // accessories, the door up to the roof with its key and its opening, the wounded monk in the nave and
-// in his close-up, the book, and smell 8; its texts, sounds, voices and ambience.
+// in his close-up, the door to Newton's tomb with its rune stones, the book, and smell 8; its texts,
+// sounds, voices and ambience.
 
 #include "tools/moviewriter/OggMovieWriter.h"
 #include "tools/sampledata/SampleImages.h"
@@ -71,6 +72,21 @@ const SampleScene kNaveScene{
                "closeUpId=\"CE-Abbey-DoorToTheRoofCU\" frameType=\"square\" layer=\"1\""),
         {"CatcherTeleport", "CATHCER_TELEPORT_ROOF", 1050, 300, 100, 190, 0,
          "sceneId=\"CE-AbbeyRoof\" teleportDirection=\"8\" layer=\"2\""},
+        // The door to Newton's tomb, its rune symbols (moved with the stones of its close-up), its open
+        // look and the way through.
+        {"Picture", "CE-Abbey_tomb-door_f", 880, 420, 160, 220, kStone, "layer=\"28\""},
+        {"Picture", "CE-AbbeyDoor_symbol1_a", 830, 360, 30, 30, kBrass, "layer=\"27\""},
+        {"Picture", "CE-AbbeyDoor_symbol2_a", 880, 360, 30, 30, kBrass, "layer=\"27\""},
+        {"Picture", "CE-AbbeyDoor_symbol3_a", 930, 360, 30, 30, kBrass, "layer=\"27\""},
+        {"Picture", "CE-AbbeyDoor_symbol4_a", 855, 400, 30, 30, kBrass, "layer=\"27\""},
+        {"Picture", "CE-AbbeyDoor_symbol5_a", 905, 400, 30, 30, kBrass, "layer=\"27\""},
+        {"Picture", "CE-Abbey_close-door-patch_f", 880, 420, 160, 220, kNave, "layer=\"26\""},
+        {"Picture", "CE-Abbey_final-door-patch-01_f", 850, 420, 80, 220, kWood, "layer=\"25\""},
+        {"Picture", "CE-Abbey_final-door-patch-02_f", 910, 420, 80, 220, kWood, "layer=\"25\""},
+        opener("CATCHER_CU_DOORTONEWTONSTOMB", 880, 420, 160, 220,
+               "closeUpId=\"CE-Abbey-DoorToNewtonsTombCU\" frameType=\"square\" layer=\"2\""),
+        {"CatcherTeleport", "CATHCER_TELEPORT_NEWTONSTOMB", 880, 420, 160, 220, 0,
+         "sceneId=\"CE-NewtonTomb\" teleportDirection=\"8\" layer=\"3\""},
         // The monk: wounded, bandaged, cured, done.
         vao("ABBYMONKIDLEBOLN_VAO", 640, 420, kResting),
         vao("ABBYMONKIDLECUREDNOTUSEELIXIR_VAO", 640, 420, kResting),
@@ -98,6 +114,8 @@ const SampleScene kNaveScene{
         {"BB_CE_ABBEY_CHURCHACCESSORIES_CU_CLICK", "It needs an opener."},
         {"BB_CE_ABBEY_DOORTOROOF_CU_OPEN", "The door to the roof is locked."},
         {"BB_CE_ABBEY_DOORTOTHEROOF_CU_CLICK", "I need its key."},
+        {"BB_CE_ABBEY_DOORTONEWTONSTOMB_CU_OPEN", "Runes carved in the door, out of order."},
+        {"BB_CE_ABBEY_DOORTONEWTONSTOMB_CU_CLICK", "One stone is missing."},
         {"BB_CE_ABBEY_MONK_CU_OPEN", "The monk looks well again."},
         {"BB_CE_ABBEY_AFTER_FIRST_DIALOG_WITH_MONK", "He is losing blood. I must stop it."},
         {"CT_CE_ABBEY_MONK_TALK_ABOUT_HELP_AFTER_USE_TOURNIQUET", "Please... the wound... bind it."},
@@ -163,6 +181,22 @@ const SampleScene kRoofDoorCloseUp{
     {},
 };
 
+// Slot k is where stone k lies here; the fifth stone is the plate the player brings.
+const SampleScene kTombDoorCloseUp{
+    "CE-Abbey/closeups/CE-Abbey-DoorToNewtonsTombCU",
+    {
+        {"Picture", "CE-Abbey-DoorToNewtonsTombCU_door_f", 640, 340, 600, 420, kStone, "layer=\"9\""},
+        {"Picture", "CE-Abbey-DoorToNewtonsTombCU_stone1_f", 440, 240, 100, 100, kBrass, "layer=\"5\""},
+        {"Picture", "CE-Abbey-DoorToNewtonsTombCU_stone2_f", 640, 240, 100, 100, kResin, "layer=\"5\""},
+        {"Picture", "CE-Abbey-DoorToNewtonsTombCU_stone3_f", 840, 240, 100, 100, kRed, "layer=\"5\""},
+        {"Picture", "CE-Abbey-DoorToNewtonsTombCU_stone4_f", 540, 420, 100, 100, kCloth, "layer=\"5\""},
+        {"Picture", "CE-Abbey-DoorToNewtonsTombCU_stone5_f", 740, 420, 100, 100, kWood, "layer=\"5\""},
+        {"CatcherClick", "CATHCER_DOORTONEWTONSTOMB_CLICK", 740, 420, 120, 120, 0, "layer=\"2\""},
+    },
+    {},
+    {},
+};
+
 constexpr char kMonkPart[] = "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"6\"";
 
 const SampleScene kMonkCloseUp{
@@ -187,14 +221,14 @@ const SampleScene kMonkCloseUp{
 const std::vector<const char*> kSounds = {
     "CE_Abbey/insert_lens",  "CE_Abbey/insert_part_down",  "CE_Abbey/insert_part_up", "CE_Abbey/insert_metal",
     "CE_Abbey/action_open_box", "CE_Abbey/key_metal_insert", "CE_Abbey/key_turn",     "CE_Abbey/bandage",
-    "CE_Abbey/cure"};
+    "CE_Abbey/cure", "CE_Abbey/insert_wood_hard", "CE_Abbey/click_rune", "CE_Abbey/move_rune"};
 constexpr double kSoundSeconds = 0.2;
 constexpr const char* kVoices[] = {"Monk_1", "Monk_2", "Monk_3_1", "Monk_3_2"};
 
 void writeAbbey(SampleTree& tree)
 {
     for (const SampleScene* scene : {&kNaveScene, &kTelescopeCloseUp, &kHidingPlaceCloseUp, &kBoxCloseUp,
-                                     &kRoofDoorCloseUp, &kMonkCloseUp})
+                                     &kRoofDoorCloseUp, &kMonkCloseUp, &kTombDoorCloseUp})
         writeSampleScene(tree, *scene);
     writeSceneSoundEffects(tree, kSounds, {360.0, 40.0, kSoundSeconds});
     oggwriter::writeToneFile(tree.at("Res/Sounds/Music/ambients/interior_ambience.ogg"),
