@@ -101,6 +101,7 @@ const std::pair<const char*, const char*> kItems[] = {
     // What the abbey takes from the rest of the bonus chapter (the elixir is the mixing device's), and
     // its book.
     {"CE-FLASK", "A flask"}, {"CE-OPENER-FOR-CHURCH-ACCESSORIES", "An opener"}, {"CE-ROOF-KEY", "The roof key"},
+    {"CE-PLATE-WITH-SYMBOL", "A plate with a rune"},
     {"CE-BOOK", "A book"},
     // The Ardenne forest's items (the fire potion is the mixing device's): what it takes from other
     // scenes and what it gives.
