@@ -28,6 +28,7 @@
 #include "locations/bonus/CE_DeckShip.h"
 #include "locations/bonus/CE_Embankment.h"
 #include "locations/bonus/CE_EntranceLondon.h"
+#include "locations/bonus/CE_Memorial.h"
 #include "locations/chapter1/CH1_AntoinetteHouse.h"
 #include "locations/chapter1/CH1_BeggarQuarter.h"
 #include "locations/chapter1/CH1_CaptainRoom.h"
@@ -200,7 +201,7 @@ constexpr SceneTableRow kTable[] = {
     {"CE-Memorial-MemorialHO", CreateListedScene<CE_Memorial_MemorialHO>, H, "", "CE-Memorial"}, // CE_Memorial_MemorialHO
     {"CE-NewtonTomb-FlintHO", CreateListedScene<CE_NewtonTomb_FlintHO>, H, "", "CE-NewtonTomb"}, // CE_NewtonTomb_FlintHO
     {"CE-DeckShip-HO", CreateListedScene<CE_DeckShipHO>, H, "", "CE-DeckShip"}, // CE_DeckShipHO
-    {"CE-Memorial", Location, L, "", "CE-AbbeyStreet"}, // CE_Memorial
+    {"CE-Memorial", CreateLocation<CE_Memorial>, L, "", "CE-AbbeyStreet"}, // CE_Memorial
     {"CE-Embankment", CreateLocation<CE_Embankment>, L, "", "CE-EntranceLondon"}, // CE_Embankment
     {"CE-Memorial-NewtonHO", CreateListedScene<CE_Memorial_NewtonHO>, H, "", "CE-Memorial"}, // CE_Memorial_NewtonHO
     {"CE-NewtonTomb", Location, L, "", "CE-Abbey"}, // CE_NewtonTomb

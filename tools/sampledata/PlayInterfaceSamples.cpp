@@ -103,6 +103,9 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CE-FLASK", "A flask"}, {"CE-OPENER-FOR-CHURCH-ACCESSORIES", "An opener"}, {"CE-ROOF-KEY", "The roof key"},
     {"CE-PLATE-WITH-SYMBOL", "A plate with a rune"},
     {"CE-BOOK", "A book"},
+    // The memorial's items: what its statues take and give, and its rose.
+    {"CE-BRUSH", "A brush"}, {"CE-APPLE", "An apple"}, {"CE-LATCH-FOR-TUBE", "A latch for a tube"},
+    {"CE-PLATE-WITH-SYMBOL", "A plate with a symbol"}, {"CE-RED-ROSE", "A red rose"},
     // The Ardenne forest's items (the fire potion is the mixing device's): what it takes from other
     // scenes and what it gives.
     {"CH3-ACORNS", "Acorns"}, {"CH3-CORD", "A cord"}, {"CH3-ARROW-PIECE", "An arrow piece"},
