@@ -105,7 +105,7 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CE-BOOK", "A book"},
     // The memorial's items: what its statues take and give, and its rose.
     {"CE-BRUSH", "A brush"}, {"CE-APPLE", "An apple"}, {"CE-LATCH-FOR-TUBE", "A latch for a tube"},
-    {"CE-PLATE-WITH-SYMBOL", "A plate with a symbol"}, {"CE-RED-ROSE", "A red rose"},
+    {"CE-RED-ROSE", "A red rose"}, // the plate with its rune is listed above, with the abbey's
     // The Ardenne forest's items (the fire potion is the mixing device's): what it takes from other
     // scenes and what it gives.
     {"CH3-ACORNS", "Acorns"}, {"CH3-CORD", "A cord"}, {"CH3-ARROW-PIECE", "An arrow piece"},
