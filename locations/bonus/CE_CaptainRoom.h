@@ -41,6 +41,7 @@ public:
     void OnItemTaken(BaseGameObj* object, const std::u16string& item) override;
     void OnCloseUpOpened(const std::string& closeUpId) override;
     void OnCloseUpClosed(const std::string& closeUpId) override;
+    void OnItemPresented(std::u16string key) override;
 
     // ---- The captain's speeches ----
     void OnFirstLine(int id) override;
@@ -71,7 +72,8 @@ private:
     void StartBoxOpening();
 
     void StartSpeech(Speech speech);
-    // The second speech follows a well monkey, but only once the gold of the first has been taken.
+    // The second speech follows a well monkey, but only once the gold of the first has been taken and
+    // has landed in the strip (its presentation would take the speech's input away).
     void StartMermaidSpeechWhenDue();
     void StopSpeaking();
 

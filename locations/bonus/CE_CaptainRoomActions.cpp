@@ -78,7 +78,6 @@ void CE_CaptainRoom::OnTakeGold()
     SetSceneBool(kGoldTaken, true);
     CompleteHint(kGoldObjective);
     UpdateCaptain();
-    StartMermaidSpeechWhenDue();
 }
 
 void CE_CaptainRoom::OnTakeMermaid()

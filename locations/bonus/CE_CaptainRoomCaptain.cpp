@@ -70,6 +70,13 @@ void CE_CaptainRoom::StartMermaidSpeechWhenDue()
     StartSpeech(kMermaidSpeech);
 }
 
+void CE_CaptainRoom::OnItemPresented(std::u16string key)
+{
+    // A monkey fed before the gold was taken is thanked for once the gold is in the strip.
+    if (key == u"CE-GOLD-NUGGET")
+        StartMermaidSpeechWhenDue();
+}
+
 void CE_CaptainRoom::StopSpeaking()
 {
     if (VertexAnimObj* speaking = FindVertexAnimObj(kSpeaking)) {

@@ -288,10 +288,14 @@ TEST_F(CaptainCabinStateTest, TheSecondSpeechFollowsTheGoldAndTheWellMonkey)
     LoadWith(With(kGoldOffered, kMonkeyWell));
     EXPECT_EQ(location->GetSpeech(), nullptr);
     location->OnCatcherAction("CATCHER_TAKE_GOLD", true);
+    EXPECT_FALSE(Enabled("CATCHER_TAKE_GOLD"));
+    // The speech waits for the gold's presentation to hand the scene back.
+    EXPECT_EQ(location->GetSpeech(), nullptr);
+    for (int i = 0; i < 1000 && !location->GetSpeech(); ++i)
+        Tick(1);
     ASSERT_NE(location->GetSpeech(), nullptr);
     EXPECT_EQ(location->GetSpeech()->GetId(), CE_CaptainRoom::kMermaidSpeech);
     EXPECT_FALSE(Enabled("CATCHER_CAPTAIN"));
-    EXPECT_FALSE(Enabled("CATCHER_TAKE_GOLD"));
     SkipSpeech();
     EXPECT_TRUE(Zuvo::GetSceneBool(u"CAPTAIN_GIVES_RUSALKA", false));
     EXPECT_TRUE(Enabled("CATCHER_TAKE_RUSALKA"));
