@@ -89,6 +89,7 @@ protected:
                                                      {"Picture", kCuBoxPatch, ""},
                                                      {"Picture", kCuRecipe, ""},
                                                      {"Picture", kCuBrush, ""}});
+        WriteCloseUp(CE_CaptainRoom::kRecipeCloseUp, {{"CatcherClick", "CATCHER_RECEIPT_OPEN", ""}});
         WriteCloseUp(CE_CaptainRoom::kMonkeyCloseUp,
                      {{"CatcherClick", "CATCHER_GIVE_FRUITS", ""},
                       {"VertexAnimObj", "vao_monkey_ill", " animName=\"toolstep\" playType=\"firstframe\""},
@@ -341,6 +342,22 @@ TEST_F(CaptainCabinStateTest, TheLastItemTakenClosesTheTableForGood)
         EXPECT_TRUE(Zuvo::GetSceneBool(u"IS_BOX_INV_TAKEN", false));
         EXPECT_FALSE(Enabled("CATCHER_TableCU"));
     }
+}
+
+// The recipe put down last: its close-up and the table's under it both close, and the recipe is learnt.
+TEST_F(CaptainCabinStateTest, PuttingTheRecipeDownLastClosesTheTableUnderIt)
+{
+    LoadWith(With(kBoxOpened, {{}, {u"IS_BRUSH_TAKEN", u"IS_PART_EMBLEM_TAKEN"}, {}, {}}));
+    Open(CE_CaptainRoom::kTableCloseUp);
+    Zuvo::CloseUpLoaderBase* recipe = Open(CE_CaptainRoom::kRecipeCloseUp);
+    ASSERT_EQ(location->GetOpenCloseUpId(), CE_CaptainRoom::kRecipeCloseUp);
+    Zuvo::CloseUpLoaderBase::Close(recipe);
+    location->FlushQueues();
+    EXPECT_TRUE(location->GetOpenCloseUps().empty());
+    EXPECT_TRUE(Zuvo::GetSceneBool(u"IS_RECEIPT_TAKEN", false));
+    EXPECT_TRUE(Zuvo::GetGlobalBool(u"TOLVAREN_BOX_RECEIPT_9", false));
+    EXPECT_TRUE(Zuvo::GetSceneBool(u"IS_BOX_INV_TAKEN", false));
+    EXPECT_FALSE(Enabled("CATCHER_TableCU"));
 }
 
 // A statue placed in a visit that ended before its box opened opens the box at the next look.
