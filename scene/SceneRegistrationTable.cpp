@@ -25,6 +25,7 @@
 #include "locations/bonus/CE_Abbey.h"
 #include "locations/bonus/CE_AbbeyRoof.h"
 #include "locations/bonus/CE_AbbeyStreet.h"
+#include "locations/bonus/CE_CaptainRoom.h"
 #include "locations/bonus/CE_DeckShip.h"
 #include "locations/bonus/CE_Embankment.h"
 #include "locations/bonus/CE_EntranceLondon.h"
@@ -209,7 +210,7 @@ constexpr SceneTableRow kTable[] = {
     {"CE-AbbeyStreet", CreateLocation<CE_AbbeyStreet>, L, "", "CE-Pier"}, // CE_AbbeyStreet
     {"CE-AbbeyRoof", CreateLocation<CE_AbbeyRoof>, L, "", "CE-Abbey"}, // CE_AbbeyRoof
     {"CE-EntranceLondon", CreateLocation<CE_EntranceLondon>, L, "", ""}, // CE_EntranceLondon
-    {"CE-CaptainRoom", Location, L, "", "CE-DeckShip"}, // CE_CaptainRoom
+    {"CE-CaptainRoom", CreateLocation<CE_CaptainRoom>, L, "", "CE-DeckShip"}, // CE_CaptainRoom
     {"CE-Abbey", CreateLocation<CE_Abbey>, L, "", "CE-AbbeyStreet"}, // CE_Abbey
     {"CE-DeckShip", CreateLocation<CE_DeckShip>, L, "", "CE-Pier"}, // CE_DeckShip
     {"CE-Pier-BoatMG", MiniGame, M, "CE-Pier", "CE-Pier"}, // CE_Pier_BoatMG
