@@ -13,6 +13,14 @@ namespace {
 
 using namespace medicaltent;
 
+// Nothing is left on the table to take. The recipe counts too: it is the only way to the healing
+// elixir, so a table shut with the recipe still on it would leave the story stuck.
+bool IsTableEmptied()
+{
+    return GetSceneBool(kLemonTaken, false) && GetSceneBool(kMermaidTaken, false) &&
+           GetSceneBool(kRecipeTaken, false);
+}
+
 } // namespace
 
 void CE_MedicalTent::UpdateScene()
@@ -32,14 +40,11 @@ void CE_MedicalTent::UpdateScene()
         HideObject("CE-MedicalTent_medical-reports_f", 0.0f, 0.0f);
     if (GetSceneBool(kRecipeTaken, false))
         HideObject("CE-MedicalTent_healing-elixir_f", 0.0f, 0.0f);
-    const bool mermaidTaken = GetSceneBool(kMermaidTaken, false);
-    if (mermaidTaken)
+    if (GetSceneBool(kMermaidTaken, false))
         HideObject("CE-MedicalTent_mermaid-01_f", 0.0f, 0.0f);
-    const bool lemonTaken = GetSceneBool(kLemonTaken, false);
-    if (lemonTaken)
+    if (GetSceneBool(kLemonTaken, false))
         HideObject("CE-MedicalTent_lemon_o", 0.0f, 0.0f);
-    // The reports and the recipe alone do not keep the table open: only what can be picked up does.
-    if (mermaidTaken && lemonTaken)
+    if (IsTableEmptied())
         DisableCatcher("CATCHER_TABLECU");
 }
 
@@ -77,13 +82,11 @@ void CE_MedicalTent::UpdateTableCloseUp()
                 false, 0.0f);
         table->DisableCatcher("CATHCER_TAKE_RECHEPT");
     }
-    const bool lemonTaken = GetSceneBool(kLemonTaken, false);
-    if (lemonTaken)
+    if (GetSceneBool(kLemonTaken, false))
         ShowAll(*table, {"inv_lemon_o", "CE-MedicalTent-TableCU_lemon_s"}, false, 0.0f);
-    const bool mermaidTaken = GetSceneBool(kMermaidTaken, false);
-    if (mermaidTaken)
+    if (GetSceneBool(kMermaidTaken, false))
         ShowAll(*table, {"inv_mermaid_o", "CE-MedicalTent-TableCU_mermaid_s"}, false, 0.0f);
-    if (lemonTaken && mermaidTaken)
+    if (IsTableEmptied())
         CloseUpLoaderBase::Close(table);
 }
 

@@ -45,7 +45,7 @@ constexpr char kTableMermaid[] = "inv_mermaid_o";
 constexpr char kTableMermaidShadow[] = "CE-MedicalTent-TableCU_mermaid_s";
 
 const LocationKeys kNoteRead{{}, {u"isTakeNote"}, {}, {}};
-const LocationKeys kTableEmptied{{}, {u"isTakeLemon", u"isTakeMedian"}, {}, {}};
+const LocationKeys kLemonAndMermaidTaken{{}, {u"isTakeLemon", u"isTakeMedian"}, {}, {}};
 
 class MedicalTentStateTest : public scenetest::LocationStateFixture<CE_MedicalTent> {
 protected:
@@ -142,9 +142,14 @@ const scenetest::LocationCloseUpStateRow kStates[] = {
      {{kTableOpener}, {}, {kLemon}, {kMermaid}},
      CE_MedicalTent::kTableCloseUp,
      {{"CATCHER_NOTE"}, {}, {kTableLemon}, {kTableMermaid, kTableMermaidShadow}}},
-    {"lemon and mermaid piece gone shut the table, the reports and recipe left on it",
-     kTableEmptied,
-     {{}, {kTableOpener}, {kReports, kElixir}, {kLemon, kMermaid}},
+    {"lemon and mermaid piece gone leave the table open on the unread reports and the recipe",
+     kLemonAndMermaidTaken,
+     {{kTableOpener}, {}, {kReports, kElixir}, {kLemon, kMermaid}},
+     CE_MedicalTent::kTableCloseUp,
+     {{"CATCHER_NOTE"}, {"CATHCER_TAKE_RECHEPT"}, {kTableReports, kTableElixir}, {kTableLemon, kTableMermaid}}},
+    {"everything taken shuts the table",
+     scenetest::With(kLemonAndMermaidTaken, {{}, {u"isTakeNote", u"isTakeRechept"}, {}, {}}),
+     {{}, {kTableOpener}, {}, {kReports, kElixir, kLemon, kMermaid}},
      nullptr,
      {}},
     // The hidden-object scene and the smell.
@@ -219,26 +224,29 @@ TEST_F(MedicalTentStateTest, TheRecipeIsTakenWithTheEmptyHand)
     scenetest::ExpectInCloseUp(*table, {{}, {"CATHCER_TAKE_RECHEPT"}, {}, {kTableElixir, kTableElixirShadow}});
 }
 
-// The second of lemon and mermaid piece taken closes the table for good; the first leaves it open.
-TEST_F(MedicalTentStateTest, TheTableClosesOnceLemonAndMermaidAreTaken)
+// The table closes for good once nothing is left on it to take, the recipe included; lemon and
+// mermaid piece alone leave it open.
+TEST_F(MedicalTentStateTest, TheTableClosesOnceNothingIsLeftOnIt)
 {
-    WriteKeys({});
+    WriteKeys(kNoteRead);
     CE_MedicalTent& tent = Load();
     Zuvo::CloseUpLoaderBase* table = Open(CE_MedicalTent::kTableCloseUp);
     tent.OnItemTaken(nullptr, u"CE-LEMON");
     tent.FlushQueues();
     EXPECT_TRUE(Zuvo::GetSceneBool(u"isTakeLemon", false));
-    EXPECT_FALSE(table->IsClosing());
-    EXPECT_TRUE(Enabled(kTableOpener));
-
     tent.OnItemTaken(nullptr, u"CE-MERMAID");
     tent.FlushQueues();
     EXPECT_TRUE(Zuvo::GetSceneBool(u"isTakeMedian", false));
+    EXPECT_FALSE(Shown(kMermaid));
+    EXPECT_FALSE(Shown(kLemon));
+    EXPECT_FALSE(table->IsClosing()) << "the recipe still lies there";
+    EXPECT_TRUE(Enabled(kTableOpener));
+
+    tent.OnCloseUpCatcherAction("CATHCER_TAKE_RECHEPT", true);
+    tent.FlushQueues();
     EXPECT_TRUE(table->IsClosing());
     EXPECT_EQ(tent.GetOpenCloseUpId(), "");
     EXPECT_FALSE(Enabled(kTableOpener));
-    EXPECT_FALSE(Shown(kMermaid));
-    EXPECT_TRUE(Shown(kReports));
 }
 
 // The pistol taken closes the crate's close-up; taken with none open, its key and the tent still follow.
