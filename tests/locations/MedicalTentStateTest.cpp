@@ -284,7 +284,7 @@ TEST_F(MedicalTentStateTest, TheCrateOpensWhenTheMedalsTimerEnds)
     EXPECT_TRUE(Shown(kOpenBox));
 }
 
-// The lock and the mint answer a bare click with their own words; the mint ignores a held item.
+// The lock and the mint answer a bare click with their own words; the bare hand catches no smell.
 TEST_F(MedicalTentStateTest, BareClicksAnswerWithTheirRemarks)
 {
     WriteKeys({});
