@@ -29,6 +29,7 @@
 #include "locations/bonus/CE_DeckShip.h"
 #include "locations/bonus/CE_Embankment.h"
 #include "locations/bonus/CE_EntranceLondon.h"
+#include "locations/bonus/CE_MedicalTent.h"
 #include "locations/bonus/CE_Memorial.h"
 #include "locations/chapter1/CH1_AntoinetteHouse.h"
 #include "locations/chapter1/CH1_BeggarQuarter.h"
@@ -214,7 +215,7 @@ constexpr SceneTableRow kTable[] = {
     {"CE-Abbey", CreateLocation<CE_Abbey>, L, "", "CE-AbbeyStreet"}, // CE_Abbey
     {"CE-DeckShip", CreateLocation<CE_DeckShip>, L, "", "CE-Pier"}, // CE_DeckShip
     {"CE-Pier-BoatMG", MiniGame, M, "CE-Pier", "CE-Pier"}, // CE_Pier_BoatMG
-    {"CE-MedicalTent", Location, L, "", "CE-Embankment"}, // CE_MedicalTent
+    {"CE-MedicalTent", CreateLocation<CE_MedicalTent>, L, "", "CE-Embankment"}, // CE_MedicalTent
 };
 
 constexpr size_t kRows = std::size(kTable);

@@ -91,8 +91,11 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CE-ORANGE", "An orange"}, {"CE-BANANA", "A banana"}, {"CE-HOOK-LAMPLIGHTER", "A lamplighter's hook"},
     // The ship deck's items and what it takes from the rest of the bonus chapter.
     {"CE-CROWBAR", "A crowbar"}, {"CE-TONGUE-BELL", "A bell clapper"},
-    // The captain's cabin's items (the gold nugget is the embankment's, above).
-    {"CE-MERMAID", "A mermaid"}, {"CE-BRUSH", "A brush"}, {"CE-HARPOON", "A harpoon"},
+    // The captain's cabin's items (the gold nugget is the embankment's, above; the brush the
+    // memorial's, below).
+    {"CE-MERMAID", "A mermaid"}, {"CE-HARPOON", "A harpoon"},
+    // The medical tent's items (the medal and the lemon are the embankment's, the mermaid the cabin's).
+    {"CE-PISTOL", "A pistol"},
     // The abbey roof's items (the clover is the abbey street's).
     {"CE-CRYSTAL", "A crystal"}, {"CE-DEACTIVATOR-OF-PHILOSOPHERS-STONE", "A deactivator of the philosopher's stone"},
     // The abbey street's items, and what it takes from the rest of the bonus chapter (the crown and
