@@ -63,18 +63,18 @@ const SampleScene kTombScene{
         closeUpOpener("CATCHER_STATION_CU", 1050, 320, 240, 160,
                       "closeUpId=\"CE-NewtonTomb-AlchemicStationCU\" frameType=\"square\" layer=\"2\""),
         // The tube, and the smell of inventions that rises from it once opened.
-        {"Picture", "CE-NewtonTomb_open-tube_f", 200, 500, 90, 200, kCopper, "layer=\"25\""},
-        closeUpOpener("CATCHER_TUBE_CU", 200, 560, 100, 120,
+        {"Picture", "CE-NewtonTomb_open-tube_f", 160, 450, 80, 180, kCopper, "layer=\"25\""},
+        closeUpOpener("CATCHER_TUBE_CU", 160, 500, 90, 110,
                       "closeUpId=\"CE-NewtonTomb-TubeCU\" frameType=\"square\" layer=\"2\""),
         particles("SMEELS_PALTICLE", 264, 400, kStopped),
-        {"CatcherClick", "CATCHER_SMELL_INVENTIONS", 264, 430, 120, 80, 0, "layer=\"5\""},
+        {"CatcherClick", "CATCHER_SMELL_INVENTIONS", 264, 430, 100, 80, 0, "layer=\"5\""},
         // The hidden place, and the way into the flint hidden-object scene behind it.
-        {"VertexAnimObj", "HidenOpen", 880, 620, 0, 0, 0, kDrawnOpen},
-        {"CatcherClick", "CATCHER_CLICK_HO", 880, 620, 140, 100, 0, "layer=\"5\""},
-        {"CatcherTeleport", "CATCHER_HO", 880, 620, 140, 100, 0,
+        {"VertexAnimObj", "HidenOpen", 900, 500, 0, 0, 0, kDrawnOpen},
+        {"CatcherClick", "CATCHER_CLICK_HO", 900, 500, 140, 100, 0, "layer=\"5\""},
+        {"CatcherTeleport", "CATCHER_HO", 900, 500, 140, 100, 0,
          "sceneId=\"CE-NewtonTomb-FlintHO\" teleportDirection=\"8\" layer=\"6\""},
         // The opener on the floor.
-        {"PickUpObj", "inv_CE-OPENER-FOR-CHURCH-ACCESSORIES_o", 420, 640, 100, 30, kSteel, "layer=\"5\""},
+        {"PickUpObj", "inv_CE-OPENER-FOR-CHURCH-ACCESSORIES_o", 380, 580, 100, 30, kSteel, "layer=\"5\""},
         // The smoke of the braziers.
         particles("SMOKE", 360, 250, kSmoke),
         particles("SMOKE2", 920, 250, kSmoke),
@@ -120,11 +120,12 @@ const SampleScene kSarcophagusCloseUp{
         // The apple and the crystal piece.
         {"PickUpObj", "inv_CE-APPLE_o", 560, 450, 70, 70, kRed, "layer=\"5\""},
         {"PickUpObj", "inv_CE-CRYSTAL_o", 760, 450, 50, 80, kBlue, "layer=\"5\""},
-        // The sealed cover over all of it, and the elixir's pour.
+        // The sealed cover over all of it, and the elixir's pour (its particles, which shield what lies
+        // beneath them, away from the catchers).
         {"Picture", "CE-NewtonTomb-SarcophagusCU_cover_f", 640, 360, 560, 320, kCrypt, "layer=\"2\""},
         {"CatcherClick", "CATCHER_CLICK_TAKE_COVER_CU_SARCOPHAGUS", 640, 360, 540, 300, 0, "layer=\"1\""},
         {"VertexAnimObj", "PouringTheElixirVAO", 600, 300, 0, 0, 0, kCloseUpStep},
-        particles("PouringTheElixir", 640, 360, "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"0\""),
+        particles("PouringTheElixir", 600, 240, "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"0\""),
     },
     {},
     {},
