@@ -31,6 +31,7 @@
 #include "locations/bonus/CE_EntranceLondon.h"
 #include "locations/bonus/CE_MedicalTent.h"
 #include "locations/bonus/CE_Memorial.h"
+#include "locations/bonus/CE_NewtonTomb.h"
 #include "locations/chapter1/CH1_AntoinetteHouse.h"
 #include "locations/chapter1/CH1_BeggarQuarter.h"
 #include "locations/chapter1/CH1_CaptainRoom.h"
@@ -206,7 +207,7 @@ constexpr SceneTableRow kTable[] = {
     {"CE-Memorial", CreateLocation<CE_Memorial>, L, "", "CE-AbbeyStreet"}, // CE_Memorial
     {"CE-Embankment", CreateLocation<CE_Embankment>, L, "", "CE-EntranceLondon"}, // CE_Embankment
     {"CE-Memorial-NewtonHO", CreateListedScene<CE_Memorial_NewtonHO>, H, "", "CE-Memorial"}, // CE_Memorial_NewtonHO
-    {"CE-NewtonTomb", Location, L, "", "CE-Abbey"}, // CE_NewtonTomb
+    {"CE-NewtonTomb", CreateLocation<CE_NewtonTomb>, L, "", "CE-Abbey"}, // CE_NewtonTomb
     {"CE-Pier", Location, L, "", "CE-Embankment"}, // CE_Pier
     {"CE-AbbeyStreet", CreateLocation<CE_AbbeyStreet>, L, "", "CE-Pier"}, // CE_AbbeyStreet
     {"CE-AbbeyRoof", CreateLocation<CE_AbbeyRoof>, L, "", "CE-Abbey"}, // CE_AbbeyRoof

@@ -108,7 +108,8 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CE-FLASK", "A flask"}, {"CE-OPENER-FOR-CHURCH-ACCESSORIES", "An opener"}, {"CE-ROOF-KEY", "The roof key"},
     {"CE-PLATE-WITH-SYMBOL", "A plate with a rune"},
     {"CE-BOOK", "A book"},
-    // The memorial's items: what its statues take and give, and its rose.
+    // The memorial's items: what its statues take and give (the apple goes on into Newton's tomb's
+    // sarcophagus, the latch into its tube), and its rose.
     {"CE-BRUSH", "A brush"}, {"CE-APPLE", "An apple"}, {"CE-LATCH-FOR-TUBE", "A latch for a tube"},
     {"CE-RED-ROSE", "A red rose"}, // the plate with its rune is listed above, with the abbey's
     // The Ardenne forest's items (the fire potion is the mixing device's): what it takes from other
