@@ -17,9 +17,10 @@ constexpr float kLineSeconds = 1000.0f;
 
 } // namespace
 
-CutSceneMonolog* StartStoryVideoCutScene(HoGameScene& scene, int monologId, bool instantOpen)
+CutSceneMonolog* StartStoryVideoCutScene(HoGameScene& scene, int monologId, bool instantOpen, const char16_t* caption,
+                                         float captionDelay)
 {
-    const std::vector<MonologLine> lines{MonologLine(u"", kLineSeconds, -1.0f, false, -1.0f)};
+    const std::vector<MonologLine> lines{MonologLine(caption, kLineSeconds, -1.0f, false, captionDelay)};
     auto* cutScene =
         new CutSceneMonolog(&scene, kCutSceneGui, monologId, lines, &scene, instantOpen, true, true, true, false, true);
     cutScene->ShowSkipText();

@@ -8,8 +8,10 @@ namespace Zuvo {
 class CutSceneMonolog;
 class HoGameScene;
 
-// The cut-scene with the scene as its listener; it opens at once or after the usual pause.
-CutSceneMonolog* StartStoryVideoCutScene(HoGameScene& scene, int monologId, bool instantOpen);
+// The cut-scene with the scene as its listener; it opens at once or after the usual pause. A caption
+// (a text key) appears under the video after its delay in seconds; by default there is none.
+CutSceneMonolog* StartStoryVideoCutScene(HoGameScene& scene, int monologId, bool instantOpen,
+                                         const char16_t* caption = u"", float captionDelay = -1.0f);
 // From the cut-scene's beginning: the scene's objects go out of sight and the movie plays above them.
 void PlayStoryVideo(HoGameScene& scene, const char* movieId);
 // At the cut-scene's closing: the objects come back, the movie fades out and lets its file go.

@@ -91,6 +91,9 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CE-ORANGE", "An orange"}, {"CE-BANANA", "A banana"}, {"CE-HOOK-LAMPLIGHTER", "A lamplighter's hook"},
     // The ship deck's items and what it takes from the rest of the bonus chapter.
     {"CE-CROWBAR", "A crowbar"}, {"CE-TONGUE-BELL", "A bell clapper"},
+    // What the pier takes from the rest of the bonus chapter, and the tarpaulin on its boat.
+    {"CE-RED-ROSE", "A red rose"}, {"CE-PISTOL", "A pistol"}, {"CE-HARPOON", "A harpoon"},
+    {"CE-TARP", "A tarpaulin"},
     // The abbey roof's items (the clover is the abbey street's).
     {"CE-CRYSTAL", "A crystal"}, {"CE-DEACTIVATOR-OF-PHILOSOPHERS-STONE", "A deactivator of the philosopher's stone"},
     // The abbey street's items, and what it takes from the rest of the bonus chapter (the crown and
