@@ -41,7 +41,9 @@ void CE_Pier::RefreshFruitMachine(float fade)
             machine->HideObject("CE-Pier-FrutiMachine_orange-patch_f", fade);
         }
     } else {
+        // The machine shows its orange, not its empty tray, until the orange is taken.
         ShowObject("CE-Pier_orange-patch_f", fade, 0.0f);
+        HideObject("CE-Pier_without-orange-patch_f", fade, 0.0f);
         if (machine) {
             machine->DisableCatcher("CATHCER_CLICK_INS_COIN");
             machine->EnableCatcher("CATHCER_CLICK_TAKE_ORANGE");
