@@ -430,4 +430,29 @@ TEST_F(PierStateTest, AFinishedAreaClosesItsCloseUp)
     }
 }
 
+// The boat's opening remark is a hint (a general line outside casual mode); the whaling gun's shows
+// in casual mode only.
+TEST_F(PierStateTest, TheOpeningRemarksFollowTheGameMode)
+{
+    WriteKeys({});
+    CE_Pier& casual = Load();
+    Open(CE_Pier::kWhalingGunCloseUp);
+    casual.OnCloseUpOpened(CE_Pier::kWhalingGunCloseUp);
+    EXPECT_EQ(Remark(), u"CE_PIER_WHALING_GUN_CU_OPEN");
+    Open(CE_Pier::kBoatCloseUp);
+    casual.OnCloseUpOpened(CE_Pier::kBoatCloseUp);
+    EXPECT_EQ(Remark(), u"CE_PIER_BOAT_CU_OPEN");
+
+    WriteKeys({{}, {}, {{u"HARD_MODE", 1}}, {}});
+    CE_Pier& advanced = Load();
+    Open(CE_Pier::kBoatCloseUp);
+    advanced.OnCloseUpOpened(CE_Pier::kBoatCloseUp);
+    const std::u16string general = Remark();
+    EXPECT_NE(general, u"CE_PIER_BOAT_CU_OPEN");
+    EXPECT_FALSE(general.empty());
+    Open(CE_Pier::kWhalingGunCloseUp);
+    advanced.OnCloseUpOpened(CE_Pier::kWhalingGunCloseUp);
+    EXPECT_EQ(Remark(), general);
+}
+
 } // namespace
