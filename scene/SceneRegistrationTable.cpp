@@ -32,6 +32,7 @@
 #include "locations/bonus/CE_MedicalTent.h"
 #include "locations/bonus/CE_Memorial.h"
 #include "locations/bonus/CE_NewtonTomb.h"
+#include "locations/bonus/CE_Pier.h"
 #include "locations/chapter1/CH1_AntoinetteHouse.h"
 #include "locations/chapter1/CH1_BeggarQuarter.h"
 #include "locations/chapter1/CH1_CaptainRoom.h"
@@ -208,7 +209,7 @@ constexpr SceneTableRow kTable[] = {
     {"CE-Embankment", CreateLocation<CE_Embankment>, L, "", "CE-EntranceLondon"}, // CE_Embankment
     {"CE-Memorial-NewtonHO", CreateListedScene<CE_Memorial_NewtonHO>, H, "", "CE-Memorial"}, // CE_Memorial_NewtonHO
     {"CE-NewtonTomb", CreateLocation<CE_NewtonTomb>, L, "", "CE-Abbey"}, // CE_NewtonTomb
-    {"CE-Pier", Location, L, "", "CE-Embankment"}, // CE_Pier
+    {"CE-Pier", CreateLocation<CE_Pier>, L, "", "CE-Embankment"}, // CE_Pier
     {"CE-AbbeyStreet", CreateLocation<CE_AbbeyStreet>, L, "", "CE-Pier"}, // CE_AbbeyStreet
     {"CE-AbbeyRoof", CreateLocation<CE_AbbeyRoof>, L, "", "CE-Abbey"}, // CE_AbbeyRoof
     {"CE-EntranceLondon", CreateLocation<CE_EntranceLondon>, L, "", ""}, // CE_EntranceLondon

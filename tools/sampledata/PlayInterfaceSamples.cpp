@@ -96,6 +96,8 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CE-MERMAID", "A mermaid"}, {"CE-HARPOON", "A harpoon"},
     // The medical tent's items (the medal and the lemon are the embankment's, the mermaid the cabin's).
     {"CE-PISTOL", "A pistol"},
+    // The tarpaulin on the pier's boat (what else the pier takes is listed with the scenes that give it).
+    {"CE-TARP", "A tarpaulin"},
     // The abbey roof's items (the clover is the abbey street's).
     {"CE-CRYSTAL", "A crystal"}, {"CE-DEACTIVATOR-OF-PHILOSOPHERS-STONE", "A deactivator of the philosopher's stone"},
     // The abbey street's items, and what it takes from the rest of the bonus chapter (the crown and
