@@ -189,6 +189,32 @@ TEST_F(ValeriHouseJigsawTest, APickedPieceFollowsThePointerAndGoesOnlyIntoAnEmpt
     ExpectAtHome(2);
 }
 
+TEST_F(ValeriHouseJigsawTest, OnlyAPlainLeftPressTakesOrSetsAPiece)
+{
+    EnterPlaying();
+    for (const auto& [button, clicks] : {std::pair{1, 1}, {0, 2}}) {
+        Press(Small(1), button, clicks);
+        EXPECT_EQ(game->GetHeldPiece(), nullptr) << button << " " << clicks;
+    }
+    Pick(1);
+    for (const auto& [button, clicks] : {std::pair{1, 1}, {0, 2}}) {
+        Press(Quarter(0), button, clicks);
+        EXPECT_EQ(game->GetHeldPiece(), Small(1)->moveObj) << button << " " << clicks;
+    }
+    EXPECT_EQ(game->GetPlaced()[0], Game::kEmpty);
+
+    // The pointer over a filled quarter offers the piece back; off it, with nothing held, the arrow.
+    MoveTo(kQuarterX[0] - 5.0f, kQuarterY[0]);
+    MoveTo(kQuarterX[0], kQuarterY[0]);
+    SetOn(0);
+    MoveTo(900.0f, 600.0f);
+    MoveTo(905.0f, 600.0f);
+    EXPECT_EQ(game->GetCursorId(), u"ANIM_CURSOR_ARROW");
+    MoveTo(kQuarterX[0], kQuarterY[0]);
+    MoveTo(kQuarterX[0] + 5.0f, kQuarterY[0]);
+    EXPECT_EQ(game->GetCursorId(), u"ANIM_CURSOR_WORK");
+}
+
 TEST_F(ValeriHouseJigsawTest, APressBesideTheQuartersSendsTheCarriedPieceHome)
 {
     EnterPlaying();
