@@ -69,6 +69,7 @@
 #include "locations/chapter3/CH3_LivingQuarter.h"
 #include "locations/chapter3/CH3_Stable.h"
 #include "locations/chapter3/CH3_Tannery.h"
+#include "minigames/Chapter1_ValeriHouse_MiniGame.h"
 #include "scene/MiniGameSceneBase.h"
 
 #include <array>
@@ -119,7 +120,8 @@ constexpr SceneTableRow kTable[] = {
     {"SCENE_DEFAULT", Location, L, "", "SCENE_DEFAULT"}, // SCENE_DEFAULT
     {"TOLVAREN-BOX", MixingDevice, M, "", "SCENE_DEFAULT"}, // TolvarenBox
     {"CH1-Street-HurdyGyrdyMG", MiniGame, M, "CH1-StreetNew", "CH1-StreetNew"}, // Chapter1_Street_HurdyGyrdy_MiniGame
-    {"Ch1-Valeri-house-mg", MiniGame, M, "CH1-ValerieHouseNew", "CH1-ValerieHouseNew"}, // Chapter1_ValeriHouse_MiniGame
+    {"Ch1-Valeri-house-mg", CreateMiniGame<Chapter1_ValeriHouse_MiniGame>, M, "CH1-ValerieHouseNew",
+     "CH1-ValerieHouseNew"}, // Chapter1_ValeriHouse_MiniGame
     {"CH1-Port-BoxMG", MiniGame, M, "CH1-Port", "CH1-Port"}, // Chapter1_Port_Box_MiniGame
     {"CH1-Ship-SuspendedWeightMG", MiniGame, M, "CH1-Ship", "CH1-Ship"}, // Chapter1_Ship_SuspendedWeight_MiniGame
     {"CH1-CraftQuarter-TolvarenHouseMG", MiniGame, M, "CH1-CraftQuarterNew",
