@@ -415,6 +415,7 @@ TEST_F(IslandEscapeTest, TheCrossingWinsTheStoryAndTheFinalSequenceLeadsToTheCre
     EXPECT_EQ(game->GetGameState(), MiniGameSceneBase::kSolved);
     EXPECT_EQ(StoredState(), MiniGameSceneBase::kSolved);
     EXPECT_EQ(Zuvo::GetGlobalInt(u"IS_GAME_WIN_113", 0), 1);
+    EXPECT_EQ(Progress(MiniGameSceneBase::kSolvedAchievement), 1) << "solved without a skip";
     EXPECT_EQ(game->GetGuiLayerCount(), 3) << "the final sequence takes all input";
     Zuvo::CutSceneMonolog* monolog = game->GetFinalMonolog();
     ASSERT_NE(monolog, nullptr);
