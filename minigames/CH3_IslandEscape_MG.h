@@ -10,7 +10,6 @@
 #include "objects/Sprite.h"
 #include "scene/MiniGameSceneBase.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
