@@ -69,6 +69,8 @@
 #include "locations/chapter3/CH3_LivingQuarter.h"
 #include "locations/chapter3/CH3_Stable.h"
 #include "locations/chapter3/CH3_Tannery.h"
+#include "minigames/CH3_IslandEscape_MG.h"
+#include "minigames/CH3_IslandEscape_MG_fake.h"
 #include "minigames/Chapter1_ValeriHouse_MiniGame.h"
 #include "scene/MiniGameSceneBase.h"
 
@@ -189,12 +191,12 @@ constexpr SceneTableRow kTable[] = {
     {"CH3-Caves-LabyrinthMG", MiniGame, M, "CH3-Caves", "CH3-Caves"}, // CH3_CavesLabyrinth_MG
     {"CH3-Caves-LabyrinthMG_fake", MiniGame, M, "CH3-Caves", "CH3-Caves"}, // CH3_CavesLabyrinth_MG_fake
     {"CH3-Cliff-AltarMG2", MiniGame, M, "CH3-Cliff", "CH3-Cliff"}, // CH3_CliffAltar_MG2
-    {"CH3-Island-EscapeMG", MiniGame, M, "CH3-Island", "CH3-Island"}, // CH3_IslandEscape_MG
+    {"CH3-Island-EscapeMG", CreateMiniGame<CH3_IslandEscape_MG>, M, "CH3-Island", "CH3-Island"}, // CH3_IslandEscape_MG
     {"CH3-LairTolvaren-MG", MiniGame, M, "CH3-LairTolvaren", "CH3-LairTolvaren"}, // CH3_LairTolvaren_MG2
     {"CH3-Tannery-SaddleMG", MiniGame, M, "CH3-Tannery", "CH3-Tannery"}, // CH3_TannerySaddle_MG
     {"CH3-Hippodrome-StableMG", MiniGame, M, "CH3-Hippodrome", "CH3-Hippodrome"}, // CH3_Hippodrome_StableMG
     {"CH3-Tannery-SaddleMG_Temp", MiniGame, M, "CH3-Tannery", "CH3-Tannery"}, // CH3_Tannery_Saddle_MG_TEMP
-    {"CH3-Island-EscapeMG_fake", MiniGame, M, "CH3-Island", "CH3-Island"}, // CH3_IslandEscape_MG_fake
+    {"CH3-Island-EscapeMG_fake", CreateMiniGame<CH3_IslandEscape_MG_fake>, M, "CH3-Island", "CH3-Island"}, // CH3_IslandEscape_MG_fake
     // A mini-game registered as a location without parent.
     {"CH3-Island-MG", MiniGame, L, "", "CH3-Island"}, // CH3_IslandMG
     {"CH3-Island-DoorMG", MiniGame, M, "CH3-Island", "CH3-Island"}, // CH3_IslandDoor_MG

@@ -1,0 +1,85 @@
+#include "minigames/CH3_IslandEscape_MG_fake.h"
+
+#include "hud/monologue/CutSceneMonolog.h"
+#include "locations/chapter1/MonologLine.h"
+#include "menus/dialogs/GamePauseMenu.h"
+#include "minigames/CH3_IslandEscape_MGKeys.h"
+#include "minigames/common/BackCatcherPress.h"
+#include "objects/MovieObj.h"
+#include "scene/AmbientSound.h"
+
+#include <vector>
+
+namespace Zuvo {
+namespace {
+
+using namespace IslandEscape;
+
+constexpr int kMonologGui = 2;
+constexpr int kMovieGui = 1;
+constexpr float kFirstLineSeconds = 8.0f;
+constexpr float kMovieFadeSeconds = 0.27f;
+constexpr int kLeavingInput = 1;
+constexpr float kLeaveDelay = 0.2f;
+
+} // namespace
+
+CH3_IslandEscape_MG_fake::CH3_IslandEscape_MG_fake(ZuvoAppBase* app, std::string parentLocation)
+    : MiniGameSceneBase(app, std::move(parentLocation), false)
+{
+}
+
+void CH3_IslandEscape_MG_fake::OnSceneLoaded()
+{
+    MiniGameSceneBase::OnSceneLoaded();
+    PlayAmbient(this, kAmbient, true);
+    const std::vector<MonologLine> lines{MonologLine(kFinalLine1, kFirstLineSeconds, -1.0f, false, -1.0f),
+                                         MonologLine(kFinalLine2, kLastLineSeconds, -1.0f, false, -1.0f)};
+    monolog_ = new CutSceneMonolog(this, kMonologGui, kMonolog, lines, this, true, true, true, true, false, true);
+    monolog_->ShowSkipText();
+    if (GetGameState() == kSolved) {
+        SetGuiLayerCount(kLeavingInput);
+        AddTimer(kLeaveTimer, kLeaveDelay);
+    } else if (GetGameState() == kNotStarted) {
+        SetGameState(kPlaying);
+    }
+}
+
+void CH3_IslandEscape_MG_fake::OnTimer(int timerId)
+{
+    if (timerId == kLeaveTimer)
+        PressBackCatcher(*this);
+}
+
+void CH3_IslandEscape_MG_fake::OnMonologBegin(int id)
+{
+    MiniGameSceneBase::OnMonologBegin(id);
+    if (id != kMonolog)
+        return;
+    if (MovieObj* movie = FindMovieObj(kFinalMovie)) {
+        RemoveFromRender(movie);
+        AddToRender(movie, kMovieGui);
+    }
+    PlayMovie(kFinalMovie, 0.0f);
+}
+
+void CH3_IslandEscape_MG_fake::OnMovieFinished(MovieObj* movie)
+{
+    if (monolog_ && movie && movie->GetId() == kFinalMovie)
+        monolog_->Finish();
+}
+
+void CH3_IslandEscape_MG_fake::OnMonologClosing(int id)
+{
+    MiniGameSceneBase::OnMonologClosing(id);
+    if (id != kMonolog)
+        return;
+    monolog_ = nullptr;
+    if (MovieObj* movie = FindMovieObj(kFinalMovie)) {
+        movie->FadeTo(0, kMovieFadeSeconds, 0);
+        movie->ReleaseMovie(kMovieFadeSeconds);
+    }
+    ExitGameToCredits(this);
+}
+
+} // namespace Zuvo
