@@ -29,6 +29,9 @@ inline constexpr const char* kWeightPlaceholders[] = {
     "CH1-Ship-SuspendedWeightMG_water-1-weight_f", "CH1-Ship-SuspendedWeightMG_water-2-weight_f",
     "CH1-Ship-SuspendedWeightMG_water-3-weight_f", "CH1-Ship-SuspendedWeightMG_water-4-weight_f"};
 
+// The weights are made in code; their ids name them to the scene's tools ("weight-0".."weight-7").
+inline constexpr char kWeightId[] = "CH1-Ship-SuspendedWeightMG_weight-%d";
+
 // Vertex animations: the rope that lifts the cargo at the win, the waves under the ship.
 inline constexpr char16_t kRopeAnimation[] = u"Verovka01";
 inline constexpr char16_t kWavesAnimation[] = u"Volni01";

@@ -2,6 +2,9 @@
 
 #include "minigames/Chapter1_Ship_SuspendedWeight_MiniGame.h"
 
+#include "app/TextTools.h"
+#include "minigames/Chapter1_Ship_SuspendedWeight_MiniGameKeys.h"
+
 namespace Zuvo {
 namespace {
 
@@ -36,6 +39,7 @@ Chapter1_Ship_SuspendedWeight_MiniGame::WeightObj::WeightObj(Chapter1_Ship_Suspe
     : AnimSprite(game), index_(index), kind_(kind), homeSlot_(homeSlot)
 {
     game->AddToRender(this, 0);
+    SetId(StrFormat(shipweights::kWeightId, index));
     SetPos(0.0f, 0.0f);
     SetSize(kWeightWidth, kWeightHeight);
     SetLayer(kWeightLayer);
