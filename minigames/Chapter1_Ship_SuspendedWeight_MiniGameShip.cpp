@@ -172,6 +172,9 @@ bool Chapter1_Ship_SuspendedWeight_MiniGame::ShipObj::Finish(float seconds, bool
     PlaySfx("ch1_ship/take_weight");
     canMove_ = true;
     if (carrying_) {
+        // The timer may come a frame before the rise ends; the pair is taken at the hooks all the same,
+        // so that it rides at the same height whatever the frame rate.
+        SetPos(PositionX(position_), kRaisedY);
         if (clearSlots) {
             game_->FreeSlot(position_);
             game_->FreeSlot(position_ + 1);

@@ -256,7 +256,8 @@ TEST_F(ShipWeightsTest, APairIsLiftedOnlyFromTwoFullHooksAndHungOnlyOnTwoEmptyOn
     EXPECT_EQ(ship.GetCarried(1), game->GetWeight(4));
     EXPECT_FLOAT_EQ(ship.y, 583.0f);
     EXPECT_EQ(ship.GetCarried(0)->parent, &ship);
-    EXPECT_GT(ship.GetCarried(0)->y, 350.0f + 100.0f) << "the pair rides down with the ship";
+    EXPECT_FLOAT_EQ(ship.GetCarried(0)->y, 350.0f + 583.0f - 471.0f) << "the pair rides down with the ship";
+    EXPECT_FLOAT_EQ(ship.GetCarried(0)->x, 175.0f + 102.0f * 2.0f);
     EXPECT_EQ(ship.GetCarried(0)->layer, 16);
     EXPECT_EQ(Occupancy(), u"xx....xxxx");
     EXPECT_EQ(game->GetGuiLayerCount(), 0);
