@@ -53,6 +53,10 @@ constexpr float kButtonShowSeconds = 0.4f;
 constexpr float kRailStartX = 649.0f;
 constexpr float kRailY = 583.0f;
 
+// The ship sinks back from the hooks, and the player's clicks come back a little later.
+constexpr float kSinkSeconds = 0.4f;
+constexpr float kInputBackSeconds = 0.5f;
+constexpr float kWinAfterHangSeconds = 0.6f;
 constexpr float kLeaveAfterLoadSeconds = 0.2f;
 constexpr float kLeaveAfterWinSeconds = 3.0f;
 constexpr float kWinAfterSkipSeconds = 0.9f;
@@ -146,8 +150,6 @@ void Chapter1_Ship_SuspendedWeight_MiniGame::ShowNotStarted()
     resetButton_->GetPushed()->SetAlpha(0);
     ship_->GetPicture()->SetClipRect(kBerthClipX, kBerthClipY, kBerthClipWidth, kBerthClipHeight);
     ship_->SetPos(kBerthX, kBerthY);
-    rope_->PlayAnimation(0.0f);
-    rope_->StopAnimation(false);
     ship_->GetWheel()->SetAlpha(0);
     ship_->GetWaves()->SetAlpha(0);
     new ApplyObj(this);
@@ -158,8 +160,6 @@ void Chapter1_Ship_SuspendedWeight_MiniGame::ShowPlaying()
 {
     if (cover_)
         cover_->SetAlpha(0);
-    rope_->PlayAnimation(0.0f);
-    rope_->StopAnimation(false);
     ship_->SetAlpha(255);
     RestoreLayout();
 }
@@ -176,12 +176,12 @@ void Chapter1_Ship_SuspendedWeight_MiniGame::OnTimer(int timerId)
 {
     switch (timerId) {
     case kLiftReachedTimer:
-        if (ship_->DoAction(ShipObj::kFinish, 0.4f, true))
-            SetGuiLayerCountLater(0, 0.5f);
+        if (ship_->DoAction(ShipObj::kFinish, kSinkSeconds, true))
+            SetGuiLayerCountLater(0, kInputBackSeconds);
         break;
     case kHangReachedTimer:
-        if (ship_->DoAction(ShipObj::kFinish, 0.4f, false))
-            SetGuiLayerCountLater(0, 0.5f);
+        if (ship_->DoAction(ShipObj::kFinish, kSinkSeconds, false))
+            SetGuiLayerCountLater(0, kInputBackSeconds);
         break;
     case kHangDoneTimer:
         SaveLayout();
@@ -208,9 +208,7 @@ void Chapter1_Ship_SuspendedWeight_MiniGame::OnTimer(int timerId)
 
 void Chapter1_Ship_SuspendedWeight_MiniGame::StartWin()
 {
-    constexpr float kWinAfterHangSeconds = 0.6f;
     winStarted_ = true;
-    SetGuiLayerCount(1);
     AddTimer(kWinTimer, kWinAfterHangSeconds);
 }
 

@@ -343,7 +343,6 @@ TEST_F(ShipWeightsTest, TheStartLayoutIsSolvedInFivePairMovesAndTheGameLeavesFor
     EXPECT_TRUE(game->IsSolved());
     EXPECT_EQ(SavedLayout(), kSolvedLayout);
     EXPECT_EQ(game->GetGameState(), MiniGameSceneBase::kPlaying) << "the win comes 0.6 s after the pair lands";
-    EXPECT_EQ(game->GetGuiLayerCount(), 1);
     Tick(60);
     EXPECT_EQ(game->GetGameState(), MiniGameSceneBase::kSolved);
     EXPECT_EQ(StoredState(), MiniGameSceneBase::kSolved);
