@@ -213,6 +213,41 @@ TEST_F(ShipWeightsTest, TheShipGivenSailsOutOfItsBerthAndTheButtonsTakeOver)
     EXPECT_EQ(game->GetInventory()->GetItemCount(u"CH1-SHIP"), 0);
 }
 
+TEST_F(ShipWeightsTest, AButtonLightsUnderThePointerAndIsPushedInByAPress)
+{
+    EnterPlaying(kStartLayout, 2);
+    EXPECT_EQ(game->GetRulesText()->textKey, u"CH1-ship_suspended_weight-minigame") << "the panel's title";
+    EXPECT_EQ(game->GetRulesText()->parent, game->GetPanel());
+    Game::ActionObj& button = *game->GetTakeButton();
+    MoveTo(button.x - 10.0f, button.y);
+    MoveTo(button.x, button.y);
+    Tick(30);
+    EXPECT_EQ(button.GetLight()->color.alpha, 255);
+    EXPECT_TRUE(button.GetLight()->glow);
+    EXPECT_EQ(game->GetCursorId(), u"ANIM_CURSOR_WORK");
+
+    Press(&button, 0, 2);
+    Press(&button, 1, 1);
+    Tick(30);
+    EXPECT_EQ(button.GetPushed()->color.alpha, 0) << "only a single left press pushes it";
+    EXPECT_FALSE(game->GetShip()->IsCarrying());
+
+    Press(&button);
+    Tick(25);
+    EXPECT_EQ(button.GetPushed()->color.alpha, 255);
+    EXPECT_EQ(button.color.alpha, 0);
+    EXPECT_EQ(button.GetLight()->color.alpha, 0);
+    Tick(40);
+    EXPECT_EQ(button.GetPushed()->color.alpha, 0);
+    EXPECT_EQ(button.color.alpha, 255);
+    EXPECT_TRUE(game->GetShip()->IsCarrying()) << "its action ran";
+
+    MoveTo(640.0f, 100.0f);
+    MoveTo(650.0f, 100.0f);
+    EXPECT_EQ(game->GetCursorId(), u"ANIM_CURSOR_ARROW");
+    EXPECT_FALSE(button.GetLight()->glow);
+}
+
 TEST_F(ShipWeightsTest, TheShipStopsAtTheEndsOfItsRailAndTurnsItsWheelOnTheWay)
 {
     EnterPlaying(kStartLayout, 0);
