@@ -222,6 +222,9 @@ void Chapter1_Ship_SuspendedWeight_MiniGame::PressBackCatcher()
 void Chapter1_Ship_SuspendedWeight_MiniGame::Skip()
 {
     MiniGameSceneBase::Skip();
+    // A skip while the solved board waits for its win changes nothing more.
+    if (winStarted_)
+        return;
     winStarted_ = true;
     SetGuiLayerCount(1);
     // Each weight belongs to its solved hook at once, so that the layout saved now is the solved one.

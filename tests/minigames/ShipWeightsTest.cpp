@@ -467,6 +467,25 @@ TEST_F(ShipWeightsTest, ASkipHangsTheSolvedBoardSavesItAndLeaves)
     EXPECT_EQ(again.leaves, 1);
 }
 
+TEST_F(ShipWeightsTest, ASkipWhileTheSolvedBoardWaitsForItsWinLeavesOnce)
+{
+    EnterPlaying(u"WWWWAA..AA", 4);
+    LeaveRecorder recorder;
+    game->GetBackCatcher()->SetTeleportListener(&recorder);
+    PressAndSettle(game->GetTakeButton());
+    DriveTo(6);
+    Press(game->GetTakeButton());
+    Tick(50);
+    ASSERT_EQ(Layout(), kSolvedLayout);
+    ASSERT_EQ(game->GetGameState(), MiniGameSceneBase::kPlaying);
+
+    game->Skip();
+    Tick(500);
+    EXPECT_EQ(game->GetGameState(), MiniGameSceneBase::kSolved);
+    EXPECT_EQ(Layout(), kSolvedLayout);
+    EXPECT_EQ(recorder.leaves, 1);
+}
+
 TEST_F(ShipWeightsTest, AReplayFromTheExtrasStartsFromTheStartLayout)
 {
     Zuvo::Profile::GetInstance()->SetCurrentSlot(Zuvo::HoGameScene::kReplaySlot);
