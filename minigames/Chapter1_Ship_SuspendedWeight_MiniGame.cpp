@@ -3,12 +3,12 @@
 #include "audio/SoundEffectList.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "minigames/Chapter1_Ship_SuspendedWeight_MiniGameKeys.h"
+#include "minigames/common/BackCatcherPress.h"
 #include "minigames/common/MiniGameBlocks.h"
 #include "objects/TextML.h"
 #include "objects/VertexAnimObj.h"
 #include "resources/Profile.h"
 #include "scene/AmbientSound.h"
-#include "scene/MotionCatcherTeleport.h"
 #include "scene/ObjectDescription.h"
 
 namespace Zuvo {
@@ -199,7 +199,7 @@ void Chapter1_Ship_SuspendedWeight_MiniGame::OnTimer(int timerId)
         AddTimer(kLeaveTimer, kLeaveAfterWinSeconds);
         break;
     case kLeaveTimer:
-        PressBackCatcher();
+        PressBackCatcher(*this);
         break;
     default:
         break;
@@ -210,13 +210,6 @@ void Chapter1_Ship_SuspendedWeight_MiniGame::StartWin()
 {
     winStarted_ = true;
     AddTimer(kWinTimer, kWinAfterHangSeconds);
-}
-
-void Chapter1_Ship_SuspendedWeight_MiniGame::PressBackCatcher()
-{
-    MotionCatcherTeleport* back = GetBackCatcher();
-    if (back && back->IsMouseEnabled() && back->mouseListener)
-        back->mouseListener->OnMouseDown(back, back->x, back->y, 0, 1);
 }
 
 void Chapter1_Ship_SuspendedWeight_MiniGame::Skip()

@@ -176,7 +176,6 @@ private:
     void ResetOccupancy();
     void MoveShipSideways(int action);
     void StartWin();
-    void PressBackCatcher();
 
     std::array<WeightObj*, kWeightCount> weights_{}; // owned by the scene
     std::array<bool, kSlotCount> occupied_{};
