@@ -242,13 +242,16 @@ void VirusBoardGame::Board::Load()
     pill_->cell = stored >= 0 && stored < kCellCount ? stored : kStartCell;
     const EmptyCell* standing = cells_[static_cast<size_t>(pill_->cell)];
     pill_->SetPos(standing->centreX, standing->centreY);
-    destroyedCount_ = std::clamp(GetSceneInt(kDestroyedCountKey, 0), 0, kVirusCount);
+    int flagged = 0;
     for (Virus* virus : viruses_) {
         if (!GetSceneBool(StrFormatW(kVirusDestroyedKeyFormat, virus->index), false))
             continue;
         virus->destroyed = true;
         virus->SetAlpha(0);
+        ++flagged;
     }
+    const int count = GetSceneInt(kDestroyedCountKey, 0);
+    destroyedCount_ = count >= 0 && count <= kVirusCount ? count : flagged;
     for (EmptyCell* cell : cells_)
         for (size_t slot = 0; slot < cell->neighbours.size(); ++slot) {
             int& entry = cell->neighbours[slot];
