@@ -25,9 +25,12 @@
 #include "locations/bonus/CE_Abbey.h"
 #include "locations/bonus/CE_AbbeyRoof.h"
 #include "locations/bonus/CE_AbbeyStreet.h"
+#include "locations/bonus/CE_CaptainRoom.h"
 #include "locations/bonus/CE_DeckShip.h"
 #include "locations/bonus/CE_Embankment.h"
 #include "locations/bonus/CE_EntranceLondon.h"
+#include "locations/bonus/CE_MedicalTent.h"
+#include "locations/bonus/CE_Memorial.h"
 #include "locations/chapter1/CH1_AntoinetteHouse.h"
 #include "locations/chapter1/CH1_BeggarQuarter.h"
 #include "locations/chapter1/CH1_CaptainRoom.h"
@@ -203,7 +206,7 @@ constexpr SceneTableRow kTable[] = {
     {"CE-Memorial-MemorialHO", CreateListedScene<CE_Memorial_MemorialHO>, H, "", "CE-Memorial"}, // CE_Memorial_MemorialHO
     {"CE-NewtonTomb-FlintHO", CreateListedScene<CE_NewtonTomb_FlintHO>, H, "", "CE-NewtonTomb"}, // CE_NewtonTomb_FlintHO
     {"CE-DeckShip-HO", CreateListedScene<CE_DeckShipHO>, H, "", "CE-DeckShip"}, // CE_DeckShipHO
-    {"CE-Memorial", Location, L, "", "CE-AbbeyStreet"}, // CE_Memorial
+    {"CE-Memorial", CreateLocation<CE_Memorial>, L, "", "CE-AbbeyStreet"}, // CE_Memorial
     {"CE-Embankment", CreateLocation<CE_Embankment>, L, "", "CE-EntranceLondon"}, // CE_Embankment
     {"CE-Memorial-NewtonHO", CreateListedScene<CE_Memorial_NewtonHO>, H, "", "CE-Memorial"}, // CE_Memorial_NewtonHO
     {"CE-NewtonTomb", Location, L, "", "CE-Abbey"}, // CE_NewtonTomb
@@ -211,11 +214,11 @@ constexpr SceneTableRow kTable[] = {
     {"CE-AbbeyStreet", CreateLocation<CE_AbbeyStreet>, L, "", "CE-Pier"}, // CE_AbbeyStreet
     {"CE-AbbeyRoof", CreateLocation<CE_AbbeyRoof>, L, "", "CE-Abbey"}, // CE_AbbeyRoof
     {"CE-EntranceLondon", CreateLocation<CE_EntranceLondon>, L, "", ""}, // CE_EntranceLondon
-    {"CE-CaptainRoom", Location, L, "", "CE-DeckShip"}, // CE_CaptainRoom
+    {"CE-CaptainRoom", CreateLocation<CE_CaptainRoom>, L, "", "CE-DeckShip"}, // CE_CaptainRoom
     {"CE-Abbey", CreateLocation<CE_Abbey>, L, "", "CE-AbbeyStreet"}, // CE_Abbey
     {"CE-DeckShip", CreateLocation<CE_DeckShip>, L, "", "CE-Pier"}, // CE_DeckShip
     {"CE-Pier-BoatMG", MiniGame, M, "CE-Pier", "CE-Pier"}, // CE_Pier_BoatMG
-    {"CE-MedicalTent", Location, L, "", "CE-Embankment"}, // CE_MedicalTent
+    {"CE-MedicalTent", CreateLocation<CE_MedicalTent>, L, "", "CE-Embankment"}, // CE_MedicalTent
 };
 
 constexpr size_t kRows = std::size(kTable);

@@ -46,6 +46,7 @@ void CE_Abbey::OnSceneLoaded()
     RestoreAlchemistHidingPlace(0.0f, false);
     RestoreChurchAccessories(0.0f, false);
     RestoreDoorToTheRoof(0.0f, false);
+    RestoreDoorToNewtonsTomb(0.0f, false);
     RestoreMonk(0.0f, false);
     RestoreTelescope(0.0f, false);
     RestoreSmell();
@@ -69,6 +70,7 @@ void CE_Abbey::OnCloseUpOpened(const std::string& closeUpId)
         {kHidingPlaceCloseUp, &CE_Abbey::RestoreAlchemistHidingPlace},
         {kBoxCloseUp, &CE_Abbey::RestoreChurchAccessories},
         {kRoofDoorCloseUp, &CE_Abbey::RestoreDoorToTheRoof},
+        {kTombDoorCloseUp, &CE_Abbey::RestoreDoorToNewtonsTomb},
         {kMonkCloseUp, &CE_Abbey::RestoreMonk},
         {kTelescopeCloseUp, &CE_Abbey::RestoreTelescope},
     };
@@ -87,6 +89,9 @@ void CE_Abbey::OnTimer(int timerId)
         break;
     case kRoofDoorTimer:
         PlayVertexAnimation("ABBEYRIGHTDOOR_VAO", 0.0f);
+        break;
+    case kRuneCheckTimer:
+        CheckRunes();
         break;
     case kDeviceTakenTimer:
         CompleteHint(kDeviceObjective);

@@ -7,6 +7,7 @@
 #include "scene/KeySceneBase.h"
 
 #include <string>
+#include <vector>
 
 namespace Zuvo {
 
@@ -20,6 +21,7 @@ public:
     static constexpr const char* kBoxCloseUp = "CE-Abbey-ChurchAccessoriesCU";
     static constexpr const char* kRoofDoorCloseUp = "CE-Abbey-DoorToTheRoofCU";
     static constexpr const char* kMonkCloseUp = "CE-Abbey-MonkCU";
+    static constexpr const char* kTombDoorCloseUp = "CE-Abbey-DoorToNewtonsTombCU";
     // The monk's three talks.
     enum Monologue {
         kElixirTalk = 0,
@@ -29,15 +31,21 @@ public:
     enum Timer {
         kConvoyTimer = 0,
         kRoofDoorTimer = 1,
+        kRuneCheckTimer = 2,
         kDeviceTakenTimer = 3,
         kMonkQuietTimer = 4,
     };
+
+    // One rune stone of the door to Newton's tomb, alive while the door close-up is open.
+    class GameObj;
 
     CE_Abbey(ZuvoAppBase* app, std::string backScene);
 
     // ---- The location ----
     void OnSceneLoaded() override;
     void OnCloseUpOpened(const std::string& closeUpId) override;
+    void OnCloseUpClosed(const std::string& closeUpId) override;
+    bool OnHintButton(bool& handled, float point[2]) override;
     void OnCatcherAction(const std::string& id, bool success) override;
     void OnCloseUpCatcherAction(const std::string& id, bool success) override;
     void OnTimer(int timerId) override;
@@ -54,10 +62,22 @@ public:
     void RestoreChurchAccessories(float fade, bool opened);
     void RestoreDoorToTheRoof(float fade, bool opened);
     void RestoreMonk(float fade, bool opened);
+    void RestoreDoorToNewtonsTomb(float fade, bool opened);
     void RestoreSmell();
     // In the open monk close-up: the talking head, the hand with the note and the bare hand, each
     // shown and played when its flag is set, else hidden.
     void ShowMonkHands(bool talk, bool handNote, bool hand);
+
+    // ---- The rune door's stones ----
+    // Trades the two stones' slots and places, over the given seconds (at once when not above 0), and
+    // saves both.
+    void SwapRunes(GameObj* a, GameObj* b, float seconds);
+    bool AreRunesHome() const;
+    void SaveRunes() const;
+    const std::vector<GameObj*>& GetRunes() const { return runes_; }
+    GameObj* GetSelectedRune() const { return selectedRune_; }
+    void SetSelectedRune(GameObj* rune) { selectedRune_ = rune; }
+    void ArmRuneCheck();
 
     // The open close-up when it is the one of that id; null otherwise.
     CloseUpLoaderBase* OpenCloseUp(const char* closeUpId) const;
@@ -72,11 +92,17 @@ private:
     void OnRoofDoor(const std::u16string& held);
     void OnMonk(const std::u16string& held);
     void OnFigure();
+    void OnTombDoor(const std::u16string& held);
+    void BuildRunes();
+    void RemoveRunes();
+    void CheckRunes();
     void TurnSmellCatcherOn();
     void StartMonologue(Monologue id);
     void SetMonkCursor(int kind);
 
     CutSceneMonolog* currentMonolog_ = nullptr; // owned by the scene; the talk built last
+    std::vector<GameObj*> runes_;               // owned by the scene; empty while the door close-up is shut
+    GameObj* selectedRune_ = nullptr;           // one of runes_, picked by the first click
 };
 
 } // namespace Zuvo

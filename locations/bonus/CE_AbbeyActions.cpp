@@ -78,6 +78,8 @@ void CE_Abbey::OnCloseUpCatcherAction(const std::string& id, bool)
         OnMyrrh(held);
     else if (id == "CATHCER_DOORTOTHEROOF_CLICK")
         OnRoofDoor(held);
+    else if (id == "CATHCER_DOORTONEWTONSTOMB_CLICK")
+        OnTombDoor(held);
     else if (id == "CATHCER_MONK_CLICK")
         OnMonk(held);
     else if (id == "CATHCER_MONK_TAKE_FIGURE")

@@ -31,6 +31,19 @@ inline constexpr int kRoofDoorLocked = 0;
 inline constexpr int kRoofKeyIn = 1;
 inline constexpr int kRoofDoorOpen = 2;
 
+// The door to Newton's tomb with its rune stones; each stone's slot and places are saved under these
+// formats with the stone's number.
+inline constexpr char16_t kTombDoorState[] = u"doorNewtonsTombState";
+inline constexpr int kPlateMissing = 0;
+inline constexpr int kPlateIn = 1;
+inline constexpr int kTombDoorOpen = 2;
+inline constexpr char16_t kRunesShuffled[] = u"doorMGtarted";
+inline constexpr char16_t kRuneSlot[] = u"Obj-%d";
+inline constexpr char16_t kRuneX[] = u"ObjPosX-%d";
+inline constexpr char16_t kRuneY[] = u"ObjPosY-%d";
+inline constexpr char16_t kRuneSymbolX[] = u"ObjPosSceneX-%d";
+inline constexpr char16_t kRuneSymbolY[] = u"ObjPosSceneY-%d";
+
 // The monk, wounded until bandaged, then cured with the elixir, done once he has given the figurine
 // and the recipe. A monk never seen is wounded.
 inline constexpr char16_t kMonkState[] = u"monkState";

@@ -91,6 +91,11 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CE-ORANGE", "An orange"}, {"CE-BANANA", "A banana"}, {"CE-HOOK-LAMPLIGHTER", "A lamplighter's hook"},
     // The ship deck's items and what it takes from the rest of the bonus chapter.
     {"CE-CROWBAR", "A crowbar"}, {"CE-TONGUE-BELL", "A bell clapper"},
+    // The captain's cabin's items (the gold nugget is the embankment's, above; the brush the
+    // memorial's, below).
+    {"CE-MERMAID", "A mermaid"}, {"CE-HARPOON", "A harpoon"},
+    // The medical tent's items (the medal and the lemon are the embankment's, the mermaid the cabin's).
+    {"CE-PISTOL", "A pistol"},
     // The abbey roof's items (the clover is the abbey street's).
     {"CE-CRYSTAL", "A crystal"}, {"CE-DEACTIVATOR-OF-PHILOSOPHERS-STONE", "A deactivator of the philosopher's stone"},
     // The abbey street's items, and what it takes from the rest of the bonus chapter (the crown and
@@ -101,7 +106,11 @@ const std::pair<const char*, const char*> kItems[] = {
     // What the abbey takes from the rest of the bonus chapter (the elixir is the mixing device's), and
     // its book.
     {"CE-FLASK", "A flask"}, {"CE-OPENER-FOR-CHURCH-ACCESSORIES", "An opener"}, {"CE-ROOF-KEY", "The roof key"},
+    {"CE-PLATE-WITH-SYMBOL", "A plate with a rune"},
     {"CE-BOOK", "A book"},
+    // The memorial's items: what its statues take and give, and its rose.
+    {"CE-BRUSH", "A brush"}, {"CE-APPLE", "An apple"}, {"CE-LATCH-FOR-TUBE", "A latch for a tube"},
+    {"CE-RED-ROSE", "A red rose"}, // the plate with its rune is listed above, with the abbey's
     // The Ardenne forest's items (the fire potion is the mixing device's): what it takes from other
     // scenes and what it gives.
     {"CH3-ACORNS", "Acorns"}, {"CH3-CORD", "A cord"}, {"CH3-ARROW-PIECE", "An arrow piece"},

@@ -1,7 +1,8 @@
 // The abbey (locations/bonus/CE_Abbey.h): the telescope with its lens, beams and the convoy seen
 // through it, the alchemist's hiding place with the letter and the catching device, the box of church
 // accessories, the door up to the roof with its key and its opening, the wounded monk in the nave and
-// in his close-up, the book, and smell 8; its texts, sounds, voices and ambience.
+// in his close-up, the door to Newton's tomb with its rune stones, the book, and smell 8; its texts,
+// sounds, voices and ambience.
 
 #include "tools/moviewriter/OggMovieWriter.h"
 #include "tools/sampledata/SampleImages.h"
@@ -45,7 +46,7 @@ const SampleScene kNaveScene{
         {"Picture", "CE-Abbey_beam-01_lm2", 300, 200, 160, 30, kBeam, "layer=\"24\""},
         {"Picture", "CE-Abbey_beam-02_lm2", 420, 160, 120, 30, kBeam, "layer=\"24\""},
         opener("CATCHER_CU_TELESCOPE", 200, 300, 120, 160,
-               "closeUpId=\"CE-Abbey-TelescopeCU\" frameType=\"square\" layer=\"1\""),
+               "closeUpId=\"CE-Abbey-TelescopeCU\" frameType=\"square\" layer=\"2\""),
         vao("CONVOYDRIVINGAROUND_VAO", 480, 120, kResting),
         // The alchemist's hiding place: the letter, the device's bulb before and after, the device.
         {"Picture", "CE-Abbey_hiding-place_f", 500, 300, 120, 100, kStone, "layer=\"26\""},
@@ -54,7 +55,7 @@ const SampleScene kNaveScene{
         {"Picture", "CE-Abbey_bulb-done_f", 530, 300, 30, 30, kBeam, "layer=\"24\""},
         {"Picture", "CE-Abbey_repaired-scentcatcher_f", 530, 290, 60, 60, kBrass, "layer=\"23\""},
         opener("CATCHER_CU_ALCHEMISTHIDINGPLACE", 500, 300, 120, 100,
-               "closeUpId=\"CE-Abbey-AlchemistHidingPlaceCU\" frameType=\"square\" layer=\"1\""),
+               "closeUpId=\"CE-Abbey-AlchemistHidingPlaceCU\" frameType=\"square\" layer=\"2\""),
         // The box of church accessories.
         {"Picture", "CE-Abbey_box_f", 760, 460, 130, 90, kWood, "layer=\"27\""},
         {"Picture", "CE-Abbey_close-box-without-opener-patch_f", 760, 440, 130, 40, kWood, "layer=\"26\""},
@@ -62,22 +63,37 @@ const SampleScene kNaveScene{
         {"Picture", "CE-Abbey_myrrh-patch_f", 740, 450, 40, 30, kResin, "layer=\"25\""},
         {"Picture", "CE-Abbey_without-myrrh-patch_f", 740, 450, 40, 30, kWood, "layer=\"24\""},
         opener("CATCHER_CU_CHURCHACCESSORIES", 760, 460, 130, 90,
-               "closeUpId=\"CE-Abbey-ChurchAccessoriesCU\" frameType=\"square\" layer=\"1\""),
+               "closeUpId=\"CE-Abbey-ChurchAccessoriesCU\" frameType=\"square\" layer=\"2\""),
         // The door up to the roof (its opening is the tool step), its key and the way up.
         vao("ABBEYRIGHTDOOR_VAO", 1050, 300, kResting),
         {"Picture", "CE-Abbey_roof-door_f", 1050, 300, 100, 190, kWood, "layer=\"27\""},
         {"Picture", "CE-Abbey_key-patch_f", 1010, 300, 20, 30, kBrass, "layer=\"25\""},
         opener("CATCHER_CU_DOORTOTHEROOF", 1050, 300, 100, 190,
-               "closeUpId=\"CE-Abbey-DoorToTheRoofCU\" frameType=\"square\" layer=\"1\""),
+               "closeUpId=\"CE-Abbey-DoorToTheRoofCU\" frameType=\"square\" layer=\"2\""),
         {"CatcherTeleport", "CATHCER_TELEPORT_ROOF", 1050, 300, 100, 190, 0,
          "sceneId=\"CE-AbbeyRoof\" teleportDirection=\"8\" layer=\"2\""},
+        // The door to Newton's tomb, its rune symbols (moved with the stones of its close-up), its open
+        // look and the way through.
+        {"Picture", "CE-Abbey_tomb-door_f", 1190, 480, 120, 200, kStone, "layer=\"28\""},
+        {"Picture", "CE-AbbeyDoor_symbol1_a", 1150, 430, 30, 30, kBrass, "layer=\"27\""},
+        {"Picture", "CE-AbbeyDoor_symbol2_a", 1190, 430, 30, 30, kBrass, "layer=\"27\""},
+        {"Picture", "CE-AbbeyDoor_symbol3_a", 1230, 430, 30, 30, kBrass, "layer=\"27\""},
+        {"Picture", "CE-AbbeyDoor_symbol4_a", 1170, 470, 30, 30, kBrass, "layer=\"27\""},
+        {"Picture", "CE-AbbeyDoor_symbol5_a", 1210, 470, 30, 30, kBrass, "layer=\"27\""},
+        {"Picture", "CE-Abbey_close-door-patch_f", 1190, 480, 120, 200, kNave, "layer=\"26\""},
+        {"Picture", "CE-Abbey_final-door-patch-01_f", 1160, 480, 60, 200, kWood, "layer=\"25\""},
+        {"Picture", "CE-Abbey_final-door-patch-02_f", 1220, 480, 60, 200, kWood, "layer=\"25\""},
+        opener("CATCHER_CU_DOORTONEWTONSTOMB", 1190, 480, 120, 200,
+               "closeUpId=\"CE-Abbey-DoorToNewtonsTombCU\" frameType=\"square\" layer=\"2\""),
+        {"CatcherTeleport", "CATHCER_TELEPORT_NEWTONSTOMB", 1190, 480, 120, 200, 0,
+         "sceneId=\"CE-NewtonTomb\" teleportDirection=\"8\" layer=\"3\""},
         // The monk: wounded, bandaged, cured, done.
         vao("ABBYMONKIDLEBOLN_VAO", 640, 420, kResting),
         vao("ABBYMONKIDLECUREDNOTUSEELIXIR_VAO", 640, 420, kResting),
         vao("ABBYMONKIDLECURED_VAO", 640, 420, kResting),
         vao("ABBYMONKIDLECUREDEMPTYHAND_VAO", 640, 420, kResting),
-        opener("CATCHER_CU_MONK", 640, 420, 140, 220, "closeUpId=\"CE-Abbey-MonkCU\" frameType=\"square\" layer=\"1\""),
         {"CatcherClick", "CATCHER_MONK_CLICK", 640, 420, 140, 220, 0, "layer=\"2\""},
+        opener("CATCHER_CU_MONK", 640, 420, 140, 220, "closeUpId=\"CE-Abbey-MonkCU\" frameType=\"square\" layer=\"2\""),
         // The book on the bench.
         {"PickUpObj", "inv_CE-BOOK_o", 360, 520, 60, 40, kRed, "layer=\"20\""},
         // Smell 8.
@@ -98,6 +114,8 @@ const SampleScene kNaveScene{
         {"BB_CE_ABBEY_CHURCHACCESSORIES_CU_CLICK", "It needs an opener."},
         {"BB_CE_ABBEY_DOORTOROOF_CU_OPEN", "The door to the roof is locked."},
         {"BB_CE_ABBEY_DOORTOTHEROOF_CU_CLICK", "I need its key."},
+        {"BB_CE_ABBEY_DOORTONEWTONSTOMB_CU_OPEN", "Runes carved in the door, out of order."},
+        {"BB_CE_ABBEY_DOORTONEWTONSTOMB_CU_CLICK", "One stone is missing."},
         {"BB_CE_ABBEY_MONK_CU_OPEN", "The monk looks well again."},
         {"BB_CE_ABBEY_AFTER_FIRST_DIALOG_WITH_MONK", "He is losing blood. I must stop it."},
         {"CT_CE_ABBEY_MONK_TALK_ABOUT_HELP_AFTER_USE_TOURNIQUET", "Please... the wound... bind it."},
@@ -163,6 +181,22 @@ const SampleScene kRoofDoorCloseUp{
     {},
 };
 
+// Slot k is where stone k lies here; the fifth stone is the plate the player brings.
+const SampleScene kTombDoorCloseUp{
+    "CE-Abbey/closeups/CE-Abbey-DoorToNewtonsTombCU",
+    {
+        {"Picture", "CE-Abbey-DoorToNewtonsTombCU_door_f", 640, 340, 600, 420, kStone, "layer=\"9\""},
+        {"Picture", "CE-Abbey-DoorToNewtonsTombCU_stone1_f", 440, 240, 100, 100, kBrass, "layer=\"5\""},
+        {"Picture", "CE-Abbey-DoorToNewtonsTombCU_stone2_f", 640, 240, 100, 100, kResin, "layer=\"5\""},
+        {"Picture", "CE-Abbey-DoorToNewtonsTombCU_stone3_f", 840, 240, 100, 100, kRed, "layer=\"5\""},
+        {"Picture", "CE-Abbey-DoorToNewtonsTombCU_stone4_f", 540, 420, 100, 100, kCloth, "layer=\"5\""},
+        {"Picture", "CE-Abbey-DoorToNewtonsTombCU_stone5_f", 740, 420, 100, 100, kWood, "layer=\"5\""},
+        {"CatcherClick", "CATHCER_DOORTONEWTONSTOMB_CLICK", 740, 420, 120, 120, 0, "layer=\"2\""},
+    },
+    {},
+    {},
+};
+
 constexpr char kMonkPart[] = "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"6\"";
 
 const SampleScene kMonkCloseUp{
@@ -187,14 +221,14 @@ const SampleScene kMonkCloseUp{
 const std::vector<const char*> kSounds = {
     "CE_Abbey/insert_lens",  "CE_Abbey/insert_part_down",  "CE_Abbey/insert_part_up", "CE_Abbey/insert_metal",
     "CE_Abbey/action_open_box", "CE_Abbey/key_metal_insert", "CE_Abbey/key_turn",     "CE_Abbey/bandage",
-    "CE_Abbey/cure"};
+    "CE_Abbey/cure", "CE_Abbey/insert_wood_hard", "CE_Abbey/click_rune", "CE_Abbey/move_rune"};
 constexpr double kSoundSeconds = 0.2;
 constexpr const char* kVoices[] = {"Monk_1", "Monk_2", "Monk_3_1", "Monk_3_2"};
 
 void writeAbbey(SampleTree& tree)
 {
     for (const SampleScene* scene : {&kNaveScene, &kTelescopeCloseUp, &kHidingPlaceCloseUp, &kBoxCloseUp,
-                                     &kRoofDoorCloseUp, &kMonkCloseUp})
+                                     &kRoofDoorCloseUp, &kMonkCloseUp, &kTombDoorCloseUp})
         writeSampleScene(tree, *scene);
     writeSceneSoundEffects(tree, kSounds, {360.0, 40.0, kSoundSeconds});
     oggwriter::writeToneFile(tree.at("Res/Sounds/Music/ambients/interior_ambience.ogg"),

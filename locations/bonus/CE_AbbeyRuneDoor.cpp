@@ -1,0 +1,209 @@
+// The door to Newton's tomb: five rune stones, the fifth of them the plate that the player brings,
+// swapped two at a time until each lies in its own place. The stones exist only while the door
+// close-up is open; their slots and places, and those of their symbols on the door of the nave, are
+// kept in the profile.
+
+#include "locations/bonus/CE_AbbeyRuneStone.h"
+
+#include "app/ProfileVariables.h"
+#include "audio/SoundEffectList.h"
+#include "hud/HoMsg.h"
+#include "hud/hints/HintPanelBtn.h"
+#include "hud/hints/HintSystem.h"
+#include "hud/inventory/InventoryPanel.h"
+#include "locations/bonus/CE_AbbeyKeys.h"
+#include "locations/bonus/ShownObjects.h"
+#include "objects/AnimSprite.h"
+#include "scene/CloseUpLoaderBase.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace Zuvo {
+namespace {
+
+using namespace abbey;
+
+struct RuneRow {
+    const char* stone;
+    const char* symbol;
+};
+constexpr RuneRow kRuneRows[] = {
+    {"CE-Abbey-DoorToNewtonsTombCU_stone1_f", "CE-AbbeyDoor_symbol3_a"},
+    {"CE-Abbey-DoorToNewtonsTombCU_stone2_f", "CE-AbbeyDoor_symbol1_a"},
+    {"CE-Abbey-DoorToNewtonsTombCU_stone3_f", "CE-AbbeyDoor_symbol5_a"},
+    {"CE-Abbey-DoorToNewtonsTombCU_stone4_f", "CE-AbbeyDoor_symbol4_a"},
+    {"CE-Abbey-DoorToNewtonsTombCU_stone5_f", "CE-AbbeyDoor_symbol2_a"},
+};
+// The swaps of the first opening; they leave no stone at home.
+constexpr int kShuffle[][2] = {{0, 4}, {1, 2}, {2, 3}, {4, 3}};
+
+constexpr std::u16string_view kNothing = InventoryPanel::kNothing;
+constexpr float kPlateFade = 0.25f;
+constexpr float kRuneCheckDelay = 0.56f;
+constexpr float kSolvedSeconds = 0.8f;
+constexpr float kSolvedShrink = 0.8f;
+constexpr float kSolvedDoorFade = 1.8f;
+constexpr int kPlateObjective = 515;
+constexpr int kRunesObjective = 516;
+
+} // namespace
+
+void CE_Abbey::BuildRunes()
+{
+    RemoveRunes();
+    CloseUpLoaderBase* door = OpenCloseUp(kTombDoorCloseUp);
+    if (!door)
+        return;
+    int index = 0;
+    for (const RuneRow& row : kRuneRows) {
+        AnimSprite* stone = door->FindAnimSprite(row.stone);
+        if (stone)
+            runes_.push_back(new GameObj(this, stone, index, index, index, FindAnimSprite(row.symbol)));
+        ++index;
+    }
+    // A description without all five stones cannot be solved; leave the door as it is.
+    if (runes_.size() != std::size(kRuneRows)) {
+        RemoveRunes();
+        return;
+    }
+    if (!GetSceneBool(kRunesShuffled, false)) {
+        SetSceneBool(kRunesShuffled, true);
+        for (const auto& [a, b] : kShuffle)
+            SwapRunes(runes_[a], runes_[b], -1.0f);
+        SaveRunes();
+    }
+    for (GameObj* rune : runes_)
+        rune->Load();
+}
+
+void CE_Abbey::RemoveRunes()
+{
+    for (GameObj* rune : runes_)
+        rune->Remove();
+    runes_.clear();
+    selectedRune_ = nullptr;
+}
+
+void CE_Abbey::SwapRunes(GameObj* a, GameObj* b, float seconds)
+{
+    const int slotA = a->GetSlot();
+    const FPoint placeA = a->GetPlace();
+    const FPoint symbolA = a->GetSymbolPlace();
+    a->MoveToSlot(b->GetSlot(), seconds, b->GetPlace(), b->GetSymbolPlace());
+    b->MoveToSlot(slotA, seconds, placeA, symbolA);
+    a->Save();
+    b->Save();
+}
+
+bool CE_Abbey::AreRunesHome() const
+{
+    return !runes_.empty() && std::all_of(runes_.begin(), runes_.end(), [](const GameObj* r) { return r->IsHome(); });
+}
+
+void CE_Abbey::SaveRunes() const
+{
+    for (const GameObj* rune : runes_)
+        rune->Save();
+}
+
+void CE_Abbey::ArmRuneCheck()
+{
+    AddTimer(kRuneCheckTimer, kRuneCheckDelay);
+}
+
+void CE_Abbey::CheckRunes()
+{
+    // With no stones (the close-up already gone) there is nothing to check: only input comes back.
+    if (!AreRunesHome()) {
+        SetGuiLayerCount(0);
+        SaveRunes();
+        return;
+    }
+    SetSceneInt(kTombDoorState, kTombDoorOpen);
+    CompleteHint(kRunesObjective);
+    if (OpenCloseUp(kTombDoorCloseUp))
+        for (GameObj* rune : runes_) {
+            AnimSprite* stone = rune->GetStone();
+            stone->ColorTo(255, 255, 200, 255, kSolvedSeconds);
+            stone->ResizeTo(kSolvedSeconds, 1, kSolvedShrink * stone->width, kSolvedShrink * stone->height);
+        }
+    SetGuiLayerCountLater(0, kSolvedDoorFade);
+    RestoreDoorToNewtonsTomb(kSolvedDoorFade, false);
+    SaveRunes();
+}
+
+void CE_Abbey::RestoreDoorToNewtonsTomb(float fade, bool opened)
+{
+    if (opened) {
+        selectedRune_ = nullptr;
+        BuildRunes();
+        ShowWrongItemRemark(u"BB_CE_ABBEY_DOORTONEWTONSTOMB_CU_OPEN", 0.0f);
+    }
+    const int state = GetSceneInt(kTombDoorState, kPlateMissing);
+    if (CloseUpLoaderBase* door = OpenCloseUp(kTombDoorCloseUp)) {
+        if (state != kPlateMissing)
+            door->DisableCatcher("CATHCER_DOORTONEWTONSTOMB_CLICK");
+        if (state != kTombDoorOpen)
+            ShowAll(*door, {"CE-Abbey-DoorToNewtonsTombCU_stone5_f"}, state == kPlateIn, fade);
+        else
+            CloseUpLoaderBase::CloseAfter(door, fade);
+        for (GameObj* rune : runes_)
+            rune->SetTakesClicks(state == kPlateIn);
+    }
+    ShowAll(*this, {"CE-Abbey_final-door-patch-01_f", "CE-Abbey_final-door-patch-02_f"}, false, fade);
+    EnableIn(*this, "CATHCER_TELEPORT_NEWTONSTOMB", state == kTombDoorOpen);
+    if (state != kTombDoorOpen) {
+        ShowAll(*this, {"CE-AbbeyDoor_symbol2_a"}, state == kPlateIn, 0.0f);
+        ShowAll(*this, {"CE-Abbey_close-door-patch_f"}, false, fade);
+        return;
+    }
+    for (const char* symbol : {"CE-AbbeyDoor_symbol3_a", "CE-AbbeyDoor_symbol1_a", "CE-AbbeyDoor_symbol5_a",
+                               "CE-AbbeyDoor_symbol4_a", "CE-AbbeyDoor_symbol2_a"})
+        if (BaseGameObj* picture = FindObject(symbol))
+            picture->FadeTo(0, fade, 0);
+    DisableCatcher("CATCHER_CU_DOORTONEWTONSTOMB");
+    ShowAll(*this, {"CE-Abbey_close-door-patch_f"}, true, fade);
+}
+
+void CE_Abbey::OnTombDoor(const std::u16string& held)
+{
+    if (held == u"CE-PLATE-WITH-SYMBOL") {
+        PlaySfx("CE_Abbey/insert_wood_hard");
+        CompleteHint(kPlateObjective);
+        GetInventory()->ConsumeHeldItem();
+        SetSceneInt(kTombDoorState, kPlateIn);
+        RestoreDoorToNewtonsTomb(kPlateFade, false);
+    } else if (held == kNothing) {
+        ShowWrongItemRemark(u"BB_CE_ABBEY_DOORTONEWTONSTOMB_CU_CLICK", 0.0f);
+    } else {
+        SayWrongItem();
+    }
+}
+
+void CE_Abbey::OnCloseUpClosed(const std::string& closeUpId)
+{
+    if (closeUpId == kTombDoorCloseUp)
+        RemoveRunes();
+}
+
+bool CE_Abbey::OnHintButton(bool& handled, float point[2])
+{
+    const bool result = KeySceneBase::OnHintButton(handled, point);
+    HintSystem* hints = GetHintSystem();
+    if (!hints || hints->GetCurrentHintId() != kRunesObjective || !OpenCloseUp(kTombDoorCloseUp))
+        return result;
+    const auto misplaced = std::find_if(runes_.begin(), runes_.end(), [](const GameObj* r) { return !r->IsHome(); });
+    if (misplaced == runes_.end())
+        return result;
+    const FPoint at = (*misplaced)->GetPlace();
+    point[0] = at.x;
+    point[1] = at.y;
+    if (HintPanelBtn* button = GetHintButton()) {
+        const FPoint home = (*misplaced)->GetHomePlace();
+        button->FlyHintTo(home.x, home.y);
+    }
+    return result;
+}
+
+} // namespace Zuvo

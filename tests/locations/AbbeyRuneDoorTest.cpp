@@ -1,0 +1,173 @@
+// The abbey's door to Newton's tomb: its look for each door state, the first shuffle of its rune
+// stones, swaps by clicks and the check that opens the door, and the stones gone with the close-up.
+
+#include "app/ProfileVariables.h"
+#include "app/TextTools.h"
+#include "locations/bonus/CE_Abbey.h"
+#include "locations/bonus/CE_AbbeyRuneStone.h"
+#include "scene/CloseUpLoaderBase.h"
+#include "tests/locations/LocationStateFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Zuvo::CE_Abbey;
+using scenetest::LocationKeys;
+
+constexpr char kKey[] = "CE-Abbey";
+constexpr int kLeftButton = 0;
+// Frames of 10 ms past the rune check after a swap.
+constexpr int kCheckFrames = 70;
+// Frames past the solved door's close.
+constexpr int kSolvedFrames = 250;
+
+const LocationKeys kTalked{{}, {u"isMonkFirstTalk"}, {}, {}};
+
+class AbbeyRuneDoorTest : public scenetest::LocationStateFixture<CE_Abbey> {
+protected:
+    AbbeyRuneDoorTest() : LocationStateFixture(kKey, "CE-AbbeyStreet")
+    {
+        static const std::string door = scenetest::CloseUpOpener(CE_Abbey::kTombDoorCloseUp);
+        WriteLocation({
+            {"CatcherCloseUp", "CATCHER_CU_DOORTONEWTONSTOMB", door.c_str()},
+            {"CatcherTeleport", "CATHCER_TELEPORT_NEWTONSTOMB", " sceneId=\"CE-NewtonTomb\""},
+            {"Picture", "CE-AbbeyDoor_symbol1_a", ""},
+            {"Picture", "CE-AbbeyDoor_symbol2_a", ""},
+            {"Picture", "CE-AbbeyDoor_symbol3_a", ""},
+            {"Picture", "CE-AbbeyDoor_symbol4_a", ""},
+            {"Picture", "CE-AbbeyDoor_symbol5_a", ""},
+            {"Picture", "CE-Abbey_close-door-patch_f", ""},
+            {"Picture", "CE-Abbey_final-door-patch-01_f", ""},
+            {"Picture", "CE-Abbey_final-door-patch-02_f", ""},
+        });
+        WriteCloseUp(CE_Abbey::kTombDoorCloseUp, {{"CatcherClick", "CATHCER_DOORTONEWTONSTOMB_CLICK", ""},
+                                                  {"Picture", "CE-Abbey-DoorToNewtonsTombCU_stone1_f", ""},
+                                                  {"Picture", "CE-Abbey-DoorToNewtonsTombCU_stone2_f", ""},
+                                                  {"Picture", "CE-Abbey-DoorToNewtonsTombCU_stone3_f", ""},
+                                                  {"Picture", "CE-Abbey-DoorToNewtonsTombCU_stone4_f", ""},
+                                                  {"Picture", "CE-Abbey-DoorToNewtonsTombCU_stone5_f", ""}});
+    }
+
+    std::vector<int> Slots() const
+    {
+        std::vector<int> slots;
+        for (const CE_Abbey::GameObj* rune : location->GetRunes())
+            slots.push_back(rune->GetSlot());
+        return slots;
+    }
+    void Click(int rune) { location->GetRunes().at(rune)->OnMouseDown(nullptr, 0.0f, 0.0f, kLeftButton, 1); }
+    void Swap(int a, int b)
+    {
+        Click(a);
+        Tick(40);
+        Click(b);
+        Tick(kCheckFrames);
+    }
+    static int DoorState() { return Zuvo::GetSceneInt(u"doorNewtonsTombState", -1); }
+};
+
+const scenetest::LocationCloseUpStateRow kStates[] = {
+    {"the plate missing",
+     kTalked,
+     {{"CATCHER_CU_DOORTONEWTONSTOMB"},
+      {"CATHCER_TELEPORT_NEWTONSTOMB"},
+      {"CE-AbbeyDoor_symbol1_a"},
+      {"CE-AbbeyDoor_symbol2_a", "CE-Abbey_close-door-patch_f", "CE-Abbey_final-door-patch-01_f",
+       "CE-Abbey_final-door-patch-02_f"}},
+     CE_Abbey::kTombDoorCloseUp,
+     {{"CATHCER_DOORTONEWTONSTOMB_CLICK"}, {}, {}, {"CE-Abbey-DoorToNewtonsTombCU_stone5_f"}}},
+    {"the plate in",
+     scenetest::With(kTalked, {{{u"doorNewtonsTombState", 1}}, {}, {}, {}}),
+     {{"CATCHER_CU_DOORTONEWTONSTOMB"},
+      {"CATHCER_TELEPORT_NEWTONSTOMB"},
+      {"CE-AbbeyDoor_symbol2_a"},
+      {"CE-Abbey_close-door-patch_f", "CE-Abbey_final-door-patch-01_f"}},
+     CE_Abbey::kTombDoorCloseUp,
+     {{}, {"CATHCER_DOORTONEWTONSTOMB_CLICK"}, {"CE-Abbey-DoorToNewtonsTombCU_stone5_f"}, {}}},
+    {"the door open leads into the tomb",
+     scenetest::With(kTalked, {{{u"doorNewtonsTombState", 2}}, {}, {}, {}}),
+     {{"CATHCER_TELEPORT_NEWTONSTOMB"},
+      {"CATCHER_CU_DOORTONEWTONSTOMB"},
+      {"CE-Abbey_close-door-patch_f"},
+      {"CE-Abbey_final-door-patch-01_f", "CE-Abbey_final-door-patch-02_f"}},
+     nullptr,
+     {}},
+};
+
+TEST_F(AbbeyRuneDoorTest, EachLoadShowsTheDoorAsItsKeysSay)
+{
+    ExpectCloseUpRows(kStates);
+}
+
+// The first opening shuffles the stones once, whatever the door state, and none takes clicks while the
+// plate is missing; the arrangement comes back at the next opening.
+TEST_F(AbbeyRuneDoorTest, TheFirstOpeningShufflesTheStonesOnce)
+{
+    WriteKeys(kTalked);
+    Load();
+    Open(CE_Abbey::kTombDoorCloseUp);
+    EXPECT_TRUE(Zuvo::GetSceneBool(u"doorMGtarted", false));
+    EXPECT_EQ(Slots(), (std::vector<int>{4, 2, 3, 0, 1}));
+    for (int n = 0; n < 5; ++n)
+        EXPECT_EQ(Zuvo::GetSceneInt(Zuvo::StrFormatW(u"Obj-%d", n), -1), Slots()[n]) << n;
+    for (const CE_Abbey::GameObj* rune : location->GetRunes())
+        EXPECT_FALSE(rune->IsMouseEnabled());
+
+    Zuvo::SetSceneInt(u"doorNewtonsTombState", 1);
+    Load();
+    Open(CE_Abbey::kTombDoorCloseUp);
+    EXPECT_EQ(Slots(), (std::vector<int>{4, 2, 3, 0, 1}));
+    for (const CE_Abbey::GameObj* rune : location->GetRunes())
+        EXPECT_TRUE(rune->IsMouseEnabled());
+}
+
+// A second click on the picked stone drops it; a click on another swaps the two and saves them; the
+// door opens only once every stone is home.
+TEST_F(AbbeyRuneDoorTest, SwapsOpenTheDoorOnceEveryStoneIsHome)
+{
+    WriteKeys(scenetest::With(kTalked, {{{u"doorNewtonsTombState", 1}}, {}, {}, {}}));
+    Load();
+    Open(CE_Abbey::kTombDoorCloseUp);
+    Click(0);
+    EXPECT_EQ(location->GetSelectedRune(), location->GetRunes()[0]);
+    Tick(40);
+    Click(0);
+    EXPECT_EQ(location->GetSelectedRune(), nullptr);
+    Tick(40);
+
+    Swap(0, 3);
+    EXPECT_EQ(Slots(), (std::vector<int>{0, 2, 3, 4, 1}));
+    EXPECT_EQ(Zuvo::GetSceneInt(u"Obj-3", -1), 4);
+    EXPECT_FALSE(location->GetRunes()[0]->IsMouseEnabled()) << "a stone at home is locked";
+    Swap(3, 4);
+    Swap(1, 3);
+    EXPECT_EQ(DoorState(), 1);
+    EXPECT_EQ(Slots(), (std::vector<int>{0, 1, 3, 2, 4}));
+    EXPECT_TRUE(location->GetRunes()[2]->IsMouseEnabled());
+    Swap(2, 3);
+    EXPECT_EQ(Slots(), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(DoorState(), 2);
+    Tick(kSolvedFrames);
+    EXPECT_TRUE(Enabled("CATHCER_TELEPORT_NEWTONSTOMB"));
+    EXPECT_FALSE(Enabled("CATCHER_CU_DOORTONEWTONSTOMB"));
+    EXPECT_TRUE(location->GetOpenCloseUpId().empty());
+    EXPECT_TRUE(location->GetRunes().empty()) << "the stones go with the close-up";
+}
+
+// The close-up's closing takes its stones out of the scene.
+TEST_F(AbbeyRuneDoorTest, ClosingTheDoorRemovesTheStones)
+{
+    WriteKeys(kTalked);
+    Load();
+    Zuvo::CloseUpLoaderBase* door = Open(CE_Abbey::kTombDoorCloseUp);
+    ASSERT_EQ(location->GetRunes().size(), 5u);
+    Zuvo::CloseUpLoaderBase::CloseAfter(door, 0.0f);
+    Tick(100);
+    EXPECT_TRUE(location->GetOpenCloseUpId().empty());
+    EXPECT_TRUE(location->GetRunes().empty());
+    EXPECT_EQ(location->FindObject("CE-Abbey-DoorToNewtonsTombCU_stone1_f"), nullptr);
+}
+
+} // namespace
