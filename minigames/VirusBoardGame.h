@@ -67,7 +67,7 @@ public:
         void OnMoveFinished() override;
         void OnMouseDown(BaseGameObj* object, float x, float y, int button, int clickCount) override;
 
-        float startX, startY;
+        // The cell the pill stands on, or set out from while it travels.
         int cell = 0;
 
     private:

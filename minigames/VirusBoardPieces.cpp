@@ -43,7 +43,7 @@ VirusBoardGame::Virus::Virus(VirusBoardGame* scene, int virusIndex, float x, flo
 }
 
 VirusBoardGame::Tablet::Tablet(VirusBoardGame* scene, float x, float y)
-    : Sprite(scene), startX(x), startY(y), game_(scene)
+    : Sprite(scene), game_(scene)
 {
     SetId(kPillId);
     PlacePiece(scene, this, kPillLook, x, y);
