@@ -31,6 +31,8 @@
 #include "locations/bonus/CE_EntranceLondon.h"
 #include "locations/bonus/CE_MedicalTent.h"
 #include "locations/bonus/CE_Memorial.h"
+#include "locations/bonus/CE_NewtonTomb.h"
+#include "locations/bonus/CE_Pier.h"
 #include "locations/chapter1/CH1_AntoinetteHouse.h"
 #include "locations/chapter1/CH1_BeggarQuarter.h"
 #include "locations/chapter1/CH1_CaptainRoom.h"
@@ -69,6 +71,7 @@
 #include "locations/chapter3/CH3_Tannery.h"
 #include "minigames/CE_MedicalTent_MedicalDummyMG.h"
 #include "minigames/CH3_IslandMG.h"
+#include "minigames/Chapter1_ValeriHouse_MiniGame.h"
 #include "scene/MiniGameSceneBase.h"
 
 #include <array>
@@ -119,7 +122,8 @@ constexpr SceneTableRow kTable[] = {
     {"SCENE_DEFAULT", Location, L, "", "SCENE_DEFAULT"}, // SCENE_DEFAULT
     {"TOLVAREN-BOX", MixingDevice, M, "", "SCENE_DEFAULT"}, // TolvarenBox
     {"CH1-Street-HurdyGyrdyMG", MiniGame, M, "CH1-StreetNew", "CH1-StreetNew"}, // Chapter1_Street_HurdyGyrdy_MiniGame
-    {"Ch1-Valeri-house-mg", MiniGame, M, "CH1-ValerieHouseNew", "CH1-ValerieHouseNew"}, // Chapter1_ValeriHouse_MiniGame
+    {"Ch1-Valeri-house-mg", CreateMiniGame<Chapter1_ValeriHouse_MiniGame>, M, "CH1-ValerieHouseNew",
+     "CH1-ValerieHouseNew"}, // Chapter1_ValeriHouse_MiniGame
     {"CH1-Port-BoxMG", MiniGame, M, "CH1-Port", "CH1-Port"}, // Chapter1_Port_Box_MiniGame
     {"CH1-Ship-SuspendedWeightMG", MiniGame, M, "CH1-Ship", "CH1-Ship"}, // Chapter1_Ship_SuspendedWeight_MiniGame
     {"CH1-CraftQuarter-TolvarenHouseMG", MiniGame, M, "CH1-CraftQuarterNew",
@@ -209,8 +213,8 @@ constexpr SceneTableRow kTable[] = {
     {"CE-Memorial", CreateLocation<CE_Memorial>, L, "", "CE-AbbeyStreet"}, // CE_Memorial
     {"CE-Embankment", CreateLocation<CE_Embankment>, L, "", "CE-EntranceLondon"}, // CE_Embankment
     {"CE-Memorial-NewtonHO", CreateListedScene<CE_Memorial_NewtonHO>, H, "", "CE-Memorial"}, // CE_Memorial_NewtonHO
-    {"CE-NewtonTomb", Location, L, "", "CE-Abbey"}, // CE_NewtonTomb
-    {"CE-Pier", Location, L, "", "CE-Embankment"}, // CE_Pier
+    {"CE-NewtonTomb", CreateLocation<CE_NewtonTomb>, L, "", "CE-Abbey"}, // CE_NewtonTomb
+    {"CE-Pier", CreateLocation<CE_Pier>, L, "", "CE-Embankment"}, // CE_Pier
     {"CE-AbbeyStreet", CreateLocation<CE_AbbeyStreet>, L, "", "CE-Pier"}, // CE_AbbeyStreet
     {"CE-AbbeyRoof", CreateLocation<CE_AbbeyRoof>, L, "", "CE-Abbey"}, // CE_AbbeyRoof
     {"CE-EntranceLondon", CreateLocation<CE_EntranceLondon>, L, "", ""}, // CE_EntranceLondon

@@ -17,9 +17,19 @@ constexpr int kActionMusicStream = 11;
 
 void StartActionMusic(ZuvoScene& scene)
 {
+    FadeOutChapterMusic(scene);
+    PlayActionTheme(scene);
+}
+
+void FadeOutChapterMusic(ZuvoScene& scene)
+{
     if (MusicManager* music = scene.GetApplication()->GetMusicManager())
         for (int stream = kFirstFadedStream; stream <= kLastFadedStream; ++stream)
             music->FadeOutStream(stream, kMusicFadeSpeed);
+}
+
+void PlayActionTheme(ZuvoScene& scene)
+{
     if (auto* app = dynamic_cast<ZuvoApp*>(scene.GetApplication()))
         app->PlayMusic(kActionMusicStream, kMusicFadeSpeed, true, false);
 }

@@ -8,5 +8,8 @@ namespace Zuvo {
 class ZuvoScene;
 
 void StartActionMusic(ZuvoScene& scene);
+// The two halves, for a scene that quiets the music before a cut-scene and starts the theme after it.
+void FadeOutChapterMusic(ZuvoScene& scene);
+void PlayActionTheme(ZuvoScene& scene);
 
 } // namespace Zuvo

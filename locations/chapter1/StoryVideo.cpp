@@ -12,14 +12,19 @@ namespace {
 
 constexpr int kCutSceneGui = 2;
 constexpr int kMovieGui = 1;
-// The one line stands until the video's end finishes it.
-constexpr float kLineSeconds = 1000.0f;
 
 } // namespace
 
 CutSceneMonolog* StartStoryVideoCutScene(HoGameScene& scene, int monologId, bool instantOpen)
 {
-    const std::vector<MonologLine> lines{MonologLine(u"", kLineSeconds, -1.0f, false, -1.0f)};
+    return StartStoryVideoCutScene(scene, monologId, instantOpen,
+                                   MonologLine(u"", kStoryVideoLineSeconds, -1.0f, false, -1.0f));
+}
+
+CutSceneMonolog* StartStoryVideoCutScene(HoGameScene& scene, int monologId, bool instantOpen,
+                                         const MonologLine& line)
+{
+    const std::vector<MonologLine> lines{line};
     auto* cutScene =
         new CutSceneMonolog(&scene, kCutSceneGui, monologId, lines, &scene, instantOpen, true, true, true, false, true);
     cutScene->ShowSkipText();

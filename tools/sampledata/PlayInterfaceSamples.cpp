@@ -96,6 +96,8 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CE-MERMAID", "A mermaid"}, {"CE-HARPOON", "A harpoon"},
     // The medical tent's items (the medal and the lemon are the embankment's, the mermaid the cabin's).
     {"CE-PISTOL", "A pistol"},
+    // The tarpaulin on the pier's boat (what else the pier takes is listed with the scenes that give it).
+    {"CE-TARP", "A tarpaulin"},
     // The abbey roof's items (the clover is the abbey street's).
     {"CE-CRYSTAL", "A crystal"}, {"CE-DEACTIVATOR-OF-PHILOSOPHERS-STONE", "A deactivator of the philosopher's stone"},
     // The abbey street's items, and what it takes from the rest of the bonus chapter (the crown and
@@ -108,7 +110,8 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CE-FLASK", "A flask"}, {"CE-OPENER-FOR-CHURCH-ACCESSORIES", "An opener"}, {"CE-ROOF-KEY", "The roof key"},
     {"CE-PLATE-WITH-SYMBOL", "A plate with a rune"},
     {"CE-BOOK", "A book"},
-    // The memorial's items: what its statues take and give, and its rose.
+    // The memorial's items: what its statues take and give (the apple goes on into Newton's tomb's
+    // sarcophagus, the latch into its tube), and its rose.
     {"CE-BRUSH", "A brush"}, {"CE-APPLE", "An apple"}, {"CE-LATCH-FOR-TUBE", "A latch for a tube"},
     {"CE-RED-ROSE", "A red rose"}, // the plate with its rune is listed above, with the abbey's
     // The Ardenne forest's items (the fire potion is the mixing device's): what it takes from other
