@@ -22,8 +22,9 @@ class PickUpObject;
 // What sets the two games apart.
 struct VirusBoardRules {
     const char16_t* ambient;
-    // The hint objectives of the heart, the cure and the snake, and the move and reset sounds.
+    // The hint objectives of the heart, the cure and the snake.
     bool completesObjectives;
+    // The sounds of a move and of the reset button.
     bool playsSounds;
     // A press on the bare board blinks the pill in every state, not only while playing.
     bool boardAnswersInEveryState;
@@ -33,8 +34,6 @@ struct VirusBoardRules {
 
 class VirusBoardGame : public MiniGameSceneBase {
 public:
-    class Board;
-
     // A cell of the board; a press on it asks the board to move the pill there.
     class EmptyCell : public Sprite, public ObjMouseListener {
     public:

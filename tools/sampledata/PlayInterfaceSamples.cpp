@@ -182,8 +182,6 @@ const std::pair<const char*, const char*> kStrings[] = {
     {"bb_you_must_try_something_else", "I must try something else."},
     {"bb_this_wont_help", "This won't help."},
     {"bb_its_not_what_i_need", "It's not what I need."},
-    // What most mini-games say to an empty hand on their start-item area.
-    {"bb_there_is_an_item_missing_here", "Something is missing here."},
     {"NO_CASUAL_WRONG_ITEM1", "That does not fit here."},
     {"NO_CASUAL_WRONG_ITEM2", "I cannot use that here."},
     {"NO_CASUAL_WRONG_ITEM3", "That will not help."},
