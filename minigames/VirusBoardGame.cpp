@@ -2,7 +2,6 @@
 
 #include "audio/SoundEffectList.h"
 #include "hud/inventory/InventoryPanel.h"
-#include "objects/Text.h"
 #include "objects/TextML.h"
 #include "scene/AmbientSound.h"
 #include "scene/MotionCatcherTeleport.h"

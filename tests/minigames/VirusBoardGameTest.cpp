@@ -9,10 +9,8 @@
 #include "app/TextTools.h"
 #include "scene/MotionCatcherTeleport.h"
 #include "scene/MotionCatcherTeleportListener.h"
-#include "scene/PickUpObject.h"
 #include "tests/minigames/MiniGameFixture.h"
 
-#include <cmath>
 
 namespace {
 
