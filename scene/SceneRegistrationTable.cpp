@@ -69,8 +69,10 @@
 #include "locations/chapter3/CH3_LivingQuarter.h"
 #include "locations/chapter3/CH3_Stable.h"
 #include "locations/chapter3/CH3_Tannery.h"
+#include "minigames/CE_MedicalTent_MedicalDummyMG.h"
 #include "minigames/CH3_IslandEscape_MG.h"
 #include "minigames/CH3_IslandEscape_MG_fake.h"
+#include "minigames/CH3_IslandMG.h"
 #include "minigames/Chapter1_Ship_SuspendedWeight_MiniGame.h"
 #include "minigames/Chapter1_ValeriHouse_MiniGame.h"
 #include "scene/MiniGameSceneBase.h"
@@ -199,10 +201,11 @@ constexpr SceneTableRow kTable[] = {
     {"CH3-Tannery-SaddleMG_Temp", MiniGame, M, "CH3-Tannery", "CH3-Tannery"}, // CH3_Tannery_Saddle_MG_TEMP
     {"CH3-Island-EscapeMG_fake", CreateMiniGame<CH3_IslandEscape_MG_fake>, M, "CH3-Island", "CH3-Island"}, // CH3_IslandEscape_MG_fake
     // A mini-game registered as a location without parent.
-    {"CH3-Island-MG", MiniGame, L, "", "CH3-Island"}, // CH3_IslandMG
+    {"CH3-Island-MG", CreateLocation<CH3_IslandMG>, L, "", "CH3-Island"}, // CH3_IslandMG
     {"CH3-Island-DoorMG", MiniGame, M, "CH3-Island", "CH3-Island"}, // CH3_IslandDoor_MG
     {"CE-Memorial-NewtonMG", MiniGame, M, "CE-Memorial", "CE-Memorial"}, // CE_Memorial_NewtonMG
-    {"CE-MedicalTent-MedicalDummyMG", MiniGame, M, "CE-MedicalTent", "CE-MedicalTent"}, // CE_MedicalTent_MedicalDummyMG
+    {"CE-MedicalTent-MedicalDummyMG", CreateMiniGame<CE_MedicalTent_MedicalDummyMG>, M, "CE-MedicalTent",
+     "CE-MedicalTent"}, // CE_MedicalTent_MedicalDummyMG
     {"CE-AbbeyRoof-DestroyingOfStoneMG", MiniGame, M, "CE-AbbeyRoof",
      "CE-AbbeyRoof"}, // CE_AbbeyRoof_DestroyingOfStoneMG
     {"CE-Memorial-NewtonHO", CreateListedScene<CE_Memorial_NewtonHO>, H, "", "CE-Memorial"}, // CE_Memorial_NewtonHO
