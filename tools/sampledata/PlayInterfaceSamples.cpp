@@ -180,6 +180,8 @@ const std::pair<const char*, const char*> kStrings[] = {
     {"GAME_MODE_HARDCORE_TEXT", "Hints do not recharge at all."},
     {"GAME_MODE_INTERACTIVE_TEXT", "The map shows where something can be done."},
     {"bb_you_must_try_something_else", "I must try something else."},
+    // What most mini-games say to an empty hand while they wait for their start item.
+    {"bb_there_is_an_item_missing_here", "Something is missing here."},
     {"bb_this_wont_help", "This won't help."},
     {"bb_its_not_what_i_need", "It's not what I need."},
     {"NO_CASUAL_WRONG_ITEM1", "That does not fit here."},

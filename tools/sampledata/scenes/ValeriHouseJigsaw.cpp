@@ -81,7 +81,6 @@ void writeJigsaw(SampleTree& tree)
     const SampleScene scene{kKey, jigsawObjects(texts),
         {
             {"BB_C1_VALERIE_HAUSE_MG_TUTORIAL", "Complete the coat of arms."},
-            {"bb_there_is_an_item_missing_here", "Something is missing here."},
             {"bb_I_can't_starting_without_a_clue", "I can't start without a clue."},
         },
         {}};
