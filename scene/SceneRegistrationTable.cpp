@@ -69,6 +69,7 @@
 #include "locations/chapter3/CH3_LivingQuarter.h"
 #include "locations/chapter3/CH3_Stable.h"
 #include "locations/chapter3/CH3_Tannery.h"
+#include "minigames/CE_AbbeyRoof_DestroyingOfStoneMG.h"
 #include "minigames/CH3_IslandEscape_MG.h"
 #include "minigames/CH3_IslandEscape_MG_fake.h"
 #include "minigames/Chapter1_ValeriHouse_MiniGame.h"
@@ -202,7 +203,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH3-Island-DoorMG", MiniGame, M, "CH3-Island", "CH3-Island"}, // CH3_IslandDoor_MG
     {"CE-Memorial-NewtonMG", MiniGame, M, "CE-Memorial", "CE-Memorial"}, // CE_Memorial_NewtonMG
     {"CE-MedicalTent-MedicalDummyMG", MiniGame, M, "CE-MedicalTent", "CE-MedicalTent"}, // CE_MedicalTent_MedicalDummyMG
-    {"CE-AbbeyRoof-DestroyingOfStoneMG", MiniGame, M, "CE-AbbeyRoof",
+    {"CE-AbbeyRoof-DestroyingOfStoneMG", CreateMiniGame<CE_AbbeyRoof_DestroyingOfStoneMG>, M, "CE-AbbeyRoof",
      "CE-AbbeyRoof"}, // CE_AbbeyRoof_DestroyingOfStoneMG
     {"CE-Memorial-NewtonHO", CreateListedScene<CE_Memorial_NewtonHO>, H, "", "CE-Memorial"}, // CE_Memorial_NewtonHO
     {"CE-MedicalTent-TentHO", CreateListedScene<CE_MedicalTent_TentHO>, H, "", "CE-MedicalTent"}, // CE_MedicalTent_TentHO

@@ -240,7 +240,8 @@ void writeVertexAnimations(SampleTree& tree)
     // the basement's door leads up and the workshop's door down, whose lock a pencil hatches; the
     // palace's door at Versailles leads in; the island's door opens on the path up to the girls' house,
     // whose own door opens on the way down to the island; the cathedral's door opens on the square; the
-    // abbey street's column door opens into the abbey.
+    // abbey street's column door opens into the abbey; the abbey roof's crystals burst like the cloth
+    // waves.
     const Source sources[] = {wavingCloth("cloth", 512, 300, "cloth.png"), openingDoor("door", 800, 420),
                               openingDoor("Dver01", 570, 360), openingDoor("CraftQuarter2Door", 1000, 410),
                               openingDoor("BeggarQuarterGate", 830, 390), openingDoor("BeggarQuarterDoor", 600, 260),
@@ -252,7 +253,8 @@ void writeVertexAnimations(SampleTree& tree)
                               toolStep(), pencilHatching(), stamp(),
                               openingDoor("IslandDoorOpen", 1000, 260), openingDoor("DooroutGirlsHouse", 1180, 330),
                               openingDoor("NotreDammeSquareDoor", 776, 420), openingDoor("AbbeyStreetColumnDoor", 640, 330),
-                              openingDoor("DeckShipDoor", 640, 300)};
+                              openingDoor("DeckShipDoor", 640, 300),
+                              wavingCloth("CristalExplosion", 640, 360, "cloth.png")};
     for (const Source& source : sources)
         tree.writeText(std::string(kGroupFolder) + source.name + ".xml", sourceText(source));
     writePng(labelledPanel(tree.labels(), 128, 128, kPanelBlue, "Cloth"),
