@@ -10,6 +10,8 @@
 #include "objects/AnimSprite.h"
 #include "scene/SceneLightMap.h"
 
+#include <string>
+
 namespace Zuvo {
 
 using namespace stonegame;
@@ -41,6 +43,8 @@ using GameObj = CE_AbbeyRoof_DestroyingOfStoneMG::GameObj;
 GameObj::GameObj(CE_AbbeyRoof_DestroyingOfStoneMG* game, int crystalIndex, int initial)
     : BaseGameObj(game), index(crystalIndex), orientation(initial), initialOrientation(initial), scene(game)
 {
+    // Named after the crystal's number, for whoever looks for it from outside the scene.
+    SetId("DestroyingOfStoneMG_crystal-" + std::to_string(index + 1));
     AddToScene(0);
     SetMouseListener(this);
     SetHoverPriority(true);

@@ -123,10 +123,12 @@ TEST_F(AbbeyRoofStoneGameTest, ANewGameStartsDarkAndTheExplosionBringsTheCrystal
     EXPECT_EQ(game->GetGuiLayerCount(), 1) << "no input during the explosion";
     ASSERT_NE(game->GetExplosion(), nullptr);
     ASSERT_NE(Stone(), nullptr);
-    Tick(10);
+    Tick(30);
     EXPECT_EQ(Stone()->color.alpha, 0);
     for (int n = 1; n <= 6; ++n) {
         EXPECT_EQ(Crystal(n).pictures[Crystal(n).orientation]->color.alpha, 0) << n;
+        for (const Zuvo::AnimSprite* sprite : Crystal(n).turnSprites)
+            EXPECT_EQ(sprite->color.alpha, 0) << "crystal " << n << " turning";
         // The click area lies before the turning sprites, over the crystal.
         EXPECT_EQ(Crystal(n).layer, 19);
         EXPECT_FLOAT_EQ(Crystal(n).x, Zuvo::stonegame::kCrystals[n - 1].x);
