@@ -200,6 +200,21 @@ TEST_F(AbbeyRoofStoneGameTest, AClickTurnsTheCrystalHoldsTheInputAndSavesAfterTh
     EXPECT_EQ(Current(), (Orientations{0, 1, 2, 1, 1, 0}));
 }
 
+TEST_F(AbbeyRoofStoneGameTest, ThePointerOverACrystalMakesItsPictureGlowWithTheWorkCursor)
+{
+    StoreGame(MiniGameSceneBase::kPlaying, kInitial);
+    Enter();
+    const Game::GameObj& crystal = Crystal(2);
+    MoveTo(crystal.x, crystal.y);
+    MoveTo(crystal.x + 5.0f, crystal.y);
+    EXPECT_TRUE(crystal.pictures[0]->glow);
+    EXPECT_EQ(game->GetCursorId(), u"ANIM_CURSOR_WORK");
+    MoveTo(1200.0f, 100.0f);
+    MoveTo(1205.0f, 100.0f);
+    EXPECT_FALSE(crystal.pictures[0]->glow);
+    EXPECT_EQ(game->GetCursorId(), u"ANIM_CURSOR_ARROW");
+}
+
 TEST_F(AbbeyRoofStoneGameTest, TheSolutionIsTestedAfterTheHoldAndLeadsToTheEnding)
 {
     StoreGame(MiniGameSceneBase::kPlaying, kInitial);
@@ -262,6 +277,17 @@ TEST_F(AbbeyRoofStoneGameTest, ASkipDuringATurnsHoldIsNotWonAgainWhenTheHoldEnds
     EXPECT_EQ(Stored(), kInitial) << "the turn's test does not save the skipped crystals";
     EXPECT_EQ(game->GetGuiLayerCount(), 1) << "nor gives the input back";
     EXPECT_EQ(game->GetGameState(), MiniGameSceneBase::kSolved);
+}
+
+TEST_F(AbbeyRoofStoneGameTest, ASkipDuringTheExplosionKeepsTheCrystalsAtTheSolution)
+{
+    Enter();
+    game->Skip();
+    game->OnVaoFinished(game->GetExplosion());
+    Tick(10);
+    EXPECT_EQ(Current(), (Orientations{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(game->GetGuiLayerCount(), 1);
+    EXPECT_EQ(Stored(), kInitial);
 }
 
 TEST_F(AbbeyRoofStoneGameTest, ASolvedGamePlaysItsEndingAgainOnEntry)
