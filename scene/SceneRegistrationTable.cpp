@@ -69,6 +69,7 @@
 #include "locations/chapter3/CH3_LivingQuarter.h"
 #include "locations/chapter3/CH3_Stable.h"
 #include "locations/chapter3/CH3_Tannery.h"
+#include "minigames/CE_AbbeyRoof_DestroyingOfStoneMG.h"
 #include "minigames/CE_MedicalTent_MedicalDummyMG.h"
 #include "minigames/CH3_IslandEscape_MG.h"
 #include "minigames/CH3_IslandEscape_MG_fake.h"
@@ -206,7 +207,7 @@ constexpr SceneTableRow kTable[] = {
     {"CE-Memorial-NewtonMG", MiniGame, M, "CE-Memorial", "CE-Memorial"}, // CE_Memorial_NewtonMG
     {"CE-MedicalTent-MedicalDummyMG", CreateMiniGame<CE_MedicalTent_MedicalDummyMG>, M, "CE-MedicalTent",
      "CE-MedicalTent"}, // CE_MedicalTent_MedicalDummyMG
-    {"CE-AbbeyRoof-DestroyingOfStoneMG", MiniGame, M, "CE-AbbeyRoof",
+    {"CE-AbbeyRoof-DestroyingOfStoneMG", CreateMiniGame<CE_AbbeyRoof_DestroyingOfStoneMG>, M, "CE-AbbeyRoof",
      "CE-AbbeyRoof"}, // CE_AbbeyRoof_DestroyingOfStoneMG
     {"CE-Memorial-NewtonHO", CreateListedScene<CE_Memorial_NewtonHO>, H, "", "CE-Memorial"}, // CE_Memorial_NewtonHO
     {"CE-MedicalTent-TentHO", CreateListedScene<CE_MedicalTent_TentHO>, H, "", "CE-MedicalTent"}, // CE_MedicalTent_TentHO

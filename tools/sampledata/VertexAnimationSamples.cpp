@@ -241,7 +241,7 @@ void writeVertexAnimations(SampleTree& tree)
     // palace's door at Versailles leads in; the island's door opens on the path up to the girls' house,
     // whose own door opens on the way down to the island; the cathedral's door opens on the square; the
     // abbey street's column door opens into the abbey; the ship weights game has its waves and its
-    // rope.
+    // rope; the abbey roof's crystals burst like the cloth waves.
     const Source sources[] = {wavingCloth("cloth", 512, 300, "cloth.png"), openingDoor("door", 800, 420),
                               openingDoor("Dver01", 570, 360), openingDoor("CraftQuarter2Door", 1000, 410),
                               openingDoor("BeggarQuarterGate", 830, 390), openingDoor("BeggarQuarterDoor", 600, 260),
@@ -254,7 +254,8 @@ void writeVertexAnimations(SampleTree& tree)
                               openingDoor("IslandDoorOpen", 1000, 260), openingDoor("DooroutGirlsHouse", 1180, 330),
                               openingDoor("NotreDammeSquareDoor", 776, 420), openingDoor("AbbeyStreetColumnDoor", 640, 330),
                               openingDoor("DeckShipDoor", 640, 300), wavingCloth("Volni01", 649, 583, "cloth.png"),
-                              wavingCloth("Verovka01", 640, 110, "cloth.png")};
+                              wavingCloth("Verovka01", 640, 110, "cloth.png"),
+                              wavingCloth("CristalExplosion", 640, 360, "cloth.png")};
     for (const Source& source : sources)
         tree.writeText(std::string(kGroupFolder) + source.name + ".xml", sourceText(source));
     writePng(labelledPanel(tree.labels(), 128, 128, kPanelBlue, "Cloth"),
