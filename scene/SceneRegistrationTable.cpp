@@ -71,6 +71,7 @@
 #include "locations/chapter3/CH3_Tannery.h"
 #include "minigames/CE_AbbeyRoof_DestroyingOfStoneMG.h"
 #include "minigames/CE_MedicalTent_MedicalDummyMG.h"
+#include "minigames/CH1_NobleQuarter_AntoinetteHouseMiniGame.h"
 #include "minigames/CH3_IslandEscape_MG.h"
 #include "minigames/CH3_IslandEscape_MG_fake.h"
 #include "minigames/CH3_IslandMG.h"
@@ -132,8 +133,8 @@ constexpr SceneTableRow kTable[] = {
     {"CH1-Ship-SuspendedWeightMG", CreateMiniGame<Chapter1_Ship_SuspendedWeight_MiniGame>, M, "CH1-Ship", "CH1-Ship"}, // Chapter1_Ship_SuspendedWeight_MiniGame
     {"CH1-CraftQuarter-TolvarenHouseMG", MiniGame, M, "CH1-CraftQuarterNew",
      "CH1-CraftQuarterNew"}, // CH1_CraftQuarter_TolvarenHouse_MiniGame
-    {"CH1-NobleQuarter-AntoinetteHouseMG", MiniGame, M, "CH1-NobleQuarter",
-     "CH1-NobleQuarter"}, // CH1_NobleQuarter_AntoinetteHouseMiniGame
+    {"CH1-NobleQuarter-AntoinetteHouseMG", CreateMiniGame<CH1_NobleQuarter_AntoinetteHouseMiniGame>, M,
+     "CH1-NobleQuarter", "CH1-NobleQuarter"}, // CH1_NobleQuarter_AntoinetteHouseMiniGame
     {"CH1-NobleQuarter-VersailleEntranceMG", MiniGame, M, "CH1-NobleQuarter",
      "CH1-NobleQuarter"}, // CH1_NobleQuarter_VersailleMiniGameV2
     {"CH2-Wardrobe-CostumesMG", MiniGame, M, "CH2-Wardrobe", "CH2-Wardrobe"}, // CH2_Wardrobe_CostumesMG
