@@ -69,6 +69,7 @@
 #include "locations/chapter3/CH3_LivingQuarter.h"
 #include "locations/chapter3/CH3_Stable.h"
 #include "locations/chapter3/CH3_Tannery.h"
+#include "minigames/CH1_NobleQuarter_VersailleMiniGameV2.h"
 #include "minigames/Chapter1_ValeriHouse_MiniGame.h"
 #include "scene/MiniGameSceneBase.h"
 
@@ -128,8 +129,8 @@ constexpr SceneTableRow kTable[] = {
      "CH1-CraftQuarterNew"}, // CH1_CraftQuarter_TolvarenHouse_MiniGame
     {"CH1-NobleQuarter-AntoinetteHouseMG", MiniGame, M, "CH1-NobleQuarter",
      "CH1-NobleQuarter"}, // CH1_NobleQuarter_AntoinetteHouseMiniGame
-    {"CH1-NobleQuarter-VersailleEntranceMG", MiniGame, M, "CH1-NobleQuarter",
-     "CH1-NobleQuarter"}, // CH1_NobleQuarter_VersailleMiniGameV2
+    {"CH1-NobleQuarter-VersailleEntranceMG", CreateMiniGame<CH1_NobleQuarter_VersailleMiniGameV2>, M,
+     "CH1-NobleQuarter", "CH1-NobleQuarter"}, // CH1_NobleQuarter_VersailleMiniGameV2
     {"CH2-Wardrobe-CostumesMG", MiniGame, M, "CH2-Wardrobe", "CH2-Wardrobe"}, // CH2_Wardrobe_CostumesMG
     {"CH1-CraftQuarter-VanHO-New", CreateListedScene<CH1_CraftQuarter_NewHO>, H, "", "CH1-CraftQuarterNew"}, // CH1_CraftQuarter_NewHO
     {"CH1-BeggarQuarter-HOdouble", CreateListedScene<CH1_BeggarQuarterHO>, H, "", "CH1-BeggarQuarter"}, // CH1_BeggarQuarterHO
