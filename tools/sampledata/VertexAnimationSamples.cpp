@@ -210,12 +210,12 @@ Source stamp()
     return press;
 }
 
-// A clue page 500 x 360 that unfolds from its middle in half a second, centred where the bone-chain
-// figures' game shows it.
+// A clue page 500 x 360 that unfolds from its middle in half a second, from nothing in the first
+// frame (the closed page shows that one), centred where the bone-chain figures' game shows it.
 Source cluePage()
 {
     constexpr int kFrames = 12;
-    const auto open = [](int frame) { return static_cast<float>(frame + 1) / kFrames; };
+    const auto open = [](int frame) { return static_cast<float>(frame) / (kFrames - 1); };
     Source page{"MgHint", kFrames, 24, 640, 330, 500, 360, "clue.png", {}, [](int) { return 1.0f; }};
     addGrid(page.corners, 1, 1, [=](int column, int row, int frame) {
         return Point{column == 0 ? -250.0f : 250.0f, (row == 0 ? -180.0f : 180.0f) * open(frame)};
