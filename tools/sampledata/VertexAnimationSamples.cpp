@@ -280,7 +280,7 @@ void writeVertexAnimations(SampleTree& tree)
              tree.at(std::string(kGroupFolder) + "textures/arrow.png"));
     writePng(labelledPanel(tree.labels(), 128, 128, kPanelGreen, "Step"),
              tree.at(std::string(kGroupFolder) + "textures/toolstep.png"));
-    writePng(labelledPanel(tree.labels(), 256, 128, kPanelPlum, "Clue"),
+    writePng(labelledPanel(tree.labels(), 128, 128, kPanelPlum, "Clue"),
              tree.at(std::string(kGroupFolder) + "textures/clue.png"));
     std::string problems;
     if (!vaocompile::CompileFolder(tree.at(kGroupFolder), problems))
