@@ -195,6 +195,21 @@ TEST_F(VersailleBonesTest, AClickStepsTheBoneRoundItsAnglesWithTheInputHeldUntil
     EXPECT_EQ(B(lone)->state, 0) << "right presses and double clicks do nothing";
 }
 
+TEST_F(VersailleBonesTest, ABoneUnderThePointerGlowsWithTheWorkCursor)
+{
+    EnterPlaying();
+    const Zuvo::FPoint centre = B({4, 0})->LocalToWorld(0.0f, 0.0f);
+    // The scene answers the second move of the pointer.
+    MoveTo(centre.x, centre.y);
+    MoveTo(centre.x, centre.y + 1.0f);
+    EXPECT_TRUE(B({4, 0})->glow);
+    EXPECT_EQ(game->GetCursorId(), u"ANIM_CURSOR_WORK");
+    MoveTo(640.0f, 500.0f);
+    MoveTo(650.0f, 500.0f);
+    EXPECT_FALSE(B({4, 0})->glow);
+    EXPECT_EQ(game->GetCursorId(), u"ANIM_CURSOR_ARROW");
+}
+
 TEST_F(VersailleBonesTest, ABoneCarriesTheBoneHangingOnItExceptAtItsFirstAngle)
 {
     EnterPlaying();
