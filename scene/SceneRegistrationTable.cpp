@@ -72,6 +72,7 @@
 #include "minigames/CE_AbbeyRoof_DestroyingOfStoneMG.h"
 #include "minigames/CE_MedicalTent_MedicalDummyMG.h"
 #include "minigames/CH1_NobleQuarter_AntoinetteHouseMiniGame.h"
+#include "minigames/CH1_NobleQuarter_VersailleMiniGameV2.h"
 #include "minigames/CH3_IslandEscape_MG.h"
 #include "minigames/CH3_IslandEscape_MG_fake.h"
 #include "minigames/CH3_IslandMG.h"
@@ -135,8 +136,8 @@ constexpr SceneTableRow kTable[] = {
      "CH1-CraftQuarterNew"}, // CH1_CraftQuarter_TolvarenHouse_MiniGame
     {"CH1-NobleQuarter-AntoinetteHouseMG", CreateMiniGame<CH1_NobleQuarter_AntoinetteHouseMiniGame>, M,
      "CH1-NobleQuarter", "CH1-NobleQuarter"}, // CH1_NobleQuarter_AntoinetteHouseMiniGame
-    {"CH1-NobleQuarter-VersailleEntranceMG", MiniGame, M, "CH1-NobleQuarter",
-     "CH1-NobleQuarter"}, // CH1_NobleQuarter_VersailleMiniGameV2
+    {"CH1-NobleQuarter-VersailleEntranceMG", CreateMiniGame<CH1_NobleQuarter_VersailleMiniGameV2>, M,
+     "CH1-NobleQuarter", "CH1-NobleQuarter"}, // CH1_NobleQuarter_VersailleMiniGameV2
     {"CH2-Wardrobe-CostumesMG", MiniGame, M, "CH2-Wardrobe", "CH2-Wardrobe"}, // CH2_Wardrobe_CostumesMG
     {"CH1-CraftQuarter-VanHO-New", CreateListedScene<CH1_CraftQuarter_NewHO>, H, "", "CH1-CraftQuarterNew"}, // CH1_CraftQuarter_NewHO
     {"CH1-BeggarQuarter-HOdouble", CreateListedScene<CH1_BeggarQuarterHO>, H, "", "CH1-BeggarQuarter"}, // CH1_BeggarQuarterHO

@@ -289,13 +289,19 @@ TEST(SampleDataTest, VertexAnimationsRegisterAndLoadWithTheirTextures)
     Zuvo::VertexAnimationManager manager;
     manager.LoadAllGroups();
     ASSERT_EQ(manager.GetGroups().count(u"COMMON"), 1u);
-    EXPECT_EQ(manager.GetGroups().at(u"COMMON").animationCount, 26);
-    for (const char16_t* name : {u"cloth", u"door", u"MenuSreditsPlants", u"GuiAchCurtains", u"arrow", u"toolstep", u"Dver01",
-                                 u"CraftQuarter2Door", u"BeggarQuarterGate", u"BeggarQuarterDoor", u"Door-1",
-                                 u"Door-2", u"Gate", u"DoorBasement", u"TolvarenDoorIdle", u"pencil", u"IslandDoorOpen",
-                                 u"VersailleDoor", u"NotreDammeSquareDoor", u"DooroutGirlsHouse",
-                                 u"AbbeyStreetColumnDoor", u"DeckShipDoor", u"Volni01", u"Verovka01",
-                                 u"CristalExplosion"}) {
+    // Every shipped animation, each on a line of its own.
+    const char16_t* const shipped[] = {
+        u"cloth", u"door", u"MenuSreditsPlants", u"GuiAchCurtains", u"arrow", u"toolstep", u"Dver01",
+        u"CraftQuarter2Door", u"BeggarQuarterGate", u"BeggarQuarterDoor", u"Door-1", u"Door-2", u"Gate",
+        u"DoorBasement", u"TolvarenDoorIdle", u"pencil", u"IslandDoorOpen", u"VersailleDoor",
+        u"NotreDammeSquareDoor", u"DooroutGirlsHouse", u"AbbeyStreetColumnDoor", u"DeckShipDoor",
+        u"Volni01",
+        u"Verovka01",
+        u"CristalExplosion",
+        u"MgHint",
+    };
+    EXPECT_EQ(manager.GetGroups().at(u"COMMON").animationCount, static_cast<int>(std::size(shipped)));
+    for (const char16_t* name : shipped) {
         const Zuvo::VertexAnimationEntry* entry = manager.GetAnimation(name);
         ASSERT_NE(entry, nullptr);
         ASSERT_NE(entry->model, nullptr);

@@ -10,6 +10,7 @@
 #include "objects/TextML.h"
 #include "resources/Profile.h"
 #include "scene/MiniGameSceneBase.h"
+#include "scene/MotionCatcherTeleportListener.h"
 #include "tests/scene/SceneFolderFixture.h"
 
 #include <memory>
@@ -38,6 +39,13 @@ inline std::string MiniGameElements(const std::vector<MiniGameElement>& elements
                 "\" layer=\"" + std::to_string(e.layer) + "\"" + e.extra + "/>\n";
     return text;
 }
+
+// Counts the game's presses of its way back, in place of the scene change they would start.
+class LeaveRecorder : public Zuvo::MotionCatcherTeleportListener {
+public:
+    void OnTeleport(Zuvo::MotionCatcherTeleport*) override { ++count; }
+    int count = 0;
+};
 
 template <class Game>
 class MiniGameFixture : public SceneFolderFixture {

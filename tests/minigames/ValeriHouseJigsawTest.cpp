@@ -5,7 +5,6 @@
 #include "minigames/Chapter1_ValeriHouse_MiniGame.h"
 
 #include "scene/MotionCatcherTeleport.h"
-#include "scene/MotionCatcherTeleportListener.h"
 #include "tests/minigames/MiniGameFixture.h"
 
 #include <array>
@@ -45,12 +44,6 @@ std::vector<scenetest::MiniGameElement> JigsawElements()
         }
     return elements;
 }
-
-class LeaveRecorder : public Zuvo::MotionCatcherTeleportListener {
-public:
-    void OnTeleport(Zuvo::MotionCatcherTeleport*) override { ++count; }
-    int count = 0;
-};
 
 class ValeriHouseJigsawTest : public scenetest::MiniGameFixture<Game> {
 protected:
@@ -250,7 +243,7 @@ TEST_F(ValeriHouseJigsawTest, FullButWrongArmsSendAllFourPiecesHome)
 TEST_F(ValeriHouseJigsawTest, TheRightFourWinShowTheArmsAndLeadBackToTheHall)
 {
     EnterPlaying();
-    LeaveRecorder leave;
+    scenetest::LeaveRecorder leave;
     game->GetBackCatcher()->SetTeleportListener(&leave);
     for (int quarter = 0; quarter < Game::kQuarterCount; ++quarter)
         PickAndSet(Game::kRightPieces[quarter], quarter);
@@ -304,7 +297,7 @@ TEST_F(ValeriHouseJigsawTest, ASolvedGameLeavesAtOnce)
     for (int quarter = 0; quarter < Game::kQuarterCount; ++quarter)
         Zuvo::SetSceneInt(Zuvo::StrFormatW(u"mPlacedObjs[%d]-", quarter), Game::kRightPieces[quarter]);
     Enter();
-    LeaveRecorder leave;
+    scenetest::LeaveRecorder leave;
     game->GetBackCatcher()->SetTeleportListener(&leave);
     EXPECT_TRUE(InputLocked());
     EXPECT_EQ(game->GetPlaced(), Game::kRightPieces);
@@ -316,7 +309,7 @@ TEST_F(ValeriHouseJigsawTest, ASolvedGameLeavesAtOnce)
 TEST_F(ValeriHouseJigsawTest, SkippingSendsWrongPiecesHomeAndFliesTheRightOnesIn)
 {
     EnterPlaying();
-    LeaveRecorder leave;
+    scenetest::LeaveRecorder leave;
     game->GetBackCatcher()->SetTeleportListener(&leave);
     PickAndSet(0, 0); // wrong
     PickAndSet(4, 1); // right

@@ -210,6 +210,19 @@ Source stamp()
     return press;
 }
 
+// A clue page 500 x 360 that unfolds from its middle in half a second, from nothing in the first
+// frame (the closed page shows that one), centred where the bone-chain figures' game shows it.
+Source cluePage()
+{
+    constexpr int kFrames = 12;
+    const auto open = [](int frame) { return static_cast<float>(frame) / (kFrames - 1); };
+    Source page{"MgHint", kFrames, 24, 640, 330, 500, 360, "clue.png", {}, [](int) { return 1.0f; }};
+    addGrid(page.corners, 1, 1, [=](int column, int row, int frame) {
+        return Point{column == 0 ? -250.0f : 250.0f, (row == 0 ? -180.0f : 180.0f) * open(frame)};
+    });
+    return page;
+}
+
 // The tutorial's arrow, 140 x 66 and pointing right: a shaft and a head that run a little way
 // towards the target and back once a loop.
 Source pointingArrow()
@@ -241,7 +254,8 @@ void writeVertexAnimations(SampleTree& tree)
     // palace's door at Versailles leads in; the island's door opens on the path up to the girls' house,
     // whose own door opens on the way down to the island; the cathedral's door opens on the square; the
     // abbey street's column door opens into the abbey; the ship weights game has its waves and its
-    // rope; the abbey roof's crystals burst like the cloth waves.
+    // rope; the abbey roof's crystals burst like the cloth waves; the bone-chain figures' clue page
+    // unfolds.
     const Source sources[] = {wavingCloth("cloth", 512, 300, "cloth.png"), openingDoor("door", 800, 420),
                               openingDoor("Dver01", 570, 360), openingDoor("CraftQuarter2Door", 1000, 410),
                               openingDoor("BeggarQuarterGate", 830, 390), openingDoor("BeggarQuarterDoor", 600, 260),
@@ -255,7 +269,7 @@ void writeVertexAnimations(SampleTree& tree)
                               openingDoor("NotreDammeSquareDoor", 776, 420), openingDoor("AbbeyStreetColumnDoor", 640, 330),
                               openingDoor("DeckShipDoor", 640, 300), wavingCloth("Volni01", 649, 583, "cloth.png"),
                               wavingCloth("Verovka01", 640, 110, "cloth.png"),
-                              wavingCloth("CristalExplosion", 640, 360, "cloth.png")};
+                              wavingCloth("CristalExplosion", 640, 360, "cloth.png"), cluePage()};
     for (const Source& source : sources)
         tree.writeText(std::string(kGroupFolder) + source.name + ".xml", sourceText(source));
     writePng(labelledPanel(tree.labels(), 128, 128, kPanelBlue, "Cloth"),
@@ -270,6 +284,8 @@ void writeVertexAnimations(SampleTree& tree)
              tree.at(std::string(kGroupFolder) + "textures/arrow.png"));
     writePng(labelledPanel(tree.labels(), 128, 128, kPanelGreen, "Step"),
              tree.at(std::string(kGroupFolder) + "textures/toolstep.png"));
+    writePng(labelledPanel(tree.labels(), 128, 128, kPanelPlum, "Clue"),
+             tree.at(std::string(kGroupFolder) + "textures/clue.png"));
     std::string problems;
     if (!vaocompile::CompileFolder(tree.at(kGroupFolder), problems))
         fail("vertex animations: " + problems);
