@@ -264,10 +264,6 @@ void Chapter1_Port_Box_MiniGame::Skip()
 {
     MiniGameSceneBase::Skip();
     SetGuiLayerCount(1);
-    // A bottle still in the hand is let go: its release would otherwise save and free the input in
-    // the middle of the win.
-    dragSurface_->SetActive(false);
-    dragSurface_->bottle = nullptr;
     board_->VanishAll();
     SaveBoard();
     AddTimer(kWinTimer, kSkipWinDelay);
