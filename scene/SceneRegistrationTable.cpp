@@ -76,6 +76,7 @@
 #include "minigames/CH3_IslandEscape_MG.h"
 #include "minigames/CH3_IslandEscape_MG_fake.h"
 #include "minigames/CH3_IslandMG.h"
+#include "minigames/Chapter1_Port_Box_MiniGame.h"
 #include "minigames/Chapter1_Ship_SuspendedWeight_MiniGame.h"
 #include "minigames/Chapter1_ValeriHouse_MiniGame.h"
 #include "scene/MiniGameSceneBase.h"
@@ -130,7 +131,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH1-Street-HurdyGyrdyMG", MiniGame, M, "CH1-StreetNew", "CH1-StreetNew"}, // Chapter1_Street_HurdyGyrdy_MiniGame
     {"Ch1-Valeri-house-mg", CreateMiniGame<Chapter1_ValeriHouse_MiniGame>, M, "CH1-ValerieHouseNew",
      "CH1-ValerieHouseNew"}, // Chapter1_ValeriHouse_MiniGame
-    {"CH1-Port-BoxMG", MiniGame, M, "CH1-Port", "CH1-Port"}, // Chapter1_Port_Box_MiniGame
+    {"CH1-Port-BoxMG", CreateMiniGame<Chapter1_Port_Box_MiniGame>, M, "CH1-Port", "CH1-Port"}, // Chapter1_Port_Box_MiniGame
     {"CH1-Ship-SuspendedWeightMG", CreateMiniGame<Chapter1_Ship_SuspendedWeight_MiniGame>, M, "CH1-Ship", "CH1-Ship"}, // Chapter1_Ship_SuspendedWeight_MiniGame
     {"CH1-CraftQuarter-TolvarenHouseMG", MiniGame, M, "CH1-CraftQuarterNew",
      "CH1-CraftQuarterNew"}, // CH1_CraftQuarter_TolvarenHouse_MiniGame

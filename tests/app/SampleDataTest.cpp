@@ -293,7 +293,7 @@ TEST(SampleDataTest, VertexAnimationsRegisterAndLoadWithTheirTextures)
     const char16_t* const shipped[] = {
         u"cloth", u"door", u"MenuSreditsPlants", u"GuiAchCurtains", u"arrow", u"toolstep", u"Dver01",
         u"CraftQuarter2Door", u"BeggarQuarterGate", u"BeggarQuarterDoor", u"Door-1", u"Door-2", u"Gate",
-        u"DoorBasement", u"TolvarenDoorIdle", u"pencil", u"IslandDoorOpen", u"VersailleDoor",
+        u"DoorBasement", u"TolvarenDoorIdle", u"pencil", u"stamp", u"IslandDoorOpen", u"VersailleDoor",
         u"NotreDammeSquareDoor", u"DooroutGirlsHouse", u"AbbeyStreetColumnDoor", u"DeckShipDoor",
         u"Volni01",
         u"Verovka01",
