@@ -1,4 +1,5 @@
 #include "minigames/CH1_CraftQuarter_TolvarenHouse_MiniGame.h"
+#include "minigames/CH1_CraftQuarter_TolvarenHouse_MiniGameFlasks.h"
 #include "minigames/CH1_CraftQuarter_TolvarenHouse_MiniGameKeys.h"
 
 #include "app/ProfileVariables.h"
@@ -7,22 +8,13 @@
 #include "hud/inventory/InventoryPanel.h"
 #include "objects/MagicParticleEffect_ext.h"
 #include "objects/TextML.h"
-#include "scene/MotionCatcherTeleport.h"
+#include "minigames/common/BackCatcherPress.h"
 
 namespace Zuvo {
 namespace {
 
 using HouseGame = CH1_CraftQuarter_TolvarenHouse_MiniGame;
 using namespace crafthouse;
-
-// The scene's timers: the change of stage (0, 3, 6, 4), the flask stage's reset (5) and the end of
-// the game (1, 2).
-constexpr int kStageOneOverTimer = 0;
-constexpr int kSmokeTimer = 3;
-constexpr int kChangeStageTimer = 6;
-constexpr int kStageTwoOpenTimer = 4;
-constexpr int kWinTimer = 1;
-constexpr int kLeaveTimer = 2;
 
 constexpr char kLetterSound[] = "ch1_craft_quarter/insert_metal_detail";
 
@@ -102,6 +94,9 @@ CH1_CraftQuarter_TolvarenHouse_MiniGame::CH1_CraftQuarter_TolvarenHouse_MiniGame
 {
 }
 
+// The flasks, the tube and the reset button go; their pictures go with the scene.
+CH1_CraftQuarter_TolvarenHouse_MiniGame::~CH1_CraftQuarter_TolvarenHouse_MiniGame() = default;
+
 void HouseGame::OnSceneLoaded()
 {
     MiniGameSceneBase::OnSceneLoaded();
@@ -109,7 +104,9 @@ void HouseGame::OnSceneLoaded()
         LoadBoardStage();
         return;
     }
-    if (GetGameState() == kSolved) {
+    if (GetGameState() == kPlaying) {
+        StartFlaskStage(0.5f);
+    } else if (GetGameState() == kSolved) {
         LockInput();
         AddTimer(kWinTimer, 1.0f);
     }
@@ -178,10 +175,15 @@ void HouseGame::OnTimer(int timerId)
         break;
     case kChangeStageTimer:
         HideBoard();
+        StartFlaskStage(1.0f);
         AddTimer(kStageTwoOpenTimer, 2.5f);
         break;
     case kStageTwoOpenTimer:
         UnlockInput();
+        break;
+    case kFlaskResetTimer:
+        UnlockInput();
+        ResetFlaskStage();
         break;
     case kWinTimer:
         SetGameState(kSolved);
@@ -190,19 +192,11 @@ void HouseGame::OnTimer(int timerId)
         break;
     case kLeaveTimer:
         UnlockInput();
-        ReturnToParent();
+        PressBackCatcher(*this);
         break;
     default:
         break;
     }
-}
-
-// The way back as a player's press on it would take it.
-void HouseGame::ReturnToParent()
-{
-    MotionCatcherTeleport* back = GetBackCatcher();
-    if (back && back->IsMouseEnabled())
-        back->mouseListener->OnMouseDown(back, back->x, back->y, 0, 1);
 }
 
 void HouseGame::HideBoard()
@@ -227,8 +221,10 @@ void HouseGame::ResetBoard()
 void HouseGame::Skip()
 {
     MiniGameSceneBase::Skip();
-    if (GetSceneBool(kStageOneOver, false))
+    if (GetSceneBool(kStageOneOver, false)) {
+        SkipFlaskStage();
         return;
+    }
     LockInput();
     ShowObject(kFinalPicture, 0.5f, 0.0f);
     AddTimer(kStageOneOverTimer, 0.25f);

@@ -10,6 +10,7 @@
 #include "scene/MiniGameSceneBase.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,11 @@ public:
     };
 
     class Board;
+    // The flask stage's pieces (CH1_CraftQuarter_TolvarenHouse_MiniGameFlasks.h).
+    class Kolba;
+    class Probirka;
+    class SecondGameBg;
+    class ResetSecondGameButton;
 
     // A line lever (ids 0 to 12) or the reset lever (15).
     class Button : public AnimSprite, public ObjMouseListener {
@@ -99,6 +105,7 @@ public:
     };
 
     CH1_CraftQuarter_TolvarenHouse_MiniGame(ZuvoAppBase* app, std::string parentLocation);
+    ~CH1_CraftQuarter_TolvarenHouse_MiniGame() override;
 
     void OnSceneLoaded() override;
     void OnTimer(int timerId) override;
@@ -111,13 +118,33 @@ public:
     // Stage 1 is over: the solved picture, then the change of stage on the scene's timers.
     void FinishBoard();
 
+    // The flask stage.
+    void StartFlaskStage(float fadeSeconds);
+    void BuildFlaskBoard(float fadeSeconds);
+    void SaveFlaskBoard() const;
+    void ResetFlaskStage();
+    void CheckFlaskStageEnd();
+    // The end steps, once each time the board comes to rest after a drop.
+    void FlaskBoardAtRest();
+    void DropThrown() { ++dropsInFlight_; }
+    void DropLanded() { --dropsInFlight_; }
+    int GetDropsInFlight() const { return dropsInFlight_; }
+
     Board* GetBoard() const { return board_; }
+    const std::vector<std::unique_ptr<Kolba>>& GetFlasks() const { return flasks_; }
+    Probirka* GetTube() const { return tube_.get(); }
+    ResetSecondGameButton* GetFlaskResetButton() const { return flaskResetButton_.get(); }
 
 private:
     void LoadBoardStage();
-    void ReturnToParent();
+    void SkipFlaskStage();
 
+    std::vector<std::unique_ptr<Kolba>> flasks_;
+    std::unique_ptr<Probirka> tube_;
+    SecondGameBg* gameBackground_ = nullptr; // owned by the scene
+    std::unique_ptr<ResetSecondGameButton> flaskResetButton_;
     Board* board_ = nullptr; // owned by the scene
+    int dropsInFlight_ = 0;
 };
 
 } // namespace Zuvo

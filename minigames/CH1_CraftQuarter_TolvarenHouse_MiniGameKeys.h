@@ -18,6 +18,16 @@ inline constexpr char kFlaskLevelFormat[] = "MG2_LEVEL_KOLBA_%d";
 inline constexpr char16_t kTubeCount[] = u"MG2_LEVEL_PROBIRKA";
 inline constexpr char16_t kFlaskBoardSaved[] = u"MG2_SAVE_KOLBY";
 
+// The scene's timers: the change of stage (0, 3, 6, 4), the flask stage's reset (5) and the end of
+// the game (1, 2).
+inline constexpr int kStageOneOverTimer = 0;
+inline constexpr int kSmokeTimer = 3;
+inline constexpr int kChangeStageTimer = 6;
+inline constexpr int kStageTwoOpenTimer = 4;
+inline constexpr int kFlaskResetTimer = 5;
+inline constexpr int kWinTimer = 1;
+inline constexpr int kLeaveTimer = 2;
+
 // Hint objectives.
 inline constexpr int kLetterMObjective = 155;
 inline constexpr int kLetterLObjective = 154;

@@ -2,7 +2,7 @@
 // levers, the board kept in and restored from the profile, the reset lever, the win that leads to
 // the flask stage, the skip, and the game's end entered again.
 
-#include "minigames/CH1_CraftQuarter_TolvarenHouse_MiniGame.h"
+#include "minigames/CH1_CraftQuarter_TolvarenHouse_MiniGameFlasks.h"
 
 #include "hud/hints/HintPanelBtn.h"
 #include "tests/minigames/MiniGameFixture.h"
@@ -301,6 +301,96 @@ TEST_F(CraftQuarterTolvarenHouseGameTest, EnteredWonTheGameRunsItsEndAgain)
     Tick(110);
     EXPECT_FALSE(InputLocked());
     EXPECT_EQ(GameBoxes(), std::vector<std::string>{});
+}
+
+} // namespace
+
+namespace {
+
+// The flask stage, entered with the letter board over.
+class CraftQuarterFlaskStageTest : public CraftQuarterTolvarenHouseGameTest {
+protected:
+    HouseGame& EnterFlaskStage()
+    {
+        Zuvo::SetSceneBool(u"FIRST_CAME_FINISHED", true);
+        Zuvo::SetSceneInt(u"GAME_STATE", MiniGameSceneBase::kPlaying);
+        Enter();
+        Tick(60);
+        return *game;
+    }
+    HouseGame::Kolba& Flask(int index) const { return *game->GetFlasks()[static_cast<size_t>(index)]; }
+    HouseGame::Probirka& Tube() const { return *game->GetTube(); }
+    // A player's drop: taken from the tube, let fall into the flask, and the chain run out.
+    void DropInto(int index)
+    {
+        ClickAt(Tube().GetFront()->x, Tube().GetFront()->y);
+        ClickAt(Flask(index).GetSprite()->x, Flask(index).GetSprite()->y);
+        Tick(300);
+    }
+    std::vector<int> Levels() const
+    {
+        std::vector<int> levels;
+        for (const auto& flask : game->GetFlasks())
+            levels.push_back(flask->GetLevel());
+        return levels;
+    }
+};
+
+TEST_F(CraftQuarterFlaskStageTest, ThreeDropsInFlasksSixteenFourteenFourteenClearTheBoardAndWin)
+{
+    EnterFlaskStage();
+    EXPECT_EQ(Tube().GetCount(), 3);
+    ClickAt(Tube().GetFront()->x, Tube().GetFront()->y);
+    EXPECT_TRUE(Tube().IsHolding());
+    EXPECT_EQ(Tube().GetCount(), 3) << "the drop in the hand still counts";
+    Tick(30);
+    EXPECT_EQ(Tube().GetLiquid(2)->color.alpha, 0) << "but the top of the liquid has gone";
+    ClickAt(Flask(16).GetSprite()->x, Flask(16).GetSprite()->y);
+    EXPECT_EQ(Flask(16).GetLevel(), 4);
+    EXPECT_EQ(Tube().GetCount(), 2);
+    EXPECT_EQ(Zuvo::GetSceneInt(u"MG2_LEVEL_PROBIRKA", -1), 2);
+    EXPECT_EQ(Zuvo::GetSceneInt(u"MG2_LEVEL_KOLBA_16", -1), 4);
+    DropInto(14);
+    ClickAt(Tube().GetFront()->x, Tube().GetFront()->y);
+    ClickAt(Flask(14).GetSprite()->x, Flask(14).GetSprite()->y);
+    EXPECT_EQ(Flask(14).GetLevel(), 5);
+    EXPECT_TRUE(InputLocked()) << "during the chain";
+    EXPECT_GT(game->GetDropsInFlight(), 0);
+    for (int i = 0; i < 2000 && game->GetDropsInFlight() > 0; ++i)
+        Tick(1);
+    EXPECT_EQ(game->GetDropsInFlight(), 0);
+    for (int level : Levels())
+        EXPECT_TRUE(level == 0 || level == 5) << level;
+    Zuvo::SetSceneBool(u"Is_Skip_This_MG___ACHIEVE", true); // counted once already
+    EXPECT_TRUE(InputLocked());
+    Tick(60);
+    EXPECT_EQ(StoredState(), MiniGameSceneBase::kSolved);
+}
+
+TEST_F(CraftQuarterFlaskStageTest, TheBoardAndTheTubeComeBackFromTheProfileAndAnEmptyTubeStartsAgain)
+{
+    EnterFlaskStage();
+    DropInto(7);
+    EXPECT_EQ(Flask(7).GetLevel(), 2);
+    ClickAt(Tube().GetFront()->x, Tube().GetFront()->y); // taken, not used
+    const std::vector<int> before = Levels();
+    Enter();
+    Tick(60);
+    EXPECT_EQ(Levels(), before);
+    EXPECT_EQ(Tube().GetCount(), 2) << "the drop held when leaving is back in the tube";
+    EXPECT_FALSE(Tube().IsHolding());
+
+    DropInto(19);
+    ClickAt(Tube().GetFront()->x, Tube().GetFront()->y);
+    ClickAt(Flask(25).GetSprite()->x, Flask(25).GetSprite()->y);
+    EXPECT_EQ(Tube().GetCount(), 0);
+    EXPECT_EQ(Remark(), u"BB_CH2_Wardrobe_CostumesMG_WRONG_COSTUME");
+    EXPECT_TRUE(InputLocked());
+    Tick(60);
+    EXPECT_EQ(Tube().GetCount(), 3);
+    EXPECT_EQ(Flask(7).GetLevel(), 1) << "the first board again";
+    EXPECT_EQ(Flask(19).GetLevel(), 1);
+    EXPECT_FALSE(InputLocked());
 }
 
 } // namespace

@@ -66,7 +66,7 @@ std::vector<SceneObject> houseObjects()
             for (const char* look : {"F", "S"})
                 objects.push_back({"Picture", element(std::string(letter) + "_" + colour + "_SEQ_" + look), 640, 300,
                                    78, 75, colour[0] == 'R' ? kRed : kBlue, "hidden=\"\" layer=\"18\""});
-    // The pictures that the flask stage draws.
+    // The pictures that the flask stage draws, out of sight: the game shows them on its own sprites.
     const struct {
         const char* part;
         float width, height;
@@ -78,10 +78,29 @@ std::vector<SceneObject> houseObjects()
         {"water-level-02_f", 36, 128, kLiquid},  {"water-level-03_f", 38, 32, kLiquid},
     };
     for (const auto& picture : flaskPictures)
-        objects.push_back({"Picture", element(picture.part), 640, 300, picture.width, picture.height, picture.colour,
+        objects.push_back({"Picture", element(picture.part), -300, -300, picture.width, picture.height, picture.colour,
                            "hidden=\"\" layer=\"18\""});
     return objects;
 }
+
+// The burst of a flask.
+constexpr char kFlaskBurst[] = R"(name = BubleExploisen
+texture = sparkle.png 32 32
+position = 0 0 0
+duration = 0.4
+loop = no
+additive = yes
+orientation = along
+curve particlelife_base = 0:0.6
+curve quantity_base = 0:120
+curve sizex_base = 0:10
+curve speed_base = 0:10
+curve emissionforce_base = 0:6
+curve emissionangle_var = 0:0
+curve fixedforce_base = 0:30
+fixed_force_angle = 90
+curve visibility_life = 0:1 1:0
+)";
 
 // Each letter's looks in both colours: four cells, the arriving sequence (F) on the first two, the
 // settling one (S) on the last two, so that the first cell is the letter at rest.
@@ -112,6 +131,7 @@ void writeHouseGame(SampleTree& tree)
                               "Fill the flasks with drops until every one has burst."}},
                             {}});
     tree.addResources(SampleTree::kFirstManifest, "gamescene", letterLooks(tree));
+    writeParticleEffect(tree, "Res/particles/CH1-CraftQuarter-TolvarenHouse-MiniGame2/BubleExploisen.ptc", kFlaskBurst);
     writeSceneSoundEffects(tree,
                            {"ch1_craft_quarter/insert_metal_detail", "ch1_craft_quarter/move_small_metal_detail",
                             "ch1_craft_quarter/mg_metal_button_reset", "ch1_craft_quarter/add_liquid",
