@@ -50,7 +50,10 @@ protected:
                              "\" imgname=\"IMAGE_LOOKS\" frames=\"" + frames + "\" fps=\"10\"/>\n";
         for (const char* picture : {"button-01_f", "button-02_f", "button-03_f", "button-04_f", "button-05_f",
                                     "button-06_f", "button-07_f", "button-08_f", "button-09_f", "button-14_f",
-                                    "reset-button-not-push_f", "reset-button-light_f"})
+                                    "reset-button-not-push_f", "reset-button-light_f", "reset-button-not-push-text_f",
+                                    "reset-button-base-text_f", "empty-bottle_f", "bottle-01_f", "bottle-02_f",
+                                    "bottle-03_f", "broken-bottle_f", "drop_f", "long-bottle_s", "long-bottle_f",
+                                    "water-level-01_f", "water-level-02_f", "water-level-03_f"})
             lines += "<Image id=\"IMAGE_" + Element(picture) + "\" path=\"sheet.png\"/>\n";
         WriteGroup(kKey, lines);
         CopySheet(std::string("Res/Scenes/") + kKey + "/sheet.png");
@@ -365,6 +368,7 @@ TEST_F(CraftQuarterFlaskStageTest, ThreeDropsInFlasksSixteenFourteenFourteenClea
     EXPECT_TRUE(InputLocked());
     Tick(60);
     EXPECT_EQ(StoredState(), MiniGameSceneBase::kSolved);
+    EXPECT_EQ(GameBoxes(), std::vector<std::string>{});
 }
 
 TEST_F(CraftQuarterFlaskStageTest, TheBoardAndTheTubeComeBackFromTheProfileAndAnEmptyTubeStartsAgain)
@@ -391,6 +395,51 @@ TEST_F(CraftQuarterFlaskStageTest, TheBoardAndTheTubeComeBackFromTheProfileAndAn
     EXPECT_EQ(Flask(7).GetLevel(), 1) << "the first board again";
     EXPECT_EQ(Flask(19).GetLevel(), 1);
     EXPECT_FALSE(InputLocked());
+}
+
+TEST_F(CraftQuarterFlaskStageTest, ASkipPlaysTheSolvingDropsOnAFullTubeAndOtherwiseShowsEveryFlaskBurst)
+{
+    Zuvo::SetSceneBool(u"Is_Skip_This_MG___ACHIEVE", true); // no achievement count in the test's profile
+    for (const bool dropUsed : {false, true}) {
+        SCOPED_TRACE(dropUsed);
+        Zuvo::SetSceneBool(u"MG2_SAVE_KOLBY", false);
+        EnterFlaskStage();
+        if (dropUsed)
+            DropInto(7);
+        game->Skip();
+        EXPECT_TRUE(InputLocked());
+        EXPECT_EQ(Flask(7).GetLevel(), dropUsed ? 2 : 1) << "a skip with drops used changes no level";
+        if (!dropUsed) {
+            EXPECT_EQ(Flask(14).GetLevel(), 5);
+            EXPECT_GT(game->GetDropsInFlight(), 0);
+        } else {
+            EXPECT_EQ(Flask(7).GetSprite()->GetImageId(), u"IMAGE_CH1-CraftQuarter-TolvarenHouseMG_broken-bottle_f");
+        }
+        for (int i = 0; i < 2000 && game->GetDropsInFlight() > 0; ++i)
+            Tick(1);
+        Tick(110);
+        EXPECT_EQ(StoredState(), MiniGameSceneBase::kSolved);
+    }
+}
+
+TEST_F(CraftQuarterFlaskStageTest, TheResetButtonBringsTheFirstBoardBackAndADropOffItIsDropped)
+{
+    EnterFlaskStage();
+    DropInto(7);
+    HouseGame::ResetSecondGameButton& reset = *game->GetFlaskResetButton();
+    Zuvo::AnimSprite* plate = reset.GetPlate();
+    reset.OnMouseDown(plate, plate->x, plate->y, 0, 1);
+    reset.OnMouseLeave(plate);
+    reset.OnMouseUp(plate, plate->x, plate->y, 0, 1);
+    Tick(40);
+    EXPECT_EQ(Flask(7).GetLevel(), 2) << "a press dragged off the button is dropped";
+
+    reset.OnMouseDown(plate, plate->x, plate->y, 0, 1);
+    reset.OnMouseUp(plate, plate->x, plate->y, 0, 1);
+    Tick(40);
+    EXPECT_EQ(Flask(7).GetLevel(), 1);
+    EXPECT_EQ(Tube().GetCount(), 3);
+    EXPECT_EQ(Zuvo::GetSceneInt(u"MG2_LEVEL_KOLBA_7", -1), 1);
 }
 
 } // namespace
