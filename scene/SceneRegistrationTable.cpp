@@ -71,6 +71,7 @@
 #include "locations/chapter3/CH3_Tannery.h"
 #include "minigames/CE_AbbeyRoof_DestroyingOfStoneMG.h"
 #include "minigames/CE_MedicalTent_MedicalDummyMG.h"
+#include "minigames/CH1_CraftQuarter_TolvarenHouse_MiniGame.h"
 #include "minigames/CH1_NobleQuarter_AntoinetteHouseMiniGame.h"
 #include "minigames/CH1_NobleQuarter_VersailleMiniGameV2.h"
 #include "minigames/CH3_IslandEscape_MG.h"
@@ -133,7 +134,7 @@ constexpr SceneTableRow kTable[] = {
      "CH1-ValerieHouseNew"}, // Chapter1_ValeriHouse_MiniGame
     {"CH1-Port-BoxMG", CreateMiniGame<Chapter1_Port_Box_MiniGame>, M, "CH1-Port", "CH1-Port"}, // Chapter1_Port_Box_MiniGame
     {"CH1-Ship-SuspendedWeightMG", CreateMiniGame<Chapter1_Ship_SuspendedWeight_MiniGame>, M, "CH1-Ship", "CH1-Ship"}, // Chapter1_Ship_SuspendedWeight_MiniGame
-    {"CH1-CraftQuarter-TolvarenHouseMG", MiniGame, M, "CH1-CraftQuarterNew",
+    {"CH1-CraftQuarter-TolvarenHouseMG", CreateMiniGame<CH1_CraftQuarter_TolvarenHouse_MiniGame>, M, "CH1-CraftQuarterNew",
      "CH1-CraftQuarterNew"}, // CH1_CraftQuarter_TolvarenHouse_MiniGame
     {"CH1-NobleQuarter-AntoinetteHouseMG", CreateMiniGame<CH1_NobleQuarter_AntoinetteHouseMiniGame>, M,
      "CH1-NobleQuarter", "CH1-NobleQuarter"}, // CH1_NobleQuarter_AntoinetteHouseMiniGame

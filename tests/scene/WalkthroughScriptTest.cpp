@@ -45,11 +45,12 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
                                "expect unchanged users/User_0_Slot_1.xml\n"
                                "give CH1-KNIFE\n"
                                "expect inventory CH1-KNIFE CH1-PIN\n"
-                               "expect inventory none\n";
+                               "expect inventory none\n"
+                               "click-at 369 560.5\n";
     std::vector<WalkthroughStep> steps;
     std::string error;
     ASSERT_TRUE(ParseWalkthrough(script, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 32u);
+    ASSERT_EQ(steps.size(), 33u);
     EXPECT_EQ(steps[0].command, "start");
     EXPECT_EQ(steps[1].command, "probe");
     EXPECT_EQ(steps[1].arguments, (std::vector<std::string>{"TEST-A", "TEST-B"}));
@@ -66,6 +67,8 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
     EXPECT_EQ(steps[28].arguments, (std::vector<std::string>{"unchanged", "users/User_0_Slot_1.xml"}));
     EXPECT_EQ(steps[29].command, "give");
     EXPECT_EQ(steps[30].arguments, (std::vector<std::string>{"inventory", "CH1-KNIFE", "CH1-PIN"}));
+    EXPECT_EQ(steps[32].command, "click-at");
+    EXPECT_EQ(steps[32].arguments, (std::vector<std::string>{"369", "560.5"}));
 }
 
 TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
@@ -80,6 +83,8 @@ TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
         {"drag a onto b\n", "line 1: \"drag a onto b\" does not read as drag <object id> to <object id> | drag <object id> by <dx> <dy>"},
         {"drag a by x 2\n", "line 1: \"drag a by x 2\" does not read as drag <object id> to <object id> | drag <object id> by <dx> <dy>"},
         {"use key at door\n", "line 1: \"use key at door\" does not read as use <inventory item> on <object id>"},
+        {"click-at 369\n", "line 1: \"click-at 369\" does not read as click-at <scene x> <scene y>"},
+        {"click-at left 560\n", "line 1: \"click-at left 560\" does not read as click-at <scene x> <scene y>"},
         {"wait soon\n", "line 1: \"wait soon\" does not read as wait <seconds>"},
         {"wait -1\n", "line 1: \"wait -1\" does not read as wait <seconds>"},
         {"expect shown a\n", "line 1: \"expect shown a\" does not read as " + expectUsage},

@@ -124,6 +124,8 @@ WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& ste
     }
     if (step.command == "click" || step.command == "double-click")
         return Click(step);
+    if (step.command == "click-at")
+        return ClickAtScenePoint(step);
     if (step.command == "drag")
         return Drag(step);
     if (step.command == "use")
@@ -201,6 +203,23 @@ WalkthroughRunner::Outcome WalkthroughRunner::Click(const WalkthroughStep& step)
     if (!harness_.ClickAt(x, y, right ? kRightButton : kLeftButton, clicks, error))
         return Failed("the click to reach the game", error);
     return outcome;
+}
+
+// A left click on a point of the scene on top, for the parts of a piece that other pieces cover at
+// its centre.
+WalkthroughRunner::Outcome WalkthroughRunner::ClickAtScenePoint(const WalkthroughStep& step)
+{
+    const Zuvo::ZuvoScene* screen = harness_.CurrentScreen();
+    if (!screen)
+        return Failed("a scene on the screen", "none is up");
+    const Zuvo::FPoint point = screen->SceneToScreen(static_cast<float>(std::strtod(step.arguments[0].c_str(), nullptr)),
+                                                     static_cast<float>(std::strtod(step.arguments[1].c_str(), nullptr)),
+                                                     false);
+    std::string error;
+    if (!harness_.ClickAt(static_cast<int>(std::lround(point.x)), static_cast<int>(std::lround(point.y)), kLeftButton,
+                          1, error))
+        return Failed("the click to reach the game", error);
+    return {};
 }
 
 WalkthroughRunner::Outcome WalkthroughRunner::Drag(const WalkthroughStep& step)

@@ -32,6 +32,7 @@ public:
 private:
     Outcome RunStep(const WalkthroughStep& step);
     Outcome Click(const WalkthroughStep& step);
+    Outcome ClickAtScenePoint(const WalkthroughStep& step);
     Outcome Drag(const WalkthroughStep& step);
     Outcome Use(const WalkthroughStep& step);
     Outcome OpenPauseMenu();

@@ -24,6 +24,7 @@ const std::vector<Shape>& Shapes()
         {"go", 1, 1, {}, "go <scene key>"},
         {"click", 1, 2, {}, "click <object id> [right]"},
         {"double-click", 1, 1, {}, "double-click <object id>"},
+        {"click-at", 2, 2, {}, "click-at <scene x> <scene y>"},
         {"drag", 3, 4, {}, "drag <object id> to <object id> | drag <object id> by <dx> <dy>"},
         {"use", 3, 3, {{1, "on"}}, "use <inventory item> on <object id>"},
         {"type", 1, 1, {}, "type <text without blanks or quotes>"},
@@ -56,6 +57,8 @@ bool ArgumentsFit(const WalkthroughStep& step)
     const std::vector<std::string>& a = step.arguments;
     if (step.command == "click")
         return a.size() == 1 || a[1] == "right";
+    if (step.command == "click-at")
+        return IsNumber(a[0]) && IsNumber(a[1]);
     if (step.command == "drag")
         return (a.size() == 3 && a[1] == "to") || (a.size() == 4 && a[1] == "by" && IsNumber(a[2]) && IsNumber(a[3]));
     if (step.command == "wait")

@@ -134,7 +134,7 @@ const std::pair<const char*, const char*> kItems[] = {
     {"CH2-OILER", "An oiler"}, {"CH2-HEADSTATUE", "A metal head"}, {"CH2-SMOLDERINGPIPE", "A smouldering pipe"},
     // The towers (the library's model, the wardrobe's casket take them; the square's grimoire gives them),
     // the sun the casket takes from the Jaque Frois workshop, the library's letter, the square's chicken.
-    {"CH2-TOWERS", "A pair of towers"}, {"CH2-SUN", "A sun"}, {"CH2-LETTER-E", "The letter E"},
+    {"CH2-TOWERS", "A pair of towers"}, {"CH2-SUN", "A sun"}, {"CH2-LETTER-E", "The letter E"}, {"CH2-LETTER-L", "The letter L"},
     {"CH2-CHICKEN", "A chicken"},
     // The spatula the cathedral's fresco takes (the square's hidden-object scene gives it).
     {"CH2-SPATULA", "A spatula"},

@@ -1,0 +1,147 @@
+// The flask stage run by the scene: the change from the letter board, the board built new or from
+// the profile, kept after every rest, its end tested, its reset, and its skip.
+
+#include "minigames/CH1_CraftQuarter_TolvarenHouse_MiniGameFlasks.h"
+#include "minigames/CH1_CraftQuarter_TolvarenHouse_MiniGameKeys.h"
+
+#include "app/ProfileVariables.h"
+#include "app/TextTools.h"
+#include "hud/HoMsg.h"
+#include "objects/TextML.h"
+
+#include <algorithm>
+
+namespace Zuvo {
+namespace {
+
+using HouseGame = CH1_CraftQuarter_TolvarenHouse_MiniGame;
+using namespace crafthouse;
+
+constexpr int kInitialLevels[HouseGame::Kolba::kCount] = {
+    4, 4, 2, 3, 4, 4, //
+    3, 1, 2, 4, 2, 2, //
+    3, 4, 3, 2, 3, 2, //
+    0, 1, 4, 2, 0, 1, //
+    2, 1, 4, 2, 4, 3, //
+};
+// The drops that clear the initial board.
+constexpr int kSolvingDrops[] = {16, 14, 14};
+
+std::u16string FlaskLevelKey(int index)
+{
+    return WidenString(StrFormat(kFlaskLevelFormat, index));
+}
+
+std::string Element(const std::string& part)
+{
+    return std::string(kPrefix) + part;
+}
+
+} // namespace
+
+void HouseGame::StartFlaskStage(float fadeSeconds)
+{
+    TextML* title = GetRulesText();
+    title->SetTextByKey(u"CH1-CraftQuarter-TolvarenHouse-MG-KOLBY-RULES");
+    title->SetFontSize(17.0f);
+    title->Detach();
+    title->AttachToSnapped(GetPanel(), 0.0f, 0.3f, false, false, false);
+    title->SetVisible(true);
+
+    BuildFlaskBoard(fadeSeconds);
+    flaskResetButton_ = std::make_unique<ResetSecondGameButton>(this);
+
+    if (BaseGameObj* background = FindObject(kFlaskBackground)) {
+        background->SetAlpha(0);
+        ShowObject(kFlaskBackground, 0.0f, 0.0f);
+        background->FadeTo(255, fadeSeconds, 0);
+    }
+    // The stage's reset button draws its own pictures.
+    for (const char* id : {kResetPlate, kResetLabel, kFinalPicture, kTopPatch, kResetLight, kResetPressedLabel,
+                           kBoardBackground})
+        HideObject(id, 0.0f, 0.0f);
+    for (const char* lever : kLeverPictures)
+        HideObject(Element(lever), 0.0f, 0.0f);
+    for (const char* letter : {"A", "C", "E", "H", "I", "L", "M"})
+        for (const char* colour : {"BLUE", "RED"})
+            for (const char* look : {"F", "S"})
+                HideObject(Element(letter) + "_" + colour + "_SEQ_" + look, 0.0f, 0.0f);
+}
+
+void HouseGame::BuildFlaskBoard(float fadeSeconds)
+{
+    dropsInFlight_ = 0;
+    tube_ = std::make_unique<Probirka>(this);
+    const bool saved = GetSceneBool(kFlaskBoardSaved, false);
+    for (int i = 0; i < Kolba::kCount; ++i)
+        flasks_.push_back(
+            std::make_unique<Kolba>(this, i, saved ? GetSceneInt(FlaskLevelKey(i), 0) : kInitialLevels[i]));
+    if (saved)
+        tube_->SetCount(GetSceneInt(kTubeCount, Probirka::kFull));
+    for (const auto& flask : flasks_) {
+        flask->FindNeighbours();
+        flask->FadeIn(fadeSeconds);
+    }
+    tube_->FadeIn(fadeSeconds);
+    if (gameBackground_)
+        gameBackground_->Remove();
+    gameBackground_ = new SecondGameBg(this);
+    SaveFlaskBoard();
+}
+
+void HouseGame::SaveFlaskBoard() const
+{
+    for (int i = 0; i < Kolba::kCount; ++i)
+        SetSceneInt(FlaskLevelKey(i), flasks_[static_cast<size_t>(i)]->GetLevel());
+    SetSceneInt(kTubeCount, tube_->GetCount());
+    SetSceneBool(kFlaskBoardSaved, true);
+}
+
+void HouseGame::FlaskBoardAtRest()
+{
+    UnlockInput();
+    SaveFlaskBoard();
+    CheckFlaskStageEnd();
+}
+
+void HouseGame::CheckFlaskStageEnd()
+{
+    const bool intactLeft = std::any_of(flasks_.begin(), flasks_.end(), [](const auto& f) { return f->IsIntact(); });
+    if (!intactLeft) {
+        LockInput();
+        AddTimer(kWinTimer, 0.5f);
+        return;
+    }
+    // Drops that land after a skip has shown every flask burst change nothing any more.
+    if (tube_->GetCount() > 0 || GetGameState() != kPlaying)
+        return;
+    ShowRemark(u"BB_CH2_Wardrobe_CostumesMG_WRONG_COSTUME", 0.0f);
+    LockInput();
+    AddTimer(kFlaskResetTimer, 0.5f);
+}
+
+void HouseGame::ResetFlaskStage()
+{
+    SetSceneBool(kFlaskBoardSaved, false);
+    for (const auto& flask : flasks_)
+        flask->RemoveFromScene();
+    tube_->RemoveFromScene();
+    flasks_.clear();
+    BuildFlaskBoard(0.0f);
+}
+
+void HouseGame::SkipFlaskStage()
+{
+    if (tube_->GetCount() == Probirka::kFull) {
+        // The drops that clear the board; the chain's end leads to the win.
+        for (int index : kSolvingDrops)
+            flasks_[static_cast<size_t>(index)]->AddDrop();
+        return;
+    }
+    for (const auto& flask : flasks_)
+        flask->ShowBurst();
+    LockInput();
+    AddTimer(kWinTimer, 1.0f);
+}
+
+} // namespace Zuvo
