@@ -26,6 +26,14 @@ const SampleScene kHurdyGyrdyScene{
     "CH1-Street-HurdyGyrdyMG",
     {
         {"Picture", "CH1-Street-HurdyGyrdyMG_background_f", 640, 384, 1280, 768, kInstrument, "layer=\"31\""},
+        // The cylinder's columns behind the disks the game draws over them.
+        {"Picture", "CH1-Street-HurdyGyrdyMG_column-0_f", 383, 381, 68, 290, kShadow, "layer=\"30\""},
+        {"Picture", "CH1-Street-HurdyGyrdyMG_column-1_f", 466, 381, 68, 290, kShadow, "layer=\"30\""},
+        {"Picture", "CH1-Street-HurdyGyrdyMG_column-2_f", 550, 381, 68, 290, kShadow, "layer=\"30\""},
+        {"Picture", "CH1-Street-HurdyGyrdyMG_column-3_f", 636, 381, 68, 290, kShadow, "layer=\"30\""},
+        {"Picture", "CH1-Street-HurdyGyrdyMG_column-4_f", 720, 381, 68, 290, kShadow, "layer=\"30\""},
+        {"Picture", "CH1-Street-HurdyGyrdyMG_column-5_f", 804, 381, 68, 290, kShadow, "layer=\"30\""},
+        {"Picture", "CH1-Street-HurdyGyrdyMG_column-6_f", 889, 381, 68, 290, kShadow, "layer=\"30\""},
         {"Picture", "CH1-Street-HurdyGyrdyMG_top-box-close_f", 640, 110, 360, 120, kLidClosed, "layer=\"20\""},
         {"Picture", "CH1-Street-HurdyGyrdyMG_top-box-open_f", 640, 110, 360, 120, kLidOpen, "layer=\"21\""},
         {"Picture", "CH1-Street-HurdyGyrdyMG_TREBLExCLEF_o", 640, 110, 80, 90, kClef, "layer=\"12\""},
