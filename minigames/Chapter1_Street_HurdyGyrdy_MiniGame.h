@@ -151,9 +151,6 @@ public:
     MovieObj* GetWinMovie() const { return winMovie_; }
 
 private:
-    friend class DiskObj;
-    friend class ApplyObj;
-
     void HoldInput() { SetGuiLayerCount(1); }
     void ReleaseInput() { SetGuiLayerCount(0); }
     void CreateDisks();
