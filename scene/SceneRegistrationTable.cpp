@@ -79,6 +79,7 @@
 #include "minigames/CH3_IslandMG.h"
 #include "minigames/Chapter1_Port_Box_MiniGame.h"
 #include "minigames/Chapter1_Ship_SuspendedWeight_MiniGame.h"
+#include "minigames/Chapter1_Street_HurdyGyrdy_MiniGame.h"
 #include "minigames/Chapter1_ValeriHouse_MiniGame.h"
 #include "scene/MiniGameSceneBase.h"
 
@@ -129,7 +130,7 @@ constexpr int H = kHiddenObjectKind;
 constexpr SceneTableRow kTable[] = {
     {"SCENE_DEFAULT", Location, L, "", "SCENE_DEFAULT"}, // SCENE_DEFAULT
     {"TOLVAREN-BOX", MixingDevice, M, "", "SCENE_DEFAULT"}, // TolvarenBox
-    {"CH1-Street-HurdyGyrdyMG", MiniGame, M, "CH1-StreetNew", "CH1-StreetNew"}, // Chapter1_Street_HurdyGyrdy_MiniGame
+    {"CH1-Street-HurdyGyrdyMG", CreateMiniGame<Chapter1_Street_HurdyGyrdy_MiniGame>, M, "CH1-StreetNew", "CH1-StreetNew"}, // Chapter1_Street_HurdyGyrdy_MiniGame
     {"Ch1-Valeri-house-mg", CreateMiniGame<Chapter1_ValeriHouse_MiniGame>, M, "CH1-ValerieHouseNew",
      "CH1-ValerieHouseNew"}, // Chapter1_ValeriHouse_MiniGame
     {"CH1-Port-BoxMG", CreateMiniGame<Chapter1_Port_Box_MiniGame>, M, "CH1-Port", "CH1-Port"}, // Chapter1_Port_Box_MiniGame

@@ -1,0 +1,119 @@
+// A disk of the hurdy-gurdy's cylinder: its turns, its pictures and the player's click on it.
+
+#include "audio/SoundEffectList.h"
+#include "minigames/Chapter1_Street_HurdyGyrdy_MiniGame.h"
+#include "minigames/Chapter1_Street_HurdyGyrdy_MiniGameKeys.h"
+
+namespace Zuvo {
+
+using namespace hurdygurdy;
+
+namespace {
+
+constexpr float kDiskY = 381.0f;
+constexpr float kDiskWidth = 68.0f;
+constexpr float kDiskHeight = 290.0f;
+constexpr int kDiskLayer = 15;
+
+// The still picture of a position in the disk's full animation.
+int StillFrame(int position)
+{
+    return 4 * position + 4;
+}
+
+} // namespace
+
+using Game = Chapter1_Street_HurdyGyrdy_MiniGame;
+
+Game::DiskObj::DiskObj(Game* game, int index, int startPosition, float x)
+    : BaseGameObj(game), index_(index), startPosition_(startPosition), game_(game)
+{
+    game->AddToRender(this, 0);
+    Place(kDiskLayer, x, kDiskY, kDiskWidth, kDiskHeight);
+    SetMouseListener(this);
+    SetHoverPriority(true);
+    for (const char16_t* animation : kTurnAnimations)
+        positionSprites_.push_back(game->AddAnimSprite(animation, x, kDiskY, kDiskWidth, kDiskHeight, kDiskLayer));
+    stillSprite_ = game->AddAnimSprite(kStillAnimation, x, kDiskY, kDiskWidth, kDiskHeight, kDiskLayer);
+    stillSprite_->SetAlpha(0);
+    SetPosition(startPosition, -1.0f);
+    startPosition_ = position_;
+}
+
+void Game::DiskObj::SetPosition(int position, float seconds)
+{
+    position_ = position;
+    for (int i = 0; i < kPositionCount; ++i) {
+        AnimSprite* sprite = positionSprites_[static_cast<size_t>(i)];
+        if (i != position) {
+            sprite->SetAlpha(0);
+        } else if (seconds > 0.0f) {
+            sprite->SetAlpha(255);
+            sprite->PlayAnimationForDuration(kTurnAnimations[i], seconds);
+            stillSprite_->SetAlpha(0);
+        } else {
+            sprite->SetAlpha(0);
+            stillSprite_->SetAlpha(255);
+            stillSprite_->PlayAnimationFrom(kStillAnimation, StillFrame(position));
+            stillSprite_->playing = false;
+        }
+    }
+}
+
+void Game::DiskObj::Turn()
+{
+    SetPosition((position_ + 1) % kPositionCount, kTurnSeconds);
+}
+
+void Game::DiskObj::ResetPosition(float seconds)
+{
+    if (position_ != startPosition_)
+        SetPosition(startPosition_, seconds);
+}
+
+void Game::DiskObj::ShowSolved(float seconds)
+{
+    SetPosition(kSolvedPosition, seconds);
+}
+
+void Game::DiskObj::ShowDisk(bool shown, float seconds)
+{
+    for (int i = 0; i < kPositionCount; ++i)
+        positionSprites_[static_cast<size_t>(i)]->FadeTo(shown && i == position_ ? 255 : 0, seconds, kLinear);
+    stillSprite_->SetAlpha(shown ? 255 : 0);
+}
+
+void Game::DiskObj::Highlight(bool on, float seconds)
+{
+    const int red = on ? 192 : 255;
+    const int blue = on ? 128 : 255;
+    for (AnimSprite* sprite : positionSprites_)
+        sprite->ColorTo(red, 255, blue, 255, seconds);
+    stillSprite_->ColorTo(red, 255, blue, 255, seconds);
+}
+
+void Game::DiskObj::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
+{
+    if (button != 0 || clickCount != 1)
+        return;
+    PlaySfx(kDiskClickSound);
+    game_->HoldInput();
+    Turn();
+    for (DiskObj* disk : linked_)
+        disk->Turn();
+    game_->AddTimer(kClickDoneTimer, kTurnSeconds);
+}
+
+void Game::DiskObj::OnMouseEnter(BaseGameObj*)
+{
+    game_->ChangeCursor(u"ANIM_CURSOR_WORK", 28.0f, 29.0f);
+    Highlight(true, kHighlightSeconds);
+}
+
+void Game::DiskObj::OnMouseLeave(BaseGameObj*)
+{
+    game_->ChangeCursor(u"ANIM_CURSOR_ARROW", 28.0f, 29.0f);
+    Highlight(false, kHighlightSeconds);
+}
+
+} // namespace Zuvo
