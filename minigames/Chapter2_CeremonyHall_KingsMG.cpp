@@ -218,7 +218,10 @@ void Chapter2_CeremonyHall_KingsMG::OnTimer(int timerId)
 {
     switch (timerId) {
     case kResetTimer:
+        // A swap started while the old pieces faded out ends with them: its pieces never arrive to
+        // give the input back.
         RemovePieces();
+        SetGuiLayerCount(0);
         BuildBoard(kNewBoardFade);
         DealStartLayout();
         AddTimer(kResetReadyTimer, kResetReadyDelay);

@@ -334,6 +334,21 @@ TEST_F(CeremonyHallKingsTest, AResetDealsTheMixedUpBoardAgainAndTheButtonRestsFo
     EXPECT_EQ(Saved(TypeKingKey), kStartTypeKings);
 }
 
+TEST_F(CeremonyHallKingsTest, ASwapStartedWhileTheResetFadesOutDoesNotKeepTheInput)
+{
+    EnterPlaying(kStartKings, kStartTypeKings);
+    Press(game->GetResetButton());
+    ClickKing(0);
+    ClickKing(6);
+    ASSERT_TRUE(InputLocked());
+    Tick(30);
+    EXPECT_FALSE(InputLocked());
+    EXPECT_EQ(Kings(), kStartKings);
+    ExpectPiecesOnTheirSlots();
+    SwapKings(3, 4);
+    EXPECT_EQ(Kings()[3], 3);
+}
+
 TEST_F(CeremonyHallKingsTest, ASkipShowsTheSolvedBoardAndLeaves)
 {
     EnterPlaying(kStartKings, kStartTypeKings);
