@@ -35,7 +35,6 @@ constexpr std::array<SlotCentres, Game::kSlotCount> kSlotCentres = {{
 constexpr int kDustLayer = 7;
 constexpr float kDustStart = 10.0f;
 constexpr float kLeaveDelay = 0.2f;
-constexpr float kResetFadeOut = 0.2f;
 constexpr float kNewBoardFade = 0.3f;
 constexpr float kResetReadyDelay = 2.0f;
 constexpr float kSkipFadeOut = 0.3f;

@@ -27,7 +27,6 @@ constexpr float kTypeKingHeight = 80.0f;
 // Scene units per 1/100 s.
 constexpr float kSwapSpeed = 5.0f;
 constexpr float kResetFadeOut = 0.2f;
-constexpr int kLinear = 0;
 
 // The selection counters outlive the scene: a selection left pending on leaving still counts on
 // the next visit.
