@@ -81,6 +81,7 @@
 #include "minigames/Chapter1_Ship_SuspendedWeight_MiniGame.h"
 #include "minigames/Chapter1_Street_HurdyGyrdy_MiniGame.h"
 #include "minigames/Chapter1_ValeriHouse_MiniGame.h"
+#include "minigames/Chapter2_CeremonyHall_KingsMG.h"
 #include "scene/MiniGameSceneBase.h"
 
 #include <array>
@@ -164,7 +165,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH2-NotreDameCathedral-OrganMG", MiniGame, M, "CH2-NotreDameCathedral",
      "CH2-NotreDameCathedral"}, // CH2_NotreDameCathedral_OrganMG
     {"CH2-Library-BookMG", MiniGame, M, "CH2-Library", "CH2-Library"}, // CH2_LibraryBook_MG
-    {"CH2-CeremonyHall-KingsMG", MiniGame, M, "CH2-CeremonyHall", "CH2-CeremonyHall"}, // Chapter2_CeremonyHall_KingsMG
+    {"CH2-CeremonyHall-KingsMG", CreateMiniGame<Chapter2_CeremonyHall_KingsMG>, M, "CH2-CeremonyHall", "CH2-CeremonyHall"}, // Chapter2_CeremonyHall_KingsMG
     {"CH2-TolvarenWorkshop-BowlHO", CreateListedScene<CH2_TolvarenWorkshop_BowlHO>, H, "", "CH2-TolvarenWorkshop"}, // CH2_TolvarenWorkshop_BowlHO
     {"CH2-CeremonyHall-ThronePlaceHO", CreateListedScene<CH2_CeremonyHallThronePlace_HO>, H, "", "CH2-CeremonyHall"}, // CH2_CeremonyHallThronePlace_HO
     {"CH2-NotreDammeSquare-SolventHO", CreateListedScene<CH2_NotreDammeSquareHO>, H, "", "CH2-NotreDammeSquare"}, // CH2_NotreDammeSquareHO
