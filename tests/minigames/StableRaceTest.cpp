@@ -136,6 +136,9 @@ TEST_F(StableRaceTest, BothFiguresMustGoInBeforeTheRaceStarts)
     EXPECT_EQ(StoredState(), MiniGameSceneBase::kPlaying);
     Drag(0, 612.0f);
     EXPECT_EQ(Horse(0)->stall, 4) << "the drop area is gone";
+    Tick(60);
+    Drag(Game::kFigureHorse, 612.0f);
+    EXPECT_EQ(Horse(Game::kFigureHorse)->stall, 4) << "a horse put in moves as the others";
 }
 
 TEST_F(StableRaceTest, AReleaseSnapsToAStallAlongTheTrack)
