@@ -74,6 +74,7 @@
 #include "minigames/CH1_CraftQuarter_TolvarenHouse_MiniGame.h"
 #include "minigames/CH1_NobleQuarter_AntoinetteHouseMiniGame.h"
 #include "minigames/CH1_NobleQuarter_VersailleMiniGameV2.h"
+#include "minigames/CH3_Hippodrome_StableMG.h"
 #include "minigames/CH3_IslandEscape_MG.h"
 #include "minigames/CH3_IslandEscape_MG_fake.h"
 #include "minigames/CH3_IslandMG.h"
@@ -204,7 +205,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH3-Island-EscapeMG", CreateMiniGame<CH3_IslandEscape_MG>, M, "CH3-Island", "CH3-Island"}, // CH3_IslandEscape_MG
     {"CH3-LairTolvaren-MG", MiniGame, M, "CH3-LairTolvaren", "CH3-LairTolvaren"}, // CH3_LairTolvaren_MG2
     {"CH3-Tannery-SaddleMG", MiniGame, M, "CH3-Tannery", "CH3-Tannery"}, // CH3_TannerySaddle_MG
-    {"CH3-Hippodrome-StableMG", MiniGame, M, "CH3-Hippodrome", "CH3-Hippodrome"}, // CH3_Hippodrome_StableMG
+    {"CH3-Hippodrome-StableMG", CreateMiniGame<CH3_Hippodrome_StableMG>, M, "CH3-Hippodrome", "CH3-Hippodrome"}, // CH3_Hippodrome_StableMG
     {"CH3-Tannery-SaddleMG_Temp", MiniGame, M, "CH3-Tannery", "CH3-Tannery"}, // CH3_Tannery_Saddle_MG_TEMP
     {"CH3-Island-EscapeMG_fake", CreateMiniGame<CH3_IslandEscape_MG_fake>, M, "CH3-Island", "CH3-Island"}, // CH3_IslandEscape_MG_fake
     // A mini-game registered as a location without parent.

@@ -50,9 +50,12 @@ public:
 template <class Game>
 class MiniGameFixture : public SceneFolderFixture {
 protected:
-    MiniGameFixture(std::string key, std::string parent) : key_(std::move(key)), parent_(std::move(parent))
+    // A game whose code shows pictures no element of its description names lists them in `pictures`.
+    MiniGameFixture(std::string key, std::string parent, std::vector<std::string> pictures = {})
+        : key_(std::move(key)), parent_(std::move(parent))
     {
-        LoadGameScenePictures({"CIRCLECU_MIDDLE", "GAME_SCENE_HIDDEN_PANEL"});
+        pictures.insert(pictures.end(), {"CIRCLECU_MIDDLE", "GAME_SCENE_HIDDEN_PANEL"});
+        LoadGameScenePictures(pictures);
         Zuvo::Profile::GetInstance()->Clear();
         Zuvo::Profile::GetInstance()->SetCurrentSlot(0);
         Zuvo::SetCurrentSceneKey(key_);
