@@ -59,8 +59,11 @@ void CE_Memorial_NewtonMG::BuildFields()
     for (int i = 0; i < kFieldCount; ++i) {
         const float x = kFirstColumnX + kColumnStep * static_cast<float>(i % kColumns);
         const float y = kFirstRowY + kRowStep * static_cast<float>(i / kColumns);
-        fields_.push_back(std::make_unique<GameField>(this, i, kPictures[static_cast<size_t>(i)], x, y,
-                                                      GetSceneInt(FieldKey(i), kFaceDown)));
+        int state = GetSceneInt(FieldKey(i), kFaceDown);
+        // A value the game never writes would leave a card that no rule can match: it starts face down.
+        if (state < kFaceDown || state > kMatched)
+            state = kFaceDown;
+        fields_.push_back(std::make_unique<GameField>(this, i, kPictures[static_cast<size_t>(i)], x, y, state));
     }
 }
 

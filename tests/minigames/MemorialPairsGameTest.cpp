@@ -199,6 +199,15 @@ TEST_F(MemorialPairsGameTest, TwoWaitingCardsLeftInAMismatchFollowTheOrdinaryRul
     EXPECT_EQ(game->GetGuiLayerCount(), 0);
 }
 
+TEST_F(MemorialPairsGameTest, AStoredStateTheGameNeverWritesStartsFaceDown)
+{
+    StoreFields({{4, 3}, {5, -1}, {8, kMatched}}, false);
+    Enter();
+    ExpectCard(4, kFaceDown);
+    ExpectCard(5, kFaceDown);
+    ExpectCard(8, kMatched);
+}
+
 TEST_F(MemorialPairsGameTest, AFlagWithoutAWaitingCardMakesTheNextCardTheFirstOfAPair)
 {
     StoreFields({}, true);
