@@ -2,7 +2,7 @@
 // The pairs game at Newton's statue in the bonus chapter's memorial: forty cards lie face down in
 // ten columns and four rows, twenty pictures twice each. Two turned cards of one picture stay face
 // up; two of different pictures turn back after half a second. All forty matched, two stone covers
-// close over the grid, the grid goes, the covers and the memorial's plates slide apart and the game
+// close over the grid, the grid goes, the covers and two stone parts slide apart and the game
 // leaves for the memorial. The reset button turns every card face down again. There is no start
 // item: the game starts on the first entry.
 
