@@ -71,6 +71,7 @@
 #include "locations/chapter3/CH3_Tannery.h"
 #include "minigames/CE_AbbeyRoof_DestroyingOfStoneMG.h"
 #include "minigames/CE_MedicalTent_MedicalDummyMG.h"
+#include "minigames/CE_Memorial_NewtonMG.h"
 #include "minigames/CH1_CraftQuarter_TolvarenHouse_MiniGame.h"
 #include "minigames/CH1_NobleQuarter_AntoinetteHouseMiniGame.h"
 #include "minigames/CH1_NobleQuarter_VersailleMiniGameV2.h"
@@ -211,7 +212,7 @@ constexpr SceneTableRow kTable[] = {
     // A mini-game registered as a location without parent.
     {"CH3-Island-MG", CreateLocation<CH3_IslandMG>, L, "", "CH3-Island"}, // CH3_IslandMG
     {"CH3-Island-DoorMG", MiniGame, M, "CH3-Island", "CH3-Island"}, // CH3_IslandDoor_MG
-    {"CE-Memorial-NewtonMG", MiniGame, M, "CE-Memorial", "CE-Memorial"}, // CE_Memorial_NewtonMG
+    {"CE-Memorial-NewtonMG", CreateMiniGame<CE_Memorial_NewtonMG>, M, "CE-Memorial", "CE-Memorial"}, // CE_Memorial_NewtonMG
     {"CE-MedicalTent-MedicalDummyMG", CreateMiniGame<CE_MedicalTent_MedicalDummyMG>, M, "CE-MedicalTent",
      "CE-MedicalTent"}, // CE_MedicalTent_MedicalDummyMG
     {"CE-AbbeyRoof-DestroyingOfStoneMG", CreateMiniGame<CE_AbbeyRoof_DestroyingOfStoneMG>, M, "CE-AbbeyRoof",
