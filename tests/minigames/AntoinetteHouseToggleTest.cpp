@@ -57,11 +57,7 @@ std::vector<scenetest::MiniGameElement> ToggleElements()
     return elements;
 }
 
-class LeaveRecorder : public Zuvo::MotionCatcherTeleportListener {
-public:
-    void OnTeleport(Zuvo::MotionCatcherTeleport*) override { ++count; }
-    int count = 0;
-};
+using scenetest::LeaveRecorder;
 
 class AntoinetteHouseToggleTest : public scenetest::MiniGameFixture<Game> {
 protected:

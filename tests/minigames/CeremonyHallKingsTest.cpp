@@ -49,11 +49,7 @@ std::vector<scenetest::MiniGameElement> Elements()
     return elements;
 }
 
-class LeaveRecorder : public Zuvo::MotionCatcherTeleportListener {
-public:
-    void OnTeleport(Zuvo::MotionCatcherTeleport*) override { ++leaves; }
-    int leaves = 0;
-};
+using scenetest::LeaveRecorder;
 
 class CeremonyHallKingsTest : public scenetest::MiniGameFixture<Game> {
 protected:
@@ -281,7 +277,7 @@ TEST_F(CeremonyHallKingsTest, PedestalsCarryTheirStatuesAndTheSortedBoardWinsAnd
     EXPECT_EQ(Saved(KingKey), kSolved);
     EXPECT_EQ(Saved(TypeKingKey), kSolved);
     Tick(100);
-    EXPECT_EQ(recorder.leaves, 1) << "both arriving statues test the board; the game leaves once";
+    EXPECT_EQ(recorder.count, 1) << "both arriving statues test the board; the game leaves once";
 }
 
 TEST_F(CeremonyHallKingsTest, EnteredAgainThePiecesStandAsSaved)
@@ -362,7 +358,7 @@ TEST_F(CeremonyHallKingsTest, ASkipShowsTheSolvedBoardAndLeaves)
     ExpectPiecesOnTheirSlots();
     Tick(30);
     EXPECT_EQ(game->GetKing(0)->color.alpha, 255);
-    EXPECT_EQ(recorder.leaves, 1);
+    EXPECT_EQ(recorder.count, 1);
 }
 
 TEST_F(CeremonyHallKingsTest, EnteredOnceSolvedItShowsTheDealtBoardAndLeavesAtOnce)
@@ -374,7 +370,7 @@ TEST_F(CeremonyHallKingsTest, EnteredOnceSolvedItShowsTheDealtBoardAndLeavesAtOn
     EXPECT_EQ(Kings(), kStartKings);
     EXPECT_TRUE(InputLocked());
     Tick(25);
-    EXPECT_EQ(recorder.leaves, 1);
+    EXPECT_EQ(recorder.count, 1);
 }
 
 } // namespace

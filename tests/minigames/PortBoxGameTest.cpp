@@ -64,11 +64,7 @@ const std::array<std::vector<Drag>, BottleBoard::kLevelCount> kSolutions = {{
         {15, -2}, {9, 1}, {0, 3}},
 }};
 
-class LeaveRecorder : public Zuvo::MotionCatcherTeleportListener {
-public:
-    void OnTeleport(Zuvo::MotionCatcherTeleport*) override { ++count; }
-    int count = 0;
-};
+using scenetest::LeaveRecorder;
 
 class PortBoxGameTest : public scenetest::MiniGameFixture<Game> {
 protected:

@@ -48,11 +48,7 @@ std::vector<scenetest::MiniGameElement> Elements()
     return elements;
 }
 
-class LeaveRecorder : public Zuvo::MotionCatcherTeleportListener {
-public:
-    void OnTeleport(Zuvo::MotionCatcherTeleport*) override { ++leaves; }
-    int leaves = 0;
-};
+using scenetest::LeaveRecorder;
 
 class ShipWeightsTest : public scenetest::MiniGameFixture<Game> {
 protected:
@@ -381,13 +377,13 @@ TEST_F(ShipWeightsTest, TheStartLayoutIsSolvedInFivePairMovesAndTheGameLeavesFor
     Tick(60);
     EXPECT_EQ(game->GetGameState(), MiniGameSceneBase::kSolved);
     EXPECT_EQ(StoredState(), MiniGameSceneBase::kSolved);
-    EXPECT_EQ(recorder.leaves, 0);
+    EXPECT_EQ(recorder.count, 0);
 
     // Won, the buttons no longer move anything while the game waits to leave.
     Press(game->GetLeftButton());
     Tick(300);
     EXPECT_EQ(game->GetShip()->GetPosition(), 8);
-    EXPECT_EQ(recorder.leaves, 1) << "back to the deck 3 s after the win";
+    EXPECT_EQ(recorder.count, 1) << "back to the deck 3 s after the win";
 }
 
 TEST_F(ShipWeightsTest, TheSolutionAsksForWaterLeftAirRightAndEmptyMiddleHooks)
@@ -455,7 +451,7 @@ TEST_F(ShipWeightsTest, ASkipHangsTheSolvedBoardSavesItAndLeaves)
         EXPECT_EQ(game->GetWeight(index)->parent, nullptr);
     }
     Tick(300);
-    EXPECT_EQ(recorder.leaves, 1);
+    EXPECT_EQ(recorder.count, 1);
 
     // Entered again once solved, it shows the saved board and leaves at once.
     Enter();
@@ -464,7 +460,7 @@ TEST_F(ShipWeightsTest, ASkipHangsTheSolvedBoardSavesItAndLeaves)
     EXPECT_EQ(Layout(), kSolvedLayout);
     EXPECT_EQ(game->GetGuiLayerCount(), 1);
     Tick(25);
-    EXPECT_EQ(again.leaves, 1);
+    EXPECT_EQ(again.count, 1);
 }
 
 TEST_F(ShipWeightsTest, ASkipWhileTheSolvedBoardWaitsForItsWinLeavesOnce)
@@ -483,7 +479,7 @@ TEST_F(ShipWeightsTest, ASkipWhileTheSolvedBoardWaitsForItsWinLeavesOnce)
     Tick(500);
     EXPECT_EQ(game->GetGameState(), MiniGameSceneBase::kSolved);
     EXPECT_EQ(Layout(), kSolvedLayout);
-    EXPECT_EQ(recorder.leaves, 1);
+    EXPECT_EQ(recorder.count, 1);
 }
 
 TEST_F(ShipWeightsTest, AReplayFromTheExtrasStartsFromTheStartLayout)

@@ -42,11 +42,7 @@ std::vector<std::string> HorsePictures()
     return pictures;
 }
 
-class LeaveRecorder : public Zuvo::MotionCatcherTeleportListener {
-public:
-    void OnTeleport(Zuvo::MotionCatcherTeleport*) override { ++count; }
-    int count = 0;
-};
+using scenetest::LeaveRecorder;
 
 class StableRaceTest : public scenetest::MiniGameFixture<Game> {
 protected:

@@ -41,11 +41,7 @@ std::vector<scenetest::MiniGameElement> HurdyGyrdyElements()
     };
 }
 
-class LeaveRecorder : public Zuvo::MotionCatcherTeleportListener {
-public:
-    void OnTeleport(Zuvo::MotionCatcherTeleport*) override { ++count; }
-    int count = 0;
-};
+using scenetest::LeaveRecorder;
 
 class StreetHurdyGyrdyTest : public scenetest::MiniGameFixture<Game> {
 protected:
