@@ -36,6 +36,8 @@ CE_Memorial_NewtonMG::GameField::GameField(CE_Memorial_NewtonMG* scene, int inde
     : index(index), picture(picture), state(state), card(new AnimSprite(scene)), scene_(scene)
 {
     scene->AddToRender(card, 0);
+    // Taken out of render at the win, the card still belongs to the scene.
+    scene->Adopt(card);
     card->Place(kCardLayer, x, y, kCardWidth, kCardHeight);
     card->SetId(StrFormat(kCardIdFormat, index));
     card->SetMouseListener(this);

@@ -46,6 +46,9 @@ Chapter1_Port_Box_MiniGame::Chapter1_Port_Box_MiniGame(ZuvoAppBase* app, std::st
       resetButton_(new ActionObj(this, &Chapter1_Port_Box_MiniGame::ResetAction)),
       dragSurface_(new FakeDragObj(this, board_.get()))
 {
+    // The description places them; until then, or without their elements, they are still the scene's.
+    Adopt(resetButton_);
+    Adopt(dragSurface_);
 }
 
 Chapter1_Port_Box_MiniGame::~Chapter1_Port_Box_MiniGame() = default;

@@ -55,6 +55,9 @@ Chapter1_Street_HurdyGyrdy_MiniGame::Chapter1_Street_HurdyGyrdy_MiniGame(ZuvoApp
       resetButton_(new ActionObj(this, &Chapter1_Street_HurdyGyrdy_MiniGame::ResetAction)),
       reward_(new TakeObj(this, kReward))
 {
+    // The description places them; until then, or without their elements, they are still the scene's.
+    Adopt(resetButton_);
+    Adopt(reward_);
 }
 
 BaseGameObj* Chapter1_Street_HurdyGyrdy_MiniGame::CreateObject(const std::string& id,

@@ -63,9 +63,13 @@ int FindQuarter(const std::string& id, const QuarterFragments& fragments)
 Chapter1_ValeriHouse_MiniGame::Chapter1_ValeriHouse_MiniGame(ZuvoAppBase* app, std::string parent)
     : MiniGameSceneBase(app, std::move(parent), false)
 {
-    for (Part*& part : parts_)
+    // The description places them; until then, or without their elements, they are still the scene's.
+    for (Part*& part : parts_) {
         part = new Part(this);
+        Adopt(part);
+    }
     follower_ = new BigObj(this);
+    Adopt(follower_);
     placed_.fill(kEmpty);
 }
 

@@ -59,6 +59,26 @@ MiniGameSceneBase::MiniGameSceneBase(ZuvoAppBase* app, std::string parentLocatio
     infoButton_ = new Button(this);
 }
 
+MiniGameSceneBase::~MiniGameSceneBase()
+{
+    // What the scene's lists hold, the scene destroys; the rest of the adopted pieces are ours.
+    for (BaseGameObj* piece : adopted_)
+        if (!piece->inLayers && !piece->addPending && !piece->removed)
+            delete piece;
+}
+
+void MiniGameSceneBase::Adopt(BaseGameObj* piece)
+{
+    if (piece)
+        adopted_.push_back(piece);
+}
+
+void MiniGameSceneBase::OnObjectDeleted(BaseGameObj* object)
+{
+    KeySceneBase::OnObjectDeleted(object);
+    std::erase(adopted_, object);
+}
+
 // ---- State ----
 
 void MiniGameSceneBase::SetGameState(int state)

@@ -13,6 +13,7 @@
 #include "scene/KeySceneBase.h"
 
 #include <string>
+#include <vector>
 
 namespace Zuvo {
 
@@ -62,6 +63,12 @@ public:
     // The parent location is where the back zone leads. A keep-open game stays open with the
     // inventory usable once it is solved.
     MiniGameSceneBase(ZuvoAppBase* app, std::string parentLocation, bool keepOpen);
+    ~MiniGameSceneBase() override;
+
+    // The scene destroys the piece with itself even when it never went into render or was taken out
+    // again: a game makes pieces before its description places them, and a description may lack one.
+    void Adopt(BaseGameObj* piece);
+    void OnObjectDeleted(BaseGameObj* object) override;
 
     int GetGameState() const { return gameState_; }
     void SetGameState(int state);
@@ -92,6 +99,7 @@ private:
     void RetireHintButton();
     void SlidePanelAway();
 
+    std::vector<BaseGameObj*> adopted_; // owned, while the scene's lists do not hold them
     int gameState_ = kNotStarted;
     AnimSprite* panel_ = nullptr; // owned by the scene
     bool panelShown_ = false;

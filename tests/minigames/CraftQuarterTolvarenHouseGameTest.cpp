@@ -236,8 +236,8 @@ TEST_F(CraftQuarterTolvarenHouseGameTest, AGameInPlayIsRestoredAndTheResetLeverB
     EXPECT_FALSE(Shown(kResetLabel));
     EXPECT_FLOAT_EQ(reset->width, 104.0f);
     reset->mouseListener->OnMouseUp(reset, reset->x, reset->y, 0, 1);
-    game->FlushQueues();
     EXPECT_TRUE(reset->removed) << "a new board with new levers";
+    game->FlushQueues(); // which deletes the old levers
     EXPECT_FALSE(Shown(kResetPressedLabel));
     EXPECT_TRUE(Shown(kResetLabel));
     EXPECT_EQ(Row(3), kInitialRows[3]);
