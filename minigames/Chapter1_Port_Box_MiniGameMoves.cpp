@@ -326,6 +326,7 @@ void Game::FakeDragObj::Release()
 Game::ActionObj::ActionObj(Chapter1_Port_Box_MiniGame* game, Action action)
     : AnimSprite(game), game_(game), action_(action), pressed_(new AnimSprite(game))
 {
+    game->Adopt(pressed_);
     SetMouseListener(this);
     SetHoverPriority(true);
     SetEnabled(true);

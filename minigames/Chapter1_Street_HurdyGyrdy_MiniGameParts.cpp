@@ -27,6 +27,7 @@ using Game = Chapter1_Street_HurdyGyrdy_MiniGame;
 Game::ActionObj::ActionObj(Game* game, Action action)
     : AnimSprite(game), game_(game), action_(action), pressed_(new AnimSprite(game))
 {
+    game->Adopt(pressed_);
     SetMouseListener(this);
     SetHoverPriority(true);
     SetEnabled(false);
