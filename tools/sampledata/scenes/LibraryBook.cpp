@@ -63,9 +63,9 @@ std::vector<SceneObject> bookObjects(std::deque<std::string>& texts)
          "animName=\"cloth\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"26\""},
         {"Picture", "CH2-Library-BookMG_final-patch_f", 640, 300, 580, 340, kPaper, "layer=\"22\""},
         {"Picture", "CH2-Library-BookMG_mg-not-active_f", 640, 300, 620, 380, kShade, "layer=\"8\""},
-        {"Picture", "CH2-Library-BookMG_reset-button-not-push_f", 1150, 650, 110, 80, kButton, "layer=\"12\""},
-        {"Picture", "CH2-Library-BookMG_reset-button-light_lm2", 1150, 650, 130, 100, kLight, "layer=\"13\""},
-        {"Picture", "CH2-Library-BookMG_reset-button-not-push-text_f", 1150, 595, 150, 30, kPaper, "layer=\"11\""},
+        {"Picture", "CH2-Library-BookMG_reset-button-not-push_f", 1030, 545, 100, 70, kButton, "layer=\"12\""},
+        {"Picture", "CH2-Library-BookMG_reset-button-light_lm2", 1030, 545, 120, 90, kLight, "layer=\"13\""},
+        {"Picture", "CH2-Library-BookMG_reset-button-not-push-text_f", 1030, 492, 130, 26, kPaper, "layer=\"11\""},
         // The assembled page: its tear, then the decoder under it.
         {"CatcherClick", "CATHCER_CLICK_PLAY_ANIM", 640, 300, 580, 340, 0, "layer=\"2\""},
         {"CatcherClick", "CATHCER_CLICK_TAKE", 640, 300, 580, 340, 0, "layer=\"2\""},
