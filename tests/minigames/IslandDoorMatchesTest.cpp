@@ -28,7 +28,7 @@ constexpr float kFirstPointX = 445.0f;
 constexpr float kFirstPointY = 125.0f;
 constexpr float kUnit = 130.0f;
 constexpr float kResetX = 1120.0f;
-constexpr float kResetY = 620.0f;
+constexpr float kResetY = 560.0f;
 constexpr char kGate[] = "CH3-Island-DoorMG_gate_a";
 constexpr char kDoor[] = "CH3-Island-DoorMG_open-door_f";
 // 10 ms frames: a toggle ends after 0.15 s, the matches are laid back in 0.5 s.

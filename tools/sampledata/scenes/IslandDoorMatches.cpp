@@ -54,8 +54,8 @@ std::vector<SceneObject> doorObjects(std::deque<std::string>& texts)
         {"Picture", "CH3-Island-DoorMG_close-lock-01_f", 1050, 180, 90, 90, kIron, "layer=\"20\""},
         {"Picture", "CH3-Island-DoorMG_close-lock-02_f", 1050, 320, 90, 90, kIron, "layer=\"20\""},
         {"Picture", "CH3-Island-DoorMG_close-lock-03_f", 1050, 460, 90, 90, kIron, "layer=\"20\""},
-        {"Picture", "CH3-Island-DoorMG_reset-button-not-push_f", 1120, 620, 140, 70, kPanelBrown, "layer=\"10\""},
-        {"Picture", "CH3-Island-DoorMG_reset-button-not-push-text_f", 1120, 620, 110, 30, kPanelPlum, "layer=\"9\""},
+        {"Picture", "CH3-Island-DoorMG_reset-button-not-push_f", 1120, 560, 140, 70, kPanelBrown, "layer=\"10\""},
+        {"Picture", "CH3-Island-DoorMG_reset-button-not-push-text_f", 1120, 560, 110, 30, kPanelPlum, "layer=\"9\""},
         // Before the shot: the gate over the grid, the gun and the rope that fires it.
         {"Picture", "CH3-Island-DoorMG_gate_a", 640, 320, 480, 480, kGate, "layer=\"6\""},
         {"VertexAnimObj", "GunShot", 250, 320, 0, 0, 0,
