@@ -378,6 +378,28 @@ TEST_F(IslandDoorMatchesTest, TheResetButtonLaysTheMatchesBackOnTheSameLevel)
     EXPECT_EQ(Alpha("CH3-Island-DoorMG_reset-button-not-push-text_f"), 255);
 }
 
+TEST_F(IslandDoorMatchesTest, TheMatchAndTheResetButtonUnderThePointerGlow)
+{
+    EnterLevel(0);
+    const Zuvo::FPoint centre = MatchCentre("h22");
+    MoveTo(centre.x, centre.y);
+    MoveTo(centre.x + 5.0f, centre.y);
+    EXPECT_TRUE(Match("h22")->glow);
+    EXPECT_EQ(game->GetCursorId(), u"ANIM_CURSOR_WORK");
+    MoveTo(centre.x + 40.0f, centre.y + 40.0f);
+    MoveTo(centre.x + 45.0f, centre.y + 40.0f);
+    EXPECT_FALSE(Match("h22")->glow);
+    EXPECT_EQ(game->GetCursorId(), u"ANIM_CURSOR_ARROW");
+
+    Zuvo::BaseGameObj* reset = game->FindObject("CH3-Island-DoorMG_reset-button-not-push_f");
+    MoveTo(kResetX, kResetY);
+    MoveTo(kResetX + 5.0f, kResetY);
+    EXPECT_TRUE(reset->glow);
+    MoveTo(kResetX - 200.0f, kResetY);
+    MoveTo(kResetX - 205.0f, kResetY);
+    EXPECT_FALSE(reset->glow);
+}
+
 TEST_F(IslandDoorMatchesTest, AMatchMissingFromTheDescriptionClosesNoSquare)
 {
     WriteGame(DoorElements("v22"));
