@@ -77,6 +77,7 @@
 #include "minigames/CH1_NobleQuarter_VersailleMiniGameV2.h"
 #include "minigames/CH2_LibraryBook_MG.h"
 #include "minigames/CH3_Hippodrome_StableMG.h"
+#include "minigames/CH3_IslandDoor_MG.h"
 #include "minigames/CH3_IslandEscape_MG.h"
 #include "minigames/CH3_IslandEscape_MG_fake.h"
 #include "minigames/CH3_IslandMG.h"
@@ -212,7 +213,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH3-Island-EscapeMG_fake", CreateMiniGame<CH3_IslandEscape_MG_fake>, M, "CH3-Island", "CH3-Island"}, // CH3_IslandEscape_MG_fake
     // A mini-game registered as a location without parent.
     {"CH3-Island-MG", CreateLocation<CH3_IslandMG>, L, "", "CH3-Island"}, // CH3_IslandMG
-    {"CH3-Island-DoorMG", MiniGame, M, "CH3-Island", "CH3-Island"}, // CH3_IslandDoor_MG
+    {"CH3-Island-DoorMG", CreateMiniGame<CH3_IslandDoor_MG>, M, "CH3-Island", "CH3-Island"}, // CH3_IslandDoor_MG
     {"CE-Memorial-NewtonMG", CreateMiniGame<CE_Memorial_NewtonMG>, M, "CE-Memorial", "CE-Memorial"}, // CE_Memorial_NewtonMG
     {"CE-MedicalTent-MedicalDummyMG", CreateMiniGame<CE_MedicalTent_MedicalDummyMG>, M, "CE-MedicalTent",
      "CE-MedicalTent"}, // CE_MedicalTent_MedicalDummyMG
