@@ -48,8 +48,8 @@ float RingY(int index)
 
 std::string RingId(int index)
 {
-    return Zuvo::StrFormat(index < 4 ? "CH3-ArdenneForest-ChestMG_ring_left-%d_f" : "CH3-ArdenneForest-ChestMG_ring_right-%d_f",
-        index + 1);
+    const char* side = index < 4 ? "left" : "right";
+    return Zuvo::StrFormat("CH3-ArdenneForest-ChestMG_ring_%s-%d_f", side, index + 1);
 }
 
 // The lock as the game expects it: eight rings numbered 1 to 8 across both sides, the reset button,

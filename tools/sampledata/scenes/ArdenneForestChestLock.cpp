@@ -38,8 +38,10 @@ std::vector<SceneObject> lockObjects(std::deque<std::string>& texts)
     for (int side = 0; side < 2; ++side)
         for (int place = 0; place < kRingsPerSide; ++place) {
             const int number = side * kRingsPerSide + place + 1;
-            objects.push_back({"Picture", keep(std::string(kKey) + "_ring" + sides[side] + std::to_string(number) + "_f"),
-                kColumnX[side][place % 2], kRowY[place / 2], kRingSize, kRingSize, kRing, "layer=\"10\""});
+            const char* id = keep(std::string(kKey) + "_ring" + sides[side] + std::to_string(number) + "_f");
+            const float x = kColumnX[side][place % 2];
+            const float y = kRowY[place / 2];
+            objects.push_back({"Picture", id, x, y, kRingSize, kRingSize, kRing, "layer=\"10\""});
         }
     // The way back that every registered scene has (the walks between scenes use it).
     objects.push_back({"Picture", "CH3-ArdenneForest-ChestMG_BACK", 90, 450, 140, 200, kPanelBrown, "layer=\"10\""});
