@@ -76,6 +76,7 @@
 #include "minigames/CH1_NobleQuarter_AntoinetteHouseMiniGame.h"
 #include "minigames/CH1_NobleQuarter_VersailleMiniGameV2.h"
 #include "minigames/CH2_LibraryBook_MG.h"
+#include "minigames/CH3_ArdenneForestChest_MG.h"
 #include "minigames/CH3_Hippodrome_StableMG.h"
 #include "minigames/CH3_IslandDoor_MG.h"
 #include "minigames/CH3_IslandEscape_MG.h"
@@ -200,7 +201,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH3-Grass", CreateLocation<CH3_Grass>, L, "", "CH3-Caves"}, // CH3_Grass
     {"CH3-IslandHO", CreateListedScene<CH3_IslandHO>, H, "", "CH3-Island"}, // CH3_IslandHO
     {"CH3-LairTolvaren-HO", CreateListedScene<CH3_LairTolvaren_HO>, H, "", "CH3-LairTolvaren"}, // CH3_LairTolvaren_HO
-    {"CH3-ArdenneForest-ChestMG", MiniGame, M, "CH3-ArdenneForest", "CH3-ArdenneForest"}, // CH3_ArdenneForestChest_MG
+    {"CH3-ArdenneForest-ChestMG", CreateMiniGame<CH3_ArdenneForestChest_MG>, M, "CH3-ArdenneForest", "CH3-ArdenneForest"}, // CH3_ArdenneForestChest_MG
     {"CH3-Caves", CreateLocation<CH3_Caves>, L, "", "CH3-Cliff"}, // CH3_Caves
     {"CH3-Caves-LabyrinthMG", MiniGame, M, "CH3-Caves", "CH3-Caves"}, // CH3_CavesLabyrinth_MG
     {"CH3-Caves-LabyrinthMG_fake", MiniGame, M, "CH3-Caves", "CH3-Caves"}, // CH3_CavesLabyrinth_MG_fake

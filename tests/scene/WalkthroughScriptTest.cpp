@@ -46,11 +46,12 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
                                "give CH1-KNIFE\n"
                                "expect inventory CH1-KNIFE CH1-PIN\n"
                                "expect inventory none\n"
-                               "click-at 369 560.5\n";
+                               "click-at 369 560.5\n"
+                               "drag-at 330 200 to 280.5 250\n";
     std::vector<WalkthroughStep> steps;
     std::string error;
     ASSERT_TRUE(ParseWalkthrough(script, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 33u);
+    ASSERT_EQ(steps.size(), 34u);
     EXPECT_EQ(steps[0].command, "start");
     EXPECT_EQ(steps[1].command, "probe");
     EXPECT_EQ(steps[1].arguments, (std::vector<std::string>{"TEST-A", "TEST-B"}));
@@ -69,11 +70,14 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
     EXPECT_EQ(steps[30].arguments, (std::vector<std::string>{"inventory", "CH1-KNIFE", "CH1-PIN"}));
     EXPECT_EQ(steps[32].command, "click-at");
     EXPECT_EQ(steps[32].arguments, (std::vector<std::string>{"369", "560.5"}));
+    EXPECT_EQ(steps[33].command, "drag-at");
+    EXPECT_EQ(steps[33].arguments, (std::vector<std::string>{"330", "200", "to", "280.5", "250"}));
 }
 
 TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
 {
     const std::string expectUsage = "expect visible|hidden <object id> | expect at <object id> <x> <y> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect remark | expect no-messages | expect end | expect user-file <path> <text> | expect unchanged <path> | expect inventory <item>... | expect inventory none";
+    const std::string dragAtUsage = "drag-at <scene x> <scene y> to <scene x> <scene y>";
     const std::string setUsage = "set <save slot> <global key> <whole number>|true|false";
     const std::pair<std::string, std::string> cases[] = {
         {"go A\nfly away\n", "line 2: unknown command \"fly\""},
@@ -85,6 +89,9 @@ TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
         {"use key at door\n", "line 1: \"use key at door\" does not read as use <inventory item> on <object id>"},
         {"click-at 369\n", "line 1: \"click-at 369\" does not read as click-at <scene x> <scene y>"},
         {"click-at left 560\n", "line 1: \"click-at left 560\" does not read as click-at <scene x> <scene y>"},
+        {"drag-at 330 200 280 250\n", "line 1: \"drag-at 330 200 280 250\" does not read as " + dragAtUsage},
+        {"drag-at 330 200 onto 280 250\n", "line 1: \"drag-at 330 200 onto 280 250\" does not read as " + dragAtUsage},
+        {"drag-at 330 top to 280 250\n", "line 1: \"drag-at 330 top to 280 250\" does not read as " + dragAtUsage},
         {"wait soon\n", "line 1: \"wait soon\" does not read as wait <seconds>"},
         {"wait -1\n", "line 1: \"wait -1\" does not read as wait <seconds>"},
         {"expect shown a\n", "line 1: \"expect shown a\" does not read as " + expectUsage},

@@ -128,6 +128,8 @@ WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& ste
         return ClickAtScenePoint(step);
     if (step.command == "drag")
         return Drag(step);
+    if (step.command == "drag-at")
+        return DragAtScenePoints(step);
     if (step.command == "use")
         return Use(step);
     if (step.command == "type") {
@@ -205,21 +207,52 @@ WalkthroughRunner::Outcome WalkthroughRunner::Click(const WalkthroughStep& step)
     return outcome;
 }
 
+bool WalkthroughRunner::ScenePointOnScreen(const std::string& sceneX, const std::string& sceneY, int& x, int& y,
+                                           Outcome& outcome)
+{
+    const Zuvo::ZuvoScene* screen = harness_.CurrentScreen();
+    if (!screen) {
+        outcome = Failed("a scene on the screen", "none is up");
+        return false;
+    }
+    const Zuvo::FPoint point = screen->SceneToScreen(static_cast<float>(std::strtod(sceneX.c_str(), nullptr)),
+                                                     static_cast<float>(std::strtod(sceneY.c_str(), nullptr)), false);
+    x = static_cast<int>(std::lround(point.x));
+    y = static_cast<int>(std::lround(point.y));
+    return true;
+}
+
 // A left click on a point of the scene on top, for the parts of a piece that other pieces cover at
 // its centre.
 WalkthroughRunner::Outcome WalkthroughRunner::ClickAtScenePoint(const WalkthroughStep& step)
 {
-    const Zuvo::ZuvoScene* screen = harness_.CurrentScreen();
-    if (!screen)
-        return Failed("a scene on the screen", "none is up");
-    const Zuvo::FPoint point = screen->SceneToScreen(static_cast<float>(std::strtod(step.arguments[0].c_str(), nullptr)),
-                                                     static_cast<float>(std::strtod(step.arguments[1].c_str(), nullptr)),
-                                                     false);
+    Outcome outcome;
+    int x = 0;
+    int y = 0;
+    if (!ScenePointOnScreen(step.arguments[0], step.arguments[1], x, y, outcome))
+        return outcome;
     std::string error;
-    if (!harness_.ClickAt(static_cast<int>(std::lround(point.x)), static_cast<int>(std::lround(point.y)), kLeftButton,
-                          1, error))
+    if (!harness_.ClickAt(x, y, kLeftButton, 1, error))
         return Failed("the click to reach the game", error);
-    return {};
+    return outcome;
+}
+
+// A drag between two points of the scene on top, for a piece taken hold of away from its centre
+// (a wheel turned round it).
+WalkthroughRunner::Outcome WalkthroughRunner::DragAtScenePoints(const WalkthroughStep& step)
+{
+    const std::vector<std::string>& a = step.arguments;
+    Outcome outcome;
+    int fromX = 0;
+    int fromY = 0;
+    int toX = 0;
+    int toY = 0;
+    if (!ScenePointOnScreen(a[0], a[1], fromX, fromY, outcome) || !ScenePointOnScreen(a[3], a[4], toX, toY, outcome))
+        return outcome;
+    std::string error;
+    if (!harness_.DragBetween(fromX, fromY, toX, toY, error))
+        return Failed("the drag to reach the game", error);
+    return outcome;
 }
 
 WalkthroughRunner::Outcome WalkthroughRunner::Drag(const WalkthroughStep& step)

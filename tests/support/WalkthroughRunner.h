@@ -34,6 +34,7 @@ private:
     Outcome Click(const WalkthroughStep& step);
     Outcome ClickAtScenePoint(const WalkthroughStep& step);
     Outcome Drag(const WalkthroughStep& step);
+    Outcome DragAtScenePoints(const WalkthroughStep& step);
     Outcome Use(const WalkthroughStep& step);
     Outcome OpenPauseMenu();
     Outcome Give(const std::string& key);
@@ -43,6 +44,8 @@ private:
     // The file as remembered: the same bytes, or still missing when it was missing then.
     Outcome ExpectUnchanged(const std::string& path);
     Outcome ExpectProfileValue(const std::string& scope, const std::string& key, const std::string& value);
+    // The screen point of a point of the scene on top, or the failure when no scene is up.
+    bool ScenePointOnScreen(const std::string& sceneX, const std::string& sceneY, int& x, int& y, Outcome& outcome);
     // The object's screen point, or the failure that names what is missing.
     bool PointOf(const std::string& id, int& x, int& y, Outcome& outcome);
     std::string Report(const WalkthroughStep& step, const Outcome& outcome);

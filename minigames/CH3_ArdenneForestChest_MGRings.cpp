@@ -1,0 +1,186 @@
+// The rings in the player's hands: a ring pressed, turned by dragging the pointer round its centre
+// together with the ring linked to it, let go and judged; the rings' angles kept in the profile.
+
+#include "minigames/CH3_ArdenneForestChest_MG.h"
+
+#include "app/ProfileVariables.h"
+#include "app/TextTools.h"
+#include "audio/SoundEffectList.h"
+#include "minigames/CH3_ArdenneForestChest_MGKeys.h"
+#include "objects/VectorMath.h"
+
+#include <cmath>
+
+namespace Zuvo {
+
+using namespace chestlock;
+
+namespace {
+
+using Game = CH3_ArdenneForestChest_MG;
+
+constexpr float kFullTurn = 360.0f;
+constexpr float kCursorHotX = 28.0f;
+constexpr float kCursorHotY = 29.0f;
+constexpr float kCursorSize = 64.0f;
+constexpr float kSettlePause = 0.3f;
+constexpr float kSettleSeconds = 0.3f;
+constexpr int kSCurve = 1;
+constexpr int kLinear = 0;
+constexpr float kLoopFadeIn = 0.0f;
+constexpr float kLoopFadeOut = 5.0f;
+
+enum RingTimer { kSettlePauseTimer = 0, kSettleTimer = 1 };
+
+// The angle brought into [0, 360).
+float WithinOneTurn(float degrees)
+{
+    return degrees - kFullTurn * std::floor(degrees / kFullTurn);
+}
+
+bool IsZero(FPoint v)
+{
+    return v.x == 0.0f && v.y == 0.0f;
+}
+
+} // namespace
+
+// ---- A ring ----
+
+Game::GameObj::GameObj(CH3_ArdenneForestChest_MG* game, int ringIndex, float initial, float target)
+    : AnimSprite(game), index(ringIndex), targetAngle(target), initialAngle(initial), game_(game)
+{
+    game->AddToRender(this, 0);
+    SetMouseListener(this);
+    SetHoverPriority(true);
+    SetAngle(initialAngle);
+}
+
+bool Game::GameObj::SetAngle(float degrees)
+{
+    SetRotation(degrees);
+    angle = degrees;
+    return true;
+}
+
+void Game::GameObj::TurnToTarget()
+{
+    angle = targetAngle;
+    OnTimer(kSettlePauseTimer);
+}
+
+void Game::GameObj::OnTimer(int timerId)
+{
+    if (timerId == kSettlePauseTimer)
+        SetTimer(kSettlePause, kSettleTimer);
+    else if (timerId == kSettleTimer)
+        RotateTo(targetAngle, kSettleSeconds, kSCurve);
+}
+
+void Game::GameObj::TurnToInitial(float seconds)
+{
+    angle = initialAngle;
+    RotateTo(initialAngle, seconds, kLinear);
+}
+
+bool Game::GameObj::IsAligned() const
+{
+    // How far the ring stands from its mark, either way round.
+    const float off = WithinOneTurn(angle - targetAngle);
+    return off < kAlignTolerance || off > kFullTurn - kAlignTolerance;
+}
+
+void Game::GameObj::SaveAngle() const
+{
+    SetSceneFloat(StrFormatW(kAngleKey, index), angle);
+}
+
+void Game::GameObj::RestoreAngle()
+{
+    // A ring with no stored angle stands on its mark.
+    SetAngle(GetSceneFloat(StrFormatW(kAngleKey, index), 0.0f));
+}
+
+void Game::GameObj::OnMouseDown(BaseGameObj*, float x, float y, int button, int clickCount)
+{
+    if (button != 0 || clickCount != 1)
+        return;
+    game_->dragObj_->StartDrag(this, true, x, y);
+}
+
+void Game::GameObj::OnMouseEnter(BaseGameObj*)
+{
+    game_->ChangeCursor(u"ANIM_CURSOR_WORK", kCursorHotX, kCursorHotY, kCursorSize, kCursorSize);
+    SetGlow(true);
+}
+
+void Game::GameObj::OnMouseLeave(BaseGameObj*)
+{
+    game_->ChangeCursor(u"ANIM_CURSOR_ARROW", kCursorHotX, kCursorHotY, kCursorSize, kCursorSize);
+    SetGlow(false);
+}
+
+// ---- The drag ----
+
+Game::FakeDragObj::FakeDragObj(CH3_ArdenneForestChest_MG* game) : BaseGameObj(game), game_(game)
+{
+    SetPos(640.0f, 384.0f);
+    SetSize(1280.0f, 768.0f);
+    SetLayer(1);
+    game->AddToRender(this, 1);
+    SetMouseListener(this);
+    SetHoverPriority(true);
+    EnableMouse(false);
+}
+
+void Game::FakeDragObj::StartDrag(GameObj* pressed, bool on, float x, float y)
+{
+    ring = pressed;
+    if (ring) {
+        game_->LockInput();
+        ring->dragStartAngle = ring->rotation;
+        startX = x;
+        startY = y;
+        for (GameObj* linked : ring->linked)
+            linked->dragStartAngle = linked->rotation;
+    }
+    active = on;
+    EnableMouse(on);
+}
+
+void Game::FakeDragObj::OnMouseDrag(BaseGameObj*, float x, float y)
+{
+    if (!active || !ring)
+        return;
+    LoopSfx(kTurnSound, kLoopFadeIn);
+    const FPoint start{startX - ring->x, startY - ring->y};
+    const FPoint pointer{x - ring->x, y - ring->y};
+    // The centre itself gives no direction. A drag pressed there is measured from the first point
+    // off it, rather than snapping the ring a quarter turn whichever way the pointer goes.
+    if (IsZero(pointer))
+        return;
+    if (IsZero(start)) {
+        startX = x;
+        startY = y;
+        return;
+    }
+    // Always forward: a small turn backwards is nearly a whole turn on.
+    const float delta = WithinOneTurn(AngleBetweenVectors(start, pointer));
+    if (!(delta >= 0.0f && delta <= kFullTurn))
+        return;
+    ring->TurnFromDragStart(delta);
+    for (GameObj* linked : ring->linked)
+        linked->TurnFromDragStart(delta);
+}
+
+void Game::FakeDragObj::OnMouseUp(BaseGameObj*, float, float, int button, int)
+{
+    if (button != 0 || !ring)
+        return;
+    FadeOutSfx(kTurnSound, kLoopFadeOut);
+    // Ends the drag; the input stays held until the release is judged.
+    StartDrag(nullptr, false, 0.0f, 0.0f);
+    game_->OnTimer(kReleaseTimer);
+}
+
+} // namespace Zuvo
