@@ -76,6 +76,8 @@ void Game::StartComic()
     for (const char16_t* key : kComicLines)
         lines.emplace_back(key, kLineSeconds, kLineCue, true, kLineTextDelay);
     comic_ = new CutSceneMonolog(this, kComicGui, kComicId, lines, this, false, false, true, true, true, true);
+    // The panel takes the clicks that hurry and end the lines.
+    comic_->GetBottomBar()->SetId("ORGAN_COMIC_PANEL");
 }
 
 void Game::OnLineBegin(int id, int line)
