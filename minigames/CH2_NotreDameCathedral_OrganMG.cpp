@@ -280,7 +280,9 @@ void Game::FinishWhenDone()
 
 void Game::OnToolButtonClick(int, MgToolButton* button)
 {
-    if (button != resetButton_)
+    // Before both items are in there is no melody to start over (the button may stick out below
+    // the drop area).
+    if (button != resetButton_ || GetGameState() != kPlaying)
         return;
     SetGuiLayerCount(1);
     gameObj_->ResetLevel(kResetSeconds);

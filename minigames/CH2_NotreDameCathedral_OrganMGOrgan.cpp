@@ -111,6 +111,10 @@ GameObj::OrganNote::OrganNote(Game* game, int index, char letter, std::string so
     game->AddToRender(colour_, 0);
     symbol_ = new AnimSprite(game);
     game->AddToRender(symbol_, 0);
+    // Made before the description places them: the scene's even when it never loads.
+    for (BaseGameObj* piece : {static_cast<BaseGameObj*>(this), static_cast<BaseGameObj*>(colour_),
+                               static_cast<BaseGameObj*>(symbol_)})
+        game->Adopt(piece);
 }
 
 void GameObj::OrganNote::Play(float seconds, bool withSound)
@@ -141,6 +145,7 @@ GameObj::OrganButton::OrganButton(Game* game, GameObj* owner, int index)
     : AnimSprite(game), game_(game), index_(index), owner_(owner)
 {
     game->AddToRender(this, 0);
+    game->Adopt(this);
     SetMouseListener(this);
     SetHoverPriority(true);
 }
@@ -180,6 +185,7 @@ void GameObj::OrganButton::OnMouseLeave(BaseGameObj*)
 GameObj::GameObj(Game* game) : BaseGameObj(game), game_(game)
 {
     game->AddToRender(this, 0);
+    game->Adopt(this);
     SetPos(0.0f, 0.0f);
     SetSize(1.0f, 1.0f);
     SetLayer(31);

@@ -247,6 +247,33 @@ TEST_F(NotreDameOrganTest, TheResetButtonClearsTheAttemptOfTheCurrentLevel)
     EXPECT_FALSE(InputHeld());
 }
 
+TEST_F(NotreDameOrganTest, TheResetButtonDoesNothingBeforeTheGameHasStarted)
+{
+    Enter();
+    game->OnToolButtonClick(0, game->GetResetButton());
+    Tick(150);
+    EXPECT_FALSE(InputHeld()) << "no demonstration is started";
+    EXPECT_EQ(AlphaOf(Lamp(11)), 0);
+}
+
+TEST_F(NotreDameOrganTest, TheComicTurnsItsPagesLineByLine)
+{
+    EnterPlaying();
+    game->OnLineBegin(0, 0);
+    Tick(20);
+    EXPECT_EQ(game->GetComicPage(0)->color.alpha, 255);
+    EXPECT_EQ(game->GetComicPage(1)->color.alpha, 0);
+    for (int line = 1; line < 4; ++line) {
+        game->OnLineBegin(0, line);
+        Tick(30);
+        EXPECT_EQ(game->GetComicPage(line - 1)->color.alpha, 0) << line;
+        EXPECT_EQ(game->GetComicPage(line)->color.alpha, 255) << line;
+    }
+    game->OnMonologEnd(0);
+    Tick(30);
+    EXPECT_EQ(game->GetComicPage(3)->color.alpha, 0) << "the last page goes with the comic";
+}
+
 TEST_F(NotreDameOrganTest, TheLevelAndTheAttemptComeBackFromTheProfile)
 {
     EnterPlaying(1, u"pi", false);
