@@ -76,6 +76,7 @@
 #include "minigames/CH1_NobleQuarter_AntoinetteHouseMiniGame.h"
 #include "minigames/CH1_NobleQuarter_VersailleMiniGameV2.h"
 #include "minigames/CH2_LibraryBook_MG.h"
+#include "minigames/CH2_NotreDameCathedral_OrganMG.h"
 #include "minigames/CH3_ArdenneForestChest_MG.h"
 #include "minigames/CH3_Hippodrome_StableMG.h"
 #include "minigames/CH3_IslandDoor_MG.h"
@@ -167,7 +168,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH1-AntoinetteHouse", CreateLocation<CH1_AntoinetteHouse>, L, "", "CH1-NobleQuarter"}, // CH1_AntoinetteHouse
     {"CH2-NotreDameCathedral", CreateLocation<CH2_NotreDameCathedral>, L, "", "CH2-NotreDammeSquare"}, // CH2_NotreDameCathedral
     {"CH2-NotreDammeSquare", CreateLocation<CH2_NotreDammeSquare>, L, "", "CH1-BeggarQuarter"}, // CH2_NotreDammeSquare
-    {"CH2-NotreDameCathedral-OrganMG", MiniGame, M, "CH2-NotreDameCathedral",
+    {"CH2-NotreDameCathedral-OrganMG", CreateMiniGame<CH2_NotreDameCathedral_OrganMG>, M, "CH2-NotreDameCathedral",
      "CH2-NotreDameCathedral"}, // CH2_NotreDameCathedral_OrganMG
     {"CH2-Library-BookMG", CreateMiniGame<CH2_LibraryBook_MG>, M, "CH2-Library", "CH2-Library"}, // CH2_LibraryBook_MG
     {"CH2-CeremonyHall-KingsMG", CreateMiniGame<Chapter2_CeremonyHall_KingsMG>, M, "CH2-CeremonyHall", "CH2-CeremonyHall"}, // Chapter2_CeremonyHall_KingsMG

@@ -299,6 +299,11 @@ TEST(SampleDataTest, VertexAnimationsRegisterAndLoadWithTheirTextures)
         u"Verovka01",
         u"CristalExplosion",
         u"MgHint",
+        u"OpenCover",
+        u"OrganMGnote01",
+        u"OrganMGnote02",
+        u"OrganMGnote03",
+        u"OrganMGnote04",
     };
     EXPECT_EQ(manager.GetGroups().at(u"COMMON").animationCount, static_cast<int>(std::size(shipped)));
     for (const char16_t* name : shipped) {

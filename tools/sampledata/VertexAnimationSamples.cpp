@@ -210,13 +210,14 @@ Source stamp()
     return press;
 }
 
-// A clue page 500 x 360 that unfolds from its middle in half a second, from nothing in the first
-// frame (the closed page shows that one), centred where the bone-chain figures' game shows it.
-Source cluePage()
+// A page 500 x 360 that unfolds from its middle in half a second, from nothing in the first frame
+// (the closed page shows that one), centred where the bone-chain figures' game shows its clue and
+// the organ game its comic.
+Source unfoldingPage(const char* name)
 {
     constexpr int kFrames = 12;
     const auto open = [](int frame) { return static_cast<float>(frame) / (kFrames - 1); };
-    Source page{"MgHint", kFrames, 24, 640, 330, 500, 360, "clue.png", {}, [](int) { return 1.0f; }};
+    Source page{name, kFrames, 24, 640, 330, 500, 360, "clue.png", {}, [](int) { return 1.0f; }};
     addGrid(page.corners, 1, 1, [=](int column, int row, int frame) {
         return Point{column == 0 ? -250.0f : 250.0f, (row == 0 ? -180.0f : 180.0f) * open(frame)};
     });
@@ -255,7 +256,7 @@ void writeVertexAnimations(SampleTree& tree)
     // whose own door opens on the way down to the island; the cathedral's door opens on the square; the
     // abbey street's column door opens into the abbey; the ship weights game has its waves and its
     // rope; the abbey roof's crystals burst like the cloth waves; the bone-chain figures' clue page
-    // unfolds.
+    // unfolds, and so do the organ game's comic pages, whose secret cover opens like a door.
     const Source sources[] = {wavingCloth("cloth", 512, 300, "cloth.png"), openingDoor("door", 800, 420),
                               openingDoor("Dver01", 570, 360), openingDoor("CraftQuarter2Door", 1000, 410),
                               openingDoor("BeggarQuarterGate", 830, 390), openingDoor("BeggarQuarterDoor", 600, 260),
@@ -269,7 +270,10 @@ void writeVertexAnimations(SampleTree& tree)
                               openingDoor("NotreDammeSquareDoor", 776, 420), openingDoor("AbbeyStreetColumnDoor", 640, 330),
                               openingDoor("DeckShipDoor", 640, 300), wavingCloth("Volni01", 649, 583, "cloth.png"),
                               wavingCloth("Verovka01", 640, 110, "cloth.png"),
-                              wavingCloth("CristalExplosion", 640, 360, "cloth.png"), cluePage()};
+                              wavingCloth("CristalExplosion", 640, 360, "cloth.png"), unfoldingPage("MgHint"),
+                              openingDoor("OpenCover", 1120, 300), unfoldingPage("OrganMGnote01"),
+                              unfoldingPage("OrganMGnote02"), unfoldingPage("OrganMGnote03"),
+                              unfoldingPage("OrganMGnote04")};
     for (const Source& source : sources)
         tree.writeText(std::string(kGroupFolder) + source.name + ".xml", sourceText(source));
     writePng(labelledPanel(tree.labels(), 128, 128, kPanelBlue, "Cloth"),
