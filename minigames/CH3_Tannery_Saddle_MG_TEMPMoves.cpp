@@ -4,7 +4,6 @@
 #include "minigames/CH3_Tannery_Saddle_MG_TEMP.h"
 
 #include "app/ProfileVariables.h"
-#include "app/TextTools.h"
 #include "audio/SoundEffectList.h"
 #include "minigames/CH3_TannerySaddleKeys.h"
 
