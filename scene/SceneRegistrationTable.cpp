@@ -83,6 +83,8 @@
 #include "minigames/CH3_IslandEscape_MG.h"
 #include "minigames/CH3_IslandEscape_MG_fake.h"
 #include "minigames/CH3_IslandMG.h"
+#include "minigames/CH3_TannerySaddle_MG.h"
+#include "minigames/CH3_Tannery_Saddle_MG_TEMP.h"
 #include "minigames/Chapter1_Port_Box_MiniGame.h"
 #include "minigames/Chapter1_Ship_SuspendedWeight_MiniGame.h"
 #include "minigames/Chapter1_Street_HurdyGyrdy_MiniGame.h"
@@ -209,9 +211,9 @@ constexpr SceneTableRow kTable[] = {
     {"CH3-Cliff-AltarMG2", MiniGame, M, "CH3-Cliff", "CH3-Cliff"}, // CH3_CliffAltar_MG2
     {"CH3-Island-EscapeMG", CreateMiniGame<CH3_IslandEscape_MG>, M, "CH3-Island", "CH3-Island"}, // CH3_IslandEscape_MG
     {"CH3-LairTolvaren-MG", MiniGame, M, "CH3-LairTolvaren", "CH3-LairTolvaren"}, // CH3_LairTolvaren_MG2
-    {"CH3-Tannery-SaddleMG", MiniGame, M, "CH3-Tannery", "CH3-Tannery"}, // CH3_TannerySaddle_MG
+    {"CH3-Tannery-SaddleMG", CreateMiniGame<CH3_TannerySaddle_MG>, M, "CH3-Tannery", "CH3-Tannery"}, // CH3_TannerySaddle_MG
     {"CH3-Hippodrome-StableMG", CreateMiniGame<CH3_Hippodrome_StableMG>, M, "CH3-Hippodrome", "CH3-Hippodrome"}, // CH3_Hippodrome_StableMG
-    {"CH3-Tannery-SaddleMG_Temp", MiniGame, M, "CH3-Tannery", "CH3-Tannery"}, // CH3_Tannery_Saddle_MG_TEMP
+    {"CH3-Tannery-SaddleMG_Temp", CreateMiniGame<CH3_Tannery_Saddle_MG_TEMP>, M, "CH3-Tannery", "CH3-Tannery"}, // CH3_Tannery_Saddle_MG_TEMP
     {"CH3-Island-EscapeMG_fake", CreateMiniGame<CH3_IslandEscape_MG_fake>, M, "CH3-Island", "CH3-Island"}, // CH3_IslandEscape_MG_fake
     // A mini-game registered as a location without parent.
     {"CH3-Island-MG", CreateLocation<CH3_IslandMG>, L, "", "CH3-Island"}, // CH3_IslandMG
