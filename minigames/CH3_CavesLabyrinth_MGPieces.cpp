@@ -18,6 +18,14 @@ namespace {
 constexpr float kNoTime = 1.1920929e-7f;
 constexpr int kMovementTimer = 0;
 
+// A tween of no time would land only at the second drawn frame; such a movement lands at once.
+void MoveOver(BaseGameObj& piece, float seconds, FPoint target)
+{
+    if (seconds <= kNoTime)
+        piece.SetPos(target.x, target.y);
+    piece.MoveTo(0, seconds, target.x, target.y);
+}
+
 } // namespace
 
 // ---- Gate ----
@@ -49,8 +57,7 @@ void CH3_CavesLabyrinth_MG::Gate::SetOpen(bool requested, float seconds)
 {
     open_ = inverted_ ? !requested : requested;
     ApplyCells();
-    const FPoint target = open_ ? openPos_ : closedPos_;
-    MoveTo(0, seconds, target.x, target.y);
+    MoveOver(*this, seconds, open_ ? openPos_ : closedPos_);
 }
 
 void CH3_CavesLabyrinth_MG::Gate::ApplyCells() const
@@ -145,8 +152,7 @@ bool CH3_CavesLabyrinth_MG::Character::MoveToCell(int column, int row, float sec
     const float stepY = static_cast<float>(row - row_);
     column_ = column;
     row_ = row;
-    const FPoint position = maze.CellPosition(column, row);
-    MoveTo(0, seconds, position.x, position.y);
+    MoveOver(*this, seconds, maze.CellPosition(column, row));
 
     // The heading of the step: right 90, down 180, left 270, up 360.
     const float length = std::hypot(stepX, stepY);
