@@ -139,6 +139,12 @@ protected:
         Tick(kStepTicks + kLeverTicks);
     }
 
+    void PointAt(float x, float y)
+    {
+        MoveTo(x, y);
+        MoveTo(x + 5.0f, y);
+    }
+
     Cell Chip() const { return {game->GetCharacter()->GetColumn(), game->GetCharacter()->GetRow()}; }
     static Cell StoredChip()
     {
@@ -283,6 +289,25 @@ TEST_F(LabyrinthTest, FromTheStartOnlyTheStepUpGoesAndItTurnsNothing)
     EXPECT_FLOAT_EQ(game->GetCharacter()->y, Centre(Cell(7, 13)).y);
     EXPECT_EQ(StoredChip(), Cell(7, 13));
     EXPECT_FLOAT_EQ(Zuvo::GetSceneFloat(u"character_data_rotation_angle", -1.0f), 360.0f);
+}
+
+TEST_F(LabyrinthTest, AnArrowGlowsUnderThePointerAndNoMoreOncePressed)
+{
+    Enter();
+    Zuvo::MgToolButton* up = Button(Game::kUp);
+    // The scene takes a place the pointer has reached at its next move.
+    PointAt(up->x, up->y);
+    EXPECT_TRUE(up->glow);
+    EXPECT_EQ(game->GetCursorId(), u"ANIM_CURSOR_WORK");
+    PointAt(640.0f, 300.0f);
+    EXPECT_FALSE(up->glow);
+    EXPECT_EQ(game->GetCursorId(), u"ANIM_CURSOR_ARROW");
+
+    PointAt(up->x, up->y);
+    Press(Game::kUp);
+    EXPECT_FALSE(up->glow) << "the press ends the glow";
+    EXPECT_EQ(game->GetCursorId(), u"ANIM_CURSOR_ARROW");
+    EXPECT_EQ(Chip(), Cell(7, 13));
 }
 
 TEST_F(LabyrinthTest, EveryTurnIsTheShortOne)
