@@ -78,6 +78,8 @@
 #include "minigames/CH2_LibraryBook_MG.h"
 #include "minigames/CH2_NotreDameCathedral_OrganMG.h"
 #include "minigames/CH3_ArdenneForestChest_MG.h"
+#include "minigames/CH3_CavesLabyrinth_MG.h"
+#include "minigames/CH3_CavesLabyrinth_MG_fake.h"
 #include "minigames/CH3_Hippodrome_StableMG.h"
 #include "minigames/CH3_IslandDoor_MG.h"
 #include "minigames/CH3_IslandEscape_MG.h"
@@ -206,8 +208,8 @@ constexpr SceneTableRow kTable[] = {
     {"CH3-LairTolvaren-HO", CreateListedScene<CH3_LairTolvaren_HO>, H, "", "CH3-LairTolvaren"}, // CH3_LairTolvaren_HO
     {"CH3-ArdenneForest-ChestMG", CreateMiniGame<CH3_ArdenneForestChest_MG>, M, "CH3-ArdenneForest", "CH3-ArdenneForest"}, // CH3_ArdenneForestChest_MG
     {"CH3-Caves", CreateLocation<CH3_Caves>, L, "", "CH3-Cliff"}, // CH3_Caves
-    {"CH3-Caves-LabyrinthMG", MiniGame, M, "CH3-Caves", "CH3-Caves"}, // CH3_CavesLabyrinth_MG
-    {"CH3-Caves-LabyrinthMG_fake", MiniGame, M, "CH3-Caves", "CH3-Caves"}, // CH3_CavesLabyrinth_MG_fake
+    {"CH3-Caves-LabyrinthMG", CreateMiniGame<CH3_CavesLabyrinth_MG>, M, "CH3-Caves", "CH3-Caves"}, // CH3_CavesLabyrinth_MG
+    {"CH3-Caves-LabyrinthMG_fake", CreateMiniGame<CH3_CavesLabyrinth_MG_fake>, M, "CH3-Caves", "CH3-Caves"}, // CH3_CavesLabyrinth_MG_fake
     {"CH3-Cliff-AltarMG2", MiniGame, M, "CH3-Cliff", "CH3-Cliff"}, // CH3_CliffAltar_MG2
     {"CH3-Island-EscapeMG", CreateMiniGame<CH3_IslandEscape_MG>, M, "CH3-Island", "CH3-Island"}, // CH3_IslandEscape_MG
     {"CH3-LairTolvaren-MG", MiniGame, M, "CH3-LairTolvaren", "CH3-LairTolvaren"}, // CH3_LairTolvaren_MG2
