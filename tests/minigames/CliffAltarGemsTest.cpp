@@ -494,6 +494,28 @@ TEST_F(CliffAltarGemsTest, TheResetButtonDealsANewBoardAndSendsTheGoldHeadBack)
     ExpectGemsInPlace();
 }
 
+TEST_F(CliffAltarGemsTest, ABoardLeftWithoutAMoveIsDealtAnewAndTheGoldHeadGoesBack)
+{
+    // The quiet board's one move; the gems that drop in after it (from this seed) leave no other.
+    EnterWith(Board(QuietWith({{{3, 0}, 'G'}})));
+    Zuvo::SeedMiniGameRandom(5u);
+    ExpectHeadOnPath(0);
+    Swap({7, 7}, {7, 8});
+    for (int frame = 0; frame < 400 && Head()->pathIndex >= 0; ++frame)
+        Tick(1);
+    EXPECT_EQ(Head()->pathIndex, -1);
+    ASSERT_TRUE(Settle());
+    EXPECT_NEAR(Head()->x, Game::GoldHead::kStartX, 0.5f);
+    EXPECT_EQ(Head()->color.alpha, 255);
+    const BoardColours board = game->Colours();
+    EXPECT_EQ(CountOf(board, kEmptyMark), 0);
+    EXPECT_EQ(CountOf(board, kGoldHeadMark), 0);
+    EXPECT_TRUE(game->FindMatches().empty());
+    EXPECT_TRUE(game->HasPossibleMove());
+    EXPECT_EQ(StoredBoard(), board);
+    ExpectGemsInPlace();
+}
+
 TEST_F(CliffAltarGemsTest, SkipSendsTheGoldHeadToItsEndAndLeavesTheBoard)
 {
     const BoardColours start = Board(kQuietRows);
