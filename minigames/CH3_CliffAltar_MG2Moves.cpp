@@ -302,7 +302,7 @@ void CH3_CliffAltar_MG2::OnGemLanded(Gem* gem)
         return;
     }
     board_[gem->target.row][gem->target.column].gem = gem;
-    if (falling_ == 0 || --falling_ > 0)
+    if (falling_ == 0 || --falling_ > 0 || finished_)
         return;
     ListEmptyCells();
     if (!emptyCells_.empty())
