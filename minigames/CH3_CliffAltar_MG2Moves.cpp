@@ -3,7 +3,6 @@
 
 #include "minigames/CH3_CliffAltar_MG2.h"
 
-#include "app/TextTools.h"
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
