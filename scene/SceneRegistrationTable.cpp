@@ -80,6 +80,7 @@
 #include "minigames/CH3_ArdenneForestChest_MG.h"
 #include "minigames/CH3_CavesLabyrinth_MG.h"
 #include "minigames/CH3_CavesLabyrinth_MG_fake.h"
+#include "minigames/CH3_CliffAltar_MG2.h"
 #include "minigames/CH3_Hippodrome_StableMG.h"
 #include "minigames/CH3_IslandDoor_MG.h"
 #include "minigames/CH3_IslandEscape_MG.h"
@@ -210,7 +211,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH3-Caves", CreateLocation<CH3_Caves>, L, "", "CH3-Cliff"}, // CH3_Caves
     {"CH3-Caves-LabyrinthMG", CreateMiniGame<CH3_CavesLabyrinth_MG>, M, "CH3-Caves", "CH3-Caves"}, // CH3_CavesLabyrinth_MG
     {"CH3-Caves-LabyrinthMG_fake", CreateMiniGame<CH3_CavesLabyrinth_MG_fake>, M, "CH3-Caves", "CH3-Caves"}, // CH3_CavesLabyrinth_MG_fake
-    {"CH3-Cliff-AltarMG2", MiniGame, M, "CH3-Cliff", "CH3-Cliff"}, // CH3_CliffAltar_MG2
+    {"CH3-Cliff-AltarMG2", CreateMiniGame<CH3_CliffAltar_MG2>, M, "CH3-Cliff", "CH3-Cliff"}, // CH3_CliffAltar_MG2
     {"CH3-Island-EscapeMG", CreateMiniGame<CH3_IslandEscape_MG>, M, "CH3-Island", "CH3-Island"}, // CH3_IslandEscape_MG
     {"CH3-LairTolvaren-MG", MiniGame, M, "CH3-LairTolvaren", "CH3-LairTolvaren"}, // CH3_LairTolvaren_MG2
     {"CH3-Tannery-SaddleMG", CreateMiniGame<CH3_TannerySaddle_MG>, M, "CH3-Tannery", "CH3-Tannery"}, // CH3_TannerySaddle_MG

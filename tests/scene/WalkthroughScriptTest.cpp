@@ -74,6 +74,22 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
     EXPECT_EQ(steps[33].arguments, (std::vector<std::string>{"330", "200", "to", "280.5", "250"}));
 }
 
+TEST(WalkthroughScriptTest, AQuotedWordKeepsItsBlanks)
+{
+    const std::string script = "expect scene-value \"Color-3, 2\" 4\n"
+                               "\t expect  global-value \"A  B\"   two words \n"
+                               "expect message \"an unclosed  text\n";
+    std::vector<WalkthroughStep> steps;
+    std::string error;
+    ASSERT_TRUE(ParseWalkthrough(script, steps, error)) << error;
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].arguments, (std::vector<std::string>{"scene-value", "Color-3, 2", "4"}));
+    EXPECT_EQ(steps[1].command, "expect");
+    EXPECT_EQ(steps[1].arguments, (std::vector<std::string>{"global-value", "A  B", "two", "words"}));
+    // An unclosed quote runs to the end of the line.
+    EXPECT_EQ(steps[2].arguments, (std::vector<std::string>{"message", "an unclosed  text"}));
+}
+
 TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
 {
     const std::string expectUsage = "expect visible|hidden <object id> | expect at <object id> <x> <y> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect remark | expect no-messages | expect end | expect user-file <path> <text> | expect unchanged <path> | expect inventory <item>... | expect inventory none";

@@ -89,6 +89,23 @@ bool ArgumentsFit(const WalkthroughStep& step)
     return true;
 }
 
+// The words of a line, parted by blanks; a word in double quotes keeps its blanks (a profile key
+// such as "Color-3, 2") and loses its quotes. An unclosed quote runs to the end of the line.
+std::vector<std::string> SplitWords(const std::string& text)
+{
+    constexpr const char* kBlanks = " \t\r";
+    std::vector<std::string> words;
+    size_t at = 0;
+    while ((at = text.find_first_not_of(kBlanks, at)) != std::string::npos) {
+        const bool quoted = text[at] == '"';
+        const size_t begin = quoted ? at + 1 : at;
+        const size_t end = quoted ? text.find('"', begin) : text.find_first_of(kBlanks, begin);
+        words.push_back(text.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
+        at = end == std::string::npos ? text.size() : end + (quoted ? 1 : 0);
+    }
+    return words;
+}
+
 } // namespace
 
 bool ParseWalkthrough(const std::string& script, std::vector<WalkthroughStep>& steps, std::string& error)
@@ -98,13 +115,13 @@ bool ParseWalkthrough(const std::string& script, std::vector<WalkthroughStep>& s
     std::string raw;
     for (int number = 1; std::getline(lines, raw); ++number) {
         const std::string text = raw.substr(0, raw.find('#'));
-        std::istringstream words(text);
+        std::vector<std::string> words = SplitWords(text);
+        if (words.empty())
+            continue;
         WalkthroughStep step;
         step.line = number;
-        if (!(words >> step.command))
-            continue;
-        for (std::string word; words >> word;)
-            step.arguments.push_back(word);
+        step.command = words.front();
+        step.arguments.assign(words.begin() + 1, words.end());
         step.text = text.substr(text.find_first_not_of(" \t"));
         step.text.erase(step.text.find_last_not_of(" \t\r") + 1);
         const Shape* shape = nullptr;
