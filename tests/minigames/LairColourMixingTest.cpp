@@ -28,10 +28,10 @@ using Colour = Game::Colour;
 constexpr char kPrefix[] = "CH3-LairTolvaren-MG_";
 constexpr float kBottleX[] = {468.0f, 668.0f, 868.0f};
 constexpr float kBottleY = 375.0f;
-constexpr float kMixX = 1090.0f;
-constexpr float kMixY = 590.0f;
-// Clear of the skip button in the corner.
-constexpr float kResetX = 246.0f;
+// Both buttons clear of the heads-up buttons in the corners.
+constexpr float kMixX = 1040.0f;
+constexpr float kMixY = 500.0f;
+constexpr float kResetX = 320.0f;
 constexpr float kResetY = 500.0f;
 // The curtain's and each vial's animation: 4 frames at 10 a second.
 constexpr int kAnimationFrames = 4;
@@ -53,7 +53,7 @@ std::vector<scenetest::MiniGameElement> Elements()
         {"Picture", Id("255-0-0"), 468.0f, 525.0f, 90.0f, 120.0f, 14},
         {"Picture", Id("0-255-0"), 668.0f, 525.0f, 90.0f, 120.0f, 14},
         {"Picture", Id("0-0-255"), 868.0f, 525.0f, 90.0f, 120.0f, 14},
-        {"Picture", Id("color-from-three-bottle"), 1090.0f, 375.0f, 170.0f, 170.0f, 14},
+        {"Picture", Id("color-from-three-bottle"), 1040.0f, 375.0f, 120.0f, 150.0f, 14},
         {"Picture", Id("mg-not-active-patch"), 1200.0f, 110.0f, 110.0f, 90.0f, 8},
         {"Picture", Id("mix-button-not-push"), kMixX, kMixY, 160.0f, 60.0f, 6},
         {"Picture", Id("reset-button-not-push"), kResetX, kResetY, 160.0f, 60.0f, 6},

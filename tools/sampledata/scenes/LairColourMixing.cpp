@@ -20,8 +20,9 @@ constexpr uint32_t kHook = KImage::pixel(60, 60, 70, 255);
 constexpr uint32_t kButton = KImage::pixel(150, 110, 60, 255);
 constexpr uint32_t kLabel = KImage::pixel(230, 215, 170, 255);
 
-// Bottles at x 468, 668 and 868; a liquid 120 high sinks below the shelf's top (y 466) when empty
-// (y 525) and stands in the bottle when full (y 407).
+// Bottles at x 468, 668 and 868; a liquid 120 high sinks behind the shelf (y 466 to 595) when empty
+// (y 525) and stands in the bottle when full (y 407). The mixture and the buttons stand clear of
+// the curtain's strips once it is open (x 168 to 228 and 1108 to 1168).
 const SampleScene kMixingScene{
     "CH3-LairTolvaren-MG",
     {
@@ -32,14 +33,14 @@ const SampleScene kMixingScene{
         {"Picture", "CH3-LairTolvaren-MG_255-0-0_f", 468, 525, 90, 120, kRed, "layer=\"14\""},
         {"Picture", "CH3-LairTolvaren-MG_0-255-0_f", 668, 525, 90, 120, kGreen, "layer=\"14\""},
         {"Picture", "CH3-LairTolvaren-MG_0-0-255_f", 868, 525, 90, 120, kBlue, "layer=\"14\""},
-        {"Picture", "CH3-LairTolvaren-MG_shelf_f", 668, 513, 600, 94, kWood, "layer=\"12\""},
-        {"Picture", "CH3-LairTolvaren-MG_color-from-three-bottle_f", 1090, 375, 170, 170, kWhite, "layer=\"14\""},
+        {"Picture", "CH3-LairTolvaren-MG_shelf_f", 668, 530, 600, 130, kWood, "layer=\"12\""},
+        {"Picture", "CH3-LairTolvaren-MG_color-from-three-bottle_f", 1040, 375, 120, 150, kWhite, "layer=\"14\""},
         // The hook stays empty until the weight hangs on it.
         {"Picture", "CH3-LairTolvaren-MG_mg-not-active-patch_f", 1200, 110, 110, 90, kHook, "layer=\"8\""},
-        {"Picture", "CH3-LairTolvaren-MG_mix-button-not-push_f", 1090, 590, 160, 60, kButton, "layer=\"6\""},
-        // Clear of the skip button in the corner below it.
-        {"Picture", "CH3-LairTolvaren-MG_reset-button-not-push_f", 246, 500, 160, 60, kButton, "layer=\"6\""},
-        {"Picture", "CH3-LairTolvaren-MG_reset-button-not-push-text_f", 246, 500, 110, 30, kLabel, "layer=\"5\""},
+        {"Picture", "CH3-LairTolvaren-MG_mix-button-not-push_f", 1040, 500, 160, 60, kButton, "layer=\"6\""},
+        // Both buttons clear of the heads-up buttons in the corners below them.
+        {"Picture", "CH3-LairTolvaren-MG_reset-button-not-push_f", 320, 500, 160, 60, kButton, "layer=\"6\""},
+        {"Picture", "CH3-LairTolvaren-MG_reset-button-not-push-text_f", 320, 500, 110, 30, kLabel, "layer=\"5\""},
         // The way back that every registered scene has (the walks between scenes use it).
         {"Picture", "CH3-LairTolvaren-MG_BACK", 110, 680, 160, 100, kPanelBrown, "layer=\"10\""},
         {"CatcherTeleport", "GO_BACK", 110, 680, 160, 100, 0,
