@@ -299,6 +299,10 @@ TEST(SampleDataTest, VertexAnimationsRegisterAndLoadWithTheirTextures)
         u"Verovka01",
         u"CristalExplosion",
         u"MgHint",
+        u"OpenCurtain",
+        u"JitkostLeft",
+        u"JitkostMiddle",
+        u"JitkostRight",
     };
     EXPECT_EQ(manager.GetGroups().at(u"COMMON").animationCount, static_cast<int>(std::size(shipped)));
     for (const char16_t* name : shipped) {

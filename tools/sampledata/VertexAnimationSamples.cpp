@@ -328,7 +328,7 @@ void writeVertexAnimations(SampleTree& tree)
                                                       {"vial-pink.png", KImage::pixel(255, 128, 128, 255)},
                                                       {"vial-yellow.png", KImage::pixel(255, 255, 0, 255)}};
     for (const auto& [file, colour] : vials)
-        writePng(labelledPanel(tree.labels(), 64, 64, colour, ""), tree.at(std::string(kGroupFolder) + "textures/" + file));
+        writePng(labelledPanel(tree.labels(), 128, 128, colour, ""), tree.at(std::string(kGroupFolder) + "textures/" + file));
     std::string problems;
     if (!vaocompile::CompileFolder(tree.at(kGroupFolder), problems))
         fail("vertex animations: " + problems);
