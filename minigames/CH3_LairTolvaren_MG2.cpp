@@ -156,9 +156,9 @@ void CH3_LairTolvaren_MG2::HangWeight()
     GetInventory()->ConsumeHeldItem();
     if (BaseGameObj* cover = FindObject(kCover))
         cover->SetAlpha(0);
-    PlayVertexAnimationObject(*curtain_, 0.0f);
-    // Until the curtain is open.
-    SetGuiLayerCount(1);
+    // Until the curtain is open; a curtain with no animation to play would never report its end.
+    if (PlayVertexAnimationObject(*curtain_, 0.0f) > 0.0f)
+        SetGuiLayerCount(1);
     PlaySfx(kWeightSound);
     AddTimer(kClothTimer, kClothDelay);
     SetGameState(kPlaying);

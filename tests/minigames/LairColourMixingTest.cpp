@@ -14,6 +14,7 @@
 #include "tests/objects/VertexAnimationTestFiles.h"
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,23 @@ TEST_F(LairColourMixingTest, OnlyTheWholeWeightOpensTheCurtain)
     EXPECT_FALSE(InputHeld());
     Pour(0);
     EXPECT_EQ(game->GetBottle(0)->GetLevel(), 1) << "the drop area is gone";
+}
+
+TEST_F(LairColourMixingTest, WithoutItsCurtainAnimationTheWeightStillLeavesTheBottlesPlayable)
+{
+    const std::filesystem::path folder = program.path() / "Res/Scenes" / Game::kSceneKey / "VAO";
+    for (const char* file : {"OpenCurtain.xml", "OpenCurtain.vao"})
+        std::filesystem::remove(folder / file);
+    Enter();
+    ASSERT_EQ(game->GetCurtain()->animation, nullptr);
+    HoldItem(u"CH3-WEIGHT");
+    game->GetInventory()->ReturnHeldItemNow();
+    HoldItem(u"CH3-WEIGHT");
+    ClickAt(kBottleX[0], kBottleY);
+    ASSERT_EQ(game->GetGameState(), MiniGameSceneBase::kPlaying);
+    EXPECT_FALSE(InputHeld());
+    Pour(0);
+    EXPECT_EQ(game->GetBottle(0)->GetLevel(), 1);
 }
 
 TEST_F(LairColourMixingTest, EachClickPoursOneStepUntilFullThenEmpties)
