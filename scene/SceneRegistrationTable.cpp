@@ -86,6 +86,7 @@
 #include "minigames/CH3_IslandEscape_MG.h"
 #include "minigames/CH3_IslandEscape_MG_fake.h"
 #include "minigames/CH3_IslandMG.h"
+#include "minigames/CH3_LairTolvaren_MG2.h"
 #include "minigames/CH3_TannerySaddle_MG.h"
 #include "minigames/CH3_Tannery_Saddle_MG_TEMP.h"
 #include "minigames/Chapter1_Port_Box_MiniGame.h"
@@ -213,7 +214,7 @@ constexpr SceneTableRow kTable[] = {
     {"CH3-Caves-LabyrinthMG_fake", CreateMiniGame<CH3_CavesLabyrinth_MG_fake>, M, "CH3-Caves", "CH3-Caves"}, // CH3_CavesLabyrinth_MG_fake
     {"CH3-Cliff-AltarMG2", CreateMiniGame<CH3_CliffAltar_MG2>, M, "CH3-Cliff", "CH3-Cliff"}, // CH3_CliffAltar_MG2
     {"CH3-Island-EscapeMG", CreateMiniGame<CH3_IslandEscape_MG>, M, "CH3-Island", "CH3-Island"}, // CH3_IslandEscape_MG
-    {"CH3-LairTolvaren-MG", MiniGame, M, "CH3-LairTolvaren", "CH3-LairTolvaren"}, // CH3_LairTolvaren_MG2
+    {"CH3-LairTolvaren-MG", CreateMiniGame<CH3_LairTolvaren_MG2>, M, "CH3-LairTolvaren", "CH3-LairTolvaren"}, // CH3_LairTolvaren_MG2
     {"CH3-Tannery-SaddleMG", CreateMiniGame<CH3_TannerySaddle_MG>, M, "CH3-Tannery", "CH3-Tannery"}, // CH3_TannerySaddle_MG
     {"CH3-Hippodrome-StableMG", CreateMiniGame<CH3_Hippodrome_StableMG>, M, "CH3-Hippodrome", "CH3-Hippodrome"}, // CH3_Hippodrome_StableMG
     {"CH3-Tannery-SaddleMG_Temp", CreateMiniGame<CH3_Tannery_Saddle_MG_TEMP>, M, "CH3-Tannery", "CH3-Tannery"}, // CH3_Tannery_Saddle_MG_TEMP

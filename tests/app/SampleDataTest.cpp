@@ -304,6 +304,10 @@ TEST(SampleDataTest, VertexAnimationsRegisterAndLoadWithTheirTextures)
         u"OrganMGnote02",
         u"OrganMGnote03",
         u"OrganMGnote04",
+        u"OpenCurtain",
+        u"JitkostLeft",
+        u"JitkostMiddle",
+        u"JitkostRight",
     };
     EXPECT_EQ(manager.GetGroups().at(u"COMMON").animationCount, static_cast<int>(std::size(shipped)));
     for (const char16_t* name : shipped) {

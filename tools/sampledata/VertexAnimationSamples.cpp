@@ -245,6 +245,40 @@ Source pointingArrow()
     return arrow;
 }
 
+// A curtain of two halves, 1000 x 480 together, drawn apart in a second until each is a strip at
+// its side; centred over the lair's colour mixing game.
+Source openingCurtain(const char* name, float centreX, float centreY)
+{
+    constexpr int kFrames = 20;
+    constexpr float kHalf = 500.0f;
+    constexpr float kStrip = 60.0f;
+    const auto open = [](int frame) { return static_cast<float>(frame) / (kFrames - 1); };
+    Source curtain{name, kFrames, 20, centreX, centreY, 2 * kHalf, 480, "curtains.png", {}, [](int) { return 1.0f; }};
+    // Each half keeps its outer edge; its inner edge runs from the middle to the strip's width.
+    for (const float side : {-1.0f, 1.0f})
+        addGrid(curtain.corners, 1, 1, [=](int column, int row, int frame) {
+            const bool outer = (column == 0) == (side < 0);
+            const float inner = side * (kHalf - kStrip) * open(frame);
+            return Point{outer ? side * kHalf : inner, row == 0 ? -240.0f : 240.0f};
+        });
+    return curtain;
+}
+
+// A vial 100 x 120 whose liquid rises in a second from a thin layer to the brim, centred at (x, y).
+Source fillingVial(const char* name, float centreX, float centreY, const char* texture)
+{
+    constexpr int kFrames = 20;
+    constexpr float kFirstFill = 0.15f;
+    const auto fill = [](int frame) {
+        return kFirstFill + (1.0f - kFirstFill) * static_cast<float>(frame) / (kFrames - 1);
+    };
+    Source vial{name, kFrames, 20, centreX, centreY, 100, 120, texture, {}, [](int) { return 1.0f; }};
+    addGrid(vial.corners, 1, 1, [=](int column, int row, int frame) {
+        return Point{column == 0 ? -50.0f : 50.0f, row == 0 ? -60.0f : -60.0f + 120.0f * fill(frame)};
+    });
+    return vial;
+}
+
 void writeVertexAnimations(SampleTree& tree)
 {
     // The credits' plants and the trophy room's curtains wave like the cloth; the street's house, the
@@ -256,7 +290,8 @@ void writeVertexAnimations(SampleTree& tree)
     // whose own door opens on the way down to the island; the cathedral's door opens on the square; the
     // abbey street's column door opens into the abbey; the ship weights game has its waves and its
     // rope; the abbey roof's crystals burst like the cloth waves; the bone-chain figures' clue page
-    // unfolds, and so do the organ game's comic pages, whose secret cover opens like a door.
+    // unfolds, and so do the organ game's comic pages, whose secret cover opens like a door; the lair's
+    // colour mixing game opens its curtain and fills its three vials.
     const Source sources[] = {wavingCloth("cloth", 512, 300, "cloth.png"), openingDoor("door", 800, 420),
                               openingDoor("Dver01", 570, 360), openingDoor("CraftQuarter2Door", 1000, 410),
                               openingDoor("BeggarQuarterGate", 830, 390), openingDoor("BeggarQuarterDoor", 600, 260),
@@ -273,7 +308,10 @@ void writeVertexAnimations(SampleTree& tree)
                               wavingCloth("CristalExplosion", 640, 360, "cloth.png"), unfoldingPage("MgHint"),
                               openingDoor("OpenCover", 1120, 300), unfoldingPage("OrganMGnote01"),
                               unfoldingPage("OrganMGnote02"), unfoldingPage("OrganMGnote03"),
-                              unfoldingPage("OrganMGnote04")};
+                              unfoldingPage("OrganMGnote04"), openingCurtain("OpenCurtain", 668, 300),
+                              fillingVial("JitkostLeft", 468, 130, "vial-purple.png"),
+                              fillingVial("JitkostMiddle", 668, 130, "vial-pink.png"),
+                              fillingVial("JitkostRight", 868, 130, "vial-yellow.png")};
     for (const Source& source : sources)
         tree.writeText(std::string(kGroupFolder) + source.name + ".xml", sourceText(source));
     writePng(labelledPanel(tree.labels(), 128, 128, kPanelBlue, "Cloth"),
@@ -290,6 +328,11 @@ void writeVertexAnimations(SampleTree& tree)
              tree.at(std::string(kGroupFolder) + "textures/toolstep.png"));
     writePng(labelledPanel(tree.labels(), 128, 128, kPanelPlum, "Clue"),
              tree.at(std::string(kGroupFolder) + "textures/clue.png"));
+    const std::pair<const char*, uint32_t> vials[] = {{"vial-purple.png", KImage::pixel(192, 0, 192, 255)},
+                                                      {"vial-pink.png", KImage::pixel(255, 128, 128, 255)},
+                                                      {"vial-yellow.png", KImage::pixel(255, 255, 0, 255)}};
+    for (const auto& [file, colour] : vials)
+        writePng(labelledPanel(tree.labels(), 128, 128, colour, ""), tree.at(std::string(kGroupFolder) + "textures/" + file));
     std::string problems;
     if (!vaocompile::CompileFolder(tree.at(kGroupFolder), problems))
         fail("vertex animations: " + problems);
