@@ -118,9 +118,9 @@ void CH2_Wardrobe_CostumesMG::OnSceneLoaded()
         RestorePartsState();
         break;
     case kFinishedOpen:
+        SetGameState(kSolved);
         // Left between the win and the suit's handing over: the suit is still owed.
         GiveSuitOnce();
-        SetGameState(kSolved);
         SetGuiLayerCount(1);
         AddTimer(kLeaveTimer, 0.0f);
         break;
@@ -180,8 +180,9 @@ void CH2_Wardrobe_CostumesMG::OnTick(double gameClock)
         CheckCostume();
         break;
     case kSkippedOpen:
-        GiveSuitOnce();
+        // The state first: its change may switch the save slot and back, which reloads the profile.
         SetGameState(kSolved);
+        GiveSuitOnce();
         break;
     default:
         break;
