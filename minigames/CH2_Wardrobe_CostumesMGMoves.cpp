@@ -196,13 +196,15 @@ void CH2_Wardrobe_CostumesMG::CheckCostume()
     const auto right = std::count_if(parts.begin(), parts.end(), [](const CostumeParts* part) {
         return !part->worn && part->active && part->number == RightNumber(part->category);
     });
-    // Whatever the verdict, the figure stays as it is until it is won or undressed.
-    HoldCostume();
     if (right == kCategoryCount) {
         winArmed = true;
+        HoldCostume();
         AddTimer(kWinTimer, kWinDelay);
         return;
     }
+    // The wrong costume stays on until it is undressed; the reset button may undress it sooner.
+    SetPartsMouse(false, false);
+    SetPartsMouse(true, false);
     activeCount = 0;
     AddTimer(kUndressTimer, kWrongCostumeSeconds);
     ShowRemark(kWrongCostumeRemark, 0.0f);

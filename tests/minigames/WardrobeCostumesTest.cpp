@@ -261,9 +261,12 @@ TEST_F(WardrobeCostumesTest, AWrongCostumeIsShownThenUndressedAndTheCountStartsA
     for (const Game::CostumeParts* part : game->GetParts())
         EXPECT_FALSE(part->IsMouseEnabled()) << part->GetId();
 
+    EXPECT_TRUE(game->FindObject(kResetButton)->IsMouseEnabled()) << "the reset may undress it sooner";
+
     Tick(kUndressFrames - kFadeFrames);
     Tick(kFadeFrames + 5);
     ExpectUndressed();
+    EXPECT_TRUE(game->FindObject(kResetButton)->IsMouseEnabled());
     EXPECT_EQ(game->GetGameState(), MiniGameSceneBase::kPlaying);
     EXPECT_FALSE(StoredPart(Game::kShoes, 4));
     EXPECT_EQ(Zuvo::GetSceneInt(u"mActiveCount", -1), 0);

@@ -84,13 +84,13 @@ SampleScene costumesScene()
         // Over the figure until the postcard is given.
         {"Picture", "CH2-Wardrobe-CostumesMG_mg-not-active-without-postcard_f", kFigureX, 350, 300, 600, kVeil,
          "layer=\"5\""},
-        {"Picture", "CH2-Wardrobe-CostumesMG_reset-button-base_f", 1150, 660, 150, 70, kButton, "layer=\"14\""},
-        {"Picture", "CH2-Wardrobe-CostumesMG_reset-button-base-text_f", 1150, 660, 110, 30, kButtonText,
+        {"Picture", "CH2-Wardrobe-CostumesMG_reset-button-base_f", 1190, 525, 150, 70, kButton, "layer=\"14\""},
+        {"Picture", "CH2-Wardrobe-CostumesMG_reset-button-base-text_f", 1190, 525, 110, 30, kButtonText,
          "layer=\"13\""},
-        {"Picture", "CH2-Wardrobe-CostumesMG_reset-button-not-push_f", 1150, 655, 140, 60, kButton, "layer=\"12\""},
-        {"Picture", "CH2-Wardrobe-CostumesMG_reset-button-not-push-text_f", 1150, 655, 100, 26, kButtonText,
+        {"Picture", "CH2-Wardrobe-CostumesMG_reset-button-not-push_f", 1190, 520, 140, 60, kButton, "layer=\"12\""},
+        {"Picture", "CH2-Wardrobe-CostumesMG_reset-button-not-push-text_f", 1190, 520, 100, 26, kButtonText,
          "layer=\"11\""},
-        {"Picture", "CH2-Wardrobe-CostumesMG_reset-button-lightt_lm2", 1150, 655, 160, 80, kButtonLight,
+        {"Picture", "CH2-Wardrobe-CostumesMG_reset-button-lightt_lm2", 1190, 520, 160, 80, kButtonLight,
          "layer=\"16\""},
         // The way back that every registered scene has (the walks between scenes use it), below the
         // area that waits for the postcard.
