@@ -193,6 +193,9 @@ void CH2_Wardrobe_CostumesMG::OnTimer(int timerId)
 {
     switch (timerId) {
     case kWinTimer:
+        // A skip pressed while the won costume is admired asks for the win twice.
+        if (GetGameState() == kSolved)
+            break;
         SetGameState(kSkippedOpen);
         CompleteHint(kSuitObjective);
         break;
@@ -200,7 +203,9 @@ void CH2_Wardrobe_CostumesMG::OnTimer(int timerId)
         PressBackCatcher(*this);
         break;
     case kUndressTimer:
-        ResetCostume();
+        // A skip during the wrong costume's remark has finished the game meanwhile.
+        if (GetGameState() == kPlaying)
+            ResetCostume();
         break;
     case kResetButtonBackTimer:
         if (pressedResetButton) {

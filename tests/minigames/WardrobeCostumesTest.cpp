@@ -322,6 +322,32 @@ TEST_F(WardrobeCostumesTest, TheSkipGivesTheSuitAndTheStateAfterAWin)
     EXPECT_FALSE(Worn(Game::kHat, 1)->IsMouseEnabled()) << "nothing is taken apart after the skip";
 }
 
+TEST_F(WardrobeCostumesTest, ASkipWhileACostumeIsJudgedFinishesTheGameOnce)
+{
+    struct Case {
+        const char* name;
+        int wrongShoes; // 0: the right costume
+    };
+    for (const Case& c : {Case{"won", 0}, Case{"wrong", 4}}) {
+        SCOPED_TRACE(c.name);
+        FreshProfile();
+        EnterPlaying();
+        Costume costume = kRight;
+        if (c.wrongShoes)
+            costume[Game::kShoes] = c.wrongShoes;
+        Dress(costume);
+        game->Skip();
+        Tick(1);
+        EXPECT_EQ(game->GetGameState(), MiniGameSceneBase::kSolved);
+        Tick(kUndressFrames);
+        EXPECT_EQ(game->GetGameState(), MiniGameSceneBase::kSolved);
+        EXPECT_EQ(StoredState(), MiniGameSceneBase::kSolved);
+        EXPECT_EQ(Worn(Game::kShoes, costume[Game::kShoes])->color.alpha, 255) << "no undressing after the game is over";
+        for (const Game::CostumeParts* part : game->GetParts())
+            EXPECT_FALSE(part->IsMouseEnabled()) << part->GetId();
+    }
+}
+
 TEST_F(WardrobeCostumesTest, TheResetButtonHangsEverythingBackAndComesBackAfterATenthOfASecond)
 {
     EnterPlaying();
