@@ -94,9 +94,6 @@ public:
     bool IsResetPending() const { return resetPending; }
 
 private:
-    friend class CostumeParts;
-    friend class ResetButton;
-
     void TakeFromRack(CostumeParts* part);
     void TakeOff(CostumeParts* part);
     void PressReset(ResetButton* button);

@@ -1,7 +1,6 @@
 // The wardrobe costumes game's pieces: a costume part, the reset button and the place where the
 // postcard goes.
 
-#include "hud/HoMsg.h"
 #include "minigames/CH2_Wardrobe_CostumesMG.h"
 #include "minigames/CH2_Wardrobe_CostumesMGKeys.h"
 #include "minigames/common/MiniGameBlocks.h"
