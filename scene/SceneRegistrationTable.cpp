@@ -77,6 +77,7 @@
 #include "minigames/CH1_NobleQuarter_VersailleMiniGameV2.h"
 #include "minigames/CH2_LibraryBook_MG.h"
 #include "minigames/CH2_NotreDameCathedral_OrganMG.h"
+#include "minigames/CH2_Wardrobe_CostumesMG.h"
 #include "minigames/CH3_ArdenneForestChest_MG.h"
 #include "minigames/CH3_CavesLabyrinth_MG.h"
 #include "minigames/CH3_CavesLabyrinth_MG_fake.h"
@@ -154,7 +155,8 @@ constexpr SceneTableRow kTable[] = {
      "CH1-NobleQuarter", "CH1-NobleQuarter"}, // CH1_NobleQuarter_AntoinetteHouseMiniGame
     {"CH1-NobleQuarter-VersailleEntranceMG", CreateMiniGame<CH1_NobleQuarter_VersailleMiniGameV2>, M,
      "CH1-NobleQuarter", "CH1-NobleQuarter"}, // CH1_NobleQuarter_VersailleMiniGameV2
-    {"CH2-Wardrobe-CostumesMG", MiniGame, M, "CH2-Wardrobe", "CH2-Wardrobe"}, // CH2_Wardrobe_CostumesMG
+    {"CH2-Wardrobe-CostumesMG", CreateMiniGame<CH2_Wardrobe_CostumesMG>, M, "CH2-Wardrobe",
+     "CH2-Wardrobe"}, // CH2_Wardrobe_CostumesMG
     {"CH1-CraftQuarter-VanHO-New", CreateListedScene<CH1_CraftQuarter_NewHO>, H, "", "CH1-CraftQuarterNew"}, // CH1_CraftQuarter_NewHO
     {"CH1-BeggarQuarter-HOdouble", CreateListedScene<CH1_BeggarQuarterHO>, H, "", "CH1-BeggarQuarter"}, // CH1_BeggarQuarterHO
     {"CH1-CargoHold-HO", CreateListedScene<CH1_CargoHoldHO>, H, "", "CH1-CargoHold"}, // CH1_CargoHoldHO
