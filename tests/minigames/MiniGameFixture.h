@@ -114,6 +114,20 @@ protected:
         game->MouseUp(static_cast<int>(screen.x), static_cast<int>(screen.y), button, clickCount);
         game->FlushQueues();
     }
+    // A player's drag between two scene points through the scene's hit test: the press, a drawn
+    // frame that puts in place what the press made, one move to the end and the release there.
+    void DragBetween(float fromX, float fromY, float toX, float toY)
+    {
+        DrawnFrame();
+        const Zuvo::FPoint from = game->SceneToScreen(fromX, fromY, false);
+        const Zuvo::FPoint to = game->SceneToScreen(toX, toY, false);
+        game->MouseDown(static_cast<int>(from.x), static_cast<int>(from.y), 0, 1);
+        game->FlushQueues();
+        DrawnFrame();
+        game->MouseDrag(static_cast<int>(to.x), static_cast<int>(to.y));
+        game->MouseUp(static_cast<int>(to.x), static_cast<int>(to.y), 0, 1);
+        game->FlushQueues();
+    }
     // The item comes into the strip and the player takes it into the hand.
     void HoldItem(const std::u16string& key)
     {
