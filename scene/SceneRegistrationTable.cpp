@@ -72,6 +72,7 @@
 #include "minigames/CE_AbbeyRoof_DestroyingOfStoneMG.h"
 #include "minigames/CE_MedicalTent_MedicalDummyMG.h"
 #include "minigames/CE_Memorial_NewtonMG.h"
+#include "minigames/CE_Pier_BoatMG.h"
 #include "minigames/CH1_CraftQuarter_TolvarenHouse_MiniGame.h"
 #include "minigames/CH1_NobleQuarter_AntoinetteHouseMiniGame.h"
 #include "minigames/CH1_NobleQuarter_VersailleMiniGameV2.h"
@@ -245,7 +246,7 @@ constexpr SceneTableRow kTable[] = {
     {"CE-CaptainRoom", CreateLocation<CE_CaptainRoom>, L, "", "CE-DeckShip"}, // CE_CaptainRoom
     {"CE-Abbey", CreateLocation<CE_Abbey>, L, "", "CE-AbbeyStreet"}, // CE_Abbey
     {"CE-DeckShip", CreateLocation<CE_DeckShip>, L, "", "CE-Pier"}, // CE_DeckShip
-    {"CE-Pier-BoatMG", MiniGame, M, "CE-Pier", "CE-Pier"}, // CE_Pier_BoatMG
+    {"CE-Pier-BoatMG", CreateMiniGame<CE_Pier_BoatMG>, M, "CE-Pier", "CE-Pier"}, // CE_Pier_BoatMG
     {"CE-MedicalTent", CreateLocation<CE_MedicalTent>, L, "", "CE-Embankment"}, // CE_MedicalTent
 };
 
