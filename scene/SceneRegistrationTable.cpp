@@ -96,7 +96,6 @@
 #include "minigames/Chapter1_Street_HurdyGyrdy_MiniGame.h"
 #include "minigames/Chapter1_ValeriHouse_MiniGame.h"
 #include "minigames/Chapter2_CeremonyHall_KingsMG.h"
-#include "scene/MiniGameSceneBase.h"
 
 #include <array>
 #include <utility>
@@ -104,16 +103,10 @@
 namespace Zuvo {
 namespace {
 
-// Until a scene's own class exists, its row builds the base class of its kind over the scene's
-// folder; the class named beside each row takes its place when it comes.
+// The default scene is the plain location over its folder.
 HoGameScene* Location(ZuvoAppBase* app, std::string backScene)
 {
     return new SCENE_DEFAULT(app, std::move(backScene));
-}
-
-HoGameScene* MiniGame(ZuvoAppBase* app, std::string backScene)
-{
-    return new MiniGameSceneBase(app, std::move(backScene), false);
 }
 
 HoGameScene* MixingDevice(ZuvoAppBase* app, std::string backScene)
