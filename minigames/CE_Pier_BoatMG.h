@@ -41,6 +41,7 @@ public:
         Cell(CE_Pier_BoatMG* game, int cellIndex);
 
         void OnMouseDown(BaseGameObj* object, float x, float y, int button, int clickCount) override;
+        void OnMouseUp(BaseGameObj* object, float x, float y, int button, int clickCount) override;
         void OnMouseEnter(BaseGameObj* object) override;
         void OnMouseLeave(BaseGameObj* object) override;
 

@@ -162,6 +162,15 @@ void CE_Pier_BoatMG::Cell::OnMouseDown(BaseGameObj*, float pointerX, float point
     game_->PickUp(*this, pointerX, pointerY);
 }
 
+void CE_Pier_BoatMG::Cell::OnMouseUp(BaseGameObj*, float pointerX, float pointerY, int button, int clickCount)
+{
+    // A release within the press's own step finds the drag catcher not yet taking the mouse; the
+    // piece passes it on. A catcher that took it has switched itself off.
+    BigObj* catcher = game_->dragCatcher_;
+    if (game_->selected_ == this && catcher->IsMouseEnabled())
+        catcher->OnMouseUp(catcher, pointerX, pointerY, button, clickCount);
+}
+
 void CE_Pier_BoatMG::Cell::OnMouseEnter(BaseGameObj*)
 {
     SetGlow(true);

@@ -205,6 +205,15 @@ TEST_F(PierBoatGameTest, AClickTurnsThePieceAQuarterAndTheTurnIsNotKept)
 
     EnterPlaying();
     EXPECT_EQ(C(6)->pattern, (Pattern{S, A, N, P}));
+
+    // Press and release within one step, before the drag catcher takes the mouse: still one turn.
+    DrawnFrame();
+    const Zuvo::FPoint quick = game->SceneToScreen(C(6)->x, C(6)->y, false);
+    game->MouseDown(static_cast<int>(quick.x), static_cast<int>(quick.y), 0, 1);
+    game->MouseUp(static_cast<int>(quick.x), static_cast<int>(quick.y), 0, 1);
+    game->FlushQueues();
+    EXPECT_EQ(C(6)->pattern, (Pattern{A, N, P, S}));
+    EXPECT_FALSE(game->GetDragCatcher()->IsMouseEnabled());
 }
 
 TEST_F(PierBoatGameTest, APieceDraggedOntoItsPicturesStaysThere)
