@@ -46,9 +46,11 @@ Zuvo::FPoint PlaceCentre(int place)
         200.0f + static_cast<float>(place % 10 - 1) * kPlaceHeight};
 }
 
+// The elements keep a pointer to their extra attributes: the text must outlive them.
+constexpr char kAnimation[] = " animName=\"cloth\" changeDefaultPos=\"\" playType=\"firstframe\"";
+
 std::vector<scenetest::MiniGameElement> BookElements()
 {
-    constexpr char kAnimation[] = " animName=\"cloth\" changeDefaultPos=\"\" playType=\"firstframe\"";
     std::vector<scenetest::MiniGameElement> elements = {
         {"VertexAnimObj", "BookPaperPatch", 640, 300, 0, 0, 27, kAnimation},
         {"VertexAnimObj", kPage, 640, 300, 0, 0, 26, kAnimation},
