@@ -29,6 +29,9 @@ inline constexpr int kPatchNotSet = -2;
 // saddle.
 inline constexpr char kLoosePatchId[] = "CH3-Tannery-SaddleMG_piece-%02d_z";
 inline constexpr char kPlacedPatchId[] = "CH3-Tannery-SaddleMG_piece-%02d_f";
+// The name a patch answers to besides its element id: its number without the leading zero, then the
+// look's letter of its element ("z" loose, "f" placed).
+inline constexpr char kPatchName[] = "CH3-Tannery-SaddleMG_patch-%d_%c";
 inline constexpr char kBasisId[] = "CH3-Tannery-SaddleMG_basis_f";
 inline constexpr char kResetButtonId[] = "CH3-Tannery-SaddleMG_reset-button-not-push_f";
 inline constexpr char kResetLabelId[] = "CH3-Tannery-SaddleMG_reset-button-not-push-text_f";

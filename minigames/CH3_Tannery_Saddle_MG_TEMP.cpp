@@ -59,6 +59,13 @@ BaseGameObj* CH3_Tannery_Saddle_MG_TEMP::CreateObject(const std::string& id, con
     return MiniGameSceneBase::CreateObject(id, description);
 }
 
+void CH3_Tannery_Saddle_MG_TEMP::OnObjectCreated(const std::string& id, BaseGameObj* object, const ObjectDescription&)
+{
+    // The loader has given the patch its element id; the scene still finds it by that.
+    if (dynamic_cast<Zaplatka*>(object))
+        object->SetId(StrFormat(kPatchName, ParseIndexSuffix(id, 4, 2) + 1, id.back()));
+}
+
 void CH3_Tannery_Saddle_MG_TEMP::OnSceneLoaded()
 {
     MiniGameSceneBase::OnSceneLoaded();

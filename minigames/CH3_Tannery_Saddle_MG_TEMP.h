@@ -100,6 +100,7 @@ public:
     CH3_Tannery_Saddle_MG_TEMP(ZuvoAppBase* app, std::string parent);
 
     BaseGameObj* CreateObject(const std::string& id, const ObjectDescription& description) override;
+    void OnObjectCreated(const std::string& id, BaseGameObj* object, const ObjectDescription& description) override;
     void OnSceneLoaded() override;
     void OnTimer(int timerId) override;
     void Skip() override;

@@ -127,6 +127,13 @@ TEST_F(TannerySaddlePatchesTest, TheSeatBringsTheSaddleAndItsPatchesIntoView)
         EXPECT_EQ(Placed(key)->color.alpha, 0) << key;
         EXPECT_EQ(Loose(key)->layer, 6) << key;
     }
+    // Each look answers to the patch's number as well; the scene still finds it by its element.
+    for (const int number : {1, 9, 10}) {
+        const int key = Game::PatchKey(number);
+        EXPECT_EQ(Loose(key)->GetId(), Zuvo::StrFormat("CH3-Tannery-SaddleMG_patch-%d_z", number));
+        EXPECT_EQ(Placed(key)->GetId(), Zuvo::StrFormat("CH3-Tannery-SaddleMG_patch-%d_f", number));
+        EXPECT_EQ(game->FindObject(Zuvo::StrFormat("CH3-Tannery-SaddleMG_piece-%02d_z", number)), Loose(key));
+    }
     EXPECT_EQ(Alpha("CH3-Tannery-SaddleMG_basis_f"), 0);
     EXPECT_EQ(Alpha("CH3-Tannery-SaddleMG_reset-button-light_lm2"), 0);
     EXPECT_EQ(game->GetRulesText()->textKey, u"CH3_TANNERY_SADDLE_MG_DESCRIPTION");
