@@ -152,15 +152,12 @@ void CE_Pier_BoatMG::CreateCells()
         cells_.push_back(new Cell(this, index));
 }
 
+// The load has already hidden the cover's still pictures, the final patch and the pictures the
+// pieces borrow; a started game also shows the boat with its mermaid.
 void CE_Pier_BoatMG::HidePatches()
 {
     for (const char* patch : kMermaidPatches)
         HideObject(patch, 0.0f, 0.0f);
-    for (const char* patch : kCoverPatches)
-        HideObject(patch, 0.0f, 0.0f);
-    HideObject(kFinalPatch, 0.0f, 0.0f);
-    for (const char* picture : kPictureTemplates)
-        HideObject(picture, 0.0f, 0.0f);
 }
 
 void CE_Pier_BoatMG::OnTick(double gameClock)
