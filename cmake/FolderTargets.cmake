@@ -13,7 +13,10 @@ if(ZUVO_SANITIZE AND ZUVO_TSAN)
   message(FATAL_ERROR "ZUVO_SANITIZE and ZUVO_TSAN cannot be combined")
 endif()
 if(ZUVO_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  # The instrumentation misleads GCC's may-be-used-uninitialized analysis once it optimises (it flags
+  # the standard library's own regex code); the release build keeps that warning as an error.
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+                      $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   add_link_options(-fsanitize=address,undefined)
 endif()
 if(ZUVO_TSAN)

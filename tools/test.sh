@@ -27,12 +27,17 @@ run_suite() {
 # large test programs in a third of the default linker's time.
 lld=OFF
 command -v ld.lld >/dev/null && lld=ON
-run_suite release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUVO_DEBUG_LEVEL=0 -DZUVO_LLD=$lld -DZUVO_TEST_FILES_PER_SHARD=3
+# One drawing thread of the software GL driver per test: ctest keeps every core busy anyway, and
+# each further thread only adds the cost of handing it the work (a tenth more CPU time per
+# walkthrough at two threads).
+LP_NUM_THREADS=1 run_suite release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUVO_DEBUG_LEVEL=0 -DZUVO_LLD=$lld -DZUVO_TEST_FILES_PER_SHARD=3
 # The software GL driver draws on the calling thread: ctest already keeps every core busy, and the
 # slow sanitizer build gains nothing from more threads per test. The benchmarks are measured in
-# the release build only.
-LP_NUM_THREADS=0 run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DZUVO_DEBUG_LEVEL=1 -DZUVO_LLD=$lld -DZUVO_SANITIZE=ON \
-  -DZUVO_TEST_FILES_PER_SHARD=3 -DZUVO_BENCHMARKS=OFF
+# the release build only. The sanitizer build keeps its assertions but is optimised lightly (-O1,
+# the level the sanitizers are made for): at -O0 the walkthroughs' pixel and sound loops took a third
+# more CPU time.
+LP_NUM_THREADS=0 run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DCMAKE_C_FLAGS_DEBUG=-O1 \
+  -DZUVO_DEBUG_LEVEL=1 -DZUVO_LLD=$lld -DZUVO_SANITIZE=ON -DZUVO_TEST_FILES_PER_SHARD=3 -DZUVO_BENCHMARKS=OFF
 
 # The sound layer's streaming thread and the movie decoding threads under ThreadSanitizer: the audio
 # tests and the movie screen's.

@@ -7,7 +7,6 @@
 #include "tools/sampledata/SampleTree.h"
 
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 #include <string>
 
@@ -42,10 +41,9 @@ void writeSequence(SampleTree& tree)
     std::string lines;
     std::string frames;
     for (int i = 1; i <= kSequenceLength; ++i) {
-        char number[8];
-        std::snprintf(number, sizeof number, "%02d", i);
-        const std::string id = std::string("IMAGE_SEQUENCE_") + number;
-        const std::string path = std::string("Res/images/Media/sequence_") + number + ".png";
+        const std::string number = (i < 10 ? "0" : "") + std::to_string(i);
+        const std::string id = "IMAGE_SEQUENCE_" + number;
+        const std::string path = "Res/images/Media/sequence_" + number + ".png";
         KImage image = labelledPanel(tree.labels(), kSequenceWidth, kSequenceHeight,
                                      kSequenceColours[(i - 1) % std::size(kSequenceColours)],
                                      "Sequence " + std::to_string(i) + "/" + std::to_string(kSequenceLength));
