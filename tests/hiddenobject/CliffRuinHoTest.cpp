@@ -10,7 +10,6 @@
 namespace {
 
 using Zuvo::Chapter3_Cliff_RuinHO;
-using Zuvo::FPoint;
 
 const std::string kP = "CH3-Cliff-RuinHO_";
 const std::string kSpear = kP + "spear_o";
@@ -26,13 +25,9 @@ class CliffRuinHoTest : public hotest::ToolStepSceneFixture {
 protected:
     CliffRuinHoTest()
     {
-        std::vector<hotest::SceneElement> elements;
-        float x = 100.0f;
-        for (const char* name : {"star_o", "sunflower_o", "necklace_o", "bow_o", "pine-cone_o", "citrus_o", "apple_o",
-                                 "label-1_2", "label-2_2", "idol-1_1", "idol-2_1"}) {
-            elements.push_back({"Picture", kP + name, x, 100.0f, ""});
-            x += 100.0f;
-        }
+        std::vector<hotest::SceneElement> elements = ObjectRow(kP, {
+            "star_o", "sunflower_o", "necklace_o", "bow_o", "pine-cone_o", "citrus_o", "apple_o", "label-1_2",
+            "label-2_2", "idol-1_1", "idol-2_1"});
         const std::vector<hotest::SceneElement> rest{
             {"Picture", kSpear, 250, 430, "hoIsInContainer=\"\""},
             {"Picture", kArrowPiece, 350, 430, "hoIsInContainer=\"\""},
@@ -181,12 +176,7 @@ TEST_F(CliffRuinHoTest, AHintOnAnObjectStillLockedAwayPointsAtTheStatueOrThePane
         SCOPED_TRACE(c.name);
         SetKeys(c.statue, c.jewel);
         LoadCliff();
-        std::vector<FPoint> flights;
-        for (const std::string& id : c.flightsTo)
-            flights.push_back(At(id));
-        const HintAnswer answer = HintOn(c.chosen);
-        EXPECT_EQ(answer.point, At(c.answerAt));
-        EXPECT_EQ(answer.flights, flights);
+        ExpectHintOn(c.chosen, c.answerAt, c.flightsTo);
     }
 }
 

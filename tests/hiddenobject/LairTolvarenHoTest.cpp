@@ -11,7 +11,6 @@
 namespace {
 
 using Zuvo::CH3_LairTolvaren_HO;
-using Zuvo::FPoint;
 
 const std::string kP = "CH3-LairTolvarenHO_";
 const std::string kCat = kP + "cat_o";
@@ -30,13 +29,9 @@ class LairTolvarenHoTest : public hotest::ToolStepSceneFixture {
 protected:
     LairTolvarenHoTest()
     {
-        std::vector<hotest::SceneElement> elements;
-        float x = 100.0f;
-        for (const char* name : {"heart_o", "ulitka_o", "svistok_o", "pulka_o", "liliya_o", "father_o", "knife_o",
-                                 "karta_o", "butterfly_o", "moon-1_1", "moon-2_1"}) {
-            elements.push_back({"Picture", kP + name, x, 100.0f, ""});
-            x += 100.0f;
-        }
+        std::vector<hotest::SceneElement> elements = ObjectRow(kP, {
+            "heart_o", "ulitka_o", "svistok_o", "pulka_o", "liliya_o", "father_o", "knife_o", "karta_o",
+            "butterfly_o", "moon-1_1", "moon-2_1"});
         const std::vector<hotest::SceneElement> rest{
             {"Picture", kCat, 200, 300, "hoIsInContainer=\"\""},
             {"Picture", kMagnet, 1100, 300, "hoIsInContainer=\"\""},
@@ -160,12 +155,7 @@ TEST_F(LairTolvarenHoTest, AHintOnAnObjectStillLockedAwayPointsAtTheMissingStepA
         SCOPED_TRACE(c.name);
         SetKeys(c.cut, c.millet, c.ground, c.fed);
         LoadLair();
-        std::vector<FPoint> flights;
-        for (const std::string& id : c.flightsTo)
-            flights.push_back(At(id));
-        const HintAnswer answer = HintOn(c.chosen);
-        EXPECT_EQ(answer.point, At(c.answerAt));
-        EXPECT_EQ(answer.flights, flights);
+        ExpectHintOn(c.chosen, c.answerAt, c.flightsTo);
     }
 }
 

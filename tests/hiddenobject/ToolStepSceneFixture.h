@@ -15,6 +15,7 @@
 #include "tests/hiddenobject/HiddenSceneFixture.h"
 #include "tests/objects/VertexAnimationTestFiles.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,18 @@ struct SceneElement {
 class ToolStepSceneFixture : public HiddenSceneFixture {
 protected:
     static constexpr int kNoMarker = -1500;
+
+    // The scene's plain listed objects, prefix + name, in one row along the top, 100 apart.
+    static std::vector<SceneElement> ObjectRow(const std::string& prefix, std::initializer_list<const char*> names)
+    {
+        std::vector<SceneElement> row;
+        float x = 100.0f;
+        for (const char* name : names) {
+            row.push_back({"Picture", prefix + name, x, 100.0f, ""});
+            x += 100.0f;
+        }
+        return row;
+    }
 
     // The scene goes while its animations are still there.
     ~ToolStepSceneFixture() override { scene.reset(); }
@@ -125,6 +138,19 @@ protected:
     {
         const Zuvo::BaseGameObj* object = scene->FindObject(id);
         return {object->x, object->y};
+    }
+
+    // The hint on the chosen object answers at answerAt's place, its second effects flying to
+    // flightsTo's places in that order.
+    void ExpectHintOn(const std::string& chosen, const std::string& answerAt,
+                      const std::vector<std::string>& flightsTo)
+    {
+        std::vector<Zuvo::FPoint> flights;
+        for (const std::string& id : flightsTo)
+            flights.push_back(At(id));
+        const HintAnswer answer = HintOn(chosen);
+        EXPECT_EQ(answer.point, At(answerAt));
+        EXPECT_EQ(answer.flights, flights);
     }
 
 private:

@@ -28,15 +28,13 @@ protected:
     {
         std::vector<SceneElement> objects{Placed("Picture", kNet, "hoIsInContainer=\"\""),
                                           Placed("Picture", kPeeledNut, "hoIsInContainer=\"\"")};
-        for (const char* name : {"weed_o", "turtle_o", "spider_o", "dragonfly_o", "scissors_o", "candle_o",
-                                 "octopus_o", "rose_o", "onion_o", "slingshot_o"})
-            objects.push_back(Placed("Picture", P + name));
-        for (const SceneElement& more :
-             {Placed("CatcherClick", "CATHCER_PARROT"), Placed("CatcherClick", "CATHCER_HOOK"),
-              Placed("VertexAnimObj", kParrotNut), Placed("VertexAnimObj", kParrotIdle, kLooped),
-              Placed("VertexAnimObj", kChain), Placed("Picture", kNut), Placed("Picture", P + "nut_s"),
-              Placed("Picture", kWeight), Placed("Picture", P + "weight_s")})
-            objects.push_back(more);
+        AddPictures(objects, P, {"weed_o", "turtle_o", "spider_o", "dragonfly_o", "scissors_o", "candle_o", "octopus_o",
+                                 "rose_o", "onion_o", "slingshot_o"});
+        objects.insert(objects.end(), {Placed("CatcherClick", "CATHCER_PARROT"), Placed("CatcherClick", "CATHCER_HOOK"),
+                                       Placed("VertexAnimObj", kParrotNut),
+                                       Placed("VertexAnimObj", kParrotIdle, kLooped), Placed("VertexAnimObj", kChain),
+                                       Placed("Picture", kNut), Placed("Picture", P + "nut_s"),
+                                       Placed("Picture", kWeight), Placed("Picture", P + "weight_s")});
         WriteSceneOnGrid(objects);
     }
 };

@@ -27,15 +27,14 @@ protected:
     {
         std::vector<SceneElement> objects{Placed("Picture", kDilator, "hoIsInContainer=\"\""),
                                           Placed("Picture", kScarifier, "hoIsInContainer=\"\"")};
-        for (const char* name : {"bitbrace_o", "horseshoe_o", "shell_o", "lemon_o", "heron_o", "garlic_o",
-                                 "caduceus_o", "carrots_o", "lens_o", "respirator_o"})
-            objects.push_back(Placed("Picture", P + name));
-        for (const SceneElement& more :
-             {Placed("CatcherClick", "CATCHER_CLICK_SCALPEL"), Placed("CatcherClick", "CATCHER_CLICK_SULFURIC"),
-              Placed("Picture", kPatch1), Placed("Picture", kPatch2), Placed("Picture", kCover),
-              Placed("VertexAnimObj", "CutBag"), Placed("VertexAnimObj", "HochuDomoy"), Placed("Picture", kScalpel),
-              Placed("Picture", P + "scalpel_s"), Placed("Picture", kAcid), Placed("Picture", P + "sulfuric-acid_s")})
-            objects.push_back(more);
+        AddPictures(objects, P, {"bitbrace_o", "horseshoe_o", "shell_o", "lemon_o", "heron_o", "garlic_o", "caduceus_o",
+                                 "carrots_o", "lens_o", "respirator_o"});
+        objects.insert(objects.end(), {Placed("CatcherClick", "CATCHER_CLICK_SCALPEL"),
+                                       Placed("CatcherClick", "CATCHER_CLICK_SULFURIC"), Placed("Picture", kPatch1),
+                                       Placed("Picture", kPatch2), Placed("Picture", kCover),
+                                       Placed("VertexAnimObj", "CutBag"), Placed("VertexAnimObj", "HochuDomoy"),
+                                       Placed("Picture", kScalpel), Placed("Picture", P + "scalpel_s"),
+                                       Placed("Picture", kAcid), Placed("Picture", P + "sulfuric-acid_s")});
         WriteSceneOnGrid(objects);
     }
 };

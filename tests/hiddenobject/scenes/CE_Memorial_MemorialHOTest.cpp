@@ -26,15 +26,13 @@ protected:
     {
         std::vector<SceneElement> objects{Placed("Picture", "inv_CE-CROWN_o"),
                                           Placed("Picture", kGrapes, "hoIsInContainer=\"\"")};
-        for (const char* name : {"turtle-01_1", "turtle-02_1", "frog-01_2", "frog-02_2", "shell-01_3", "shell-02_3",
+        AddPictures(objects, P, {"turtle-01_1", "turtle-02_1", "frog-01_2", "frog-02_2", "shell-01_3", "shell-02_3",
                                  "halberd_o", "binoculars_o", "coins_o", "lizzard_o", "diadem_o", "kerosene-lamp_o",
-                                 "marten_o"})
-            objects.push_back(Placed("Picture", P + name));
+                                 "marten_o"});
         for (const char* loop : {kTurtles[0], kTurtles[1], kFrogs[0], kFrogs[1], kMarten})
             objects.push_back(Placed("VertexAnimObj", loop, kLooped));
-        for (const SceneElement& more : {Placed("VertexAnimObj", kCut), Placed("CatcherClick", "CATCHER_USE_PRUNER"),
-                                         Placed("Picture", kPruner), Placed("Picture", P + "pruner_s")})
-            objects.push_back(more);
+        objects.insert(objects.end(), {Placed("VertexAnimObj", kCut), Placed("CatcherClick", "CATCHER_USE_PRUNER"),
+                                       Placed("Picture", kPruner), Placed("Picture", P + "pruner_s")});
         WriteSceneOnGrid(objects,
                            {P + "OBJECT_GROUP_1", P + "OBJECT_GROUP_2", P + "OBJECT_GROUP_3"});
     }

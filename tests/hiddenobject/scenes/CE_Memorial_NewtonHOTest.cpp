@@ -28,20 +28,19 @@ protected:
     NewtonMemorialTest()
     {
         std::vector<SceneElement> objects;
-        for (const char* name : {"mantis_o", "hedgehog_o", "apple-01_1", "apple-02_1", "lizard_o", "snail_o",
+        AddPictures(objects, P, {"mantis_o", "hedgehog_o", "apple-01_1", "apple-02_1", "lizard_o", "snail_o",
                                  "dragonfly-01_3", "dragonfly-02_3", "vase_o", "butterfly-01_2", "butterfly-02_2",
-                                 "butterfly-03_2", "watering-can_o"})
-            objects.push_back(Placed("Picture", P + name));
+                                 "butterfly-03_2", "watering-can_o"});
         objects.push_back(Placed("Picture", "inv_CE-PIECE-ROOF-KEY_o"));
         objects.push_back(Placed("Picture", kMouse, "hoIsInContainer=\"\""));
         objects.push_back(Placed("Picture", kEggs, "hoIsInContainer=\"\""));
         for (const char* loop : kIdleLoops)
             objects.push_back(Placed("VertexAnimObj", loop, kLooped));
-        for (const SceneElement& more :
-             {Placed("CatcherClick", "CATCHER_BIRD_CLICK"), Placed("VertexAnimObj", "BirdNestIdle_VAO", kLooped),
-              Placed("VertexAnimObj", "BirdFly_VAO"), Placed("CatcherClick", "CATCHER_RAK_CLICK"),
-              Placed("VertexAnimObj", "Rake_VAO"), Placed("Picture", kRake), Placed("Picture", kRakeStill)})
-            objects.push_back(more);
+        objects.insert(objects.end(), {Placed("CatcherClick", "CATCHER_BIRD_CLICK"),
+                                       Placed("VertexAnimObj", "BirdNestIdle_VAO", kLooped),
+                                       Placed("VertexAnimObj", "BirdFly_VAO"),
+                                       Placed("CatcherClick", "CATCHER_RAK_CLICK"), Placed("VertexAnimObj", "Rake_VAO"),
+                                       Placed("Picture", kRake), Placed("Picture", kRakeStill)});
         WriteSceneOnGrid(objects,
                            {P + "OBJECT_GROUP_1", P + "OBJECT_GROUP_2", P + "OBJECT_GROUP_3",
                             "BB_CE-MEMORIAL-NEWTONHO_CLICK_HAY"});

@@ -31,17 +31,16 @@ protected:
     FlintTest()
     {
         std::vector<SceneElement> objects{Placed("Picture", kFlint, "hoIsInContainer=\"\"")};
-        for (const char* name : {"chess-queen_o", "book_o", "bug_o", "gavel_o", "owl_o", "signet_o", "flower_o",
-                                 "crystal_o", "mask_o", "stone-flower_o"})
-            objects.push_back(Placed("Picture", P + name));
+        AddPictures(objects, P, {"chess-queen_o", "book_o", "bug_o", "gavel_o", "owl_o", "signet_o", "flower_o",
+                                 "crystal_o", "mask_o", "stone-flower_o"});
         for (int number = 1; number <= 7; ++number)
             objects.push_back(Placed("Picture", Symbol(number), "hoIsInContainer=\"\""));
-        for (const SceneElement& more :
-             {Placed("CatcherClick", "CATCHER_CLICK_SAW"), Placed("CatcherClick", "CATCHER_CLICK_CANDLE"),
-              Placed("VertexAnimObj", kHelmet), Placed("VertexAnimObj", kSieve), Placed("Animation", kFlame),
-              Placed("LightMap", kLight), Placed("Picture", kHacksaw), Placed("Picture", P + "hacksaw_s"),
-              Placed("Picture", kCover), Placed("Picture", P + "candle-cover_s")})
-            objects.push_back(more);
+        objects.insert(objects.end(), {Placed("CatcherClick", "CATCHER_CLICK_SAW"),
+                                       Placed("CatcherClick", "CATCHER_CLICK_CANDLE"), Placed("VertexAnimObj", kHelmet),
+                                       Placed("VertexAnimObj", kSieve), Placed("Animation", kFlame),
+                                       Placed("LightMap", kLight), Placed("Picture", kHacksaw),
+                                       Placed("Picture", P + "hacksaw_s"), Placed("Picture", kCover),
+                                       Placed("Picture", P + "candle-cover_s")});
         WriteSceneOnGrid(objects, {P + "OBJECT_GROUP_1"});
     }
 };

@@ -5,6 +5,7 @@
 
 #include "tests/hiddenobject/ToolStepSceneFixture.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,14 @@ inline constexpr float kStepSeconds = 1.0f;
 inline SceneElement Placed(const char* type, std::string id, std::string extra = "")
 {
     return {type, std::move(id), 0.0f, 0.0f, std::move(extra)};
+}
+
+// The scene's plain listed objects, prefix + name each.
+inline void AddPictures(std::vector<SceneElement>& elements, const std::string& prefix,
+                        std::initializer_list<const char*> names)
+{
+    for (const char* name : names)
+        elements.push_back(Placed("Picture", prefix + name));
 }
 
 template <class Scene>
