@@ -267,8 +267,7 @@ TEST_F(AntoinetteHouseToggleTest, TheFigureAndThePartBelowItWinAndLeadBackToTheQ
     // the profile.
     Zuvo::SetSceneBool(u"Is_Skip_This_MG___ACHIEVE", true);
     EnterPlaying();
-    LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const LeaveRecorder& leave = RecordLeaving();
     ClickAndSettle(4);
     Click(2);
     EXPECT_EQ(game->GetGameState(), MiniGameSceneBase::kPlaying) << "the win waits for the click to settle";
@@ -290,21 +289,17 @@ TEST_F(AntoinetteHouseToggleTest, ASolvedLockLeavesAtOnce)
     Zuvo::SetSceneBool(u"Is_Skip_This_MG___ACHIEVE", true);
     StoreLooks(Looks{});
     Zuvo::SetSceneInt(u"GAME_STATE", MiniGameSceneBase::kSolved);
-    Enter();
-    LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
-    EXPECT_TRUE(InputLocked());
-    ExpectShowing(Looks{});
-    EXPECT_EQ(game->FindObject(kFigurePatch)->color.alpha, 0);
-    Tick(25);
-    EXPECT_EQ(leave.count, 1);
+    ExpectEnteredGameLeaves(25, [&] {
+        EXPECT_TRUE(InputLocked());
+        ExpectShowing(Looks{});
+        EXPECT_EQ(game->FindObject(kFigurePatch)->color.alpha, 0);
+    });
 }
 
 TEST_F(AntoinetteHouseToggleTest, ASkipTurnsEveryPartRightThenWinsAndLeaves)
 {
     EnterPlaying();
-    LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const LeaveRecorder& leave = RecordLeaving();
     // A click still settling when the skip comes adds no win of its own.
     Click(0);
     game->Skip();

@@ -317,8 +317,7 @@ TEST_F(ArdenneForestChestLockTest, TheLastRingTurnedIntoLineOpensTheChestAndLead
     nearlySolved[5] = 111.0f;
     nearlySolved[2] = 350.0f;
     EnterPlaying(nearlySolved);
-    LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const LeaveRecorder& leave = RecordLeaving();
     // 100 degrees backwards: 111 + 260 = 371, 11 degrees past the mark.
     Turn(5, -100.0f, 180.0f);
     EXPECT_EQ(game->GetGameState(), MiniGameSceneBase::kSolved);
@@ -340,19 +339,13 @@ TEST_F(ArdenneForestChestLockTest, TheLastRingTurnedIntoLineOpensTheChestAndLead
     EXPECT_FLOAT_EQ(game->FindObject(kLid)->y, 63.0f);
     EXPECT_NEAR(game->FindObject(kLock)->x, 637.0f, 0.01f);
     EXPECT_NEAR(game->FindObject(kLock)->y, 125.0f - (kLidY - 63.0f), 0.01f) << "the lock rides up with the lid";
-    Tick(25);
-    EXPECT_EQ(leave.count, 0);
-    Tick(10);
-    EXPECT_EQ(leave.count, 1);
+    ExpectLeavesAfter(leave, 25, 10);
 
     // Solved, the game sends the player straight back with the rings on their marks.
-    Enter();
-    LeaveRecorder again;
-    game->GetBackCatcher()->SetTeleportListener(&again);
-    EXPECT_TRUE(InputLocked());
-    EXPECT_EQ(Shown(), kAllOnMark);
-    Tick(25);
-    EXPECT_EQ(again.count, 1);
+    ExpectEnteredGameLeaves(25, [&] {
+        EXPECT_TRUE(InputLocked());
+        EXPECT_EQ(Shown(), kAllOnMark);
+    });
 }
 
 TEST_F(ArdenneForestChestLockTest, TheResetTurnsEveryRingBackToItsOwnStartAndHoldsTheInputAWhile)
@@ -379,8 +372,7 @@ TEST_F(ArdenneForestChestLockTest, TheResetTurnsEveryRingBackToItsOwnStartAndHol
 TEST_F(ArdenneForestChestLockTest, ASkipTurnsEveryRingOntoItsMarkOpensTheChestAndLeaves)
 {
     EnterPlaying(kInitial);
-    LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const LeaveRecorder& leave = RecordLeaving();
     Turn(1, 40.0f);
     game->Skip();
     game->FlushQueues();
@@ -396,10 +388,7 @@ TEST_F(ArdenneForestChestLockTest, ASkipTurnsEveryRingOntoItsMarkOpensTheChestAn
     EXPECT_EQ(Shown(), kAllOnMark);
     EXPECT_EQ(StoredAngles(), kAllOnMark);
     EXPECT_NE(game->FindObject(kLock)->y, kLockY);
-    Tick(95);
-    EXPECT_EQ(leave.count, 0);
-    Tick(15);
-    EXPECT_EQ(leave.count, 1);
+    ExpectLeavesAfter(leave, 95, 15);
 }
 
 TEST_F(ArdenneForestChestLockTest, ARingNumberTheLockLacksStaysAPlainPicture)

@@ -505,15 +505,11 @@ TEST_F(LabyrinthTest, ASolvedLabyrinthShowsItsMazeBrieflyAndGoesBack)
     Zuvo::SetSceneInt(u"character_data_x", 15);
     Zuvo::SetSceneInt(u"character_data_y", 0);
     Enter();
-    LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const LeaveRecorder& leave = RecordLeaving();
     EXPECT_TRUE(InputHeld());
     EXPECT_EQ(Chip(), Cell(15, 0));
     EXPECT_TRUE(game->FindLever(3)->mirrorY);
-    Tick(15);
-    EXPECT_EQ(leave.count, 0);
-    Tick(10);
-    EXPECT_EQ(leave.count, 1);
+    ExpectLeavesAfter(leave, 15, 10);
 }
 
 TEST_F(LabyrinthTest, ADescriptionWithoutSomePiecesStillPlays)
@@ -545,8 +541,7 @@ TEST_F(LabyrinthFakeTest, TheFirstVisitCountsAsSolvedAndTheNextGoesBack)
     {
         Zuvo::SceneManager manager;
         Enter();
-        LeaveRecorder leave;
-        game->GetBackCatcher()->SetTeleportListener(&leave);
+        const LeaveRecorder& leave = RecordLeaving();
         EXPECT_EQ(game->GetGameState(), MiniGameSceneBase::kSolved);
         EXPECT_EQ(StoredState(), MiniGameSceneBase::kSolved);
         EXPECT_EQ(manager.GetNextSceneName(), "CH3-Grass");
@@ -555,13 +550,10 @@ TEST_F(LabyrinthFakeTest, TheFirstVisitCountsAsSolvedAndTheNextGoesBack)
         EXPECT_EQ(leave.count, 1) << "should the scene change not come";
     }
     Zuvo::SceneManager manager;
-    Enter();
-    LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
-    EXPECT_EQ(game->GetGuiLayerCount(), 1);
-    EXPECT_EQ(manager.GetNextSceneName(), "");
-    Tick(21);
-    EXPECT_EQ(leave.count, 1);
+    ExpectEnteredGameLeaves(21, [&] {
+        EXPECT_EQ(game->GetGuiLayerCount(), 1);
+        EXPECT_EQ(manager.GetNextSceneName(), "");
+    });
 }
 
 } // namespace

@@ -246,8 +246,7 @@ TEST_F(CeremonyHallKingsTest, TheSameStatueTwiceOrAPedestalAfterAStatueOnlyChang
 TEST_F(CeremonyHallKingsTest, PedestalsCarryTheirStatuesAndTheSortedBoardWinsAndLeavesOnce)
 {
     EnterPlaying(kStartKings, kStartTypeKings);
-    LeaveRecorder recorder;
-    game->GetBackCatcher()->SetTeleportListener(&recorder);
+    const LeaveRecorder& recorder = RecordLeaving();
 
     Game::King* leftKing = game->GetKing(1);
     Game::TypeKing* leftTypeKing = game->GetTypeKing(1);
@@ -348,8 +347,7 @@ TEST_F(CeremonyHallKingsTest, ASwapStartedWhileTheResetFadesOutDoesNotKeepTheInp
 TEST_F(CeremonyHallKingsTest, ASkipShowsTheSolvedBoardAndLeaves)
 {
     EnterPlaying(kStartKings, kStartTypeKings);
-    LeaveRecorder recorder;
-    game->GetBackCatcher()->SetTeleportListener(&recorder);
+    const LeaveRecorder& recorder = RecordLeaving();
     game->Skip();
     EXPECT_EQ(game->GetGameState(), MiniGameSceneBase::kSolved);
     Tick(45);
@@ -364,13 +362,10 @@ TEST_F(CeremonyHallKingsTest, ASkipShowsTheSolvedBoardAndLeaves)
 TEST_F(CeremonyHallKingsTest, EnteredOnceSolvedItShowsTheDealtBoardAndLeavesAtOnce)
 {
     Zuvo::SetSceneInt(u"GAME_STATE", MiniGameSceneBase::kSolved);
-    Enter();
-    LeaveRecorder recorder;
-    game->GetBackCatcher()->SetTeleportListener(&recorder);
-    EXPECT_EQ(Kings(), kStartKings);
-    EXPECT_TRUE(InputLocked());
-    Tick(25);
-    EXPECT_EQ(recorder.count, 1);
+    ExpectEnteredGameLeaves(25, [&] {
+        EXPECT_EQ(Kings(), kStartKings);
+        EXPECT_TRUE(InputLocked());
+    });
 }
 
 } // namespace

@@ -409,8 +409,7 @@ TEST_F(CliffAltarGemsTest, TheGoldHeadWalksOffTheLastCellAndTheGameIsWon)
     EnterWith(Board(QuietWith({{{3, 0}, '.'}, {{3, 1}, '.'}, {{3, 2}, '.'}, {{3, 3}, '.'}, {{3, 4}, '.'},
                                {{4, 4}, '.'}, {{4, 5}, '.'}, {{4, 6}, '.'}, {{4, 7}, '.'}, {{4, 8}, 'G'},
                                {{0, 0}, '1'}, {{0, 1}, '1'}})));
-    LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const LeaveRecorder& leave = RecordLeaving();
     ExpectHeadOnPath(9);
     Swap({1, 2}, {0, 2});
     for (int frame = 0; frame < 600 && game->GetGameState() != MiniGameSceneBase::kSolved; ++frame)
@@ -419,20 +418,14 @@ TEST_F(CliffAltarGemsTest, TheGoldHeadWalksOffTheLastCellAndTheGameIsWon)
     EXPECT_NEAR(Head()->x, Game::GoldHead::kEndX, 0.5f);
     EXPECT_NEAR(Head()->y, Game::GoldHead::kEndY, 0.5f);
     EXPECT_TRUE(InputLocked());
-    Tick(140);
-    EXPECT_EQ(leave.count, 0);
-    Tick(20);
-    EXPECT_EQ(leave.count, 1);
+    ExpectLeavesAfter(leave, 140, 20);
 
     // Solved, a visit shows the gold head at its end and leaves at once.
-    Enter();
-    LeaveRecorder again;
-    game->GetBackCatcher()->SetTeleportListener(&again);
-    EXPECT_NEAR(Head()->x, Game::GoldHead::kEndX, 0.5f);
-    EXPECT_TRUE(InputLocked());
-    EXPECT_EQ(game->FindObject(kLid)->color.alpha, 0);
-    Tick(25);
-    EXPECT_EQ(again.count, 1);
+    ExpectEnteredGameLeaves(25, [&] {
+        EXPECT_NEAR(Head()->x, Game::GoldHead::kEndX, 0.5f);
+        EXPECT_TRUE(InputLocked());
+        EXPECT_EQ(game->FindObject(kLid)->color.alpha, 0);
+    });
 }
 
 TEST_F(CliffAltarGemsTest, ARestoredBoardKeepsItsGapsAndTheGoldHeadsPlace)
@@ -520,8 +513,7 @@ TEST_F(CliffAltarGemsTest, SkipSendsTheGoldHeadToItsEndAndLeavesTheBoard)
 {
     const BoardColours start = Board(kQuietRows);
     EnterWith(start);
-    LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const LeaveRecorder& leave = RecordLeaving();
     game->Skip();
     EXPECT_TRUE(InputLocked());
     Tick(30);

@@ -312,8 +312,7 @@ TEST_F(IslandDoorMatchesTest, TheThirdFigureOpensTheDoorAndLeavesWithTheInputHel
     sevenOfEight.erase("v24");
     EnterLevel(2, sevenOfEight);
     EXPECT_EQ(LocksAndDoor(), (std::vector<int>{0, 0, 255, 0}));
-    LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const LeaveRecorder& leave = RecordLeaving();
 
     ClickMatch("v24");
     EXPECT_EQ(game->GetGameState(), MiniGameSceneBase::kSolved);
@@ -324,19 +323,13 @@ TEST_F(IslandDoorMatchesTest, TheThirdFigureOpensTheDoorAndLeavesWithTheInputHel
     Tick(kLayBackFrames);
     EXPECT_EQ(LocksAndDoor(), (std::vector<int>{0, 0, 0, 255}));
     EXPECT_TRUE(InputHeld()) << "the open door takes no more moves";
-    Tick(80);
-    EXPECT_EQ(leave.count, 0);
-    Tick(20);
-    EXPECT_EQ(leave.count, 1);
+    ExpectLeavesAfter(leave, 80, 20);
 
     // Solved, the game sends the player straight back.
-    Enter();
-    LeaveRecorder again;
-    game->GetBackCatcher()->SetTeleportListener(&again);
-    EXPECT_TRUE(InputHeld());
-    EXPECT_EQ(LocksAndDoor(), (std::vector<int>{0, 0, 0, 255}));
-    Tick(25);
-    EXPECT_EQ(again.count, 1);
+    ExpectEnteredGameLeaves(25, [&] {
+        EXPECT_TRUE(InputHeld());
+        EXPECT_EQ(LocksAndDoor(), (std::vector<int>{0, 0, 0, 255}));
+    });
 }
 
 TEST_F(IslandDoorMatchesTest, TheSkipOpensTheDoorFromAnyLevel)
@@ -344,8 +337,7 @@ TEST_F(IslandDoorMatchesTest, TheSkipOpensTheDoorFromAnyLevel)
     for (int level = 0; level < Game::kLevelCount; ++level) {
         Zuvo::Profile::GetInstance()->Clear();
         EnterLevel(level, {"h11", "v34"});
-        LeaveRecorder leave;
-        game->GetBackCatcher()->SetTeleportListener(&leave);
+        const LeaveRecorder& leave = RecordLeaving();
         game->Skip();
         EXPECT_EQ(game->GetGameState(), MiniGameSceneBase::kSolved) << level;
         EXPECT_EQ(StoredLevel(), 3) << level;

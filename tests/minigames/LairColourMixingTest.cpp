@@ -310,8 +310,7 @@ TEST_F(LairColourMixingTest, AColourThatIsNoOpenTargetIsRefusedAndStillEmptiesTh
 TEST_F(LairColourMixingTest, TheThreeTargetsInAnyOrderSolveThePuzzleAndLeave)
 {
     EnterPlaying();
-    LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const LeaveRecorder& leave = RecordLeaving();
     for (int target : {1, 2, 0}) {
         PourLevels(kTargetLevels[target]);
         Mix();
@@ -335,15 +334,11 @@ TEST_F(LairColourMixingTest, ASolvedGameShowsItsVialsMadeAndSendsThePlayerStraig
     // As a solve leaves the profile: the achievement of the solve already counted.
     Zuvo::SetSceneBool(u"Is_Skip_This_MG___ACHIEVE", true);
     EnterWith(MiniGameSceneBase::kSolved, {0, 0, 0}, {true, true, true});
-    LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const LeaveRecorder& leave = RecordLeaving();
     EXPECT_TRUE(InputHeld());
     for (int index = 0; index < 3; ++index)
         ExpectVialHeld(index, true);
-    Tick(15);
-    EXPECT_EQ(leave.count, 0);
-    Tick(10);
-    EXPECT_EQ(leave.count, 1);
+    ExpectLeavesAfter(leave, 15, 10);
 }
 
 TEST_F(LairColourMixingTest, TheResetEmptiesTheBottlesAndUndoesTheMadeTargets)
@@ -415,8 +410,7 @@ TEST_F(LairColourMixingTest, AStoredLevelThatIsNoLevelReadsAsEmpty)
 TEST_F(LairColourMixingTest, TheSkipMakesEveryTargetKeepsTheBottlesAndLeaves)
 {
     EnterPlaying({}, {false, true, false});
-    LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const LeaveRecorder& leave = RecordLeaving();
     Pour(1, 3);
     game->Skip();
     EXPECT_EQ(game->GetGameState(), MiniGameSceneBase::kSolved);

@@ -293,8 +293,7 @@ TEST_F(LibraryBookPageTest, AGameInProgressIsRestoredFromTheProfile)
 TEST_F(LibraryBookPageTest, TheAssembledPageIsTornOutAndTheDecoderTaken)
 {
     EnterPlaying(AllBut(kPlaced, {{41, kFree}}));
-    scenetest::LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const scenetest::LeaveRecorder& leave = RecordLeaving();
     EXPECT_FALSE(CatcherOn(kTear));
     EXPECT_FALSE(CatcherOn(kTake));
 
@@ -346,12 +345,9 @@ TEST_F(LibraryBookPageTest, ThePageWaitsAsItWasLeftWhenTheGameIsEnteredAgain)
 TEST_F(LibraryBookPageTest, ASolvedGameLeavesAtOnce)
 {
     Zuvo::SetSceneInt(u"GAME_STATE", MiniGameSceneBase::kSolved);
-    Enter();
-    scenetest::LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
-    EXPECT_TRUE(InputHeld());
-    Tick(30);
-    EXPECT_EQ(leave.count, 1);
+    ExpectEnteredGameLeaves(30, [&] {
+        EXPECT_TRUE(InputHeld());
+    });
 }
 
 TEST_F(LibraryBookPageTest, TheSkipLaysThePageReadyToBeTornOut)

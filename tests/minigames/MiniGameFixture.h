@@ -13,6 +13,8 @@
 #include "scene/MotionCatcherTeleportListener.h"
 #include "tests/scene/SceneFolderFixture.h"
 
+#include <functional>
+#include <list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -157,11 +159,39 @@ protected:
     }
     static int StoredState() { return Zuvo::GetSceneInt(u"GAME_STATE", -1); }
 
+    // Counts the presses of the way back of the game now entered, from here on.
+    const LeaveRecorder& RecordLeaving()
+    {
+        LeaveRecorder& recorder = recorders_.emplace_back();
+        game->GetBackCatcher()->SetTeleportListener(&recorder);
+        return recorder;
+    }
+    // The game stays for `quietFrames` more frames and has left once `frames` after those.
+    void ExpectLeavesAfter(const LeaveRecorder& leave, int quietFrames, int frames)
+    {
+        Tick(quietFrames);
+        EXPECT_EQ(leave.count, 0) << "left early";
+        Tick(frames);
+        EXPECT_EQ(leave.count, 1);
+    }
+    // Entered with the keys now in the profile (a game already solved), the game sends the player
+    // straight back within `frames`; `meanwhile` checks what it shows before it goes.
+    void ExpectEnteredGameLeaves(int frames, const std::function<void()>& meanwhile)
+    {
+        Enter();
+        const LeaveRecorder& leave = RecordLeaving();
+        meanwhile();
+        Tick(frames);
+        EXPECT_EQ(leave.count, 1);
+    }
+
     std::unique_ptr<Game> game;
 
 private:
     std::string key_;
     std::string parent_;
+    // Every recorder a test made lives as long as the test: a game may hold one until its end.
+    std::list<LeaveRecorder> recorders_;
 };
 
 } // namespace scenetest

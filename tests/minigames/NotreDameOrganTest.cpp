@@ -295,8 +295,7 @@ TEST_F(NotreDameOrganTest, TheLevelAndTheAttemptComeBackFromTheProfile)
 TEST_F(NotreDameOrganTest, TheLastMelodyWinsOpensTheCoverAndTheLetterAndNoteFinishTheGame)
 {
     EnterPlaying(2);
-    LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const LeaveRecorder& leave = RecordLeaving();
     for (int key : kMelodyKeys[2])
         PlayKey(key);
     EXPECT_EQ(game->GetGameState(), MiniGameSceneBase::kFinishedOpen);
@@ -330,8 +329,7 @@ TEST_F(NotreDameOrganTest, TheLastMelodyWinsOpensTheCoverAndTheLetterAndNoteFini
 TEST_F(NotreDameOrganTest, SkipShowsTheLastMelodySolvedAndWaitsForTheReward)
 {
     EnterPlaying();
-    LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const LeaveRecorder& leave = RecordLeaving();
     PlayKey(4);
     game->Skip();
     Tick(20);
@@ -358,8 +356,7 @@ TEST_F(NotreDameOrganTest, AReplayFromTheExtrasLeavesAtTheWin)
 {
     Zuvo::Profile::GetInstance()->SetCurrentSlot(Zuvo::HoGameScene::kReplaySlot);
     EnterPlaying(2, u"tqepor");
-    LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const LeaveRecorder& leave = RecordLeaving();
     PlayKey(4);
     EXPECT_EQ(leave.count, 1);
 }
@@ -389,12 +386,9 @@ TEST_F(NotreDameOrganTest, AFinishedGameShowsWhatIsLeftToTakeAndLeavesOnceSolved
     }
 
     Zuvo::SetSceneInt(u"GAME_STATE", MiniGameSceneBase::kSolved);
-    Enter();
-    LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
-    EXPECT_TRUE(InputHeld());
-    Tick(25);
-    EXPECT_EQ(leave.count, 1);
+    ExpectEnteredGameLeaves(25, [&] {
+        EXPECT_TRUE(InputHeld());
+    });
 }
 
 } // namespace

@@ -336,8 +336,7 @@ TEST_F(PierBoatGameTest, TheResetFreesTheDeskAndTheButtonComesBackLater)
 TEST_F(PierBoatGameTest, TheCoveredDeskWinsAndLeadsBackToThePier)
 {
     EnterPlaying();
-    scenetest::LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const scenetest::LeaveRecorder& leave = RecordLeaving();
     for (const Move& move : kTiling) {
         Turn(move.piece, move.turns);
         EXPECT_TRUE(Drop(move.piece, move.row, move.column)) << move.piece;
@@ -360,8 +359,7 @@ TEST_F(PierBoatGameTest, TheSkipShowsTheFinalPatchOverTheUnfinishedBoard)
 {
     Zuvo::SetSceneBool(u"Is_Skip_This_MG___ACHIEVE", true);
     EnterPlaying();
-    scenetest::LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const scenetest::LeaveRecorder& leave = RecordLeaving();
     ASSERT_TRUE(Drop(1, 1, 1));
     game->Skip();
     Tick(60);
@@ -375,13 +373,10 @@ TEST_F(PierBoatGameTest, TheSkipShowsTheFinalPatchOverTheUnfinishedBoard)
 TEST_F(PierBoatGameTest, ASolvedGameLeavesAtOnce)
 {
     Zuvo::SetSceneInt(u"GAME_STATE", MiniGameSceneBase::kSolved);
-    Enter();
-    scenetest::LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
-    EXPECT_TRUE(InputHeld());
-    EXPECT_EQ(Alpha(kMermaidPatch), 0);
-    Tick(30);
-    EXPECT_EQ(leave.count, 1);
+    ExpectEnteredGameLeaves(30, [&] {
+        EXPECT_TRUE(InputHeld());
+        EXPECT_EQ(Alpha(kMermaidPatch), 0);
+    });
 }
 
 } // namespace

@@ -333,8 +333,7 @@ TEST_F(PortBoxGameTest, ABottleThatCannotMoveOnlySounds)
 TEST_F(PortBoxGameTest, ThreeSolvedLevelsOpenTheLocksAndLeadBackToThePort)
 {
     EnterPlaying();
-    LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const LeaveRecorder& leave = RecordLeaving();
     for (int level = 0; level < BottleBoard::kLevelCount; ++level) {
         ASSERT_EQ(Board().GetLevel(), level);
         const std::vector<Drag>& solution = kSolutions[static_cast<size_t>(level)];
@@ -417,8 +416,7 @@ TEST_F(PortBoxGameTest, ASkipInLevelOneSlidesTheGoldOutAndRunsTheWin)
 {
     SetLevelOneKeys({});
     EnterPlaying();
-    LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const LeaveRecorder& leave = RecordLeaving();
     Play({2, 1});
     game->Skip();
     EXPECT_EQ(StoredCell(2), Packed(5, 2)) << "the board is saved as the skip found it";
@@ -445,8 +443,7 @@ TEST_F(PortBoxGameTest, ASolvedGameShowsItsLastBoardOpenAndLeavesAtOnce)
     Zuvo::SetSceneInt(u"level", 2);
     Zuvo::SetSceneInt(u"Obj-000", Packed(7, 3));
     Enter();
-    LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const LeaveRecorder& leave = RecordLeaving();
     EXPECT_TRUE(InputLocked());
     ASSERT_EQ(Board().GetBottles().size(), 16u);
     ExpectAt(0, 7, 3);

@@ -357,8 +357,7 @@ TEST_F(ShipWeightsTest, AResetSendsEveryWeightHomeAndTheShipEmptyToTheMiddle)
 TEST_F(ShipWeightsTest, TheStartLayoutIsSolvedInFivePairMovesAndTheGameLeavesForTheDeck)
 {
     EnterPlaying(kStartLayout, 4);
-    LeaveRecorder recorder;
-    game->GetBackCatcher()->SetTeleportListener(&recorder);
+    const LeaveRecorder& recorder = RecordLeaving();
     const std::pair<int, int> moves[] = {{0, 4}, {7, 0}, {2, 7}, {8, 2}};
     for (const auto& [from, to] : moves)
         MovePair(from, to);
@@ -433,8 +432,7 @@ TEST_F(ShipWeightsTest, EnteredAgainTheBoardIsAsLastSavedAndTheShipEmpty)
 TEST_F(ShipWeightsTest, ASkipHangsTheSolvedBoardSavesItAndLeaves)
 {
     EnterPlaying(kStartLayout, 2);
-    LeaveRecorder recorder;
-    game->GetBackCatcher()->SetTeleportListener(&recorder);
+    const LeaveRecorder& recorder = RecordLeaving();
     PressAndSettle(game->GetTakeButton());
     ASSERT_TRUE(game->GetShip()->IsCarrying());
 
@@ -454,20 +452,16 @@ TEST_F(ShipWeightsTest, ASkipHangsTheSolvedBoardSavesItAndLeaves)
     EXPECT_EQ(recorder.count, 1);
 
     // Entered again once solved, it shows the saved board and leaves at once.
-    Enter();
-    LeaveRecorder again;
-    game->GetBackCatcher()->SetTeleportListener(&again);
-    EXPECT_EQ(Layout(), kSolvedLayout);
-    EXPECT_EQ(game->GetGuiLayerCount(), 1);
-    Tick(25);
-    EXPECT_EQ(again.count, 1);
+    ExpectEnteredGameLeaves(25, [&] {
+        EXPECT_EQ(Layout(), kSolvedLayout);
+        EXPECT_EQ(game->GetGuiLayerCount(), 1);
+    });
 }
 
 TEST_F(ShipWeightsTest, ASkipWhileTheSolvedBoardWaitsForItsWinLeavesOnce)
 {
     EnterPlaying(u"WWWWAA..AA", 4);
-    LeaveRecorder recorder;
-    game->GetBackCatcher()->SetTeleportListener(&recorder);
+    const LeaveRecorder& recorder = RecordLeaving();
     PressAndSettle(game->GetTakeButton());
     DriveTo(6);
     Press(game->GetTakeButton());

@@ -166,8 +166,7 @@ TEST_F(StableRaceTest, AReleaseSnapsToAStallAlongTheTrack)
 TEST_F(StableRaceTest, TheWinningStallsBringEveryHorseHomeTogetherAndLeave)
 {
     EnterPlaying();
-    LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const LeaveRecorder& leave = RecordLeaving();
     SetStalls(Game::kWinningStalls);
     EXPECT_EQ(StoredStalls(), Game::kWinningStalls);
     ClickAt(1040.0f, 560.0f);
@@ -178,18 +177,12 @@ TEST_F(StableRaceTest, TheWinningStallsBringEveryHorseHomeTogetherAndLeave)
     EXPECT_EQ(game->GetGameState(), MiniGameSceneBase::kSolved);
     EXPECT_TRUE(AllAt(Game::kFinishX));
     EXPECT_TRUE(InputLocked());
-    Tick(140);
-    EXPECT_EQ(leave.count, 0);
-    Tick(20);
-    EXPECT_EQ(leave.count, 1);
+    ExpectLeavesAfter(leave, 140, 20);
 
     // Solved, the game sends the player straight back.
-    Enter();
-    LeaveRecorder again;
-    game->GetBackCatcher()->SetTeleportListener(&again);
-    EXPECT_TRUE(InputLocked());
-    Tick(25);
-    EXPECT_EQ(again.count, 1);
+    ExpectEnteredGameLeaves(25, [&] {
+        EXPECT_TRUE(InputLocked());
+    });
 }
 
 TEST_F(StableRaceTest, ALostRaceWalksTheHorsesBackAndKeepsTheSavedStalls)
@@ -259,8 +252,7 @@ TEST_F(StableRaceTest, ResetHoldsTheInputUntilTheLastHorseIsBack)
 TEST_F(StableRaceTest, SkipRunsTheHorsesHomeAndLeavesWithTheInputHeld)
 {
     EnterPlaying();
-    LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const LeaveRecorder& leave = RecordLeaving();
     game->Skip();
     EXPECT_EQ(game->GetGameState(), MiniGameSceneBase::kSolved);
     EXPECT_EQ(StoredState(), MiniGameSceneBase::kSolved);
@@ -268,10 +260,7 @@ TEST_F(StableRaceTest, SkipRunsTheHorsesHomeAndLeavesWithTheInputHeld)
     EXPECT_TRUE(AllAt(Game::kFinishX));
     EXPECT_EQ(Remark(), u"");
     EXPECT_TRUE(InputLocked()) << "nothing to play while the game leaves";
-    Tick(340);
-    EXPECT_EQ(leave.count, 0);
-    Tick(20);
-    EXPECT_EQ(leave.count, 1);
+    ExpectLeavesAfter(leave, 340, 20);
 }
 
 } // namespace

@@ -157,8 +157,7 @@ TEST_F(StreetHurdyGyrdyTest, AClickTurnsTheDiskAndItsLinkedOneAndHoldsInputUntil
 TEST_F(StreetHurdyGyrdyTest, TheSolutionOpensTheBoxPlaysTheMovieAndTheClefEndsTheGame)
 {
     EnterInState(MiniGameSceneBase::kPlaying);
-    LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const LeaveRecorder& leave = RecordLeaving();
     Solve();
     EXPECT_TRUE(game->IsSolved());
     EXPECT_TRUE(InputHeld());
@@ -252,8 +251,7 @@ TEST_F(StreetHurdyGyrdyTest, AWinLeftWithoutTheClefShowsItReadyAndASolvedGameLea
     EXPECT_FALSE(game->GetDisk(0)->IsMouseEnabled());
 
     EnterInState(MiniGameSceneBase::kSolved, {3, 3, 3, 3, 3, 3, 3});
-    LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const LeaveRecorder& leave = RecordLeaving();
     EXPECT_TRUE(InputHeld());
     EXPECT_EQ(game->GetReward()->color.alpha, 0);
     Tick(25);

@@ -24,8 +24,7 @@ protected:
 TEST_F(TannerySaddleExchangeTest, TheSeatIsExchangedForTheSaddleAndTheSceneLeaves)
 {
     Enter();
-    LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const LeaveRecorder& leave = RecordLeaving();
     EXPECT_EQ(game->GetGameState(), MiniGameSceneBase::kNotStarted);
 
     ClickAt(600.0f, 300.0f);
@@ -42,10 +41,7 @@ TEST_F(TannerySaddleExchangeTest, TheSeatIsExchangedForTheSaddleAndTheSceneLeave
     EXPECT_EQ(HeldItem(), u"NOTHING");
     EXPECT_EQ(StoredState(), MiniGameSceneBase::kSolved);
     EXPECT_TRUE(InputHeld());
-    Tick(140);
-    EXPECT_EQ(leave.count, 0);
-    Tick(20);
-    EXPECT_EQ(leave.count, 1);
+    ExpectLeavesAfter(leave, 140, 20);
 
     // The next scene's strip: the seat gone, the saddle in, the other item kept.
     Enter();
@@ -58,13 +54,9 @@ TEST_F(TannerySaddleExchangeTest, AnExchangedSaddleSendsThePlayerStraightBack)
 {
     Zuvo::SetSceneInt(u"GAME_STATE", MiniGameSceneBase::kSolved);
     Enter();
-    LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const LeaveRecorder& leave = RecordLeaving();
     EXPECT_TRUE(InputHeld());
-    Tick(15);
-    EXPECT_EQ(leave.count, 0);
-    Tick(10);
-    EXPECT_EQ(leave.count, 1);
+    ExpectLeavesAfter(leave, 15, 10);
 }
 
 } // namespace

@@ -354,8 +354,7 @@ TEST_F(TannerySaddlePatchesTest, StoredValuesThatDisagreeStillLeaveAWinnableGame
 TEST_F(TannerySaddlePatchesTest, TheTenthPatchWinsAndTheGameLeaves)
 {
     EnterPlaying();
-    LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const LeaveRecorder& leave = RecordLeaving();
     for (int key = 0; key < Game::kPatchCount - 1; ++key)
         PlaceByDrag(key);
     EXPECT_EQ(game->GetGameState(), MiniGameSceneBase::kPlaying);
@@ -372,26 +371,19 @@ TEST_F(TannerySaddlePatchesTest, TheTenthPatchWinsAndTheGameLeaves)
     // A drag and a release while the game leaves count nothing more.
     ClickAt(300.0f, 300.0f);
     EXPECT_EQ(game->GetPlacedCount(), 10);
-    Tick(15);
-    EXPECT_EQ(leave.count, 0);
-    Tick(10);
-    EXPECT_EQ(leave.count, 1);
+    ExpectLeavesAfter(leave, 15, 10);
 
     // Solved, the game sends the player straight back.
-    Enter();
-    LeaveRecorder again;
-    game->GetBackCatcher()->SetTeleportListener(&again);
-    EXPECT_TRUE(InputHeld());
-    Tick(25);
-    EXPECT_EQ(again.count, 1);
+    ExpectEnteredGameLeaves(25, [&] {
+        EXPECT_TRUE(InputHeld());
+    });
 }
 
 TEST_F(TannerySaddlePatchesTest, ASkipSpinsEveryPatchIntoItsPlaceAndLeaves)
 {
     EnterPlaying();
     PlaceByDrag(2);
-    LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const LeaveRecorder& leave = RecordLeaving();
     game->Skip();
     game->FlushQueues();
     EXPECT_EQ(game->GetGameState(), MiniGameSceneBase::kSolved);

@@ -243,8 +243,7 @@ TEST_F(ValeriHouseJigsawTest, FullButWrongArmsSendAllFourPiecesHome)
 TEST_F(ValeriHouseJigsawTest, TheRightFourWinShowTheArmsAndLeadBackToTheHall)
 {
     EnterPlaying();
-    scenetest::LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const scenetest::LeaveRecorder& leave = RecordLeaving();
     for (int quarter = 0; quarter < Game::kQuarterCount; ++quarter)
         PickAndSet(Game::kRightPieces[quarter], quarter);
     EXPECT_EQ(game->GetGameState(), MiniGameSceneBase::kSolved);
@@ -296,21 +295,17 @@ TEST_F(ValeriHouseJigsawTest, ASolvedGameLeavesAtOnce)
     Zuvo::SetSceneBool(u"Is_Skip_This_MG___ACHIEVE", true);
     for (int quarter = 0; quarter < Game::kQuarterCount; ++quarter)
         Zuvo::SetSceneInt(Zuvo::StrFormatW(u"mPlacedObjs[%d]-", quarter), Game::kRightPieces[quarter]);
-    Enter();
-    scenetest::LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
-    EXPECT_TRUE(InputLocked());
-    EXPECT_EQ(game->GetPlaced(), Game::kRightPieces);
-    EXPECT_EQ(Small(4)->setSprite->color.alpha, 255);
-    Tick(30);
-    EXPECT_EQ(leave.count, 1);
+    ExpectEnteredGameLeaves(30, [&] {
+        EXPECT_TRUE(InputLocked());
+        EXPECT_EQ(game->GetPlaced(), Game::kRightPieces);
+        EXPECT_EQ(Small(4)->setSprite->color.alpha, 255);
+    });
 }
 
 TEST_F(ValeriHouseJigsawTest, SkippingSendsWrongPiecesHomeAndFliesTheRightOnesIn)
 {
     EnterPlaying();
-    scenetest::LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const scenetest::LeaveRecorder& leave = RecordLeaving();
     PickAndSet(0, 0); // wrong
     PickAndSet(4, 1); // right
     Pick(14);         // carried, wrong

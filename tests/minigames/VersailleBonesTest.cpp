@@ -255,8 +255,7 @@ TEST_F(VersailleBonesTest, TheSavedBonesComeBackWithTheirParentsOffsets)
 TEST_F(VersailleBonesTest, TwelveClicksSolveTheFiguresAndLeadBackToTheQuarter)
 {
     EnterPlaying();
-    scenetest::LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const scenetest::LeaveRecorder& leave = RecordLeaving();
     int clicks = 0;
     for (const StartOf& start : kStarts)
         for (int i = 0; i < (3 - start.start) % 3; ++i) {
@@ -268,23 +267,17 @@ TEST_F(VersailleBonesTest, TwelveClicksSolveTheFiguresAndLeadBackToTheQuarter)
     EXPECT_TRUE(game->IsSolved());
     EXPECT_EQ(game->GetGameState(), MiniGameSceneBase::kSolved);
     EXPECT_TRUE(InputHeld()) << "nothing turns after the win";
-    Tick(190);
-    EXPECT_EQ(leave.count, 0);
-    Tick(20);
-    EXPECT_EQ(leave.count, 1);
+    ExpectLeavesAfter(leave, 190, 20);
 }
 
 TEST_F(VersailleBonesTest, ASolvedGameLeavesAtOnce)
 {
     Zuvo::SetSceneInt(u"GAME_STATE", MiniGameSceneBase::kSolved);
     Zuvo::SetSceneBool(u"Is_Skip_This_MG___ACHIEVE", true);
-    Enter();
-    scenetest::LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
-    EXPECT_TRUE(InputHeld());
-    EXPECT_TRUE(game->IsSolved());
-    Tick(30);
-    EXPECT_EQ(leave.count, 1);
+    ExpectEnteredGameLeaves(30, [&] {
+        EXPECT_TRUE(InputHeld());
+        EXPECT_TRUE(game->IsSolved());
+    });
 }
 
 TEST_F(VersailleBonesTest, TheCluePageHoldsTheFiguresWhileItIsOpen)
@@ -322,8 +315,7 @@ TEST_F(VersailleBonesTest, TheCluePageHoldsTheFiguresWhileItIsOpen)
 TEST_F(VersailleBonesTest, SkippingTurnsEveryBoneHomeWinsAndLeaves)
 {
     EnterPlaying();
-    scenetest::LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const scenetest::LeaveRecorder& leave = RecordLeaving();
     Click({0, 1}); // a parent off its first angle
     game->Skip();
     EXPECT_TRUE(InputHeld());
@@ -336,10 +328,7 @@ TEST_F(VersailleBonesTest, SkippingTurnsEveryBoneHomeWinsAndLeaves)
     for (const StartOf& start : kStarts)
         EXPECT_NEAR(B(start.at)->rotation, B(start.at)->Angle(0), 0.001f) << start.at.figure << start.at.bone;
     EXPECT_EQ(game->GetGameState(), MiniGameSceneBase::kSolved);
-    Tick(190);
-    EXPECT_EQ(leave.count, 0);
-    Tick(20);
-    EXPECT_EQ(leave.count, 1);
+    ExpectLeavesAfter(leave, 190, 20);
 }
 
 } // namespace

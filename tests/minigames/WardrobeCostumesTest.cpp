@@ -280,8 +280,7 @@ TEST_F(WardrobeCostumesTest, AWrongCostumeIsShownThenUndressedAndTheCountStartsA
 TEST_F(WardrobeCostumesTest, TheRightCostumeWinsTheSuitOnceAndTheFigureStaysDressed)
 {
     EnterPlaying();
-    LeaveRecorder leave;
-    game->GetBackCatcher()->SetTeleportListener(&leave);
+    const LeaveRecorder& leave = RecordLeaving();
     Dress(kRight);
     EXPECT_EQ(game->GetGameState(), MiniGameSceneBase::kPlaying);
     for (const Game::CostumeParts* part : game->GetParts())
@@ -438,8 +437,7 @@ TEST_F(WardrobeCostumesTest, AFinishedGameIsLeftForTheWardrobe)
         SCOPED_TRACE(c.stored);
         FreshProfile();
         EnterInState(c.stored);
-        LeaveRecorder leave;
-        game->GetBackCatcher()->SetTeleportListener(&leave);
+        const LeaveRecorder& leave = RecordLeaving();
         EXPECT_TRUE(InputHeld());
         EXPECT_EQ(StoredState(), MiniGameSceneBase::kSolved);
         Tick(c.framesBefore);
