@@ -8,6 +8,7 @@
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleParticles.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 namespace sampledata {
 namespace {
@@ -24,16 +25,8 @@ constexpr uint32_t kRobe = KImage::pixel(90, 70, 50, 255);
 constexpr uint32_t kRed = KImage::pixel(150, 40, 40, 255);
 constexpr uint32_t kCloth = KImage::pixel(200, 195, 180, 255);
 
-constexpr SceneObject opener(const char* id, float x, float y, float w, float h, const char* closeUp)
-{
-    return {"CatcherCloseUp", id, x, y, w, h, 0, closeUp};
-}
 // The shared tool step stands in for the abbey's vertex animations; those the abbey plays rest on
 // their first frame until then.
-constexpr SceneObject vao(const char* id, float x, float y, const char* layer)
-{
-    return {"VertexAnimObj", id, x, y, 0, 0, 0, layer};
-}
 constexpr char kResting[] = "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"4\"";
 
 const SampleScene kNaveScene{
@@ -45,8 +38,8 @@ const SampleScene kNaveScene{
         {"Picture", "CE-Abbey_lens_f", 200, 250, 40, 40, kGlass, "layer=\"25\""},
         {"Picture", "CE-Abbey_beam-01_lm2", 300, 200, 160, 30, kBeam, "layer=\"24\""},
         {"Picture", "CE-Abbey_beam-02_lm2", 420, 160, 120, 30, kBeam, "layer=\"24\""},
-        opener("CATCHER_CU_TELESCOPE", 200, 300, 120, 160,
-               "closeUpId=\"CE-Abbey-TelescopeCU\" frameType=\"square\" layer=\"2\""),
+        closeUpOpener("CATCHER_CU_TELESCOPE", 200, 300, 120, 160,
+                      "closeUpId=\"CE-Abbey-TelescopeCU\" frameType=\"square\" layer=\"2\""),
         vao("CONVOYDRIVINGAROUND_VAO", 480, 120, kResting),
         // The alchemist's hiding place: the letter, the device's bulb before and after, the device.
         {"Picture", "CE-Abbey_hiding-place_f", 500, 300, 120, 100, kStone, "layer=\"26\""},
@@ -54,22 +47,22 @@ const SampleScene kNaveScene{
         {"Picture", "CE-Abbey_bulb_f", 530, 300, 30, 30, kGlass, "layer=\"25\""},
         {"Picture", "CE-Abbey_bulb-done_f", 530, 300, 30, 30, kBeam, "layer=\"24\""},
         {"Picture", "CE-Abbey_repaired-scentcatcher_f", 530, 290, 60, 60, kBrass, "layer=\"23\""},
-        opener("CATCHER_CU_ALCHEMISTHIDINGPLACE", 500, 300, 120, 100,
-               "closeUpId=\"CE-Abbey-AlchemistHidingPlaceCU\" frameType=\"square\" layer=\"2\""),
+        closeUpOpener("CATCHER_CU_ALCHEMISTHIDINGPLACE", 500, 300, 120, 100,
+                      "closeUpId=\"CE-Abbey-AlchemistHidingPlaceCU\" frameType=\"square\" layer=\"2\""),
         // The box of church accessories.
         {"Picture", "CE-Abbey_box_f", 760, 460, 130, 90, kWood, "layer=\"27\""},
         {"Picture", "CE-Abbey_close-box-without-opener-patch_f", 760, 440, 130, 40, kWood, "layer=\"26\""},
         {"Picture", "CE-Abbey_opener-patch_f", 760, 460, 30, 30, kBrass, "layer=\"25\""},
         {"Picture", "CE-Abbey_myrrh-patch_f", 740, 450, 40, 30, kResin, "layer=\"25\""},
         {"Picture", "CE-Abbey_without-myrrh-patch_f", 740, 450, 40, 30, kWood, "layer=\"24\""},
-        opener("CATCHER_CU_CHURCHACCESSORIES", 760, 460, 130, 90,
-               "closeUpId=\"CE-Abbey-ChurchAccessoriesCU\" frameType=\"square\" layer=\"2\""),
+        closeUpOpener("CATCHER_CU_CHURCHACCESSORIES", 760, 460, 130, 90,
+                      "closeUpId=\"CE-Abbey-ChurchAccessoriesCU\" frameType=\"square\" layer=\"2\""),
         // The door up to the roof (its opening is the tool step), its key and the way up.
         vao("ABBEYRIGHTDOOR_VAO", 1050, 300, kResting),
         {"Picture", "CE-Abbey_roof-door_f", 1050, 300, 100, 190, kWood, "layer=\"27\""},
         {"Picture", "CE-Abbey_key-patch_f", 1010, 300, 20, 30, kBrass, "layer=\"25\""},
-        opener("CATCHER_CU_DOORTOTHEROOF", 1050, 300, 100, 190,
-               "closeUpId=\"CE-Abbey-DoorToTheRoofCU\" frameType=\"square\" layer=\"2\""),
+        closeUpOpener("CATCHER_CU_DOORTOTHEROOF", 1050, 300, 100, 190,
+                      "closeUpId=\"CE-Abbey-DoorToTheRoofCU\" frameType=\"square\" layer=\"2\""),
         {"CatcherTeleport", "CATHCER_TELEPORT_ROOF", 1050, 300, 100, 190, 0,
          "sceneId=\"CE-AbbeyRoof\" teleportDirection=\"8\" layer=\"2\""},
         // The door to Newton's tomb, its rune symbols (moved with the stones of its close-up), its open
@@ -83,8 +76,8 @@ const SampleScene kNaveScene{
         {"Picture", "CE-Abbey_close-door-patch_f", 1190, 480, 120, 200, kNave, "layer=\"26\""},
         {"Picture", "CE-Abbey_final-door-patch-01_f", 1160, 480, 60, 200, kWood, "layer=\"25\""},
         {"Picture", "CE-Abbey_final-door-patch-02_f", 1220, 480, 60, 200, kWood, "layer=\"25\""},
-        opener("CATCHER_CU_DOORTONEWTONSTOMB", 1190, 480, 120, 200,
-               "closeUpId=\"CE-Abbey-DoorToNewtonsTombCU\" frameType=\"square\" layer=\"2\""),
+        closeUpOpener("CATCHER_CU_DOORTONEWTONSTOMB", 1190, 480, 120, 200,
+                      "closeUpId=\"CE-Abbey-DoorToNewtonsTombCU\" frameType=\"square\" layer=\"2\""),
         {"CatcherTeleport", "CATHCER_TELEPORT_NEWTONSTOMB", 1190, 480, 120, 200, 0,
          "sceneId=\"CE-NewtonTomb\" teleportDirection=\"8\" layer=\"3\""},
         // The monk: wounded, bandaged, cured, done.
@@ -93,7 +86,8 @@ const SampleScene kNaveScene{
         vao("ABBYMONKIDLECURED_VAO", 640, 420, kResting),
         vao("ABBYMONKIDLECUREDEMPTYHAND_VAO", 640, 420, kResting),
         {"CatcherClick", "CATCHER_MONK_CLICK", 640, 420, 140, 220, 0, "layer=\"2\""},
-        opener("CATCHER_CU_MONK", 640, 420, 140, 220, "closeUpId=\"CE-Abbey-MonkCU\" frameType=\"square\" layer=\"2\""),
+        closeUpOpener("CATCHER_CU_MONK", 640, 420, 140, 220,
+                      "closeUpId=\"CE-Abbey-MonkCU\" frameType=\"square\" layer=\"2\""),
         // The book on the bench.
         {"PickUpObj", "inv_CE-BOOK_o", 360, 520, 60, 40, kRed, "layer=\"20\""},
         // Smell 8.

@@ -8,6 +8,7 @@
 #include "tools/sampledata/SampleMovies.h"
 #include "tools/sampledata/SampleParticles.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 namespace sampledata {
 namespace {
@@ -23,14 +24,6 @@ constexpr uint32_t kGreen = KImage::pixel(60, 150, 60, 255);
 constexpr uint32_t kResin = KImage::pixel(170, 100, 40, 255);
 constexpr uint32_t kGlass = KImage::pixel(170, 210, 230, 255);
 
-constexpr SceneObject closeUpOpener(const char* id, float x, float y, float w, float h, const char* closeUp)
-{
-    return {"CatcherCloseUp", id, x, y, w, h, 0, closeUp};
-}
-constexpr SceneObject particles(const char* id, float x, float y, const char* attributes)
-{
-    return {"MagicParticleObj", id, x, y, 0, 0, 0, attributes};
-}
 // Effects that the street starts itself.
 constexpr char kStopped[] = "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"4\"";
 constexpr char kSmoke[] = "ptcName=\"ChimneySmoke\" changeDefaultPos=\"\" layer=\"4\"";

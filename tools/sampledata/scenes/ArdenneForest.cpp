@@ -9,6 +9,7 @@
 #include "tools/sampledata/SampleMovies.h"
 #include "tools/sampledata/SampleParticles.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 namespace sampledata {
 namespace {
@@ -23,10 +24,6 @@ constexpr uint32_t kString = KImage::pixel(220, 210, 180, 255);
 constexpr uint32_t kResin = KImage::pixel(200, 140, 30, 255);
 constexpr uint32_t kHive = KImage::pixel(190, 160, 90, 255);
 
-constexpr SceneObject particles(const char* id, float x, float y, const char* attributes)
-{
-    return {"MagicParticleObj", id, x, y, 0, 0, 0, attributes};
-}
 constexpr SceneObject played(const char* id, float x, float y)
 {
     return {"VertexAnimObj", id, x, y, 0, 0, 0, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"3\""};

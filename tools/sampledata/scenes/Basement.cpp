@@ -8,6 +8,7 @@
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleParticles.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <string>
 
@@ -26,14 +27,6 @@ constexpr uint32_t kBrass = KImage::pixel(200, 160, 40, 255);
 
 // A vertex animation of the basement: the shared tool step (with its effect markers) or door
 // animation stands in.
-constexpr SceneObject stepVao(const char* id, float x, float y, const char* attributes)
-{
-    return {"VertexAnimObj", id, x, y, 0, 0, 0, attributes};
-}
-constexpr SceneObject particles(const char* id, float x, float y, const char* layer)
-{
-    return {"MagicParticleObj", id, x, y, 0, 0, 0, layer};
-}
 constexpr char kPlayed[] = "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"10\"";
 constexpr char kResting[] = "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"3\"";
 constexpr char kSparkles[] = "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"2\"";
@@ -46,7 +39,7 @@ const SampleScene kBasementScene{
         {"Picture", "CH2-Basement_body_f", 380, 520, 300, 120, kPanelPlum, "layer=\"25\""},
         {"Picture", "CH2-Basement_cover-girl_f", 380, 520, 280, 110, kCloth, "layer=\"18\""},
         {"Picture", "CH2-Basement_cover-patch_f", 380, 520, 300, 24, kRope, "layer=\"17\""},
-        stepVao("ScissorsRope_VAO", 380, 500, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"16\""),
+        vao("ScissorsRope_VAO", 380, 500, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"16\""),
         {"CatcherClick", "CATCHER_CUT_ROPE", 380, 520, 300, 40, 0, "layer=\"5\""},
         {"CatcherClick", "CATCHER_CORPSE", 380, 520, 280, 110, 0, "layer=\"6\""},
         {"CatcherTeleport", "CATHCER_HO", 380, 520, 280, 110, 0, "sceneId=\"CH2-BasementHO\" zoom=\"\" layer=\"7\""},
@@ -73,7 +66,7 @@ const SampleScene kBasementScene{
          "closeUpId=\"CH2-Basement-WaterCU\" frameType=\"square\" layer=\"2\""},
         {"Picture", "CH2-Basement_stand-lever_f", 960, 420, 140, 160, kIron, "layer=\"22\""},
         {"Picture", "CH2-Basement_turn-stand-lever_f", 960, 420, 140, 160, kPanelBlue, "layer=\"21\""},
-        stepVao("EvilStand_VAO", 960, 420, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"23\""),
+        vao("EvilStand_VAO", 960, 420, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"23\""),
         {"Picture", "CH2-Basement_key-patch_f", 960, 380, 40, 40, kBrass, "layer=\"15\""},
         {"CatcherCloseUp", "CATCHER_KEY_CU", 960, 380, 80, 80, 0,
          "closeUpId=\"CH2-Basement-KeyCU\" frameType=\"square\" layer=\"2\""},
@@ -93,17 +86,17 @@ const SampleScene kBasementScene{
         {"Picture", "CH2-Basement_piece-paper-patch_f", 560, 420, 50, 40, kPaper, "layer=\"20\""},
         {"PickUpObj", "inv_CH2-PIECE-PAPER_o", 560, 420, 60, 50, kPaper, "layer=\"10\""},
         // One animation per line of the torn note's two monologues.
-        stepVao("BeforeDecoder1_VAO", 640, 300, kPlayed),
-        stepVao("BeforeDecoder2_VAO", 640, 300, kPlayed),
-        stepVao("BeforeDecoder3_VAO", 640, 300, kPlayed),
-        stepVao("BeforeDecoder4_VAO", 640, 300, kPlayed),
-        stepVao("BeforeDecoder5_VAO", 640, 300, kPlayed),
-        stepVao("BeforeDecoder6_VAO", 640, 300, kPlayed),
-        stepVao("BeforeDecoder7_VAO", 640, 300, kPlayed),
-        stepVao("AfterDecoder1_VAO", 640, 300, kPlayed),
-        stepVao("AfterDecoder2_VAO", 640, 300, kPlayed),
-        stepVao("AfterDecoder3_VAO", 640, 300, kPlayed),
-        stepVao("AfterDecoder4_VAO", 640, 300, kPlayed),
+        vao("BeforeDecoder1_VAO", 640, 300, kPlayed),
+        vao("BeforeDecoder2_VAO", 640, 300, kPlayed),
+        vao("BeforeDecoder3_VAO", 640, 300, kPlayed),
+        vao("BeforeDecoder4_VAO", 640, 300, kPlayed),
+        vao("BeforeDecoder5_VAO", 640, 300, kPlayed),
+        vao("BeforeDecoder6_VAO", 640, 300, kPlayed),
+        vao("BeforeDecoder7_VAO", 640, 300, kPlayed),
+        vao("AfterDecoder1_VAO", 640, 300, kPlayed),
+        vao("AfterDecoder2_VAO", 640, 300, kPlayed),
+        vao("AfterDecoder3_VAO", 640, 300, kPlayed),
+        vao("AfterDecoder4_VAO", 640, 300, kPlayed),
     },
     {
         {"BB_C2_BASEMENT_FIRST_ENTER", "A cellar... and someone lies under that cloth."},
@@ -148,10 +141,10 @@ const SampleScene kDrainCloseUp{
         {"Picture", "CH2-Basement-WaterCU_without-funnel_f", 780, 300, 80, 80, kEmpty, "layer=\"6\""},
         {"Picture", "CH2-Basement-WaterCU_particles-top-patch_f", 780, 240, 90, 30, kPanelBlue, "layer=\"5\""},
         {"Picture", "CH2-Basement-WaterCU_particles-patch_f", 640, 430, 300, 40, kPanelGreen, "layer=\"5\""},
-        stepVao("GreenWaterDrainOff_VAO", 640, 420, "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"7\""),
-        stepVao("GreenWaterIdle_VAO", 640, 440, "animName=\"cloth\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"8\""),
-        stepVao("PushLever_VAO", 500, 300, kResting),
-        stepVao("PipeCleaner_VAO", 780, 200, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"3\""),
+        vao("GreenWaterDrainOff_VAO", 640, 420, "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"7\""),
+        vao("GreenWaterIdle_VAO", 640, 440, "animName=\"cloth\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"8\""),
+        vao("PushLever_VAO", 500, 300, kResting),
+        vao("PipeCleaner_VAO", 780, 200, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"3\""),
         particles("BubbleIdle_PARTICL", 640, 420, kSparkles),
         particles("Bubble_PARTICL", 640, 400, kSparkles),
         particles("DirtyPieces_PARTICL", 640, 380, kSparkles),
@@ -180,7 +173,7 @@ const SampleScene kBroomCloseUp{
     "CH2-Basement/closeups/CH2-Basement-OldBroom",
     {
         {"Picture", "CH2-Basement-OldBroom_broom_f", 640, 340, 440, 420, kWood, "layer=\"8\""},
-        stepVao("SawStick_VAO", 560, 300, "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"4\""),
+        vao("SawStick_VAO", 560, 300, "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"4\""),
         particles("SawDust_PARTICL", 560, 300, kSparkles),
         {"CatcherClick", "CATCHER_TAKE_STICK", 560, 300, 160, 120, 0, "layer=\"1\""},
         {"CatcherClick", "CATCHER_ADD_SAW", 560, 300, 160, 120, 0, "layer=\"2\""},

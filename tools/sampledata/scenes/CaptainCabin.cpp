@@ -5,6 +5,7 @@
 
 #include "tools/moviewriter/OggMovieWriter.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 namespace sampledata {
 namespace {
@@ -19,16 +20,8 @@ constexpr uint32_t kSteel = KImage::pixel(150, 150, 160, 255);
 constexpr uint32_t kBristle = KImage::pixel(90, 60, 30, 255);
 constexpr uint32_t kFur = KImage::pixel(120, 90, 60, 255);
 
-constexpr SceneObject opener(const char* id, float x, float y, float w, float h, const char* attributes)
-{
-    return {"CatcherCloseUp", id, x, y, w, h, 0, attributes};
-}
 // The shared tool step stands in for the cabin's vertex animations: those the code shows without
 // playing rest on their first frame, the others show once played.
-constexpr SceneObject resting(const char* id, float x, float y, const char* layer)
-{
-    return {"VertexAnimObj", id, x, y, 0, 0, 0, layer};
-}
 constexpr char kSceneResting[] = "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"11\"";
 constexpr char kScenePlayed[] = "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"10\"";
 constexpr char kCloseUpResting[] = "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"5\"";
@@ -39,20 +32,20 @@ const SampleScene kCabinScene{
     {
         {"Picture", "CE-CaptainRoom_background_f", 640, 384, 1280, 768, kCabin, "layer=\"31\""},
         // The captain, speaking, and her hand at rest or holding out what she trades.
-        resting("vao_captain_speak", 700, 200, kScenePlayed),
-        resting("vao_captain_lay_hand", 620, 380, kSceneResting),
-        resting("vao_captain_hand_with_gold", 620, 380, kScenePlayed),
-        resting("vao_captain_hand_with_mermaid", 620, 380, kScenePlayed),
+        vao("vao_captain_speak", 700, 200, kScenePlayed),
+        vao("vao_captain_lay_hand", 620, 380, kSceneResting),
+        vao("vao_captain_hand_with_gold", 620, 380, kScenePlayed),
+        vao("vao_captain_hand_with_mermaid", 620, 380, kScenePlayed),
         {"CatcherClick", "CATCHER_CAPTAIN", 700, 260, 220, 320, 0, "talk=\"\" layer=\"5\""},
         {"CatcherClick", "CATCHER_TAKE_GOLD", 620, 380, 140, 100, 0, "take=\"\" layer=\"3\""},
         {"CatcherClick", "CATCHER_TAKE_RUSALKA", 620, 380, 140, 100, 0, "take=\"\" layer=\"3\""},
         // The monkey with its basket and an orange.
-        resting("vao_monkey_scene_ill", 1050, 420, kSceneResting),
-        resting("vao_monkey_scene_happy", 1050, 420, kScenePlayed),
+        vao("vao_monkey_scene_ill", 1050, 420, kSceneResting),
+        vao("vao_monkey_scene_happy", 1050, 420, kScenePlayed),
         {"Picture", "CE-CaptainRoom_fruit-basket_f", 1000, 520, 90, 50, kFruit, "layer=\"20\""},
         {"Picture", "CE-CaptainRoom_orange_f", 1090, 520, 30, 30, kFruit, "layer=\"19\""},
-        opener("CATCHER_MonkeyCU", 1050, 440, 200, 200,
-               "closeUpId=\"CE-FemaleCaptainCabin-MonkeyCU\" frameType=\"square\" layer=\"2\""),
+        closeUpOpener("CATCHER_MonkeyCU", 1050, 440, 200, 200,
+                      "closeUpId=\"CE-FemaleCaptainCabin-MonkeyCU\" frameType=\"square\" layer=\"2\""),
         // The table: the box, open or shut with the recipe inside, the letter, the brush and the part
         // of the coat of arms.
         {"Picture", "CE-CaptainRoom_open-casket_f", 300, 430, 110, 60, kWood, "layer=\"22\""},
@@ -61,8 +54,8 @@ const SampleScene kCabinScene{
         {"Picture", "CE-CaptainRoom_scroll_f", 220, 480, 60, 40, kPaper, "layer=\"20\""},
         {"Picture", "CE-CaptainRoom_brush_f", 330, 410, 50, 16, kBristle, "layer=\"19\""},
         {"Picture", "CE-CaptainRoom_part-of-the-emblem_f", 380, 480, 40, 40, kBrass, "layer=\"20\""},
-        opener("CATCHER_TableCU", 300, 450, 260, 160,
-               "closeUpId=\"CE-FemaleCaptainCabin-TableCU\" frameType=\"square\" layer=\"2\""),
+        closeUpOpener("CATCHER_TableCU", 300, 450, 260, 160,
+                      "closeUpId=\"CE-FemaleCaptainCabin-TableCU\" frameType=\"square\" layer=\"2\""),
         // The harpoon against the wall.
         {"PickUpObj", "inv_CE-HARPOON_o", 480, 620, 180, 30, kSteel, "layer=\"5\""},
     },
@@ -94,12 +87,12 @@ const SampleScene kTableCloseUp{
         {"Picture", "CE-FemaleCaptainCabin-TableCU_shadow_f", 650, 250, 90, 20, kShadow, "layer=\"5\""},
         {"Picture", "CE-FemaleCaptainCabin-TableCU_NEPTUNE-STATUE_f", 640, 200, 60, 100, kBrass, "layer=\"4\""},
         {"CatcherClick", "CATCHER_USE_NEPTUNE", 640, 210, 140, 90, 0, "layer=\"2\""},
-        opener("CATCHER_TAKE_RECEIPT", 600, 320, 100, 50,
-               "closeUpId=\"CE-FemaleCaptainCabin-TableCUReceipt\" frameType=\"square\" layer=\"1\""),
+        closeUpOpener("CATCHER_TAKE_RECEIPT", 600, 320, 100, 50,
+                      "closeUpId=\"CE-FemaleCaptainCabin-TableCUReceipt\" frameType=\"square\" layer=\"1\""),
         // The letter.
         {"Picture", "CE-FemaleCaptainCabin-TableCU_scroll_f", 430, 440, 120, 80, kPaper, "layer=\"6\""},
-        opener("CATCHER_TableCULetter", 430, 440, 120, 80,
-               "closeUpId=\"CE-FemaleCaptainCabin-TableCUletter\" frameType=\"square\" layer=\"1\""),
+        closeUpOpener("CATCHER_TableCULetter", 430, 440, 120, 80,
+                      "closeUpId=\"CE-FemaleCaptainCabin-TableCUletter\" frameType=\"square\" layer=\"1\""),
         // Neptune's coat of arms, whose missing part lies beside it.
         {"CatcherClick", "CATCHER_CLICK_ON_NETPUNE_PICT", 840, 220, 90, 90, 0, "layer=\"2\""},
         {"PickUpObj", "inv_CE-PART-GERB_o", 840, 440, 70, 70, kBrass, "layer=\"3\""},
@@ -132,9 +125,9 @@ const SampleScene kMonkeyCloseUp{
     "CE-CaptainRoom/closeups/CE-FemaleCaptainCabin-MonkeyCU",
     {
         {"Picture", "CE-FemaleCaptainCabin-MonkeyCU_monkey_f", 640, 340, 600, 420, kFur, "layer=\"9\""},
-        resting("vao_monkey_ill", 600, 320, kCloseUpResting),
-        resting("vao_monkey_eat", 600, 320, kCloseUpPlayed),
-        resting("vao_monkey_happy", 600, 320, kCloseUpPlayed),
+        vao("vao_monkey_ill", 600, 320, kCloseUpResting),
+        vao("vao_monkey_eat", 600, 320, kCloseUpPlayed),
+        vao("vao_monkey_happy", 600, 320, kCloseUpPlayed),
         {"Picture", "CE-FemaleCaptainCabin-MonkeyCU_fruit-basket_f", 760, 460, 140, 80, kFruit, "layer=\"7\""},
         {"Picture", "CE-FemaleCaptainCabin-MonkeyCU_orange-patch_f", 790, 440, 40, 40, kFruit, "layer=\"6\""},
         {"MagicParticleObj", "MONKEY_EAT_JUICE", 620, 300, 0, 0, 0,

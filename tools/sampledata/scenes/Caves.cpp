@@ -7,6 +7,7 @@
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleMovies.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <string>
 
@@ -21,11 +22,8 @@ constexpr uint32_t kFire = KImage::pixel(200, 110, 40, 255);
 constexpr uint32_t kHole = KImage::pixel(25, 20, 20, 255);
 constexpr int kVideoSeconds = 2;
 
-// One of Valery's animations: the shared cloth stands in for them.
-constexpr SceneObject valery(const char* id, float x, float y, const char* play)
-{
-    return {"VertexAnimObj", id, x, y, 0, 0, 0, play};
-}
+// Valery's animations: the shared cloth stands in for them.
+
 // The door's three ways: the torch's click at the labyrinth's mouth takes the pointer from the two
 // passages beneath it while it is enabled.
 constexpr float kMouthX = 289.0f;
@@ -36,11 +34,11 @@ const SampleScene kCavesScene{
     {
         {"Picture", "CH3-Caves_background_f", 640, 384, 1280, 768, kRock, "layer=\"31\""},
         // Valery: her idle carries the others on its marker once it plays.
-        valery("VAO_VALERY", 920, 380, "animName=\"toolstep\" changeDefaultPos=\"\" looped=\"\" layer=\"12\""),
-        valery("VAO_VALERY_TALK", 930, 260, "animName=\"cloth\" changeDefaultPos=\"\" layer=\"10\""),
-        valery("VAO_VALERY_WITH_COIN", 840, 440,
-               "animName=\"cloth\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"10\""),
-        valery("VAO_VALERY_HAND", 840, 440, "animName=\"cloth\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"11\""),
+        vao("VAO_VALERY", 920, 380, "animName=\"toolstep\" changeDefaultPos=\"\" looped=\"\" layer=\"12\""),
+        vao("VAO_VALERY_TALK", 930, 260, "animName=\"cloth\" changeDefaultPos=\"\" layer=\"10\""),
+        vao("VAO_VALERY_WITH_COIN", 840, 440,
+            "animName=\"cloth\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"10\""),
+        vao("VAO_VALERY_HAND", 840, 440, "animName=\"cloth\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"11\""),
         {"CatcherClick", "CATCHER_VALERY", 900, 380, 240, 380, 0, "talk=\"\" layer=\"5\""},
         {"CatcherClick", "CATCHER_VALERY_BB", 900, 380, 240, 380, 0, "talk=\"\" layer=\"4\""},
         {"Picture", "CH3-Caves_Valery-patch_f", 920, 380, 160, 300, kPanelPlum, "layer=\"14\""},

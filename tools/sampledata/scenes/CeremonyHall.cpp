@@ -6,6 +6,7 @@
 
 #include "tools/sampledata/SampleParticles.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 namespace sampledata {
 namespace {
@@ -27,10 +28,6 @@ constexpr SceneObject patch(const char* id, float x, float y, float w, float h, 
 constexpr SceneObject light(const char* id, float x, float y, float w, float h, const char* attributes)
 {
     return {"LightMap", id, x, y, w, h, kFlame, attributes};
-}
-constexpr SceneObject smoke(const char* id, float x, float y)
-{
-    return {"MagicParticleObj", id, x, y, 0, 0, 0, "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"2\""};
 }
 // The candles' light flickers; the glows of the helm and the pipe stand still.
 constexpr char kCandleLight[] =
@@ -127,9 +124,9 @@ const SampleScene kKnightCloseUp{
         patch("CH2-CeremonyHall-KnightCU_close-helm-patch_f", 560, 240, 160, 140, kSilver, "layer=\"6\""),
         light("CH2-CeremonyHall-KnightCU_close-helm-light_lm2", 560, 240, 180, 160, "lmType=\"lm2\" layer=\"5\""),
         light("CH2-CeremonyHall-KnightCU_smolderingpipe-light_lm2", 780, 450, 120, 80, "lmType=\"lm2\" layer=\"5\""),
-        smoke("HELMSMOKEIDLE_PTC", 560, 200),
-        smoke("SMOKEOPENHELM_PTC", 560, 220),
-        smoke("SMOKEPIPEIDLE_PTC", 780, 430),
+        sparkleBurst("HELMSMOKEIDLE_PTC", 560, 200),
+        sparkleBurst("SMOKEOPENHELM_PTC", 560, 220),
+        sparkleBurst("SMOKEPIPEIDLE_PTC", 780, 430),
         {"CatcherClick", "CATHCER_KNIGHT_CLICK", 560, 280, 200, 240, 0, "layer=\"2\""},
         {"CatcherClick", "CATHCER_SMOLDERINGPIPE_TAKE", 780, 450, 120, 80, 0, "layer=\"1\""},
     },

@@ -6,6 +6,7 @@
 
 #include "tools/sampledata/SampleParticles.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 namespace sampledata {
 namespace {
@@ -22,10 +23,6 @@ constexpr SceneObject patch(const char* id, float x, float y, float w, float h, 
 {
     return {"Picture", id, x, y, w, h, colour, layer};
 }
-constexpr SceneObject particles(const char* id, float x, float y)
-{
-    return {"MagicParticleObj", id, x, y, 0, 0, 0, "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"2\""};
-}
 
 const SampleScene kCliffScene{
     "CH3-Cliff",
@@ -36,7 +33,7 @@ const SampleScene kCliffScene{
         {"CatcherClick", "CATHCER_BB_CITY", 1080, 160, 240, 100, 0, "layer=\"5\""},
         // The fire with its smoke, and the fireplace behind the smell.
         patch("CH3-Cliff_fireplace_f", 420, 470, 160, 110, kRock, "layer=\"25\""),
-        particles("CLIFF", 420, 380),
+        sparkleBurst("CLIFF", 420, 380),
         {"CatcherClick", "CATHCER_SMELL", 420, 380, 110, 80, 0, "layer=\"4\""},
         {"CatcherCloseUp", "CATCHER_CU_FIRE_PLACE", 420, 470, 160, 110, 0,
          "closeUpId=\"CH3-Cliff-FirePlaceCU\" frameType=\"square\" layer=\"2\""},
@@ -93,8 +90,8 @@ const SampleScene kFirePlaceCloseUp{
         patch("CH3-Cliff-FirePlaceCU_fireplace_f", 640, 340, 560, 420, kRock, "layer=\"9\""),
         {"VertexAnimObj", "TORCH_VAO", 640, 320, 0, 0, 0,
          "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"5\""},
-        particles("FIRE", 640, 420),
-        particles("DUST_FIRE", 640, 450),
+        sparkleBurst("FIRE", 640, 420),
+        sparkleBurst("DUST_FIRE", 640, 450),
         patch("CH3-Cliff-FirePlaceCU_embers_f", 640, 450, 200, 60, kEmber, "layer=\"8\""),
         {"CatcherClick", "CATHCER_FAKEL", 640, 420, 240, 140, 0, "layer=\"2\""},
     },

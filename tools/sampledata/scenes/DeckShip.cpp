@@ -5,6 +5,7 @@
 
 #include "tools/sampledata/SampleParticles.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 namespace sampledata {
 namespace {
@@ -17,10 +18,6 @@ constexpr uint32_t kBrass = KImage::pixel(200, 160, 60, 255);
 constexpr uint32_t kSteel = KImage::pixel(150, 150, 160, 255);
 constexpr uint32_t kBanana = KImage::pixel(240, 220, 60, 255);
 
-constexpr SceneObject closeUpOpener(const char* id, float x, float y, float w, float h, const char* closeUp)
-{
-    return {"CatcherCloseUp", id, x, y, w, h, 0, closeUp};
-}
 constexpr SceneObject ropePiece(const char* id, float x, float y)
 {
     return {"Picture", id, x, y, 160, 24, kRope, "layer=\"6\""};

@@ -8,6 +8,7 @@
 #include "tools/sampledata/SampleMovies.h"
 #include "tools/sampledata/SampleParticles.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <string>
 
@@ -24,18 +25,10 @@ constexpr uint32_t kIron = KImage::pixel(90, 90, 100, 255);
 constexpr uint32_t kFruit = KImage::pixel(230, 180, 60, 255);
 constexpr uint32_t kShadow = KImage::pixel(30, 30, 35, 255);
 
-constexpr SceneObject vao(const char* id, float x, float y, const char* attributes)
-{
-    return {"VertexAnimObj", id, x, y, 0, 0, 0, attributes};
-}
 constexpr SceneObject particles(const char* id, float x, float y)
 {
     return {"MagicParticleObj", id, x, y, 0, 0, 0,
             "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" playAlways=\"\" layer=\"4\""};
-}
-constexpr SceneObject closeUpOpener(const char* id, float x, float y, float w, float h, const char* attributes)
-{
-    return {"CatcherCloseUp", id, x, y, w, h, 0, attributes};
 }
 constexpr SceneObject click(const char* id, float x, float y, float w, float h)
 {

@@ -8,6 +8,7 @@
 #include "tools/sampledata/SampleMovies.h"
 #include "tools/sampledata/SampleParticles.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <string>
 
@@ -25,14 +26,6 @@ constexpr uint32_t kRed = KImage::pixel(150, 50, 50, 255);
 constexpr uint32_t kBrass = KImage::pixel(200, 160, 40, 255);
 constexpr uint32_t kSky = KImage::pixel(170, 175, 190, 255);
 
-constexpr SceneObject vao(const char* id, float x, float y, const char* attributes)
-{
-    return {"VertexAnimObj", id, x, y, 0, 0, 0, attributes};
-}
-constexpr SceneObject closeUpOpener(const char* id, float x, float y, float w, float h, const char* attributes)
-{
-    return {"CatcherCloseUp", id, x, y, w, h, 0, attributes};
-}
 constexpr SceneObject newspaperText(const char* id, float x, float y, const char* attributes)
 {
     return {"TextObj", id, x, y, 220, 30, 0, attributes};

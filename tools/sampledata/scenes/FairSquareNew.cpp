@@ -8,6 +8,7 @@
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleMovies.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <string>
 
@@ -22,10 +23,6 @@ constexpr uint32_t kWood = KImage::pixel(140, 100, 60, 255);
 
 // A person's pose: the shared door animation stands in for the vertex animations. The idle poses
 // and the talking head loop; the click poses show once played.
-constexpr SceneObject vao(const char* id, float x, float y, const char* attributes)
-{
-    return {"VertexAnimObj", id, x, y, 0, 0, 0, attributes};
-}
 constexpr char kLooping[] = "animName=\"door\" changeDefaultPos=\"\" playType=\"always\" layer=\"8\"";
 constexpr char kOnce[] = "animName=\"door\" changeDefaultPos=\"\" layer=\"8\"";
 

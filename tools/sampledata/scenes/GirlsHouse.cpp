@@ -9,6 +9,7 @@
 #include "tools/sampledata/SampleMovies.h"
 #include "tools/sampledata/SampleParticles.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <string>
 
@@ -26,14 +27,6 @@ constexpr uint32_t kBoard = KImage::pixel(100, 70, 45, 255);
 constexpr uint32_t kLight = KImage::pixel(250, 230, 160, 255);
 constexpr uint32_t kPaper = KImage::pixel(230, 220, 190, 255);
 
-constexpr SceneObject vao(const char* id, float x, float y, const char* attributes)
-{
-    return {"VertexAnimObj", id, x, y, 0, 0, 0, attributes};
-}
-constexpr SceneObject particles(const char* id, float x, float y)
-{
-    return {"MagicParticleObj", id, x, y, 0, 0, 0, "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"2\""};
-}
 // Played by the code, reporting its end and its markers; resting on its first frame until then.
 constexpr char kStepResting[] = "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"5\"";
 // Moving on its own from the start, over and over.
@@ -46,9 +39,9 @@ const SampleScene kGirlsHouseScene{
         {"Picture", "CH3-GirlsHouse_window-left-light_lm2", 700, 130, 200, 120, kLight, "layer=\"20\""},
         // A shelf on the wall, beside every close-up's frame.
         {"Picture", "CH3-GirlsHouse_shelf_f", 1080, 120, 160, 50, kBoard, "layer=\"20\""},
-        particles("GIRLHOUSEFIRELEFT", 120, 160),
-        particles("GIRLHOUSEFIRERIGHT", 1000, 160),
-        particles("SMOKEFORWINDOW", 700, 110),
+        sparkleBurst("GIRLHOUSEFIRELEFT", 120, 160),
+        sparkleBurst("GIRLHOUSEFIRERIGHT", 1000, 160),
+        sparkleBurst("SMOKEFORWINDOW", 700, 110),
         // Gaston, who speaks the start cut-scene, and his separate mouth.
         {"Picture", "CH3-GirlsHouse_foreground_gaston_f", 150, 450, 160, 360, kCoat, "layer=\"10\""},
         vao("GASTONIDLE_VAO", 150, 330, kStepLooping),
@@ -86,9 +79,9 @@ const SampleScene kGirlsHouseScene{
         {"Picture", "CH3-GirlsHouse_door-key_f", 1180, 440, 30, 30, kIron, "layer=\"9\""},
         {"CatcherCloseUp", "CATCHER_LOCK_CU", 1180, 440, 70, 60, 0,
          "closeUpId=\"CH3-GirlsHouse-LockCU\" frameType=\"square\" layer=\"2\""},
-        particles("LOCKGUNSHOT", 1180, 440),
-        particles("GIRLHOUSECARROSION", 1180, 440),
-        particles("GIRLHOUSECARROSIONSMOKE", 1180, 410),
+        sparkleBurst("LOCKGUNSHOT", 1180, 440),
+        sparkleBurst("GIRLHOUSECARROSION", 1180, 440),
+        sparkleBurst("GIRLHOUSECARROSIONSMOKE", 1180, 410),
         // The diary on the table.
         {"Picture", "CH3-GirlsHouse_diary_f", 560, 420, 80, 50, kPaper, "layer=\"14\""},
         {"CatcherCloseUp", "CATCHER_DIARY_CU", 560, 420, 90, 60, 0,

@@ -8,6 +8,7 @@
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleParticles.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <string>
 
@@ -23,14 +24,6 @@ constexpr uint32_t kEarth = KImage::pixel(90, 65, 40, 255);
 constexpr uint32_t kIron = KImage::pixel(90, 90, 100, 255);
 constexpr uint32_t kFelt = KImage::pixel(40, 40, 45, 255);
 
-constexpr SceneObject vao(const char* id, float x, float y, const char* attributes)
-{
-    return {"VertexAnimObj", id, x, y, 0, 0, 0, attributes};
-}
-constexpr SceneObject particles(const char* id, float x, float y)
-{
-    return {"MagicParticleObj", id, x, y, 0, 0, 0, "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"2\""};
-}
 // Played by the code, reporting its end; resting on its first frame until then.
 constexpr char kStepResting[] = "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"4\"";
 // Shown once the code plays it.
@@ -51,9 +44,9 @@ const SampleScene kIslandScene{
         {"CatcherClick", "CATCHER_CLICK_CLOSE_DOOR", 1000, 150, 60, 40, 0, "layer=\"4\""},
         {"CatcherTeleport", "CATHCER_ISLAND_DOORMG", 1100, 300, 60, 60, 0,
          "sceneId=\"CH3-Island-DoorMG\" zoom=\"\" layer=\"5\""},
-        particles("IslandFire01_PART", 950, 200),
-        particles("IslandFire02_PART", 1060, 200),
-        particles("IslandSmoke_PART", 1000, 120),
+        sparkleBurst("IslandFire01_PART", 950, 200),
+        sparkleBurst("IslandFire02_PART", 1060, 200),
+        sparkleBurst("IslandSmoke_PART", 1000, 120),
         // The hidden-object scene among the rocks.
         {"CatcherTeleport", "CATHCER_ISLAND_HO", 220, 250, 150, 120, 0, "sceneId=\"CH3-IslandHO\" zoom=\"\" layer=\"5\""},
         // The bamboo with the weight on it.
@@ -81,7 +74,7 @@ const SampleScene kIslandScene{
         {"CatcherCloseUp", "CATCHER_MANDRAKE_CU", 1080, 450, 160, 90, 0,
          "closeUpId=\"CH3-Island-ShovelCU\" frameType=\"square\" layer=\"2\""},
         {"CatcherClick", "CATCHER_CLICK_MANDRAKE_SMELL", 1075, 360, 120, 80, 0, "layer=\"5\""},
-        particles("MandrakeRoot_PART", 1075, 360),
+        sparkleBurst("MandrakeRoot_PART", 1075, 360),
         // The bowler hat washed up on the sand.
         {"PickUpObj", "inv_CH3-BOWLER_o", 840, 420, 80, 50, kFelt, "layer=\"10\""},
     },
@@ -139,9 +132,9 @@ const SampleScene kShovelCloseUp{
         {"Picture", "CH3-Island-ShovelCU_back_f", 640, 340, 560, 420, kEarth, "layer=\"9\""},
         {"Picture", "CH3-Island-ShovelCU_ground_f", 623, 400, 300, 140, kSand, "layer=\"4\""},
         vao("SHOVEL_VAO", 623, 339, "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"3\""),
-        particles("ShovelDust1", 560, 420),
-        particles("ShovelDust2", 640, 420),
-        particles("ShovelDust3", 700, 420),
+        sparkleBurst("ShovelDust1", 560, 420),
+        sparkleBurst("ShovelDust2", 640, 420),
+        sparkleBurst("ShovelDust3", 700, 420),
         {"CatcherClick", "CATCHER_CLICK_LOPATA", 623, 400, 300, 150, 0, "layer=\"1\""},
     },
     {},

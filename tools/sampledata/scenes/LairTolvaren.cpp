@@ -7,6 +7,7 @@
 #include "tools/moviewriter/OggMovieWriter.h"
 #include "tools/sampledata/SampleMovies.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <string>
 
@@ -21,10 +22,6 @@ constexpr uint32_t kCopper = KImage::pixel(190, 120, 60, 255);
 constexpr uint32_t kPaper = KImage::pixel(225, 215, 190, 255);
 constexpr int kMovieSeconds = 3;
 
-constexpr SceneObject vao(const char* id, float x, float y, const char* attributes)
-{
-    return {"VertexAnimObj", id, x, y, 0, 0, 0, attributes};
-}
 // Played by the code, reporting its end; resting on its first frame until then.
 constexpr char kStepResting[] = "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"4\"";
 // A pose or overlay shown once the code plays it.

@@ -8,6 +8,7 @@
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleMovies.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 namespace sampledata {
 namespace {
@@ -24,10 +25,6 @@ constexpr uint32_t kDark = KImage::pixel(30, 30, 35, 255);
 constexpr SceneObject patch(const char* id, float x, float y, float w, float h, uint32_t colour, const char* layer)
 {
     return {"Picture", id, x, y, w, h, colour, layer};
-}
-constexpr SceneObject vao(const char* id, float x, float y, const char* attributes)
-{
-    return {"VertexAnimObj", id, x, y, 0, 0, 0, attributes};
 }
 // Resting on its first frame until the code fades it or plays it.
 constexpr char kRestingRaft[] = "animName=\"cloth\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"22\"";

@@ -8,6 +8,7 @@
 #include "tools/sampledata/SampleMovies.h"
 #include "tools/sampledata/SampleParticles.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 namespace sampledata {
 namespace {
@@ -23,14 +24,6 @@ constexpr uint32_t kRed = KImage::pixel(190, 40, 40, 255);
 constexpr uint32_t kCopper = KImage::pixel(170, 100, 60, 255);
 constexpr uint32_t kSteel = KImage::pixel(150, 150, 160, 255);
 
-constexpr SceneObject closeUpOpener(const char* id, float x, float y, float w, float h, const char* closeUp)
-{
-    return {"CatcherCloseUp", id, x, y, w, h, 0, closeUp};
-}
-constexpr SceneObject particles(const char* id, float x, float y, const char* attributes)
-{
-    return {"MagicParticleObj", id, x, y, 0, 0, 0, attributes};
-}
 // Effects that the tomb starts itself.
 constexpr char kStopped[] = "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"4\"";
 constexpr char kSmoke[] = "ptcName=\"ChimneySmoke\" changeDefaultPos=\"\" layer=\"4\"";

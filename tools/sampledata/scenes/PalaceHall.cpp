@@ -7,6 +7,7 @@
 #include "tools/sampledata/SampleMovies.h"
 #include "tools/sampledata/SampleParticles.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <string>
 
@@ -23,14 +24,6 @@ constexpr uint32_t kEmpty = KImage::pixel(30, 30, 35, 255);
 constexpr uint32_t kWood = KImage::pixel(120, 80, 45, 255);
 constexpr uint32_t kGlow = KImage::pixel(250, 230, 120, 255);
 
-constexpr SceneObject stepVao(const char* id, float x, float y, const char* attributes)
-{
-    return {"VertexAnimObj", id, x, y, 0, 0, 0, attributes};
-}
-constexpr SceneObject particles(const char* id, float x, float y)
-{
-    return {"MagicParticleObj", id, x, y, 0, 0, 0, "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"2\""};
-}
 constexpr SceneObject patch(const char* id, float x, float y, float w, float h, uint32_t colour, const char* layer)
 {
     return {"Picture", id, x, y, w, h, colour, layer};
@@ -105,7 +98,7 @@ const SampleScene kSafeCloseUp{
         {"PickUpObj", "inv_CH2-LETTER-M_o", 620, 440, 70, 50, kPaper, "layer=\"10\""},
         {"PickUpObj", "inv_CH2-FUSE_o", 520, 450, 60, 24, kRust, "layer=\"11\""},
         patch("CH2-PalaceHall-SafeCU_lock-safe_f", 560, 362, 260, 380, kIron, "layer=\"8\""),
-        stepVao("OpenSafe_VAO", 560, 362, kResting),
+        vao("OpenSafe_VAO", 560, 362, kResting),
         patch("CH2-PalaceHall-SafeCU_lock-01-programmer-animation_f", 481, 295, 60, 24, kBrass, "layer=\"6\""),
         patch("CH2-PalaceHall-SafeCU_lock-02-programmer-animation_f", 479, 359, 60, 24, kBrass, "layer=\"6\""),
         patch("CH2-PalaceHall-SafeCU_lock-03-programmer-animation_f", 479, 423, 60, 24, kBrass, "layer=\"6\""),
@@ -135,13 +128,13 @@ const SampleScene kCannonCloseUp{
         patch("CH2-PalaceHall-CannonCU_turn-without-head_f", 820, 360, 60, 60, kEmpty, "layer=\"8\""),
         patch("CH2-PalaceHall-CannonCU_particles-patch_f", 560, 330, 80, 30, kEmpty, "layer=\"7\""),
         patch("CH2-PalaceHall-CannonCU_turn-particles-patch_f", 820, 330, 80, 30, kEmpty, "layer=\"7\""),
-        stepVao("PowderCannon_VAO", 560, 330, kResting),
-        stepVao("PowderCannon2_VAO", 560, 330, kResting),
-        stepVao("DropOil_VAO", 600, 380, kResting),
-        stepVao("FireFuse_VAO", 500, 300, kResting),
-        particles("GunPowder01_PARTICL", 560, 330),
-        particles("GunPowder02_PARTICL", 560, 330),
-        particles("SparksFuse_PARTICL", 500, 300),
+        vao("PowderCannon_VAO", 560, 330, kResting),
+        vao("PowderCannon2_VAO", 560, 330, kResting),
+        vao("DropOil_VAO", 600, 380, kResting),
+        vao("FireFuse_VAO", 500, 300, kResting),
+        sparkleBurst("GunPowder01_PARTICL", 560, 330),
+        sparkleBurst("GunPowder02_PARTICL", 560, 330),
+        sparkleBurst("SparksFuse_PARTICL", 500, 300),
         {"CatcherClick", "CATCHER_TURN_CANNON", 760, 470, 160, 80, 0, "layer=\"1\""},
         {"CatcherClick", "CATCHER_ADD_ITEMS", 580, 340, 260, 160, 0, "layer=\"2\""},
     },

@@ -7,6 +7,7 @@
 #include "tools/sampledata/SampleMovies.h"
 #include "tools/sampledata/SampleParticles.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 namespace sampledata {
 namespace {
@@ -26,17 +27,9 @@ constexpr SceneObject picture(const char* id, float x, float y, float w, float h
 {
     return {"Picture", id, x, y, w, h, colour, layer};
 }
-constexpr SceneObject opener(const char* id, float x, float y, float w, float h, const char* attributes)
-{
-    return {"CatcherCloseUp", id, x, y, w, h, 0, attributes};
-}
 constexpr SceneObject click(const char* id, float x, float y, float w, float h, const char* layer)
 {
     return {"CatcherClick", id, x, y, w, h, 0, layer};
-}
-constexpr SceneObject vao(const char* id, float x, float y, const char* attributes)
-{
-    return {"VertexAnimObj", id, x, y, 0, 0, 0, attributes};
 }
 // A close-up's picture, the whole of its frame.
 constexpr SceneObject closeUpPicture(const char* id, uint32_t colour)
@@ -65,20 +58,21 @@ const SampleScene kPierScene{
         picture("CE-Pier_ladder-up_f", 460, 250, 60, 140, kWood, "layer=\"20\""),
         picture("CE-Pier_ladder-down_f", 460, 320, 60, 240, kWood, "layer=\"20\""),
         {"MagicParticleObj", "ShotOfTheMechanism", 460, 200, 0, 0, 0, kParticles},
-        opener("CATCHER_CLOSEUP_LADDER", 460, 250, 100, 160,
-               "closeUpId=\"CE-Pier-LadderCU\" frameType=\"square\" layer=\"2\""),
+        closeUpOpener("CATCHER_CLOSEUP_LADDER", 460, 250, 100, 160,
+                      "closeUpId=\"CE-Pier-LadderCU\" frameType=\"square\" layer=\"2\""),
         {"CatcherTeleport", "CATHCER_TELEPORT_TO_DECK_SHIP", 461, 250, 100, 160, 0,
          "sceneId=\"CE-DeckShip\" teleportDirection=\"9\" layer=\"3\""},
         // The boat with its tarpaulin; it sails off after its game.
         vao("LodkaUplivaet", 560, 420, kResting),
         picture("CE-Pier_tarpaulin-patch-01_f", 560, 380, 160, 60, kCanvas, "layer=\"10\""),
-        opener("CATCHER_CLOSEUP_BOAT", 560, 400, 200, 130, "closeUpId=\"CE-Pier-boatCU\" frameType=\"square\" layer=\"2\""),
+        closeUpOpener("CATCHER_CLOSEUP_BOAT", 560, 400, 200, 130,
+                      "closeUpId=\"CE-Pier-boatCU\" frameType=\"square\" layer=\"2\""),
         // The fruit machine.
         picture("CE-Pier_fruit-machine_f", 150, 380, 120, 200, kBrass, "layer=\"25\""),
         picture("CE-Pier_orange-patch_f", 150, 450, 40, 40, kFruit, "layer=\"24\""),
         picture("CE-Pier_without-orange-patch_f", 150, 450, 40, 40, kBrass, "layer=\"24\""),
-        opener("CATCHER_CLOSEUP_FRUTI_MACHINE", 150, 380, 130, 210,
-               "closeUpId=\"CE-Pier-FrutiMachine\" frameType=\"square\" layer=\"2\""),
+        closeUpOpener("CATCHER_CLOSEUP_FRUTI_MACHINE", 150, 380, 130, 210,
+                      "closeUpId=\"CE-Pier-FrutiMachine\" frameType=\"square\" layer=\"2\""),
         // The chest, its lock and what lies in it.
         picture("CE-Pier_chest_f", 330, 560, 170, 110, kWood, "layer=\"25\""),
         picture("CE-Pier_chest-lock-close-patch_f", 330, 540, 60, 40, kIron, "layer=\"24\""),
@@ -87,9 +81,11 @@ const SampleScene kPierScene{
         picture("CE-Pier_white-rose_f", 350, 540, 24, 24, kWhite, "layer=\"22\""),
         picture("CE-Pier_waybill_f", 300, 580, 50, 30, kPaper, "layer=\"22\""),
         picture("CE-Pier_paw-lion_f", 360, 580, 40, 30, kBrass, "layer=\"22\""),
-        opener("CATCHER_CLOSEUP_CHEST", 330, 560, 180, 120, "closeUpId=\"CE-Pier-ChestCU\" frameType=\"square\" layer=\"2\""),
+        closeUpOpener("CATCHER_CLOSEUP_CHEST", 330, 560, 180, 120,
+                      "closeUpId=\"CE-Pier-ChestCU\" frameType=\"square\" layer=\"2\""),
         // The shoal by the pier's edge.
-        opener("CATCHER_CLOSEUP_SHOAL", 780, 600, 200, 100, "closeUpId=\"CE-Pier-ShoalCU\" frameType=\"square\" layer=\"2\""),
+        closeUpOpener("CATCHER_CLOSEUP_SHOAL", 780, 600, 200, 100,
+                      "closeUpId=\"CE-Pier-ShoalCU\" frameType=\"square\" layer=\"2\""),
         // The whaling gun, and the bananas on the ship that its harpoon brings down beside it.
         picture("CE-Pier_whaling-gun_f", 1100, 460, 200, 150, kIron, "layer=\"25\""),
         picture("CE-Pier_harpoon-patch_f", 1100, 420, 140, 20, kIron, "layer=\"24\""),
@@ -97,8 +93,8 @@ const SampleScene kPierScene{
         picture("CE-Pier_tarpaulin-patch-02_f", 1080, 480, 120, 50, kCanvas, "layer=\"23\""),
         picture("CE-Pier_CE-BANANA_1", 700, 140, 60, 40, kFruit, "layer=\"24\""),
         picture("CE-Pier_CE-BANANA_2", 1170, 530, 60, 30, kFruit, "layer=\"22\""),
-        opener("CATCHER_CLOSEUP_WHALING_GUN", 1100, 460, 210, 160,
-               "closeUpId=\"CE-Pier-WhalingGunCU\" frameType=\"square\" layer=\"2\""),
+        closeUpOpener("CATCHER_CLOSEUP_WHALING_GUN", 1100, 460, 210, 160,
+                      "closeUpId=\"CE-Pier-WhalingGunCU\" frameType=\"square\" layer=\"2\""),
         // The lamplighter's hook lying on the planks.
         {"PickUpObj", "inv_CE-HOOK-LAMPLIGHTER_o", 880, 500, 110, 30, kIron, "layer=\"5\""},
         // The flower with its iodine smell.
@@ -158,8 +154,8 @@ const SampleScene kChestCloseUp{
         picture("CE-Pier-ChestCU_waybill-01_f", 520, 420, 140, 100, kPaper, "layer=\"6\""),
         picture("CE-Pier-ChestCU_paw--lion_o", 780, 420, 120, 100, kBrass, "layer=\"6\""),
         click("CATHCER_CLICK_INS_FIGURES", 640, 200, 300, 100, "layer=\"2\""),
-        opener("CATCHER_CLOSEUP_NOTE", 520, 420, 140, 100,
-               "closeUpId=\"CE-Pier-ChestCU-note\" frameType=\"square\" layer=\"1\""),
+        closeUpOpener("CATCHER_CLOSEUP_NOTE", 520, 420, 140, 100,
+                      "closeUpId=\"CE-Pier-ChestCU-note\" frameType=\"square\" layer=\"1\""),
         click("CATHCER_CLICK_TAKE_LION", 780, 420, 120, 100, "layer=\"1\""),
     },
     {},

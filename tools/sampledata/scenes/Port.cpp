@@ -9,6 +9,7 @@
 #include "tools/sampledata/SampleMovies.h"
 #include "tools/sampledata/SampleParticles.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 namespace sampledata {
 namespace {
@@ -22,11 +23,7 @@ constexpr uint32_t kGlass = KImage::pixel(110, 160, 150, 255);
 constexpr uint32_t kIron = KImage::pixel(60, 60, 70, 255);
 constexpr uint32_t kAsh = KImage::pixel(45, 40, 40, 255);
 
-// A vertex animation of the port: the shared cloth or tool-step animation stands in for it.
-constexpr SceneObject portVao(const char* id, float x, float y, const char* attributes)
-{
-    return {"VertexAnimObj", id, x, y, 0, 0, 0, attributes};
-}
+// The port's vertex animations: the shared cloth or tool-step animation stands in for them.
 
 // One ring of the door lock: its picture is the symbol of its own number, which the lock's other
 // rings show as well when they are turned to that symbol.
@@ -50,17 +47,17 @@ const SampleScene kPortScene{
          "sceneId=\"CH1-BeggarQuarter\" teleportDirection=\"4\" layer=\"2\""},
         {"Picture", "CH1-Port_crates_f", 160, 130, 140, 100, kWood, "layer=\"24\""},
         // The ship, the hook thrown at it and the hook that holds it.
-        portVao("KORABL_KACHAETSA_VAO", 318, 267,
-                "animName=\"cloth\" changeDefaultPos=\"\" playType=\"always\" looped=\"\" layer=\"20\""),
-        portVao("KRUK_VAO", 330, 330, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"15\""),
-        portVao("KRUK_KACHAETSA_VAO", 360, 300, "animName=\"toolstep\" changeDefaultPos=\"\" looped=\"\" layer=\"18\""),
+        vao("KORABL_KACHAETSA_VAO", 318, 267,
+            "animName=\"cloth\" changeDefaultPos=\"\" playType=\"always\" looped=\"\" layer=\"20\""),
+        vao("KRUK_VAO", 330, 330, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"15\""),
+        vao("KRUK_KACHAETSA_VAO", 360, 300, "animName=\"toolstep\" changeDefaultPos=\"\" looped=\"\" layer=\"18\""),
         {"CatcherClick", "CATHCER_SHIP", 318, 267, 240, 200, 0, "layer=\"5\""},
         {"CatcherTeleport", "CATCHER_PORT_SHIP", 318, 267, 240, 200, 0,
          "sceneId=\"CH1-Ship\" teleportDirection=\"8\" layer=\"4\""},
         // The seagulls.
-        portVao("CHAIKA1_VAO", 200, 80, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"9\""),
-        portVao("CHAIKA2_VAO", 640, 70, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"9\""),
-        portVao("CHAIKA3_VAO", 1050, 90, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"9\""),
+        vao("CHAIKA1_VAO", 200, 80, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"9\""),
+        vao("CHAIKA2_VAO", 640, 70, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"9\""),
+        vao("CHAIKA3_VAO", 1050, 90, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"9\""),
         // The box of the mini-game, with the chest inside once it is open.
         {"Picture", "CH1-Port_box_f", 1029, 529, 160, 110, kWood, "layer=\"20\""},
         {"Picture", "CH1-Port_close-box-patch_f", 1029, 500, 170, 60, kIron, "layer=\"16\""},

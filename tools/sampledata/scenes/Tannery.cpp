@@ -5,6 +5,7 @@
 
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 namespace sampledata {
 namespace {
@@ -16,14 +17,6 @@ constexpr uint32_t kIron = KImage::pixel(90, 90, 100, 255);
 constexpr uint32_t kDust = KImage::pixel(160, 150, 130, 255);
 constexpr uint32_t kChalk = KImage::pixel(230, 230, 220, 255);
 
-constexpr SceneObject particles(const char* id, float x, float y, const char* attributes)
-{
-    return {"MagicParticleObj", id, x, y, 0, 0, 0, attributes};
-}
-constexpr SceneObject vao(const char* id, float x, float y, const char* layer)
-{
-    return {"VertexAnimObj", id, x, y, 0, 0, 0, layer};
-}
 // Played by the code, reporting its end (and its markers -210, -220 and -230 on the way); resting on
 // its first frame until then.
 constexpr char kStepResting[] = "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"6\"";

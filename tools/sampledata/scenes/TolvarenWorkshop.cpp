@@ -9,6 +9,7 @@
 #include "tools/sampledata/SampleMovies.h"
 #include "tools/sampledata/SampleParticles.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 namespace sampledata {
 namespace {
@@ -24,11 +25,7 @@ constexpr uint32_t kEmpty = KImage::pixel(30, 30, 35, 255);
 constexpr uint32_t kRibbon = KImage::pixel(160, 60, 150, 255);
 constexpr uint32_t kInk = KImage::pixel(40, 40, 90, 255);
 
-// A vertex animation of the workshop: the shared tool step or the pencil (with their markers) stands in.
-constexpr SceneObject stepVao(const char* id, float x, float y, const char* attributes)
-{
-    return {"VertexAnimObj", id, x, y, 0, 0, 0, attributes};
-}
+// The workshop's vertex animations: the shared tool step or the pencil (with their markers) stands in.
 
 const SampleScene kWorkshopScene{
     "CH2-TolvarenWorkshop",
@@ -137,7 +134,7 @@ const SampleScene kDoorCloseUp{
         {"Picture", "CH2-TolvarenWorkshop-DoorCU_scetch-patch-05_f", 640, 440, 60, 60, kGraphite, "layer=\"7\""},
         {"Picture", "CH2-TolvarenWorkshop-DoorCU_scetch-patch-06_f", 560, 420, 60, 60, kGraphite, "layer=\"7\""},
         {"Picture", "CH2-TolvarenWorkshop-DoorCU_scetch-patch-07_f", 640, 340, 60, 60, kGraphite, "layer=\"6\""},
-        stepVao("Pencil", 560, 300, "animName=\"pencil\" changeDefaultPos=\"\" layer=\"5\""),
+        vao("Pencil", 560, 300, "animName=\"pencil\" changeDefaultPos=\"\" layer=\"5\""),
         {"CatcherClick", "CATHCER_DOOR_CLICK", 640, 340, 280, 280, 0, "layer=\"1\""},
     },
     {},
@@ -150,8 +147,8 @@ const SampleScene kPresentCloseUp{
         {"Picture", "CH2-TolvarenWorkshop-PresentCU_present_f", 640, 340, 400, 360, kWood, "layer=\"9\""},
         {"Picture", "CH2-TolvarenWorkshop-PresentCU_nightingale_f", 640, 340, 140, 100, kBrass, "layer=\"8\""},
         {"Picture", "CH2-TolvarenWorkshop-PresentCU_clouse-box_f", 640, 340, 300, 260, kRibbon, "layer=\"6\""},
-        stepVao("PRESENT_CUT_VAO", 640, 250,
-                "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"5\""),
+        vao("PRESENT_CUT_VAO", 640, 250,
+            "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"5\""),
         {"CatcherClick", "CATHCER_PRESENT_NIGHTINGALE_TAKE", 640, 340, 150, 110, 0, "layer=\"1\""},
         {"CatcherClick", "CATHCER_PRESENT_CLICK", 640, 340, 320, 280, 0, "layer=\"2\""},
     },

@@ -9,6 +9,7 @@
 #include "tools/sampledata/SampleMovies.h"
 #include "tools/sampledata/SampleParticles.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 namespace sampledata {
 namespace {
@@ -22,11 +23,7 @@ constexpr uint32_t kEmpty = KImage::pixel(30, 30, 40, 255);
 constexpr uint32_t kJewel = KImage::pixel(60, 90, 200, 255);
 constexpr uint32_t kGold = KImage::pixel(200, 160, 40, 255);
 
-// A vertex animation of the room: the shared door animation stands in, resting on a frame.
-constexpr SceneObject roomVao(const char* id, float x, float y, const char* layer)
-{
-    return {"VertexAnimObj", id, x, y, 0, 0, 0, layer};
-}
+// The room's vertex animations: the shared door animation stands in, resting on a frame.
 
 const SampleScene kRoomScene{
     "CH1-ValerieRoomNew",
@@ -34,12 +31,12 @@ const SampleScene kRoomScene{
         {"Picture", "CH1-ValerieRoom_background_f", 640, 384, 1280, 768, kRoom, "layer=\"31\""},
         // The pillow on the bed.
         {"Picture", "CH1-ValerieRoom_bed_f", 1010, 470, 300, 160, kPanelBrown, "layer=\"25\""},
-        roomVao("PILLOW_MOVE_VAO", 1010, 430, "animName=\"door\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"9\""),
+        vao("PILLOW_MOVE_VAO", 1010, 430, "animName=\"door\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"9\""),
         {"CatcherClick", "CATHCER_PILLOW_MOVE", 1010, 430, 160, 90, 0, "layer=\"5\""},
         // The lamp hanging by its rope, its shadow, and the rope once it is down.
-        roomVao("LAMP_IDLE_VAO", 640, 130, "animName=\"cloth\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"9\""),
-        roomVao("LAMP_KN_VAO", 640, 130, "animName=\"door\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"8\""),
-        roomVao("LUSTRA_TEN_VAO", 640, 230, "animName=\"door\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"10\""),
+        vao("LAMP_IDLE_VAO", 640, 130, "animName=\"cloth\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"9\""),
+        vao("LAMP_KN_VAO", 640, 130, "animName=\"door\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"8\""),
+        vao("LUSTRA_TEN_VAO", 640, 230, "animName=\"door\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"10\""),
         {"CatcherClick", "CATHCER_ROPE_CUT", 640, 110, 100, 150, 0, "layer=\"5\""},
         {"Picture", "inv_CH1-ROPE_o", 760, 300, 70, 110, kPanelPlum, "layer=\"7\""},
         {"CatcherClick", "CATHCER_TAKE_ROPE", 760, 300, 80, 120, 0, "layer=\"5\""},
@@ -94,7 +91,7 @@ const SampleScene kTableCloseUp{
         {"Picture", "CH1-ValerieRoom-TableCU_note-in-casket_f", 760, 380, 110, 60, kPaper, "layer=\"7\""},
         {"Picture", "CH1-ValerieRoom-TableCU_casket-close_f", 760, 380, 170, 110, kGold, "layer=\"5\""},
         {"Picture", "CH1-ValerieRoom-TableCU_particles-patch_f", 760, 310, 110, 30, kGlass, "layer=\"4\""},
-        roomVao("PERFUME_VAO", 760, 330, "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"3\""),
+        vao("PERFUME_VAO", 760, 330, "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"3\""),
         {"MagicParticleObj", "WATER_PALTICLE", 760, 360, 0, 0, 0, "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"3\""},
         {"CatcherClick", "CATHCER_CASKET", 760, 380, 180, 120, 0, "layer=\"2\""},
         {"CatcherCloseUp", "CATCHER_CU_LETTER", 760, 380, 180, 120, 0,

@@ -1,0 +1,27 @@
+#pragma once
+// Rows of a sample scene's table that show no picture of their own (vertex animations, particle
+// emitters) and the catcher that opens a close-up; `attributes` as they stand in the file.
+
+#include "tools/sampledata/SampleScene.h"
+
+namespace sampledata {
+
+constexpr SceneObject vao(const char* id, float x, float y, const char* attributes)
+{
+    return {"VertexAnimObj", id, x, y, 0, 0, 0, attributes};
+}
+constexpr SceneObject particles(const char* id, float x, float y, const char* attributes)
+{
+    return {"MagicParticleObj", id, x, y, 0, 0, 0, attributes};
+}
+// A burst of sparkles that plays once where it is placed, in front of the scene's pictures.
+constexpr SceneObject sparkleBurst(const char* id, float x, float y)
+{
+    return particles(id, x, y, "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"2\"");
+}
+constexpr SceneObject closeUpOpener(const char* id, float x, float y, float w, float h, const char* attributes)
+{
+    return {"CatcherCloseUp", id, x, y, w, h, 0, attributes};
+}
+
+} // namespace sampledata
