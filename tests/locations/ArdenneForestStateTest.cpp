@@ -203,10 +203,7 @@ const LocationStateRow kForestStates[] = {
 
 TEST_F(ArdenneForestStateTest, EachLoadShowsTheForestAsItsKeysSay)
 {
-    for (const LocationStateRow& row : kForestStates) {
-        SCOPED_TRACE(row.name);
-        ExpectRow(row);
-    }
+    ExpectRows(kForestStates);
 }
 
 struct CloseUpCase {

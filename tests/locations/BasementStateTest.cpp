@@ -100,15 +100,7 @@ protected:
     }
 };
 
-struct StateCase {
-    const char* name;
-    std::vector<const char16_t*> keys; // scene bools set true
-    scenetest::LocationExpected scene;
-    const char* closeUp;               // opened after the load; null for none
-    scenetest::LocationExpected inCloseUp;
-};
-
-const StateCase kStates[] = {
+const scenetest::SceneBoolsCloseUpStateRow kStates[] = {
     {"a first visit",
      {},
      {{"CATCHER_CUT_ROPE", "CATCHER_OLD_BROOM_CU", "CATCHER_DOOR_CU", "CATCHER_NOTES_CU"},
@@ -246,11 +238,7 @@ const StateCase kStates[] = {
 
 TEST_F(BasementStateTest, EachLoadShowsTheBasementAsItsKeysSay)
 {
-    for (const StateCase& c : kStates) {
-        SCOPED_TRACE(c.name);
-        WriteKeys({{}, c.keys, {}, {}});
-        ExpectLoaded(c.scene, c.closeUp, c.inCloseUp);
-    }
+    ExpectCloseUpRows(kStates);
 }
 
 // The first visit locks the map once and tells the workshop above; the arrival is told once; a

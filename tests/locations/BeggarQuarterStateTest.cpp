@@ -115,10 +115,7 @@ const LocationStateRow kStates[] = {
 
 TEST_F(BeggarQuarterStateTest, EachLoadShowsTheQuarterAsItsKeysSay)
 {
-    for (const LocationStateRow& row : kStates) {
-        SCOPED_TRACE(row.name);
-        ExpectRow(row);
-    }
+    ExpectRows(kStates);
 }
 
 // The doors follow their elements: the gate opens to the pointer only once the clock is solved, the

@@ -72,15 +72,7 @@ protected:
     }
 };
 
-struct StateCase {
-    const char* name;
-    std::vector<const char16_t*> keys; // scene bools set true
-    scenetest::LocationExpected scene;
-    const char* closeUp;               // opened after the load; null for none
-    scenetest::LocationExpected inCloseUp;
-};
-
-const StateCase kStates[] = {
+const scenetest::SceneBoolsCloseUpStateRow kStates[] = {
     {"a first visit",
      {},
      {{"CATCHER_CU_MAILBOX", "CATCHER_CU_TANNERY_DOOR", "CATCHER_CU_GLASS_BLOWER", "CATCHER_CU_RACETRACK_ENTRANCE"},
@@ -165,11 +157,7 @@ const StateCase kStates[] = {
 
 TEST_F(CraftQuarter2StateTest, EachLoadShowsTheStreetAsItsKeysSay)
 {
-    for (const StateCase& c : kStates) {
-        SCOPED_TRACE(c.name);
-        WriteKeys({{}, c.keys, {}, {}});
-        ExpectLoaded(c.scene, c.closeUp, c.inCloseUp);
-    }
+    ExpectCloseUpRows(kStates);
 }
 
 // The open door takes the pointer only once its handle is fitted.

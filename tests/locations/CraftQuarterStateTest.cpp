@@ -182,10 +182,7 @@ const LocationStateRow kStates[] = {
 
 TEST_F(CraftQuarterStateTest, EachLoadShowsTheQuarterAsItsKeysSay)
 {
-    for (const LocationStateRow& row : kStates) {
-        SCOPED_TRACE(row.name);
-        ExpectRow(row);
-    }
+    ExpectRows(kStates);
 }
 
 // A completed pass of the van is counted on the next load, once: the pass counter rises, the scene

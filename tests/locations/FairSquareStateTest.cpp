@@ -122,10 +122,7 @@ const LocationStateRow kStates[] = {
 
 TEST_F(FairSquareStateTest, EachLoadShowsTheSquareAsItsKeysSay)
 {
-    for (const LocationStateRow& row : kStates) {
-        SCOPED_TRACE(row.name);
-        ExpectRow(row);
-    }
+    ExpectRows(kStates);
 }
 
 // Which video an arrival starts: the stranger's until it has been seen, the abduction once the

@@ -138,10 +138,7 @@ const LocationStateRow kHippodromeStates[] = {
 
 TEST_F(HippodromeStateTest, EachLoadShowsTheHippodromeAsItsKeysSay)
 {
-    for (const LocationStateRow& row : kHippodromeStates) {
-        SCOPED_TRACE(row.name);
-        ExpectRow(row);
-    }
+    ExpectRows(kHippodromeStates);
 }
 
 const LocationCloseUpStateRow kCloseUpStates[] = {

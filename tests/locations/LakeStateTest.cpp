@@ -129,10 +129,7 @@ const LocationStateRow kStates[] = {
 
 TEST_F(LakeStateTest, EachLoadShowsTheShoreAsItsKeysSay)
 {
-    for (const LocationStateRow& row : kStates) {
-        SCOPED_TRACE(row.name);
-        ExpectRow(row);
-    }
+    ExpectRows(kStates);
 }
 
 TEST_F(LakeStateTest, TheCloseUpsShowTheirStepsDoneAndToDo)

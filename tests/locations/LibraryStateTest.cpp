@@ -147,10 +147,7 @@ const LocationStateRow kStates[] = {
 
 TEST_F(LibraryStateTest, EachLoadShowsTheLibraryAsItsKeysSay)
 {
-    for (const LocationStateRow& row : kStates) {
-        SCOPED_TRACE(row.name);
-        ExpectRow(row);
-    }
+    ExpectRows(kStates);
 }
 
 TEST_F(LibraryStateTest, TheCloseUpsShowTheirStepsDoneAndToDo)

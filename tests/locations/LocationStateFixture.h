@@ -110,6 +110,17 @@ struct LocationCloseUpStateRow {
     LocationExpected inCloseUp;
 };
 
+// A close-up state row whose keys are scene bools of the location alone, each set true.
+struct SceneBoolsCloseUpStateRow {
+    const char* name;
+    std::vector<const char16_t*> keys;
+    LocationExpected scene;
+    const char* closeUp; // opened after the load; null for none
+    LocationExpected inCloseUp;
+
+    LocationCloseUpStateRow Row() const { return {name, {{}, keys, {}, {}}, scene, closeUp, inCloseUp}; }
+};
+
 inline bool CatcherEnabled(const Zuvo::MotionCatcher* catcher, const std::string& id)
 {
     EXPECT_NE(catcher, nullptr) << id;
@@ -200,14 +211,29 @@ protected:
         ASSERT_EQ(location->GetOpenCloseUpId(), closeUpId);
         ExpectInCloseUp(*closeUp, inCloseUp);
     }
-    // Each row's keys alone in the profile, a load, and the row's checks on the scene and its close-up.
+    void ExpectRows(std::span<const LocationStateRow> rows)
+    {
+        for (const LocationStateRow& row : rows) {
+            SCOPED_TRACE(row.name);
+            ExpectRow(row);
+        }
+    }
+    // The row's keys alone in the profile, a load, and the row's checks on the scene and its close-up.
+    void ExpectCloseUpRow(const LocationCloseUpStateRow& row)
+    {
+        SCOPED_TRACE(row.name);
+        WriteKeys(row.keys);
+        ExpectLoaded(row.scene, row.closeUp, row.inCloseUp);
+    }
     void ExpectCloseUpRows(std::span<const LocationCloseUpStateRow> rows)
     {
-        for (const LocationCloseUpStateRow& row : rows) {
-            SCOPED_TRACE(row.name);
-            WriteKeys(row.keys);
-            ExpectLoaded(row.scene, row.closeUp, row.inCloseUp);
-        }
+        for (const LocationCloseUpStateRow& row : rows)
+            ExpectCloseUpRow(row);
+    }
+    void ExpectCloseUpRows(std::span<const SceneBoolsCloseUpStateRow> rows)
+    {
+        for (const SceneBoolsCloseUpStateRow& row : rows)
+            ExpectCloseUpRow(row.Row());
     }
     // Frames of 10 ms, as the frame loop runs them, and the queues flushed after them.
     void Tick(int frames)

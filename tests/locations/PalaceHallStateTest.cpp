@@ -149,10 +149,7 @@ const LocationStateRow kStates[] = {
 
 TEST_F(PalaceHallStateTest, EachLoadShowsTheHallAsItsKeysSay)
 {
-    for (const LocationStateRow& row : kStates) {
-        SCOPED_TRACE(row.name);
-        ExpectRow(row);
-    }
+    ExpectRows(kStates);
 }
 
 TEST_F(PalaceHallStateTest, TheSafeShowsTheTrumpetAndTheOpenedLatches)

@@ -143,10 +143,7 @@ const LocationStateRow kStableStates[] = {
 
 TEST_F(StableStateTest, EachLoadShowsTheStableAsItsKeysSay)
 {
-    for (const LocationStateRow& row : kStableStates) {
-        SCOPED_TRACE(row.name);
-        ExpectRow(row);
-    }
+    ExpectRows(kStableStates);
 }
 
 const LocationCloseUpStateRow kCloseUpStates[] = {

@@ -132,10 +132,7 @@ const LocationStateRow kStates[] = {
 
 TEST_F(StreetStateTest, EachLoadShowsTheStreetAsItsKeysSay)
 {
-    for (const LocationStateRow& row : kStates) {
-        SCOPED_TRACE(row.name);
-        ExpectRow(row);
-    }
+    ExpectRows(kStates);
 }
 
 // The changed street is applied once: the map's lock on Valerie's places and the remark of the open

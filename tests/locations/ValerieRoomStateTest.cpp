@@ -162,10 +162,7 @@ const LocationStateRow kRoomStates[] = {
 
 TEST_F(ValerieRoomStateTest, EachLoadShowsTheRoomAsItsKeysSay)
 {
-    for (const LocationStateRow& row : kRoomStates) {
-        SCOPED_TRACE(row.name);
-        ExpectRow(row);
-    }
+    ExpectRows(kRoomStates);
 }
 
 const LocationStateRow kTableStates[] = {
