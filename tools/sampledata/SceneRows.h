@@ -1,11 +1,21 @@
 #pragma once
-// Rows of a sample scene's table that show no picture of their own (vertex animations, particle
-// emitters) and the catcher that opens a close-up; `attributes` as they stand in the file.
+// Rows of a sample scene's table written the same way in many scenes: a labelled picture, a click
+// zone, the rows that show no picture of their own (vertex animations, particle emitters) and the
+// catcher that opens a close-up; `attributes` as they stand in the file.
 
 #include "tools/sampledata/SampleScene.h"
 
 namespace sampledata {
 
+constexpr SceneObject picture(const char* id, float x, float y, float w, float h, uint32_t colour,
+                              const char* attributes)
+{
+    return {"Picture", id, x, y, w, h, colour, attributes};
+}
+constexpr SceneObject click(const char* id, float x, float y, float w, float h, const char* attributes)
+{
+    return {"CatcherClick", id, x, y, w, h, 0, attributes};
+}
 constexpr SceneObject vao(const char* id, float x, float y, const char* attributes)
 {
     return {"VertexAnimObj", id, x, y, 0, 0, 0, attributes};

@@ -7,6 +7,7 @@
 #include "tools/moviewriter/OggMovieWriter.h"
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <string>
 
@@ -23,10 +24,6 @@ constexpr uint32_t kIron = KImage::pixel(90, 90, 100, 255);
 constexpr uint32_t kBrass = KImage::pixel(200, 160, 40, 255);
 constexpr uint32_t kEmpty = KImage::pixel(30, 30, 35, 255);
 
-constexpr SceneObject patch(const char* id, float x, float y, float w, float h, uint32_t colour, const char* layer)
-{
-    return {"Picture", id, x, y, w, h, colour, layer};
-}
 // A page of the comic comes to life in front of the open book while its line is read.
 constexpr SceneObject comicPage(const char* id, float x)
 {
@@ -36,30 +33,30 @@ constexpr SceneObject comicPage(const char* id, float x)
 const SampleScene kLibraryScene{
     "CH2-Library",
     {
-        patch("CH2-Library_background_f", 640, 384, 1280, 768, kPanelling, "layer=\"31\""),
+        picture("CH2-Library_background_f", 640, 384, 1280, 768, kPanelling, "layer=\"31\""),
         // The shelves; behind the last of them waits the book mini-game.
-        patch("CH2-Library_shelves_f", 200, 300, 300, 420, kShelf, "layer=\"25\""),
+        picture("CH2-Library_shelves_f", 200, 300, 300, 420, kShelf, "layer=\"25\""),
         {"CatcherClick", "CATCHER_BOOKS", 200, 300, 300, 420, 0, "layer=\"6\""},
-        patch("CH2-Library_secret-shelf_f", 1110, 300, 180, 360, kShelf, "layer=\"25\""),
+        picture("CH2-Library_secret-shelf_f", 1110, 300, 180, 360, kShelf, "layer=\"25\""),
         {"CatcherTeleport", "CATHCER_TELEPORT_MG", 1110, 300, 180, 360, 0,
          "sceneId=\"CH2-Library-BookMG\" zoom=\"\" layer=\"6\""},
         // The book of Molière on its lectern.
-        patch("CH2-Library_open-book_f", 480, 520, 200, 120, kPaper, "layer=\"25\""),
-        patch("CH2-Library_bookmark-patch_f", 430, 520, 20, 90, kLeather, "layer=\"22\""),
-        patch("CH2-Library_note-paper-patch_f", 530, 520, 60, 70, kPaper, "layer=\"22\""),
-        patch("CH2-Library_close-book-patch_f", 480, 520, 200, 120, kLeather, "layer=\"20\""),
+        picture("CH2-Library_open-book_f", 480, 520, 200, 120, kPaper, "layer=\"25\""),
+        picture("CH2-Library_bookmark-patch_f", 430, 520, 20, 90, kLeather, "layer=\"22\""),
+        picture("CH2-Library_note-paper-patch_f", 530, 520, 60, 70, kPaper, "layer=\"22\""),
+        picture("CH2-Library_close-book-patch_f", 480, 520, 200, 120, kLeather, "layer=\"20\""),
         {"CatcherCloseUp", "CATCHER_CU_MOLIEREBOOK", 480, 520, 200, 120, 0,
          "closeUpId=\"CH2-Library-MoliereBookCU\" frameType=\"square\" layer=\"2\""},
         // The glass case with the history of Paris and the letter E.
-        patch("CH2-Library_glass-case_f", 760, 300, 180, 140, kShelf, "layer=\"25\""),
-        patch("CH2-Library_letter-e-patch_f", 800, 310, 40, 40, kBrass, "layer=\"22\""),
-        patch("CH2-Library_close-cover-patch_f", 760, 300, 180, 140, kGlass, "layer=\"20\""),
+        picture("CH2-Library_glass-case_f", 760, 300, 180, 140, kShelf, "layer=\"25\""),
+        picture("CH2-Library_letter-e-patch_f", 800, 310, 40, 40, kBrass, "layer=\"22\""),
+        picture("CH2-Library_close-cover-patch_f", 760, 300, 180, 140, kGlass, "layer=\"20\""),
         {"CatcherCloseUp", "CATCHER_CU_PARISHISTORY", 760, 300, 180, 140, 0,
          "closeUpId=\"CH2-Library-ParisHistoryCU\" frameType=\"square\" layer=\"2\""},
         // The model of Versailles: its towers missing, and the opener that they free.
-        patch("CH2-Library_model_f", 820, 540, 240, 130, kStone, "layer=\"25\""),
-        patch("CH2-Library_opener-card-box-patch_f", 820, 580, 60, 30, kBrass, "layer=\"22\""),
-        patch("CH2-Library_close-castle-patch_f", 820, 540, 240, 130, kEmpty, "layer=\"20\""),
+        picture("CH2-Library_model_f", 820, 540, 240, 130, kStone, "layer=\"25\""),
+        picture("CH2-Library_opener-card-box-patch_f", 820, 580, 60, 30, kBrass, "layer=\"22\""),
+        picture("CH2-Library_close-castle-patch_f", 820, 540, 240, 130, kEmpty, "layer=\"20\""),
         {"CatcherCloseUp", "CATCHER_CU_VERSAILLESMODEL", 820, 540, 240, 130, 0,
          "closeUpId=\"CH2-Library-VersaillesModelCU\" frameType=\"square\" layer=\"2\""},
         comicPage("COMIX01_VAO", 400),
@@ -68,7 +65,7 @@ const SampleScene kLibraryScene{
         comicPage("COMIX04_VAO", 880),
         // The way back to the palace hall at the left edge (the bottom one lies under the inventory
         // strip), named as the registered scenes name theirs.
-        patch("CH2-Library_way-back_f", 60, 620, 100, 160, kPanelBrown, "layer=\"10\""),
+        picture("CH2-Library_way-back_f", 60, 620, 100, 160, kPanelBrown, "layer=\"10\""),
         {"CatcherTeleport", "GO_BACK", 60, 620, 100, 160, 0,
          "sceneId=\"CH2-PalaceHall\" teleportDirection=\"4\" layer=\"2\""},
     },
@@ -90,12 +87,12 @@ const SampleScene kLibraryScene{
 const SampleScene kBookCloseUp{
     "CH2-Library/closeups/CH2-Library-MoliereBookCU",
     {
-        patch("CH2-Library-MoliereBookCU_open-book_f", 640, 362, 600, 400, kPaper, "layer=\"12\""),
+        picture("CH2-Library-MoliereBookCU_open-book_f", 640, 362, 600, 400, kPaper, "layer=\"12\""),
         {"PickUpObj", "inv_CH2-BOOKMARK_o", 480, 380, 40, 180, kLeather, "layer=\"10\""},
-        patch("CH2-Library-MoliereBookCU_note-paper_f", 780, 362, 180, 220, kStone, "layer=\"9\""),
-        patch("TEXT_1", 780, 362, 150, 60, kPaper, "layer=\"8\""),
-        patch("CH2-Library-MoliereBookCU_close-book-patch_f", 640, 362, 600, 400, kLeather, "layer=\"6\""),
-        patch("CH2-Library-MoliereBookCU_localization-patch_f", 640, 300, 260, 50, kBrass, "layer=\"5\""),
+        picture("CH2-Library-MoliereBookCU_note-paper_f", 780, 362, 180, 220, kStone, "layer=\"9\""),
+        picture("TEXT_1", 780, 362, 150, 60, kPaper, "layer=\"8\""),
+        picture("CH2-Library-MoliereBookCU_close-book-patch_f", 640, 362, 600, 400, kLeather, "layer=\"6\""),
+        picture("CH2-Library-MoliereBookCU_localization-patch_f", 640, 300, 260, 50, kBrass, "layer=\"5\""),
         {"CatcherCloseUp", "CATCHER_CU_MOLIEREBOOK_CU_NOTES", 780, 362, 180, 220, 0,
          "closeUpId=\"CH2-Library-MoliereBookCUnote\" frameType=\"square\" layer=\"1\""},
         {"CatcherClick", "CATHCER_MOLIEREBOOK_CLICK_OPEN_COMIX", 780, 362, 180, 220, 0, "layer=\"2\""},
@@ -108,7 +105,7 @@ const SampleScene kBookCloseUp{
 const SampleScene kNoteCloseUp{
     "CH2-Library/closeups/CH2-Library-MoliereBookCUnote",
     {
-        patch("CH2-Library-MoliereBookCUnote_note_f", 640, 362, 380, 460, kStone, "layer=\"8\""),
+        picture("CH2-Library-MoliereBookCUnote_note_f", 640, 362, 380, 460, kStone, "layer=\"8\""),
     },
     {},
     {},
@@ -117,10 +114,10 @@ const SampleScene kNoteCloseUp{
 const SampleScene kCaseCloseUp{
     "CH2-Library/closeups/CH2-Library-ParisHistoryCU",
     {
-        patch("CH2-Library-ParisHistoryCU_case_f", 640, 362, 560, 400, kShelf, "layer=\"12\""),
-        patch("CH2-Library-ParisHistoryCU_history-book_f", 560, 362, 220, 280, kLeather, "layer=\"10\""),
+        picture("CH2-Library-ParisHistoryCU_case_f", 640, 362, 560, 400, kShelf, "layer=\"12\""),
+        picture("CH2-Library-ParisHistoryCU_history-book_f", 560, 362, 220, 280, kLeather, "layer=\"10\""),
         {"PickUpObj", "inv_CH2-LETTER-E_o", 800, 420, 70, 70, kBrass, "layer=\"9\""},
-        patch("CH2-Library-ParisHistoryCU_close-cover_f", 640, 362, 540, 380, kGlass, "layer=\"5\""),
+        picture("CH2-Library-ParisHistoryCU_close-cover_f", 640, 362, 540, 380, kGlass, "layer=\"5\""),
         {"CatcherCloseUp", "CATCHER_CU_PARISHISTORY_CU_NOTES", 560, 362, 220, 280, 0,
          "closeUpId=\"CH2-Library-ParisHistoryCUstory\" frameType=\"square\" layer=\"1\""},
         {"CatcherClick", "CATHCER_PARISHISTORY_CLICK", 640, 362, 540, 380, 0, "layer=\"1\""},
@@ -132,7 +129,7 @@ const SampleScene kCaseCloseUp{
 const SampleScene kStoryCloseUp{
     "CH2-Library/closeups/CH2-Library-ParisHistoryCUstory",
     {
-        patch("CH2-Library-ParisHistoryCUstory_page_f", 640, 362, 500, 420, kPaper, "layer=\"8\""),
+        picture("CH2-Library-ParisHistoryCUstory_page_f", 640, 362, 500, 420, kPaper, "layer=\"8\""),
         {"CatcherClick", "CATHCER_PARISHISTORYCU_STORY_CLICK", 640, 362, 500, 420, 0, "layer=\"1\""},
     },
     {},
@@ -142,11 +139,11 @@ const SampleScene kStoryCloseUp{
 const SampleScene kModelCloseUp{
     "CH2-Library/closeups/CH2-Library-VersaillesModelCU",
     {
-        patch("CH2-Library-VersaillesModelCU_model_f", 640, 380, 600, 380, kStone, "layer=\"12\""),
-        patch("CH2-Library-VersaillesModelCU_opener_f", 664, 440, 80, 30, kBrass, "layer=\"10\""),
-        patch("CH2-Library-VersaillesModelCU_without-tower-01_f", 480, 290, 70, 140, kEmpty, "layer=\"8\""),
-        patch("CH2-Library-VersaillesModelCU_without-tower-02_f", 800, 290, 70, 140, kEmpty, "layer=\"8\""),
-        patch("CH2-Library-VersaillesModelCU_grate-programmer-animation_f", 664, 430, 130, 60, kIron, "layer=\"7\""),
+        picture("CH2-Library-VersaillesModelCU_model_f", 640, 380, 600, 380, kStone, "layer=\"12\""),
+        picture("CH2-Library-VersaillesModelCU_opener_f", 664, 440, 80, 30, kBrass, "layer=\"10\""),
+        picture("CH2-Library-VersaillesModelCU_without-tower-01_f", 480, 290, 70, 140, kEmpty, "layer=\"8\""),
+        picture("CH2-Library-VersaillesModelCU_without-tower-02_f", 800, 290, 70, 140, kEmpty, "layer=\"8\""),
+        picture("CH2-Library-VersaillesModelCU_grate-programmer-animation_f", 664, 430, 130, 60, kIron, "layer=\"7\""),
         {"CatcherClick", "CATHCER_VERSAILLESMODEL_CU_CLICK", 640, 380, 600, 380, 0, "layer=\"2\""},
         {"CatcherClick", "CATHCER_VERSAILLESMODEL_CU_ITEM_TAKE", 664, 440, 100, 50, 0, "layer=\"1\""},
     },

@@ -5,6 +5,7 @@
 
 #include "tools/sampledata/SampleParticles.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 namespace sampledata {
 namespace {
@@ -18,16 +19,6 @@ constexpr uint32_t kLemon = KImage::pixel(240, 220, 60, 255);
 constexpr uint32_t kSea = KImage::pixel(70, 150, 160, 255);
 constexpr uint32_t kShadow = KImage::pixel(40, 35, 30, 255);
 constexpr uint32_t kLinen = KImage::pixel(220, 210, 200, 255);
-
-constexpr SceneObject picture(const char* id, float x, float y, float w, float h, uint32_t colour,
-                              const char* layer)
-{
-    return {"Picture", id, x, y, w, h, colour, layer};
-}
-constexpr SceneObject click(const char* id, float x, float y, float w, float h, const char* layer)
-{
-    return {"CatcherClick", id, x, y, w, h, 0, layer};
-}
 
 const SampleScene kTentScene{
     "CE-MedicalTent",

@@ -7,6 +7,7 @@
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleParticles.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <string>
 
@@ -26,38 +27,34 @@ constexpr uint32_t kEmpty = KImage::pixel(30, 30, 35, 255);
 constexpr uint32_t kSilver = KImage::pixel(190, 190, 200, 255);
 constexpr uint32_t kIncense = KImage::pixel(120, 90, 60, 255);
 
-constexpr SceneObject patch(const char* id, float x, float y, float w, float h, uint32_t colour, const char* layer)
-{
-    return {"Picture", id, x, y, w, h, colour, layer};
-}
 constexpr char kSparkles[] = "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"2\"";
 
 const SampleScene kCathedralScene{
     "CH2-NotreDameCathedral",
     {
-        patch("CH2-NotreDameCathedral_background_f", 640, 384, 1280, 768, kNave, "layer=\"31\""),
+        picture("CH2-NotreDameCathedral_background_f", 640, 384, 1280, 768, kNave, "layer=\"31\""),
         // The incense and its smell.
-        patch("CH2-NotreDameCathedral_incense_f", 1110, 320, 90, 160, kIncense, "layer=\"25\""),
+        picture("CH2-NotreDameCathedral_incense_f", 1110, 320, 90, 160, kIncense, "layer=\"25\""),
         {"CatcherClick", "CATCHER_SMELL_LADAN", 1110, 320, 110, 180, 0, "layer=\"5\""},
         {"MagicParticleObj", "SMEELS_PALTICLE", 1110, 250, 0, 0, 0,
          "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" playAlways=\"\" layer=\"4\""},
         // The corpse: his body answers with a remark, his hand with the letter opens his close-up.
-        patch("CH2-NotreDameCathedral_corpse_f", 400, 570, 320, 120, kBody, "layer=\"25\""),
-        patch("CH2-NotreDameCathedral_letter-l-patch_f", 500, 570, 50, 34, kPaper, "layer=\"20\""),
+        picture("CH2-NotreDameCathedral_corpse_f", 400, 570, 320, 120, kBody, "layer=\"25\""),
+        picture("CH2-NotreDameCathedral_letter-l-patch_f", 500, 570, 50, 34, kPaper, "layer=\"20\""),
         {"CatcherClick", "CATCHER_CLICK_CORPS", 320, 570, 160, 110, 0, "layer=\"5\""},
         {"CatcherCloseUp", "CATCHER_Corpse_CU", 490, 570, 130, 110, 0,
          "closeUpId=\"CH2-NotreDameCathedral-CorpseCU\" frameType=\"square\" layer=\"2\""},
         // The frescoes: the left one answers with a remark, the right one opens its close-up.
-        patch("CH2-NotreDameCathedral_frescoes_f", 250, 250, 320, 200, kFresco, "layer=\"25\""),
+        picture("CH2-NotreDameCathedral_frescoes_f", 250, 250, 320, 200, kFresco, "layer=\"25\""),
         {"CatcherClick", "CATCHER_FRESKS", 170, 250, 160, 200, 0, "layer=\"5\""},
         {"CatcherCloseUp", "CATCHER_Fresco_CU", 330, 250, 160, 200, 0,
          "closeUpId=\"CH2-NotreDameCathedral-FrescoCU\" frameType=\"square\" layer=\"2\""},
         // The organ, its looks before its game's steps, and the way into the game.
-        patch("CH2-NotreDameCathedral_organ_f", 800, 330, 300, 360, kPipes, "layer=\"25\""),
-        patch("CH2-NotreDameCathedral_without-paper-patch_f", 730, 300, 50, 40, kEmpty, "layer=\"20\""),
-        patch("CH2-NotreDameCathedral_withfout-organ-button-patch_f", 800, 430, 40, 40, kEmpty, "layer=\"20\""),
-        patch("CH2-NotreDameCathedral_without-note-patch_f", 870, 300, 50, 40, kEmpty, "layer=\"20\""),
-        patch("CH2-NotreDameCathedral_close-niche-patch_f", 800, 220, 80, 60, kStone, "layer=\"20\""),
+        picture("CH2-NotreDameCathedral_organ_f", 800, 330, 300, 360, kPipes, "layer=\"25\""),
+        picture("CH2-NotreDameCathedral_without-paper-patch_f", 730, 300, 50, 40, kEmpty, "layer=\"20\""),
+        picture("CH2-NotreDameCathedral_withfout-organ-button-patch_f", 800, 430, 40, 40, kEmpty, "layer=\"20\""),
+        picture("CH2-NotreDameCathedral_without-note-patch_f", 870, 300, 50, 40, kEmpty, "layer=\"20\""),
+        picture("CH2-NotreDameCathedral_close-niche-patch_f", 800, 220, 80, 60, kStone, "layer=\"20\""),
         {"CatcherTeleport", "CATCHER_Organ_MG", 800, 330, 300, 360, 0,
          "sceneId=\"CH2-NotreDameCathedral-OrganMG\" teleportDirection=\"8\" layer=\"5\""},
     },
@@ -78,14 +75,14 @@ const SampleScene kCathedralScene{
 const SampleScene kFrescoCloseUp{
     "CH2-NotreDameCathedral/closeups/CH2-NotreDameCathedral-FrescoCU",
     {
-        patch("CH2-NotreDameCathedral-FrescoCU_wall_f", 640, 362, 560, 420, kFresco, "layer=\"12\""),
-        patch("inv_CH2-RING_o", 640, 360, 60, 60, kGold, "layer=\"10\""),
-        patch("CH2-NotreDameCathedral-FrescoCU_dust-patch-1_f", 520, 340, 120, 280, kDust, "layer=\"9\""),
-        patch("CH2-NotreDameCathedral-FrescoCU_dust-patch-2_f", 640, 340, 120, 280, kDust, "layer=\"9\""),
-        patch("CH2-NotreDameCathedral-FrescoCU_dust-patch-3_f", 760, 340, 120, 280, kDust, "layer=\"9\""),
-        patch("CH2-NotreDameCathedral-FrescoCU_fresco-patch-1_f", 520, 340, 120, 280, kPlaster, "layer=\"8\""),
-        patch("CH2-NotreDameCathedral-FrescoCU_fresco-patch-2_f", 640, 340, 120, 280, kPlaster, "layer=\"8\""),
-        patch("CH2-NotreDameCathedral-FrescoCU_fresco-patch-3_f", 760, 340, 120, 280, kPlaster, "layer=\"8\""),
+        picture("CH2-NotreDameCathedral-FrescoCU_wall_f", 640, 362, 560, 420, kFresco, "layer=\"12\""),
+        picture("inv_CH2-RING_o", 640, 360, 60, 60, kGold, "layer=\"10\""),
+        picture("CH2-NotreDameCathedral-FrescoCU_dust-patch-1_f", 520, 340, 120, 280, kDust, "layer=\"9\""),
+        picture("CH2-NotreDameCathedral-FrescoCU_dust-patch-2_f", 640, 340, 120, 280, kDust, "layer=\"9\""),
+        picture("CH2-NotreDameCathedral-FrescoCU_dust-patch-3_f", 760, 340, 120, 280, kDust, "layer=\"9\""),
+        picture("CH2-NotreDameCathedral-FrescoCU_fresco-patch-1_f", 520, 340, 120, 280, kPlaster, "layer=\"8\""),
+        picture("CH2-NotreDameCathedral-FrescoCU_fresco-patch-2_f", 640, 340, 120, 280, kPlaster, "layer=\"8\""),
+        picture("CH2-NotreDameCathedral-FrescoCU_fresco-patch-3_f", 760, 340, 120, 280, kPlaster, "layer=\"8\""),
         {"VertexAnimObj", "WallSpatula", 640, 340, 0, 0, 0, "animName=\"pencil\" changeDefaultPos=\"\" layer=\"3\""},
         {"MagicParticleObj", "SpatulaDust", 640, 340, 0, 0, 0, kSparkles},
         {"PickUpObj", "inv_CH1-SILVER-PAINT_o", 880, 520, 70, 50, kSilver, "layer=\"4\""},
@@ -100,8 +97,8 @@ const SampleScene kFrescoCloseUp{
 const SampleScene kCorpseCloseUp{
     "CH2-NotreDameCathedral/closeups/CH2-NotreDameCathedral-CorpseCU",
     {
-        patch("CH2-NotreDameCathedral-CorpseCU_corpse_f", 640, 362, 560, 420, kBody, "layer=\"9\""),
-        patch("CH2-NotreDameCathedral-CorpseCU_letter_f", 720, 420, 120, 80, kPaper, "layer=\"5\""),
+        picture("CH2-NotreDameCathedral-CorpseCU_corpse_f", 640, 362, 560, 420, kBody, "layer=\"9\""),
+        picture("CH2-NotreDameCathedral-CorpseCU_letter_f", 720, 420, 120, 80, kPaper, "layer=\"5\""),
         {"CatcherCloseUp", "CATCHER_Letter_CU", 720, 420, 130, 90, 0,
          "closeUpId=\"CH2-NotreDameCathedral-CorpseCUletter\" noframe=\"\" layer=\"1\""},
     },
@@ -112,7 +109,7 @@ const SampleScene kCorpseCloseUp{
 const SampleScene kLetterCloseUp{
     "CH2-NotreDameCathedral/closeups/CH2-NotreDameCathedral-CorpseCUletter",
     {
-        patch("CH2-NotreDameCathedral-CorpseCUletter_letter_f", 640, 362, 480, 380, kPaper, "layer=\"5\""),
+        picture("CH2-NotreDameCathedral-CorpseCUletter_letter_f", 640, 362, 480, 380, kPaper, "layer=\"5\""),
         {"CatcherClick", "CATCHER_CLICK_LETTER", 640, 362, 480, 380, 0, "layer=\"1\""},
     },
     {},

@@ -24,52 +24,48 @@ constexpr uint32_t kEmpty = KImage::pixel(30, 30, 35, 255);
 constexpr uint32_t kWood = KImage::pixel(120, 80, 45, 255);
 constexpr uint32_t kGlow = KImage::pixel(250, 230, 120, 255);
 
-constexpr SceneObject patch(const char* id, float x, float y, float w, float h, uint32_t colour, const char* layer)
-{
-    return {"Picture", id, x, y, w, h, colour, layer};
-}
 constexpr char kResting[] = "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"5\"";
 
 const SampleScene kHallScene{
     "CH2-PalaceHall",
     {
-        patch("CH2-PalaceHall_background_f", 640, 384, 1280, 768, kHall, "layer=\"31\""),
+        picture("CH2-PalaceHall_background_f", 640, 384, 1280, 768, kHall, "layer=\"31\""),
         // The blue picture in its three places, over the safe and what lies in it.
-        patch("CH2-PalaceHall_picture-01_f", 260, 300, 220, 180, kBluePicture, "layer=\"18\""),
-        patch("CH2-PalaceHall_picture-02_f", 300, 300, 220, 180, kBluePicture, "layer=\"19\""),
-        patch("CH2-PalaceHall_picture-03_f", 340, 300, 160, 140, kIron, "layer=\"22\""),
-        patch("CH2-PalaceHall_coins-patch_f", 230, 320, 40, 30, kBrass, "layer=\"23\""),
-        patch("CH2-PalaceHall_letter-m-patch_f", 270, 320, 40, 30, kPaper, "layer=\"23\""),
-        patch("CH2-PalaceHall_fuse-patch_f", 230, 350, 40, 20, kRust, "layer=\"24\""),
+        picture("CH2-PalaceHall_picture-01_f", 260, 300, 220, 180, kBluePicture, "layer=\"18\""),
+        picture("CH2-PalaceHall_picture-02_f", 300, 300, 220, 180, kBluePicture, "layer=\"19\""),
+        picture("CH2-PalaceHall_picture-03_f", 340, 300, 160, 140, kIron, "layer=\"22\""),
+        picture("CH2-PalaceHall_coins-patch_f", 230, 320, 40, 30, kBrass, "layer=\"23\""),
+        picture("CH2-PalaceHall_letter-m-patch_f", 270, 320, 40, 30, kPaper, "layer=\"23\""),
+        picture("CH2-PalaceHall_fuse-patch_f", 230, 350, 40, 20, kRust, "layer=\"24\""),
         {"CatcherClick", "CATCHER_BLUE_PICTURE", 260, 300, 220, 180, 0, "layer=\"5\""},
         {"CatcherCloseUp", "CATCHER_SAFE_CU", 260, 320, 160, 140, 0,
          "closeUpId=\"CH2-PalaceHall-SafeCU\" frameType=\"square\" layer=\"2\""},
         // The cannon, its looks as it is oiled, loaded and turned.
-        patch("CH2-PalaceHall_cannon-patch_f", 640, 560, 300, 140, kIron, "layer=\"20\""),
-        patch("CH2-PalaceHall_rust-patch_f", 620, 560, 120, 60, kRust, "layer=\"19\""),
-        patch("CH2-PalaceHall_without-fuse-patch_f", 560, 520, 30, 30, kEmpty, "layer=\"18\""),
-        patch("CH2-PalaceHall_turn-without-fuse-patch_f", 700, 520, 30, 30, kEmpty, "layer=\"21\""),
-        patch("CH2-PalaceHall_without-head-patch_f", 760, 560, 40, 40, kEmpty, "layer=\"18\""),
-        patch("CH2-PalaceHall_turn-without-head-patch_f", 800, 540, 40, 40, kEmpty, "layer=\"21\""),
+        picture("CH2-PalaceHall_cannon-patch_f", 640, 560, 300, 140, kIron, "layer=\"20\""),
+        picture("CH2-PalaceHall_rust-patch_f", 620, 560, 120, 60, kRust, "layer=\"19\""),
+        picture("CH2-PalaceHall_without-fuse-patch_f", 560, 520, 30, 30, kEmpty, "layer=\"18\""),
+        picture("CH2-PalaceHall_turn-without-fuse-patch_f", 700, 520, 30, 30, kEmpty, "layer=\"21\""),
+        picture("CH2-PalaceHall_without-head-patch_f", 760, 560, 40, 40, kEmpty, "layer=\"18\""),
+        picture("CH2-PalaceHall_turn-without-head-patch_f", 800, 540, 40, 40, kEmpty, "layer=\"21\""),
         {"CatcherCloseUp", "CATCHER_CANNON_CU", 640, 560, 300, 140, 0,
          "closeUpId=\"CH2-PalaceHall-CannonCU\" frameType=\"square\" layer=\"2\""},
         // The royal edict on the wall and the note beside it.
-        patch("CH2-PalaceHall_edict_f", 1040, 300, 140, 180, kPaper, "layer=\"25\""),
-        patch("CH2-PalaceHall_note-patch_f", 1040, 420, 60, 40, kPaper, "layer=\"20\""),
+        picture("CH2-PalaceHall_edict_f", 1040, 300, 140, 180, kPaper, "layer=\"25\""),
+        picture("CH2-PalaceHall_note-patch_f", 1040, 420, 60, 40, kPaper, "layer=\"20\""),
         {"CatcherCloseUp", "CATCHER_ROYAL_EDICT_CU", 1040, 340, 150, 260, 0,
          "closeUpId=\"CH2-PalaceHall-RoyalEdictCU\" frameType=\"square\" layer=\"2\""},
         // The barred library door and the way through once the shot has broken it.
-        patch("CH2-PalaceHall_libruari-door_f", 900, 300, 130, 240, kWood, "layer=\"20\""),
+        picture("CH2-PalaceHall_libruari-door_f", 900, 300, 130, 240, kWood, "layer=\"20\""),
         {"CatcherClick", "TELEPORT_CH2_LIBRARY_INFO", 900, 300, 130, 240, 0, "layer=\"6\""},
         {"CatcherTeleport", "TELEPORT_CH2_LIBRARY", 900, 300, 130, 240, 0,
          "sceneId=\"CH2-Library\" teleportDirection=\"8\" layer=\"7\""},
         // The way back to the Versailles entrance at the left edge (the bottom one lies under the
         // inventory strip), named as the registered scenes name theirs.
-        patch("CH2-PalaceHall_way-back_f", 80, 450, 120, 200, kPanelBrown, "layer=\"10\""),
+        picture("CH2-PalaceHall_way-back_f", 80, 450, 120, 200, kPanelBrown, "layer=\"10\""),
         {"CatcherTeleport", "GO_BACK", 80, 450, 120, 200, 0,
          "sceneId=\"CH2-VersailleEntrance\" teleportDirection=\"4\" layer=\"2\""},
         // The way on to the ceremony hall at the right edge, named as the registered scenes name theirs.
-        patch("TO_CH2-CeremonyHall", 1200, 450, 120, 200, kPanelBrown, "layer=\"10\""),
+        picture("TO_CH2-CeremonyHall", 1200, 450, 120, 200, kPanelBrown, "layer=\"10\""),
         {"CatcherTeleport", "GO_CH2-CeremonyHall", 1200, 450, 120, 200, 0,
          "sceneId=\"CH2-CeremonyHall\" teleportDirection=\"6\" layer=\"2\""},
         {"MovieObj", "CANNON_FIRE_MOVIE", 640, 384, 1280, 768, 0, "movieName=\"CannonFire\" layer=\"1\""},
@@ -93,23 +89,23 @@ const SampleScene kHallScene{
 const SampleScene kSafeCloseUp{
     "CH2-PalaceHall/closeups/CH2-PalaceHall-SafeCU",
     {
-        patch("CH2-PalaceHall-SafeCU_safe_f", 653, 362, 504, 402, kIron, "layer=\"12\""),
+        picture("CH2-PalaceHall-SafeCU_safe_f", 653, 362, 504, 402, kIron, "layer=\"12\""),
         {"PickUpObj", "inv_CH2-COINS_o", 520, 440, 70, 50, kBrass, "layer=\"10\""},
         {"PickUpObj", "inv_CH2-LETTER-M_o", 620, 440, 70, 50, kPaper, "layer=\"10\""},
         {"PickUpObj", "inv_CH2-FUSE_o", 520, 450, 60, 24, kRust, "layer=\"11\""},
-        patch("CH2-PalaceHall-SafeCU_lock-safe_f", 560, 362, 260, 380, kIron, "layer=\"8\""),
+        picture("CH2-PalaceHall-SafeCU_lock-safe_f", 560, 362, 260, 380, kIron, "layer=\"8\""),
         vao("OpenSafe_VAO", 560, 362, kResting),
-        patch("CH2-PalaceHall-SafeCU_lock-01-programmer-animation_f", 481, 295, 60, 24, kBrass, "layer=\"6\""),
-        patch("CH2-PalaceHall-SafeCU_lock-02-programmer-animation_f", 479, 359, 60, 24, kBrass, "layer=\"6\""),
-        patch("CH2-PalaceHall-SafeCU_lock-03-programmer-animation_f", 479, 423, 60, 24, kBrass, "layer=\"6\""),
-        patch("CH2-PalaceHall-SafeCU_lock-patch-01_f", 470, 295, 30, 30, kEmpty, "layer=\"7\""),
-        patch("CH2-PalaceHall-SafeCU_lock-patch-02_f", 470, 359, 30, 30, kEmpty, "layer=\"7\""),
-        patch("CH2-PalaceHall-SafeCU_lock-patch-03_f", 470, 423, 30, 30, kEmpty, "layer=\"7\""),
+        picture("CH2-PalaceHall-SafeCU_lock-01-programmer-animation_f", 481, 295, 60, 24, kBrass, "layer=\"6\""),
+        picture("CH2-PalaceHall-SafeCU_lock-02-programmer-animation_f", 479, 359, 60, 24, kBrass, "layer=\"6\""),
+        picture("CH2-PalaceHall-SafeCU_lock-03-programmer-animation_f", 479, 423, 60, 24, kBrass, "layer=\"6\""),
+        picture("CH2-PalaceHall-SafeCU_lock-patch-01_f", 470, 295, 30, 30, kEmpty, "layer=\"7\""),
+        picture("CH2-PalaceHall-SafeCU_lock-patch-02_f", 470, 359, 30, 30, kEmpty, "layer=\"7\""),
+        picture("CH2-PalaceHall-SafeCU_lock-patch-03_f", 470, 423, 30, 30, kEmpty, "layer=\"7\""),
         // The dial with its fixed index marks at the top and the foot of its rim, where a hand grips it.
-        patch("CH2-PalaceHall-SafeCU_dial-mark-top_f", 790, 262, 12, 12, kGlow, "layer=\"5\""),
-        patch("CH2-PalaceHall-SafeCU_dial-mark-foot_f", 790, 462, 12, 12, kGlow, "layer=\"5\""),
-        patch("CH2-PalaceHall-SafeCU_turned-programmer_f", 790, 362, 240, 240, kBrass, "layer=\"4\""),
-        patch("CH2-PalaceHall-SafeCU_pin-active_f", 790, 230, 40, 40, kGlow, "layer=\"3\""),
+        picture("CH2-PalaceHall-SafeCU_dial-mark-top_f", 790, 262, 12, 12, kGlow, "layer=\"5\""),
+        picture("CH2-PalaceHall-SafeCU_dial-mark-foot_f", 790, 462, 12, 12, kGlow, "layer=\"5\""),
+        picture("CH2-PalaceHall-SafeCU_turned-programmer_f", 790, 362, 240, 240, kBrass, "layer=\"4\""),
+        picture("CH2-PalaceHall-SafeCU_pin-active_f", 790, 230, 40, 40, kGlow, "layer=\"3\""),
         {"CatcherClick", "CATCHER_OPEN_SAFE", 560, 362, 260, 380, 0, "layer=\"1\""},
     },
     {},
@@ -119,15 +115,15 @@ const SampleScene kSafeCloseUp{
 const SampleScene kCannonCloseUp{
     "CH2-PalaceHall/closeups/CH2-PalaceHall-CannonCU",
     {
-        patch("CH2-PalaceHall-CannonCU_cannon_f", 640, 362, 520, 380, kIron, "layer=\"12\""),
-        patch("CH2-PalaceHall-CannonCU_without-turn_f", 640, 362, 480, 340, kIron, "layer=\"11\""),
-        patch("CH2-PalaceHall-CannonCU_rust_f", 600, 400, 200, 90, kRust, "layer=\"9\""),
-        patch("CH2-PalaceHall-CannonCU_without-fuse_f", 500, 300, 40, 40, kEmpty, "layer=\"8\""),
-        patch("CH2-PalaceHall-CannonCU_turn-without-fuse_f", 760, 300, 40, 40, kEmpty, "layer=\"8\""),
-        patch("CH2-PalaceHall-CannonCU_without-head_f", 560, 360, 60, 60, kEmpty, "layer=\"8\""),
-        patch("CH2-PalaceHall-CannonCU_turn-without-head_f", 820, 360, 60, 60, kEmpty, "layer=\"8\""),
-        patch("CH2-PalaceHall-CannonCU_particles-patch_f", 560, 330, 80, 30, kEmpty, "layer=\"7\""),
-        patch("CH2-PalaceHall-CannonCU_turn-particles-patch_f", 820, 330, 80, 30, kEmpty, "layer=\"7\""),
+        picture("CH2-PalaceHall-CannonCU_cannon_f", 640, 362, 520, 380, kIron, "layer=\"12\""),
+        picture("CH2-PalaceHall-CannonCU_without-turn_f", 640, 362, 480, 340, kIron, "layer=\"11\""),
+        picture("CH2-PalaceHall-CannonCU_rust_f", 600, 400, 200, 90, kRust, "layer=\"9\""),
+        picture("CH2-PalaceHall-CannonCU_without-fuse_f", 500, 300, 40, 40, kEmpty, "layer=\"8\""),
+        picture("CH2-PalaceHall-CannonCU_turn-without-fuse_f", 760, 300, 40, 40, kEmpty, "layer=\"8\""),
+        picture("CH2-PalaceHall-CannonCU_without-head_f", 560, 360, 60, 60, kEmpty, "layer=\"8\""),
+        picture("CH2-PalaceHall-CannonCU_turn-without-head_f", 820, 360, 60, 60, kEmpty, "layer=\"8\""),
+        picture("CH2-PalaceHall-CannonCU_particles-patch_f", 560, 330, 80, 30, kEmpty, "layer=\"7\""),
+        picture("CH2-PalaceHall-CannonCU_turn-particles-patch_f", 820, 330, 80, 30, kEmpty, "layer=\"7\""),
         vao("PowderCannon_VAO", 560, 330, kResting),
         vao("PowderCannon2_VAO", 560, 330, kResting),
         vao("DropOil_VAO", 600, 380, kResting),
@@ -145,7 +141,7 @@ const SampleScene kCannonCloseUp{
 const SampleScene kEdictCloseUp{
     "CH2-PalaceHall/closeups/CH2-PalaceHall-RoyalEdictCU",
     {
-        patch("CH2-PalaceHall-RoyalEdictCU_edict_f", 640, 362, 420, 400, kPaper, "layer=\"8\""),
+        picture("CH2-PalaceHall-RoyalEdictCU_edict_f", 640, 362, 420, 400, kPaper, "layer=\"8\""),
         {"PickUpObj", "inv_CH2-NOTE_o", 800, 500, 90, 60, kPaper, "layer=\"3\""},
         {"CatcherClick", "CATCHER_ADD_NOTE", 600, 340, 300, 300, 0, "layer=\"4\""},
     },

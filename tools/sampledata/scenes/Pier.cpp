@@ -23,14 +23,6 @@ constexpr uint32_t kPaper = KImage::pixel(225, 215, 180, 255);
 constexpr uint32_t kFruit = KImage::pixel(240, 170, 40, 255);
 constexpr uint32_t kRope = KImage::pixel(200, 180, 120, 255);
 
-constexpr SceneObject picture(const char* id, float x, float y, float w, float h, uint32_t colour, const char* layer)
-{
-    return {"Picture", id, x, y, w, h, colour, layer};
-}
-constexpr SceneObject click(const char* id, float x, float y, float w, float h, const char* layer)
-{
-    return {"CatcherClick", id, x, y, w, h, 0, layer};
-}
 // A close-up's picture, the whole of its frame.
 constexpr SceneObject closeUpPicture(const char* id, uint32_t colour)
 {

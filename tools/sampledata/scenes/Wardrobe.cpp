@@ -6,6 +6,7 @@
 #include "tools/moviewriter/OggMovieWriter.h"
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <string>
 
@@ -23,10 +24,6 @@ constexpr uint32_t kEmpty = KImage::pixel(30, 30, 35, 255);
 constexpr uint32_t kCloth = KImage::pixel(150, 60, 90, 255);
 constexpr uint32_t kSteel = KImage::pixel(170, 170, 180, 255);
 
-constexpr SceneObject patch(const char* id, float x, float y, float w, float h, uint32_t colour, const char* layer)
-{
-    return {"Picture", id, x, y, w, h, colour, layer};
-}
 // A page of the comic: the shared tool step rests on its first frame until the comic shows it.
 constexpr SceneObject comicPage(const char* id)
 {
@@ -37,25 +34,25 @@ constexpr SceneObject comicPage(const char* id)
 const SampleScene kWardrobeScene{
     "CH2-Wardrobe",
     {
-        patch("CH2-Wardrobe_background_f", 640, 384, 1280, 768, kRoom, "layer=\"31\""),
+        picture("CH2-Wardrobe_background_f", 640, 384, 1280, 768, kRoom, "layer=\"31\""),
         // The dead steward behind his screen, with his coins, his note and the nightingale; the
         // opener lies where the comic's end presses it.
-        patch("CH2-Wardrobe_steward_f", 602, 447, 220, 240, kBody, "layer=\"25\""),
-        patch("CH2-Wardrobe_coins-patch_f", 560, 500, 50, 30, kBrass, "layer=\"20\""),
-        patch("CH2-Wardrobe_paper-patch_f", 640, 460, 50, 40, kPaper, "layer=\"20\""),
-        patch("CH2-Wardrobe_nightingale-patch_f", 600, 380, 40, 40, kBird, "layer=\"20\""),
-        patch("CH2-Wardrobe_cover-patch_f", 602, 440, 240, 300, kScreen, "layer=\"15\""),
+        picture("CH2-Wardrobe_steward_f", 602, 447, 220, 240, kBody, "layer=\"25\""),
+        picture("CH2-Wardrobe_coins-patch_f", 560, 500, 50, 30, kBrass, "layer=\"20\""),
+        picture("CH2-Wardrobe_paper-patch_f", 640, 460, 50, 40, kPaper, "layer=\"20\""),
+        picture("CH2-Wardrobe_nightingale-patch_f", 600, 380, 40, 40, kBird, "layer=\"20\""),
+        picture("CH2-Wardrobe_cover-patch_f", 602, 440, 240, 300, kScreen, "layer=\"15\""),
         {"CatcherClick", "CATCHER_COVER", 602, 440, 240, 300, 0, "layer=\"4\""},
         {"CatcherCloseUp", "CATCHER_DEAD_STEWIE", 602, 447, 220, 240, 0,
          "closeUpId=\"CH2-Wardrobe-DeadStewardCU\" frameType=\"square\" layer=\"2\""},
         // The set dresser; its casket open with the towers in it once the sun is in place.
-        patch("CH2-Wardrobe_set-dresser_f", 250, 420, 220, 260, kWood, "layer=\"25\""),
-        patch("CH2-Wardrobe_open-casket-patch_f", 250, 340, 100, 60, kBrass, "layer=\"20\""),
-        patch("CH2-Wardrobe_tower-patch_f", 250, 330, 40, 50, kSteel, "layer=\"19\""),
+        picture("CH2-Wardrobe_set-dresser_f", 250, 420, 220, 260, kWood, "layer=\"25\""),
+        picture("CH2-Wardrobe_open-casket-patch_f", 250, 340, 100, 60, kBrass, "layer=\"20\""),
+        picture("CH2-Wardrobe_tower-patch_f", 250, 330, 40, 50, kSteel, "layer=\"19\""),
         {"CatcherCloseUp", "CATCHER_SET_DRESSER", 250, 420, 220, 260, 0,
          "closeUpId=\"CH2-Wardrobe-SetDresserCU\" frameType=\"square\" layer=\"2\""},
         // The costumes and the way into their mini-game.
-        patch("CH2-Wardrobe_costumes_f", 950, 394, 200, 300, kCloth, "layer=\"25\""),
+        picture("CH2-Wardrobe_costumes_f", 950, 394, 200, 300, kCloth, "layer=\"25\""),
         {"CatcherTeleport", "CATCHER_CostumesMG", 950, 394, 200, 300, 0,
          "sceneId=\"CH2-Wardrobe-CostumesMG\" teleportDirection=\"8\" layer=\"5\""},
         // The scissors on the floor.
@@ -80,9 +77,9 @@ const SampleScene kWardrobeScene{
 const SampleScene kStewardCloseUp{
     "CH2-Wardrobe/closeups/CH2-Wardrobe-DeadStewardCU",
     {
-        patch("CH2-Wardrobe-DeadStewardCU_steward_f", 640, 362, 560, 420, kBody, "layer=\"9\""),
-        patch("CH2-Wardrobe-DeadStewardCU_nightingale_f", 670, 384, 90, 70, kBird, "layer=\"7\""),
-        patch("CH2-Wardrobe-DeadStewardCU_paper_f", 670, 384, 140, 100, kPaper, "layer=\"6\""),
+        picture("CH2-Wardrobe-DeadStewardCU_steward_f", 640, 362, 560, 420, kBody, "layer=\"9\""),
+        picture("CH2-Wardrobe-DeadStewardCU_nightingale_f", 670, 384, 90, 70, kBird, "layer=\"7\""),
+        picture("CH2-Wardrobe-DeadStewardCU_paper_f", 670, 384, 140, 100, kPaper, "layer=\"6\""),
         {"PickUpObj", "inv_CH2-COINS_o", 610, 440, 80, 50, kBrass, "layer=\"3\""},
         {"CatcherCloseUp", "CU1_CATCHER_NOTE", 670, 384, 140, 100, 0,
          "closeUpId=\"CH2-Wardrobe-DeadStewardCUnote\" noframe=\"\" layer=\"1\""},
@@ -95,7 +92,7 @@ const SampleScene kStewardCloseUp{
 const SampleScene kNoteCloseUp{
     "CH2-Wardrobe/closeups/CH2-Wardrobe-DeadStewardCUnote",
     {
-        patch("CH2-Wardrobe-DeadStewardCUnote_letter_f", 640, 362, 480, 380, kPaper, "layer=\"5\""),
+        picture("CH2-Wardrobe-DeadStewardCUnote_letter_f", 640, 362, 480, 380, kPaper, "layer=\"5\""),
         {"CatcherClick", "CU1_CATCHER_LETTER_TAKE", 640, 362, 480, 380, 0, "layer=\"1\""},
     },
     {},
@@ -106,10 +103,10 @@ const SampleScene kNoteCloseUp{
 const SampleScene kDresserCloseUp{
     "CH2-Wardrobe/closeups/CH2-Wardrobe-SetDresserCU",
     {
-        patch("CH2-Wardrobe-SetDresserCU_dresser_f", 640, 362, 560, 420, kWood, "layer=\"9\""),
-        patch("CH2-Wardrobe-SetDresserCU_towers_f", 640, 320, 120, 80, kSteel, "layer=\"7\""),
-        patch("CH2-Wardrobe-SetDresserCU_close-casket_f", 640, 320, 220, 140, kBrass, "layer=\"6\""),
-        patch("CH2-Wardrobe-SetDresserCU_without-sun_f", 640, 440, 70, 70, kEmpty, "layer=\"5\""),
+        picture("CH2-Wardrobe-SetDresserCU_dresser_f", 640, 362, 560, 420, kWood, "layer=\"9\""),
+        picture("CH2-Wardrobe-SetDresserCU_towers_f", 640, 320, 120, 80, kSteel, "layer=\"7\""),
+        picture("CH2-Wardrobe-SetDresserCU_close-casket_f", 640, 320, 220, 140, kBrass, "layer=\"6\""),
+        picture("CH2-Wardrobe-SetDresserCU_without-sun_f", 640, 440, 70, 70, kEmpty, "layer=\"5\""),
         {"CatcherClick", "CU2_CATCHER_USE_SUN", 640, 440, 90, 90, 0, "layer=\"1\""},
         {"CatcherClick", "CU2_CATCHER_TAKE_TOWER", 640, 320, 120, 80, 0, "layer=\"2\""},
     },
