@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds the game and its tests twice (warnings as errors, then with
 # AddressSanitizer and UndefinedBehaviorSanitizer) and runs the tests under a virtual X display (the
-# walkthroughs in the sanitizer build only, every other test in both); then runs the audio and movie-screen tests once more under ThreadSanitizer, and fuzzes every reader
-# of outside data for a bounded time.
+# walkthroughs in the sanitizer build only, every other test in both); then runs the audio and
+# movie-screen tests once more under ThreadSanitizer, and fuzzes every reader of outside data for a
+# bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,8 +31,8 @@ run_suite() {
 lld=OFF
 command -v ld.lld >/dev/null && lld=ON
 # One drawing thread of the software GL driver per test: ctest keeps every core busy anyway, and
-# each further thread only adds the cost of handing it the work (a tenth more CPU time per
-# walkthrough at two threads). The walkthroughs play whole chapters and take most of the test time:
+# each further thread only adds the cost of handing it the work (a walkthrough took a tenth more CPU
+# time with two threads). The walkthroughs play whole chapters and take most of the test time:
 # they run once, in the sanitizer build, where they also check the game's memory use.
 LP_NUM_THREADS=1 run_suite release "-LE walkthroughs" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUVO_DEBUG_LEVEL=0 -DZUVO_LLD=$lld -DZUVO_TEST_FILES_PER_SHARD=3
 # The software GL driver draws on the calling thread: ctest already keeps every core busy, and the
