@@ -2,7 +2,7 @@
 
 #include "app/TextTools.h"
 #include "hud/GameMenuBtn.h"
-#include "hud/HidenCompleteWindow.h"
+#include "hud/windows/HidenCompleteWindow.h"
 #include "hud/hints/HintArrow.h"
 #include "hud/hints/HintObj.h"
 #include "hud/hints/HintPanelBtn.h"

@@ -83,15 +83,19 @@ TEST_F(HidenCompleteWindowTest, TheNextLocationAfterARestartDeliversTheItemIntoI
     NewScene();
     profile.Clear();
     ASSERT_TRUE(profile.LoadUser(0, false));
+    // Building the location restores the window by itself, over the location's own strip.
     auto* location = new Zuvo::KeySceneBase(app.get(), "SCENE_NONE", false);
     scene.reset();
     std::unique_ptr<Zuvo::KeySceneBase> owner(location);
-    auto* strip = new Zuvo::InventoryPanel(location);
+    Zuvo::InventoryPanel* strip = location->GetInventory();
     Arrivals arrivals;
     strip->AddListener(&arrivals);
-    HidenCompleteWindow* window = HidenCompleteWindow::RestoreIfOpen(location, false);
-    ASSERT_NE(window, nullptr);
     location->FlushQueues();
+    HidenCompleteWindow* window = nullptr;
+    for (Zuvo::BaseGameObj* object : location->GetGuiLayer(Zuvo::ZuvoScene::kHudLayer))
+        if (auto* restored = dynamic_cast<HidenCompleteWindow*>(object))
+            window = restored;
+    ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->color.alpha, 255);
     EXPECT_TRUE(strip->IsOpen());
     auto step = [&](float seconds) {
