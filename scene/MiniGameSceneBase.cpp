@@ -135,6 +135,10 @@ void MiniGameSceneBase::OnSceneLoaded()
     // A game skipped and left open is finished when it is entered again.
     if (state == kSkippedOpen)
         state = kFinishedOpen;
+    // A state no game sets (a damaged save) would leave the puzzle neither played nor finished: it is
+    // played, which its skip can always end; not started would want a start item that may be gone.
+    if (state < kPlaying || state > kFinishedOpen)
+        state = kPlaying;
     gameState_ = state;
     SetGameState(state);
 }
