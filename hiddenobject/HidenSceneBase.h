@@ -168,6 +168,10 @@ private:
     void HideAtLoad(BaseGameObj* object);
     void ApplyHideList();
     void BuildRows();
+    // The generation kept, unless no object of the scene agrees with it (a damaged save, which would
+    // restore a list that never completes, or start one over objects listed before): then the newest
+    // generation the objects were listed or found in, none when they never were. Kept in the profile.
+    int RestoreGeneration();
     void GenerateList();
     void RestoreList();
     // Lists the object (all members of its group for a number) in the row for the generation.

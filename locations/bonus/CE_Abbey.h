@@ -94,6 +94,12 @@ private:
     void OnFigure();
     void OnTombDoor(const std::u16string& held);
     void BuildRunes();
+    // The stones from home through the swaps of the first opening, saved.
+    void ShuffleRunes();
+    // Each stone in a slot of its own, in that slot's place, its symbol in the slot's place on the door.
+    bool AreRunesInTheirSlots() const;
+    // Where the symbol of the stone at home in the slot stands on the door in the description.
+    FPoint RuneSymbolHome(int slot) const;
     void RemoveRunes();
     void CheckRunes();
     void TurnSmellCatcherOn();

@@ -15,9 +15,12 @@
 #include "locations/bonus/ShownObjects.h"
 #include "objects/AnimSprite.h"
 #include "scene/CloseUpLoaderBase.h"
+#include "scene/ObjectDescription.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <vector>
 
 namespace Zuvo {
 namespace {
@@ -69,12 +72,49 @@ void CE_Abbey::BuildRunes()
     }
     if (!GetSceneBool(kRunesShuffled, false)) {
         SetSceneBool(kRunesShuffled, true);
-        for (const auto& [a, b] : kShuffle)
-            SwapRunes(runes_[a], runes_[b], -1.0f);
-        SaveRunes();
+        ShuffleRunes();
     }
     for (GameObj* rune : runes_)
         rune->Load();
+    // Stones saved in one slot together, or away from their slot's place (a damaged save), could never
+    // all come home: the door starts again from its first shuffle.
+    if (!AreRunesInTheirSlots())
+        ShuffleRunes();
+}
+
+FPoint CE_Abbey::RuneSymbolHome(int slot) const
+{
+    bool found = false;
+    const ObjectDescription symbol = GetObjectDescription(kRuneRows[slot].symbol, found);
+    return found ? FPoint{symbol.x, symbol.y} : FPoint{0.0f, 0.0f};
+}
+
+// Every stone home, then the swaps of the first opening, saved.
+void CE_Abbey::ShuffleRunes()
+{
+    for (GameObj* rune : runes_)
+        rune->MoveToSlot(rune->GetIndex(), -1.0f, rune->GetHomePlace(), RuneSymbolHome(rune->GetIndex()));
+    for (const auto& [a, b] : kShuffle)
+        SwapRunes(runes_[a], runes_[b], -1.0f);
+    SaveRunes();
+}
+
+bool CE_Abbey::AreRunesInTheirSlots() const
+{
+    // The profile keeps places as whole numbers.
+    const auto near = [](FPoint a, FPoint b) { return std::fabs(a.x - b.x) < 1.0f && std::fabs(a.y - b.y) < 1.0f; };
+    std::vector<bool> taken(runes_.size(), false);
+    for (const GameObj* rune : runes_) {
+        const int slot = rune->GetSlot();
+        if (slot < 0 || slot >= static_cast<int>(runes_.size()) || taken[static_cast<size_t>(slot)])
+            return false;
+        taken[static_cast<size_t>(slot)] = true;
+        const GameObj* owner = runes_[static_cast<size_t>(slot)];
+        if (!near(rune->GetPlace(), owner->GetHomePlace()) ||
+            (rune->HasSymbol() && !near(rune->GetSymbolPlace(), RuneSymbolHome(slot))))
+            return false;
+    }
+    return true;
 }
 
 void CE_Abbey::RemoveRunes()

@@ -55,7 +55,7 @@ void CH1_ValerieHouse_New::OnCloseUpCatcherAction(const std::string& id, bool)
     for (int sheet = 0; sheet < kSheetCount; ++sheet) {
         if (id != kSheetCatchers[sheet])
             continue;
-        if (GetSceneInt(kSheetDepthKeys[sheet], kDefaultSheetDepths[sheet]) == kTopDepth) {
+        if (SheetDepths()[static_cast<size_t>(sheet)] == kTopDepth) {
             ShowRemark(kSheetRemarks[sheet], 0.0f);
             return;
         }
