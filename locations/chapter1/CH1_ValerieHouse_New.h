@@ -21,6 +21,8 @@ public:
     static constexpr const char* kTableCloseUp = "CH1-ValerieHouse-TableCU";
     static constexpr const char* kLetterCloseUp = "CH1-ValerieHouse-TableCUletter";
     static constexpr const char* kLeafletCloseUp = "CH1-ValerieHouse-LeafletCU";
+    // The pin working the table's lock.
+    static constexpr const char* kLockAnimation = "BYLAVKA_VAO";
     static constexpr int kSmokeMonolog = 0;
     static constexpr int kMapTutorialStep = 16;
 

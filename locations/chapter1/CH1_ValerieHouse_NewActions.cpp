@@ -37,7 +37,7 @@ void CH1_ValerieHouse_New::OnCloseUpCatcherAction(const std::string& id, bool)
         if (held == kPin) {
             inventory->HideHeldItem(kHeldItemFade);
             BlockInput();
-            closeUp->PlayVertexAnimation("BYLAVKA_VAO", 0.0f);
+            closeUp->PlayVertexAnimation(kLockAnimation, 0.0f);
             PlaySfx("ch1_valery_hause/pin_work");
         } else if (held == kNothing) {
             ShowWrongItemRemark(u"BB_C1_VALERIE_HOUSE_TABLE_CU_CLICK_PATTERNxPART", 0.0f);
