@@ -113,6 +113,10 @@ public:
     void OnTick(double gameClock) override;
     void OnTimer(int timerId) override;
     BaseGameObj* CreateObject(const std::string& id, const ObjectDescription& description) override;
+    // A pick-up object's element: "PickUpObj" with its id, image, place, size, layer and the flags
+    // set in the record; every other type is the game scene's.
+    bool WriteObjectDescription(XMLWriter& writer, const std::string& type,
+                                const ObjectDescription& description) const override;
     // Scene classes call it first from their own.
     void OnSceneLoaded() override;
     // After every find; the scene classes react to finds that change their picture.

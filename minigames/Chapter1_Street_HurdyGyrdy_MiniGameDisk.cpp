@@ -1,5 +1,6 @@
 // A disk of the hurdy-gurdy's cylinder: its turns, its pictures and the player's click on it.
 
+#include "app/TextTools.h"
 #include "audio/SoundEffectList.h"
 #include "minigames/Chapter1_Street_HurdyGyrdy_MiniGame.h"
 #include "minigames/Chapter1_Street_HurdyGyrdy_MiniGameKeys.h"
@@ -32,9 +33,10 @@ Game::DiskObj::DiskObj(Game* game, int index, int startPosition, float x)
     Place(kDiskLayer, x, kDiskY, kDiskWidth, kDiskHeight);
     SetMouseListener(this);
     SetHoverPriority(true);
-    for (const char16_t* animation : kTurnAnimations)
-        positionSprites_.push_back(game->AddAnimSprite(animation, x, kDiskY, kDiskWidth, kDiskHeight, kDiskLayer));
-    stillSprite_ = game->AddAnimSprite(kStillAnimation, x, kDiskY, kDiskWidth, kDiskHeight, kDiskLayer);
+    for (const char* animation : kTurnAnimations)
+        positionSprites_.push_back(
+            game->AddAnimSpriteByName(animation, x, kDiskY, kDiskWidth, kDiskHeight, kDiskLayer));
+    stillSprite_ = game->AddAnimSpriteByName(kStillAnimation, x, kDiskY, kDiskWidth, kDiskHeight, kDiskLayer);
     stillSprite_->SetAlpha(0);
     SetPosition(startPosition, -1.0f);
     startPosition_ = position_;
@@ -49,12 +51,12 @@ void Game::DiskObj::SetPosition(int position, float seconds)
             sprite->SetAlpha(0);
         } else if (seconds > 0.0f) {
             sprite->SetAlpha(255);
-            sprite->PlayAnimationForDuration(kTurnAnimations[i], seconds);
+            sprite->PlayAnimationForDuration(WidenString(kTurnAnimations[i]), seconds);
             stillSprite_->SetAlpha(0);
         } else {
             sprite->SetAlpha(0);
             stillSprite_->SetAlpha(255);
-            stillSprite_->PlayAnimationFrom(kStillAnimation, StillFrame(position));
+            stillSprite_->PlayAnimationFrom(WidenString(kStillAnimation), StillFrame(position));
             stillSprite_->playing = false;
         }
     }
