@@ -1,6 +1,7 @@
 // The scene harness on the real game and the sample data: clicks made while a scene is left reach
 // nothing, a walkthrough step that fails says where, in which scene, what it expected and what it
-// found, and keeps a picture of that moment, and the end of the game is awaited and leaves its files.
+// found, and keeps a picture of that moment, the end of the game is awaited and leaves its files, and
+// the per-user folder kept at the end is what the game left on disk, shut down or killed.
 
 #include "app/ProfileVariables.h"
 #include "app/ZuvoAppBase.h"
@@ -121,6 +122,43 @@ TEST_F(GameHarnessTest, TheEndOfTheGameIsAwaitedAndOnlyItsFilesAreCheckedAfterIt
     EXPECT_FALSE(run("expect user-file settings.xml NoSuchSetting\n", report));
     EXPECT_FALSE(run("click TEST_box_f\n", report));
     EXPECT_NE(report.find("  found:      the game has ended\n"), std::string::npos) << report;
+}
+
+// What a walkthrough keeps of the per-user folder is what is on disk at its end: a killed game
+// writes nothing after its last save (the scene change's), not even at the walkthrough's end, and
+// nothing of it runs any more; a game left running is shut down first and writes its profile.
+TEST_F(GameHarnessTest, AKilledGameWritesNothingMoreAndItsUserFolderIsKeptAsOnDisk)
+{
+    testsupport::TempDir output;
+    std::vector<testsupport::WalkthroughStep> steps;
+    std::string error;
+    ASSERT_TRUE(testsupport::ParseWalkthrough("go TEST-Gallery\nclick TEST_box_f\nkill\n", steps, error)) << error;
+    testsupport::WalkthroughRunner runner(harness, "kill.walk", output.str());
+    std::string report;
+    ASSERT_TRUE(runner.Run(steps, report)) << report;
+    EXPECT_TRUE(harness.HasEnded());
+    ASSERT_TRUE(testsupport::ParseWalkthrough("click TEST_box_f\n", steps, error)) << error;
+    EXPECT_FALSE(runner.Run(steps, report));
+    EXPECT_NE(report.find("  found:      the game has ended\n"), std::string::npos) << report;
+
+    ASSERT_TRUE(runner.Finish(error)) << error;
+    const std::string kept = testsupport::ReadFile(testsupport::KeptUserFolder(output.str()) + "/users/User_0.xml");
+    // The scene change's save wrote the player; the click after it was never saved.
+    EXPECT_NE(kept.find("Walkthrough"), std::string::npos) << kept;
+    EXPECT_EQ(kept.find("CLICKS_TEST_box_f"), std::string::npos) << kept;
+}
+
+TEST_F(GameHarnessTest, AGameLeftRunningIsShutDownBeforeItsUserFolderIsKept)
+{
+    std::string error;
+    ASSERT_TRUE(harness.GoToScene("TEST-Gallery", error)) << error;
+    Click("TEST_box_f");
+    testsupport::TempDir output;
+    testsupport::WalkthroughRunner runner(harness, "kept.walk", output.str());
+    ASSERT_TRUE(runner.Finish(error)) << error;
+    const std::string kept = testsupport::KeptUserFolder(output.str());
+    EXPECT_NE(testsupport::ReadFile(kept + "/users/User_0.xml").find("CLICKS_TEST_box_f"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(kept + "/settings.xml"));
 }
 
 } // namespace

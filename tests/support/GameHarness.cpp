@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <list>
 #include <sstream>
 #include <thread>
@@ -123,8 +124,19 @@ private:
     std::u16string programFolder_;
 };
 
-GameHarness::GameHarness(const std::string& programFolder, unsigned seed, StartAt start)
+GameHarness::GameHarness(const std::string& programFolder, unsigned seed, StartAt start,
+                         const std::string& userFolderFrom)
 {
+    if (!userFolderFrom.empty()) {
+        std::error_code failure;
+        std::filesystem::copy(userFolderFrom, user_.folder(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
+                              failure);
+        if (failure) {
+            startError_ = "the per-user folder " + userFolderFrom + " could not be copied: " + failure.message();
+            return;
+        }
+    }
     UsePrivateDisplay();
     setenv("ZUVO_AUDIO", "null", 1);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
@@ -160,7 +172,9 @@ GameHarness::GameHarness(const std::string& programFolder, unsigned seed, StartA
 
 GameHarness::~GameHarness()
 {
-    if (app_ && startError_.empty() && !ended_)
+    // A killed game's objects still need their orderly release; its shut-down comes only now, when
+    // nothing looks at its per-user folder any more.
+    if (app_ && startError_.empty() && (!ended_ || killed_))
         app_->Shutdown();
     app_.reset();
 }
@@ -382,9 +396,13 @@ bool GameHarness::MovePointer(int x, int y, FrameKind frame, std::string& error)
 {
     if (x == pointerX_ && y == pointerY_)
         return true;
-    // The window is shown at the game's own size, so window pixels are game pixels.
-    if (!Xdotool("mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y), error) ||
-        !AwaitInput(K_EVENT_MOUSEMOVE, x, y, frame, error))
+    // The window is shown at the game's own size, so window pixels are game pixels. The pointer may
+    // rest where an earlier game of this process left it, and a move to where it is makes no event:
+    // the first move of a game passes a pixel beside the point.
+    const auto move = [&](int toX) {
+        return Xdotool("mousemove --window " + window_ + " " + std::to_string(toX) + " " + std::to_string(y), error);
+    };
+    if ((pointerX_ < 0 && !move(x > 0 ? x - 1 : x + 1)) || !move(x) || !AwaitInput(K_EVENT_MOUSEMOVE, x, y, frame, error))
         return false;
     pointerX_ = x;
     pointerY_ = y;
@@ -488,9 +506,22 @@ bool GameHarness::AwaitQuit(double seconds, std::string& error)
         }
         RunFrame(kWaitFrameMs, FrameKind::Undrawn);
     }
+    ShutDown();
+    return true;
+}
+
+void GameHarness::ShutDown()
+{
+    if (ended_ || !app_ || !startError_.empty())
+        return;
     app_->Shutdown();
     ended_ = true;
-    return true;
+}
+
+void GameHarness::Kill()
+{
+    ended_ = true;
+    killed_ = true;
 }
 
 // ---- Time ----

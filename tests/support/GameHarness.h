@@ -40,8 +40,10 @@ public:
     enum class StartAt { Scenes, MainMenu };
 
     // The game starts on the program folder (its data, and the working folder from now on); the
-    // random generators take the seed.
-    GameHarness(const std::string& programFolder, unsigned seed, StartAt start = StartAt::Scenes);
+    // random generators take the seed. Given an earlier run's per-user folder, the game starts on a
+    // copy of it, as a player's second start finds what the first one left; else on an empty one.
+    GameHarness(const std::string& programFolder, unsigned seed, StartAt start = StartAt::Scenes,
+                const std::string& userFolderFrom = "");
     ~GameHarness();
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
@@ -96,7 +98,14 @@ public:
     // program does (the profile and the settings are written); false with the error when it did not
     // ask. Nothing of the game may be used afterwards.
     bool AwaitQuit(double seconds, std::string& error);
+    // Shuts the game down at once as the program does when it ends (profile and settings written).
+    void ShutDown();
+    // The game stops at once, as a killed process: nothing more of it runs or is written; the
+    // per-user folder stays as it is on disk now.
+    void Kill();
     bool HasEnded() const { return ended_; }
+    // The game's per-user folder, ending with '/'.
+    const std::string& UserFolder() const { return user_.folder(); }
     // A path below the game's per-user folder.
     std::string UserFile(const std::string& relative) const { return user_.path(relative); }
 
@@ -146,6 +155,7 @@ private:
     int lastPressX_ = -1000;
     int lastPressY_ = -1000;
     bool ended_ = false;
+    bool killed_ = false;
 };
 
 } // namespace testsupport

@@ -81,10 +81,22 @@ Zuvo::SceneFactory TestSceneFactory(const std::string& key)
 
 } // namespace
 
+std::string KeptUserFolder(const std::string& outputFolder)
+{
+    return (std::filesystem::path(outputFolder) / "user").string();
+}
+
+std::string UserFolderLeftBy(const std::string& script, const std::string& outputFolder)
+{
+    return KeptUserFolder((std::filesystem::path(outputFolder).parent_path() / script).string());
+}
+
 WalkthroughRunner::WalkthroughRunner(GameHarness& harness, std::string scriptName, std::string outputFolder)
     : harness_(harness), scriptName_(std::move(scriptName)), outputFolder_(std::move(outputFolder))
 {
     std::filesystem::create_directories(outputFolder_);
+    // What an earlier run kept must not pass for what this one leaves.
+    std::filesystem::remove_all(KeptUserFolder(outputFolder_));
 }
 
 bool WalkthroughRunner::Run(const std::vector<WalkthroughStep>& steps, std::string& report)
@@ -101,6 +113,19 @@ bool WalkthroughRunner::Run(const std::vector<WalkthroughStep>& steps, std::stri
     return true;
 }
 
+bool WalkthroughRunner::Finish(std::string& error)
+{
+    harness_.ShutDown();
+    const std::string kept = KeptUserFolder(outputFolder_);
+    std::error_code failure;
+    std::filesystem::remove_all(kept, failure);
+    std::filesystem::copy(harness_.UserFolder(), kept, std::filesystem::copy_options::recursive, failure);
+    if (!failure)
+        return true;
+    error = "the per-user folder " + harness_.UserFolder() + " could not be kept in " + kept + ": " + failure.message();
+    return false;
+}
+
 WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& step)
 {
     const std::vector<std::string>& a = step.arguments;
@@ -112,6 +137,10 @@ WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& ste
     // The harness was started at the main menu for it.
     if (step.command == "start")
         return {};
+    if (step.command == "kill") {
+        harness_.Kill();
+        return {};
+    }
     if (step.command == "probe") {
         for (const std::string& key : a)
             harness_.RegisterScene(key, TestSceneFactory(key));
