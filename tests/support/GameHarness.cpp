@@ -22,6 +22,7 @@
 #include "scene/HoGameScene.h"
 #include "scene/XmlScene.h"
 #include "tests/support/PrivateDisplay.h"
+#include "tests/support/XTestInput.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +52,7 @@ constexpr double kMenuFadeInSeconds = 1.0;
 constexpr int kPairDistance = 6;
 constexpr int kPressNudge = 12;
 constexpr int kDragSteps = 8;
+constexpr int kLeftButton = 1;
 // Game time of the rest between a drag's press and its first move: two fixed steps.
 constexpr uint32_t kPressRestMs = 20;
 constexpr char16_t kPlayerName[] = u"Walkthrough";
@@ -156,11 +158,16 @@ GameHarness::GameHarness(const std::string& programFolder, unsigned seed, StartA
         Zuvo::Profile::GetInstance()->CreateUser(0, kPlayerName);
 
     window_ = FindGameWindow();
-    std::string error;
-    if (window_.empty() || !Xdotool("windowfocus --sync " + window_, error)) {
-        startError_ = "the game's window cannot be found or focused: " + error;
+    if (window_.empty() || !RunXdotool("windowfocus --sync " + window_)) {
+        startError_ = "the game's window cannot be found or focused";
         return;
     }
+    input_ = std::make_unique<XTestInput>(window_);
+    if (!input_->Error().empty()) {
+        startError_ = "no input can be sent to the game's window: " + input_->Error();
+        return;
+    }
+    std::string error;
     app_->BuildSceneManager();
     app_->PreLoop();
     // The clock's first readings only set its base (see ZuvoAppBase::GetTime).
@@ -348,12 +355,11 @@ bool GameHarness::ScreenPointOf(const Zuvo::BaseGameObj* object, int& x, int& y,
     return false;
 }
 
-bool GameHarness::Xdotool(const std::string& arguments, std::string& error)
+bool GameHarness::Sent(bool taken, const std::string& what, std::string& error)
 {
-    if (RunXdotool(arguments))
-        return true;
-    error = "xdotool " + arguments + " failed";
-    return false;
+    if (!taken)
+        error = "the X server did not take the " + what;
+    return taken;
 }
 
 bool GameHarness::AwaitInput(int kind, int x, int y, FrameKind frame, std::string& error)
@@ -399,10 +405,8 @@ bool GameHarness::MovePointer(int x, int y, FrameKind frame, std::string& error)
     // The window is shown at the game's own size, so window pixels are game pixels. The pointer may
     // rest where an earlier game of this process left it, and a move to where it is makes no event:
     // the first move of a game passes a pixel beside the point.
-    const auto move = [&](int toX) {
-        return Xdotool("mousemove --window " + window_ + " " + std::to_string(toX) + " " + std::to_string(y), error);
-    };
-    if ((pointerX_ < 0 && !move(x > 0 ? x - 1 : x + 1)) || !move(x) || !AwaitInput(K_EVENT_MOUSEMOVE, x, y, frame, error))
+    if ((pointerX_ < 0 && !Sent(input_->MovePointer(x > 0 ? x - 1 : x + 1, y), "pointer's move", error)) ||
+        !Sent(input_->MovePointer(x, y), "pointer's move", error) || !AwaitInput(K_EVENT_MOUSEMOVE, x, y, frame, error))
         return false;
     pointerX_ = x;
     pointerY_ = y;
@@ -422,16 +426,17 @@ bool GameHarness::ClickAt(int x, int y, int button, int clicks, std::string& err
     constexpr FrameKind undrawn = FrameKind::Undrawn;
     if (!MovePointer(x, y, undrawn, error))
         return false;
-    const std::string number = std::to_string(button);
     if (clicks == 2) {
-        if (!Xdotool("click --repeat 2 --delay 40 " + number, error) ||
-            !AwaitInput(K_EVENT_MOUSEDOWN, x, y, undrawn, error) ||
+        const bool taken =
+            input_->Button(button, true) && input_->Button(button, false) && input_->Button(button, true) && input_->Button(button, false);
+        if (!Sent(taken, "double click", error) || !AwaitInput(K_EVENT_MOUSEDOWN, x, y, undrawn, error) ||
             !AwaitInput(K_EVENT_MOUSEUP, x, y, undrawn, error) ||
             !AwaitInput(K_EVENT_DBLCLICK, x, y, undrawn, error) ||
             !AwaitInput(K_EVENT_MOUSEUP, x, y, FrameKind::Drawn, error))
             return false;
-    } else if (!Xdotool("mousedown " + number, error) || !AwaitInput(K_EVENT_MOUSEDOWN, x, y, undrawn, error) ||
-               !Xdotool("mouseup " + number, error) || !AwaitInput(K_EVENT_MOUSEUP, x, y, FrameKind::Drawn, error)) {
+    } else if (!Sent(input_->Button(button, true), "press", error) || !AwaitInput(K_EVENT_MOUSEDOWN, x, y, undrawn, error) ||
+               !Sent(input_->Button(button, false), "release", error) ||
+               !AwaitInput(K_EVENT_MOUSEUP, x, y, FrameKind::Drawn, error)) {
         return false;
     }
     lastPressX_ = x;
@@ -443,7 +448,7 @@ bool GameHarness::DragBetween(int fromX, int fromY, int toX, int toY, std::strin
 {
     KeepApartFromLastPress(fromX, fromY);
     constexpr FrameKind undrawn = FrameKind::Undrawn;
-    if (!MovePointer(fromX, fromY, undrawn, error) || !Xdotool("mousedown 1", error) ||
+    if (!MovePointer(fromX, fromY, undrawn, error) || !Sent(input_->Button(kLeftButton, true), "press", error) ||
         !AwaitInput(K_EVENT_MOUSEDOWN, fromX, fromY, undrawn, error))
         return false;
     lastPressX_ = fromX;
@@ -457,7 +462,8 @@ bool GameHarness::DragBetween(int fromX, int fromY, int toX, int toY, std::strin
         if (!MovePointer(x, y, undrawn, error))
             return false;
     }
-    return Xdotool("mouseup 1", error) && AwaitInput(K_EVENT_MOUSEUP, toX, toY, FrameKind::Drawn, error);
+    return Sent(input_->Button(kLeftButton, false), "release", error) &&
+           AwaitInput(K_EVENT_MOUSEUP, toX, toY, FrameKind::Drawn, error);
 }
 
 bool GameHarness::AwaitKeys(size_t characters, std::string& error)
@@ -486,12 +492,12 @@ bool GameHarness::AwaitKeys(size_t characters, std::string& error)
 
 bool GameHarness::TypeText(const std::string& text, std::string& error)
 {
-    return Xdotool("type --window " + window_ + " --delay 20 '" + text + "'", error) && AwaitKeys(text.size(), error);
+    return Sent(input_->Type(text), "keys of \"" + text + "\"", error) && AwaitKeys(text.size(), error);
 }
 
 bool GameHarness::PressKey(const std::string& key, std::string& error)
 {
-    return Xdotool("key --window " + window_ + " " + key, error) && AwaitKeys(0, error);
+    return Sent(input_->Key(key), "key " + key, error) && AwaitKeys(0, error);
 }
 
 // ---- The end ----

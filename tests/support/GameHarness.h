@@ -3,7 +3,7 @@
 // and walkthroughs of its scenes: a private X server with real OpenGL, the stepped clock, the null
 // sound device, a per-user folder of its own with one player, and seeded random numbers. It goes
 // to scenes by name, finds their objects by id and clicks, double-clicks or drags them at their
-// place on the screen with real X input (XTest, through xdotool), so that every click travels the
+// place on the screen with real X input (XTest, from inside the process), so that every click travels the
 // whole road: X server, SDL, the window layer's messages, the window procedure, the event queue, the
 // widget manager, the scene and the object's listener. Game time moves only when the harness moves
 // it; frames are run as they are needed, and drawn only where the screen may be looked at: the last
@@ -28,6 +28,7 @@ class ZuvoScene;
 namespace testsupport {
 
 class HarnessApp;
+class XTestInput;
 
 class GameHarness {
 public:
@@ -140,7 +141,8 @@ private:
     // A press near the last one, soon after it, would pair with it into a double click: such a
     // point moves a few pixels to the side.
     void KeepApartFromLastPress(int& x, int& y) const;
-    bool Xdotool(const std::string& arguments, std::string& error);
+    // True when the X server took the event; else false with the error naming what it did not take.
+    static bool Sent(bool taken, const std::string& what, std::string& error);
 
     std::string startError_;
     platform::SteppedClock clock_{1000};
@@ -149,6 +151,7 @@ private:
     TempDir runtime_;
     std::unique_ptr<ScopedEnv> runtimeEnv_;
     std::unique_ptr<HarnessApp> app_;
+    std::unique_ptr<XTestInput> input_;
     std::string window_;
     int pointerX_ = -1;
     int pointerY_ = -1;
