@@ -110,13 +110,11 @@ public:
             screenshotPath.clear();
         }
         TolvarenApp::Present();
-        lastPresent = Clock::now();
     }
 
     std::deque<InputRecord> input;
     std::string screenshotPath;
     bool screenshotSaved = false;
-    Clock::time_point lastPresent;
 
 protected:
     std::u16string ProgramFolder() const override { return programFolder_; }
@@ -172,7 +170,7 @@ GameHarness::GameHarness(const std::string& programFolder, unsigned seed, StartA
     app_->PreLoop();
     // The clock's first readings only set its base (see ZuvoAppBase::GetTime).
     for (int i = 0; i < 3; ++i)
-        Frame(kFrameMs);
+        UndrawnFrame(kFrameMs);
     if (start == StartAt::MainMenu && !ReachMainMenu(error))
         startError_ = "the main menu did not come up: " + error;
 }
@@ -195,7 +193,7 @@ bool GameHarness::ReachMainMenu(std::string& error)
     if (!ClickAt(app_->GetWidth() / 2, app_->GetHeight() / 2, 1, 1, error))
         return false;
     for (int frame = 0; frame < kMostChangeFrames && CurrentScreenName() != "main-menu"; ++frame)
-        Frame(kWaitFrameMs);
+        UndrawnFrame(kWaitFrameMs);
     if (CurrentScreenName() != "main-menu") {
         error = "the screen is \"" + CurrentScreenName() + "\"";
         return false;
@@ -250,20 +248,25 @@ std::string GameHarness::CurrentScreenName() const
 
 double GameHarness::ChangeScene(const std::string& key, std::string& error)
 {
+    return AwaitSceneChange(key, FrameKind::Drawn, error);
+}
+
+double GameHarness::AwaitSceneChange(const std::string& key, FrameKind frames, std::string& error)
+{
     Zuvo::HoGameScene* before = CurrentScene();
     const Clock::time_point start = Clock::now();
     Zuvo::GoToScene(key, 0.0f);
     for (int frame = 0; frame < kMostChangeFrames; ++frame) {
-        Frame(kFrameMs);
+        RunFrame(kFrameMs, frames);
         Zuvo::HoGameScene* scene = CurrentScene();
-        // A scene in the widget tree was drawn and presented in the frame that added it.
+        // A scene in the widget tree was run, and drawn when frames are, in the frame that added it.
         const auto& screens = app_->GetWidgetManager()->GetChildren();
         if (scene && scene != before && std::find(screens.begin(), screens.end(), scene) != screens.end()) {
             if (scene->GetSceneName() != key) {
                 error = "the scene manager built \"" + scene->GetSceneName() + "\" for \"" + key + "\"";
                 return -1.0;
             }
-            return std::chrono::duration<double, std::milli>(app_->lastPresent - start).count();
+            return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         }
     }
     error = "no scene \"" + key + "\" came up within " + std::to_string(kMostChangeFrames) + " frames";
@@ -272,14 +275,16 @@ double GameHarness::ChangeScene(const std::string& key, std::string& error)
 
 bool GameHarness::GoToScene(const std::string& key, std::string& error)
 {
-    if (ChangeScene(key, error) < 0.0)
+    if (AwaitSceneChange(key, FrameKind::Undrawn, error) < 0.0)
         return false;
     // The fade is asked for anew each frame: a scene may replace its fade sprite, or hand over to
     // another scene, while it fades in.
     const Zuvo::HoGameScene* scene = CurrentScene();
     for (int frame = 0; frame < kMostFadeInFrames && CurrentScene() == scene && scene->GetFadeSprite()->color.alpha > 0;
          ++frame)
-        Frame(kWaitFrameMs);
+        UndrawnFrame(kWaitFrameMs);
+    // Every scene a walkthrough visits is drawn once it has faded in.
+    Frame(0);
     return true;
 }
 
@@ -362,7 +367,7 @@ bool GameHarness::Sent(bool taken, const std::string& what, std::string& error)
     return taken;
 }
 
-bool GameHarness::AwaitInput(int kind, int x, int y, FrameKind frame, std::string& error)
+bool GameHarness::AwaitInput(int kind, int x, int y, std::string& error)
 {
     const Clock::time_point deadline = Clock::now() + kInputTimeout;
     // A press may arrive as the second of a double click.
@@ -377,7 +382,7 @@ bool GameHarness::AwaitInput(int kind, int x, int y, FrameKind frame, std::strin
         if (arrived != input.end()) {
             const int arrivedKind = arrived->kind;
             input.erase(input.begin(), std::next(arrived));
-            RunFrame(0, frame);
+            UndrawnFrame(0);
             if (arrivedKind == kind)
                 return true;
             error = "a single press at (" + std::to_string(x) + ", " + std::to_string(y) +
@@ -398,7 +403,7 @@ bool GameHarness::AwaitInput(int kind, int x, int y, FrameKind frame, std::strin
     return false;
 }
 
-bool GameHarness::MovePointer(int x, int y, FrameKind frame, std::string& error)
+bool GameHarness::MovePointer(int x, int y, std::string& error)
 {
     if (x == pointerX_ && y == pointerY_)
         return true;
@@ -406,7 +411,7 @@ bool GameHarness::MovePointer(int x, int y, FrameKind frame, std::string& error)
     // rest where an earlier game of this process left it, and a move to where it is makes no event:
     // the first move of a game passes a pixel beside the point.
     if ((pointerX_ < 0 && !Sent(input_->MovePointer(x > 0 ? x - 1 : x + 1, y), "pointer's move", error)) ||
-        !Sent(input_->MovePointer(x, y), "pointer's move", error) || !AwaitInput(K_EVENT_MOUSEMOVE, x, y, frame, error))
+        !Sent(input_->MovePointer(x, y), "pointer's move", error) || !AwaitInput(K_EVENT_MOUSEMOVE, x, y, error))
         return false;
     pointerX_ = x;
     pointerY_ = y;
@@ -423,20 +428,19 @@ void GameHarness::KeepApartFromLastPress(int& x, int& y) const
 bool GameHarness::ClickAt(int x, int y, int button, int clicks, std::string& error)
 {
     KeepApartFromLastPress(x, y);
-    constexpr FrameKind undrawn = FrameKind::Undrawn;
-    if (!MovePointer(x, y, undrawn, error))
+    if (!MovePointer(x, y, error))
         return false;
     if (clicks == 2) {
         const bool taken =
             input_->Button(button, true) && input_->Button(button, false) && input_->Button(button, true) && input_->Button(button, false);
-        if (!Sent(taken, "double click", error) || !AwaitInput(K_EVENT_MOUSEDOWN, x, y, undrawn, error) ||
-            !AwaitInput(K_EVENT_MOUSEUP, x, y, undrawn, error) ||
-            !AwaitInput(K_EVENT_DBLCLICK, x, y, undrawn, error) ||
-            !AwaitInput(K_EVENT_MOUSEUP, x, y, FrameKind::Drawn, error))
+        if (!Sent(taken, "double click", error) || !AwaitInput(K_EVENT_MOUSEDOWN, x, y, error) ||
+            !AwaitInput(K_EVENT_MOUSEUP, x, y, error) ||
+            !AwaitInput(K_EVENT_DBLCLICK, x, y, error) ||
+            !AwaitInput(K_EVENT_MOUSEUP, x, y, error))
             return false;
-    } else if (!Sent(input_->Button(button, true), "press", error) || !AwaitInput(K_EVENT_MOUSEDOWN, x, y, undrawn, error) ||
+    } else if (!Sent(input_->Button(button, true), "press", error) || !AwaitInput(K_EVENT_MOUSEDOWN, x, y, error) ||
                !Sent(input_->Button(button, false), "release", error) ||
-               !AwaitInput(K_EVENT_MOUSEUP, x, y, FrameKind::Drawn, error)) {
+               !AwaitInput(K_EVENT_MOUSEUP, x, y, error)) {
         return false;
     }
     lastPressX_ = x;
@@ -447,23 +451,22 @@ bool GameHarness::ClickAt(int x, int y, int button, int clicks, std::string& err
 bool GameHarness::DragBetween(int fromX, int fromY, int toX, int toY, std::string& error)
 {
     KeepApartFromLastPress(fromX, fromY);
-    constexpr FrameKind undrawn = FrameKind::Undrawn;
-    if (!MovePointer(fromX, fromY, undrawn, error) || !Sent(input_->Button(kLeftButton, true), "press", error) ||
-        !AwaitInput(K_EVENT_MOUSEDOWN, fromX, fromY, undrawn, error))
+    if (!MovePointer(fromX, fromY, error) || !Sent(input_->Button(kLeftButton, true), "press", error) ||
+        !AwaitInput(K_EVENT_MOUSEDOWN, fromX, fromY, error))
         return false;
     lastPressX_ = fromX;
     lastPressY_ = fromY;
     // A player's hand rests a moment on the press before it moves: the scene's update puts in place
     // what the press made (a gesture zone's capture square) before the first move arrives.
-    RunFrame(kPressRestMs, undrawn);
+    UndrawnFrame(kPressRestMs);
     for (int step = 1; step <= kDragSteps; ++step) {
         const int x = fromX + (toX - fromX) * step / kDragSteps;
         const int y = fromY + (toY - fromY) * step / kDragSteps;
-        if (!MovePointer(x, y, undrawn, error))
+        if (!MovePointer(x, y, error))
             return false;
     }
     return Sent(input_->Button(kLeftButton, false), "release", error) &&
-           AwaitInput(K_EVENT_MOUSEUP, toX, toY, FrameKind::Drawn, error);
+           AwaitInput(K_EVENT_MOUSEUP, toX, toY, error);
 }
 
 bool GameHarness::AwaitKeys(size_t characters, std::string& error)
@@ -477,7 +480,7 @@ bool GameHarness::AwaitKeys(size_t characters, std::string& error)
                 ++seen;
             else if (record->kind == K_EVENT_KEYUP && seen >= characters) {
                 input.erase(input.begin(), std::next(record));
-                Frame(0);
+                UndrawnFrame(0);
                 return true;
             }
         }
@@ -510,7 +513,7 @@ bool GameHarness::AwaitQuit(double seconds, std::string& error)
             error = "the game went on running for " + std::to_string(seconds) + " s";
             return false;
         }
-        RunFrame(kWaitFrameMs, FrameKind::Undrawn);
+        UndrawnFrame(kWaitFrameMs);
     }
     ShutDown();
     return true;
@@ -536,8 +539,7 @@ void GameHarness::Advance(double seconds)
 {
     const long waitFrameMs = kWaitFrameMs;
     for (long remaining = std::lround(seconds * 1000.0); remaining > 0; remaining -= waitFrameMs)
-        RunFrame(static_cast<uint32_t>(std::min(remaining, waitFrameMs)),
-                 remaining > waitFrameMs ? FrameKind::Undrawn : FrameKind::Drawn);
+        UndrawnFrame(static_cast<uint32_t>(std::min(remaining, waitFrameMs)));
 }
 
 void GameHarness::AwaitMovieDecoding()

@@ -6,9 +6,9 @@
 // place on the screen with real X input (XTest, from inside the process), so that every click travels the
 // whole road: X server, SDL, the window layer's messages, the window procedure, the event queue, the
 // widget manager, the scene and the object's listener. Game time moves only when the harness moves
-// it; frames are run as they are needed, and drawn only where the screen may be looked at: the last
-// frame of each step, and every frame of a scene change up to its fade-in's end. One harness per
-// process.
+// it; frames are run as they are needed, and drawn only where the screen is looked at: a screenshot,
+// an on-screen check, the picture of a failure, and the end of each scene change's fade-in, so that
+// every scene visited is drawn. One harness at a time per process.
 
 #include "platform/Clock.h"
 #include "scene/SceneManager.h"
@@ -58,7 +58,8 @@ public:
     // Changes to the scene (a scene change of the game with delay 0) and runs frames until its
     // first frame is presented; the wall time that took, in milliseconds, or -1 with the error.
     double ChangeScene(const std::string& key, std::string& error);
-    // ChangeScene, then game time until the scene has faded in from black.
+    // The same change without drawing, then game time until the scene has faded in from black, and
+    // one drawn frame of it.
     bool GoToScene(const std::string& key, std::string& error);
     Zuvo::HoGameScene* CurrentScene() const;
     // The key of the current scene; empty without one.
@@ -76,8 +77,8 @@ public:
     // Where the object's centre lies on the screen (game pixels); false with the error when the
     // point is off the screen.
     bool ScreenPointOf(const Zuvo::BaseGameObj* object, int& x, int& y, std::string& error) const;
-    // Moves the pointer to the point and hands the move to the game.
-    bool MovePointer(int x, int y, std::string& error) { return MovePointer(x, y, FrameKind::Drawn, error); }
+    // Moves the pointer to the point and hands the move to the game (in an undrawn frame).
+    bool MovePointer(int x, int y, std::string& error);
     // Button 1 left, 3 right, as X numbers them; clicks 1 or 2.
     bool ClickAt(int x, int y, int button, int clicks, std::string& error);
     // Presses at the first point, moves in steps to the second and releases there.
@@ -88,8 +89,8 @@ public:
     bool PressKey(const std::string& key, std::string& error);
 
     // ---- Time ----
-    // Runs frames of kWaitFrameMs game time each for the seconds (a shorter last one when needed);
-    // only the last one is drawn.
+    // Runs frames of kWaitFrameMs game time each for the seconds (a shorter last one when needed),
+    // undrawn.
     void Advance(double seconds);
     // One drawn frame with the given game time.
     void Frame(uint32_t milliseconds) { RunFrame(milliseconds, FrameKind::Drawn); }
@@ -128,13 +129,16 @@ private:
     // machine, running in real time, would have them by then.
     static void AwaitMovieDecoding();
     void RunFrame(uint32_t milliseconds, FrameKind kind);
-    bool MovePointer(int x, int y, FrameKind frame, std::string& error);
+    void UndrawnFrame(uint32_t milliseconds) { RunFrame(milliseconds, FrameKind::Undrawn); }
+    // Runs frames until the scene change to the key has put its scene on the screen; the wall time
+    // that took, in milliseconds, or -1 with the error.
+    double AwaitSceneChange(const std::string& key, FrameKind frames, std::string& error);
     // From the end of the intro through the loading screen to the main menu, faded in.
     bool ReachMainMenu(std::string& error);
     // Runs the window's messages until an input event of the kind arrives (at the point when it is
     // a move), then one frame without game time that hands it on; false with the error when none
     // came in time.
-    bool AwaitInput(int kind, int x, int y, FrameKind frame, std::string& error);
+    bool AwaitInput(int kind, int x, int y, std::string& error);
     // Runs the window's messages until the characters have come as characters and a key release
     // followed the last of them, then one frame without game time that hands them on.
     bool AwaitKeys(size_t characters, std::string& error);
