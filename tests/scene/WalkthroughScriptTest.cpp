@@ -47,11 +47,13 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
                                "expect inventory CH1-KNIFE CH1-PIN\n"
                                "expect inventory none\n"
                                "click-at 369 560.5\n"
-                               "drag-at 330 200 to 280.5 250\n";
+                               "drag-at 330 200 to 280.5 250\n"
+                               "expect on-screen A_box_f\n"
+                               "expect hint A_door_f\n";
     std::vector<WalkthroughStep> steps;
     std::string error;
     ASSERT_TRUE(ParseWalkthrough(script, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 34u);
+    ASSERT_EQ(steps.size(), 36u);
     EXPECT_EQ(steps[0].command, "start");
     EXPECT_EQ(steps[1].command, "probe");
     EXPECT_EQ(steps[1].arguments, (std::vector<std::string>{"TEST-A", "TEST-B"}));
@@ -72,6 +74,8 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
     EXPECT_EQ(steps[32].arguments, (std::vector<std::string>{"369", "560.5"}));
     EXPECT_EQ(steps[33].command, "drag-at");
     EXPECT_EQ(steps[33].arguments, (std::vector<std::string>{"330", "200", "to", "280.5", "250"}));
+    EXPECT_EQ(steps[34].arguments, (std::vector<std::string>{"on-screen", "A_box_f"}));
+    EXPECT_EQ(steps[35].arguments, (std::vector<std::string>{"hint", "A_door_f"}));
 }
 
 // A chained script names the one whose per-user folder it starts on; no other start does.
@@ -109,7 +113,7 @@ TEST(WalkthroughScriptTest, AQuotedWordKeepsItsBlanks)
 
 TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
 {
-    const std::string expectUsage = "expect visible|hidden <object id> | expect at <object id> <x> <y> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect remark | expect no-messages | expect end | expect user-file <path> <text> | expect unchanged <path> | expect inventory <item>... | expect inventory none";
+    const std::string expectUsage = "expect visible|hidden|on-screen|hint <object id> | expect at <object id> <x> <y> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect remark | expect no-messages | expect end | expect user-file <path> <text> | expect unchanged <path> | expect inventory <item>... | expect inventory none";
     const std::string dragAtUsage = "drag-at <scene x> <scene y> to <scene x> <scene y>";
     const std::string setUsage = "set <save slot> <global key> <whole number>|true|false";
     const std::string startUsage = "start main-menu | start after <script> (the first step only)";
@@ -151,6 +155,8 @@ TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
         {"expect at HINT_ARROW 750\n", "line 1: \"expect at HINT_ARROW 750\" does not read as " + expectUsage},
         {"expect at HINT_ARROW left 670\n", "line 1: \"expect at HINT_ARROW left 670\" does not read as " + expectUsage},
         {"expect unchanged a b\n", "line 1: \"expect unchanged a b\" does not read as " + expectUsage},
+        {"expect on-screen\n", "line 1: \"expect on-screen\" does not read as " + expectUsage},
+        {"expect hint a b\n", "line 1: \"expect hint a b\" does not read as " + expectUsage},
         {"remember\n", "line 1: \"remember\" does not read as remember <path below the per-user folder>"},
     };
     for (const auto& [script, message] : cases) {

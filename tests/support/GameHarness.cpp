@@ -9,6 +9,7 @@
 #include "app/WidgetManager.h"
 #include "audio/KSound.h"
 #include "audio/KVideo.h"
+#include "gfx/Graphics.h"
 #include "gfx/KImage.h"
 #include "menus/AchievementsScene.h"
 #include "menus/CreditsScene.h"
@@ -17,6 +18,7 @@
 #include "platform/MessageBoxService.h"
 #include "platform/PathResolver.h"
 #include "render/KWindow.h"
+#include "render/gl/KWindowGL.h"
 #include "resources/Profile.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/HoGameScene.h"
@@ -110,6 +112,29 @@ public:
             screenshotPath.clear();
         }
         TolvarenApp::Present();
+    }
+
+    // The screen drawn into the back buffer, not shown, cut to the rectangle as far as the drawing
+    // keeps to the screen context's clip; then the rectangle's pixels. Empty while the frame is
+    // drawn into an image first (buffered render), whose pixels reach the window only when shown.
+    std::vector<uint32_t> DrawnPixels(const Zuvo::Rect& rect)
+    {
+        auto* window = dynamic_cast<KWindowGL*>(window_.get());
+        if (!window || bufferedRenderOn_ || !screenGraphics_)
+            return {};
+        // Only dirty widgets are drawn, and a drawing clears the marks: every widget is drawn here, and
+        // the next frame draws every widget again over what this one left in the back buffer.
+        GetWidgetManager()->MarkAllDirty();
+        screenGraphics_->PushState();
+        screenGraphics_->SetClip(rect);
+        Draw(screenGraphics_);
+        Zuvo::Graphics::EndCurrentTarget();
+        screenGraphics_->PopState();
+        GetWidgetManager()->MarkAllDirty();
+        std::vector<uint32_t> pixels(static_cast<size_t>(rect.width) * static_cast<size_t>(rect.height));
+        if (!window->readDisplayPixels(rect.x, rect.y, rect.width, rect.height, false, pixels.data()))
+            return {};
+        return pixels;
     }
 
     std::deque<InputRecord> input;
@@ -586,6 +611,13 @@ std::u16string GameHarness::ProfileValueText(const std::u16string& key, bool& fo
     }
     found = false;
     return {};
+}
+
+std::vector<uint32_t> GameHarness::DrawnPixels(const Zuvo::Rect& rect)
+{
+    if (ended_ || rect.width <= 0 || rect.height <= 0)
+        return {};
+    return app_->DrawnPixels(rect);
 }
 
 bool GameHarness::Screenshot(const std::string& path, std::string& error)

@@ -10,6 +10,7 @@
 // an on-screen check, the picture of a failure, and the end of each scene change's fade-in, so that
 // every scene visited is drawn. One harness at a time per process.
 
+#include "gfx/Rect.h"
 #include "platform/Clock.h"
 #include "scene/SceneManager.h"
 #include "tests/support/TempDir.h"
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Zuvo {
 class BaseGameObj;
@@ -115,6 +117,11 @@ public:
     // The text of the profile value under the full key (of any type: "12", "true", "0.5", a string);
     // empty with found false when there is none.
     std::u16string ProfileValueText(const std::u16string& key, bool& found) const;
+    // Draws the screen as it stands into the back buffer, without game time and without showing it,
+    // and reads back the rectangle's pixels (game pixels inside the screen), one word per pixel, top
+    // row first; the drawing is cut to the rectangle as far as it keeps to the screen's clip, which
+    // makes it cheap. Empty when the window's pixels cannot be read.
+    std::vector<uint32_t> DrawnPixels(const Zuvo::Rect& rect);
     // Saves the next presented frame as a PNG picture (a frame without game time is run for it).
     bool Screenshot(const std::string& path, std::string& error);
     // Every message box shown since the start, "caption: text" one per line.

@@ -59,6 +59,10 @@ private:
     bool ScenePointOnScreen(const std::string& sceneX, const std::string& sceneY, int& x, int& y, Outcome& outcome);
     // The object's screen point, or the failure that names what is missing.
     bool PointOf(const std::string& id, int& x, int& y, Outcome& outcome);
+    // PointOf for an object the step acts on: the player must see it there (OnScreenCheck::Clickable).
+    bool AimAt(const std::string& id, int& x, int& y, Outcome& outcome);
+    Outcome ExpectOnScreen(const std::string& id);
+    Outcome ExpectHint(const std::string& id);
     std::string Report(const WalkthroughStep& step, const Outcome& outcome);
 
     GameHarness& harness_;

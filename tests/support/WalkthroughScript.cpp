@@ -35,7 +35,7 @@ const std::vector<Shape>& Shapes()
         {"set", 3, 3, {}, "set <save slot> <global key> <whole number>|true|false"},
         {"remember", 1, 1, {}, "remember <path below the per-user folder>"},
         {"give", 1, 1, {}, "give <inventory item>"},
-        {"expect", 1, -1, {}, "expect visible|hidden <object id> | expect at <object id> <x> <y> | "
+        {"expect", 1, -1, {}, "expect visible|hidden|on-screen|hint <object id> | expect at <object id> <x> <y> | "
                               "expect scene <key> | expect screen <name> | "
                               "expect scene-value|global-value <key> <text> | expect message <text> | "
                               "expect remark | expect no-messages | expect end | expect user-file <path> <text> | "
@@ -75,7 +75,8 @@ bool ArgumentsFit(const WalkthroughStep& step)
         return IsNumber(a[0]) && (IsNumber(a[2]) || a[2] == "true" || a[2] == "false");
     if (step.command == "expect") {
         const std::string& what = a[0];
-        if (what == "visible" || what == "hidden" || what == "scene" || what == "screen" || what == "unchanged")
+        if (what == "visible" || what == "hidden" || what == "scene" || what == "screen" || what == "unchanged" ||
+            what == "on-screen" || what == "hint")
             return a.size() == 2;
         if (what == "at")
             return a.size() == 4 && IsNumber(a[2]) && IsNumber(a[3]);
