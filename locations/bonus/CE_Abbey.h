@@ -96,8 +96,8 @@ private:
     void BuildRunes();
     // The stones from home through the swaps of the first opening, saved.
     void ShuffleRunes();
-    // Each stone in a slot of its own, in that slot's place, its symbol in the slot's place on the door.
-    bool AreRunesInTheirSlots() const;
+    bool HaveRunesSlotsOfTheirOwn() const;
+    void KeepRuneAtItsSlot(GameObj& rune);
     // Where the symbol of the stone at home in the slot stands on the door in the description.
     FPoint RuneSymbolHome(int slot) const;
     void RemoveRunes();

@@ -200,9 +200,9 @@ RuneLayout OpenRuneDoor(Visited<Abbey>& visited)
     return layout;
 }
 
-// Stones that cannot each stand in their own slot: the door starts again from its first shuffle, as
-// its first opening laid it out.
-void RuneDoorStartsFromItsFirstShuffle(const DamagedValue& row)
+// The door opened once, its first shuffle saved; then one value of the first stone damaged, and the
+// door opened again.
+RuneLayout ReopenRuneDoor(const DamagedValue& row, RuneLayout& first)
 {
     Visited<Abbey> visited("CE-AbbeyStreet", AbbeyDoor());
     visited.WriteCloseUp(Abbey::kTombDoorCloseUp, {{"Picture", "CE-Abbey-DoorToNewtonsTombCU_stone1_f", ""},
@@ -211,10 +211,29 @@ void RuneDoorStartsFromItsFirstShuffle(const DamagedValue& row)
                                                    {"Picture", "CE-Abbey-DoorToNewtonsTombCU_stone4_f", ""},
                                                    {"Picture", "CE-Abbey-DoorToNewtonsTombCU_stone5_f", ""}});
     visited.Load();
-    const RuneLayout first = OpenRuneDoor(visited);
+    first = OpenRuneDoor(visited);
     SetSceneInt(StrFormatW(row.key, 0), row.value);
     visited.Load();
-    EXPECT_EQ(OpenRuneDoor(visited), first);
+    return OpenRuneDoor(visited);
+}
+
+// Stones that cannot each stand in a slot of their own start again from the first shuffle; a stone
+// saved far off its slot stands in its slot's place again.
+void RuneDoorLaidOutAsFirst(const DamagedValue& row)
+{
+    RuneLayout first;
+    const RuneLayout again = ReopenRuneDoor(row, first);
+    EXPECT_EQ(again, first);
+}
+
+// A place saved a little off its slot's, within the stone's reach, is kept as saved: the first stone lies
+// in the fifth slot, at 240.
+void RuneDoorKeepsAPlaceNearItsSlot(const DamagedValue& row)
+{
+    RuneLayout first;
+    const RuneLayout again = ReopenRuneDoor(row, first);
+    EXPECT_EQ(again.slots, first.slots);
+    EXPECT_FLOAT_EQ(again.places[0].x, static_cast<float>(row.value));
 }
 
 // ---- Pages, wheels, passes and sheets ----
@@ -313,9 +332,11 @@ const DamagedValue kRows[] = {
     {"ScalpelCountedUsed", Zuvo::CE_DeckShip::kSceneKey, u"isUseCountKnife", 5,
      "recounted from the two cuts: the scalpel comes back for the tarpaulin", FirstCutKeepsTheScalpel},
     {"RuneStonesInOneSlot", Abbey::kSceneKey, u"Obj-%d", 2, "the stones start again from the first shuffle",
-     RuneDoorStartsFromItsFirstShuffle},
-    {"RuneStoneOffItsSlot", Abbey::kSceneKey, u"ObjPosX-%d", 5000, "the stones start again from the first shuffle",
-     RuneDoorStartsFromItsFirstShuffle},
+     RuneDoorLaidOutAsFirst},
+    {"RuneStoneFarOffItsSlot", Abbey::kSceneKey, u"ObjPosX-%d", 5000, "the stone stands in its slot's place again",
+     RuneDoorLaidOutAsFirst},
+    {"RuneStoneJustOffItsSlot", Abbey::kSceneKey, u"ObjPosX-%d", 250,
+     "not damaged: a place a swap left short of its slot's is kept", RuneDoorKeepsAPlaceNearItsSlot},
     {"NewspaperPageBelowTheFirst", Zuvo::CE_EntranceLondon::kSceneKey, u"currentPage", -3,
      "the first page is in front", NewspaperShowsItsFirstPage},
     {"NewspaperPageAtTheLargestNumber", Zuvo::CE_EntranceLondon::kSceneKey, u"currentPage", 2147483647,
