@@ -11,6 +11,7 @@
 #include "resources/Profile.h"
 #include "scene/SceneManagerHintRegistry.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/WorkingFolder.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,6 @@ using Zuvo::DescribedSceneObjects;
 using Zuvo::HintObjectiveRow;
 using Zuvo::ObjectDescription;
 
-const std::string kGameFolder = std::string(ZUVO_BUILD_DIR) + "/game";
 
 // The descriptions of the sample data, each read once.
 class Descriptions {
@@ -100,9 +100,9 @@ std::vector<std::string> RowProblems(const HintObjectiveRow& row, Descriptions& 
 
 class HintTableObjectsTest : public ::testing::Test {
 protected:
-    HintTableObjectsTest() : folder_(kGameFolder)
+    HintTableObjectsTest() : folder_(testsupport::BuildDir() + "/game")
     {
-        const std::string text = testsupport::ReadFile(kGameFolder + "/" + Zuvo::HintSystem::kTablePath);
+        const std::string text = testsupport::ReadFile(testsupport::BuildDir() + "/game/" + Zuvo::HintSystem::kTablePath);
         EXPECT_TRUE(table_.Parse(text)) << (table_.GetProblems().empty() ? "unreadable" : table_.GetProblems()[0]);
     }
 
