@@ -10,13 +10,69 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
 namespace {
 
 using Zuvo::HintObjectiveTable;
+
+// The items the row's objects pick up ("inv_<item>_o"), in the scene or in a close-up.
+std::vector<std::u16string> PickedUpItems(const Zuvo::HintObjectiveRow& row)
+{
+    std::vector<std::string> objects{row.object};
+    for (const auto& [closeUp, object] : row.closeUpObjects)
+        objects.push_back(object);
+    std::vector<std::u16string> items;
+    for (const std::string& object : objects)
+        if (object.size() > 6 && object.starts_with("inv_") && object.ends_with("_o"))
+            items.push_back(Zuvo::WidenString(object.substr(4, object.size() - 6)));
+    return items;
+}
+
+// Rows that wait on themselves once a needed item counts as waiting for the rows that pick it up:
+// the hint for such a pick-up could never be offered before the step that needs the item.
+std::vector<std::string> WaitCyclesThroughPickUps(const HintObjectiveTable& table)
+{
+    std::map<std::u16string, std::vector<int>> pickers;
+    for (const Zuvo::HintObjectiveRow& row : table.GetRows())
+        for (const std::u16string& item : PickedUpItems(row))
+            pickers[item].push_back(row.id);
+    std::map<int, std::vector<int>> waitsFor;
+    for (const Zuvo::HintObjectiveRow& row : table.GetRows()) {
+        waitsFor[row.id] = row.prerequisites;
+        if (const auto found = pickers.find(row.requiredItem); !row.requiredItem.empty() && found != pickers.end())
+            waitsFor[row.id].insert(waitsFor[row.id].end(), found->second.begin(), found->second.end());
+    }
+    std::vector<std::string> cycles;
+    std::map<int, int> state; // 1 on the path, 2 finished
+    std::vector<int> path;
+    const auto visit = [&](const auto& self, int id) -> void {
+        state[id] = 1;
+        path.push_back(id);
+        for (int next : waitsFor[id]) {
+            if (!waitsFor.contains(next))
+                continue;
+            if (state[next] == 1) {
+                std::string cycle;
+                for (auto it = std::find(path.begin(), path.end(), next); it != path.end(); ++it)
+                    cycle += std::to_string(*it) + " ";
+                cycles.push_back(cycle + std::to_string(next));
+            } else if (state[next] == 0) {
+                self(self, next);
+            }
+        }
+        path.pop_back();
+        state[id] = 2;
+    };
+    for (const auto& [id, next] : waitsFor)
+        if (state[id] == 0)
+            visit(visit, id);
+    return cycles;
+}
 
 std::string InstalledTable()
 {
@@ -133,6 +189,23 @@ TEST(HintObjectiveTableTest, PrerequisiteChecksFindStrangersSelfLinksAndCycles)
     EXPECT_EQ(table.CheckPrerequisites(), (std::vector<std::string>{"objective 3 is its own prerequisite",
                                                                     "objective 3 needs 9, which is no objective",
                                                                     "prerequisite cycle: 0 2 1 0"}));
+}
+
+TEST(HintObjectiveTableTest, NoPickUpWaitsForAStepThatNeedsItsItem)
+{
+    HintObjectiveTable fixture;
+    ASSERT_TRUE(fixture.Parse("0\tS\t1,1\t0\t-\t2\tC=?\tCU_A;C=inv_KEY_o\ttake the key\n"
+                              "1\tS\t1,1\t0\tKEY\t-\t-\tCU_B\tuse the key elsewhere\n"
+                              "2\tS\t1,1\t0\tKEY\t-\t-\tCU_C\topen the box with the key\n"
+                              "3\tS\t1,1\t0\t-\t4\t-\tinv_COIN_o\ttake the coin from the box\n"
+                              "4\tS\t1,1\t0\tSTATUE\t-\t-\tCU_D\topen the box with a statue\n"))
+        << fixture.GetProblems().front();
+    EXPECT_TRUE(fixture.CheckPrerequisites().empty()) << "the plain prerequisites have no cycle";
+    EXPECT_EQ(WaitCyclesThroughPickUps(fixture), (std::vector<std::string>{"0 2 0"}));
+
+    HintObjectiveTable installed;
+    ASSERT_TRUE(installed.Parse(InstalledTable()));
+    EXPECT_EQ(WaitCyclesThroughPickUps(installed), std::vector<std::string>{});
 }
 
 TEST(HintObjectiveTableTest, TheInstalledTableIsCompleteAndSound)

@@ -164,3 +164,42 @@ TEST_F(HintTableObjectsTest, EveryHintWithoutAGivenPointGoesToItsObjectsCentre)
 }
 
 } // namespace
+
+namespace {
+
+// The captain's table: the part of the coat of arms lies beside the box from the first visit and
+// opens the abbey street's left lion, on whose far side lies what the statue for the box needs; the
+// brush and the recipe lie in the box and wait for the statue.
+TEST_F(HintTableObjectsTest, TheCaptainsTableHintsThePartBesideTheBoxBeforeTheStatue)
+{
+    Zuvo::Profile::GetInstance()->Clear();
+    platform::MessageBoxService::setHeadless(true);
+    Zuvo::HintSystem hints;
+    hints.SetTable(table_);
+    hints.BuildTable();
+    constexpr int kPart = 422, kLetter = 423, kStatue = 424, kBrush = 425, kRecipe = 426;
+
+    struct Case {
+        std::vector<int> done;
+        std::vector<int> available;
+        std::vector<int> waiting;
+    };
+    const Case cases[] = {
+        {{}, {kPart, kLetter}, {kBrush, kRecipe}},
+        {{kLetter}, {kPart}, {kBrush, kRecipe}},
+        {{kLetter, kStatue}, {kPart, kBrush, kRecipe}, {}},
+    };
+    for (const Case& c : cases) {
+        Zuvo::Profile::GetInstance()->Clear();
+        for (int id : c.done)
+            hints.Find(id)->MarkDone();
+        const std::string state = "done: " + ::testing::PrintToString(c.done);
+        for (int id : c.available)
+            EXPECT_TRUE(hints.Find(id)->IsAvailable(nullptr)) << id << " " << state;
+        for (int id : c.waiting)
+            EXPECT_FALSE(hints.Find(id)->IsAvailable(nullptr)) << id << " " << state;
+    }
+    Zuvo::Profile::GetInstance()->Clear();
+}
+
+} // namespace
