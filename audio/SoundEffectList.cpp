@@ -131,7 +131,10 @@ SoundEffectList& SoundEffectList::instance()
 
 void SoundEffectList::load(const char* path)
 {
+    // A list read anew numbers its sounds from the first id again: a game started once more in the
+    // same process would otherwise run out of ids.
     effects_.clear();
+    nextSampleId_ = 0;
     cursor_ = effects_.end();
     std::unique_ptr<FILE, int (*)(FILE*)> file(platform::OpenFile(path, "r"), &std::fclose);
     if (file) {

@@ -102,6 +102,21 @@ TEST_F(SoundEffectListTest, EntriesPastTheLastSampleIdAreReported)
     EXPECT_EQ(boxes[0].text, "too many sounds in sounds.ini file(max 1023)");
 }
 
+TEST_F(SoundEffectListTest, AListReadAgainNumbersItsSoundsFromTheFirstId)
+{
+    std::string text;
+    for (int i = 0; i < 600; ++i)
+        text += "fx/" + std::to_string(i) + "\tV50\n";
+    const std::string path = world_.dir.write("many.ini", text);
+    SoundEffectList list;
+    list.load(path.c_str());
+    list.load(path.c_str());
+    EXPECT_EQ(list.effects().size(), 600u);
+    EXPECT_EQ(list.find("fx/0")->sampleId, 0);
+    EXPECT_EQ(list.find("fx/599")->sampleId, 599);
+    EXPECT_TRUE(platform::MessageBoxService::recorded().empty()) << "600 sounds are within the ids, read twice too";
+}
+
 // A name is a path below the sound folder: one that climbs out of the program folder is refused with
 // a log line, so the file it names is never opened.
 TEST_F(SoundEffectListTest, NamesThatLeaveTheProgramFolderAreRefused)
