@@ -22,6 +22,7 @@
 #include "resources/XMLParser.h"
 #include "resources/ZuvoProperties.h"
 #include "resources/ZuvoPropertiesParser.h"
+#include "scene/SceneRegistrationTable.h"
 #include "tests/audio/MovieFixtures.h"
 #include "tests/gfx/RecordingRenderer.h"
 #include "tests/support/TempDir.h"
@@ -419,6 +420,30 @@ TEST(SampleDataTest, CloseUpsOpenInFrontOfWhatTheyCover)
         }
     }
     EXPECT_GE(openers, 20u);
+}
+
+// A bonus scene is entered from the scene its back zone returns to, so the bonus chapter can be played
+// through: each one with a back scene has a teleport to it in that scene's sample description or in
+// one of its close-ups.
+TEST(SampleDataTest, EveryBonusSceneIsEnteredFromItsBackScene)
+{
+    size_t checked = 0;
+    for (const SceneTableRow& row : SceneRegistrationTable()) {
+        const std::string key = row.key;
+        if (key.rfind("CE-", 0) != 0 || !*row.backScene)
+            continue;
+        bool entered = false;
+        const std::filesystem::path folder = kGame + "Res/Scenes/" + row.backScene;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.path().filename() != "scene_base.xml")
+                continue;
+            for (const XMLElement& tag : StartTags(std::filesystem::relative(entry.path(), kGame).string()))
+                entered = entered || (tag.value == u"CatcherTeleport" && tag.GetAttribute(u"sceneId") == WidenString(key));
+        }
+        EXPECT_TRUE(entered) << key << " from " << row.backScene;
+        ++checked;
+    }
+    EXPECT_GE(checked, 20u);
 }
 
 } // namespace
