@@ -489,7 +489,9 @@ void InventoryPanel::CountFurtherPiece()
 void InventoryPanel::TakeItem(ItemInInventory* item)
 {
     const std::u16string& key = item->GetKey();
+    // The item takes the pointer no more, so no leave would ever send its caption away.
     item->EnableMouse(false);
+    HideCaption();
     clickUsed_ = true;
     heldSprite_->SetSize(GetItemLargeSize(key));
     heldSprite_->SetKey(key);

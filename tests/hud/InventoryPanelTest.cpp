@@ -281,6 +281,28 @@ TEST_F(InventoryPanelTest, AClaimedPressKeepsTheItemAndConsumingItRemovesItFromT
     EXPECT_FALSE(panel.RemoveItem(u"CH1-GLASSES"));
 }
 
+// The pointer stays where the item was taken from, but the item under it takes the pointer no more
+// (and is soon used up), so nothing would ever send its caption away.
+TEST_F(InventoryPanelTest, AnItemTakenIntoTheHandTakesItsCaptionWithIt)
+{
+    SaveStrip({u"CH1-GLASSES", u"CH1-KNIFE"});
+    InventoryPanel& panel = MakeStrip();
+    OpenStrip();
+    const Item* glasses = panel.GetStripItem(u"CH1-GLASSES");
+    PointAt(glasses->x, glasses->y);
+    Run(0.05f);
+    ASSERT_TRUE(panel.GetCaption()->visible);
+    ASSERT_EQ(panel.GetCaption()->GetText(), u"Glasses");
+
+    ClickAt(glasses->x, glasses->y);
+    Run(0.5f);
+    EXPECT_EQ(panel.GetHeldItem(), u"CH1-GLASSES");
+    EXPECT_FALSE(panel.GetCaption()->visible);
+    panel.ConsumeHeldItem();
+    RunUntilIdle();
+    EXPECT_FALSE(panel.GetCaption()->visible);
+}
+
 TEST_F(InventoryPanelTest, RemovalShiftsTheFollowingItemsLeftOpenSlowlyClosedAtOnce)
 {
     for (bool open : {true, false}) {
