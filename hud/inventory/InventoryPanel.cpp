@@ -111,6 +111,7 @@ InventoryPanel::InventoryPanel(ZuvoScene* scene) : AnimSprite(scene)
     rowOffsetY_ = rowLine.y - y;
 
     caption_ = new Text(scene);
+    caption_->SetId("INVENTORY_CAPTION");
     scene->AddToRender(caption_, kGui);
     caption_->SetSize(1.0f, 30.0f);
     caption_->SetFont(u"FONT_MINION24", -1.0f);

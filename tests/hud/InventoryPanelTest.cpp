@@ -282,12 +282,14 @@ TEST_F(InventoryPanelTest, AClaimedPressKeepsTheItemAndConsumingItRemovesItFromT
 }
 
 // The pointer stays where the item was taken from, but the item under it takes the pointer no more
-// (and is soon used up), so nothing would ever send its caption away.
+// (and is soon used up), so nothing would ever send its caption away. The pointer rests inside the
+// window, where the scene looks again now and then at what lies under a still pointer.
 TEST_F(InventoryPanelTest, AnItemTakenIntoTheHandTakesItsCaptionWithIt)
 {
     SaveStrip({u"CH1-GLASSES", u"CH1-KNIFE"});
     InventoryPanel& panel = MakeStrip();
     OpenStrip();
+    scene->MouseEnter();
     const Item* glasses = panel.GetStripItem(u"CH1-GLASSES");
     PointAt(glasses->x, glasses->y);
     Run(0.05f);
@@ -301,6 +303,11 @@ TEST_F(InventoryPanelTest, AnItemTakenIntoTheHandTakesItsCaptionWithIt)
     panel.ConsumeHeldItem();
     RunUntilIdle();
     EXPECT_FALSE(panel.GetCaption()->visible);
+    // The next item under the pointer names itself again.
+    const Item* knife = panel.GetStripItem(u"CH1-KNIFE");
+    PointAt(knife->x, knife->y);
+    Run(0.05f);
+    EXPECT_TRUE(panel.GetCaption()->visible);
 }
 
 TEST_F(InventoryPanelTest, RemovalShiftsTheFollowingItemsLeftOpenSlowlyClosedAtOnce)
