@@ -283,6 +283,35 @@ TEST_F(InventoryPanelTest, AClaimedPressKeepsTheItemAndConsumingItRemovesItFromT
     EXPECT_FALSE(panel.RemoveItem(u"CH1-GLASSES"));
 }
 
+// The pointer stays where the item was taken from, but the item under it takes the pointer no more
+// (and is soon used up), so nothing would ever send its caption away. The pointer rests inside the
+// window, where the scene looks again now and then at what lies under a still pointer.
+TEST_F(InventoryPanelTest, AnItemTakenIntoTheHandTakesItsCaptionWithIt)
+{
+    SaveStrip({u"CH1-GLASSES", u"CH1-KNIFE"});
+    InventoryPanel& panel = MakeStrip();
+    OpenStrip();
+    scene->MouseEnter();
+    const Item* glasses = panel.GetStripItem(u"CH1-GLASSES");
+    PointAt(glasses->x, glasses->y);
+    Run(0.05f);
+    ASSERT_TRUE(panel.GetCaption()->visible);
+    ASSERT_EQ(panel.GetCaption()->GetText(), u"Glasses");
+
+    ClickAt(glasses->x, glasses->y);
+    Run(0.5f);
+    EXPECT_EQ(panel.GetHeldItem(), u"CH1-GLASSES");
+    EXPECT_FALSE(panel.GetCaption()->visible);
+    panel.ConsumeHeldItem();
+    RunUntilIdle();
+    EXPECT_FALSE(panel.GetCaption()->visible);
+    // The next item under the pointer names itself again.
+    const Item* knife = panel.GetStripItem(u"CH1-KNIFE");
+    PointAt(knife->x, knife->y);
+    Run(0.05f);
+    EXPECT_TRUE(panel.GetCaption()->visible);
+}
+
 TEST_F(InventoryPanelTest, RemovalShiftsTheFollowingItemsLeftOpenSlowlyClosedAtOnce)
 {
     for (bool open : {true, false}) {
