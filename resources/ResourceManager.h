@@ -156,6 +156,7 @@ public:
     // taken.
     virtual bool ParseCommonResource(const XMLElement& element, std::unique_ptr<BaseRes> record, ResourceMap& table);
     virtual bool ParseImageResource(const XMLElement& element);
+    int cellCountAttribute(const XMLElement& element, const char16_t* name, const std::u16string& id) const;
     virtual bool ParseSoundResource(const XMLElement& element);
     virtual bool ParseMusicResource(const XMLElement& element);
     virtual bool ParseFontResource(const XMLElement& element);
