@@ -872,8 +872,11 @@ bool ResourceManager::DoLoadImage(ImageRes& record)
         cache->GetImage(record.path, record.variant, record.useAlpha, handle, &created);
     ZuvoImage::SetSixteenBitRequest(false);
     ZuvoImage* image = handle.Get();
-    if (!image)
+    if (!image) {
+        const auto [file, reason] = ZuvoImage::DescribeLoadFailure(record.path);
+        ReportDataFileError(file, "image " + NarrowString(record.id) + " " + reason);
         return Fail(u"Failed to load image: " + record.path);
+    }
     // What changes the pixels is done once, by the load that made the image: another record of
     // the same file and variant, or a load after an unload within the frame, gets the cached image
     // as it already is.
@@ -1016,6 +1019,15 @@ bool ResourceManager::DoLoadMovie(MovieRes& record)
 
 // ---------------------------------------------------------------------------------------------
 // Getters
+
+bool ResourceManager::ImageFailedToLoad(const std::u16string& id) const
+{
+    const auto found = tables_[kImageType].find(id);
+    if (found == tables_[kImageType].end())
+        return false;
+    const auto& record = static_cast<const ImageRes&>(*found->second);
+    return !record.programMade && !IsLoaded(record);
+}
 
 SharedItemRef<ZuvoImage> ResourceManager::GetImage(const std::u16string& id, std::vector<PolygonPoint>* polygon)
 {
