@@ -219,4 +219,20 @@ TEST_F(SoundManagerTest, MisusesAreLoggedAsWarnings)
         EXPECT_NE(log.find(line), std::string::npos) << line << " in\n" << log;
 }
 
+// A fault in a frame's work repeats every frame: each cause (method, text, slot) is logged once.
+TEST_F(SoundManagerTest, ARepeatedWarningIsLoggedOncePerCause)
+{
+    Zuvo::SoundManager& sounds = *world_.sounds;
+    const std::string log = CaptureLog([&] {
+        for (int i = 0; i < 3; ++i) {
+            sounds.StopSample(700);
+            sounds.StopSample(701);
+            sounds.PlaySample(700);
+        }
+    });
+    const std::string stop = "Zuvo::SoundManager::StopSample: WARNING : No sound instance for specified sample ID.\n";
+    const std::string play = "Zuvo::SoundManager::PlaySample: WARNING : No sound instance for specified sample ID.\n";
+    EXPECT_EQ(log, stop + stop + play);
+}
+
 } // namespace
