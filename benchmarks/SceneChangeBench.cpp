@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::string kProgramFolder = std::string(ZUVO_BUILD_DIR) + "/game";
+const std::string kProgramFolder = std::string(ZUVO_BUILD_DIR) + "/test-game";
 
 // Made by main and shut down before the program's own statics go, which the game's shut-down uses.
 std::unique_ptr<testsupport::GameHarness> sharedHarness;

@@ -20,7 +20,7 @@
 
 namespace {
 
-const std::string kProgramFolder = std::string(ZUVO_BUILD_DIR) + "/game";
+const std::string kProgramFolder = std::string(ZUVO_BUILD_DIR) + "/test-game";
 
 testing::AssertionResult Near(const KImage& image, int x, int y, uint32_t expected, int tolerance)
 {

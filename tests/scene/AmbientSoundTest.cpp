@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::string kProgramFolder = std::string(ZUVO_BUILD_DIR) + "/game";
+const std::string kProgramFolder = std::string(ZUVO_BUILD_DIR) + "/test-game";
 constexpr char16_t kAmbientFile[] = u"Res/Sounds/Music/game_theme_2_1.ogg";
 constexpr char16_t kVoiceFile[] = u"Res/Sounds/Music/rolik_intro.ogg";
 

@@ -20,7 +20,7 @@ using testsupport::GameHarness;
 
 namespace {
 
-const std::string kProgramFolder = std::string(ZUVO_BUILD_DIR) + "/game";
+const std::string kProgramFolder = std::string(ZUVO_BUILD_DIR) + "/test-game";
 
 class GameHarnessTest : public ::testing::Test {
 protected:
