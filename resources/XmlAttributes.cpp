@@ -130,9 +130,14 @@ bool ParseXmlDocument(TiXmlDocument& document, std::string_view bytes, TiXmlEnco
     }
     text.append(kParsePadding, '\0');
     document.Parse(text.c_str(), nullptr, encoding);
-    if (problem)
-        *problem = document.Error() ? StrFormat("line %d, column %d: %s", document.ErrorRow(), document.ErrorCol(), document.ErrorDesc())
-                                    : std::string();
+    if (!problem)
+        return !document.Error();
+    // TinyXML gives no place for a document without any element.
+    problem->clear();
+    if (document.Error() && document.ErrorRow() > 0)
+        *problem = StrFormat("line %d, column %d: ", document.ErrorRow(), document.ErrorCol());
+    if (document.Error())
+        *problem += document.ErrorDesc();
     return !document.Error();
 }
 

@@ -92,8 +92,8 @@ std::string Climbing(const std::string& original)
 
 const Row kRows[] = {
     {"GarbageDescription", kPortScene, Damage(Garbage), "CH1-Port",
-     "Res/Scenes/CH1-Port/scene_base.xml: line 1, column 1: Error document empty.",
-     "Data error: Res/Scenes/CH1-Port/scene_base.xml: line 1", kBackToTheQuarter},
+     "Res/Scenes/CH1-Port/scene_base.xml: Document empty.; the scene is built without it",
+     "Data error: Res/Scenes/CH1-Port/scene_base.xml: Document empty.", kBackToTheQuarter},
     {"DescriptionCutShort", kPortScene, Damage(CutTo40Percent), "CH1-Port",
      "; the scene is built without it", "Data error: Res/Scenes/CH1-Port/scene_base.xml: line ", kBackToTheQuarter},
     {"MissingDescription", kPortScene, std::nullopt, "CH1-Port", "scene file",
