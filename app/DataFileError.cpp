@@ -2,11 +2,12 @@
 
 #include "app/KMiscTools.h"
 #include "app/Log.h"
+#include "platform/PathResolver.h"
 
 namespace Zuvo {
 namespace {
 
-constexpr char kCaption[] = "Error";
+constexpr char16_t kCaption[] = u"Error";
 
 } // namespace
 
@@ -14,7 +15,8 @@ void ReportDataFileError(const std::string& path, const std::string& reason)
 {
     const std::string text = path + ": " + reason;
     logMessage("Data error: %s", text.c_str());
-    KMiscTools::messageBox(kCaption, text.c_str());
+    // Paths are UTF-8; the narrow box would take them for one byte a character.
+    KMiscTools::messageBoxW(kCaption, platform::WideFromPath(text).c_str());
 }
 
 } // namespace Zuvo

@@ -313,9 +313,8 @@ private:
     size_t Element(size_t p)
     {
         std::vector<std::string> open;
-        const size_t outer = open.size();
         p = StartTag(p, open);
-        while (p != kStop && open.size() > outer) {
+        while (p != kStop && !open.empty()) {
             p = SkipWhite(p);
             if (!More(p))
                 return kStop;
