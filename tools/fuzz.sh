@@ -38,6 +38,7 @@ declare -A seeds=(
   [vao]="tests/objects/data:*.vao"
   [vao_source]="tests/objects/data/vao:*.xml"
   [scene_description]="tests/fuzz/scene_description:*"
+  [scene_build]="tests/fuzz/scene_description:*"
   [image_sequence]="tests/objects/data/sequences:*"
   [inventory_images]="tests/fuzz/seeds/inventory_images:*"
   [hint_objectives]="hud/hints:*.tsv tests/fuzz/seeds/hint_objectives:*"
