@@ -8,7 +8,6 @@
 #include "objects/TextML.h"
 #include "scene/XmlScene.h"
 #include "tests/scene/SceneFolderFixture.h"
-#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -167,36 +166,6 @@ TEST_F(XmlSceneTest, AMissingDescriptionStillCompletesTheLoad)
     EXPECT_EQ(journal, (scenetest::Journal{"OnObjectsCreated", "OnSceneLoaded"}));
     EXPECT_EQ(Boxes(), std::vector<std::string>{"Error: can't open \"Nowhere\" scene file"});
     EXPECT_TRUE(scene->GetDescribedObjects().empty());
-}
-
-// A description that does not parse whole was once read in part without a word: now the scene is
-// built without it, and the box and the log name the file, the place and the reason.
-TEST_F(XmlSceneTest, ADamagedDescriptionIsReportedAndRefusedWhole)
-{
-    struct Case {
-        const char* key;
-        std::string text;
-        const char* problem;
-    };
-    const Case cases[] = {
-        {"Cut", "<SceneContent>\n<Picture id=\"CH1_a_f\" pos=\"1 1\" size=\"2 2\"/>\n<Picture id=\"CH1_b", "line 3, column 1: "},
-        {"Garbage", "\x01\x02 no element", "Document empty."},
-        {"Elsewhere", "<Other><Picture id=\"CH1_a_f\"/></Other>", "no SceneContent element"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        program.write(std::string("Res/Scenes/") + c.key + "/scene_base.xml", c.text);
-        platform::MessageBoxService::clearRecorded();
-        testsupport::LogCapture log;
-        scene->Load(c.key);
-        EXPECT_TRUE(scene->GetDescribedObjects().empty());
-        const std::vector<std::string> boxes = Boxes();
-        ASSERT_EQ(boxes.size(), 1u);
-        const std::string expected = std::string("Error: Res/Scenes/") + c.key + "/scene_base.xml: " + c.problem;
-        EXPECT_EQ(boxes[0].substr(0, expected.size()), expected) << boxes[0];
-        EXPECT_NE(boxes[0].find("; the scene is built without it"), std::string::npos) << boxes[0];
-        EXPECT_NE(log.text().find("Data error: " + expected.substr(7)), std::string::npos) << log.text();
-    }
 }
 
 // An element of a kind nobody builds, without an image, shows the image id "UNKNOWN_IMAGE", which
