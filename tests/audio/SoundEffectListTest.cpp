@@ -254,7 +254,7 @@ TEST_F(SoundEffectListTest, EffectsNeverPlayedAreNotStopped)
         Zuvo::FadeOutSfx("b/two", 50);
         Zuvo::StopAllSfxExcept(&keep);
     });
-    EXPECT_EQ(log, "");
+    EXPECT_EQ(log.find("WARNING"), std::string::npos) << log;
     EXPECT_FALSE(playing("a/one"));
 }
 

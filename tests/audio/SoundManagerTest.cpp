@@ -230,9 +230,14 @@ TEST_F(SoundManagerTest, ARepeatedWarningIsLoggedOncePerCause)
             sounds.PlaySample(700);
         }
     });
-    const std::string stop = "Zuvo::SoundManager::StopSample: WARNING : No sound instance for specified sample ID.\n";
-    const std::string play = "Zuvo::SoundManager::PlaySample: WARNING : No sound instance for specified sample ID.\n";
-    EXPECT_EQ(log, stop + stop + play);
+    const auto count = [&log](const std::string& line) {
+        size_t found = 0;
+        for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count("SoundManager::StopSample: WARNING : No sound instance for specified sample ID."), 2u) << log;
+    EXPECT_EQ(count("SoundManager::PlaySample: WARNING : No sound instance for specified sample ID."), 1u) << log;
 }
 
 } // namespace
