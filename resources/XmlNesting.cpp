@@ -1,6 +1,7 @@
 #include "resources/XmlNesting.h"
 
 #include <cctype>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -219,9 +220,9 @@ private:
         return p;
     }
 
-    size_t Attribute(size_t p, std::string* value) const
+    size_t Attribute(size_t p, std::string* value, std::string* name = nullptr) const
     {
-        p = Name(SkipWhite(p), nullptr);
+        p = Name(SkipWhite(p), name);
         if (!More(p))
             return kStop;
         p = SkipWhite(p);
@@ -296,6 +297,8 @@ private:
         }
         std::string name;
         p = Name(SkipWhite(SkipWhite(p) + 1), &name);
+        // A second attribute of the same name ends TinyXML's reading.
+        std::set<std::string> attributes;
         while (More(p)) {
             p = SkipWhite(p);
             if (At(p) == '/')
@@ -304,7 +307,10 @@ private:
                 open.push_back(std::move(name));
                 return p + 1;
             }
-            p = Attribute(p, nullptr);
+            std::string attribute;
+            p = Attribute(p, nullptr, &attribute);
+            if (!attributes.insert(attribute).second)
+                return kStop;
         }
         return kStop;
     }

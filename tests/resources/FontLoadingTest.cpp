@@ -30,7 +30,7 @@ constexpr char kManifest[] = R"(<ResourceManifest>
     <Font id="GONE" path="gone.ttf" size="12"/>
   </Resources>
   <Resources id="hostile">
-    <Font id="HOSTILE" path="fonts/hostile.xml"/>
+    <Font id="HOSTILE" path="hostile.xml"/>
   </Resources>
   <Resources id="lazy">
     <Font id="LATER" path="outline.ttf" variant="later" size="10"/>
