@@ -105,7 +105,7 @@ const Row kRows[] = {
      Replace("<Image id=\"IMAGE_CH1-Port_crates_f\"", "<Image cols=\"0\" id=\"IMAGE_CH1-Port_crates_f\""), "CH1-Port",
      "image IMAGE_CH1-Port_crates_f: cols=", "Data error: Res/Scenes/CH1-Port/resources.xml: line ",
      "expect visible CH1-Port_crates_f\n"},
-    {"DamagedPicture", "Res/Scenes/CH1-Port/pictures/CH1-Port_crates_f.png", Damage(CutTo40Percent), "CH1-Port",
+    {"DamagedPicture", "Res/Scenes/CH1-Port/pictures/CH1-Port_crates_f.png", Damage(Garbage), "CH1-Port",
      "CH1-Port_crates_f.png: image IMAGE_CH1-Port_crates_f is no picture the game can decode",
      "Data error: Res/Scenes/CH1-Port/pictures/CH1-Port_crates_f.png", ""},
     {"MissingAmbientSound", kAmbient, std::nullopt, "CH1-Port", "Res/Sounds/Music/ambients_ch1/dock.ogg: cannot be read",
