@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -92,8 +93,8 @@ std::string Climbing(const std::string& original)
 
 const Row kRows[] = {
     {"GarbageDescription", kPortScene, Damage(Garbage), "CH1-Port",
-     "Res/Scenes/CH1-Port/scene_base.xml: Document empty.; the scene is built without it",
-     "Data error: Res/Scenes/CH1-Port/scene_base.xml: Document empty.", kBackToTheQuarter},
+     "Res/Scenes/CH1-Port/scene_base.xml: Error document empty.; the scene is built without it",
+     "Data error: Res/Scenes/CH1-Port/scene_base.xml: Error document empty.", kBackToTheQuarter},
     {"DescriptionCutShort", kPortScene, Damage(CutTo40Percent), "CH1-Port",
      "; the scene is built without it", "Data error: Res/Scenes/CH1-Port/scene_base.xml: line ", kBackToTheQuarter},
     {"MissingDescription", kPortScene, std::nullopt, "CH1-Port", "scene file",
@@ -120,6 +121,12 @@ const Row kRows[] = {
     {"MissingManifest", "Res/resdb/resources.xml", std::nullopt, "",
      "cannot go on: the default font FONT_DEFAULT is not loaded", "Resourse.xml Error!!!", ""},
 };
+
+// Rows are named by their names in the test's report.
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 // The walkthrough of a row: to the scene, the box (when the row expects one), the log line, and
 // the row's own steps.

@@ -275,7 +275,7 @@ TEST_F(SceneFileTest, BrokenFilesAreReportedAndAddNothing)
     const Case cases[] = {
         {"Broken", "<SceneContent><A/><B id=\"x\"/><C id=\"unclosed", "line 1, column 29: "},
         {"Other", "<Content><A/></Content>", "no SceneContent element"},
-        {"Empty", "", "Document empty."},
+        {"Empty", "", "Error document empty."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
