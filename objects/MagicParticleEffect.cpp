@@ -2,7 +2,6 @@
 
 #include "app/Folders.h"
 #include "app/Log.h"
-#include "app/TextTools.h"
 #include "gfx/Graphics.h"
 #include "objects/MP_Device_WRAP.h"
 #include "particlekit/MP_Emitter.h"
@@ -35,9 +34,9 @@ MagicParticleEffect::MagicParticleEffect(ZuvoScene* owner, const std::u16string&
     cullOffscreen = false;
     MP_Manager& manager = MP_Manager::GetInstance();
     const std::string path = EffectPath(effectName);
-    // Effect names come from scene descriptions: one that climbs out of the program folder is not
-    // opened.
-    const bool inside = CheckPathInsideProgramFolder("MagicParticleEffect", WidenString(path));
+    // Effect names come from scene descriptions: one that climbs out of the particle folder (and so,
+    // perhaps, out of the program folder) is not opened.
+    const bool inside = CheckPathInsideProgramFolder("MagicParticleEffect", effectName);
     if (const HM_FILE file = inside ? Magic_OpenFile(path.c_str()) : HM_FILE{}) {
         Magic_SetCurrentFolder(file, "");
         MAGIC_FIND_DATA find;

@@ -115,7 +115,7 @@ const Row kRows[] = {
      "Res/Sounds/Music/ambients_ch1/dock.ogg: is no Ogg Vorbis sound",
      "Data error: Res/Sounds/Music/ambients_ch1/dock.ogg: is no Ogg Vorbis sound", ""},
     {"ClimbingEffectAndMovieNames", "Res/Scenes/CE-AbbeyStreet/scene_base.xml", Damage(Climbing), "CE-AbbeyStreet",
-     "", "MagicParticleEffect : ERROR : Path leaves the program folder: res/particles/../../../../../../../tmp/outside.ptc",
+     "", "MagicParticleEffect : ERROR : Path leaves the program folder: ../../../../../../../tmp/outside",
      "expect user-file log.txt \"Zuvo::GameObjectFactory::BuildMovie : ERROR : Path leaves the program folder: "
      "Res/Scenes/CE-AbbeyStreet/video/../../../../../../tmp/outside.ogv\"\n"},
     {"MissingManifest", "Res/resdb/resources.xml", std::nullopt, "",
