@@ -273,7 +273,7 @@ TEST_F(SceneFileTest, BrokenFilesAreReportedAndAddNothing)
         const char* problem;
     };
     const Case cases[] = {
-        {"Broken", "<SceneContent><A/><B id=\"x\"/><C id=\"unclosed", "line 1, column 29: "},
+        {"Broken", "<SceneContent><A/><B id=\"x\"/><C id=\"unclosed", "line 1, column 33: Error parsing Element."},
         {"Other", "<Content><A/></Content>", "no SceneContent element"},
         {"Empty", "", "Error document empty."},
     };
