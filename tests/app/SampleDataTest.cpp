@@ -26,6 +26,7 @@
 #include "tests/gfx/RecordingRenderer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WorkingFolder.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -41,9 +42,9 @@ using namespace Zuvo;
 namespace {
 
 // The test program folder: the game's data and the test scenes; every check of the data covers both.
-const std::string kGame = std::string(ZUVO_BUILD_DIR) + "/test-game/";
+const std::string kGame = testsupport::BuildDir() + "/test-game/";
 // The game's own folder, which tools/run-game.sh runs.
-const std::string kShippedGame = std::string(ZUVO_BUILD_DIR) + "/game/";
+const std::string kShippedGame = testsupport::BuildDir() + "/game/";
 
 std::u16string GamePath(const std::string& relative)
 {

@@ -7,6 +7,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -144,7 +145,7 @@ protected:
     static void SetUpTestSuite()
     {
         copy_ = new testsupport::TempDir();
-        fs::copy(fs::path(ZUVO_BUILD_DIR) / "game", Folder(), fs::copy_options::recursive);
+        fs::copy(fs::path(testsupport::BuildDir()) / "game", Folder(), fs::copy_options::recursive);
     }
     static void TearDownTestSuite()
     {
@@ -174,7 +175,7 @@ TEST_P(DamagedDataTest, IsReportedAndTheGameGoesOnOrEndsWithItsReason)
         testsupport::TempDir work;
         const fs::path script = work.write("damaged.walk", Walkthrough(row));
         testsupport::ChildProcess::Options options;
-        options.arguments = {ZUVO_RUN_WALKTHROUGH, script.string(), (work.path() / "out").string(), Folder().string()};
+        options.arguments = {testsupport::BuildDir() + "/tests/run_walkthrough", script.string(), (work.path() / "out").string(), Folder().string()};
         const testsupport::ChildResult result = testsupport::RunChild(options, kWalkLimit);
         EXPECT_EQ(result.exitCode, 0) << result.output;
     } else {
