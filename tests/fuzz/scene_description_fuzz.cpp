@@ -8,6 +8,7 @@
 #include "resources/XmlNesting.h"
 #include "scene/ImageAnimationCache.h"
 #include "scene/XmlScene.h"
+#include "tests/resources/TinyXmlDepth.h"
 
 #include <tinyxml.h>
 
@@ -29,23 +30,6 @@ bool Finite(std::initializer_list<float> values)
     return true;
 }
 
-// The deepest element of TinyXML's tree (top-level elements at 1), walked without recursion.
-int TreeDepth(const TiXmlNode& root)
-{
-    int deepest = 0;
-    std::vector<std::pair<const TiXmlNode*, int>> open{{&root, 0}};
-    while (!open.empty()) {
-        const auto [node, depth] = open.back();
-        open.pop_back();
-        for (const TiXmlNode* child = node->FirstChild(); child; child = child->NextSibling())
-            if (child->ToElement()) {
-                deepest = std::max(deepest, depth + 1);
-                open.push_back({child, depth + 1});
-            }
-    }
-    return deepest;
-}
-
 // The nesting scan must find every element TinyXML opens deeper than a limit: parsed here without
 // the scan, with a limit small enough for the fuzzer's inputs to pass it.
 void CheckNestingScan(std::string_view bytes)
@@ -56,7 +40,7 @@ void CheckNestingScan(std::string_view bytes)
     padded.append(8, '\0');
     TiXmlDocument document;
     document.Parse(padded.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
-    if (TreeDepth(document) > kLimit && Zuvo::FindXmlNestingExcess(text, TIXML_DEFAULT_ENCODING, kLimit) == std::string::npos)
+    if (xmltest::TreeDepth(document) > kLimit && Zuvo::FindXmlNestingExcess(text, TIXML_DEFAULT_ENCODING, kLimit) == std::string::npos)
         std::abort();
 }
 

@@ -2,6 +2,7 @@
 
 #include "resources/XMLParser.h"
 #include "resources/XmlAttributes.h"
+#include "tests/resources/TinyXmlDepth.h"
 
 #include <gtest/gtest.h>
 
@@ -12,24 +13,6 @@
 using namespace Zuvo;
 
 namespace {
-
-// The deepest element of TinyXML's tree (top-level elements at 1), walked without recursion.
-int TreeDepth(const TiXmlNode& root)
-{
-    int deepest = 0;
-    std::vector<std::pair<const TiXmlNode*, int>> open{{&root, 0}};
-    while (!open.empty()) {
-        const auto [node, depth] = open.back();
-        open.pop_back();
-        for (const TiXmlNode* child = node->FirstChild(); child; child = child->NextSibling()) {
-            if (!child->ToElement())
-                continue;
-            deepest = std::max(deepest, depth + 1);
-            open.push_back({child, depth + 1});
-        }
-    }
-    return deepest;
-}
 
 std::string Nested(int depth)
 {
@@ -73,7 +56,7 @@ TEST(XmlNestingTest, TheScanFindsTheDepthTinyXmlReaches)
         std::string padded = text;
         padded.append(8, '\0');
         document.Parse(padded.c_str(), nullptr, encoding);
-        const int reached = TreeDepth(document);
+        const int reached = xmltest::TreeDepth(document);
         for (int limit = 1; limit <= 5; ++limit) {
             SCOPED_TRACE(text + " limit " + std::to_string(limit));
             if (reached > limit)
