@@ -1,8 +1,8 @@
-// The game on damaged copies of its program folder: each row damages one file of one copy of the
+// The game on damaged copies of its program folder: each row damages one file of its own copy of the
 // sample data (garbage, cut short, missing, hostile values, deep nesting), plays the game on it and
 // checks the message box the player gets, the log line that stays, and that the game goes on (a
-// walkthrough over the damage) or ends with its reason and a non-zero exit code. The file is put
-// back after each row.
+// walkthrough over the damage) or ends with its reason and a non-zero exit code. The copy is made of
+// hard links, and the damaged file is a new file in its place: the build's own folder stays whole.
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/GameProcess.h"
@@ -139,47 +139,48 @@ std::string Walkthrough(const Row& row)
     return walk + "expect user-file log.txt \"" + row.logLine + "\"\n" + row.more;
 }
 
-class DamagedDataTest : public ::testing::TestWithParam<Row> {
-protected:
-    // One copy of the program folder for every row; each row puts its file back.
-    static void SetUpTestSuite()
-    {
-        copy_ = new testsupport::TempDir();
-        fs::copy(fs::path(testsupport::BuildDir()) / "game", Folder(), fs::copy_options::recursive);
-    }
-    static void TearDownTestSuite()
-    {
-        delete copy_;
-        copy_ = nullptr;
-    }
-    static fs::path Folder() { return copy_->path() / "game"; }
+// The build's program folder, every file a hard link: a copy of its 5,000 files costs more than the
+// row's start of the game.
+class LinkedCopy {
+public:
+    LinkedCopy() { fs::copy(fs::path(testsupport::BuildDir()) / "game", Folder(), fs::copy_options::recursive | fs::copy_options::create_hard_links); }
+    fs::path Folder() const { return dir_.path() / "game"; }
 
-    static testsupport::TempDir* copy_;
+    // The file at the relative path holds the text from now on, or is gone; the linked original is
+    // left as it was.
+    void Replace(const std::string& relative, const std::optional<std::string>& text) const
+    {
+        fs::remove(Folder() / relative);
+        if (text)
+            dir_.write((fs::path("game") / relative).string(), *text);
+    }
+
+private:
+    testsupport::TempDir dir_;
 };
 
-testsupport::TempDir* DamagedDataTest::copy_ = nullptr;
+class DamagedDataTest : public ::testing::TestWithParam<Row> {};
 
 TEST_P(DamagedDataTest, IsReportedAndTheGameGoesOnOrEndsWithItsReason)
 {
     const Row& row = GetParam();
-    const fs::path file = Folder() / row.file;
+    const LinkedCopy copy;
+    const fs::path file = copy.Folder() / row.file;
     ASSERT_TRUE(fs::exists(file)) << file;
     const std::string original = testsupport::ReadFile(file);
-    if (row.damage) {
-        copy_->write((fs::path("game") / row.file).string(), (*row.damage)(original));
-    } else {
-        fs::remove(file);
-    }
+    copy.Replace(row.file, row.damage ? std::optional<std::string>((*row.damage)(original)) : std::nullopt);
+    ASSERT_EQ(testsupport::ReadFile(fs::path(testsupport::BuildDir()) / "game" / row.file), original);
 
     if (*row.scene) {
         testsupport::TempDir work;
         const fs::path script = work.write("damaged.walk", Walkthrough(row));
         testsupport::ChildProcess::Options options;
-        options.arguments = {testsupport::BuildDir() + "/tests/run_walkthrough", script.string(), (work.path() / "out").string(), Folder().string()};
+        options.arguments = {testsupport::BuildDir() + "/tests/run_walkthrough", script.string(), (work.path() / "out").string(),
+                             copy.Folder().string()};
         const testsupport::ChildResult result = testsupport::RunChild(options, kWalkLimit);
         EXPECT_EQ(result.exitCode, 0) << result.output;
     } else {
-        testsupport::GameProcess game((Folder() / "quintarra").string(),
+        testsupport::GameProcess game((copy.Folder() / "quintarra").string(),
                                       testsupport::GameProcess::Start{true, {{"ZUVO_HEADLESS", "1"}}, {}});
         ASSERT_TRUE(game.started());
         EXPECT_EQ(game.waitForExit(kStartLimit), 1) << game.output();
@@ -187,7 +188,6 @@ TEST_P(DamagedDataTest, IsReportedAndTheGameGoesOnOrEndsWithItsReason)
         EXPECT_NE(game.log().find(row.message), std::string::npos) << game.log();
         EXPECT_NE(game.log().find(row.logLine), std::string::npos) << game.log();
     }
-    copy_->write((fs::path("game") / row.file).string(), original);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, DamagedDataTest, ::testing::ValuesIn(kRows),
