@@ -235,8 +235,9 @@ bool StopSfx(const std::string& name)
 {
     if (!effectsActive())
         return false;
+    // An effect never loaded never played: there is no sample to stop.
     const SoundEffect* effect = findEffect(name);
-    if (!effect)
+    if (!effect || !effect->loaded)
         return false;
     const bool playing = soundManager()->IsSamplePlaying(effect->sampleId);
     soundManager()->StopSample(effect->sampleId);
@@ -247,7 +248,7 @@ void FadeOutSfx(const std::string& name, float speed)
 {
     if (!effectsActive())
         return;
-    if (const SoundEffect* effect = findEffect(name))
+    if (const SoundEffect* effect = findEffect(name); effect && effect->loaded)
         soundManager()->FadeOutLoopingSample(effect->sampleId, speed);
 }
 
@@ -261,7 +262,7 @@ void StopAllSfxExcept(const std::vector<std::string>* names)
         return;
     }
     for (const auto& [name, effect] : SoundEffectList::instance().effects()) {
-        if (std::find(names->begin(), names->end(), name) == names->end())
+        if (effect.loaded && std::find(names->begin(), names->end(), name) == names->end())
             sounds.StopSample(effect.sampleId);
     }
 }

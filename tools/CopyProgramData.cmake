@@ -1,6 +1,7 @@
-# cmake -DFROM=<build folder> -DTO=<build folder> -DFOLDERS=<names> -DEXECUTABLE=<name> -P CopyProgramData.cmake
+# cmake -DFROM=<build folder> -DTO=<build folder> -DFOLDERS=<name>,<name>... -DEXECUTABLE=<name> -P CopyProgramData.cmake
 # Copies the data of program folders that another build of the same checkout wrote: everything in
 # each folder except the game's executable, which each build links for itself.
+string(REPLACE "," ";" FOLDERS "${FOLDERS}")
 foreach(folder ${FOLDERS})
   if(NOT IS_DIRECTORY "${FROM}/${folder}")
     message(FATAL_ERROR "${FROM}/${folder} is not a program folder: build that tree's sample_data first")

@@ -42,7 +42,10 @@ using namespace Zuvo;
 
 namespace {
 
-const std::string kGame = testsupport::BuildDir() + "/game/";
+// The test program folder: the game's data and the test scenes; every check of the data covers both.
+const std::string kGame = testsupport::BuildDir() + "/test-game/";
+// The game's own folder, which tools/run-game.sh runs.
+const std::string kShippedGame = testsupport::BuildDir() + "/game/";
 
 std::u16string GamePath(const std::string& relative)
 {
@@ -340,6 +343,23 @@ TEST(SampleDataTest, VertexAnimationsRegisterAndLoadWithTheirTextures)
             strokes.push_back(point.z);
     EXPECT_EQ(strokes, (std::vector<float>{-210.0f, -220.0f, -230.0f, -240.0f, -250.0f, -260.0f, -270.0f}));
     EXPECT_TRUE(platform::MessageBoxService::recorded().empty());
+}
+
+// The test scenes stay out of the folder a player's run uses (its folder scan would register them
+// as scenes of the game) and are in the test program folder, beside the game's own files.
+TEST(SampleDataTest, TestScenesLiveInTheTestProgramFolderOnly)
+{
+    size_t testScenes = 0;
+    for (const auto& folder : std::filesystem::directory_iterator(kGame + "Res/Scenes"))
+        if (folder.path().filename().string().rfind("TEST-", 0) == 0) {
+            ++testScenes;
+            EXPECT_FALSE(std::filesystem::exists(kShippedGame + "Res/Scenes/" + folder.path().filename().string()));
+        }
+    EXPECT_GE(testScenes, 7u);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kShippedGame + "Res")) {
+        const std::string relative = std::filesystem::relative(entry.path(), kShippedGame).string();
+        EXPECT_TRUE(std::filesystem::exists(kGame + relative)) << relative;
+    }
 }
 
 // Every sample scene folder has its description, whose elements show only pictures and animations

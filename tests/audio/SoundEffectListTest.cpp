@@ -257,4 +257,20 @@ TEST_F(SoundEffectListTest, PauseAllRemembersThePlayingEffects)
     EXPECT_FALSE(playing("a/one"));
 }
 
+// An effect that was never played has no sample: stopping or fading it, alone or with all the others,
+// is no fault and leaves no warning (a walkthrough's scene changes once logged 1,199 of them).
+TEST_F(SoundEffectListTest, EffectsNeverPlayedAreNotStopped)
+{
+    loadList("a/one\nb/two\n", {"a/one.wav", "b/two.wav"});
+    Zuvo::PlaySfx("a/one");
+    const std::vector<std::string> keep;
+    const std::string log = CaptureLog([&] {
+        EXPECT_FALSE(Zuvo::StopSfx("b/two"));
+        Zuvo::FadeOutSfx("b/two", 50);
+        Zuvo::StopAllSfxExcept(&keep);
+    });
+    EXPECT_EQ(log.find("WARNING"), std::string::npos) << log;
+    EXPECT_FALSE(playing("a/one"));
+}
+
 } // namespace
