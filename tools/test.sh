@@ -13,18 +13,31 @@ cd "$(dirname "$0")/.."
 
 stages=()
 report_stages() {
-  echo "== stage times (s)"
+  echo "== stage times: wall s, CPU s (user + system of every process the stage ran)"
   printf '   %s\n' "${stages[@]}"
 }
-trap report_stages EXIT
-# stage <name> <command>...: runs the command and notes how long it took.
+trap 'report_stages; rm -f "$times_file"' EXIT
+# cpu_seconds: the CPU seconds that the finished child processes of this shell have used so far
+# (`times` runs in this shell, not in a subshell, which would count only its own children).
+times_file=$(mktemp)
+take_cpu_seconds() {
+  times >"$times_file"
+  cpu_seconds=$(awk 'function sec(t) { split(t, p, "m"); return p[1] * 60 + p[2] }
+    NR == 2 { printf "%d", sec($1) + sec($2) }' "$times_file")
+}
+# stage <name> <command>...: runs the command and notes how long it took, in wall and CPU time (the
+# CPU time is what a machine with fewer cores waits for).
 stage() {
-  local name=$1 start=$SECONDS
+  local name=$1 start=$SECONDS before line
   shift
+  take_cpu_seconds
+  before=$cpu_seconds
   echo "== $name"
   "$@"
-  stages+=("$(printf '%-28s %5d' "$name" $((SECONDS - start)))")
-  echo "== $name: $((SECONDS - start)) s"
+  take_cpu_seconds
+  line=$(printf '%-24s %6d %7d' "$name" $((SECONDS - start)) $((cpu_seconds - before)))
+  stages+=("$line")
+  echo "== $name: $line"
 }
 
 stage "set-up" bash tools/setup-debian.sh
