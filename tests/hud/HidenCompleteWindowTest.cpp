@@ -71,6 +71,7 @@ public:
     std::vector<std::u16string> added;
 };
 
+// The location's own construction takes the pending item over: nothing is called by hand.
 TEST_F(HidenCompleteWindowTest, TheNextLocationAfterARestartDeliversTheItemIntoItsStrip)
 {
     Zuvo::Profile& profile = *Zuvo::Profile::GetInstance();
@@ -83,15 +84,18 @@ TEST_F(HidenCompleteWindowTest, TheNextLocationAfterARestartDeliversTheItemIntoI
     NewScene();
     profile.Clear();
     ASSERT_TRUE(profile.LoadUser(0, false));
-    auto* location = new Zuvo::KeySceneBase(app.get(), "SCENE_NONE", false);
     scene.reset();
-    std::unique_ptr<Zuvo::KeySceneBase> owner(location);
-    auto* strip = new Zuvo::InventoryPanel(location);
     Arrivals arrivals;
+    auto location = std::make_unique<Zuvo::KeySceneBase>(app.get(), "SCENE_NONE", false);
+    Zuvo::InventoryPanel* strip = location->GetInventory();
     strip->AddListener(&arrivals);
-    HidenCompleteWindow* window = HidenCompleteWindow::RestoreIfOpen(location, false);
-    ASSERT_NE(window, nullptr);
     location->FlushQueues();
+    std::vector<HidenCompleteWindow*> windows;
+    for (Zuvo::BaseGameObj* object : location->GetGuiLayer(Zuvo::ZuvoScene::kHudLayer))
+        if (auto* window = dynamic_cast<HidenCompleteWindow*>(object))
+            windows.push_back(window);
+    ASSERT_EQ(windows.size(), 1u) << "the location brings the pending window back itself";
+    HidenCompleteWindow* window = windows.front();
     EXPECT_EQ(window->color.alpha, 255);
     EXPECT_TRUE(strip->IsOpen());
     auto step = [&](float seconds) {
@@ -113,7 +117,7 @@ TEST_F(HidenCompleteWindowTest, TheNextLocationAfterARestartDeliversTheItemIntoI
     EXPECT_TRUE(strip->HasItem(u"CH1-GLASSES"));
     EXPECT_EQ(arrivals.added, std::vector<std::u16string>{u"CH1-GLASSES"});
     EXPECT_EQ(location->GetGuiLayerCount(), 0) << "the pick-up window gives the input back";
-    EXPECT_EQ(HidenCompleteWindow::RestoreIfOpen(location, false), nullptr);
+    EXPECT_EQ(HidenCompleteWindow::RestoreIfOpen(location.get(), false), nullptr);
 }
 
 TEST_F(HidenCompleteWindowTest, HandwritingStyle)
