@@ -100,6 +100,15 @@ TEST_F(MiniGameSceneBaseTest, ThePanelSlidesInOncePerVisit)
     EXPECT_FLOAT_EQ(lock.GetPanel()->y, 650.0f) << "a later state 0 leaves the panel where it is";
 }
 
+TEST_F(MiniGameSceneBaseTest, TheUnseenInfoButtonLeavesTheWayBackFreeUntilThePanelComes)
+{
+    MiniGameSceneBase& lock = Enter(false);
+    MiniGameSceneBase::Button* info = lock.GetInfoButton();
+    EXPECT_FALSE(info->IsMouseEnabled()) << "the game waits for its item: the back zone under the button takes the click";
+    lock.SetGameState(MiniGameSceneBase::kPlaying);
+    EXPECT_TRUE(info->IsMouseEnabled());
+}
+
 TEST_F(MiniGameSceneBaseTest, TheRulesDialogTakesAllInputUntilClickedAway)
 {
     MiniGameSceneBase& lock = Enter(false);
