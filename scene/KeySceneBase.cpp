@@ -2,6 +2,7 @@
 
 #include "app/TextTools.h"
 #include "hud/GameMenuBtn.h"
+#include "hud/windows/HidenCompleteWindow.h"
 #include "hud/hints/HintArrow.h"
 #include "hud/hints/HintObj.h"
 #include "hud/hints/HintPanelBtn.h"
@@ -11,7 +12,6 @@
 #include "hud/journal/JournalBtn.h"
 #include "hud/smell/SmellCatcher.h"
 #include "hud/smell/SmellTypes.h"
-#include "hud/windows/HidenCompleteWindow.h"
 #include "menus/AchievementsViewSistem.h"
 #include "scene/CloseUpLoaderBase.h"
 

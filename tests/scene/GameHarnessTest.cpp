@@ -10,6 +10,7 @@
 #include "tests/support/ProbeLocation.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WalkthroughRunner.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ using testsupport::GameHarness;
 
 namespace {
 
-const std::string kProgramFolder = std::string(ZUVO_BUILD_DIR) + "/game";
+const std::string kProgramFolder = testsupport::BuildDir() + "/game";
 
 class GameHarnessTest : public ::testing::Test {
 protected:

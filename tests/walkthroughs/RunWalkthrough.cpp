@@ -8,6 +8,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/WalkthroughRunner.h"
 #include "tests/support/WalkthroughScript.h"
+#include "tests/support/TestPaths.h"
 
 #include <chrono>
 #include <cstdio>
@@ -29,7 +30,7 @@ int main(int argc, char** argv)
     }
     const std::string script = argv[1];
     const std::string output = std::filesystem::absolute(argv[2]).string();
-    const std::string program = argc == 4 ? argv[3] : std::string(ZUVO_BUILD_DIR) + "/game";
+    const std::string program = argc == 4 ? argv[3] : testsupport::BuildDir() + "/game";
     if (!std::filesystem::exists(script)) {
         std::fprintf(stderr, "%s: no such script\n", script.c_str());
         return kUsageError;
