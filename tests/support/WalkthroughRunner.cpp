@@ -19,6 +19,7 @@
 #include "tests/support/TestSmellLab.h"
 #include "tests/support/TestStudy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -375,6 +376,8 @@ WalkthroughRunner::Outcome WalkthroughRunner::Use(const WalkthroughStep& step)
     Outcome outcome;
     int x = 0;
     int y = 0;
+    if (!PageStripTo(*strip, key, outcome))
+        return outcome;
     if (!harness_.ScreenPointOf(slot, x, y, error))
         return Failed("\"" + key + "\" on the open page of the strip", error);
     if (!harness_.ClickAt(x, y, kLeftButton, 1, error))
@@ -387,6 +390,35 @@ WalkthroughRunner::Outcome WalkthroughRunner::Use(const WalkthroughStep& step)
     if (!harness_.ClickAt(x, y, kLeftButton, 1, error))
         return Failed("the click to reach the game", error);
     return outcome;
+}
+
+// A strip holds more items than its window shows: a player pages to the item with the strip's arrows.
+bool WalkthroughRunner::PageStripTo(Zuvo::InventoryPanel& strip, const std::string& key, Outcome& outcome)
+{
+    const std::vector<std::u16string>& keys = strip.GetItemKeys();
+    const auto found = std::find(keys.begin(), keys.end(), Zuvo::WidenString(key));
+    const int index = static_cast<int>(found - keys.begin());
+    for (int page = 0; page < static_cast<int>(keys.size()); ++page) {
+        const int first = strip.GetScrollIndex();
+        if (index >= first && index < first + Zuvo::InventoryPanel::kSlotsPerPage)
+            return true;
+        const Zuvo::BaseGameObj* arrow = strip.GetArrow(index < first);
+        std::string error;
+        int x = 0;
+        int y = 0;
+        if (!harness_.ScreenPointOf(arrow, x, y, error) || !harness_.ClickAt(x, y, kLeftButton, 1, error)) {
+            outcome = Failed("the strip's arrow towards \"" + key + "\"", error);
+            return false;
+        }
+        for (double waited = 0.0; waited < kMostStripWaitSeconds && !strip.IsIdle(); waited += kStripWaitStepSeconds)
+            harness_.Advance(kStripWaitStepSeconds);
+        if (strip.GetScrollIndex() == first) {
+            outcome = Failed("the strip paging towards \"" + key + "\"", "its arrow did not move the strip");
+            return false;
+        }
+    }
+    outcome = Failed("\"" + key + "\" on the open page of the strip", "paging did not bring it into view");
+    return false;
 }
 
 // An item that another scene would have given: it lands in the strip as a pick-up does.

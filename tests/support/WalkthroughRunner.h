@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace Zuvo {
+class InventoryPanel;
+} // namespace Zuvo
+
 namespace testsupport {
 
 class GameHarness;
@@ -49,6 +53,8 @@ private:
     Outcome Use(const WalkthroughStep& step);
     Outcome OpenPauseMenu();
     Outcome Give(const std::string& key);
+    // Pages the strip with its arrows until the item's slot is in its window.
+    bool PageStripTo(Zuvo::InventoryPanel& strip, const std::string& key, Outcome& outcome);
     Outcome ExpectInventory(const std::vector<std::string>& keys);
     Outcome Expect(const WalkthroughStep& step);
     Outcome ExpectUserFile(const std::string& path, const std::string& text);
