@@ -29,8 +29,12 @@ using Game = Chapter1_Street_HurdyGyrdy_MiniGame;
 Game::DiskObj::DiskObj(Game* game, int index, int startPosition, float x)
     : BaseGameObj(game), index_(index), startPosition_(startPosition), game_(game)
 {
+    // The column pictures of the description lie under the disks; the disk is what a click reaches.
+    SetId(StrFormat(kDiskIdFormat, index));
     game->AddToRender(this, 0);
     Place(kDiskLayer, x, kDiskY, kDiskWidth, kDiskHeight);
+    // The disk is built by the game, not by the description, so it names itself.
+    SetId(StrFormat("CH1-Street-HurdyGyrdyMG_disk-%d", index));
     SetMouseListener(this);
     SetHoverPriority(true);
     for (const char* animation : kTurnAnimations)
