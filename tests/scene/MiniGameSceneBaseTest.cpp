@@ -100,6 +100,18 @@ TEST_F(MiniGameSceneBaseTest, ThePanelSlidesInOncePerVisit)
     EXPECT_FLOAT_EQ(lock.GetPanel()->y, 650.0f) << "a later state 0 leaves the panel where it is";
 }
 
+TEST_F(MiniGameSceneBaseTest, TheInfoButtonTakesThePointerOnlyWithThePanel)
+{
+    // Before the game starts the strip hands out its items where the unseen button lies.
+    MiniGameSceneBase& lock = Enter(false);
+    EXPECT_FALSE(lock.GetInfoButton()->IsMouseEnabled());
+    lock.SetGameState(MiniGameSceneBase::kPlaying);
+    EXPECT_TRUE(lock.GetInfoButton()->IsMouseEnabled());
+
+    MiniGameSceneBase& again = Enter(false);
+    EXPECT_TRUE(again.GetInfoButton()->IsMouseEnabled()) << "a game entered in play shows its panel";
+}
+
 TEST_F(MiniGameSceneBaseTest, TheRulesDialogTakesAllInputUntilClickedAway)
 {
     MiniGameSceneBase& lock = Enter(false);
