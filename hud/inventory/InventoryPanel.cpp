@@ -490,6 +490,8 @@ void InventoryPanel::TakeItem(ItemInInventory* item)
 {
     const std::u16string& key = item->GetKey();
     item->EnableMouse(false);
+    // With its mouse off the item hears no pointer leaving it: its caption goes with the take.
+    HideCaption();
     clickUsed_ = true;
     heldSprite_->SetSize(GetItemLargeSize(key));
     heldSprite_->SetKey(key);
