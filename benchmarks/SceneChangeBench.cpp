@@ -7,6 +7,7 @@
 // target bench_scene_change; Google Benchmark's options apply.
 
 #include "tests/support/GameHarness.h"
+#include "tests/support/TestPaths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-const std::string kProgramFolder = std::string(ZUVO_BUILD_DIR) + "/game";
+const std::string kProgramFolder = testsupport::BuildDir() + "/game";
 
 // Made by main and shut down before the program's own statics go, which the game's shut-down uses.
 std::unique_ptr<testsupport::GameHarness> sharedHarness;

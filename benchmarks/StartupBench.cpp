@@ -11,6 +11,7 @@
 #include "tests/support/GameProcess.h"
 #include "tests/support/SampleScreens.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestPaths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,8 +27,8 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-const std::string kProgram = std::string(ZUVO_BUILD_DIR) + "/game/quintarra";
-const std::string kProbe = std::string(ZUVO_BUILD_DIR) + "/benchmarks/libstartup_probe.so";
+const std::string kProgram = testsupport::BuildDir() + "/game/quintarra";
+const std::string kProbe = testsupport::BuildDir() + "/benchmarks/libstartup_probe.so";
 
 // The probe's steps in the order they happen, with what each one ends.
 struct Step {

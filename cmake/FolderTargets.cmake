@@ -73,9 +73,8 @@ function(zuvo_test_program target label lock)
   endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE zuvo_test_support zuvo_all GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${target} PRIVATE
-    ZUVO_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/${label}/data"
-    ZUVO_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  # The folder's name only: paths of the checkout reach the tests at run time (tests/support/TestPaths.h).
+  target_compile_definitions(${target} PRIVATE ZUVO_TEST_LABEL="${label}")
   zuvo_apply_build_flags(${target})
   set(properties LABELS ${label})
   if(lock)

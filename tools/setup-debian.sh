@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libfreetype-dev libpng-dev zlib1g-dev libjpeg-dev
   libogg-dev libvorbis-dev libtheora-dev libtinyxml-dev
   libgl-dev libgl1-mesa-dri libglx-mesa0 mesa-utils
-  xvfb xauth xdotool x11-utils x11-xkb-utils x11-apps fonts-dejavu-core valgrind
+  libxtst-dev xvfb xauth xdotool x11-utils x11-xkb-utils x11-apps fonts-dejavu-core valgrind
 )
 
 sudo_cmd=()

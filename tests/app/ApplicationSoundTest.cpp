@@ -8,6 +8,7 @@
 #include "resources/ZuvoProperties.h"
 #include "tests/app/AppHarness.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ constexpr uint32_t kFrameMs = 17;
 
 std::u16string HalfSecondTone()
 {
-    return platform::WideFromPath(std::string(ZUVO_TEST_DATA_DIR) + "/tone_half_second.ogg");
+    return platform::WideFromPath(testsupport::TestDataDir() + "/tone_half_second.ogg");
 }
 
 KWindowEvent Event(int kind)

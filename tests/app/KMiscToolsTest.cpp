@@ -10,6 +10,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestShard.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ TEST(KMiscTools, DescribesTheSystemAndFindsTheProgramFolder)
     EXPECT_EQ(KMiscTools::getSystemDescription().rfind("Linux ", 0), 0u) << KMiscTools::getSystemDescription();
     EXPECT_LE(KMiscTools::getSystemDescription().size(), 255u);
     // This test program lives in the build folder's tests folder.
-    EXPECT_EQ(KMiscTools::getProgramFolder(), std::filesystem::canonical(ZUVO_BUILD_DIR "/tests").string());
+    EXPECT_EQ(KMiscTools::getProgramFolder(), std::filesystem::canonical(testsupport::BuildDir() + "/tests").string());
     EXPECT_EQ(KMiscTools::getProgramFolderW(), platform::WideFromPath(KMiscTools::getProgramFolder()));
 }
 

@@ -17,6 +17,7 @@
 #include "tests/scene/SceneTestSupport.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WorkingFolder.h"
+#include "tests/support/TestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ using Zuvo::ZuvoMovieWidget;
 namespace {
 
 constexpr uint32_t kStartMs = 100000;
-const std::filesystem::path kTests = std::filesystem::path(ZUVO_TEST_DATA_DIR) / "..";
+const std::filesystem::path kTests = std::filesystem::path(testsupport::SourceDir()) / "tests/app";
 const std::filesystem::path kBitmapFonts = kTests / "../gfx/data/fonts";
 
 std::u16string MoviePath(const char* name)

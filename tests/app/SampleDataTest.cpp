@@ -26,6 +26,7 @@
 #include "tests/gfx/RecordingRenderer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WorkingFolder.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ using namespace Zuvo;
 
 namespace {
 
-const std::string kGame = std::string(ZUVO_BUILD_DIR) + "/game/";
+const std::string kGame = testsupport::BuildDir() + "/game/";
 
 std::u16string GamePath(const std::string& relative)
 {

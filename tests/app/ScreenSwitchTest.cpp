@@ -25,6 +25,7 @@
 #include "tests/gfx/RecordingRenderer.h"
 #include "tests/support/UserFolderSandbox.h"
 #include "tests/support/WorkingFolder.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ protected:
     ~ScreenSwitchTest() override { KInput::showCursor(); }
 
     testsupport::UserFolderSandbox user_;
-    testsupport::WorkingFolder folder_{std::string(ZUVO_BUILD_DIR) + "/game"};
+    testsupport::WorkingFolder folder_{testsupport::BuildDir() + "/game"};
     gfxtest::RecordingRenderer renderer_;
     Journal journal_;
     GameApp app_{journal_};

@@ -6,6 +6,7 @@
 #include "platform/PathResolver.h"
 #include "platform/dsound/DirectSound.h"
 #include "platform/dsound/SoundMixer.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 #include <vorbis/vorbisfile.h>
@@ -94,7 +95,7 @@ std::vector<uint8_t> Bytes(const std::string& text)
 
 std::string FixturePath(const std::string& name)
 {
-    return std::string(ZUVO_TEST_DATA_DIR) + "/" + name;
+    return testsupport::TestDataDir() + "/" + name;
 }
 
 std::vector<int16_t> DecodeOgg(const std::string& path, int* channels, long* rate)

@@ -3,6 +3,7 @@
 
 #include "audio/KVideo.h"
 #include "tools/movie_fixtures.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ constexpr int kColourTolerance = 6;
 // Whichever test program asks.
 inline std::string moviePath(const char* name)
 {
-    return (std::filesystem::path(ZUVO_TEST_DATA_DIR) / "../../audio/data/movies" / name).lexically_normal().string();
+    return (std::filesystem::path(testsupport::SourceDir()) / "tests/audio/data/movies" / name).string();
 }
 
 inline int channel(uint32_t pixel, int index)

@@ -10,6 +10,7 @@
 #include "tests/gfx/RecordingRenderer.h"
 #include "tests/gfx/TextTestSupport.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ protected:
         KText::setGlyphMetrics(true);
         KText::setDefaultEncoding(EncodingWide);
         app.makeImageCache();
-        std::filesystem::copy_file(std::string(ZUVO_TEST_DATA_DIR) + "/fonts/pixel_0.png", dir.path() / "page.png");
+        std::filesystem::copy_file(testsupport::TestDataDir() + "/fonts/pixel_0.png", dir.path() / "page.png");
         font = std::make_unique<ZuvoFont>(platform::WideFromPath(dir.write("font.xml", description()).string()));
         ASSERT_NE(font->GetFace(), nullptr);
         graphics = std::make_unique<Graphics>();

@@ -3,6 +3,7 @@
 // their log line and leave the picture alone, and no prefix of any fixture upsets a decoder.
 
 #include "tests/gfx/ImageTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -162,7 +163,7 @@ TEST(ImageDecoderFixtures, EveryPrefixOfEveryFixtureDecodesOrFailsCleanly)
 {
     LogCapture log;
     int files = 0;
-    for (auto entry = std::filesystem::recursive_directory_iterator(ZUVO_TEST_DATA_DIR);
+    for (auto entry = std::filesystem::recursive_directory_iterator(testsupport::TestDataDir());
          entry != std::filesystem::recursive_directory_iterator(); ++entry) {
         if (entry->is_directory() && entry->path().filename() == "golden") {
             entry.disable_recursion_pending();

@@ -7,6 +7,7 @@
 #include "gfx/KImage.h"
 #include "platform/PathResolver.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ inline std::vector<unsigned char> ReadBytes(const std::filesystem::path& path)
 // A file below tests/gfx/data/.
 inline std::vector<unsigned char> ReadFixture(const std::string& name)
 {
-    return ReadBytes(std::filesystem::path(ZUVO_TEST_DATA_DIR) / name);
+    return ReadBytes(std::filesystem::path(testsupport::TestDataDir()) / name);
 }
 
 // A picture as the fixture generator wrote it beside a fixture ("<name>.rgba").

@@ -12,6 +12,7 @@
 #include "tests/gfx/RecordingRenderer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ const char16_t* const kOutlineFont = u"/usr/share/fonts/truetype/dejavu/DejaVuSa
 
 std::u16string fixture(const char* name)
 {
-    return platform::WideFromPath(std::string(ZUVO_TEST_DATA_DIR) + "/fonts/" + name);
+    return platform::WideFromPath(testsupport::TestDataDir() + "/fonts/" + name);
 }
 
 class FontApp : public gfxtest::DrawingApp {
@@ -70,7 +71,7 @@ protected:
     std::u16string describe(const std::string& name, const std::string& body)
     {
         if (!std::filesystem::exists(dir.path() / "page_0.png"))
-            std::filesystem::copy_file(std::string(ZUVO_TEST_DATA_DIR) + "/fonts/pixel_0.png",
+            std::filesystem::copy_file(testsupport::TestDataDir() + "/fonts/pixel_0.png",
                                        dir.path() / "page_0.png");
         return platform::WideFromPath(dir.write(name, body).string());
     }
@@ -143,7 +144,7 @@ TEST_F(ZuvoFontTest, DescriptionMetricsAndGlyphTable)
 
 TEST_F(ZuvoFontTest, PlanesOutsideZeroToSevenAreIgnoredAndALaterPlaneReplacesAnEarlierOne)
 {
-    std::filesystem::copy_file(std::string(ZUVO_TEST_DATA_DIR) + "/fonts/pixel_1.png", dir.path() / "other_0.png");
+    std::filesystem::copy_file(testsupport::TestDataDir() + "/fonts/pixel_1.png", dir.path() / "other_0.png");
     ZuvoFont font(describe("planes.xml", R"(<DovuvFont><ImagePlanes>
         <Plane id="8" path="missing.png"/>
         <Plane id="-1" path="missing.png"/>
@@ -162,7 +163,7 @@ TEST_F(ZuvoFontTest, PlanesOutsideZeroToSevenAreIgnoredAndALaterPlaneReplacesAnE
 
 TEST_F(ZuvoFontTest, APageIsSoughtByItsLowerCaseNameAndThenBesideTheDescription)
 {
-    std::filesystem::copy_file(std::string(ZUVO_TEST_DATA_DIR) + "/fonts/pixel_0.png", dir.path() / "title_0.png");
+    std::filesystem::copy_file(testsupport::TestDataDir() + "/fonts/pixel_0.png", dir.path() / "title_0.png");
     ZuvoFont font(describe("Title.xml", R"(<DovuvFont><ImagePlanes><Plane id="0" path="Title_0.PNG"/></ImagePlanes>
         </DovuvFont>)"));
     EXPECT_NE(font.GetPageImage(0), nullptr);

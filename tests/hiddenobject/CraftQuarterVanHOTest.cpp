@@ -15,6 +15,7 @@
 #include "scene/DreamInteractiveObjExt.h"
 #include "scene/MotionCatcher.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ using Zuvo::CH1_CraftQuarter_NewHO;
 
 namespace {
 
-const std::string kProgramFolder = std::string(ZUVO_BUILD_DIR) + "/game";
+const std::string kProgramFolder = testsupport::BuildDir() + "/game";
 constexpr char kKey[] = "CH1-CraftQuarter-VanHO-New";
 
 std::string Id(const std::string& name)

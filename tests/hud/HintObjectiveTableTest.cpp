@@ -6,6 +6,7 @@
 #include "platform/MessageBoxService.h"
 #include "resources/Profile.h"
 #include "scene/SceneManagerHintRegistry.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ using Zuvo::HintObjectiveTable;
 
 std::string InstalledTable()
 {
-    std::ifstream file(std::string(ZUVO_BUILD_DIR) + "/game/" + Zuvo::HintSystem::kTablePath);
+    std::ifstream file(testsupport::BuildDir() + "/game/" + Zuvo::HintSystem::kTablePath);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();

@@ -12,6 +12,7 @@
 #include "tests/support/GameHarness.h"
 #include "tests/support/ProbeLocation.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@
 
 namespace {
 
-const std::string kProgramFolder = std::string(ZUVO_BUILD_DIR) + "/game";
+const std::string kProgramFolder = testsupport::BuildDir() + "/game";
 
 testing::AssertionResult Near(const KImage& image, int x, int y, uint32_t expected, int tolerance)
 {

@@ -18,6 +18,7 @@
 #include "tests/gfx/RecordingRenderer.h"
 #include "tests/support/UserFolderSandbox.h"
 #include "tests/support/WorkingFolder.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +147,7 @@ protected:
     }
 
     testsupport::UserFolderSandbox user;
-    testsupport::WorkingFolder folder{std::string(ZUVO_BUILD_DIR) + "/game"};
+    testsupport::WorkingFolder folder{testsupport::BuildDir() + "/game"};
     gfxtest::RecordingRenderer renderer;
     Journal journal;
     MenuApp app{journal};

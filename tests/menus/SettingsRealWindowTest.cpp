@@ -15,6 +15,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/UserFolderSandbox.h"
 #include "tests/support/WorkingFolder.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ public:
 protected:
     std::u16string ProgramFolder() const override
     {
-        return platform::WideFromPath(std::string(ZUVO_BUILD_DIR) + "/game");
+        return platform::WideFromPath(testsupport::BuildDir() + "/game");
     }
     void InstallCrashHandling() override {}
 };

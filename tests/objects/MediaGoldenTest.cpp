@@ -18,6 +18,7 @@
 #include "platform/PathResolver.h"
 #include "tests/audio/MovieFixtures.h"
 #include "tests/support/GoldenScene.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ constexpr int kMovieTolerance = moviefixtures::kColourTolerance + 2;
 
 class MediaGoldenTest : public testsupport::GoldenSceneFixture {
 protected:
-    MediaGoldenTest() : GoldenSceneFixture(ZUVO_TEST_DATA_DIR, ZUVO_BUILD_DIR) { KMiscTools::initialize(); }
+    MediaGoldenTest() : GoldenSceneFixture(testsupport::TestDataDir(), testsupport::BuildDir()) { KMiscTools::initialize(); }
 
     MovieObj* AddMovie(int layer, float x, float y, float w, float h)
     {

@@ -20,6 +20,7 @@
 #include "tests/render/D3DTestBackends.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/support/PrivateDisplay.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -245,7 +246,7 @@ protected:
     std::unique_ptr<VertexAnimationManager> manager;
     std::unique_ptr<Graphics> graphics;
     std::unique_ptr<ZuvoScene> scene;
-    const testsupport::GoldenImage golden{ZUVO_TEST_DATA_DIR "/golden", ZUVO_BUILD_DIR "/golden-actual-vao"};
+    const testsupport::GoldenImage golden{testsupport::TestDataDir() + "/golden", testsupport::BuildDir() + "/golden-actual-vao"};
 };
 
 TEST_P(VertexAnimGoldenTest, AWavingClothMidPlayLooksTheSameOnEveryBackEnd)

@@ -11,6 +11,7 @@
 #include "platform/PathResolver.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
-const fs::path kSources = fs::path(ZUVO_TEST_DATA_DIR) / "vao";
+const fs::path kSources = fs::path(testsupport::TestDataDir()) / "vao";
 
 Bytes ReadBytes(const fs::path& path)
 {
@@ -112,8 +113,8 @@ TEST_F(VertexAnimationFileTest, CompiledBytesMatchTheGoldenFiles)
         if (update)
             WriteBytes(golden, compiled);
         if (compiled != ReadBytes(golden)) {
-            WriteBytes(fs::path(ZUVO_BUILD_DIR) / (std::string(c.name) + ".vao"), compiled);
-            ADD_FAILURE() << "differs from " << golden << "; the compiled file is in " ZUVO_BUILD_DIR;
+            WriteBytes(fs::path(testsupport::BuildDir()) / (std::string(c.name) + ".vao"), compiled);
+            ADD_FAILURE() << "differs from " << golden << "; the compiled file is in " << testsupport::BuildDir();
         }
     }
     EXPECT_TRUE(Boxes().empty());

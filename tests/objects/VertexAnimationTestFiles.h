@@ -7,6 +7,7 @@
 #include "objects/VertexAnimationCompiler.h"
 #include "platform/PathResolver.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ namespace vaotest {
 
 inline const std::filesystem::path& FixtureFolder()
 {
-    static const std::filesystem::path folder = std::filesystem::path(ZUVO_TEST_DATA_DIR) / "vao";
+    static const std::filesystem::path folder = std::filesystem::path(testsupport::TestDataDir()) / "vao";
     return folder;
 }
 

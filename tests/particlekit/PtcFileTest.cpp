@@ -5,6 +5,7 @@
 #include "particlekit/PtcFile.h"
 #include "particlekit/PtcSource.h"
 #include "tests/particlekit/PtcTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -222,7 +223,7 @@ namespace {
 TEST(PtcFileTest, TheCommittedFilesReadAndMatchTheirSources)
 {
     for (const char* name : {"fountain", "smoke"}) {
-        const std::string folder = ZUVO_TEST_DATA_DIR;
+        const std::string folder = testsupport::TestDataDir();
         const std::string file = testsupport::ReadFile(folder + "/" + name + ".ptc");
         PtcEmitter read;
         std::string error;

@@ -1,6 +1,7 @@
 #include "platform/FileSystem.h"
 #include "platform/SystemInfo.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,6 @@ TEST(SystemInfo, NamesTheKernelThisProgramAndItsProcessors)
     EXPECT_EQ(name.system, "Linux");
     EXPECT_FALSE(name.release.empty());
     EXPECT_FALSE(name.machine.empty());
-    EXPECT_EQ(platform::ExecutablePath(), std::filesystem::canonical(ZUVO_BUILD_DIR "/tests/test_platform").string());
+    EXPECT_EQ(platform::ExecutablePath(), std::filesystem::canonical(testsupport::BuildDir() + "/tests/test_platform").string());
     EXPECT_NE(platform::CurrentThreadCpuMask(), 0u);
 }

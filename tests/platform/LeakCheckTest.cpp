@@ -4,6 +4,7 @@
 // that loaded the driver has been closed. A probe program built like the game runs each case and
 // its exit status tells.
 
+#include "tests/platform/LeakCheckPaths.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/PrivateDisplay.h"
 #include "tests/support/TempDir.h"
@@ -27,11 +28,7 @@ using namespace std::chrono_literals;
 using testsupport::ChildProcess;
 using testsupport::ChildResult;
 
-#ifdef ZUVO_STAND_IN_DRIVER
-const std::string kStandInDriver = ZUVO_STAND_IN_DRIVER;
-#else
-const std::string kStandInDriver;
-#endif
+const std::string kStandInDriver = leakcheck::kStandInDriver;
 
 const char kLeakReport[] = "LeakSanitizer: detected memory leaks";
 
@@ -50,11 +47,11 @@ protected:
     static ChildResult Probe(const std::vector<std::string>& arguments)
     {
         ChildProcess::Options options;
-        options.arguments = {ZUVO_LEAK_PROBE};
+        options.arguments = {leakcheck::kProbe};
         options.arguments.insert(options.arguments.end(), arguments.begin(), arguments.end());
         options.environment = {
             {"DISPLAY", testsupport::UsePrivateDisplay()},
-            {"LSAN_OPTIONS", std::string("suppressions=") + ZUVO_LEAK_SUPPRESSIONS + ":print_suppressions=0"},
+            {"LSAN_OPTIONS", std::string("suppressions=") + leakcheck::kSuppressions + ":print_suppressions=0"},
             {"LIBGL_ALWAYS_SOFTWARE", "1"},
             {"LP_NUM_THREADS", "0"},
             {"LIBGL_DRIVERS_PATH", std::filesystem::path(kStandInDriver).parent_path().string()},
@@ -142,9 +139,9 @@ TEST(LeakCheckThreadLocalTest, ALateLoadedLibrarysThreadLocalBlockAtAPageStartLe
     GTEST_SKIP() << "the leak check runs in the sanitizer build only";
 #endif
     ChildProcess::Options options;
-    options.arguments = {ZUVO_LEAK_PROBE, "thread-local-at-page-start", ZUVO_THREAD_LOCAL_MODULE};
+    options.arguments = {leakcheck::kProbe, "thread-local-at-page-start", leakcheck::kThreadLocalModule};
     options.environment = {
-        {"LSAN_OPTIONS", std::string("suppressions=") + ZUVO_LEAK_SUPPRESSIONS + ":print_suppressions=0"},
+        {"LSAN_OPTIONS", std::string("suppressions=") + leakcheck::kSuppressions + ":print_suppressions=0"},
         {"ASAN_OPTIONS", std::nullopt},
     };
     const ChildResult result = RunChild(options, 120s);

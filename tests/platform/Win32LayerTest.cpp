@@ -6,6 +6,7 @@
 #include "platform/win32/Wgl.h"
 #include "tests/support/PrivateDisplay.h"
 #include "tests/support/ThreadCount.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -105,8 +106,7 @@ TEST(Win32ModuleIconsTest, TheProgramCarriesItsIconByNumber)
 
     // The program carries the committed picture, pixel for pixel.
     const std::filesystem::path source =
-        std::filesystem::path(ZUVO_TEST_DATA_DIR).parent_path().parent_path().parent_path() /
-        "platform/win32/resources/ProgramIcon.png";
+        std::filesystem::path(testsupport::SourceDir()) / "platform/win32/resources/ProgramIcon.png";
     std::ifstream file(source, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     KImage committed;

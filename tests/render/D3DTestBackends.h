@@ -17,6 +17,7 @@
 #include "tests/render/DrawingScenes.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/support/PrivateDisplay.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +147,7 @@ protected:
         return made;
     }
 
-    const testsupport::GoldenImage golden{ZUVO_TEST_DATA_DIR "/golden", ZUVO_BUILD_DIR "/golden-actual-d3d"};
+    const testsupport::GoldenImage golden{testsupport::TestDataDir() + "/golden", testsupport::BuildDir() + "/golden-actual-d3d"};
     std::unique_ptr<typename Backend::Window> window;
     D3DSceneBackend<Backend> scenes{window};
 };

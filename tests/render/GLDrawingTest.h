@@ -11,6 +11,7 @@
 #include "tests/render/DrawingScenes.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/support/PrivateDisplay.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ protected:
 
     testsupport::Frame frame() { return testsupport::GoldenImage::readGameArea(*window); }
 
-    const testsupport::GoldenImage golden{ZUVO_TEST_DATA_DIR "/golden", ZUVO_BUILD_DIR "/golden-actual"};
+    const testsupport::GoldenImage golden{testsupport::TestDataDir() + "/golden", testsupport::BuildDir() + "/golden-actual"};
     std::unique_ptr<KWindowGL> window;
     GLSceneBackend scenes{window, [this](int width, int height) {
                               window.reset();

@@ -6,6 +6,7 @@
 #include "tests/gfx/RecordingRenderer.h"
 #include "tests/resources/ResourceTestSupport.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ namespace {
 using Zuvo::ResourceManager;
 
 constexpr char kOutlineFont[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-const std::filesystem::path kBitmapFonts = std::filesystem::path(ZUVO_TEST_DATA_DIR) / "../../gfx/data/fonts";
+const std::filesystem::path kBitmapFonts = std::filesystem::path(testsupport::SourceDir()) / "tests/gfx/data/fonts";
 
 constexpr char kManifest[] = R"(<ResourceManifest>
   <Resources id="fonts">

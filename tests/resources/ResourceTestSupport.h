@@ -8,6 +8,7 @@
 #include "audio/SoundManager.h"
 #include "platform/MessageBoxService.h"
 #include "tests/support/WorkingFolder.h"
+#include "tests/support/TestPaths.h"
 
 #include <filesystem>
 #include <memory>
@@ -20,7 +21,7 @@ namespace resourcetest {
 // object's lifetime.
 class FixtureFolder : public testsupport::WorkingFolder {
 public:
-    explicit FixtureFolder(const std::filesystem::path& folder = ZUVO_TEST_DATA_DIR) : WorkingFolder(folder) {}
+    explicit FixtureFolder(const std::filesystem::path& folder = testsupport::TestDataDir()) : WorkingFolder(folder) {}
 };
 
 class TestSoundHost : public Zuvo::SoundHost {

@@ -6,12 +6,13 @@
 #include "scene/AmbientSound.h"
 #include "scene/HoGameScene.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const std::string kProgramFolder = std::string(ZUVO_BUILD_DIR) + "/game";
+const std::string kProgramFolder = testsupport::BuildDir() + "/game";
 constexpr char16_t kAmbientFile[] = u"Res/Sounds/Music/game_theme_2_1.ogg";
 constexpr char16_t kVoiceFile[] = u"Res/Sounds/Music/rolik_intro.ogg";
 

@@ -1,15 +1,21 @@
 // The scene harness on the real game and the sample data: clicks made while a scene is left reach
 // nothing, a walkthrough step that fails says where, in which scene, what it expected and what it
-// found, and keeps a picture of that moment, and the end of the game is awaited and leaves its files.
+// found, and keeps a picture of that moment, the end of the game is awaited and leaves its files, the
+// per-user folder kept at the end is what the game left on disk, shut down or killed, and what a
+// player cannot see cannot be clicked.
 
 #include "app/ProfileVariables.h"
 #include "app/ZuvoAppBase.h"
 #include "gfx/KImage.h"
+#include "hud/hints/HintArrow.h"
+#include "hud/hints/HintParticleEffect.h"
+#include "objects/Sprite.h"
 #include "scene/SceneManager.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ProbeLocation.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WalkthroughRunner.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +26,7 @@ using testsupport::GameHarness;
 
 namespace {
 
-const std::string kProgramFolder = std::string(ZUVO_BUILD_DIR) + "/game";
+const std::string kProgramFolder = testsupport::BuildDir() + "/game";
 
 class GameHarnessTest : public ::testing::Test {
 protected:
@@ -43,7 +49,18 @@ protected:
         ASSERT_TRUE(harness.ClickAt(x, y, 1, 1, error)) << error;
     }
 
+    // Runs the script's steps over the harness: empty when they passed, else the report.
+    std::string RunScript(const std::string& script, const std::string& name = "script.walk")
+    {
+        std::vector<testsupport::WalkthroughStep> steps;
+        std::string error;
+        EXPECT_TRUE(testsupport::ParseWalkthrough(script, steps, error)) << error;
+        std::string report;
+        return testsupport::WalkthroughRunner(harness, name, output.str()).Run(steps, report) ? "" : report;
+    }
+
     GameHarness harness{kProgramFolder, 1};
+    testsupport::TempDir output;
 };
 
 TEST_F(GameHarnessTest, ClicksWhileASceneIsLeftReachNothing)
@@ -121,6 +138,141 @@ TEST_F(GameHarnessTest, TheEndOfTheGameIsAwaitedAndOnlyItsFilesAreCheckedAfterIt
     EXPECT_FALSE(run("expect user-file settings.xml NoSuchSetting\n", report));
     EXPECT_FALSE(run("click TEST_box_f\n", report));
     EXPECT_NE(report.find("  found:      the game has ended\n"), std::string::npos) << report;
+}
+
+// What a walkthrough keeps of the per-user folder is what is on disk at its end: a killed game
+// writes nothing after its last save (the scene change's), not even at the walkthrough's end, and
+// nothing of it runs any more; a game left running is shut down first and writes its profile.
+TEST_F(GameHarnessTest, AKilledGameWritesNothingMoreAndItsUserFolderIsKeptAsOnDisk)
+{
+    testsupport::TempDir output;
+    std::vector<testsupport::WalkthroughStep> steps;
+    std::string error;
+    ASSERT_TRUE(testsupport::ParseWalkthrough("go TEST-Gallery\nclick TEST_box_f\nkill\n", steps, error)) << error;
+    testsupport::WalkthroughRunner runner(harness, "kill.walk", output.str());
+    std::string report;
+    ASSERT_TRUE(runner.Run(steps, report)) << report;
+    EXPECT_TRUE(harness.HasEnded());
+    ASSERT_TRUE(testsupport::ParseWalkthrough("click TEST_box_f\n", steps, error)) << error;
+    EXPECT_FALSE(runner.Run(steps, report));
+    EXPECT_NE(report.find("  found:      the game has ended\n"), std::string::npos) << report;
+
+    ASSERT_TRUE(runner.Finish(error)) << error;
+    const std::string kept = testsupport::ReadFile(testsupport::KeptUserFolder(output.str()) + "/users/User_0.xml");
+    // The scene change's save wrote the player; the click after it was never saved.
+    EXPECT_NE(kept.find("Walkthrough"), std::string::npos) << kept;
+    EXPECT_EQ(kept.find("CLICKS_TEST_box_f"), std::string::npos) << kept;
+}
+
+TEST_F(GameHarnessTest, AGameLeftRunningIsShutDownBeforeItsUserFolderIsKept)
+{
+    std::string error;
+    ASSERT_TRUE(harness.GoToScene("TEST-Gallery", error)) << error;
+    Click("TEST_box_f");
+    testsupport::TempDir output;
+    testsupport::WalkthroughRunner runner(harness, "kept.walk", output.str());
+    ASSERT_TRUE(runner.Finish(error)) << error;
+    const std::string kept = testsupport::KeptUserFolder(output.str());
+    EXPECT_NE(testsupport::ReadFile(kept + "/users/User_0.xml").find("CLICKS_TEST_box_f"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(kept + "/settings.xml"));
+}
+
+// The pixels decide: a picture is seen while leaving it out changes its rectangle, and one that an
+// opaque picture drawn above covers entirely is neither seen nor clicked; a zone draws nothing, and
+// is clicked only where no picture drawn above it is what the player sees. A refused click never
+// reaches the game.
+TEST_F(GameHarnessTest, WhatAPlayerCannotSeeIsNotSeenOnTheScreenNorClicked)
+{
+    EXPECT_EQ(RunScript("go TEST-Gallery\nexpect on-screen TEST_box_f\nexpect on-screen TEST_shelf_f\n"), "");
+    EXPECT_NE(RunScript("expect on-screen CATCHER_bell\n")
+                  .find("  found:      it draws nothing in its rectangle (456, 210, 86 x 80)"),
+              std::string::npos);
+
+    // The shelf, drawn in front, covers the box.
+    Zuvo::BaseGameObj* shelf = harness.FindObject("TEST_shelf_f");
+    shelf->SetLayer(4);
+    shelf->SetPos(300.0f, 400.0f);
+    harness.Frame(0);
+    const std::string covered = "it draws a picture in its rectangle (233, 340, 171 x 120), but what is drawn above it "
+                                "covers all of it: \"TEST_shelf_f\"";
+    EXPECT_NE(RunScript("expect on-screen TEST_box_f\n").find("  found:      " + covered), std::string::npos);
+    EXPECT_NE(RunScript("click TEST_box_f\n").find("  expected:   \"TEST_box_f\" seen where it is clicked, at (319, 400)\n"
+                                            "  found:      " + covered),
+              std::string::npos);
+    EXPECT_EQ(Zuvo::GetSceneInt(u"CLICKS_TEST_box_f", 0), 0);
+    EXPECT_EQ(RunScript("click TEST_shelf_f\n"), "");
+
+    // The bell's zone stands for what its own layers show there (the shelf moved over it); a picture
+    // of the heads-up layer over it stands in front of it.
+    shelf->SetLayer(1);
+    shelf->SetPos(470.0f, 250.0f);
+    harness.Frame(0);
+    EXPECT_EQ(RunScript("click CATCHER_bell\n"), "");
+    EXPECT_EQ(Zuvo::GetSceneInt(u"ACTIONS_CATCHER_bell", 0), 1);
+    Zuvo::Sprite* panel = harness.CurrentScene()->AddSpriteByName(
+        static_cast<Zuvo::Sprite*>(shelf)->GetImageId(), 470.0f, 250.0f, 120.0f, 120.0f, 0, Zuvo::ZuvoScene::kHudLayer);
+    panel->SetId("TEST_panel");
+    harness.Advance(0.1);
+    const std::string bell = RunScript("click CATCHER_bell\n");
+    EXPECT_NE(bell.find("  found:      it draws nothing (a zone), and at the point (499, 250) a picture in front of it "
+                        "is what the player sees, whatever lies under it: \"TEST_panel\"\n"),
+              std::string::npos)
+        << bell;
+    EXPECT_EQ(Zuvo::GetSceneInt(u"ACTIONS_CATCHER_bell", 0), 1);
+    // Made a veil, it lets the shelf under it show.
+    panel->SetAlpha(128);
+    EXPECT_EQ(RunScript("click CATCHER_bell\n"), "");
+    EXPECT_EQ(Zuvo::GetSceneInt(u"ACTIONS_CATCHER_bell", 0), 2);
+}
+
+// A hint leads to an object when its ring lands on the object's rectangle, or its walking arrow stands
+// at it; a ring at the screen centre is the fallback of a hint without a point of its own, and fails
+// whatever lies there.
+TEST_F(GameHarnessTest, AHintLeadsToTheObjectItsRingOrArrowLiesOn)
+{
+    std::string error;
+    ASSERT_TRUE(harness.GoToScene("TEST-Gallery", error)) << error;
+    Zuvo::ZuvoScene* scene = harness.CurrentScene();
+    EXPECT_NE(RunScript("expect hint TEST_box_f\n").find("  found:      no hint on the screen"), std::string::npos);
+
+    auto* flight = new Zuvo::HintParticleEffect(scene);
+    flight->FlyTo(false, 300.0f, 400.0f);
+    harness.Advance(0.1);
+    EXPECT_NE(RunScript("expect hint TEST_box_f\n").find("  found:      the hint's flight is still on its way to (300, 400)"),
+              std::string::npos);
+    harness.Advance(3.0);
+    EXPECT_EQ(RunScript("expect hint TEST_box_f\n"), "");
+    EXPECT_NE(RunScript("expect hint TEST_shelf_f\n")
+                  .find("  expected:   the hint leading to \"TEST_shelf_f\"\n"
+                        "  found:      the hint's ring lies at (319, 400) on the screen, off \"TEST_shelf_f\"'s rectangle"),
+              std::string::npos);
+
+    flight->FlyTo(false, 640.0f, 384.0f);
+    harness.Advance(3.0);
+    EXPECT_NE(RunScript("expect hint TEST_box_f\n")
+                  .find("  found:      the hint's ring lies at the screen centre (640, 384), where a hint without a point "
+                        "of its own falls back to, not on \"TEST_box_f\""),
+              std::string::npos);
+
+    // A hint into another scene shows the way out: the arrow at the door.
+    new Zuvo::HintArrow({1180.0f, 400.0f}, scene, 6);
+    harness.Advance(0.5);
+    EXPECT_EQ(RunScript("expect hint TEST_door_t\n"), "");
+    EXPECT_NE(RunScript("expect hint TEST_box_f\n").find("  found:      the walking arrow lies at"), std::string::npos);
+}
+
+// The game's own hint for the note on Valerie's table has no point of its own in the hint table yet:
+// it falls back to the screen centre, and `expect hint` says so.
+TEST_F(GameHarnessTest, AHintWithoutAPointOfItsOwnIsReportedAtTheScreenCentre)
+{
+    const std::string report =
+        RunScript("go CH1-ValerieRoomNew\nwait 37\nclick HINT_BUTTON\nwait 3\nexpect hint CATCHER_CU_TABLE\n", "centre.walk");
+    EXPECT_NE(report.find("centre.walk:5: expect hint CATCHER_CU_TABLE\n  scene:      CH1-ValerieRoomNew\n"
+                          "  expected:   the hint leading to \"CATCHER_CU_TABLE\"\n"
+                          "  found:      the hint's ring lies at the screen centre (640, 384), where a hint without a "
+                          "point of its own falls back to, not on \"CATCHER_CU_TABLE\"\n"),
+              std::string::npos)
+        << report;
 }
 
 } // namespace

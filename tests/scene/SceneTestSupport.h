@@ -20,6 +20,7 @@
 #include "tests/gfx/RecordingRenderer.h"
 #include "tests/scene/RecordingGraphics.h"
 #include "tests/support/WorkingFolder.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ inline std::string Num(double value)
 // program asks.
 inline std::filesystem::path SceneDataFolder()
 {
-    return std::filesystem::path(ZUVO_TEST_DATA_DIR).parent_path().parent_path() / "scene" / "data";
+    return std::filesystem::path(testsupport::SourceDir()) / "tests/scene/data";
 }
 
 // The application with image and font caches, a resource manager that has read res/scene.xml and

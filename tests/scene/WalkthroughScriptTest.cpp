@@ -47,11 +47,13 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
                                "expect inventory CH1-KNIFE CH1-PIN\n"
                                "expect inventory none\n"
                                "click-at 369 560.5\n"
-                               "drag-at 330 200 to 280.5 250\n";
+                               "drag-at 330 200 to 280.5 250\n"
+                               "expect on-screen A_box_f\n"
+                               "expect hint A_door_f\n";
     std::vector<WalkthroughStep> steps;
     std::string error;
     ASSERT_TRUE(ParseWalkthrough(script, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 34u);
+    ASSERT_EQ(steps.size(), 36u);
     EXPECT_EQ(steps[0].command, "start");
     EXPECT_EQ(steps[1].command, "probe");
     EXPECT_EQ(steps[1].arguments, (std::vector<std::string>{"TEST-A", "TEST-B"}));
@@ -72,6 +74,25 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
     EXPECT_EQ(steps[32].arguments, (std::vector<std::string>{"369", "560.5"}));
     EXPECT_EQ(steps[33].command, "drag-at");
     EXPECT_EQ(steps[33].arguments, (std::vector<std::string>{"330", "200", "to", "280.5", "250"}));
+    EXPECT_EQ(steps[34].arguments, (std::vector<std::string>{"on-screen", "A_box_f"}));
+    EXPECT_EQ(steps[35].arguments, (std::vector<std::string>{"hint", "A_door_f"}));
+}
+
+// A chained script names the one whose per-user folder it starts on; no other start does.
+TEST(WalkthroughScriptTest, AChainedScriptNamesTheScriptItStartsAfter)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"# the second part\n\nstart after story_ch1_01_port\nclick TT_PLAY\nkill\n", "story_ch1_01_port"},
+        {"start main-menu\nkill\n", ""},
+        {"go TEST-A\n", ""},
+        {"", ""},
+    };
+    for (const auto& [script, earlier] : cases) {
+        std::vector<WalkthroughStep> steps;
+        std::string error;
+        ASSERT_TRUE(ParseWalkthrough(script, steps, error)) << error;
+        EXPECT_EQ(testsupport::StartsAfter(steps), earlier) << script;
+    }
 }
 
 TEST(WalkthroughScriptTest, AQuotedWordKeepsItsBlanks)
@@ -92,9 +113,10 @@ TEST(WalkthroughScriptTest, AQuotedWordKeepsItsBlanks)
 
 TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
 {
-    const std::string expectUsage = "expect visible|hidden <object id> | expect at <object id> <x> <y> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect remark | expect no-messages | expect end | expect user-file <path> <text> | expect unchanged <path> | expect inventory <item>... | expect inventory none";
+    const std::string expectUsage = "expect visible|hidden|on-screen|hint <object id> | expect at <object id> <x> <y> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect remark | expect no-messages | expect end | expect user-file <path> <text> | expect unchanged <path> | expect inventory <item>... | expect inventory none";
     const std::string dragAtUsage = "drag-at <scene x> <scene y> to <scene x> <scene y>";
     const std::string setUsage = "set <save slot> <global key> <whole number>|true|false";
+    const std::string startUsage = "start main-menu | start after <script> (the first step only)";
     const std::pair<std::string, std::string> cases[] = {
         {"go A\nfly away\n", "line 2: unknown command \"fly\""},
         {"go\n", "line 1: \"go\" does not read as go <scene key>"},
@@ -112,8 +134,12 @@ TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
         {"wait -1\n", "line 1: \"wait -1\" does not read as wait <seconds>"},
         {"expect shown a\n", "line 1: \"expect shown a\" does not read as " + expectUsage},
         {"expect\n", "line 1: \"expect\" does not read as " + expectUsage},
-        {"go A\nstart main-menu\n", "line 2: \"start main-menu\" does not read as start main-menu (the first step only)"},
-        {"start scenes\n", "line 1: \"start scenes\" does not read as start main-menu (the first step only)"},
+        {"go A\nstart main-menu\n", "line 2: \"start main-menu\" does not read as " + startUsage},
+        {"start scenes\n", "line 1: \"start scenes\" does not read as " + startUsage},
+        {"start after\n", "line 1: \"start after\" does not read as " + startUsage},
+        {"start main-menu after\n", "line 1: \"start main-menu after\" does not read as " + startUsage},
+        {"go A\nstart after ce_abbey\n", "line 2: \"start after ce_abbey\" does not read as " + startUsage},
+        {"kill now\n", "line 1: \"kill now\" does not read as kill"},
         {"type it's\n", "line 1: \"type it's\" does not read as type <text without blanks or quotes>"},
         {"pause now\n", "line 1: \"pause now\" does not read as pause"},
         {"set two KEY 1\n", "line 1: \"set two KEY 1\" does not read as " + setUsage},
@@ -129,6 +155,8 @@ TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
         {"expect at HINT_ARROW 750\n", "line 1: \"expect at HINT_ARROW 750\" does not read as " + expectUsage},
         {"expect at HINT_ARROW left 670\n", "line 1: \"expect at HINT_ARROW left 670\" does not read as " + expectUsage},
         {"expect unchanged a b\n", "line 1: \"expect unchanged a b\" does not read as " + expectUsage},
+        {"expect on-screen\n", "line 1: \"expect on-screen\" does not read as " + expectUsage},
+        {"expect hint a b\n", "line 1: \"expect hint a b\" does not read as " + expectUsage},
         {"remember\n", "line 1: \"remember\" does not read as remember <path below the per-user folder>"},
     };
     for (const auto& [script, message] : cases) {

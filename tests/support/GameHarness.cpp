@@ -9,6 +9,7 @@
 #include "app/WidgetManager.h"
 #include "audio/KSound.h"
 #include "audio/KVideo.h"
+#include "gfx/Graphics.h"
 #include "gfx/KImage.h"
 #include "menus/AchievementsScene.h"
 #include "menus/CreditsScene.h"
@@ -17,16 +18,19 @@
 #include "platform/MessageBoxService.h"
 #include "platform/PathResolver.h"
 #include "render/KWindow.h"
+#include "render/gl/KWindowGL.h"
 #include "resources/Profile.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/HoGameScene.h"
 #include "scene/XmlScene.h"
 #include "tests/support/PrivateDisplay.h"
+#include "tests/support/XTestInput.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <list>
 #include <sstream>
 #include <thread>
@@ -50,6 +54,7 @@ constexpr double kMenuFadeInSeconds = 1.0;
 constexpr int kPairDistance = 6;
 constexpr int kPressNudge = 12;
 constexpr int kDragSteps = 8;
+constexpr int kLeftButton = 1;
 // Game time of the rest between a drag's press and its first move: two fixed steps.
 constexpr uint32_t kPressRestMs = 20;
 constexpr char16_t kPlayerName[] = u"Walkthrough";
@@ -107,13 +112,34 @@ public:
             screenshotPath.clear();
         }
         TolvarenApp::Present();
-        lastPresent = Clock::now();
+    }
+
+    // The screen drawn into the back buffer, not shown, cut to the rectangle as far as the drawing
+    // keeps to the screen context's clip; then the rectangle's pixels. Empty while the frame is
+    // drawn into an image first (buffered render), whose pixels reach the window only when shown.
+    std::vector<uint32_t> DrawnPixels(const Zuvo::Rect& rect)
+    {
+        auto* window = dynamic_cast<KWindowGL*>(window_.get());
+        if (!window || bufferedRenderOn_ || !screenGraphics_)
+            return {};
+        // Only dirty widgets are drawn, and a drawing clears the marks: every widget is drawn here, and
+        // the next frame draws every widget again over what this one left in the back buffer.
+        GetWidgetManager()->MarkAllDirty();
+        screenGraphics_->PushState();
+        screenGraphics_->SetClip(rect);
+        Draw(screenGraphics_);
+        Zuvo::Graphics::EndCurrentTarget();
+        screenGraphics_->PopState();
+        GetWidgetManager()->MarkAllDirty();
+        std::vector<uint32_t> pixels(static_cast<size_t>(rect.width) * static_cast<size_t>(rect.height));
+        if (!window->readDisplayPixels(rect.x, rect.y, rect.width, rect.height, false, pixels.data()))
+            return {};
+        return pixels;
     }
 
     std::deque<InputRecord> input;
     std::string screenshotPath;
     bool screenshotSaved = false;
-    Clock::time_point lastPresent;
 
 protected:
     std::u16string ProgramFolder() const override { return programFolder_; }
@@ -123,8 +149,19 @@ private:
     std::u16string programFolder_;
 };
 
-GameHarness::GameHarness(const std::string& programFolder, unsigned seed, StartAt start)
+GameHarness::GameHarness(const std::string& programFolder, unsigned seed, StartAt start,
+                         const std::string& userFolderFrom)
 {
+    if (!userFolderFrom.empty()) {
+        std::error_code failure;
+        std::filesystem::copy(userFolderFrom, user_.folder(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
+                              failure);
+        if (failure) {
+            startError_ = "the per-user folder " + userFolderFrom + " could not be copied: " + failure.message();
+            return;
+        }
+    }
     UsePrivateDisplay();
     setenv("ZUVO_AUDIO", "null", 1);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
@@ -144,23 +181,30 @@ GameHarness::GameHarness(const std::string& programFolder, unsigned seed, StartA
         Zuvo::Profile::GetInstance()->CreateUser(0, kPlayerName);
 
     window_ = FindGameWindow();
-    std::string error;
-    if (window_.empty() || !Xdotool("windowfocus --sync " + window_, error)) {
-        startError_ = "the game's window cannot be found or focused: " + error;
+    if (window_.empty() || !RunXdotool("windowfocus --sync " + window_)) {
+        startError_ = "the game's window cannot be found or focused";
         return;
     }
+    input_ = std::make_unique<XTestInput>(window_);
+    if (!input_->Error().empty()) {
+        startError_ = "no input can be sent to the game's window: " + input_->Error();
+        return;
+    }
+    std::string error;
     app_->BuildSceneManager();
     app_->PreLoop();
     // The clock's first readings only set its base (see ZuvoAppBase::GetTime).
     for (int i = 0; i < 3; ++i)
-        Frame(kFrameMs);
+        UndrawnFrame(kFrameMs);
     if (start == StartAt::MainMenu && !ReachMainMenu(error))
         startError_ = "the main menu did not come up: " + error;
 }
 
 GameHarness::~GameHarness()
 {
-    if (app_ && startError_.empty() && !ended_)
+    // A killed game's objects still need their orderly release; its shut-down comes only now, when
+    // nothing looks at its per-user folder any more.
+    if (app_ && startError_.empty() && (!ended_ || killed_))
         app_->Shutdown();
     app_.reset();
 }
@@ -174,7 +218,7 @@ bool GameHarness::ReachMainMenu(std::string& error)
     if (!ClickAt(app_->GetWidth() / 2, app_->GetHeight() / 2, 1, 1, error))
         return false;
     for (int frame = 0; frame < kMostChangeFrames && CurrentScreenName() != "main-menu"; ++frame)
-        Frame(kWaitFrameMs);
+        UndrawnFrame(kWaitFrameMs);
     if (CurrentScreenName() != "main-menu") {
         error = "the screen is \"" + CurrentScreenName() + "\"";
         return false;
@@ -229,20 +273,25 @@ std::string GameHarness::CurrentScreenName() const
 
 double GameHarness::ChangeScene(const std::string& key, std::string& error)
 {
+    return AwaitSceneChange(key, FrameKind::Drawn, error);
+}
+
+double GameHarness::AwaitSceneChange(const std::string& key, FrameKind frames, std::string& error)
+{
     Zuvo::HoGameScene* before = CurrentScene();
     const Clock::time_point start = Clock::now();
     Zuvo::GoToScene(key, 0.0f);
     for (int frame = 0; frame < kMostChangeFrames; ++frame) {
-        Frame(kFrameMs);
+        RunFrame(kFrameMs, frames);
         Zuvo::HoGameScene* scene = CurrentScene();
-        // A scene in the widget tree was drawn and presented in the frame that added it.
+        // A scene in the widget tree was run, and drawn when frames are, in the frame that added it.
         const auto& screens = app_->GetWidgetManager()->GetChildren();
         if (scene && scene != before && std::find(screens.begin(), screens.end(), scene) != screens.end()) {
             if (scene->GetSceneName() != key) {
                 error = "the scene manager built \"" + scene->GetSceneName() + "\" for \"" + key + "\"";
                 return -1.0;
             }
-            return std::chrono::duration<double, std::milli>(app_->lastPresent - start).count();
+            return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         }
     }
     error = "no scene \"" + key + "\" came up within " + std::to_string(kMostChangeFrames) + " frames";
@@ -251,14 +300,16 @@ double GameHarness::ChangeScene(const std::string& key, std::string& error)
 
 bool GameHarness::GoToScene(const std::string& key, std::string& error)
 {
-    if (ChangeScene(key, error) < 0.0)
+    if (AwaitSceneChange(key, FrameKind::Undrawn, error) < 0.0)
         return false;
     // The fade is asked for anew each frame: a scene may replace its fade sprite, or hand over to
     // another scene, while it fades in.
     const Zuvo::HoGameScene* scene = CurrentScene();
     for (int frame = 0; frame < kMostFadeInFrames && CurrentScene() == scene && scene->GetFadeSprite()->color.alpha > 0;
          ++frame)
-        Frame(kWaitFrameMs);
+        UndrawnFrame(kWaitFrameMs);
+    // Every scene a walkthrough visits is drawn once it has faded in.
+    Frame(0);
     return true;
 }
 
@@ -334,15 +385,14 @@ bool GameHarness::ScreenPointOf(const Zuvo::BaseGameObj* object, int& x, int& y,
     return false;
 }
 
-bool GameHarness::Xdotool(const std::string& arguments, std::string& error)
+bool GameHarness::Sent(bool taken, const std::string& what, std::string& error)
 {
-    if (RunXdotool(arguments))
-        return true;
-    error = "xdotool " + arguments + " failed";
-    return false;
+    if (!taken)
+        error = "the X server did not take the " + what;
+    return taken;
 }
 
-bool GameHarness::AwaitInput(int kind, int x, int y, FrameKind frame, std::string& error)
+bool GameHarness::AwaitInput(int kind, int x, int y, std::string& error)
 {
     const Clock::time_point deadline = Clock::now() + kInputTimeout;
     // A press may arrive as the second of a double click.
@@ -357,7 +407,7 @@ bool GameHarness::AwaitInput(int kind, int x, int y, FrameKind frame, std::strin
         if (arrived != input.end()) {
             const int arrivedKind = arrived->kind;
             input.erase(input.begin(), std::next(arrived));
-            RunFrame(0, frame);
+            UndrawnFrame(0);
             if (arrivedKind == kind)
                 return true;
             error = "a single press at (" + std::to_string(x) + ", " + std::to_string(y) +
@@ -378,13 +428,15 @@ bool GameHarness::AwaitInput(int kind, int x, int y, FrameKind frame, std::strin
     return false;
 }
 
-bool GameHarness::MovePointer(int x, int y, FrameKind frame, std::string& error)
+bool GameHarness::MovePointer(int x, int y, std::string& error)
 {
     if (x == pointerX_ && y == pointerY_)
         return true;
-    // The window is shown at the game's own size, so window pixels are game pixels.
-    if (!Xdotool("mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y), error) ||
-        !AwaitInput(K_EVENT_MOUSEMOVE, x, y, frame, error))
+    // The window is shown at the game's own size, so window pixels are game pixels. The pointer may
+    // rest where an earlier game of this process left it, and a move to where it is makes no event:
+    // the first move of a game passes a pixel beside the point.
+    if ((pointerX_ < 0 && !Sent(input_->MovePointer(x > 0 ? x - 1 : x + 1, y), "pointer's move", error)) ||
+        !Sent(input_->MovePointer(x, y), "pointer's move", error) || !AwaitInput(K_EVENT_MOUSEMOVE, x, y, error))
         return false;
     pointerX_ = x;
     pointerY_ = y;
@@ -401,19 +453,19 @@ void GameHarness::KeepApartFromLastPress(int& x, int& y) const
 bool GameHarness::ClickAt(int x, int y, int button, int clicks, std::string& error)
 {
     KeepApartFromLastPress(x, y);
-    constexpr FrameKind undrawn = FrameKind::Undrawn;
-    if (!MovePointer(x, y, undrawn, error))
+    if (!MovePointer(x, y, error))
         return false;
-    const std::string number = std::to_string(button);
     if (clicks == 2) {
-        if (!Xdotool("click --repeat 2 --delay 40 " + number, error) ||
-            !AwaitInput(K_EVENT_MOUSEDOWN, x, y, undrawn, error) ||
-            !AwaitInput(K_EVENT_MOUSEUP, x, y, undrawn, error) ||
-            !AwaitInput(K_EVENT_DBLCLICK, x, y, undrawn, error) ||
-            !AwaitInput(K_EVENT_MOUSEUP, x, y, FrameKind::Drawn, error))
+        const bool taken =
+            input_->Button(button, true) && input_->Button(button, false) && input_->Button(button, true) && input_->Button(button, false);
+        if (!Sent(taken, "double click", error) || !AwaitInput(K_EVENT_MOUSEDOWN, x, y, error) ||
+            !AwaitInput(K_EVENT_MOUSEUP, x, y, error) ||
+            !AwaitInput(K_EVENT_DBLCLICK, x, y, error) ||
+            !AwaitInput(K_EVENT_MOUSEUP, x, y, error))
             return false;
-    } else if (!Xdotool("mousedown " + number, error) || !AwaitInput(K_EVENT_MOUSEDOWN, x, y, undrawn, error) ||
-               !Xdotool("mouseup " + number, error) || !AwaitInput(K_EVENT_MOUSEUP, x, y, FrameKind::Drawn, error)) {
+    } else if (!Sent(input_->Button(button, true), "press", error) || !AwaitInput(K_EVENT_MOUSEDOWN, x, y, error) ||
+               !Sent(input_->Button(button, false), "release", error) ||
+               !AwaitInput(K_EVENT_MOUSEUP, x, y, error)) {
         return false;
     }
     lastPressX_ = x;
@@ -424,22 +476,22 @@ bool GameHarness::ClickAt(int x, int y, int button, int clicks, std::string& err
 bool GameHarness::DragBetween(int fromX, int fromY, int toX, int toY, std::string& error)
 {
     KeepApartFromLastPress(fromX, fromY);
-    constexpr FrameKind undrawn = FrameKind::Undrawn;
-    if (!MovePointer(fromX, fromY, undrawn, error) || !Xdotool("mousedown 1", error) ||
-        !AwaitInput(K_EVENT_MOUSEDOWN, fromX, fromY, undrawn, error))
+    if (!MovePointer(fromX, fromY, error) || !Sent(input_->Button(kLeftButton, true), "press", error) ||
+        !AwaitInput(K_EVENT_MOUSEDOWN, fromX, fromY, error))
         return false;
     lastPressX_ = fromX;
     lastPressY_ = fromY;
     // A player's hand rests a moment on the press before it moves: the scene's update puts in place
     // what the press made (a gesture zone's capture square) before the first move arrives.
-    RunFrame(kPressRestMs, undrawn);
+    UndrawnFrame(kPressRestMs);
     for (int step = 1; step <= kDragSteps; ++step) {
         const int x = fromX + (toX - fromX) * step / kDragSteps;
         const int y = fromY + (toY - fromY) * step / kDragSteps;
-        if (!MovePointer(x, y, undrawn, error))
+        if (!MovePointer(x, y, error))
             return false;
     }
-    return Xdotool("mouseup 1", error) && AwaitInput(K_EVENT_MOUSEUP, toX, toY, FrameKind::Drawn, error);
+    return Sent(input_->Button(kLeftButton, false), "release", error) &&
+           AwaitInput(K_EVENT_MOUSEUP, toX, toY, error);
 }
 
 bool GameHarness::AwaitKeys(size_t characters, std::string& error)
@@ -453,7 +505,7 @@ bool GameHarness::AwaitKeys(size_t characters, std::string& error)
                 ++seen;
             else if (record->kind == K_EVENT_KEYUP && seen >= characters) {
                 input.erase(input.begin(), std::next(record));
-                Frame(0);
+                UndrawnFrame(0);
                 return true;
             }
         }
@@ -468,12 +520,12 @@ bool GameHarness::AwaitKeys(size_t characters, std::string& error)
 
 bool GameHarness::TypeText(const std::string& text, std::string& error)
 {
-    return Xdotool("type --window " + window_ + " --delay 20 '" + text + "'", error) && AwaitKeys(text.size(), error);
+    return Sent(input_->Type(text), "keys of \"" + text + "\"", error) && AwaitKeys(text.size(), error);
 }
 
 bool GameHarness::PressKey(const std::string& key, std::string& error)
 {
-    return Xdotool("key --window " + window_ + " " + key, error) && AwaitKeys(0, error);
+    return Sent(input_->Key(key), "key " + key, error) && AwaitKeys(0, error);
 }
 
 // ---- The end ----
@@ -486,11 +538,24 @@ bool GameHarness::AwaitQuit(double seconds, std::string& error)
             error = "the game went on running for " + std::to_string(seconds) + " s";
             return false;
         }
-        RunFrame(kWaitFrameMs, FrameKind::Undrawn);
+        UndrawnFrame(kWaitFrameMs);
     }
+    ShutDown();
+    return true;
+}
+
+void GameHarness::ShutDown()
+{
+    if (ended_ || !app_ || !startError_.empty())
+        return;
     app_->Shutdown();
     ended_ = true;
-    return true;
+}
+
+void GameHarness::Kill()
+{
+    ended_ = true;
+    killed_ = true;
 }
 
 // ---- Time ----
@@ -499,8 +564,7 @@ void GameHarness::Advance(double seconds)
 {
     const long waitFrameMs = kWaitFrameMs;
     for (long remaining = std::lround(seconds * 1000.0); remaining > 0; remaining -= waitFrameMs)
-        RunFrame(static_cast<uint32_t>(std::min(remaining, waitFrameMs)),
-                 remaining > waitFrameMs ? FrameKind::Undrawn : FrameKind::Drawn);
+        UndrawnFrame(static_cast<uint32_t>(std::min(remaining, waitFrameMs)));
 }
 
 void GameHarness::AwaitMovieDecoding()
@@ -547,6 +611,13 @@ std::u16string GameHarness::ProfileValueText(const std::u16string& key, bool& fo
     }
     found = false;
     return {};
+}
+
+std::vector<uint32_t> GameHarness::DrawnPixels(const Zuvo::Rect& rect)
+{
+    if (ended_ || rect.width <= 0 || rect.height <= 0)
+        return {};
+    return app_->DrawnPixels(rect);
 }
 
 bool GameHarness::Screenshot(const std::string& path, std::string& error)

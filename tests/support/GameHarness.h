@@ -3,13 +3,14 @@
 // and walkthroughs of its scenes: a private X server with real OpenGL, the stepped clock, the null
 // sound device, a per-user folder of its own with one player, and seeded random numbers. It goes
 // to scenes by name, finds their objects by id and clicks, double-clicks or drags them at their
-// place on the screen with real X input (XTest, through xdotool), so that every click travels the
+// place on the screen with real X input (XTest, from inside the process), so that every click travels the
 // whole road: X server, SDL, the window layer's messages, the window procedure, the event queue, the
 // widget manager, the scene and the object's listener. Game time moves only when the harness moves
-// it; frames are run as they are needed, and drawn only where the screen may be looked at: the last
-// frame of each step, and every frame of a scene change up to its fade-in's end. One harness per
-// process.
+// it; frames are run as they are needed, and drawn only where the screen is looked at: a screenshot,
+// an on-screen check, the picture of a failure, and the end of each scene change's fade-in, so that
+// every scene visited is drawn. One harness at a time per process.
 
+#include "gfx/Rect.h"
 #include "platform/Clock.h"
 #include "scene/SceneManager.h"
 #include "tests/support/TempDir.h"
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Zuvo {
 class BaseGameObj;
@@ -28,6 +30,7 @@ class ZuvoScene;
 namespace testsupport {
 
 class HarnessApp;
+class XTestInput;
 
 class GameHarness {
 public:
@@ -40,8 +43,10 @@ public:
     enum class StartAt { Scenes, MainMenu };
 
     // The game starts on the program folder (its data, and the working folder from now on); the
-    // random generators take the seed.
-    GameHarness(const std::string& programFolder, unsigned seed, StartAt start = StartAt::Scenes);
+    // random generators take the seed. Given an earlier run's per-user folder, the game starts on a
+    // copy of it, as a player's second start finds what the first one left; else on an empty one.
+    GameHarness(const std::string& programFolder, unsigned seed, StartAt start = StartAt::Scenes,
+                const std::string& userFolderFrom = "");
     ~GameHarness();
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
@@ -55,7 +60,8 @@ public:
     // Changes to the scene (a scene change of the game with delay 0) and runs frames until its
     // first frame is presented; the wall time that took, in milliseconds, or -1 with the error.
     double ChangeScene(const std::string& key, std::string& error);
-    // ChangeScene, then game time until the scene has faded in from black.
+    // The same change without drawing, then game time until the scene has faded in from black, and
+    // one drawn frame of it.
     bool GoToScene(const std::string& key, std::string& error);
     Zuvo::HoGameScene* CurrentScene() const;
     // The key of the current scene; empty without one.
@@ -73,8 +79,8 @@ public:
     // Where the object's centre lies on the screen (game pixels); false with the error when the
     // point is off the screen.
     bool ScreenPointOf(const Zuvo::BaseGameObj* object, int& x, int& y, std::string& error) const;
-    // Moves the pointer to the point and hands the move to the game.
-    bool MovePointer(int x, int y, std::string& error) { return MovePointer(x, y, FrameKind::Drawn, error); }
+    // Moves the pointer to the point and hands the move to the game (in an undrawn frame).
+    bool MovePointer(int x, int y, std::string& error);
     // Button 1 left, 3 right, as X numbers them; clicks 1 or 2.
     bool ClickAt(int x, int y, int button, int clicks, std::string& error);
     // Presses at the first point, moves in steps to the second and releases there.
@@ -85,8 +91,8 @@ public:
     bool PressKey(const std::string& key, std::string& error);
 
     // ---- Time ----
-    // Runs frames of kWaitFrameMs game time each for the seconds (a shorter last one when needed);
-    // only the last one is drawn.
+    // Runs frames of kWaitFrameMs game time each for the seconds (a shorter last one when needed),
+    // undrawn.
     void Advance(double seconds);
     // One drawn frame with the given game time.
     void Frame(uint32_t milliseconds) { RunFrame(milliseconds, FrameKind::Drawn); }
@@ -96,7 +102,14 @@ public:
     // program does (the profile and the settings are written); false with the error when it did not
     // ask. Nothing of the game may be used afterwards.
     bool AwaitQuit(double seconds, std::string& error);
+    // Shuts the game down at once as the program does when it ends (profile and settings written).
+    void ShutDown();
+    // The game stops at once, as a killed process: nothing more of it runs or is written; the
+    // per-user folder stays as it is on disk now.
+    void Kill();
     bool HasEnded() const { return ended_; }
+    // The game's per-user folder, ending with '/'.
+    const std::string& UserFolder() const { return user_.folder(); }
     // A path below the game's per-user folder.
     std::string UserFile(const std::string& relative) const { return user_.path(relative); }
 
@@ -104,6 +117,11 @@ public:
     // The text of the profile value under the full key (of any type: "12", "true", "0.5", a string);
     // empty with found false when there is none.
     std::u16string ProfileValueText(const std::u16string& key, bool& found) const;
+    // Draws the screen as it stands into the back buffer, without game time and without showing it,
+    // and reads back the rectangle's pixels (game pixels inside the screen), one word per pixel, top
+    // row first; the drawing is cut to the rectangle as far as it keeps to the screen's clip, which
+    // makes it cheap. Empty when the window's pixels cannot be read.
+    std::vector<uint32_t> DrawnPixels(const Zuvo::Rect& rect);
     // Saves the next presented frame as a PNG picture (a frame without game time is run for it).
     bool Screenshot(const std::string& path, std::string& error);
     // Every message box shown since the start, "caption: text" one per line.
@@ -118,20 +136,24 @@ private:
     // machine, running in real time, would have them by then.
     static void AwaitMovieDecoding();
     void RunFrame(uint32_t milliseconds, FrameKind kind);
-    bool MovePointer(int x, int y, FrameKind frame, std::string& error);
+    void UndrawnFrame(uint32_t milliseconds) { RunFrame(milliseconds, FrameKind::Undrawn); }
+    // Runs frames until the scene change to the key has put its scene on the screen; the wall time
+    // that took, in milliseconds, or -1 with the error.
+    double AwaitSceneChange(const std::string& key, FrameKind frames, std::string& error);
     // From the end of the intro through the loading screen to the main menu, faded in.
     bool ReachMainMenu(std::string& error);
     // Runs the window's messages until an input event of the kind arrives (at the point when it is
     // a move), then one frame without game time that hands it on; false with the error when none
     // came in time.
-    bool AwaitInput(int kind, int x, int y, FrameKind frame, std::string& error);
+    bool AwaitInput(int kind, int x, int y, std::string& error);
     // Runs the window's messages until the characters have come as characters and a key release
     // followed the last of them, then one frame without game time that hands them on.
     bool AwaitKeys(size_t characters, std::string& error);
     // A press near the last one, soon after it, would pair with it into a double click: such a
     // point moves a few pixels to the side.
     void KeepApartFromLastPress(int& x, int& y) const;
-    bool Xdotool(const std::string& arguments, std::string& error);
+    // True when the X server took the event; else false with the error naming what it did not take.
+    static bool Sent(bool taken, const std::string& what, std::string& error);
 
     std::string startError_;
     platform::SteppedClock clock_{1000};
@@ -140,12 +162,14 @@ private:
     TempDir runtime_;
     std::unique_ptr<ScopedEnv> runtimeEnv_;
     std::unique_ptr<HarnessApp> app_;
+    std::unique_ptr<XTestInput> input_;
     std::string window_;
     int pointerX_ = -1;
     int pointerY_ = -1;
     int lastPressX_ = -1000;
     int lastPressY_ = -1000;
     bool ended_ = false;
+    bool killed_ = false;
 };
 
 } // namespace testsupport

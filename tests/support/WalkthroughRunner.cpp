@@ -11,12 +11,15 @@
 #include "objects/TextML.h"
 #include "scene/KeySceneBase.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/HintCheck.h"
+#include "tests/support/OnScreenCheck.h"
 #include "tests/support/ProbeLocation.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestPuzzle.h"
 #include "tests/support/TestSmellLab.h"
 #include "tests/support/TestStudy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -81,10 +84,22 @@ Zuvo::SceneFactory TestSceneFactory(const std::string& key)
 
 } // namespace
 
+std::string KeptUserFolder(const std::string& outputFolder)
+{
+    return (std::filesystem::path(outputFolder) / "user").string();
+}
+
+std::string UserFolderLeftBy(const std::string& script, const std::string& outputFolder)
+{
+    return KeptUserFolder((std::filesystem::path(outputFolder).parent_path() / script).string());
+}
+
 WalkthroughRunner::WalkthroughRunner(GameHarness& harness, std::string scriptName, std::string outputFolder)
     : harness_(harness), scriptName_(std::move(scriptName)), outputFolder_(std::move(outputFolder))
 {
     std::filesystem::create_directories(outputFolder_);
+    // What an earlier run kept must not pass for what this one leaves.
+    std::filesystem::remove_all(KeptUserFolder(outputFolder_));
 }
 
 bool WalkthroughRunner::Run(const std::vector<WalkthroughStep>& steps, std::string& report)
@@ -101,6 +116,19 @@ bool WalkthroughRunner::Run(const std::vector<WalkthroughStep>& steps, std::stri
     return true;
 }
 
+bool WalkthroughRunner::Finish(std::string& error)
+{
+    harness_.ShutDown();
+    const std::string kept = KeptUserFolder(outputFolder_);
+    std::error_code failure;
+    std::filesystem::remove_all(kept, failure);
+    std::filesystem::copy(harness_.UserFolder(), kept, std::filesystem::copy_options::recursive, failure);
+    if (!failure)
+        return true;
+    error = "the per-user folder " + harness_.UserFolder() + " could not be kept in " + kept + ": " + failure.message();
+    return false;
+}
+
 WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& step)
 {
     const std::vector<std::string>& a = step.arguments;
@@ -112,6 +140,10 @@ WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& ste
     // The harness was started at the main menu for it.
     if (step.command == "start")
         return {};
+    if (step.command == "kill") {
+        harness_.Kill();
+        return {};
+    }
     if (step.command == "probe") {
         for (const std::string& key : a)
             harness_.RegisterScene(key, TestSceneFactory(key));
@@ -192,12 +224,46 @@ bool WalkthroughRunner::PointOf(const std::string& id, int& x, int& y, Outcome& 
     return true;
 }
 
+bool WalkthroughRunner::AimAt(const std::string& id, int& x, int& y, Outcome& outcome)
+{
+    if (!PointOf(id, x, y, outcome))
+        return false;
+    const std::string hidden = OnScreenCheck(harness_).Clickable(*harness_.FindObject(id), x, y);
+    if (hidden.empty())
+        return true;
+    outcome = Failed("\"" + id + "\" seen where it is clicked, at (" + std::to_string(x) + ", " + std::to_string(y) + ")",
+                     hidden);
+    return false;
+}
+
+WalkthroughRunner::Outcome WalkthroughRunner::ExpectOnScreen(const std::string& id)
+{
+    Zuvo::BaseGameObj* object = harness_.FindObject(id);
+    if (!object)
+        return Failed("an object \"" + id + "\" in the scene", "no object of that id");
+    const std::string hidden = OnScreenCheck(harness_).Seen(*object);
+    if (!hidden.empty())
+        return Failed("\"" + id + "\" seen on the screen", hidden);
+    return {};
+}
+
+WalkthroughRunner::Outcome WalkthroughRunner::ExpectHint(const std::string& id)
+{
+    const Zuvo::BaseGameObj* object = harness_.FindObject(id);
+    if (!object)
+        return Failed("an object \"" + id + "\" in the scene", "no object of that id");
+    const std::string missed = HintMisses(*harness_.CurrentScreen(), *object);
+    if (!missed.empty())
+        return Failed("the hint leading to \"" + id + "\"", missed);
+    return {};
+}
+
 WalkthroughRunner::Outcome WalkthroughRunner::Click(const WalkthroughStep& step)
 {
     Outcome outcome;
     int x = 0;
     int y = 0;
-    if (!PointOf(step.arguments[0], x, y, outcome))
+    if (!AimAt(step.arguments[0], x, y, outcome))
         return outcome;
     const bool right = step.arguments.size() == 2;
     const int clicks = step.command == "double-click" ? 2 : 1;
@@ -261,7 +327,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::Drag(const WalkthroughStep& step)
     Outcome outcome;
     int fromX = 0;
     int fromY = 0;
-    if (!PointOf(a[0], fromX, fromY, outcome))
+    if (!AimAt(a[0], fromX, fromY, outcome))
         return outcome;
     int toX = 0;
     int toY = 0;
@@ -310,6 +376,8 @@ WalkthroughRunner::Outcome WalkthroughRunner::Use(const WalkthroughStep& step)
     Outcome outcome;
     int x = 0;
     int y = 0;
+    if (!PageStripTo(*strip, key, outcome))
+        return outcome;
     if (!harness_.ScreenPointOf(slot, x, y, error))
         return Failed("\"" + key + "\" on the open page of the strip", error);
     if (!harness_.ClickAt(x, y, kLeftButton, 1, error))
@@ -317,11 +385,40 @@ WalkthroughRunner::Outcome WalkthroughRunner::Use(const WalkthroughStep& step)
     harness_.Advance(kTakeIntoHandSeconds);
     if (strip->GetHeldItem() != Zuvo::WidenString(key))
         return Failed("\"" + key + "\" in the hand", "\"" + Zuvo::NarrowString(strip->GetHeldItem()) + "\" in the hand");
-    if (!PointOf(step.arguments[2], x, y, outcome))
+    if (!AimAt(step.arguments[2], x, y, outcome))
         return outcome;
     if (!harness_.ClickAt(x, y, kLeftButton, 1, error))
         return Failed("the click to reach the game", error);
     return outcome;
+}
+
+// A strip holds more items than its window shows: a player pages to the item with the strip's arrows.
+bool WalkthroughRunner::PageStripTo(Zuvo::InventoryPanel& strip, const std::string& key, Outcome& outcome)
+{
+    const std::vector<std::u16string>& keys = strip.GetItemKeys();
+    const auto found = std::find(keys.begin(), keys.end(), Zuvo::WidenString(key));
+    const int index = static_cast<int>(found - keys.begin());
+    for (int page = 0; page < static_cast<int>(keys.size()); ++page) {
+        const int first = strip.GetScrollIndex();
+        if (index >= first && index < first + Zuvo::InventoryPanel::kSlotsPerPage)
+            return true;
+        const Zuvo::BaseGameObj* arrow = strip.GetArrow(index < first);
+        std::string error;
+        int x = 0;
+        int y = 0;
+        if (!harness_.ScreenPointOf(arrow, x, y, error) || !harness_.ClickAt(x, y, kLeftButton, 1, error)) {
+            outcome = Failed("the strip's arrow towards \"" + key + "\"", error);
+            return false;
+        }
+        for (double waited = 0.0; waited < kMostStripWaitSeconds && !strip.IsIdle(); waited += kStripWaitStepSeconds)
+            harness_.Advance(kStripWaitStepSeconds);
+        if (strip.GetScrollIndex() == first) {
+            outcome = Failed("the strip paging towards \"" + key + "\"", "its arrow did not move the strip");
+            return false;
+        }
+    }
+    outcome = Failed("\"" + key + "\" on the open page of the strip", "paging did not bring it into view");
+    return false;
 }
 
 // An item that another scene would have given: it lands in the strip as a pick-up does.
@@ -428,6 +525,10 @@ WalkthroughRunner::Outcome WalkthroughRunner::Expect(const WalkthroughStep& step
     }
     if (what == "unchanged")
         return ExpectUnchanged(a[1]);
+    if (what == "on-screen")
+        return ExpectOnScreen(a[1]);
+    if (what == "hint")
+        return ExpectHint(a[1]);
     if (what == "inventory")
         return ExpectInventory({a.begin() + 1, a.end()});
     if (what == "visible" || what == "hidden") {

@@ -2,7 +2,8 @@
 // Runs the steps of a walkthrough script over the game harness, one after another, and stops at the
 // first that fails: its report names the script line, the scene, what was expected and what was
 // found, the message boxes shown so far, and a screenshot of that moment kept in the output folder
-// (where the script's own screenshots go too).
+// (where the script's own screenshots go too). At its end the runner keeps a copy of the game's
+// per-user folder there, from which a later script can start again.
 
 #include "tests/support/WalkthroughScript.h"
 
@@ -11,9 +12,19 @@
 #include <string>
 #include <vector>
 
+namespace Zuvo {
+class InventoryPanel;
+} // namespace Zuvo
+
 namespace testsupport {
 
 class GameHarness;
+
+// Where a walkthrough's output folder keeps the per-user folder its game left.
+std::string KeptUserFolder(const std::string& outputFolder);
+// The per-user folder that the script of this name (its file name without ".walk") left, when its
+// output folder lies beside this one, as CTest places them.
+std::string UserFolderLeftBy(const std::string& script, const std::string& outputFolder);
 
 class WalkthroughRunner {
 public:
@@ -28,6 +39,10 @@ public:
 
     // True when every step passed; otherwise the report says why.
     bool Run(const std::vector<WalkthroughStep>& steps, std::string& report);
+    // The game, unless it has ended or was killed, shuts down as the program does; then the per-user
+    // folder, as it is on disk, is kept in KeptUserFolder(output folder). False with the error when
+    // it could not be copied.
+    bool Finish(std::string& error);
 
 private:
     Outcome RunStep(const WalkthroughStep& step);
@@ -38,6 +53,8 @@ private:
     Outcome Use(const WalkthroughStep& step);
     Outcome OpenPauseMenu();
     Outcome Give(const std::string& key);
+    // Pages the strip with its arrows until the item's slot is in its window.
+    bool PageStripTo(Zuvo::InventoryPanel& strip, const std::string& key, Outcome& outcome);
     Outcome ExpectInventory(const std::vector<std::string>& keys);
     Outcome Expect(const WalkthroughStep& step);
     Outcome ExpectUserFile(const std::string& path, const std::string& text);
@@ -48,6 +65,10 @@ private:
     bool ScenePointOnScreen(const std::string& sceneX, const std::string& sceneY, int& x, int& y, Outcome& outcome);
     // The object's screen point, or the failure that names what is missing.
     bool PointOf(const std::string& id, int& x, int& y, Outcome& outcome);
+    // PointOf for an object the step acts on: the player must see it there (OnScreenCheck::Clickable).
+    bool AimAt(const std::string& id, int& x, int& y, Outcome& outcome);
+    Outcome ExpectOnScreen(const std::string& id);
+    Outcome ExpectHint(const std::string& id);
     std::string Report(const WalkthroughStep& step, const Outcome& outcome);
 
     GameHarness& harness_;

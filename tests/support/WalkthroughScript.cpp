@@ -19,7 +19,7 @@ struct Shape {
 const std::vector<Shape>& Shapes()
 {
     static const std::vector<Shape> shapes = {
-        {"start", 1, 1, {{0, "main-menu"}}, "start main-menu (the first step only)"},
+        {"start", 1, 2, {}, "start main-menu | start after <script> (the first step only)"},
         {"probe", 1, -1, {}, "probe <scene key>..."},
         {"go", 1, 1, {}, "go <scene key>"},
         {"click", 1, 2, {}, "click <object id> [right]"},
@@ -35,12 +35,13 @@ const std::vector<Shape>& Shapes()
         {"set", 3, 3, {}, "set <save slot> <global key> <whole number>|true|false"},
         {"remember", 1, 1, {}, "remember <path below the per-user folder>"},
         {"give", 1, 1, {}, "give <inventory item>"},
-        {"expect", 1, -1, {}, "expect visible|hidden <object id> | expect at <object id> <x> <y> | "
+        {"expect", 1, -1, {}, "expect visible|hidden|on-screen|hint <object id> | expect at <object id> <x> <y> | "
                               "expect scene <key> | expect screen <name> | "
                               "expect scene-value|global-value <key> <text> | expect message <text> | "
                               "expect remark | expect no-messages | expect end | expect user-file <path> <text> | "
                               "expect unchanged <path> | expect inventory <item>... | expect inventory none"},
         {"screenshot", 1, 1, {}, "screenshot <name>"},
+        {"kill", 0, 0, {}, "kill"},
     };
     return shapes;
 }
@@ -56,6 +57,8 @@ bool IsNumber(const std::string& word)
 bool ArgumentsFit(const WalkthroughStep& step)
 {
     const std::vector<std::string>& a = step.arguments;
+    if (step.command == "start")
+        return (a.size() == 1 && a[0] == "main-menu") || (a.size() == 2 && a[0] == "after");
     if (step.command == "click")
         return a.size() == 1 || a[1] == "right";
     if (step.command == "click-at")
@@ -72,7 +75,8 @@ bool ArgumentsFit(const WalkthroughStep& step)
         return IsNumber(a[0]) && (IsNumber(a[2]) || a[2] == "true" || a[2] == "false");
     if (step.command == "expect") {
         const std::string& what = a[0];
-        if (what == "visible" || what == "hidden" || what == "scene" || what == "screen" || what == "unchanged")
+        if (what == "visible" || what == "hidden" || what == "scene" || what == "screen" || what == "unchanged" ||
+            what == "on-screen" || what == "hint")
             return a.size() == 2;
         if (what == "at")
             return a.size() == 4 && IsNumber(a[2]) && IsNumber(a[3]);
@@ -143,6 +147,13 @@ bool ParseWalkthrough(const std::string& script, std::vector<WalkthroughStep>& s
         steps.push_back(std::move(step));
     }
     return true;
+}
+
+std::string StartsAfter(const std::vector<WalkthroughStep>& steps)
+{
+    if (steps.empty() || steps.front().command != "start" || steps.front().arguments[0] != "after")
+        return {};
+    return steps.front().arguments[1];
 }
 
 } // namespace testsupport

@@ -19,4 +19,8 @@ struct WalkthroughStep {
 // False with "line N: what is wrong" for the first unknown command or wrong arguments.
 bool ParseWalkthrough(const std::string& script, std::vector<WalkthroughStep>& steps, std::string& error);
 
+// The script whose per-user folder the walkthrough starts on (`start after <script>`); empty for
+// any other start.
+std::string StartsAfter(const std::vector<WalkthroughStep>& steps);
+
 } // namespace testsupport

@@ -2,12 +2,15 @@
 // passed; every script under tests/walkthroughs/ is a test of its own.
 //
 // Usage: run_walkthrough <script> <output folder> [<program folder>]
-// The output folder receives the script's screenshots and, on a failure, the picture of that moment.
+// The output folder receives the script's screenshots, on a failure the picture of that moment, and
+// at the end the game's per-user folder (user/). A script that starts after another one starts on
+// the per-user folder which that one left in its output folder, beside this one.
 
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WalkthroughRunner.h"
 #include "tests/support/WalkthroughScript.h"
+#include "tests/support/TestPaths.h"
 
 #include <chrono>
 #include <cstdio>
@@ -29,7 +32,7 @@ int main(int argc, char** argv)
     }
     const std::string script = argv[1];
     const std::string output = std::filesystem::absolute(argv[2]).string();
-    const std::string program = argc == 4 ? argv[3] : std::string(ZUVO_BUILD_DIR) + "/game";
+    const std::string program = argc == 4 ? argv[3] : testsupport::BuildDir() + "/game";
     if (!std::filesystem::exists(script)) {
         std::fprintf(stderr, "%s: no such script\n", script.c_str());
         return kUsageError;
@@ -43,9 +46,17 @@ int main(int argc, char** argv)
 
     const auto start = std::chrono::steady_clock::now();
     const bool atMainMenu = !steps.empty() && steps.front().command == "start";
+    const std::string earlier = testsupport::StartsAfter(steps);
+    const std::string userFolderFrom = earlier.empty() ? "" : testsupport::UserFolderLeftBy(earlier, output);
+    if (!userFolderFrom.empty() && !std::filesystem::is_directory(userFolderFrom)) {
+        std::fprintf(stderr, "%s: %s left no per-user folder in %s: run it first\n", script.c_str(), earlier.c_str(),
+                     userFolderFrom.c_str());
+        return 1;
+    }
     testsupport::GameHarness harness(program, kSeed,
                                      atMainMenu ? testsupport::GameHarness::StartAt::MainMenu
-                                                : testsupport::GameHarness::StartAt::Scenes);
+                                                : testsupport::GameHarness::StartAt::Scenes,
+                                     userFolderFrom);
     if (!harness.StartError().empty()) {
         std::fprintf(stderr, "%s: %s\n", script.c_str(), harness.StartError().c_str());
         return 1;
@@ -53,10 +64,15 @@ int main(int argc, char** argv)
     std::printf("%s\n", script.c_str());
     testsupport::WalkthroughRunner runner(harness, script, output);
     std::string report;
-    if (!runner.Run(steps, report)) {
+    const bool passed = runner.Run(steps, report);
+    if (!passed)
         std::fprintf(stderr, "walkthrough failed at %s", report.c_str());
+    if (!runner.Finish(error)) {
+        std::fprintf(stderr, "%s: %s\n", script.c_str(), error.c_str());
         return 1;
     }
+    if (!passed)
+        return 1;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%zu steps passed in %.1f s\n", steps.size(), seconds);
     return 0;

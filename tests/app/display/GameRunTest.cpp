@@ -15,6 +15,7 @@
 #include "tests/support/GameProcess.h"
 #include "tests/support/PrivateDisplay.h"
 #include "tests/support/SampleScreens.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ using testsupport::ProbeShows;
 using testsupport::ScreenWatch;
 using testsupport::WindowPicture;
 
-const std::string kProgram = std::string(ZUVO_BUILD_DIR) + "/game/quintarra";
+const std::string kProgram = testsupport::BuildDir() + "/game/quintarra";
 // Logged when the intro movie begins, after the splash.
 const std::string kIntroStarted = "KVideo: Res/video/p1.ogv: frame content is 640x360 with offset (0,0).";
 
@@ -321,11 +322,11 @@ TEST(GameRunTest, WhenItsDisplayGoesAwayTheGameEnds)
 // a while: the script says so and where the pictures of the game's screens go, and they show them.
 TEST(GameRunTest, WithoutADisplayTheRunScriptShowsTheGameInPicturesOfItsScreens)
 {
-    const std::filesystem::path source = std::filesystem::path(ZUVO_TEST_DATA_DIR).parent_path().parent_path().parent_path();
+    const std::filesystem::path source = std::filesystem::path(testsupport::SourceDir());
     testsupport::TempDir home;
     const std::string shots = home.str() + "/pictures";
     testsupport::ChildProcess::Options options;
-    options.arguments = {"bash", (source / "tools/run-game-virtual.sh").string(), ZUVO_BUILD_DIR, shots};
+    options.arguments = {"bash", (source / "tools/run-game-virtual.sh").string(), testsupport::BuildDir(), shots};
     options.environment = {{"DISPLAY", std::nullopt},          {"WAYLAND_DISPLAY", std::nullopt},
                            {"XDG_DATA_HOME", home.str()},      {"XDG_RUNTIME_DIR", home.str()},
                            {"ZUVO_VIRTUAL_SECONDS", "12"},     {"LIBGL_ALWAYS_SOFTWARE", "1"}};

@@ -13,6 +13,7 @@
 #include "tests/render/GLDrawingTest.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/support/PrivateDisplay.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,7 @@ protected:
 
     testsupport::Frame frame() { return testsupport::GoldenImage::readGameArea(*window); }
 
-    const testsupport::GoldenImage golden{ZUVO_TEST_DATA_DIR "/golden", ZUVO_BUILD_DIR "/golden-actual"};
+    const testsupport::GoldenImage golden{testsupport::TestDataDir() + "/golden", testsupport::BuildDir() + "/golden-actual"};
     KWindowGL* window = nullptr;
     std::unique_ptr<GoldenApp> app;
     std::vector<std::unique_ptr<Zuvo::ZuvoImage>> images;

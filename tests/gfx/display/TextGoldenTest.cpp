@@ -19,6 +19,7 @@
 #include "render/gl/KWindowGL.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/support/PrivateDisplay.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -109,7 +110,7 @@ protected:
         EXPECT_TRUE(golden.matches(picture.frame, name));
     }
 
-    testsupport::GoldenImage golden{std::string(ZUVO_TEST_DATA_DIR) + "/golden", ZUVO_BUILD_DIR};
+    testsupport::GoldenImage golden{testsupport::TestDataDir() + "/golden", testsupport::BuildDir()};
 
     std::unique_ptr<GoldenApp> app;
     std::unique_ptr<ZuvoFont> font;
@@ -118,7 +119,7 @@ protected:
 
 TEST_F(TextGoldenTest, BitmapFontParagraphWithColourEscapesCentredAndRightAligned)
 {
-    font = std::make_unique<ZuvoFont>(platform::WideFromPath(std::string(ZUVO_TEST_DATA_DIR) + "/fonts/pixel.xml"));
+    font = std::make_unique<ZuvoFont>(platform::WideFromPath(testsupport::TestDataDir() + "/fonts/pixel.xml"));
     ASSERT_NE(font->GetFace(), nullptr);
     graphics->SetFont(font.get());
     graphics->SetColor(kWhite);

@@ -20,6 +20,7 @@
 #include "tests/scene/SceneTestSupport.h"
 #include "tests/support/GoldenScene.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ namespace {
 
 class ParticleGoldenTest : public testsupport::GoldenSceneFixture {
 protected:
-    ParticleGoldenTest() : GoldenSceneFixture(ZUVO_TEST_DATA_DIR, ZUVO_BUILD_DIR) {}
+    ParticleGoldenTest() : GoldenSceneFixture(testsupport::TestDataDir(), testsupport::BuildDir()) {}
     void SetUp() override
     {
         GoldenSceneFixture::SetUp();

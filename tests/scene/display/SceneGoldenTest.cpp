@@ -11,6 +11,7 @@
 #include "scene/ShadowSceneWidget.h"
 #include "scene/ZuvoScene.h"
 #include "tests/support/GoldenScene.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ constexpr uint32_t Dimmed(uint32_t channel)
 
 class SceneGoldenTest : public testsupport::GoldenSceneFixture {
 protected:
-    SceneGoldenTest() : GoldenSceneFixture(ZUVO_TEST_DATA_DIR, ZUVO_BUILD_DIR) {}
+    SceneGoldenTest() : GoldenSceneFixture(testsupport::TestDataDir(), testsupport::BuildDir()) {}
     void TearDown() override
     {
         overlay.reset();
