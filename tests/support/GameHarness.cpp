@@ -22,6 +22,7 @@
 #include "resources/Profile.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/HoGameScene.h"
+#include "scene/KeySceneBase.h"
 #include "scene/XmlScene.h"
 #include "tests/support/PrivateDisplay.h"
 #include "tests/support/XTestInput.h"
@@ -320,6 +321,14 @@ Zuvo::BaseGameObj* GameHarness::FindObject(const std::string& id) const
     const Zuvo::ZuvoScene* screen = CurrentScreen();
     if (!screen)
         return nullptr;
+    // An open close-up may repeat an id of the scene under it (the way down that both show): the
+    // player acts on the one in sight, the topmost close-up's.
+    if (const auto* location = dynamic_cast<const Zuvo::KeySceneBase*>(screen)) {
+        const std::vector<Zuvo::CloseUpLoaderBase*>& open = location->GetOpenCloseUps();
+        for (auto closeUp = open.rbegin(); closeUp != open.rend(); ++closeUp)
+            if (Zuvo::BaseGameObj* inside = (*closeUp)->FindObject(id))
+                return inside;
+    }
     if (const auto* described = dynamic_cast<const Zuvo::XmlScene*>(screen))
         if (Zuvo::BaseGameObj* object = described->FindObject(id))
             return object;
