@@ -322,11 +322,12 @@ Zuvo::BaseGameObj* GameHarness::FindObject(const std::string& id) const
     if (!screen)
         return nullptr;
     // An open close-up may repeat an id of the scene under it (the way down that both show): the
-    // player acts on the one in sight, the topmost close-up's.
+    // player acts on the one in sight, the topmost close-up's. A close-up piece hidden for an object
+    // the code put in its place (a piece to carry) leaves the id to that object.
     if (const auto* location = dynamic_cast<const Zuvo::KeySceneBase*>(screen)) {
         const std::vector<Zuvo::CloseUpLoaderBase*>& open = location->GetOpenCloseUps();
         for (auto closeUp = open.rbegin(); closeUp != open.rend(); ++closeUp)
-            if (Zuvo::BaseGameObj* inside = (*closeUp)->FindObject(id))
+            if (Zuvo::BaseGameObj* inside = (*closeUp)->FindObject(id); inside && inside->visible && !inside->removed)
                 return inside;
     }
     if (const auto* described = dynamic_cast<const Zuvo::XmlScene*>(screen))
