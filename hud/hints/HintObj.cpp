@@ -1,7 +1,9 @@
 #include "hud/hints/HintObj.h"
 
+#include "app/Log.h"
 #include "app/ProfileVariables.h"
 #include "app/TextTools.h"
+#include "hud/hints/DescribedSceneObjects.h"
 #include "hud/hints/HintSceneRegistry.h"
 #include "hud/hints/HintSystem.h"
 #include "hud/inventory/InventoryItemKeys.h"
@@ -75,6 +77,32 @@ bool HintObj::GetScenePoint(const std::string& closeUpId, FPoint& point) const
     if (found == scenePoints.end())
         return false;
     point = found->second;
+    return true;
+}
+
+const std::string* HintObj::FindPointObject(const std::string& closeUpId) const
+{
+    const auto found = pointObjects.find(closeUpId);
+    return found == pointObjects.end() ? nullptr : &found->second;
+}
+
+bool HintObj::GetHintPoint(const std::string& closeUpId, FPoint& point) const
+{
+    FPoint tablePoint = GetPoint();
+    if (!closeUpId.empty() && !GetScenePoint(closeUpId, tablePoint))
+        return false;
+    point = tablePoint;
+    const std::string* object = FindPointObject(closeUpId);
+    if (!object)
+        return true;
+    const std::string narrowScene = NarrowString(scene);
+    const DescribedSceneObjects described(narrowScene, closeUpId);
+    if (const ObjectDescription* found = described.Find(*object)) {
+        point = {found->x, found->y};
+        return true;
+    }
+    logMessage("Hint: objective %d names the object %s, which the description of %s%s%s does not have", id,
+               object->c_str(), narrowScene.c_str(), closeUpId.empty() ? "" : " close-up ", closeUpId.c_str());
     return true;
 }
 

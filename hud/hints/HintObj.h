@@ -24,6 +24,9 @@ public:
     // A second point for the same close-up replaces the first.
     void AddScenePoint(const std::string& closeUpId, float px, float py) { scenePoints[closeUpId] = {px, py}; }
     void AddPrerequisite(int prerequisiteId) { prerequisites.insert(prerequisiteId); }
+    // Where the table gives no point: the described object whose centre the hint goes to instead, in
+    // the scene (empty close-up id) or in the close-up.
+    void SetPointObject(const std::string& closeUpId, std::string objectId) { pointObjects[closeUpId] = std::move(objectId); }
 
     // The profile value, with the default state when the profile has none.
     bool IsDone() const;
@@ -46,6 +49,14 @@ public:
     bool IsDoneByDefault() const { return doneByDefault != 0; }
     // Exact match of the close-up id; the output is untouched when there is none.
     bool GetScenePoint(const std::string& closeUpId, FPoint& point) const;
+    // The object standing for the point in the scene (empty close-up id) or the close-up; null where
+    // the table gives the point.
+    const std::string* FindPointObject(const std::string& closeUpId) const;
+    // Where the hint points in the scene (empty close-up id) or the close-up: the table's point, or
+    // where the table leaves it to the description, the centre of the row's object there (the
+    // table's stand-in, with a log line, when the description lacks it). False, the output
+    // untouched, for a close-up the objective has no point in.
+    bool GetHintPoint(const std::string& closeUpId, FPoint& point) const;
     // The map location of the objective: a mini-game's or the mixing device's parent location, else
     // the objective's own scene.
     std::u16string GetLocation() const;
@@ -62,6 +73,7 @@ private:
     std::map<std::string, FPoint> scenePoints;
     std::set<int> prerequisites;
     std::u16string scene;
+    std::map<std::string, std::string> pointObjects;
     const HintSystem* store = nullptr; // set by HintSystem::Register
 };
 

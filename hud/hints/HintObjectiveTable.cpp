@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view kNone = "-";
 constexpr std::string_view kPlaceholder = "?";
-constexpr size_t kFieldCount = 8;
+constexpr size_t kFieldCount = 9;
 
 std::vector<std::string_view> Split(std::string_view text, char separator)
 {
@@ -48,6 +48,37 @@ std::optional<FPoint> ParsePoint(std::string_view text)
     if (!x || !y)
         return std::nullopt;
     return FPoint{*x, *y};
+}
+
+// Whether a list of (close-up, value) entries has one for the close-up.
+template <typename Entries>
+bool NamesCloseUp(const Entries& entries, const std::string& closeUp)
+{
+    return std::any_of(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == closeUp; });
+}
+
+// The scene's object first, then "closeUp=object" for close-ups the row has a point entry for.
+// Empty on success, else what is wrong with the field.
+std::string ParseObjects(std::string_view field, HintObjectiveRow& row)
+{
+    if (field == kNone)
+        return {};
+    const std::vector<std::string_view> parts = Split(field, ';');
+    if (parts[0].empty() || parts[0].find('=') != std::string_view::npos)
+        return "the objects do not begin with the scene's object";
+    row.object = std::string(parts[0]);
+    for (size_t i = 1; i < parts.size(); ++i) {
+        const size_t equals = parts[i].find('=');
+        if (equals == 0 || equals == std::string_view::npos || equals + 1 == parts[i].size())
+            return "a close-up object is not \"closeUp=object\"";
+        std::string closeUp(parts[i].substr(0, equals));
+        if (!NamesCloseUp(row.closeUpPoints, closeUp))
+            return "close-up " + closeUp + " has an object but no point entry";
+        if (NamesCloseUp(row.closeUpObjects, closeUp))
+            return "close-up " + closeUp + " has two objects";
+        row.closeUpObjects.emplace_back(std::move(closeUp), std::string(parts[i].substr(equals + 1)));
+    }
+    return {};
 }
 
 // Empty on success, else what is wrong with the line.
@@ -110,7 +141,9 @@ std::string ParseRow(std::string_view line, HintObjectiveRow& row)
             row.closeUpPoints.emplace_back(closeUp, *point);
         }
     }
-    row.key = WidenString(std::string(fields[7]));
+    if (std::string problem = ParseObjects(fields[7], row); !problem.empty())
+        return problem;
+    row.key = WidenString(std::string(fields[8]));
     return {};
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // The table of the story's hint objectives as the game data keeps it: one line per objective,
 // fields separated by tabs (id, scene, point "x,y", done by default 1/0, required item,
-// prerequisites "a,b,c", close-up points "closeUp=x,y;...", key), "-" for none, "?" for a value no
-// design source gives yet (built as none, a point as the screen centre; "closeUp=?" names the
-// close-up the objective lives in when its point there is not known yet). Lines starting with "#"
-// and empty lines are comments. The table's text is ASCII; any other byte is taken as Latin-1.
+// prerequisites "a,b,c", close-up points "closeUp=x,y;...", objects "object;closeUp=object;...",
+// key), "-" for none, "?" for a value no design source gives (built as none; "closeUp=?" names a
+// close-up the objective lives in). The objects are the ids, in the scene's description and in each
+// close-up's, of what the player acts on for the objective; a point given as "?" is the centre of
+// that object as the description places it, and the screen centre only for a row naming none.
+// Lines starting with "#" and empty lines are comments. The table's text is ASCII; any other byte
+// is taken as Latin-1.
 
 #include "gfx/FPoint.h"
 
@@ -23,6 +26,9 @@ struct HintObjectiveRow {
     std::u16string requiredItem;
     std::vector<int> prerequisites;
     std::vector<std::pair<std::string, FPoint>> closeUpPoints;
+    // The scene's object for the objective (empty for none) and the object in each close-up.
+    std::string object;
+    std::vector<std::pair<std::string, std::string>> closeUpObjects;
     std::u16string key;
     // Fields filled with the placeholder marker.
     bool pointIsPlaceholder = false;

@@ -86,6 +86,12 @@ void HintSystem::BuildTable()
             record->AddScenePoint(closeUp, point.x, point.y);
         for (int prerequisite : row.prerequisites)
             record->AddPrerequisite(prerequisite);
+        if (row.pointIsPlaceholder && !row.object.empty())
+            record->SetPointObject("", row.object);
+        for (const auto& [closeUp, object] : row.closeUpObjects)
+            if (std::find(row.closeUpsWithPlaceholderPoint.begin(), row.closeUpsWithPlaceholderPoint.end(), closeUp) !=
+                row.closeUpsWithPlaceholderPoint.end())
+                record->SetPointObject(closeUp, object);
         Register(record);
     }
     CheckAllDefined();
@@ -137,11 +143,8 @@ bool HintSystem::FindNextHint(FPoint& point, const std::string& closeUpId, const
     for (const auto& [id, record] : objects_) {
         if (record->GetScene() != sceneKey || !record->IsAvailable(inventory))
             continue;
-        if (closeUpId.empty()) {
-            point = record->GetPoint();
-        } else if (!record->GetScenePoint(closeUpId, point)) {
+        if (!record->GetHintPoint(closeUpId, point))
             continue;
-        }
         currentHintId_ = id;
         return true;
     }

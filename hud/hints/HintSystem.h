@@ -51,8 +51,9 @@ public:
     void Reopen(int id) const;
 
     // The lowest available objective of the scene (at its point for the open close-up, when one is
-    // open); else, with no close-up open, the lowest available one elsewhere that a way leads to,
-    // with the click point and cursor of the way out and goesElsewhere set.
+    // open; a point the table leaves open is the centre of the row's object in the scene's or the
+    // close-up's description); else, with no close-up open, the lowest available one elsewhere that
+    // a way leads to, with the click point and cursor of the way out and goesElsewhere set.
     bool FindNextHint(FPoint& point, const std::string& closeUpId, const InventoryPanel* inventory,
                       const std::u16string& sceneKey, bool& goesElsewhere, int& cursor);
     int GetCurrentHintId() const { return currentHintId_; }

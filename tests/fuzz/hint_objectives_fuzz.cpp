@@ -1,11 +1,33 @@
-// The hint objective table: tab-separated rows of ids, scenes, points, items, prerequisites and
-// close-up points, then the prerequisite checks over whatever rows were read.
+// The hint objective table: tab-separated rows of ids, scenes, points, items, prerequisites,
+// close-up points and the objects standing for the points, then the prerequisite checks over
+// whatever rows were read.
 #include "hud/hints/HintObjectiveTable.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <set>
 #include <string_view>
+
+namespace {
+
+// Every close-up object belongs to a close-up the row has a point entry for, each close-up has one
+// object at most, and close-up objects come only after the scene's own.
+bool ObjectsAreConsistent(const Zuvo::HintObjectiveRow& row)
+{
+    if (!row.closeUpObjects.empty() && row.object.empty())
+        return false;
+    std::set<std::string> named;
+    for (const auto& [closeUp, object] : row.closeUpObjects) {
+        const bool pointed = std::any_of(row.closeUpPoints.begin(), row.closeUpPoints.end(),
+                                         [&](const auto& entry) { return entry.first == closeUp; });
+        if (!pointed || object.empty() || !named.insert(closeUp).second)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -15,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     std::set<int> ids;
     for (const Zuvo::HintObjectiveRow& row : table.GetRows())
-        if (row.id < 0 || row.id >= Zuvo::HintObjectiveTable::kObjectiveCount || !ids.insert(row.id).second)
+        if (row.id < 0 || row.id >= Zuvo::HintObjectiveTable::kObjectiveCount || !ids.insert(row.id).second ||
+            !ObjectsAreConsistent(row))
             std::abort();
     table.CheckPrerequisites();
     return 0;

@@ -17,15 +17,15 @@ using Zuvo::HintSystem;
 
 // Street objectives (0-3), a house objective behind the street's closed forward way (4), a room
 // objective reachable back through the house (5), a mini-game objective (6), a done-by-default smell (7).
-constexpr char kTable[] = "# id\tscene\tpoint\tdefault\titem\tprerequisites\tclose-ups\tkey\n"
-                          "3\tCH1-StreetNew\t30,30\t0\t-\t-\tCH1-Street-HandCU=33,33\tthird\n"
-                          "1\tCH1-StreetNew\t10,10\t0\tCH2-COINS\t-\t-\tneeds coins\n"
-                          "2\tCH1-StreetNew\t20,20\t0\t-\t0\t-\tafter zero\n"
-                          "0\tCH1-StreetNew\t1,1\t0\t-\t-\tCH1-Street-GrapesCU=2,2\tzero\n"
-                          "4\tCH1-ValerieHouseNew\t40,40\t0\t-\t-\t-\thouse\n"
-                          "5\tCH1-ValerieRoomNew\t50,50\t0\t-\t-\t-\troom\n"
-                          "6\tCH1-Street-HurdyGyrdyMG\t640,384\t0\t-\t7\t-\tpuzzle\n"
-                          "7\tCH1-StreetNew\t70,70\t1\t-\t-\t-\tsmell\n";
+constexpr char kTable[] = "# id\tscene\tpoint\tdefault\titem\tprerequisites\tclose-ups\tobjects\tkey\n"
+                          "3\tCH1-StreetNew\t30,30\t0\t-\t-\tCH1-Street-HandCU=33,33\t-\tthird\n"
+                          "1\tCH1-StreetNew\t10,10\t0\tCH2-COINS\t-\t-\t-\tneeds coins\n"
+                          "2\tCH1-StreetNew\t20,20\t0\t-\t0\t-\t-\tafter zero\n"
+                          "0\tCH1-StreetNew\t1,1\t0\t-\t-\tCH1-Street-GrapesCU=2,2\t-\tzero\n"
+                          "4\tCH1-ValerieHouseNew\t40,40\t0\t-\t-\t-\t-\thouse\n"
+                          "5\tCH1-ValerieRoomNew\t50,50\t0\t-\t-\t-\t-\troom\n"
+                          "6\tCH1-Street-HurdyGyrdyMG\t640,384\t0\t-\t7\t-\t-\tpuzzle\n"
+                          "7\tCH1-StreetNew\t70,70\t1\t-\t-\t-\t-\tsmell\n";
 
 class HintSystemTest : public hudtest::HudFixture {
 protected:
@@ -139,6 +139,56 @@ TEST_F(HintSystemTest, TheSceneLowestAvailableIdComesFirstAtItsCloseUpPointWhenO
     EXPECT_FALSE(elsewhere);
 }
 
+// Points the table leaves to the scene's description: the door row's point and its door close-up
+// point are its objects' centres, its hand close-up point the table's own; the pin row keeps its
+// given point although it names an object; the third row names an object the scene does not
+// describe, in a close-up without a description; the last names none.
+constexpr char kObjectTable[] =
+    "0\tCH1-StreetNew\t?\t0\t-\t-\tCH1-Street-DoorCU=?;CH1-Street-HandCU=5,6\t"
+    "CATCHER_DOOR;CH1-Street-DoorCU=CATHCER_PUT_KEY;CH1-Street-HandCU=CATHCER_TAKE_KEY\tdoor\n"
+    "1\tCH1-StreetNew\t7,8\t0\t-\t0\t-\tinv_CH1-PIN_o\tpin\n"
+    "2\tCH1-StreetNew\t?\t0\t-\t1\tCH1-Street-GrapesCU=?\tNOT_DESCRIBED;CH1-Street-GrapesCU=CATHCER_TAKE_HEART\tgone\n"
+    "3\tCH1-StreetNew\t?\t0\t-\t2\t-\t-\tnone\n";
+
+TEST_F(HintSystemTest, APointLeftToTheDescriptionIsItsObjectsCentre)
+{
+    program.write("Res/Scenes/CH1-StreetNew/scene_base.xml",
+                  "<SceneContent>\n"
+                  "  <Picture id=\"CATCHER_DOOR\" pos=\"1 1\" size=\"10 10\"/>\n"
+                  "  <CatcherCloseUp id=\"CATCHER_DOOR\" pos=\"570 360\" size=\"120 220\" closeUpId=\"CH1-Street-DoorCU\"/>\n"
+                  "  <PickUpObj id=\"inv_CH1-PIN_o\" pos=\"420 630\" size=\"70 40\"/>\n"
+                  "</SceneContent>\n");
+    program.write("Res/Scenes/CH1-StreetNew/closeups/CH1-Street-DoorCU/scene_base.xml",
+                  "<SceneContent><CatcherClick id=\"CATHCER_PUT_KEY\" pos=\"734 311\" size=\"130 90\"/></SceneContent>\n");
+    HintSystem fresh;
+    Zuvo::HintObjectiveTable table;
+    ASSERT_TRUE(table.Parse(kObjectTable)) << table.GetProblems()[0];
+    fresh.SetTable(std::move(table));
+    fresh.BuildTable();
+    platform::MessageBoxService::clearRecorded();
+    const auto hint = [&](const std::string& closeUp, float x, float y) {
+        SCOPED_TRACE(closeUp);
+        bool away = true;
+        point = {-1.0f, -1.0f};
+        EXPECT_TRUE(fresh.FindNextHint(point, closeUp, nullptr, u"CH1-StreetNew", away, cursor));
+        EXPECT_FALSE(away);
+        EXPECT_FLOAT_EQ(point.x, x);
+        EXPECT_FLOAT_EQ(point.y, y);
+        return fresh.GetCurrentHintId();
+    };
+    EXPECT_EQ(hint("", 570.0f, 360.0f), 0) << "the later record of a repeated id, as in the scene";
+    EXPECT_EQ(hint("CH1-Street-DoorCU", 734.0f, 311.0f), 0);
+    EXPECT_EQ(hint("CH1-Street-HandCU", 5.0f, 6.0f), 0);
+    fresh.Complete(0);
+    EXPECT_EQ(hint("", 7.0f, 8.0f), 1);
+    fresh.Complete(1);
+    EXPECT_EQ(hint("", 640.0f, 384.0f), 2) << "an object the description lacks keeps the stand-in";
+    EXPECT_EQ(hint("CH1-Street-GrapesCU", 640.0f, 384.0f), 2) << "so does a close-up without a description";
+    EXPECT_TRUE(platform::MessageBoxService::recorded().empty()) << "a hint shows no box for missing data";
+    fresh.Complete(2);
+    EXPECT_EQ(hint("", 640.0f, 384.0f), 3);
+}
+
 TEST_F(HintSystemTest, ElsewhereTheLowestReachableIdWinsWithTheWayOut)
 {
     for (int id : {0, 2, 3})
@@ -202,7 +252,7 @@ TEST_F(HintSystemTest, EveryMissingIdIsReportedOnceForATable)
     platform::MessageBoxService::clearRecorded();
     HintSystem fresh;
     Zuvo::HintObjectiveTable table;
-    ASSERT_TRUE(table.Parse("0\tCH1-StreetNew\t1,1\t0\t-\t-\t-\tzero\n"));
+    ASSERT_TRUE(table.Parse("0\tCH1-StreetNew\t1,1\t0\t-\t-\t-\t-\tzero\n"));
     fresh.SetTable(std::move(table));
     fresh.BuildTable();
     auto boxes = platform::MessageBoxService::recorded();
@@ -225,7 +275,7 @@ TEST_F(HintSystemTest, EveryUnknownSceneIsNamedOnceWithItsLowestId)
     std::string rows;
     for (int id = 0; id < HintSystem::kObjectiveCount; ++id) {
         const char* scene = id == 7 || id == 3 ? "CH1-NOWHERE" : id == 5 ? "CH9-ELSEWHERE" : "CH1-StreetNew";
-        rows += std::to_string(id) + "\t" + scene + "\t1,1\t0\t-\t-\t-\tk\n";
+        rows += std::to_string(id) + "\t" + scene + "\t1,1\t0\t-\t-\t-\t-\tk\n";
     }
     ASSERT_TRUE(table.Parse(rows));
     fresh.SetTable(std::move(table));
