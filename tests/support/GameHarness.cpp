@@ -324,11 +324,17 @@ Zuvo::BaseGameObj* GameHarness::FindObject(const std::string& id) const
     // An open close-up may repeat an id of the scene under it (the way down that both show): the
     // player acts on the one in sight, the topmost close-up's. A close-up piece hidden for an object
     // the code put in its place (a piece to carry) leaves the id to that object.
+    // The location's list of open close-ups may still name one that a nested close-up's closing left
+    // behind and the scene has since deleted: only those the scene still holds are asked.
     if (const auto* location = dynamic_cast<const Zuvo::KeySceneBase*>(screen)) {
+        const std::list<Zuvo::BaseGameObj*>& held = screen->GetSceneObjects();
         const std::vector<Zuvo::CloseUpLoaderBase*>& open = location->GetOpenCloseUps();
-        for (auto closeUp = open.rbegin(); closeUp != open.rend(); ++closeUp)
+        for (auto closeUp = open.rbegin(); closeUp != open.rend(); ++closeUp) {
+            if (std::find(held.begin(), held.end(), static_cast<const Zuvo::BaseGameObj*>(*closeUp)) == held.end())
+                continue;
             if (Zuvo::BaseGameObj* inside = (*closeUp)->FindObject(id); inside && inside->visible && !inside->removed)
                 return inside;
+        }
     }
     if (const auto* described = dynamic_cast<const Zuvo::XmlScene*>(screen))
         if (Zuvo::BaseGameObj* object = described->FindObject(id))
