@@ -218,7 +218,6 @@ void MiniGameSceneBase::ShowPanel()
     panel_->SetPos(kPanelX, kPanelHeight + kPanelShownY);
     panel_->MoveTo(kSlideEasing, kSlideSeconds, kPanelX, kPanelShownY);
     PlaceInfoButton();
-    infoButton_->EnableMouse(true);
     BringToFront(infoButton_);
     BringToFront(infoButton_->GetHighlight());
     BringToFront(infoButton_->GetIcon());
@@ -245,6 +244,7 @@ void MiniGameSceneBase::PlaceInfoButton()
                               static_cast<BaseGameObj*>(icon)})
         part->SetPos(part->x, part->y + panel_->height);
     infoButton_->SetAlpha(255);
+    infoButton_->EnableMouse(true);
     icon->SetAlpha(255);
     const auto hang = [](BaseGameObj* child, BaseGameObj* parent) {
         const FPoint relative = parent->WorldToLocal(child->x, child->y);
@@ -279,6 +279,9 @@ MiniGameSceneBase::Button::Button(MiniGameSceneBase* owner) : AnimSprite(owner),
     SetImage(u"IMAGE_MG_BUTTON", 0);
     SetAlpha(0);
     SetMouseListener(this);
+    // Unseen until the panel places it, where it would take clicks meant for the strip and the way
+    // back that lie under it.
+    EnableMouse(false);
     SetHoverPriority(true);
     // Unseen until the panel brings it into view, it would lie over the inventory strip's middle
     // items, which a game not yet started still hands out: it takes the pointer with the panel.

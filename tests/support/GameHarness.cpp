@@ -22,7 +22,6 @@
 #include "resources/Profile.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/HoGameScene.h"
-#include "scene/KeySceneBase.h"
 #include "scene/XmlScene.h"
 #include "tests/support/PrivateDisplay.h"
 #include "tests/support/XTestInput.h"
@@ -70,21 +69,6 @@ bool IsInputKind(int kind)
 {
     return kind == K_EVENT_MOUSEMOVE || kind == K_EVENT_MOUSEDOWN || kind == K_EVENT_MOUSEUP ||
            kind == K_EVENT_DBLCLICK || kind == K_EVENT_KEYDOWN || kind == K_EVENT_KEYUP || kind == K_EVENT_UNICHAR;
-}
-
-// The topmost object of the scene that was given the id in code: the GUI layers from the top down,
-// then the scene's other objects.
-Zuvo::BaseGameObj* FindNamedObject(const Zuvo::ZuvoScene& scene, const std::u16string& id)
-{
-    const auto named = [&](const Zuvo::BaseGameObj* object) { return !object->removed && object->id == id; };
-    for (int gui = Zuvo::ZuvoScene::kGuiLayerCount; gui >= 1; --gui) {
-        const std::list<Zuvo::BaseGameObj*>& layer = scene.GetGuiLayer(gui);
-        if (const auto found = std::find_if(layer.rbegin(), layer.rend(), named); found != layer.rend())
-            return *found;
-    }
-    const std::list<Zuvo::BaseGameObj*>& objects = scene.GetSceneObjects();
-    const auto found = std::find_if(objects.rbegin(), objects.rend(), named);
-    return found == objects.rend() ? nullptr : *found;
 }
 
 } // namespace
@@ -321,25 +305,23 @@ Zuvo::BaseGameObj* GameHarness::FindObject(const std::string& id) const
     const Zuvo::ZuvoScene* screen = CurrentScreen();
     if (!screen)
         return nullptr;
-    // An open close-up may repeat an id of the scene under it (the way down that both show): the
-    // player acts on the one in sight, the topmost close-up's. A close-up piece hidden for an object
-    // the code put in its place (a piece to carry) leaves the id to that object.
-    // The location's list of open close-ups may still name one that a nested close-up's closing left
-    // behind and the scene has since deleted: only those the scene still holds are asked.
-    if (const auto* location = dynamic_cast<const Zuvo::KeySceneBase*>(screen)) {
-        const std::list<Zuvo::BaseGameObj*>& held = screen->GetSceneObjects();
-        const std::vector<Zuvo::CloseUpLoaderBase*>& open = location->GetOpenCloseUps();
-        for (auto closeUp = open.rbegin(); closeUp != open.rend(); ++closeUp) {
-            if (std::find(held.begin(), held.end(), static_cast<const Zuvo::BaseGameObj*>(*closeUp)) == held.end())
-                continue;
-            if (Zuvo::BaseGameObj* inside = (*closeUp)->FindObject(id); inside && inside->visible && !inside->removed)
-                return inside;
-        }
-    }
-    if (const auto* described = dynamic_cast<const Zuvo::XmlScene*>(screen))
-        if (Zuvo::BaseGameObj* object = described->FindObject(id))
-            return object;
-    return FindNamedObject(*screen, Zuvo::WidenString(id));
+    // An open close-up lies over the scene and may give one of its objects an id that the scene gives
+    // one below it (a way on in both): the id names the one on top, which the player sees.
+    const std::u16string wide = Zuvo::WidenString(id);
+    Zuvo::BaseGameObj* top = nullptr;
+    const auto consider = [&](const std::list<Zuvo::BaseGameObj*>& objects) {
+        for (Zuvo::BaseGameObj* object : objects)
+            if (!object->removed && object->id == wide && (!top || screen->IsAbove(object, top)))
+                top = object;
+    };
+    for (int gui = 1; gui <= Zuvo::ZuvoScene::kGuiLayerCount; ++gui)
+        consider(screen->GetGuiLayer(gui));
+    consider(screen->GetSceneObjects());
+    if (top)
+        return top;
+    // A described object out of render.
+    const auto* described = dynamic_cast<const Zuvo::XmlScene*>(screen);
+    return described ? described->FindObject(id) : nullptr;
 }
 
 namespace {
