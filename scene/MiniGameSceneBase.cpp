@@ -287,6 +287,9 @@ MiniGameSceneBase::Button::Button(MiniGameSceneBase* owner) : AnimSprite(owner),
     // back that lie under it.
     EnableMouse(false);
     SetHoverPriority(true);
+    // Unseen until the panel brings it into view, it would lie over the inventory strip's middle
+    // items, which a game not yet started still hands out: it takes the pointer with the panel.
+    EnableMouse(false);
     highlight_ = AddHudPicture(owner, u"IMAGE_MG_BUTTON_INDUCED", 644.0f, 728.0f, 160.0f, 74.0f);
     icon_ = AddHudPicture(owner, u"IMAGE_MG_INFO", 645.0f, 731.0f, 46.0f, 38.0f);
 }
