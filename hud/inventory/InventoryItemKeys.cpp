@@ -4,6 +4,7 @@
 #include "app/TextTools.h"
 #include "hud/inventory/InventoryItemImages.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Zuvo {
@@ -56,6 +57,11 @@ int GetItemPieceCount(const std::u16string& key)
         if (key == name)
             return pieces;
     return 1;
+}
+
+int SavedItemPieceCount(const std::u16string& key, int stored)
+{
+    return std::clamp(stored, 1, GetItemPieceCount(key));
 }
 
 } // namespace Zuvo
