@@ -6,7 +6,6 @@
 #include "app/TextTools.h"
 #include "hud/hints/HintGraph.h"
 #include "hud/hints/HintSceneRegistry.h"
-#include "hud/inventory/InventoryItemKeys.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -29,7 +28,7 @@ public:
         const int count = GetGlobalInt(u"INVENTORY_ITEMS_COUNT", 0);
         for (int i = 0; i < count; ++i) {
             const std::u16string key = GetGlobalString(u"INVENTORY_POS_" + WidenString(std::to_string(i)), u"NOTHING");
-            savedItemCounts[key] = SavedItemPieceCount(key, GetGlobalInt(u"INVENTORY_ITEM_COUNTQQ_" + key, 0));
+            savedItemCounts[key] = GetGlobalInt(u"INVENTORY_ITEM_COUNTQQ_" + key, 0);
         }
     }
     ~SavedInventoryScope() { savedItemCounts.clear(); }

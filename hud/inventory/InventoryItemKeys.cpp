@@ -4,7 +4,6 @@
 #include "app/TextTools.h"
 #include "hud/inventory/InventoryItemImages.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace Zuvo {
@@ -57,11 +56,6 @@ int GetItemPieceCount(const std::u16string& key)
         if (key == name)
             return pieces;
     return 1;
-}
-
-int SavedItemPieceCount(const std::u16string& key, int stored)
-{
-    return std::clamp(stored, 1, GetItemPieceCount(key));
 }
 
 } // namespace Zuvo

@@ -18,9 +18,5 @@ std::u16string ItemCaptionText(const std::u16string& key);
 FPoint GetItemSmallSize(const std::u16string& key);
 // Pieces that make the item complete; 1 for every key outside the table (exact comparison).
 int GetItemPieceCount(const std::u16string& key);
-// The saved count of pieces of an item in the strip, read back within what it can hold: at least its
-// first piece and at most all of them. A count outside that (missing, or a damaged save) would keep
-// the item from ever being complete, or show more pieces than there are.
-int SavedItemPieceCount(const std::u16string& key, int stored);
 
 } // namespace Zuvo

@@ -113,7 +113,7 @@ void InventoryPanel::LoadItemCounts()
 {
     pieceCounts_.clear();
     for (const std::u16string& key : order_)
-        pieceCounts_.emplace(key, SavedItemPieceCount(key, GetGlobalInt(PieceCountKey(key), 0)));
+        pieceCounts_.emplace(key, GetGlobalInt(PieceCountKey(key), 0));
 }
 
 void InventoryPanel::RebuildStrip(const std::vector<std::u16string>& keys)

@@ -542,36 +542,9 @@ TEST_F(InventoryPanelTest, MissingSavedPositionsAndCountsFallBackToTheirDefaults
     InventoryPanel& panel = MakeStrip();
     ASSERT_EQ(panel.GetItemKeys(), (std::vector<std::u16string>{u"CH1-GLASSES", u"NOTHING"}));
     EXPECT_EQ(panel.GetStripItem(u"NOTHING")->GetImageId(), u"IMAGE_EMPTY64");
-    // An item in the strip holds at least its first piece.
-    EXPECT_EQ(panel.GetItemCount(u"CH1-GLASSES"), 1);
+    EXPECT_EQ(panel.GetItemCount(u"CH1-GLASSES"), 0);
     EXPECT_FALSE(panel.HasCompleteItem(u"CH1-GLASSES"));
     EXPECT_TRUE(panel.IsClosed());
-}
-
-// A damaged count of pieces is kept between the first piece and all of them, so that the pieces still
-// in the world can complete the item and a single-piece item can be used.
-TEST_F(InventoryPanelTest, SavedPieceCountsStayWithinTheItemsPieces)
-{
-    struct Row {
-        const char16_t* key;
-        int stored;
-        int count;
-        bool complete;
-    };
-    const Row rows[] = {
-        {u"CH2-COINS", -4, 1, false}, {u"CH2-COINS", 0, 1, false}, {u"CH2-COINS", 2, 2, false},
-        {u"CH2-COINS", 9, 3, true},   {u"CH3-COIL", 0, 1, true},   {u"CH3-COIL", -2147483647, 1, true},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(Zuvo::NarrowString(row.key) + " stored as " + std::to_string(row.stored));
-        Zuvo::Profile::GetInstance()->Clear();
-        NewScene();
-        SaveStrip({row.key});
-        Zuvo::SetGlobalInt(u"INVENTORY_ITEM_COUNTQQ_" + std::u16string(row.key), row.stored);
-        InventoryPanel& panel = MakeStrip();
-        EXPECT_EQ(panel.GetItemCount(row.key), row.count);
-        EXPECT_EQ(panel.HasCompleteItem(row.key), row.complete);
-    }
 }
 
 TEST_F(InventoryPanelTest, ADisabledStripIgnoresThePointer)
