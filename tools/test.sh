@@ -92,8 +92,9 @@ export LP_NUM_THREADS=0
 stage "unit tests: sanitize" run_tests sanitize 120 -LE '^walkthroughs$'
 stage "walkthroughs: sanitize" run_tests sanitize 300 -L '^sanitized_walkthroughs$'
 
-stage "build: tsan" configure_and_build tsan "${checked[@]}" -DZUVO_TSAN=ON -DZUVO_TEST_FILES_PER_SHARD=0 \
-  -- test_audio test_app
+# Unoptimised: GCC's uninitialised-use analysis misreads the instrumented code once it optimises.
+stage "build: tsan" configure_and_build tsan -DCMAKE_BUILD_TYPE=Debug -DZUVO_DEBUG_LEVEL=1 -DZUVO_BENCHMARKS=OFF \
+  -DZUVO_TSAN=ON -DZUVO_TEST_FILES_PER_SHARD=0 -- test_audio test_app
 stage "threads: tsan" run_tests tsan 300 -L '^audio$'
 stage "movies: tsan" run_tests tsan 300 -R '^MovieWidgetTest[.]'
 
