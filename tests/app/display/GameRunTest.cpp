@@ -319,7 +319,8 @@ TEST(GameRunTest, WhenItsDisplayGoesAwayTheGameEnds)
 }
 
 // The game started from tools/run-game.sh where there is no display runs under a virtual X display for
-// a while: the script says so and where the pictures of the game's screens go, and they show them.
+// a while: the script says so and where the pictures of the game's screens go, and they show them,
+// from the studio's logo to the main menu behind the loading screen, which the run clicks away.
 TEST(GameRunTest, WithoutADisplayTheRunScriptShowsTheGameInPicturesOfItsScreens)
 {
     const std::filesystem::path source = std::filesystem::path(testsupport::SourceDir());
@@ -329,7 +330,7 @@ TEST(GameRunTest, WithoutADisplayTheRunScriptShowsTheGameInPicturesOfItsScreens)
     options.arguments = {"bash", (source / "tools/run-game-virtual.sh").string(), testsupport::BuildDir(), shots};
     options.environment = {{"DISPLAY", std::nullopt},          {"WAYLAND_DISPLAY", std::nullopt},
                            {"XDG_DATA_HOME", home.str()},      {"XDG_RUNTIME_DIR", home.str()},
-                           {"ZUVO_VIRTUAL_SECONDS", "12"},     {"LIBGL_ALWAYS_SOFTWARE", "1"}};
+                           {"ZUVO_VIRTUAL_SECONDS", "35"},     {"LIBGL_ALWAYS_SOFTWARE", "1"}};
     const testsupport::ChildResult run = testsupport::RunChild(options, 120s);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("No display is set (neither DISPLAY nor WAYLAND_DISPLAY)"), std::string::npos)
@@ -354,6 +355,16 @@ TEST(GameRunTest, WithoutADisplayTheRunScriptShowsTheGameInPicturesOfItsScreens)
                                                                kPanelBlue, testsupport::kPanelTolerance);
     }
     EXPECT_TRUE(studioLogoShown) << "no picture shows the studio's logo";
+
+    // The loading screen is blue also near its top, where the main menu is not.
+    ASSERT_FALSE(pictures.empty());
+    const std::string data = testsupport::ReadFile(pictures.back());
+    KImage last;
+    ASSERT_TRUE(KImage::decode(K_IMAGE_PNG, reinterpret_cast<const unsigned char*>(data.data()), data.size(), &last));
+    const uint32_t nearTop = last.pixels[100 * last.width + last.width / 2];
+    EXPECT_FALSE(testsupport::Near({KImage::red(nearTop), KImage::green(nearTop), KImage::blue(nearTop)}, kPanelBlue,
+                                   testsupport::kPanelTolerance))
+        << "the run ends on the loading screen: " << pictures.back();
 }
 
 INSTANTIATE_TEST_SUITE_P(GameRunTest, GameSignalTest, ::testing::Values(SIGINT, SIGTERM),
