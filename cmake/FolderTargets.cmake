@@ -24,6 +24,38 @@ if(ZUVO_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
+# Precompiled headers pay with clang, which reads its precompiled file lazily: a sanitizer object
+# compiled in half the time. GCC reads its whole (much larger) file into every compile and gained
+# little, so GCC builds go without.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(precompiled_default ON)
+else()
+  set(precompiled_default OFF)
+endif()
+option(ZUVO_PRECOMPILED_HEADERS "Precompile the standard library's headers (and GoogleTest's for tests) per target"
+       ${precompiled_default})
+set(ZUVO_PRECOMPILED_STANDARD_HEADERS
+    <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <deque> <functional> <list> <map>
+    <memory> <optional> <set> <string> <string_view> <unordered_map> <utility> <vector>)
+if(ZUVO_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  # Without the header's time stamp in it, the compiler cache can reuse a precompiled file in a clone
+  # whose files are newer.
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
+
+# zuvo_precompile(<target> [TESTS]): the target's sources start from the precompiled headers.
+function(zuvo_precompile target)
+  cmake_parse_arguments(ARG "TESTS" "" "" ${ARGN})
+  if(NOT ZUVO_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  set(headers ${ZUVO_PRECOMPILED_STANDARD_HEADERS})
+  if(ARG_TESTS)
+    list(APPEND headers <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
 # zuvo_folder_library(<folder> [DEPS <targets>...]): every .cpp below <folder> except the entry point.
 function(zuvo_folder_library folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -37,6 +69,7 @@ function(zuvo_folder_library folder)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   zuvo_apply_build_flags(${target})
+  zuvo_precompile(${target})
   set(ZUVO_FOLDER_LIBRARIES ${ZUVO_FOLDER_LIBRARIES} ${target} CACHE INTERNAL "")
 endfunction()
 
@@ -76,6 +109,12 @@ function(zuvo_test_program target label lock)
   # The folder's name only: paths of the checkout reach the tests at run time (tests/support/TestPaths.h).
   target_compile_definitions(${target} PRIVATE ZUVO_TEST_LABEL="${label}")
   zuvo_apply_build_flags(${target})
+  zuvo_precompile(${target} TESTS)
+  # A test's own code is set-up and checks; the time goes into the code under test, which keeps the
+  # build's optimisation. Unoptimised, a sanitizer build compiles a test source in half the time.
+  if(ZUVO_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
   set(properties LABELS ${label})
   if(lock)
     list(APPEND properties RESOURCE_LOCK ${lock})

@@ -33,6 +33,8 @@ Game::DiskObj::DiskObj(Game* game, int index, int startPosition, float x)
     SetId(StrFormat(kDiskIdFormat, index));
     game->AddToRender(this, 0);
     Place(kDiskLayer, x, kDiskY, kDiskWidth, kDiskHeight);
+    // The disk is built by the game, not by the description, so it names itself.
+    SetId(StrFormat("CH1-Street-HurdyGyrdyMG_disk-%d", index));
     SetMouseListener(this);
     SetHoverPriority(true);
     for (const char16_t* animation : kTurnAnimations)

@@ -78,7 +78,7 @@ ZuvoScene::ZuvoScene(ZuvoAppBase* app) : app_(app)
     defaultFont_ = defaultFontRef_.Get();
     if (!defaultFont_) {
         KMiscTools::messageBox("Error", "<FONT_DEFAULT> not loaded");
-        app_->Quit();
+        app_->QuitWithError("the default font FONT_DEFAULT is not loaded (is res/resdb/resources.xml there and whole?)");
     }
     Resize(0, 0, app_->GetWidth(), app_->GetHeight());
 }

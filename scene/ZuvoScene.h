@@ -95,6 +95,7 @@ public:
     bool RemoveFromRender(BaseGameObj* object);
     // Moves an inserted scene object to another drawing layer at once.
     bool SetObjectLayer(BaseGameObj* object, int newLayer);
+    using Widget::BringToFront;
     bool BringToFront(BaseGameObj* object);
     bool QueueMouseOn(BaseGameObj* object);
     bool QueueMouseOff(BaseGameObj* object);

@@ -5,7 +5,7 @@
 # build folder unless one is given). The loading screen waits for a click, so the run clicks the
 # middle of the window once a screen has stood still for a few seconds (ZUVO_VIRTUAL_CLICKS times,
 # once unless it says otherwise). The exit status is the game's: 0 when it ran until it was asked to
-# end.
+# end; a game that ended by itself before then is said so, whatever its status.
 #
 #   tools/run-game-virtual.sh <build folder> [pictures folder]
 set -euo pipefail
@@ -23,12 +23,18 @@ echo "screen it shows goes to:"
 echo "  $shots"
 status=0
 cd "$build/game"
+started=$SECONDS
 ZUVO_AUDIO=${ZUVO_AUDIO:-null} xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
   "$build/tools/window_shots" --clicks "$clicks" "$shots" "$seconds" ./quintarra || status=$?
-if [ "$status" -eq 0 ]; then
+ran=$((SECONDS - started))
+# window_shots waits the whole time unless the game ends first: nobody clicks "quit" in here, so a
+# shorter run is a game that could not go on.
+if [ "$status" -eq 0 ] && [ "$ran" -ge "$seconds" ]; then
   echo "The game ran for $seconds seconds and was closed; its pictures are in $shots"
 else
-  echo "The game ended with exit status $status; what it showed is in $shots, why it ended in its log" \
+  [ "$status" -eq 0 ] && status=1
+  echo "The game ended by itself after $ran seconds (exit status $status); what it showed is in $shots," \
+    "why it ended on standard error above and in its log" \
     "(${XDG_DATA_HOME:-$HOME/.local/share}/ZuvoGames/Quintarra_Lumbrisk_ce/log.txt)."
 fi
 exit "$status"

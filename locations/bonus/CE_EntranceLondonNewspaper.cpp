@@ -62,17 +62,11 @@ void PrintPlayerName(Text& text, const std::u16string& name)
     text.SetText(article);
 }
 
-void SetLayerInCloseUp(BaseGameObj* object, int layer)
-{
-    if (object)
-        object->depthKey = CloseUpLoaderBase::kContentDepthBase - layer;
-}
-
 template <size_t Count>
 void SetTextsLayer(const CloseUpLoaderBase& newspaper, const std::array<const char*, Count>& ids, int layer)
 {
     for (const char* id : ids)
-        SetLayerInCloseUp(newspaper.FindObject(id), layer);
+        CloseUpLoaderBase::SetContentLayer(newspaper.FindObject(id), layer);
 }
 
 } // namespace
@@ -128,9 +122,9 @@ void CE_EntranceLondon::UpdatePageOrder()
     if (!newspaper)
         return;
     const bool firstInFront = GetSceneInt(kCurrentPage, kFirstPage) == kFirstPage;
-    SetLayerInCloseUp(newspaper->FindObject(kPageIds[0]), firstInFront ? kFrontPageLayer : kBackPageLayer);
+    CloseUpLoaderBase::SetContentLayer(newspaper->FindObject(kPageIds[0]), firstInFront ? kFrontPageLayer : kBackPageLayer);
     SetTextsLayer(*newspaper, kFirstPageTexts, firstInFront ? kFrontTextLayer : kBackTextLayer);
-    SetLayerInCloseUp(newspaper->FindObject(kPageIds[1]), firstInFront ? kBackPageLayer : kFrontPageLayer);
+    CloseUpLoaderBase::SetContentLayer(newspaper->FindObject(kPageIds[1]), firstInFront ? kBackPageLayer : kFrontPageLayer);
     SetTextsLayer(*newspaper, kSecondPageTexts, firstInFront ? kBackTextLayer : kFrontTextLayer);
 }
 

@@ -21,7 +21,7 @@
 
 namespace {
 
-const std::string kProgramFolder = testsupport::BuildDir() + "/game";
+const std::string kProgramFolder = testsupport::BuildDir() + "/test-game";
 
 testing::AssertionResult Near(const KImage& image, int x, int y, uint32_t expected, int tolerance)
 {

@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string kProgramFolder = testsupport::BuildDir() + "/game";
+const std::string kProgramFolder = testsupport::BuildDir() + "/test-game";
 constexpr char16_t kAmbientFile[] = u"Res/Sounds/Music/game_theme_2_1.ogg";
 constexpr char16_t kVoiceFile[] = u"Res/Sounds/Music/rolik_intro.ogg";
 

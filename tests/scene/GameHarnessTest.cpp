@@ -26,7 +26,7 @@ using testsupport::GameHarness;
 
 namespace {
 
-const std::string kProgramFolder = testsupport::BuildDir() + "/game";
+const std::string kProgramFolder = testsupport::BuildDir() + "/test-game";
 
 class GameHarnessTest : public ::testing::Test {
 protected:
