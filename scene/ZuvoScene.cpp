@@ -2,6 +2,7 @@
 
 #include "app/KInput.h"
 #include "app/KMiscTools.h"
+#include "app/TextTools.h"
 #include "app/ZuvoApp.h"
 #include "app/ZuvoAppBase.h"
 #include "gfx/Graphics.h"
@@ -248,6 +249,12 @@ AnimSprite* ZuvoScene::AddAnimSprite(const std::u16string& animationId, float px
     sprite->PlayAnimationFrom(animationId, 0);
     AddToRender(sprite, 0);
     return sprite;
+}
+
+AnimSprite* ZuvoScene::AddAnimSpriteByName(const std::string& animationId, float px, float py, float w, float h,
+                                           int layer)
+{
+    return AddAnimSprite(WidenString(animationId), px, py, w, h, layer);
 }
 
 Sprite* ZuvoScene::AddSpriteByName(const std::u16string& imageId, float px, float py, float w, float h, int layer,

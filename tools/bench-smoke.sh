@@ -8,7 +8,14 @@ source tools/build-env.sh
 dir=${1:?build folder}
 
 # The benchmarks that fix their own iterations ignore the shorter time.
-with_display "$dir/benchmarks/bench_codecs" --benchmark_min_time=0.01
+# The codec benchmark's exit status says whether the decoders met their speed goal, which a loaded CI
+# machine does not judge: only a crash (a status past 1) fails the smoke check.
+status=0
+with_display "$dir/benchmarks/bench_codecs" --benchmark_min_time=0.01 || status=$?
+if [ "$status" -gt 1 ]; then
+  echo "bench_codecs failed with status $status"
+  exit "$status"
+fi
 with_display "$dir/benchmarks/bench_graphics" --benchmark_min_time=0.01 --frames=3
 with_display "$dir/benchmarks/bench_particles" --benchmark_min_time=0.01
 with_display "$dir/benchmarks/bench_scene_change"

@@ -12,7 +12,9 @@ source tools/build-env.sh
 
 seconds=${ZUVO_FUZZ_SECONDS:-20}
 jobs=${ZUVO_FUZZ_JOBS:-$ZUVO_JOBS}
-dir=${1:-build/fuzz}
+# Absolute: a target may change its working folder once it has set up (the scene build target works
+# in a program folder of its own), and libFuzzer reads the seeds and writes the corpus after that.
+dir=$(realpath -m "${1:-build/fuzz}")
 
 # The seeds of each target: fixtures below tests/, by folder and name pattern.
 declare -A seeds=(

@@ -3,10 +3,12 @@
 # sources once and running only what it is there for:
 #   release   GCC, optimised, warnings as errors: the game, its sample data, the walkthroughs' runner
 #             and the benchmarks. Plays every walkthrough and runs each benchmark once as a smoke check.
-#   sanitize  clang with AddressSanitizer and UndefinedBehaviorSanitizer, the readers instrumented for
-#             coverage too: every unit test, a set of walkthroughs that enters every kind of scene,
-#             and the fuzz targets, which run here for a bounded time each.
-#   tsan      clang with ThreadSanitizer: only the program of the sound and movie threads' tests.
+#   sanitize  AddressSanitizer and UndefinedBehaviorSanitizer: every unit test and a set of walkthroughs
+#             that enters every kind of scene.
+#   tsan      ThreadSanitizer: only the programs of the sound and movie threads' tests, and only those
+#             tests run.
+# Then tools/fuzz.sh builds the fuzz targets with clang (libFuzzer comes with clang only) and runs
+# each for a bounded time.
 # Each stage prints its time; the table of all of them closes the run, also when a stage failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -50,8 +52,8 @@ command -v ld.lld >/dev/null && lld=ON
 # the default linker's time. Each test program runs as a few processes (shards of three source
 # files) rather than one per test: starting an instrumented program costs more than most tests.
 common=(-G Ninja -DZUVO_WERROR=ON -DZUVO_LLD=$lld -DZUVO_TEST_FILES_PER_SHARD=3)
-clang=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DZUVO_DEBUG_LEVEL=1
-       -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DCMAKE_C_FLAGS_DEBUG=-O1 -DZUVO_BENCHMARKS=OFF)
+checked=(-DCMAKE_BUILD_TYPE=Debug -DZUVO_DEBUG_LEVEL=1 -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DCMAKE_C_FLAGS_DEBUG=-O1
+         -DZUVO_BENCHMARKS=OFF)
 
 # configure_and_build <tree> <cmake options>... [-- <targets>...]
 configure_and_build() {
@@ -84,12 +86,16 @@ stage "walkthroughs: release" run_tests release 120 -L '^walkthroughs$'
 stage "benchmarks: smoke" bash tools/bench-smoke.sh build/release
 
 # The sample data comes from the release tree; the sanitizer tree copies it.
-stage "build: sanitize" configure_and_build sanitize "${clang[@]}" -DZUVO_SANITIZE=ON -DZUVO_FUZZ=ON \
+stage "build: sanitize" configure_and_build sanitize "${checked[@]}" -DZUVO_SANITIZE=ON \
   -DZUVO_SAMPLE_DATA_FROM="$PWD/build/release"
 export LP_NUM_THREADS=0
 stage "unit tests: sanitize" run_tests sanitize 120 -LE '^walkthroughs$'
 stage "walkthroughs: sanitize" run_tests sanitize 300 -L '^sanitized_walkthroughs$'
-stage "fuzzing" bash tools/fuzz.sh build/sanitize
 
-stage "build: tsan" configure_and_build tsan "${clang[@]}" -DZUVO_TSAN=ON -DZUVO_TEST_FILES_PER_SHARD=0 -- test_threads
-stage "threads: tsan" run_tests tsan 300 -LE '^walkthroughs$'
+# Unoptimised: GCC's uninitialised-use analysis misreads the instrumented code once it optimises.
+stage "build: tsan" configure_and_build tsan -DCMAKE_BUILD_TYPE=Debug -DZUVO_DEBUG_LEVEL=1 -DZUVO_BENCHMARKS=OFF \
+  -DZUVO_TSAN=ON -DZUVO_TEST_FILES_PER_SHARD=0 -- test_audio test_app
+stage "threads: tsan" run_tests tsan 300 -L '^audio$'
+stage "movies: tsan" run_tests tsan 300 -R '^MovieWidgetTest[.]'
+
+stage "fuzzing" bash tools/fuzz.sh

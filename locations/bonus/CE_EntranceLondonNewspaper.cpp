@@ -87,9 +87,17 @@ void CE_EntranceLondon::PrepareNewspaper(CloseUpLoaderBase& newspaper)
     UpdatePageOrder();
 }
 
+int CE_EntranceLondon::FrontPage()
+{
+    // A page the newspaper does not have (a damaged save) would take turns to come round: the first
+    // page is in front instead.
+    const int page = GetSceneInt(kCurrentPage, kFirstPage);
+    return page >= kFirstPage && page <= kPageCount ? page : kFirstPage;
+}
+
 void CE_EntranceLondon::TurnNewspaperPage()
 {
-    int page = GetSceneInt(kCurrentPage, kFirstPage) + 1;
+    int page = FrontPage() + 1;
     if (page > kPageCount)
         page = kFirstPage;
     SetSceneInt(kCurrentPage, page);
@@ -121,7 +129,7 @@ void CE_EntranceLondon::UpdatePageOrder()
     const CloseUpLoaderBase* newspaper = OpenCloseUp(kNewspaperCloseUp);
     if (!newspaper)
         return;
-    const bool firstInFront = GetSceneInt(kCurrentPage, kFirstPage) == kFirstPage;
+    const bool firstInFront = FrontPage() == kFirstPage;
     CloseUpLoaderBase::SetContentLayer(newspaper->FindObject(kPageIds[0]), firstInFront ? kFrontPageLayer : kBackPageLayer);
     SetTextsLayer(*newspaper, kFirstPageTexts, firstInFront ? kFrontTextLayer : kBackTextLayer);
     CloseUpLoaderBase::SetContentLayer(newspaper->FindObject(kPageIds[1]), firstInFront ? kBackPageLayer : kFrontPageLayer);

@@ -6,6 +6,7 @@
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/GameProcess.h"
+#include "tests/support/LinkedCopy.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestPaths.h"
 
@@ -139,32 +140,12 @@ std::string Walkthrough(const Row& row)
     return walk + "expect user-file log.txt \"" + row.logLine + "\"\n" + row.more;
 }
 
-// The build's program folder, every file a hard link: a copy of its 5,000 files costs more than the
-// row's start of the game.
-class LinkedCopy {
-public:
-    LinkedCopy() { fs::copy(fs::path(testsupport::BuildDir()) / "game", Folder(), fs::copy_options::recursive | fs::copy_options::create_hard_links); }
-    fs::path Folder() const { return dir_.path() / "game"; }
-
-    // The file at the relative path holds the text from now on, or is gone; the linked original is
-    // left as it was.
-    void Replace(const std::string& relative, const std::optional<std::string>& text) const
-    {
-        fs::remove(Folder() / relative);
-        if (text)
-            dir_.write((fs::path("game") / relative).string(), *text);
-    }
-
-private:
-    testsupport::TempDir dir_;
-};
-
 class DamagedDataTest : public ::testing::TestWithParam<Row> {};
 
 TEST_P(DamagedDataTest, IsReportedAndTheGameGoesOnOrEndsWithItsReason)
 {
     const Row& row = GetParam();
-    const LinkedCopy copy;
+    const testsupport::LinkedCopy copy("game");
     const fs::path file = copy.Folder() / row.file;
     ASSERT_TRUE(fs::exists(file)) << file;
     const std::string original = testsupport::ReadFile(file);

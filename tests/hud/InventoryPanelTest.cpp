@@ -435,6 +435,21 @@ TEST_F(InventoryPanelTest, TheCaptionStaysOnTheScreen)
     EXPECT_FALSE(panel.GetCaption()->visible);
 }
 
+TEST_F(InventoryPanelTest, TheCaptionGoesWhenItsItemIsTakenIntoTheHand)
+{
+    // The pointer jumps from the taken item straight to where it is used, with no move over the item
+    // in between, as a quick hand does.
+    SaveStrip({u"CH1-GLASSES", u"CH1-KNIFE"});
+    InventoryPanel& panel = MakeStrip();
+    OpenStrip();
+    const Item* glasses = panel.GetStripItem(u"CH1-GLASSES");
+    ClickAt(glasses->x, glasses->y);
+    ASSERT_EQ(panel.GetHeldItem(), u"CH1-GLASSES");
+    PointAt(640.0f, 200.0f);
+    Run(0.5f);
+    EXPECT_FALSE(panel.GetCaption()->visible) << "the taken item's caption must not stay behind";
+}
+
 struct SavedScroll {
     int items;
     int index;

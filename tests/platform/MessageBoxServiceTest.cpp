@@ -1,6 +1,7 @@
 #include "platform/MessageBoxService.h"
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/TestShard.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ TEST(MessageBoxServiceTest, ShowsABoxWhereNoneCanBeShown)
 // standard error (and the recorded boxes, from which the caller logs it).
 TEST(MessageBoxServiceTest, BoxesThatCannotBeShownGoToStandardError)
 {
+    testsupport::LeaveTestShard();
     testsupport::ChildProcess::Options options;
     options.arguments = {std::filesystem::read_symlink("/proc/self/exe").string(),
                          "--gtest_filter=MessageBoxServiceTest.ShowsABoxWhereNoneCanBeShown"};
