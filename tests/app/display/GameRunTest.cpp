@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <csignal>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,6 +45,9 @@ using testsupport::WindowPicture;
 const std::string kProgram = testsupport::BuildDir() + "/game/quintarra";
 // Logged when the intro movie begins, after the splash.
 const std::string kIntroStarted = "KVideo: Res/video/p1.ogv: frame content is 640x360 with offset (0,0).";
+
+// A log line that comes more often than this in one start is noise that hides what matters.
+constexpr int kMostRepeatsOfALine = 5;
 
 size_t CountOf(const std::vector<std::string>& lines, const std::string& text)
 {
@@ -206,6 +210,17 @@ TEST(GameRunTest, GoesFromTheMainMenuThroughANewGameIntoTheStreet)
     ExpectScreen(street, "street");
     testsupport::RunXdotool("key --window " + window + " alt+F4");
     ExpectShutDownInOrder(game);
+
+    // A clean start on a working machine, through a new game, logs no error, and no line over and
+    // over: the back ends tried before the one chosen, and every sound of a new scene, once did.
+    const std::vector<std::string> lines = game.logTexts();
+    std::map<std::string, int> repeats;
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
+        ++repeats[line];
+    }
+    for (const auto& [line, count] : repeats)
+        EXPECT_LE(count, kMostRepeatsOfALine) << count << " times: " << line;
 
     // The street's first visit is in the player's saved game.
     bool visited = false;
