@@ -3,10 +3,10 @@
 #include "app/ProfileVariables.h"
 #include "app/TextTools.h"
 #include "app/UserAccounts.h"
+#include "hud/GameMenuBtn.h"
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/inventory/ItemInInventory.h"
-#include "menus/dialogs/GamePauseMenu.h"
 #include "objects/BaseGameObj.h"
 #include "objects/TextML.h"
 #include "scene/KeySceneBase.h"
@@ -36,6 +36,8 @@ constexpr double kMostEndSeconds = 5.0;
 // Scene units an object may lie off the place a script expects it at.
 constexpr double kPlaceTolerance = 0.5;
 constexpr double kPauseMenuFadeSeconds = 0.3;
+// The pause menu's first button, named by its label's key.
+constexpr char kPauseMenuFirstButton[] = "TT_CONTINUE";
 // Game time a pointed-at strip may take to slide open (shut first when it was closing), and the
 // fade of an item taken into the hand, with a frame to spare.
 constexpr double kMostStripWaitSeconds = 4 * Zuvo::InventoryPanel::kSlideSeconds;
@@ -462,8 +464,24 @@ WalkthroughRunner::Outcome WalkthroughRunner::OpenPauseMenu()
     Zuvo::HoGameScene* scene = harness_.CurrentScene();
     if (!scene || harness_.CurrentScreen() != scene)
         return Failed("a game scene on the screen", "the screen \"" + harness_.CurrentScreenName() + "\"");
-    new Zuvo::GamePauseMenu(scene);
+    // The heads-up menu button, clicked as a player clicks it: a window that takes the input (a new
+    // item's, a question) keeps the menu shut, as it does for the player.
+    Zuvo::GameMenuBtn* button = scene->GetGameMenuButton();
+    if (!button)
+        return Failed("the game scene's menu button", "the scene has none");
+    int x = 0;
+    int y = 0;
+    std::string error;
+    if (!harness_.ScreenPointOf(button, x, y, error))
+        return Failed("the menu button on the screen", error);
+    const std::string hidden = OnScreenCheck(harness_).Clickable(*button, x, y);
+    if (!hidden.empty())
+        return Failed("the menu button seen where it is clicked", hidden);
+    if (!harness_.ClickAt(x, y, kLeftButton, 1, error))
+        return Failed("the click to reach the game", error);
     harness_.Advance(kPauseMenuFadeSeconds);
+    if (!harness_.FindObject(kPauseMenuFirstButton))
+        return Failed("the pause menu open after a click on the menu button", "the click opened nothing");
     return {};
 }
 
