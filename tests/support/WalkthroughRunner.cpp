@@ -458,14 +458,18 @@ WalkthroughRunner::Outcome WalkthroughRunner::ExpectInventory(const std::vector<
     return {};
 }
 
-// What a click on the heads-up menu button does: the pause menu opens over the game scene.
+// What a click on the heads-up menu button does: the pause menu opens over the game scene. While a
+// window holds the input (its layers above the scene take every click) the button is out of reach.
 WalkthroughRunner::Outcome WalkthroughRunner::OpenPauseMenu()
 {
     Zuvo::HoGameScene* scene = harness_.CurrentScene();
     if (!scene || harness_.CurrentScreen() != scene)
         return Failed("a game scene on the screen", "the screen \"" + harness_.CurrentScreenName() + "\"");
-    // The heads-up menu button, clicked as a player clicks it: a window that takes the input (a new
-    // item's, a question) keeps the menu shut, as it does for the player.
+    if (const int held = scene->GetGuiLayerCount(); held > 0)
+        return Failed("the heads-up menu button within reach",
+                      "a window holding the input (" + std::to_string(held) + (held == 1 ? " layer" : " layers") +
+                          " above the scene)");
+    // The button itself is clicked where the player clicks it, and must be seen there and open the menu.
     Zuvo::GameMenuBtn* button = scene->GetGameMenuButton();
     if (!button)
         return Failed("the game scene's menu button", "the scene has none");

@@ -174,9 +174,6 @@ const std::vector<Picture> kPictures = {
 const std::pair<const char*, const char*> kStrings[] = {
     {"HIDEN_COMPLETE_WINDOW_TEXT1", "New item!"},
     {"HIDEN_COMPLETE_WINDOW_TEXT2", "You found:"},
-    // The remarks of a hint that finds nothing to point at.
-    {"TT_HINT_CLOSE_UP_NONE", "Nothing more to do here."},
-    {"TT_HINT_KEY_SCENE_NONE", "Nothing to do here for now. Look elsewhere."},
     {"GAME_MODE_CASUAL_TEXT", "Hints recharge quickly; items are refused with a word about them."},
     {"GAME_MODE_ADVANCED_TEXT", "Hints recharge slowly; no sparkles show where to look."},
     {"GAME_MODE_HARDCORE_TEXT", "Hints do not recharge at all."},
