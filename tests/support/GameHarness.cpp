@@ -74,13 +74,15 @@ bool IsInputKind(int kind)
 } // namespace
 
 // The game application as the harness runs it: its program folder given, the crash handling left to
-// the test process, no minimum frame time (frames without game time are run while input comes in),
-// the mouse events that reach it noted, and a picture of a presented frame saved on request.
+// the test process, no minimum frame time and no pacing to the display (frames without game time are
+// run while input comes in), the mouse events that reach it noted, and a picture of a presented frame
+// saved on request.
 class HarnessApp : public Zuvo::TolvarenApp {
 public:
     explicit HarnessApp(std::u16string programFolder) : programFolder_(std::move(programFolder))
     {
         frameRateLimit_ = 0;
+        paceToDisplay_ = false;
     }
 
     void HandleWindowEvent(KWindowEvent* event) override
