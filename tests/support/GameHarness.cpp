@@ -107,21 +107,30 @@ public:
     std::vector<uint32_t> DrawnPixels(const Zuvo::Rect& rect)
     {
         auto* window = dynamic_cast<KWindowGL*>(window_.get());
-        if (!window || bufferedRenderOn_ || !screenGraphics_)
+        if (!window || !DrawScreen(rect))
             return {};
-        // Only dirty widgets are drawn, and a drawing clears the marks: every widget is drawn here, and
-        // the next frame draws every widget again over what this one left in the back buffer.
-        GetWidgetManager()->MarkAllDirty();
-        screenGraphics_->PushState();
-        screenGraphics_->SetClip(rect);
-        Draw(screenGraphics_);
-        Zuvo::Graphics::EndCurrentTarget();
-        screenGraphics_->PopState();
-        GetWidgetManager()->MarkAllDirty();
         std::vector<uint32_t> pixels(static_cast<size_t>(rect.width) * static_cast<size_t>(rect.height));
         if (!window->readDisplayPixels(rect.x, rect.y, rect.width, rect.height, false, pixels.data()))
             return {};
         return pixels;
+    }
+
+    // Every widget drawn into the back buffer through the clip, without game time; false while the
+    // frame is drawn into an image first (buffered render).
+    bool DrawScreen(const Zuvo::Rect& clip)
+    {
+        if (!dynamic_cast<KWindowGL*>(window_.get()) || bufferedRenderOn_ || !screenGraphics_)
+            return false;
+        // Only dirty widgets are drawn, and a drawing clears the marks: every widget is drawn here, and
+        // the next frame draws every widget again over what this one left in the back buffer.
+        GetWidgetManager()->MarkAllDirty();
+        screenGraphics_->PushState();
+        screenGraphics_->SetClip(clip);
+        Draw(screenGraphics_);
+        Zuvo::Graphics::EndCurrentTarget();
+        screenGraphics_->PopState();
+        GetWidgetManager()->MarkAllDirty();
+        return true;
     }
 
     std::deque<InputRecord> input;
@@ -635,6 +644,11 @@ bool GameHarness::Screenshot(const std::string& path, std::string& error)
         return true;
     error = "the frame could not be saved to " + path;
     return false;
+}
+
+bool GameHarness::DrawScreen()
+{
+    return !ended_ && app_->DrawScreen(Zuvo::Rect{0, 0, app_->GetWidth(), app_->GetHeight()});
 }
 
 std::string GameHarness::MessageBoxes() const
