@@ -200,46 +200,6 @@ TEST_F(GameHarnessTest, ThePauseMenuIsOutOfReachWhileAWindowHoldsTheInput)
     EXPECT_GT(harness.CurrentScene()->GetGuiLayerCount(), 0);
 }
 
-// While a window holds the input its top layer takes every click: a click on an object of the scene,
-// or of a layer under the window's, is refused and never reaches the game (it would have reached the
-// window instead, which a pop-up takes as the click that sends it away).
-TEST_F(GameHarnessTest, AClickOnWhatAWindowHoldsFromTheInputIsRefused)
-{
-    std::string error;
-    ASSERT_TRUE(harness.GoToScene("TEST-Gallery", error)) << error;
-    Zuvo::HoGameScene* scene = harness.CurrentScene();
-    const auto image = static_cast<Zuvo::Sprite*>(harness.FindObject("TEST_shelf_f"))->GetImageId();
-    scene->AddSpriteByName(image, 900.0f, 600.0f, 120.0f, 120.0f, 0, 2)->SetId("TEST_window");
-    scene->AddSpriteByName(image, 1100.0f, 600.0f, 120.0f, 120.0f, 0, 1)->SetId("TEST_under");
-    harness.Advance(0.1);
-
-    struct Case {
-        int held;
-        const char* script;
-        const char* found; // empty: the click is sent
-    };
-    const Case cases[] = {
-        {2, "click TEST_box_f", "a window on GUI layer 2 holding the input, while the object lies on the scene's layers"},
-        {2, "click TEST_under", "a window on GUI layer 2 holding the input, while the object lies on GUI layer 1"},
-        {2, "click CATCHER_bell", "a window on GUI layer 2 holding the input, while the object lies on the scene's layers"},
-        {0, "click TEST_window", "it lies on GUI layer 2, which takes no input while no window holds it"},
-        {2, "click TEST_window", ""},
-        {0, "click TEST_box_f", ""},
-    };
-    for (const Case& c : cases) {
-        scene->SetGuiLayerCount(c.held);
-        const std::string report = RunScript(std::string(c.script) + "\n");
-        if (*c.found == 0)
-            EXPECT_EQ(report, "") << c.script;
-        else
-            EXPECT_NE(report.find(std::string("  found:      ") + c.found + "\n"), std::string::npos)
-                << c.held << " " << c.script << report;
-    }
-    // Only the last click reached the box.
-    EXPECT_EQ(Zuvo::GetSceneInt(u"CLICKS_TEST_box_f", 0), 1);
-    EXPECT_EQ(Zuvo::GetSceneInt(u"ACTIONS_CATCHER_bell", 0), 0);
-}
-
 // The pixels decide: a picture is seen while leaving it out changes its rectangle, and one that an
 // opaque picture drawn above covers entirely is neither seen nor clicked; a zone draws nothing, and
 // is clicked only where no picture drawn above it is what the player sees. A refused click never

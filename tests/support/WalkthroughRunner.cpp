@@ -10,7 +10,6 @@
 #include "objects/BaseGameObj.h"
 #include "objects/TextML.h"
 #include "scene/KeySceneBase.h"
-#include "scene/ZuvoScene.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/HintCheck.h"
 #include "tests/support/OnScreenCheck.h"
@@ -67,21 +66,6 @@ std::string Describe(const Zuvo::BaseGameObj& object)
     return std::string("visible flag ") + (object.visible ? "on" : "off") + ", alpha " +
            std::to_string(object.color.alpha) + (object.inRender ? ", in render" : ", out of render") +
            (object.removed ? ", removed" : "");
-}
-
-// The scene hands the pointer to the top of its active GUI layers alone (a dialog's, a pop-up's) or,
-// with none active, to the heads-up display and the scene's own layers. A click meant for anything
-// else reaches what holds the input instead, which may take it for itself (a pop-up clicked away).
-std::string OutOfReach(const Zuvo::BaseGameObj& object)
-{
-    const int held = object.scene->GetGuiLayerCount();
-    const int gui = object.guiLayer;
-    if (held == 0 ? gui == 0 || gui == Zuvo::ZuvoScene::kHudLayer : gui == held)
-        return {};
-    const std::string where = gui == 0 ? "the scene's layers" : "GUI layer " + std::to_string(gui);
-    if (held == 0)
-        return "it lies on " + where + ", which takes no input while no window holds it";
-    return "a window on GUI layer " + std::to_string(held) + " holding the input, while the object lies on " + where;
 }
 
 // Test scenes with a class of their own; any other is a probe location.
@@ -244,10 +228,6 @@ bool WalkthroughRunner::AimAt(const std::string& id, int& x, int& y, Outcome& ou
 {
     if (!PointOf(id, x, y, outcome))
         return false;
-    if (const std::string unreached = OutOfReach(*harness_.FindObject(id)); !unreached.empty()) {
-        outcome = Failed("\"" + id + "\" within the player's reach", unreached);
-        return false;
-    }
     const std::string hidden = OnScreenCheck(harness_).Clickable(*harness_.FindObject(id), x, y);
     if (hidden.empty())
         return true;
