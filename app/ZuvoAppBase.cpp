@@ -346,6 +346,8 @@ bool ZuvoAppBase::Init()
     SetCursor(kCursorArrow);
     openHandCursor_ = CreateOpenHandCursor();
     window_->setMaxFrameRate(waitForVSync_ ? 0 : -1);
+    presentPacer_.reset();
+    presentPacer_.setMaxFrameRate(!waitForVSync_ && paceToDisplay_ ? std::max(0, window_->getDesktopRefreshRate()) : 0);
     window_->setEventCallback(&ZuvoAppBase::EventCallback);
     window_->setMessageHook(&ZuvoAppBase::MessageHook);
     if (bufferedRenderOn_)
@@ -670,6 +672,7 @@ void ZuvoAppBase::RunFrame(bool draw)
     if (draw) {
         Draw(screenGraphics_);
         Present();
+        presentPacer_.endFrame(RawMilliseconds());
     } else if (!quitting_ && widgetManager_) {
         widgetManager_->PrepareScreen();
     }

@@ -7,6 +7,7 @@
 #include "audio/AppSound.h"
 #include "audio/SoundHost.h"
 #include "platform/win32/Win32Types.h"
+#include "render/KFrameTimer.h"
 
 #include <array>
 #include <cstdint>
@@ -280,6 +281,12 @@ protected:
     };
 
     int frameRateLimit_ = 500;
+    // Without vertical sync nothing else holds the loop back: a still menu would otherwise be drawn
+    // as often as the machine can, keeping a core or more busy for pictures nobody sees. Init sets
+    // its rate to the display's refresh rate when the game does not wait for the vertical sync and
+    // paceToDisplay_ is on; the pacer sleeps, it does not spin.
+    KFrameTimer presentPacer_;
+    bool paceToDisplay_ = true;
     bool loggingOn_ = true;
     std::unique_ptr<KWindow> window_;
     bool aspectCorrection_ = true;

@@ -1,15 +1,19 @@
-// Draws N textured sprites per frame through the drawing context on the OpenGL back end and, in
-// the same run, the same sprites through SDL2's own renderer (its OpenGL driver) on a window of the
-// same size, with its command batching on (the peer) and off, both sides filtering linearly. Each
-// frame clears, draws every sprite blended at its place, reads one pixel back so that the frame's
-// drawing is finished inside the measured time, and presents; warm-up frames come first, and after
-// the timed frames one more frame must show the first sprite's middle, or the run counts as failed.
-// Besides the wall-clock rate each run counts the CPU time of the drawing thread per sprite. The
-// summary gives, per sprite count, the medians over the repetitions (--benchmark_repetitions).
-// Needs a display (tools/build-env.sh: with_display). Build target bench_graphics; Google
-// Benchmark's options apply. --frames=N times exactly N frames per run instead of half a second: for
-// instruction counts under callgrind, where two runs with different N give the cost of one frame
-// free of start-up and warm-up.
+// Draws N textured sprites per frame through the drawing context on the OpenGL back end and the same
+// sprites through SDL2's own renderer (its OpenGL driver) on a window of the same size, with its
+// command batching on (the peer) and off, both sides filtering linearly. The two sides take turns
+// frame by frame in one run (BM_SideBySide), so that a change in the machine's load meets both
+// alike; each side's frames are timed on their own, in wall-clock time and in CPU time of the
+// drawing thread. Each frame clears, draws every sprite blended at its place, reads one pixel back
+// so that the frame's drawing is finished inside the measured time, and presents; warm-up frames
+// come first, and after the timed frames one more frame of each side must show the first sprite's
+// middle, or the run counts as failed. The summary gives, per sprite count, the medians over the
+// repetitions (--benchmark_repetitions) and both ratios: the CPU one is the drawing thread's own
+// work per sprite, which the driver's worker threads do not blur; the wall-clock one is what a
+// player waits for. BM_GraphicsSprites draws the drawing context's side alone. Needs a display
+// (tools/build-env.sh: with_display). Build target bench_graphics; Google Benchmark's options apply.
+// --frames=N times exactly N frames per run instead of half a second: for instruction counts under
+// callgrind, where two runs of BM_GraphicsSprites with different N give the cost of one frame free of
+// start-up and warm-up.
 
 #include "app/ZuvoAppBase.h"
 #include "benchmarks/CounterMedians.h"
@@ -17,6 +21,7 @@
 #include "gfx/KImage.h"
 #include "gfx/ZuvoImage.h"
 #include "platform/MessageBoxService.h"
+#include "platform/win32/Wgl.h"
 #include "render/Factories.h"
 #include "render/gl/KWindowGL.h"
 
@@ -24,6 +29,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,6 +48,8 @@ const int kSpriteCounts[] = {100, 1000, 5000};
 constexpr int kWarmUpFrames = 10;
 constexpr char kRateCounter[] = "sprites_per_second";
 constexpr char kCpuCounter[] = "cpu_ns_per_sprite";
+constexpr char kPeerRateCounter[] = "sdl_sprites_per_second";
+constexpr char kPeerCpuCounter[] = "sdl_cpu_ns_per_sprite";
 constexpr char kFramesOption[] = "--frames=";
 // Timed frames per run from --frames; 0 times half a second.
 int gFixedFrames = 0;
@@ -122,90 +130,205 @@ public:
     }
 };
 
+// The drawing context on an OpenGL window of the engine's own.
+class EngineSide {
+public:
+    explicit EngineSide(int count)
+        : count_(count), window_(static_cast<KWindowGL*>(createKWindow(kRendererOpenGL))),
+          app_(std::unique_ptr<KWindow>(window_))
+    {
+        ready_ = window_->createGameWindow(kWidth, kHeight, -1, true, "Graphics sprites");
+        if (!ready_)
+            return;
+        window_->setMaxFrameRate(-1);
+        sprite_.SetBits(pixels_.data(), kSprite, kSprite);
+    }
+
+    bool ready() const { return ready_; }
+    // Its context current again after another window's drawing.
+    void makeCurrent()
+    {
+        platform::win32::wglMakeCurrent(window_->getDeviceContext(), window_->getRenderingContext());
+    }
+    void drawFrame()
+    {
+        window_->setWorldView(0, 0, 0, 1, true);
+        for (int i = 0; i < count_; ++i)
+            screen_.DrawImage(&sprite_, Places()[i].x, Places()[i].y);
+    }
+    void endFrame()
+    {
+        window_->readDisplayPixels(0, 0, 1, 1, false, &pixel_);
+        window_->flipBackBuffer(false);
+        window_->processMessages();
+    }
+    // The first sprite's middle after one more frame.
+    bool drewSprites()
+    {
+        drawFrame();
+        window_->readDisplayPixels(Places()[0].x + kSprite / 2, Places()[0].y + kSprite / 2, 1, 1, false, &pixel_);
+        return KImage::blue(pixel_) != 0;
+    }
+
+private:
+    int count_;
+    KWindowGL* window_;
+    BenchApp app_;
+    bool ready_ = false;
+    std::vector<uint32_t> pixels_ = SpritePixels();
+    Zuvo::ZuvoImage sprite_;
+    Zuvo::Graphics screen_;
+    uint32_t pixel_ = 0;
+};
+
 void BM_GraphicsSprites(benchmark::State& state)
 {
     const int count = int(state.range(0));
-    auto* window = static_cast<KWindowGL*>(createKWindow(kRendererOpenGL));
-    BenchApp app{std::unique_ptr<KWindow>(window)};
-    if (!window->createGameWindow(kWidth, kHeight, -1, true, "Graphics sprites")) {
+    EngineSide ours(count);
+    if (!ours.ready()) {
         state.SkipWithError("no OpenGL window");
         return;
     }
-    window->setMaxFrameRate(-1);
-    {
-        Zuvo::ZuvoImage sprite;
-        const std::vector<uint32_t> pixels = SpritePixels();
-        sprite.SetBits(pixels.data(), kSprite, kSprite);
-        Zuvo::Graphics screen;
-        uint32_t pixel = 0;
-        const auto drawFrame = [&] {
-            window->setWorldView(0, 0, 0, 1, true);
-            for (int i = 0; i < count; ++i)
-                screen.DrawImage(&sprite, Places()[i].x, Places()[i].y);
-        };
-        TimeFrames(state, count, drawFrame, [&] {
-            window->readDisplayPixels(0, 0, 1, 1, false, &pixel);
-            window->flipBackBuffer(false);
-            window->processMessages();
-        });
-        drawFrame();
-        window->readDisplayPixels(Places()[0].x + kSprite / 2, Places()[0].y + kSprite / 2, 1, 1, false, &pixel);
-        if (KImage::blue(pixel) == 0)
-            state.SkipWithError("the sprites were not drawn");
-    }
+    TimeFrames(state, count, [&] { ours.drawFrame(); }, [&] { ours.endFrame(); });
+    if (!ours.drewSprites())
+        state.SkipWithError("the sprites were not drawn");
 }
 
-void BM_SdlSprites(benchmark::State& state)
-{
-    const int count = int(state.range(0));
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    // Naming the driver switches batching off unless it is asked for by its own hint.
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, state.range(1) ? "1" : "0");
-    // Linear filtering, as the drawing context's smooth images.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-    SDL_Window* window = SDL_CreateWindow("SDL2 sprites", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth,
-                                          kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-    std::vector<uint32_t> pixels = SpritePixels();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kSprite, kSprite, 32, kSprite * 4,
-                                                              SDL_PIXELFORMAT_ABGR8888);
-    SDL_Texture* texture = renderer && surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
-    if (!texture) {
-        state.SkipWithError(SDL_GetError());
-    } else {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        uint32_t pixel = 0;
+// SDL2's renderer on a window of its own, drawing the sprites as the drawing context does.
+class SdlSide {
+public:
+    SdlSide(int count, bool batching) : count_(count)
+    {
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        // Naming the driver switches batching off unless it is asked for by its own hint.
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, batching ? "1" : "0");
+        // Linear filtering, as the drawing context's smooth images.
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+        window_ = SDL_CreateWindow("SDL2 sprites", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth, kHeight,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+        renderer_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+        surface_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels_.data(), kSprite, kSprite, 32, kSprite * 4,
+                                                      SDL_PIXELFORMAT_ABGR8888);
+        texture_ = renderer_ && surface_ ? SDL_CreateTextureFromSurface(renderer_, surface_) : nullptr;
+        if (!texture_)
+            return;
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    }
+    ~SdlSide()
+    {
+        if (texture_)
+            SDL_DestroyTexture(texture_);
+        if (surface_)
+            SDL_FreeSurface(surface_);
+        if (renderer_)
+            SDL_DestroyRenderer(renderer_);
+        if (window_)
+            SDL_DestroyWindow(window_);
+    }
+    SdlSide(const SdlSide&) = delete;
+    SdlSide& operator=(const SdlSide&) = delete;
+
+    bool ready() const { return texture_ != nullptr; }
+    void drawFrame()
+    {
+        SDL_RenderClear(renderer_);
+        for (int i = 0; i < count_; ++i) {
+            const SDL_Rect place{Places()[i].x, Places()[i].y, kSprite, kSprite};
+            SDL_RenderCopy(renderer_, texture_, nullptr, &place);
+        }
+    }
+    void endFrame()
+    {
         const SDL_Rect corner{0, 0, 1, 1};
-        const auto drawFrame = [&] {
-            SDL_RenderClear(renderer);
-            for (int i = 0; i < count; ++i) {
-                const SDL_Rect place{Places()[i].x, Places()[i].y, kSprite, kSprite};
-                SDL_RenderCopy(renderer, texture, nullptr, &place);
-            }
-        };
-        TimeFrames(state, count, drawFrame, [&] {
-            SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
-            SDL_RenderPresent(renderer);
-            for (SDL_Event event; SDL_PollEvent(&event);) {
-            }
-        });
+        SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_ABGR8888, &pixel_, 4);
+        SDL_RenderPresent(renderer_);
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+        }
+    }
+    // The first sprite's middle after one more frame.
+    bool drewSprites()
+    {
         drawFrame();
         const SDL_Rect middle{Places()[0].x + kSprite / 2, Places()[0].y + kSprite / 2, 1, 1};
-        SDL_RenderReadPixels(renderer, &middle, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
-        if (KImage::blue(pixel) == 0)
-            state.SkipWithError("the sprites were not drawn");
+        SDL_RenderReadPixels(renderer_, &middle, SDL_PIXELFORMAT_ABGR8888, &pixel_, 4);
+        return KImage::blue(pixel_) != 0;
     }
-    if (texture)
-        SDL_DestroyTexture(texture);
-    if (surface)
-        SDL_FreeSurface(surface);
-    if (renderer)
-        SDL_DestroyRenderer(renderer);
-    if (window)
-        SDL_DestroyWindow(window);
+
+private:
+    int count_;
+    std::vector<uint32_t> pixels_ = SpritePixels();
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    uint32_t pixel_ = 0;
+};
+
+// Wall-clock and drawing-thread CPU time of one side's frames.
+struct SideTime {
+    double wallSeconds = 0;
+    double cpuNanoseconds = 0;
+
+    template <class Frame>
+    void add(Frame frame)
+    {
+        const auto wallStart = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuNanoseconds();
+        frame();
+        cpuNanoseconds += ThreadCpuNanoseconds() - cpuStart;
+        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    }
+};
+
+// The two sides frame by frame: the drawing context's frame, then SDL2's, each with its own window and
+// OpenGL context, made current before its frame.
+void BM_SideBySide(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    EngineSide ours(count);
+    if (!ours.ready()) {
+        state.SkipWithError("no OpenGL window");
+        return;
+    }
+    SdlSide peer(count, state.range(1) != 0);
+    if (!peer.ready()) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    const auto ourFrame = [&] {
+        ours.makeCurrent();
+        ours.drawFrame();
+        ours.endFrame();
+    };
+    const auto theirFrame = [&] {
+        peer.drawFrame();
+        peer.endFrame();
+    };
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        ourFrame();
+        theirFrame();
+    }
+    SideTime ourTime;
+    SideTime theirTime;
+    for (auto _ : state) {
+        ourTime.add(ourFrame);
+        theirTime.add(theirFrame);
+    }
+    const double sprites = double(count) * double(state.iterations());
+    state.counters[kRateCounter] = sprites / ourTime.wallSeconds;
+    state.counters[kCpuCounter] = ourTime.cpuNanoseconds / sprites;
+    state.counters[kPeerRateCounter] = sprites / theirTime.wallSeconds;
+    state.counters[kPeerCpuCounter] = theirTime.cpuNanoseconds / sprites;
+    if (!peer.drewSprites()) {
+        state.SkipWithError("SDL2 drew no sprites");
+        return;
+    }
+    ours.makeCurrent();
+    if (!ours.drewSprites())
+        state.SkipWithError("the sprites were not drawn");
 }
 
 void Time(benchmark::internal::Benchmark* b)
@@ -225,7 +348,7 @@ void Configure(benchmark::internal::Benchmark* b)
 }
 
 // The second argument: SDL's batching on (1) or off (0).
-void ConfigureSdl(benchmark::internal::Benchmark* b)
+void ConfigureSideBySide(benchmark::internal::Benchmark* b)
 {
     for (int batching : {1, 0})
         for (int count : kSpriteCounts)
@@ -253,27 +376,29 @@ int main(int argc, char** argv)
     platform::MessageBoxService::setHeadless(true);
     TakeFramesOption(argc, argv);
     benchmark::RegisterBenchmark("BM_GraphicsSprites", BM_GraphicsSprites)->Apply(Configure);
-    benchmark::RegisterBenchmark("BM_SdlSprites", BM_SdlSprites)->Apply(ConfigureSdl);
+    benchmark::RegisterBenchmark("BM_SideBySide", BM_SideBySide)->Apply(ConfigureSideBySide);
     benchmark::Initialize(&argc, argv);
     CounterMedians reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    // The medians of one benchmark's rate and CPU time; false when it has no good run.
-    const auto medians = [&reporter](const std::string& name, double& rate, double& cpu) {
-        return reporter.Median(name, kRateCounter, rate) && reporter.Median(name, kCpuCounter, cpu);
+    const auto median = [&reporter](const std::string& name, const char* counter) {
+        double value = 0;
+        return reporter.Median(name, counter, value) ? value : 0.0;
     };
     for (int count : kSpriteCounts) {
         const std::string arg = "/" + std::to_string(count);
-        double ourRate = 0, ourCpu = 0;
-        if (!medians("BM_GraphicsSprites" + arg, ourRate, ourCpu))
-            continue;
-        std::printf("%d sprites of %d x %d per frame: Graphics on OpenGL %.0f sprites/s, %.0f ns CPU per sprite\n",
-                    count, kSprite, kSprite, ourRate, ourCpu);
+        std::printf("%d sprites of %d x %d per frame, the two sides frame by frame (ratios above 1: Graphics is "
+                    "faster):\n",
+                    count, kSprite, kSprite);
         for (const auto& [batching, label] : {std::pair{"/1", "batched"}, std::pair{"/0", "unbatched"}}) {
-            double theirRate = 0, theirCpu = 0;
-            if (medians("BM_SdlSprites" + arg + batching, theirRate, theirCpu))
-                std::printf("    SDL2 renderer %s: %.0f sprites/s, %.0f ns CPU per sprite; ratio %.2f\n", label,
-                            theirRate, theirCpu, ourRate / theirRate);
+            const std::string name = "BM_SideBySide" + arg + batching;
+            const double ourRate = median(name, kRateCounter), ourCpu = median(name, kCpuCounter);
+            const double theirRate = median(name, kPeerRateCounter), theirCpu = median(name, kPeerCpuCounter);
+            if (ourRate <= 0 || ourCpu <= 0 || theirRate <= 0 || theirCpu <= 0)
+                continue;
+            std::printf("    against SDL2 %s: Graphics %.0f ns CPU per sprite, SDL2 %.0f; CPU ratio %.2f "
+                        "(drawing thread) | Graphics %.0f sprites/s, SDL2 %.0f; wall-clock ratio %.2f\n",
+                        label, ourCpu, theirCpu, theirCpu / ourCpu, ourRate, theirRate, ourRate / theirRate);
         }
     }
     return 0;

@@ -35,5 +35,9 @@ std::u16string MP_Platform_ZUVO::char8_to_wchar(const std::string& text)
 
 bool MP_Platform_ZUVO::RemoveFile(const std::string& path)
 {
-    return std::remove(platform::ResolvePath(path).c_str()) == 0;
+    const std::string resolved = platform::ResolvePath(path);
+    if (std::remove(resolved.c_str()) != 0)
+        return false;
+    platform::NoteFolderChanged(resolved);
+    return true;
 }

@@ -161,6 +161,7 @@ bool AtomicFile::commit()
         return false;
     }
     temporary_.clear();
+    NoteFolderChanged(target_);
     return syncFolder(target_);
 }
 
@@ -182,6 +183,8 @@ bool MoveFileReplacing(std::string_view from, std::string_view to)
     std::string target = ResolvePath(to);
     if (::rename(source.c_str(), target.c_str()) != 0)
         return false;
+    NoteFolderChanged(source);
+    NoteFolderChanged(target);
     bool synced = syncFolder(target);
     return (folderOf(source) == folderOf(target) || syncFolder(source)) && synced;
 }
@@ -191,6 +194,7 @@ bool DeleteFile(std::string_view path)
     std::string resolved = ResolvePath(path);
     if (::unlink(resolved.c_str()) != 0)
         return false;
+    NoteFolderChanged(resolved);
     return syncFolder(resolved);
 }
 

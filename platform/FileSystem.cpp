@@ -62,6 +62,7 @@ FILE* CreatePrivateFile(std::string_view path)
         file = ::open(resolved.c_str(), kFlags | O_EXCL, S_IRUSR | S_IWUSR);
     if (file < 0)
         return nullptr;
+    NoteFolderChanged(resolved);
     struct stat info {};
     // The mode given to open counts only for a new file: an older one is closed to others here.
     bool usable = ::fstat(file, &info) == 0 && S_ISREG(info.st_mode) && ::fchmod(file, S_IRUSR | S_IWUSR) == 0 &&
@@ -78,7 +79,10 @@ bool MakeFolder(std::string_view path, FolderAccess access)
     if (resolved.empty())
         return false;
     mode_t mode = access == FolderAccess::OwnerOnly ? S_IRWXU : (S_IRWXU | S_IRWXG | S_IRWXO);
-    return ::mkdir(resolved.c_str(), mode) == 0;
+    if (::mkdir(resolved.c_str(), mode) != 0)
+        return false;
+    NoteFolderChanged(resolved);
+    return true;
 }
 
 bool RestrictToOwner(std::string_view path)

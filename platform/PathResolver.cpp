@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <ctime>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -10,8 +11,22 @@
 namespace platform {
 namespace {
 
+// A folder's entries by their names in lower case, read once. A picture tries many names that do not
+// exist (its alpha companions), and reading the whole folder again for each was most of the cost of
+// a miss. The listing stays good while the folder's modification time is the one seen when it was
+// read; a listing read within kSettleNanoseconds of that time is not trusted at all, since the file
+// system's clock is coarse and a change in the same tick would leave the time as it was.
+struct FolderListing {
+    timespec modified{};
+    bool settled = false;
+    std::unordered_map<std::string, std::string> byLowerName;
+};
+
+constexpr int64_t kSettleNanoseconds = 2'000'000'000;
+
 std::mutex cacheMutex;
 std::unordered_map<std::string, std::string> resolvedCache;
+std::unordered_map<std::string, FolderListing> folderListings;
 
 bool exists(const std::string& path)
 {
@@ -22,16 +37,6 @@ bool exists(const std::string& path)
 char asciiLower(char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (asciiLower(a[i]) != asciiLower(b[i]))
-            return false;
-    return true;
 }
 
 std::string normalizeSeparators(std::string_view path)
@@ -48,21 +53,61 @@ std::string normalizeSeparators(std::string_view path)
     return out;
 }
 
-// The entry of 'folder' whose name equals 'name' in any case, or empty.
-std::string findInFolder(const std::string& folder, std::string_view name)
+std::string lowerAscii(std::string_view text)
 {
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir)
-        return {};
-    std::string found;
-    while (dirent* entry = ::readdir(dir)) {
-        if (equalsIgnoringAsciiCase(entry->d_name, name)) {
-            found = entry->d_name;
-            break;
-        }
+    std::string out(text);
+    for (char& c : out)
+        c = asciiLower(c);
+    return out;
+}
+
+int64_t nanoseconds(const timespec& time)
+{
+    return static_cast<int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+// The listing of 'folder', read again unless the one held is settled and the folder unchanged since;
+// null for a folder that cannot be read.
+const FolderListing* listingOf(const std::string& folder)
+{
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        folderListings.erase(folder);
+        return nullptr;
     }
+    auto held = folderListings.find(folder);
+    if (held != folderListings.end() && held->second.settled &&
+        nanoseconds(held->second.modified) == nanoseconds(info.st_mtim))
+        return &held->second;
+
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return nullptr;
+    FolderListing listing;
+    listing.modified = info.st_mtim;
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    listing.settled = nanoseconds(now) - nanoseconds(info.st_mtim) > kSettleNanoseconds;
+    // The first entry in the folder's own order wins among names that differ only in case, as a
+    // scan that stops at the first match would find.
+    while (dirent* entry = ::readdir(dir))
+        listing.byLowerName.emplace(lowerAscii(entry->d_name), entry->d_name);
     ::closedir(dir);
-    return found;
+    return &(folderListings[folder] = std::move(listing));
+}
+
+// The entry of 'folder' whose name equals 'name' in any case, or empty. The folder is named as the
+// resolver builds it, with its trailing '/'; its listing is held under its name without one, as
+// NoteFolderChanged names it.
+std::string findInFolder(std::string folder, std::string_view name)
+{
+    if (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    const FolderListing* listing = listingOf(folder.empty() ? std::string(".") : folder);
+    if (!listing)
+        return {};
+    auto found = listing->byLowerName.find(lowerAscii(name));
+    return found == listing->byLowerName.end() ? std::string() : found->second;
 }
 
 std::vector<std::string_view> splitComponents(std::string_view path)
@@ -149,11 +194,27 @@ void ClearPathCache()
 {
     std::lock_guard<std::mutex> lock(cacheMutex);
     resolvedCache.clear();
+    folderListings.clear();
+}
+
+void NoteFolderChanged(std::string_view resolvedPath)
+{
+    const size_t slash = resolvedPath.find_last_of('/');
+    const std::string folder = slash == std::string_view::npos ? std::string(".")
+                               : slash == 0                    ? std::string("/")
+                                                               : std::string(resolvedPath.substr(0, slash));
+    std::lock_guard<std::mutex> lock(cacheMutex);
+    folderListings.erase(folder);
 }
 
 FILE* OpenFile(std::string_view path, const char* mode)
 {
-    return std::fopen(ResolvePath(path).c_str(), mode);
+    const std::string resolved = ResolvePath(path);
+    FILE* file = std::fopen(resolved.c_str(), mode);
+    // Any mode but reading may have made the file.
+    if (file && mode && mode[0] != 'r')
+        NoteFolderChanged(resolved);
+    return file;
 }
 
 std::string PathFromWide(std::u16string_view path)

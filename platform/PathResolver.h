@@ -13,8 +13,13 @@ namespace platform {
 // no case are kept as written, so a path to a file still to be created resolves too.
 std::string ResolvePath(std::string_view path);
 
-// Forgets cached lookups; needed only when files are renamed behind the program's back.
+// Forgets cached lookups and folder listings.
 void ClearPathCache();
+
+// The folder holding this (resolved) path has gained or lost an entry: its listing is read again at
+// the next lookup. Every place the program makes, renames or removes files says so; a change made
+// by anyone else is seen by the folder's modification time.
+void NoteFolderChanged(std::string_view resolvedPath);
 
 // fopen through the resolver.
 FILE* OpenFile(std::string_view path, const char* mode);

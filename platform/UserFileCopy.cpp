@@ -117,6 +117,7 @@ std::string CopyIntoUserFolder(std::string_view from, std::string_view folder, s
         }
     }
     ::unlink(temporary.c_str());
+    NoteFolderChanged(temporary);
     SyncFolder(target);
     return result;
 }

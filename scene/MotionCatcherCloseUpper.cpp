@@ -5,6 +5,8 @@
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/KeySceneBase.h"
 
+#include <algorithm>
+
 namespace Zuvo {
 
 MotionCatcherCloseUpper::MotionCatcherCloseUpper(ZuvoScene* scene, std::u16string glintContext,
@@ -19,9 +21,21 @@ MotionCatcherCloseUpper::MotionCatcherCloseUpper(ZuvoScene* scene, std::u16strin
     SetCursorKind(kCursorZoom);
 }
 
+bool MotionCatcherCloseUpper::IsCloseUpOpen(const KeySceneBase& location) const
+{
+    const std::string id = NarrowString(closeUpId_);
+    const auto& open = location.GetOpenCloseUps();
+    return std::any_of(open.begin(), open.end(),
+                       [&id](const CloseUpLoaderBase* closeUp) { return closeUp->GetCloseUpId() == id; });
+}
+
 void MotionCatcherCloseUpper::OnClickAction(bool)
 {
     auto* location = dynamic_cast<KeySceneBase*>(scene);
+    // A second press while the close-up is open or still coming up would stack a copy of it, whose
+    // veil then swallows the next click after the first one closes.
+    if (location && IsCloseUpOpen(*location))
+        return;
     if (location && !location->IsHandEmpty())
         location->GetInventory()->ClaimClick();
     if (auto* game = dynamic_cast<HoGameScene*>(scene))

@@ -1,10 +1,12 @@
 #pragma once
-// A click zone that opens a close-up over its location scene on every press, with the frame the
-// scene description names; a held item stays in the hand.
+// A click zone that opens a close-up over its location scene, with the frame the scene description
+// names; a press while that close-up is already open does nothing. A held item stays in the hand.
 
 #include "scene/MotionCatcher.h"
 
 namespace Zuvo {
+
+class KeySceneBase;
 
 class MotionCatcherCloseUpper : public MotionCatcher {
 public:
@@ -19,6 +21,8 @@ public:
     const std::string& GetFrameType() const { return frameType_; }
 
 private:
+    bool IsCloseUpOpen(const KeySceneBase& location) const;
+
     std::u16string closeUpId_;
     bool noFrame_;
     std::string frameType_;

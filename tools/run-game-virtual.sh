@@ -2,14 +2,17 @@
 # Runs the built game where there is no display to show it on: under a virtual X display (Xvfb), where
 # nobody can see or click it, for a given time (30 seconds unless ZUVO_VIRTUAL_SECONDS says
 # otherwise), keeping a picture of each screen it shows in a folder that it names (a new one below the
-# build folder unless one is given). The exit status is the game's: 0 when it ran until it was asked
-# to end; a game that ended by itself before then is said so, whatever its status.
+# build folder unless one is given). The loading screen waits for a click, so the run clicks the
+# middle of the window once a screen has stood still for a few seconds (ZUVO_VIRTUAL_CLICKS times,
+# once unless it says otherwise). The exit status is the game's: 0 when it ran until it was asked to
+# end; a game that ended by itself before then is said so, whatever its status.
 #
 #   tools/run-game-virtual.sh <build folder> [pictures folder]
 set -euo pipefail
 
 build=$(cd "$1" && pwd -P)
 seconds=${ZUVO_VIRTUAL_SECONDS:-30}
+clicks=${ZUVO_VIRTUAL_CLICKS:-1}
 shots=${2:-"$build/screenshots/$(date +%Y%m%d-%H%M%S)"}
 mkdir -p "$shots"
 shots=$(cd "$shots" && pwd -P)
@@ -22,7 +25,7 @@ status=0
 cd "$build/game"
 started=$SECONDS
 ZUVO_AUDIO=${ZUVO_AUDIO:-null} xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
-  "$build/tools/window_shots" "$shots" "$seconds" ./quintarra || status=$?
+  "$build/tools/window_shots" --clicks "$clicks" "$shots" "$seconds" ./quintarra || status=$?
 ran=$((SECONDS - started))
 # window_shots waits the whole time unless the game ends first: nobody clicks "quit" in here, so a
 # shorter run is a game that could not go on.

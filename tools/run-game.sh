@@ -9,7 +9,9 @@ bash tools/setup-debian.sh
 source tools/build-env.sh
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/release -j "$ZUVO_JOBS"
+# The game, its data and the picture taker of the virtual run; the tests and benchmarks are not needed
+# to play.
+cmake --build build/release -j "$ZUVO_JOBS" --target quintarra sample_data game_tables window_shots
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   cd build/release/game
   exec ./quintarra

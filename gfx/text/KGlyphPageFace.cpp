@@ -170,6 +170,17 @@ float KGlyphPageFace::getCharLeadOffset(uint32_t code)
     return glyph.penOffset;
 }
 
+bool KGlyphPageFace::getGlyphRows(uint32_t code, float& top, float& bottom)
+{
+    KFaceGlyph glyph;
+    if (!prepareGlyphs() || !findGlyph(code, glyph))
+        return false;
+    top = glyph.drawOffsetY;
+    // The quad reaches one pixel past the glyph's last row.
+    bottom = glyph.drawOffsetY + glyph.height() - 1;
+    return true;
+}
+
 void KGlyphPageFace::setColor(float red, float green, float blue, float alpha)
 {
     color_[0] = red;

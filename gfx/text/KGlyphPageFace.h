@@ -70,6 +70,10 @@ public:
                         float& x2, TextEncoding encoding) override;
     long getCharIndexAtF(const void* text, float left, float right, float scrollX, float spacing, float x, bool clamp,
                          TextEncoding encoding) override;
+    // The rows a character's glyph covers, measured from the line's top as a drawing places it; false
+    // when the face draws nothing for it. Labels centre on the capitals' rows: where a face puts its
+    // letters in its line differs from face to face.
+    bool getGlyphRows(uint32_t code, float& top, float& bottom);
     float getLineSpacing() override { return lineSpacing_; }
     void setLineSpacing(float spacing) override { lineSpacing_ = spacing; }
     void setSpaceWidth(float extra) override { spaceExtra_ = extra; }

@@ -130,18 +130,24 @@ private:
 
         float sum = first < n ? -face_.getCharLeadOffset(chars[first]) : 0;
         long end = -1;
+        bool spaceBreak = false;
         float widest = 0;
         for (long j = first; j < n && sum <= width; ++j) {
             uint32_t c = chars[j];
             if (c == kSpace || eastAsian_)
                 end = j;
+            if (c == kSpace && j > first)
+                spaceBreak = true;
             if (c >= kFirstEastAsian && c <= kLastEastAsian && c != kByteOrderMark)
                 eastAsian_ = true;
             float w = face_.getCharWidth(c, request_.spacing);
             widest = std::max(widest, w);
             sum += w;
             // A closing mark may not start a line: the character before it goes along with it.
-            if (!preEndTable().empty() && sum > width && 2 * widest < width && isPreEnd(c))
+            // Where words are parted by spaces the break at the last space already keeps the mark
+            // with its word, and taking one letter along would split that word instead.
+            if (!preEndTable().empty() && sum > width && 2 * widest < width && isPreEnd(c) &&
+                (eastAsian_ || !spaceBreak))
                 end = j - 1;
         }
         if (sum <= width || end == -1)

@@ -24,6 +24,8 @@ constexpr float kShortestLayerFade = 0.1f;
 constexpr float kMapLayerSeconds = 0.2f;
 constexpr float kLeaveForMapSeconds = 0.1f;
 constexpr int kMapLayer = 3;
+constexpr int kButtonAsItStands = 0;
+constexpr int kButtonLit = 1;
 constexpr float kTitleY = 60.0f;
 constexpr float kTitleInset = 20.0f;
 const Color kInk{52, 21, 10, 255};
@@ -52,7 +54,6 @@ Journal::Journal(ZuvoScene* scene, int gui, float fadeTime)
         button->Place(0, bx, by, bw, bh);
         AttachHere(button, this, Inherit{true, true, true}, true);
         button->SetMouseListener(this);
-        button->SetVisible(false);
         return button;
     };
     exitButton_ = makeButton("journal_exit", u"IMAGE_journal_exitbtn", 782, 705, 272, 126);
@@ -272,14 +273,18 @@ void Journal::OnMouseDown(BaseGameObj* object, float, float, int button, int cli
     }
 }
 
+// The buttons stay on the book all the time, the pointer lights them: a book whose ways out show
+// only under the pointer left a newcomer without one.
 void Journal::ShowButtonHighlight(BaseGameObj* object)
 {
-    object->SetVisible(true);
+    if (object == exitButton_ || object == mapButton_)
+        static_cast<AnimSprite*>(object)->SetFrame(kButtonLit);
 }
 
 void Journal::HideButtonHighlight(BaseGameObj* object)
 {
-    object->SetVisible(false);
+    if (object == exitButton_ || object == mapButton_)
+        static_cast<AnimSprite*>(object)->SetFrame(kButtonAsItStands);
 }
 
 // ---- the corners ----

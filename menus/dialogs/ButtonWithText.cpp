@@ -1,5 +1,7 @@
 #include "menus/dialogs/ButtonWithText.h"
 
+#include "gfx/ZuvoFont.h"
+#include "gfx/text/KGlyphPageFace.h"
 #include "menus/dialogs/DialogKit.h"
 #include "objects/EmptyMouseListener.h"
 #include "objects/Text.h"
@@ -19,7 +21,6 @@ struct ButtonStyle {
     float labelSize;
     float kerning;
     float labelOffsetX;
-    float labelOffsetY;
 };
 
 constexpr Color kWarmLabel{224, 183, 134, 255};
@@ -29,14 +30,35 @@ constexpr Color kInkLabel{62, 42, 15, 255};
 constexpr float kFontOwnSize = -1.0f;
 
 const std::array<ButtonStyle, 7> kStyles = {{
-    {u"IMAGE_options_button", 80.0f, 59.0f, std::nullopt, kFontOwnSize, 0.0f, 0.0f, 0.0f},
-    {u"IMAGE_options_yes_button", 108.0f, 44.0f, kWarmLabel, 34.0f, 3.0f, 0.0f, -0.6f},
-    {u"IMAGE_options_no_button", 116.0f, 44.0f, kWarmLabel, 34.0f, 3.0f, 0.0f, -0.6f},
-    {u"IMAGE_options_nameoff", 231.0f, 46.0f, kInkLabel, 20.0f, 6.0f, 0.0f, -0.3f},
-    {u"IMAGE_options_menuBtn", 180.0f, 55.0f, kPaleLabel, 34.0f, 3.0f, 0.0f, -0.55f},
-    {u"IMAGE_MODE_BTN", 236.0f, 77.0f, kWarmLabel, 24.0f, 3.0f, 0.0f, -0.3f},
-    {u"IMAGE_skipTutorial", 241.0f, 44.0f, kPaleLabel, 34.0f, 3.0f, 0.0f, -0.55f},
+    {u"IMAGE_options_button", 80.0f, 59.0f, std::nullopt, kFontOwnSize, 0.0f, 0.0f},
+    {u"IMAGE_options_yes_button", 108.0f, 44.0f, kWarmLabel, 34.0f, 3.0f, 0.0f},
+    {u"IMAGE_options_no_button", 116.0f, 44.0f, kWarmLabel, 34.0f, 3.0f, 0.0f},
+    {u"IMAGE_options_nameoff", 231.0f, 46.0f, kInkLabel, 20.0f, 6.0f, 0.0f},
+    {u"IMAGE_options_menuBtn", 180.0f, 55.0f, kPaleLabel, 34.0f, 3.0f, 0.0f},
+    {u"IMAGE_MODE_BTN", 236.0f, 77.0f, kWarmLabel, 24.0f, 3.0f, 0.0f},
+    {u"IMAGE_skipTutorial", 241.0f, 44.0f, kPaleLabel, 34.0f, 3.0f, 0.0f},
 }};
+
+// The capitals' middle row marks where a label's letters stand.
+constexpr uint32_t kCapital = u'H';
+
+// How far the label's centre lies below the button's, in the button's half heights, so that the middle
+// of its capitals is on the button's middle row. A fixed lift suits one face only: faces differ in how
+// high in its line a face sets its letters (a lift that centred a face with a tall line above its
+// letters put another's above the button). A face that cannot say keeps its line centred.
+float LabelOffsetY(const Text& label, float buttonHeight)
+{
+    auto* face = label.font ? dynamic_cast<KGlyphPageFace*>(label.font->GetFace()) : nullptr;
+    const int lineHeight = label.font ? label.font->GetHeight() : 0;
+    float top = 0.0f;
+    float bottom = 0.0f;
+    if (!face || lineHeight <= 0 || buttonHeight <= 0.0f || !face->getGlyphRows(kCapital, top, bottom))
+        return 0.0f;
+    const float scale = label.sizeY / static_cast<float>(lineHeight);
+    const float lineTop = -label.sizeY / 2.0f;
+    const float capitalsMiddle = lineTop + (top + bottom) / 2.0f * scale;
+    return -capitalsMiddle / (buttonHeight / 2.0f);
+}
 
 } // namespace
 
@@ -61,8 +83,8 @@ ButtonWithText::ButtonWithText(int style, ZuvoScene* owner, int gui) : AnimSprit
     label->alignment = Text::kAlignCentre;
     label->SetSize(width, height);
     label->inheritAlphaOnly = true;
-    label->AttachToSnapped(this, look ? look->labelOffsetX : 0.0f, look ? look->labelOffsetY : 0.0f, false, true,
-                           true);
+    label->AttachToSnapped(this, look ? look->labelOffsetX : 0.0f, look ? LabelOffsetY(*label, height) : 0.0f, false,
+                           true, true);
     labelColor = label->color;
 }
 

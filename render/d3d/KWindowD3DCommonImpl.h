@@ -191,7 +191,9 @@ bool KWindowD3DCommon<Api>::loadInterface()
     using namespace kd3dwindow;
     library_ = LoadLibraryA(Api::kLibrary);
     if (!library_) {
-        d3dLog<Api>("couldn't open %s, ERROR", Api::kLibrary);
+        // A system without the library is no fault of the machine: the next back end is tried, and a
+        // start that ends up on another one has nothing to report.
+        d3dLog<Api>("couldn't open %s, trying the next back end", Api::kLibrary);
         return false;
     }
     const PROC entry = GetProcAddress(library_, Api::kEntryPoint);

@@ -25,6 +25,8 @@ struct SharedState {
     float textureScaleV = 1.0f;
     GLint blendSource = kNone;
     GLint blendDestination = kNone;
+    // 1 on, 0 off, kNone not known.
+    GLint blending = kNone;
     bool colourChanged = false;
     GLint textureEnvironment = kNone;
     bool lighting = false;
@@ -106,6 +108,7 @@ void GLDrawState::forgetCachedState()
     state.textureScaleV = 1.0f;
     state.blendSource = kNone;
     state.blendDestination = kNone;
+    state.blending = kNone;
     state.colourChanged = false;
     state.textureEnvironment = kNone;
 }
@@ -290,7 +293,10 @@ void GLDrawState::deleteTexture(GLTexture& texture)
 void GLDrawState::enableBlending(GLenum source, GLenum destination)
 {
     SharedState& state = shared();
-    glEnable(GL_BLEND);
+    if (state.blending != 1) {
+        glEnable(GL_BLEND);
+        state.blending = 1;
+    }
     if (state.blendSource != static_cast<GLint>(source) || state.blendDestination != static_cast<GLint>(destination)) {
         glBlendFunc(source, destination);
         state.blendSource = static_cast<GLint>(source);
@@ -300,7 +306,11 @@ void GLDrawState::enableBlending(GLenum source, GLenum destination)
 
 void GLDrawState::disableBlending()
 {
-    glDisable(GL_BLEND);
+    SharedState& state = shared();
+    if (state.blending != 0) {
+        glDisable(GL_BLEND);
+        state.blending = 0;
+    }
 }
 
 void GLDrawState::setColour(float r, float g, float b, float a)

@@ -60,10 +60,39 @@ GLenum blendFactor(KBlendFactor factor)
     return GL_SRC_ALPHA;
 }
 
-void enablePictureBlending(const KGraphicGL& picture)
+// Blending by source alpha where the source alpha is 1 leaves the source as it is, colour and
+// alpha alike (s * 1 + d * 0): such a draw is sent unblended, which spares the device reading back
+// every pixel it covers, with the same pixels. Other factors, and any alpha below 1, blend.
+// Lighting colours the vertices, alpha included, so a lit draw always blends.
+bool blendsAsOpaque(GLenum source, GLenum destination, float sourceAlpha)
 {
-    GLDrawState::enableBlending(
-        blendFactor(picture.blendFactors().source), blendFactor(picture.blendFactors().destination));
+    return source == GL_SRC_ALPHA && destination == GL_ONE_MINUS_SRC_ALPHA && sourceAlpha >= 1.0f &&
+        !GLDrawState::lighting();
+}
+
+void enablePictureBlending(const KGraphicGL& picture, float sourceAlpha)
+{
+    const GLenum source = blendFactor(picture.blendFactors().source);
+    const GLenum destination = blendFactor(picture.blendFactors().destination);
+    if (blendsAsOpaque(source, destination, sourceAlpha))
+        GLDrawState::disableBlending();
+    else
+        GLDrawState::enableBlending(source, destination);
+}
+
+// Whether every texel of the texture has alpha 1: it was made without an alpha channel.
+bool hasNoAlpha(const GLTexture& texture)
+{
+    return texture.internalFormat == GL_RGB || texture.internalFormat == GL_RGB8;
+}
+
+// A picture without alpha drawn in its own colour (no colour array, no lighting) at full alpha.
+GLTexturedBinding unblendedWhereOpaque(GLTexturedBinding binding)
+{
+    if (binding.blended && hasNoAlpha(*binding.texture) &&
+        blendsAsOpaque(binding.source, binding.destination, binding.white ? 1.0f : binding.colour[3]))
+        binding.blended = false;
+    return binding;
 }
 
 // Filters and wraps are sent when a texture is bound after a change; held draws are sent before
@@ -317,7 +346,7 @@ void KGraphicGL::sendMipmapLevels(const KPixelSource& source, int side, GLint in
 void KGraphicGL::bindForUntexturedDraw(KGraphicGL* picture, float r, float g, float b, float a)
 {
     GLDrawState::unbindTexture();
-    enablePictureBlending(*picture);
+    enablePictureBlending(*picture, a);
     GLDrawState::setColour(r, g, b, a);
 }
 
@@ -361,7 +390,7 @@ void KGraphicGL::drawTextured(int texture, KDrawMode mode, float alpha, KDrawPri
 {
     if (!GLDrawState::currentWindow())
         return;
-    const GLTexturedBinding binding = texturedBinding(texture, mode, alpha);
+    const GLTexturedBinding binding = unblendedWhereOpaque(texturedBinding(texture, mode, alpha));
     if (!transform && binding.texture->name != -1) {
         holdCorners(binding, primitive, corners, count);
         return;
@@ -396,7 +425,7 @@ bool KGraphicGL::holdQuad(int texture, const KStripQuad& quad, KQuadRun& run)
 {
     if (!GLDrawState::currentWindow())
         return false;
-    const GLTexturedBinding binding = texturedBinding(texture, KDrawMode::Blended, 1.0f);
+    const GLTexturedBinding binding = unblendedWhereOpaque(texturedBinding(texture, KDrawMode::Blended, 1.0f));
     if (binding.texture->name == -1)
         return false;
     KHeldCorner strip[4];

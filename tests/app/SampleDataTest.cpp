@@ -13,6 +13,7 @@
 #include "gfx/ZuvoImage.h"
 #include "gfx/text/MultilineLayout.h"
 #include "hud/hints/HintGraph.h"
+#include "hud/map/MapVariants.h"
 #include "objects/ImagePlayerData.h"
 #include "objects/VertexAnimationManager.h"
 #include "particlekit/MagicApi.h"
@@ -36,7 +37,11 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -180,6 +185,63 @@ TEST(SampleDataTest, SettingsPropertiesStringsAndLineBreakCharactersRead)
 
     EXPECT_TRUE(loadPreEndSymbols(GamePath("Res/resdb/preEndSymbols.xml")));
     setPreEndSymbols({});
+}
+
+// A key shown in place of its text: one word of letters, digits, "-" and "_", with a digit or an
+// underscore in it ("CH1-StreetNew", "Ch1-sealing-wax"), which no sentence or name looks like.
+bool LooksLikeKey(const std::u16string& text)
+{
+    static const std::regex key("[A-Za-z0-9_-]*([0-9_][A-Za-z0-9_-]*[-_]|[-_][A-Za-z0-9_-]*[0-9_])[A-Za-z0-9_-]*");
+    return std::regex_match(NarrowString(text), key);
+}
+
+// Every key of a text the game shows: the literal keys of the game's code, and the keys it makes from
+// its data (the map's place names). Each has a text in the table, and no text there is a raw key.
+TEST(SampleDataTest, EveryTextKeyTheGameShowsHasReadableText)
+{
+    StringManager strings(GamePath("res/resdb/strings.xml"), u"en");
+    // Literals of these prefixes that are no text keys: profile keys and a catcher id.
+    const std::set<std::string> notTexts = {"HIDEN_COMPLETE_WINDOW", "HIDEN_COMPLETE_WINDOW_ITEM", "BB_STRETCHER"};
+    const std::regex literal("\"((?:TT_|BB_|HIDEN_|HIDDEN_|MAP_LOC|INV_HINT_)[A-Za-z0-9_-]*)\"(\\s*\\+)?");
+    std::set<std::string> keys;
+    for (const char* folder : {"app", "hud", "menus", "scene", "hiddenobject", "locations", "minigames"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(testsupport::SourceDir() + "/" + folder)) {
+            if (entry.path().extension() != ".cpp")
+                continue;
+            std::ifstream file(entry.path());
+            const std::string code((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            for (std::sregex_iterator match(code.begin(), code.end(), literal), end; match != end; ++match) {
+                const std::string key = (*match)[1];
+                // A prefix that the code completes ("MAP_LOC_NAME_" + key) is walked from the data below.
+                if ((*match)[2].matched || key.back() == '_' || notTexts.count(key))
+                    continue;
+                keys.insert(key);
+            }
+        }
+    EXPECT_GT(keys.size(), 500u) << "the walk found the code's keys";
+    for (const Zuvo::MapVariant* map : {&Zuvo::FirstMap(), &Zuvo::SecondMap(), &Zuvo::BonusMap()})
+        for (const Zuvo::MapLocation& location : map->locations)
+            keys.insert("MAP_LOC_NAME_" + NarrowString(location.sceneKey));
+
+    for (const std::string& key : keys) {
+        const std::u16string id = WidenString(key);
+        if (!strings.HasString(id)) {
+            ADD_FAILURE() << key << " has no text";
+            continue;
+        }
+        EXPECT_FALSE(LooksLikeKey(strings.GetString(id))) << key << " reads " << NarrowString(strings.GetString(id));
+    }
+
+    // The texts of the table, also those the data looks up (the hidden-object lists, the item names).
+    std::ifstream table(kGame + "Res/resdb/strings.xml");
+    const std::string xml((std::istreambuf_iterator<char>(table)), std::istreambuf_iterator<char>());
+    const std::regex entry("<Text id=\"([^\"]*)\">([^<]*)<");
+    int texts = 0;
+    for (std::sregex_iterator match(xml.begin(), xml.end(), entry), end; match != end; ++match, ++texts)
+        EXPECT_FALSE(LooksLikeKey(WidenString((*match)[2].str()))) << (*match)[1] << " reads " << (*match)[2];
+    EXPECT_GT(texts, 1000);
+    EXPECT_TRUE(LooksLikeKey(u"CH1-StreetNew"));
+    EXPECT_FALSE(LooksLikeKey(u"Director|Ada_Lindqvist&cr;"));
 }
 
 TEST(SampleDataTest, SplashLogosComeInTheirListedWidths)

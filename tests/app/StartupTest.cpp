@@ -16,6 +16,7 @@
 #include "gfx/KImage.h"
 #include "gfx/text/MultilineLayout.h"
 #include "platform/AtomicFile.h"
+#include "platform/Clock.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PathResolver.h"
 #include "resources/ResourceManager.h"
@@ -91,6 +92,8 @@ public:
     Journal journal;
 
     FakeWindow* window() const { return static_cast<FakeWindow*>(GetWindow()); }
+    // A clock that moves only by sleeping never ends the loop's spin towards its minimum frame time.
+    void dropMinimumFrameTime() { frameRateLimit_ = 0; }
 
 protected:
     KWindow* CreateWindowObject(int kind) override
@@ -414,6 +417,42 @@ TEST_F(StartupTest, SettingsFilesApplyTheirTypedKeysInOrder)
     std::u16string text;
     EXPECT_TRUE(app.ReadSettingString(u"MusicVolume", &text));
     EXPECT_EQ(text, u"20");
+}
+
+// Without the vertical sync nothing but the loop itself holds frames back: a drawn frame then lasts
+// at least one refresh of the display (the fake's is 60 Hz), reached by sleeping. With the vertical
+// sync the window waits and the loop adds nothing.
+TEST_F(StartupTest, DrawnFramesWithoutVerticalSyncComeNoFasterThanTheDisplayRefreshes)
+{
+    struct Case {
+        const char* settings;
+        uint32_t fewestMsForTenFrames;
+        uint32_t mostMsForTenFrames;
+    };
+    const Case cases[] = {
+        {"<Boolean id=\"WaitForVSync\">false</Boolean>\n", 166, 180},
+        {"<Boolean id=\"WaitForVSync\">true</Boolean>\n", 0, 0},
+    };
+    std::filesystem::create_directories(user_.folder());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        // The player's own file, which each shut-down writes again.
+        std::ofstream(user_.path("settings.xml")) << Properties(c.settings);
+        gfxtest::RecordingRenderer renderer;
+        platform::SteppedClock clock{1000};
+        platform::ScopedClock installed{clock};
+        StartupApp app(programFolder(), {{3, {}}});
+        app.dropMinimumFrameTime();
+        ASSERT_TRUE(app.Init());
+        app.ProcessFrame();
+        const uint32_t start = clock.milliseconds();
+        for (int i = 0; i < 10; ++i)
+            app.ProcessFrame();
+        const uint32_t spent = clock.milliseconds() - start;
+        EXPECT_GE(spent, c.fewestMsForTenFrames);
+        EXPECT_LE(spent, c.mostMsForTenFrames);
+        app.Shutdown();
+    }
 }
 
 TEST_F(StartupTest, ShutdownTearsDownInOrderAndWritesTheSettings)

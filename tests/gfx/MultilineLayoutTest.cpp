@@ -184,6 +184,36 @@ TEST_F(MultilineLayoutTest, PreEndCharactersTakeThePrecedingCharacterAlong)
               (std::vector<Line>{{0, 0, u"\u4E00"}, {0, 20, u"\u4E8C"}, {0, 40, u"\u4E09"}, {0, 60, u"\u3002"}}));
 }
 
+TEST_F(MultilineLayoutTest, WithPreEndMarksLatinTextBreaksAtItsSpacesNotInsideAWord)
+{
+    setPreEndSymbols(u".,;:!?");
+    struct Case {
+        const char16_t* text;
+        int width;
+        std::vector<std::u16string> lines;
+    } cases[] = {
+        // The mark overflows: the whole word goes down with it.
+        {u"Do you want to play the tutorial?", 320, {u"Do you want to play the", u"tutorial?"}},
+        {u"Look where to look.", 180, {u"Look where to", u"look."}},
+        {u"Wait, then go!", 50, {u"Wait,", u"then", u"go!"}},
+        // The mark fits: nothing moves.
+        {u"Yes, sir.", 90, {u"Yes, sir."}},
+        // No space on the line: the letter before the mark still goes along.
+        {u"abcdefgh?", 80, {u"abcdefg", u"h?"}},
+        {u"go abcdefgh?", 80, {u"go", u"abcdefg", u"h?"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::u16string> lines;
+        for (const Line& line : draw(c.text, c.width, kTextStyleLeft))
+            lines.push_back(line.text);
+        EXPECT_EQ(lines, c.lines) << std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text));
+    }
+    // Ideographs still break anywhere, and the rule keeps the full stop off the start of a line
+    // also when a space came before on that line.
+    setPreEndSymbols(u"\u3002");
+    EXPECT_EQ(draw(u"a \u4E00\u4E8C\u3002", 70, 0), (std::vector<Line>{{0, 0, u"a \u4E00"}, {0, 20, u"\u4E8C\u3002"}}));
+}
+
 TEST_F(MultilineLayoutTest, ABoxNarrowerThanOneCharacterStillMovesOn)
 {
     EXPECT_EQ(draw(u"\u4E00\u4E8C", 10, kTextStyleJustifiedEastAsian),

@@ -101,14 +101,17 @@ TYPED_TEST(D3DWindowTest, CreationLogsTheAdapterTheDeviceAndWhatItAccepts)
 }
 
 // Without its library a back end fails at once and leaves nothing open, so that the factory goes
-// on with the next one.
+// on with the next one; a missing library is not logged as an error.
 TYPED_TEST(D3DWindowTest, AMissingLibraryFailsCreationAndLeavesNothingBehind)
 {
     SetLibraryOffered(TypeParam::kLibrary, false);
     testsupport::LogCapture log;
     this->window = this->open();
     EXPECT_FALSE(this->window);
-    EXPECT_TRUE(contains(log.texts(), line<TypeParam>(std::string("couldn't open ") + TypeParam::kLibrary + ", ERROR")));
+    EXPECT_TRUE(contains(log.texts(),
+                         line<TypeParam>(std::string("couldn't open ") + TypeParam::kLibrary + ", trying the next back end")));
+    for (const std::string& text : log.texts())
+        EXPECT_EQ(text.find("ERROR"), std::string::npos) << text;
     EXPECT_EQ(OpenLibraryCount(), 0);
     EXPECT_EQ(getCurrentKWindow(), nullptr);
 }

@@ -206,6 +206,50 @@ TEST_F(KGraphicGLTest, RepeatedDrawsSendNoStateThatIsAlreadySet)
     EXPECT_EQ(destination, GL_ONE);
 }
 
+// Where blending by source alpha would leave every covered pixel as the source (a picture without
+// alpha drawn at full alpha, a fill at full alpha), the draw goes out unblended; anything that can
+// let the pixels below show keeps blending.
+TEST_F(KGraphicGLTest, DrawsThatCannotShowThePixelsBelowGoOutUnblended)
+{
+    const std::vector<uint32_t> pixels(32 * 32, KImage::pixel(200, 40, 10, 255));
+    const auto opaquePicture = [&] { return picture(pixels, 32, 32, false); };
+    struct Case {
+        const char* what;
+        std::function<void()> draw;
+        bool blends;
+    };
+    auto full = opaquePicture();
+    auto withAlpha = picture(pixels, 32, 32, true);
+    auto additive = opaquePicture();
+    additive->setBlendMode(0);
+    auto tinted = opaquePicture();
+    tinted->setTextureColor(1.0f, 0.5f, 0.5f, 1.0f);
+    auto faded = opaquePicture();
+    faded->setTextureColor(1.0f, 1.0f, 1.0f, 0.5f);
+    const Case cases[] = {
+        {"picture without alpha", [&] { full->blitAlphaRect(0, 0, 32, 32, 0, 0, false, false); }, false},
+        {"without alpha, tinted", [&] { tinted->blitAlphaRect(0, 0, 32, 32, 0, 0, false, false); }, false},
+        {"without alpha, faded", [&] { faded->blitAlphaRect(0, 0, 32, 32, 0, 0, false, false); }, true},
+        {"without alpha, additive", [&] { additive->blitAlphaRect(0, 0, 32, 32, 0, 0, false, false); }, true},
+        {"picture with alpha", [&] { withAlpha->blitAlphaRect(0, 0, 32, 32, 0, 0, false, false); }, true},
+        {"fill at full alpha", [&] { full->fillRect(0, 0, 32, 32, 0, 0, 0, 1); }, false},
+        {"fill at half alpha", [&] { full->fillRect(0, 0, 32, 32, 0, 0, 0, 0.5f); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clear(0, 0, 1);
+        // The opposite of the expected state, set behind the cache's back and made known to it.
+        GLDrawState::forgetCachedState();
+        if (c.blends)
+            glDisable(GL_BLEND);
+        else
+            glEnable(GL_BLEND);
+        c.draw();
+        GLSpriteBatch::flush();
+        EXPECT_EQ(glIsEnabled(GL_BLEND) == GL_TRUE, c.blends);
+    }
+}
+
 // A white untinted draw lets the texels stand alone (the cheaper fragment program); every draw whose
 // colour comes from somewhere else must still multiply the texels by it afterwards. Each case draws
 // the picture's white quarter at (40, 0) right after a white draw.

@@ -106,6 +106,29 @@ TEST_F(CloseUpTest, NestedCloseUpsStackAndCloseBackToTheOneBelow)
     EXPECT_EQ(std::find(objects.begin(), objects.end(), desk), objects.end());
 }
 
+TEST_F(CloseUpTest, ASecondPressOnTheOpenerWhileItsCloseUpIsUpOpensNoCopy)
+{
+    Zuvo::BaseGameObj* opener = location->FindObject("CATCHER_desk");
+    // A double press: the second comes before the first close-up has been drawn.
+    Press(opener);
+    Press(opener);
+    location->FlushQueues();
+    ASSERT_EQ(location->GetOpenCloseUps().size(), 1u);
+    CloseUpLoaderBase* desk = location->GetCurrentCloseUp();
+    Frames(30);
+    Press(opener);
+    location->FlushQueues();
+    EXPECT_EQ(location->GetOpenCloseUps(), (std::vector<CloseUpLoaderBase*>{desk})) << "nor once it is up";
+
+    // Once closed it opens again, and a nested close-up still stacks over it.
+    CloseUpLoaderBase::Close(desk);
+    CloseUpLoaderBase* again = Open(opener);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, desk);
+    CloseUpLoaderBase* drawer = Open(again->FindObject("CATCHER_drawer"));
+    EXPECT_EQ(location->GetOpenCloseUps(), (std::vector<CloseUpLoaderBase*>{again, drawer}));
+}
+
 TEST_F(CloseUpTest, ANoteHasNoFrameAndACircleHasItsRoundFrame)
 {
     CloseUpLoaderBase* note = Open(location->FindObject("CATCHER_note"));

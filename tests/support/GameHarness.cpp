@@ -74,13 +74,15 @@ bool IsInputKind(int kind)
 } // namespace
 
 // The game application as the harness runs it: its program folder given, the crash handling left to
-// the test process, no minimum frame time (frames without game time are run while input comes in),
-// the mouse events that reach it noted, and a picture of a presented frame saved on request.
+// the test process, no minimum frame time and no pacing to the display (frames without game time are
+// run while input comes in), the mouse events that reach it noted, and a picture of a presented frame
+// saved on request.
 class HarnessApp : public Zuvo::TolvarenApp {
 public:
     explicit HarnessApp(std::u16string programFolder) : programFolder_(std::move(programFolder))
     {
         frameRateLimit_ = 0;
+        paceToDisplay_ = false;
     }
 
     void HandleWindowEvent(KWindowEvent* event) override
@@ -105,21 +107,30 @@ public:
     std::vector<uint32_t> DrawnPixels(const Zuvo::Rect& rect)
     {
         auto* window = dynamic_cast<KWindowGL*>(window_.get());
-        if (!window || bufferedRenderOn_ || !screenGraphics_)
+        if (!window || !DrawScreen(rect))
             return {};
-        // Only dirty widgets are drawn, and a drawing clears the marks: every widget is drawn here, and
-        // the next frame draws every widget again over what this one left in the back buffer.
-        GetWidgetManager()->MarkAllDirty();
-        screenGraphics_->PushState();
-        screenGraphics_->SetClip(rect);
-        Draw(screenGraphics_);
-        Zuvo::Graphics::EndCurrentTarget();
-        screenGraphics_->PopState();
-        GetWidgetManager()->MarkAllDirty();
         std::vector<uint32_t> pixels(static_cast<size_t>(rect.width) * static_cast<size_t>(rect.height));
         if (!window->readDisplayPixels(rect.x, rect.y, rect.width, rect.height, false, pixels.data()))
             return {};
         return pixels;
+    }
+
+    // Every widget drawn into the back buffer through the clip, without game time; false while the
+    // frame is drawn into an image first (buffered render).
+    bool DrawScreen(const Zuvo::Rect& clip)
+    {
+        if (!dynamic_cast<KWindowGL*>(window_.get()) || bufferedRenderOn_ || !screenGraphics_)
+            return false;
+        // Only dirty widgets are drawn, and a drawing clears the marks: every widget is drawn here, and
+        // the next frame draws every widget again over what this one left in the back buffer.
+        GetWidgetManager()->MarkAllDirty();
+        screenGraphics_->PushState();
+        screenGraphics_->SetClip(clip);
+        Draw(screenGraphics_);
+        Zuvo::Graphics::EndCurrentTarget();
+        screenGraphics_->PopState();
+        GetWidgetManager()->MarkAllDirty();
+        return true;
     }
 
     std::deque<InputRecord> input;
@@ -633,6 +644,11 @@ bool GameHarness::Screenshot(const std::string& path, std::string& error)
         return true;
     error = "the frame could not be saved to " + path;
     return false;
+}
+
+bool GameHarness::DrawScreen()
+{
+    return !ended_ && app_->DrawScreen(Zuvo::Rect{0, 0, app_->GetWidth(), app_->GetHeight()});
 }
 
 std::string GameHarness::MessageBoxes() const

@@ -124,6 +124,9 @@ public:
     // row first; the drawing is cut to the rectangle as far as it keeps to the screen's clip, which
     // makes it cheap. Empty when the window's pixels cannot be read.
     std::vector<uint32_t> DrawnPixels(const Zuvo::Rect& rect);
+    // The whole screen drawn into the back buffer as DrawnPixels draws it, nothing read back or
+    // shown: a frame's drawing alone, for the frame benchmark. False when it could not be drawn.
+    bool DrawScreen();
     // Saves the next presented frame as a PNG picture (a frame without game time is run for it).
     bool Screenshot(const std::string& path, std::string& error);
     // Every message box shown since the start, "caption: text" one per line.

@@ -59,7 +59,13 @@ testing::AssertionResult PixelNear(const Frame& frame, int x, int y, uint32_t ex
 }
 
 GoldenSceneFixture::GoldenSceneFixture(const std::filesystem::path& testData, const std::string& buildFolder)
-    : folder((testData / "../../scene/data").lexically_normal()), golden((testData / "golden").string(), buildFolder)
+    : GoldenSceneFixture(testData, buildFolder, (testData / "../../scene/data").lexically_normal(), u"res/scene.xml")
+{
+}
+
+GoldenSceneFixture::GoldenSceneFixture(const std::filesystem::path& testData, const std::string& buildFolder,
+                                       const std::filesystem::path& programFolder, std::u16string manifest)
+    : folder(programFolder), golden((testData / "golden").string(), buildFolder), manifest_(std::move(manifest))
 {
 }
 
@@ -77,7 +83,7 @@ void GoldenSceneFixture::SetUp()
     ASSERT_TRUE(app->window()->createGameWindow(kWidth, kHeight, -1, true, "Scene"));
     app->window()->setMaxFrameRate(-1);
     app->window()->setWorldView(0, 0, 0, 1, true);
-    ASSERT_TRUE(app->GetResourceManager()->ParseResourcesFile(u"res/scene.xml"));
+    ASSERT_TRUE(app->GetResourceManager()->ParseResourcesFile(manifest_));
     Zuvo::SetParticleEmitterBatch(Zuvo::CreateQuadBatch(Zuvo::kParticleEmitterBatchQuads));
     graphics = std::make_unique<Zuvo::Graphics>();
 }

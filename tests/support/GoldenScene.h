@@ -42,6 +42,10 @@ protected:
     // The test program's data folder (its goldens in golden/, tests/scene/data two levels up) and
     // its build folder, where mismatching frames go.
     GoldenSceneFixture(const std::filesystem::path& testData, const std::string& buildFolder);
+    // The same with another program folder and manifest: the game's own, for pieces drawn with its
+    // sample pictures and fonts.
+    GoldenSceneFixture(const std::filesystem::path& testData, const std::string& buildFolder,
+                       const std::filesystem::path& programFolder, std::u16string manifest);
     ~GoldenSceneFixture() override;
 
     void SetUp() override;
@@ -57,6 +61,9 @@ protected:
     std::unique_ptr<GoldenSceneApp> app;
     std::unique_ptr<Zuvo::Graphics> graphics;
     std::unique_ptr<Zuvo::ZuvoScene> scene;
+
+private:
+    std::u16string manifest_;
 };
 
 } // namespace testsupport

@@ -3,10 +3,10 @@
 #include "app/ProfileVariables.h"
 #include "app/TextTools.h"
 #include "app/UserAccounts.h"
+#include "hud/GameMenuBtn.h"
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/inventory/ItemInInventory.h"
-#include "menus/dialogs/GamePauseMenu.h"
 #include "objects/BaseGameObj.h"
 #include "objects/TextML.h"
 #include "scene/KeySceneBase.h"
@@ -36,6 +36,8 @@ constexpr double kMostEndSeconds = 5.0;
 // Scene units an object may lie off the place a script expects it at.
 constexpr double kPlaceTolerance = 0.5;
 constexpr double kPauseMenuFadeSeconds = 0.3;
+// The pause menu's first button, named by its label's key.
+constexpr char kPauseMenuFirstButton[] = "TT_CONTINUE";
 // Game time a pointed-at strip may take to slide open (shut first when it was closing), and the
 // fade of an item taken into the hand, with a frame to spare.
 constexpr double kMostStripWaitSeconds = 4 * Zuvo::InventoryPanel::kSlideSeconds;
@@ -467,8 +469,23 @@ WalkthroughRunner::Outcome WalkthroughRunner::OpenPauseMenu()
         return Failed("the heads-up menu button within reach",
                       "a window holding the input (" + std::to_string(held) + (held == 1 ? " layer" : " layers") +
                           " above the scene)");
-    new Zuvo::GamePauseMenu(scene);
+    // The button itself is clicked where the player clicks it, and must be seen there and open the menu.
+    Zuvo::GameMenuBtn* button = scene->GetGameMenuButton();
+    if (!button)
+        return Failed("the game scene's menu button", "the scene has none");
+    int x = 0;
+    int y = 0;
+    std::string error;
+    if (!harness_.ScreenPointOf(button, x, y, error))
+        return Failed("the menu button on the screen", error);
+    const std::string hidden = OnScreenCheck(harness_).Clickable(*button, x, y);
+    if (!hidden.empty())
+        return Failed("the menu button seen where it is clicked", hidden);
+    if (!harness_.ClickAt(x, y, kLeftButton, 1, error))
+        return Failed("the click to reach the game", error);
     harness_.Advance(kPauseMenuFadeSeconds);
+    if (!harness_.FindObject(kPauseMenuFirstButton))
+        return Failed("the pause menu open after a click on the menu button", "the click opened nothing");
     return {};
 }
 

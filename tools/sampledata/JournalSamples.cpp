@@ -21,6 +21,7 @@ namespace {
 constexpr uint32_t kLeather = KImage::pixel(95, 55, 30, 255);
 constexpr uint32_t kPaper = KImage::pixel(220, 200, 160, 255);
 constexpr uint32_t kLight = KImage::pixel(255, 230, 150, 160);
+constexpr uint32_t kButtonLit = KImage::pixel(150, 90, 140, 255);
 constexpr uint32_t kNoteColour = KImage::pixel(150, 120, 80, 255);
 constexpr uint32_t kThumbnailColour = KImage::pixel(90, 110, 140, 255);
 constexpr int kNotePictureSize = 240;
@@ -33,8 +34,6 @@ const std::vector<Picture> kPictures = {
     {"IMAGE_BOOK_BACK", "Res/images/Journal/book_back.png", 240, 176, kPanelBrown, ""},
     {"IMAGE_BOOK_LM", "Res/images/Journal/book_light.png", 104, 94, kLight, ""},
     {"IMAGE_journal_journalback", "Res/images/Journal/journal_back.png", 1280, 768, kPaper, "Journal"},
-    {"IMAGE_journal_exitbtn", "Res/images/Journal/exit.png", 272, 126, kPanelPlum, "Close"},
-    {"IMAGE_journal_mapbtn", "Res/images/Journal/map.png", 276, 126, kPanelPlum, "Map"},
     {"IMAGE_journal_leftlist", "Res/images/Journal/left_curl.png", 108, 100, kPaper, "<"},
     {"IMAGE_journal_leftbottom", "Res/images/Journal/left_corner.png", 108, 100, kNoteColour, ""},
     {"IMAGE_journal_rightlist", "Res/images/Journal/right_curl.png", 110, 102, kPaper, ">"},
@@ -108,6 +107,12 @@ void writeNotePicture(SampleTree& tree, const std::string& id, uint32_t colour, 
 void writeJournal(SampleTree& tree)
 {
     tree.addPictures(SampleTree::kFirstManifest, kGroup, kPictures);
+    // The book's two buttons: as they stand, and lit while the pointer is over them.
+    tree.addResources(SampleTree::kFirstManifest, kGroup,
+                      tree.writeCells("IMAGE_journal_exitbtn", "Res/images/Journal/exit.png", 272, 126,
+                                      {{kPanelPlum, "Close"}, {kButtonLit, "Close"}}) +
+                          tree.writeCells("IMAGE_journal_mapbtn", "Res/images/Journal/map.png", 276, 126,
+                                          {{kPanelPlum, "Map"}, {kButtonLit, "Map"}}));
     std::string lines = tree.writeCells("IMAGE_JOURNAL_BOOK_OPENING", "Res/images/Journal/book_opening.png", 168, 146,
                                         {{kLeather, ""}, {kLeather, ""}, {kNoteColour, ""}, {kNoteColour, ""},
                                          {kPaper, ""}, {kPaper, ""}});

@@ -6,6 +6,7 @@
 #include "hud/map/MapVariants.h"
 #include "tools/sampledata/SampleTree.h"
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,31 @@ std::string MapPath(const std::string& id)
     return kMapFolder + id.substr(id.find('_') + 1) + ".png";
 }
 
+// The name a player reads for a scene key: "CH1-CraftQuarter2-New" reads "Craft Quarter 2". The
+// chapter prefix and the "New" of a reworked scene are no part of it.
+std::string PlaceName(const std::string& key)
+{
+    std::string rest = key.substr(key.find('-') + 1);
+    for (const char* tail : {"-New", "New"})
+        if (rest.size() > std::string(tail).size() && rest.ends_with(tail))
+            rest.resize(rest.size() - std::string(tail).size());
+    std::string name;
+    for (size_t i = 0; i < rest.size(); ++i) {
+        const char ch = rest[i];
+        if (ch == '-') {
+            name += ' ';
+            continue;
+        }
+        const bool startsWord = std::isupper(static_cast<unsigned char>(ch)) ||
+                                (std::isdigit(static_cast<unsigned char>(ch)) && i > 0 &&
+                                 !std::isdigit(static_cast<unsigned char>(rest[i - 1])));
+        if (startsWord && !name.empty() && name.back() != ' ')
+            name += ' ';
+        name += ch;
+    }
+    return name;
+}
+
 void writeVariant(SampleTree& tree, const Zuvo::MapVariant& variant, const std::string& label, std::string& lines)
 {
     for (const char16_t* background : {variant.interactiveBackground, variant.background}) {
@@ -71,7 +97,7 @@ void writeVariant(SampleTree& tree, const Zuvo::MapVariant& variant, const std::
         const std::string key = Zuvo::NarrowString(location.sceneKey);
         const std::string id = "IMAGE_MAP_picture-" + key + "_f";
         lines += tree.writePicture({id.c_str(), MapPath(id).c_str(), 352, 234, kPanelBlue, key.c_str()});
-        tree.addString("MAP_LOC_NAME_" + key, key);
+        tree.addString("MAP_LOC_NAME_" + key, PlaceName(key));
     }
 }
 

@@ -23,6 +23,9 @@ constexpr uint32_t kClear = KImage::pixel(120, 60, 60, 255);
 
 const std::vector<Cell> kButtonCells = {
     {kButtonNormal, "normal"}, {kButtonHover, "hover"}, {kButtonPressed, "pressed"}, {kButtonDisabled, "disabled"}};
+// A button that carries a text label shows the text alone: a cell's name would be written over it.
+const std::vector<Cell> kLabelledButtonCells = {
+    {kButtonNormal, ""}, {kButtonHover, ""}, {kButtonPressed, ""}, {kButtonDisabled, ""}};
 const std::vector<Cell> kBoxCells = {{kTicked, "on"}, {kClear, "off"}};
 const std::vector<Cell> kKnobCells = {{kButtonNormal, ""}, {kButtonHover, ""}, {kButtonPressed, ""}};
 
@@ -36,12 +39,12 @@ struct CellPicture {
 // The dialogs' buttons (their labels are texts drawn over them), the boxes and the slider knob.
 const CellPicture kCellPictures[] = {
     {"IMAGE_options_button", "Res/images/Options/button.png", 80, 59, kButtonCells},
-    {"IMAGE_options_yes_button", "Res/images/Options/yes_button.png", 108, 44, kButtonCells},
-    {"IMAGE_options_no_button", "Res/images/Options/no_button.png", 116, 44, kButtonCells},
-    {"IMAGE_options_nameoff", "Res/images/Options/nameoff.png", 231, 46, kButtonCells},
-    {"IMAGE_options_menuBtn", "Res/images/Options/menuBtn.png", 180, 55, kButtonCells},
-    {"IMAGE_MODE_BTN", "Res/images/Options/mode_button.png", 236, 77, kButtonCells},
-    {"IMAGE_skipTutorial", "Res/images/Options/skip_tutorial.png", 241, 44, kButtonCells},
+    {"IMAGE_options_yes_button", "Res/images/Options/yes_button.png", 108, 44, kLabelledButtonCells},
+    {"IMAGE_options_no_button", "Res/images/Options/no_button.png", 116, 44, kLabelledButtonCells},
+    {"IMAGE_options_nameoff", "Res/images/Options/nameoff.png", 231, 46, kLabelledButtonCells},
+    {"IMAGE_options_menuBtn", "Res/images/Options/menuBtn.png", 180, 55, kLabelledButtonCells},
+    {"IMAGE_MODE_BTN", "Res/images/Options/mode_button.png", 236, 77, kLabelledButtonCells},
+    {"IMAGE_skipTutorial", "Res/images/Options/skip_tutorial.png", 241, 44, kLabelledButtonCells},
     {"IMAGE_options_checkbutton", "Res/images/Options/checkbutton.png", 56, 60, kBoxCells},
     {"IMAGE_options_slider", "Res/images/Options/slider.png", 26, 24, kKnobCells},
 };

@@ -160,7 +160,6 @@ constexpr int kItemSizes[] = {64, 128};
 const std::vector<Picture> kPictures = {
     {"IMAGE_GAME_SCENE_INVENTARY", "Res/images/Interface/inventory.png", 664, 142, kStripColour, ""},
     {"IMAGE_HIDEN_WINDOW_COMPLETE", "Res/images/Interface/item_window.png", 362, 448, kPanelBrown, ""},
-    {"IMAGE_MENU_BTN", "Res/images/Interface/menu_plate.png", 200, 94, kPanelPlum, ""},
     {"IMAGE_MenuBtnNormal", "Res/images/Interface/menu_button.png", 96, 66, kNormal, "Menu"},
     {"IMAGE_MenuBtnOn", "Res/images/Interface/menu_button_on.png", 96, 66, kHover, "Menu"},
     {"IMAGE_map-button_button_f", "Res/images/Interface/map_button.png", 88, 132, kNormal, "Map"},
@@ -201,6 +200,12 @@ void writeStrip(SampleTree& tree)
     drawBorder(frame, 6, kFrameColour);
     writePng(frame, tree.at(top));
     std::string lines = "    <Image id=\"IMAGE_GAME_SCENE_INVENTARY_TOP\" path=\"" + top + "\"/>\n";
+    // The menu button's plate is drawn over the button: a frame round it, so that the button shows.
+    const std::string plate = "Res/images/Interface/menu_plate.png";
+    KImage plateFrame = makeImage(200, 94, 0);
+    drawBorder(plateFrame, 6, kPanelPlum);
+    writePng(plateFrame, tree.at(plate));
+    lines += "    <Image id=\"IMAGE_MENU_BTN\" path=\"" + plate + "\"/>\n";
     const std::vector<Cell> arrowCells = {{kNormal, ""}, {kHover, ""}};
     lines += tree.writeCells("IMAGE_INVENTORY_ARROW_W", "Res/images/Interface/arrow_w.png", 38, 30, arrowCells);
     lines += tree.writeCells("IMAGE_INVENTORY_ARROW_E", "Res/images/Interface/arrow_e.png", 38, 30, arrowCells);

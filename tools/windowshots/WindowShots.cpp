@@ -2,15 +2,18 @@
 // watch (tools/run-game.sh where there is no display): every second the window is looked at, and
 // each time it shows something else than the picture kept last, a PNG of it is written into the
 // folder, named by its number and the seconds since the start. When the time is up the program is
-// asked to end (SIGTERM); the exit status is the program's.
+// asked to end (SIGTERM); the exit status is the program's. A screen that waits for the player (the
+// loading screen waits for a click) would otherwise be all the run shows: once the window has shown
+// the same picture for a few looks in a row, its middle is clicked, up to the given number of times.
 //
-//   window_shots <folder> <seconds> <program> [arguments...]
+//   window_shots [--clicks <count>] <folder> <seconds> <program> [arguments...]
 
 #include "gfx/KImage.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 #include <bit>
 #include <chrono>
@@ -33,6 +36,8 @@ constexpr auto kLookInterval = 1s;
 constexpr auto kEndLimit = 30s;
 // A picture counts as another screen when more than this share of its pixels changed.
 constexpr double kChangedShare = 0.01;
+// Looks in a row with the same picture before the window counts as waiting for a click.
+constexpr int kStillLooks = 3;
 
 // The viewable top-level window of the process, found by the process id its toolkit puts on it.
 Window FindWindowOf(Display* display, pid_t pid)
@@ -125,6 +130,22 @@ bool Save(const KImage& picture, const std::string& path)
     return written;
 }
 
+// A left click in the middle of the window, as the pointer would give it.
+void ClickMiddle(Display* display, Window window)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes))
+        return;
+    XWarpPointer(display, None, window, 0, 0, 0, 0, attributes.width / 2, attributes.height / 2);
+    XSync(display, False);
+    std::this_thread::sleep_for(100ms);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XSync(display, False);
+    std::this_thread::sleep_for(100ms);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+}
+
 int ExitStatus(int status)
 {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -134,8 +155,14 @@ int ExitStatus(int status)
 
 int main(int argc, char** argv)
 {
+    int clicks = 0;
+    if (argc > 2 && std::string(argv[1]) == "--clicks") {
+        clicks = static_cast<int>(std::strtol(argv[2], nullptr, 10));
+        argv += 2;
+        argc -= 2;
+    }
     if (argc < 4) {
-        std::fprintf(stderr, "usage: window_shots <folder> <seconds> <program> [arguments...]\n");
+        std::fprintf(stderr, "usage: window_shots [--clicks <count>] <folder> <seconds> <program> [arguments...]\n");
         return 2;
     }
     const std::string folder = argv[1];
@@ -154,6 +181,7 @@ int main(int argc, char** argv)
     const auto start = std::chrono::steady_clock::now();
     KImage last;
     int saved = 0;
+    int stillLooks = 0;
     int status = 0;
     bool ended = false;
     while (!ended && std::chrono::steady_clock::now() - start < duration) {
@@ -163,8 +191,17 @@ int main(int argc, char** argv)
         if (!window)
             continue;
         KImage picture = TakePicture(display, window);
-        if (!picture.hasPixels() || !IsAnotherScreen(picture, last))
+        if (!picture.hasPixels())
             continue;
+        if (!IsAnotherScreen(picture, last)) {
+            if (++stillLooks >= kStillLooks && clicks > 0) {
+                ClickMiddle(display, window);
+                --clicks;
+                stillLooks = 0;
+            }
+            continue;
+        }
+        stillLooks = 0;
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         char name[64];
         std::snprintf(name, sizeof name, "/%02d-%05.1fs.png", ++saved, seconds);

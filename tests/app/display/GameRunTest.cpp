@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <csignal>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,6 +45,9 @@ using testsupport::WindowPicture;
 const std::string kProgram = testsupport::BuildDir() + "/game/quintarra";
 // Logged when the intro movie begins, after the splash.
 const std::string kIntroStarted = "KVideo: Res/video/p1.ogv: frame content is 640x360 with offset (0,0).";
+
+// A log line that comes more often than this in one start is noise that hides what matters.
+constexpr int kMostRepeatsOfALine = 5;
 
 size_t CountOf(const std::vector<std::string>& lines, const std::string& text)
 {
@@ -207,6 +211,17 @@ TEST(GameRunTest, GoesFromTheMainMenuThroughANewGameIntoTheStreet)
     testsupport::RunXdotool("key --window " + window + " alt+F4");
     ExpectShutDownInOrder(game);
 
+    // A clean start on a working machine, through a new game, logs no error, and no line over and
+    // over: the back ends tried before the one chosen, and every sound of a new scene, once did.
+    const std::vector<std::string> lines = game.logTexts();
+    std::map<std::string, int> repeats;
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
+        ++repeats[line];
+    }
+    for (const auto& [line, count] : repeats)
+        EXPECT_LE(count, kMostRepeatsOfALine) << count << " times: " << line;
+
     // The street's first visit is in the player's saved game.
     bool visited = false;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(game.userFile("users")))
@@ -321,7 +336,8 @@ TEST(GameRunTest, WhenItsDisplayGoesAwayTheGameEnds)
 }
 
 // The game started from tools/run-game.sh where there is no display runs under a virtual X display for
-// a while: the script says so and where the pictures of the game's screens go, and they show them.
+// a while: the script says so and where the pictures of the game's screens go, and they show them,
+// from the studio's logo to the main menu behind the loading screen, which the run clicks away.
 TEST(GameRunTest, WithoutADisplayTheRunScriptShowsTheGameInPicturesOfItsScreens)
 {
     const std::filesystem::path source = std::filesystem::path(testsupport::SourceDir());
@@ -331,7 +347,7 @@ TEST(GameRunTest, WithoutADisplayTheRunScriptShowsTheGameInPicturesOfItsScreens)
     options.arguments = {"bash", (source / "tools/run-game-virtual.sh").string(), testsupport::BuildDir(), shots};
     options.environment = {{"DISPLAY", std::nullopt},          {"WAYLAND_DISPLAY", std::nullopt},
                            {"XDG_DATA_HOME", home.str()},      {"XDG_RUNTIME_DIR", home.str()},
-                           {"ZUVO_VIRTUAL_SECONDS", "12"},     {"LIBGL_ALWAYS_SOFTWARE", "1"}};
+                           {"ZUVO_VIRTUAL_SECONDS", "35"},     {"LIBGL_ALWAYS_SOFTWARE", "1"}};
     const testsupport::ChildResult run = testsupport::RunChild(options, 120s);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("No display is set (neither DISPLAY nor WAYLAND_DISPLAY)"), std::string::npos)
@@ -356,6 +372,16 @@ TEST(GameRunTest, WithoutADisplayTheRunScriptShowsTheGameInPicturesOfItsScreens)
                                                                kPanelBlue, testsupport::kPanelTolerance);
     }
     EXPECT_TRUE(studioLogoShown) << "no picture shows the studio's logo";
+
+    // The loading screen is blue also near its top, where the main menu is not.
+    ASSERT_FALSE(pictures.empty());
+    const std::string data = testsupport::ReadFile(pictures.back());
+    KImage last;
+    ASSERT_TRUE(KImage::decode(K_IMAGE_PNG, reinterpret_cast<const unsigned char*>(data.data()), data.size(), &last));
+    const uint32_t nearTop = last.pixels[100 * last.width + last.width / 2];
+    EXPECT_FALSE(testsupport::Near({KImage::red(nearTop), KImage::green(nearTop), KImage::blue(nearTop)}, kPanelBlue,
+                                   testsupport::kPanelTolerance))
+        << "the run ends on the loading screen: " << pictures.back();
 }
 
 // A start that cannot go on (no manifest, so no default font) once played the splash and closed

@@ -65,8 +65,8 @@ const SampleScene kBeggarStall{
         {"Picture", "CH1-BeggarQuarter-HOdouble_knife-ho2_s", 1230, 585, 40, 20, kPanelPlum, "layer=\"6\""},
     },
     {
-        {"inv_CH1-SEALING-WAX_o", "Ch1-sealing-wax"},
-        {"inv_CH1-CADUCEUS_o", "Ch1-caduceus"},
+        {"inv_CH1-SEALING-WAX_o", "Sealing wax"},
+        {"inv_CH1-CADUCEUS_o", "Caduceus"},
         {"CH1-BeggarQuarter-HOdouble_coin-ho1_o", "Coin"},
         {"CH1-BeggarQuarter-HOdouble_flower-ho1_o", "Flower"},
         {"CH1-BeggarQuarter-HOdouble_lamp-ho1_o", "Lamp"},

@@ -42,7 +42,7 @@ const SampleScene kNotreDammeSquareHO{
         {"Picture", "CH2-NotreDammeSquare-SolventHO_flint_s", 976, 590, 60, 20, kPanelPlum, "layer=\"6\""},
     },
     {
-        {"inv_CH2-SPATULA_o", "Ch2-spatula"},
+        {"inv_CH2-SPATULA_o", "Spatula"},
         {"CH2-NotreDammeSquare-SolventHO_shell_o", "Shell"},
         {"CH2-NotreDammeSquare-SolventHO_bug_o", "Bug"},
         {"CH2-NotreDammeSquare-SolventHO_pin_o", "Pin"},

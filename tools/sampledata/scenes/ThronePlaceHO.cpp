@@ -35,7 +35,7 @@ const SampleScene kThronePlaceHO{
         {"Picture", "CH2-CeremonyHall-ThronePlaceHO_nail-puller_s", 1150, 555, 100, 20, kPanelPlum, "layer=\"6\""},
     },
     {
-        {"inv_CH2-HEADSTATUE_o", "Ch2-headstatue"},
+        {"inv_CH2-HEADSTATUE_o", "Head of a statue"},
         {"CH2-CeremonyHall-ThronePlaceHO_coins_o", "Coins"},
         {"CH2-CeremonyHall-ThronePlaceHO_vine_o", "Vine"},
         {"CH2-CeremonyHall-ThronePlaceHO_heart_o", "Heart"},

@@ -7,6 +7,7 @@
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleScene.h"
 
+#include <cctype>
 #include <cstdio>
 #include <deque>
 #include <string>
@@ -162,6 +163,15 @@ SampleScene book()
     return scene;
 }
 
+// "CH1-SOLVENT-ELIXIR" reads "Solvent elixir".
+std::string ItemName(const std::string& key)
+{
+    std::string name = key.substr(key.find('-') + 1);
+    for (size_t i = 0; i < name.size(); ++i)
+        name[i] = name[i] == '-' ? ' ' : static_cast<char>(i == 0 ? name[i] : std::tolower(static_cast<unsigned char>(name[i])));
+    return name;
+}
+
 void writeDeviceTexts(SampleTree& tree)
 {
     for (const auto& [id, text] : kStrings)
@@ -175,7 +185,7 @@ void writeDeviceTexts(SampleTree& tree)
         for (int size : {64, 128})
             writePng(labelledPanel(tree.labels(), size, size, kItemColour, item),
                      tree.at(std::string("Res/images/InvItems/") + item + std::to_string(size) + ".png"));
-        tree.addString(std::string("INV_HINT_") + item, item);
+        tree.addString(std::string("INV_HINT_") + item, ItemName(item));
     }
     double frequency = 500.0;
     for (const char* sound : kSounds) {

@@ -43,7 +43,7 @@ const SampleScene kWorkshopBowlHO{
         {"Picture", "CH2-TolvarenWorkshop-BowlHO_nut_s", 1090, 550, 50, 20, kPanelPlum, "layer=\"6\""},
     },
     {
-        {"inv_CH1-EMPTY-BOWL_o", "Ch1-empty-bowl"},
+        {"inv_CH1-EMPTY-BOWL_o", "Empty bowl"},
         {"CH2-TolvarenWorkshop-BowlHO_eye_o", "Eye"},
         {"CH2-TolvarenWorkshop-BowlHO_glass-juice_o", "Glass-juice"},
         {"CH2-TolvarenWorkshop-BowlHO_fly_o", "Fly"},

@@ -1,0 +1,349 @@
+// What a frame of the game costs beside the cheapest frame the renderer can draw. It draws the
+// frames of five sample scenes (a location, the same location with a close-up open, a hidden-object
+// scene, a mini-game and the main menu) through the scene harness (private X server, real OpenGL),
+// and, on the same window, one opaque full-screen textured quad: the fill every frame pays at least
+// once. Each scene's frame is printed as a multiple of that quad ("CH1-Port: 1.42 screen fills"),
+// from the CPU time of the whole process (the driver's rasterizing threads included) per frame, with
+// the fragments that reached the screen (an occlusion query), the draw calls and the calls that
+// change OpenGL state per frame. A frame here is the drawing alone, finished (glFinish), not shown.
+// Set LP_NUM_THREADS=1 for figures that compare across machines.
+// Build target bench_frames; --frames=N draws N timed frames of each (60 without it).
+
+#include "tests/support/GameHarness.h"
+#include "tests/support/TestPaths.h"
+#include "tests/support/TempDir.h"
+
+#include <SDL.h>
+
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Calls counted since the last reset: draws and state changes (anything that sets enables, matrices,
+// blending, textures' bindings and parameters, colours, arrays, clip or viewport).
+struct CallCounts {
+    long draws = 0;
+    long stateChanges = 0;
+    long clears = 0;
+};
+CallCounts counts;
+
+// The driver's own entry point of the name.
+template <class Function>
+Function Real(const char* name)
+{
+    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+// The game's OpenGL calls come here first (the executable's definitions win over the library's),
+// are counted and go on to the driver.
+#define ZUVO_COUNTED(kind, name, params, args)                                                                         \
+    extern "C" void name params                                                                                        \
+    {                                                                                                                  \
+        static const auto real = Real<void(*) params>(#name);                                                          \
+        ++counts.kind;                                                                                                 \
+        real args;                                                                                                     \
+    }
+
+ZUVO_COUNTED(draws, glDrawArrays, (GLenum mode, GLint first, GLsizei count), (mode, first, count))
+ZUVO_COUNTED(draws, glDrawElements, (GLenum mode, GLsizei count, GLenum type, const void* indices),
+             (mode, count, type, indices))
+ZUVO_COUNTED(clears, glClear, (GLbitfield mask), (mask))
+ZUVO_COUNTED(stateChanges, glEnable, (GLenum cap), (cap))
+ZUVO_COUNTED(stateChanges, glDisable, (GLenum cap), (cap))
+ZUVO_COUNTED(stateChanges, glEnableClientState, (GLenum array), (array))
+ZUVO_COUNTED(stateChanges, glDisableClientState, (GLenum array), (array))
+ZUVO_COUNTED(stateChanges, glMatrixMode, (GLenum mode), (mode))
+ZUVO_COUNTED(stateChanges, glLoadIdentity, (), ())
+ZUVO_COUNTED(stateChanges, glLoadMatrixf, (const GLfloat* m), (m))
+ZUVO_COUNTED(stateChanges, glMultMatrixf, (const GLfloat* m), (m))
+ZUVO_COUNTED(stateChanges, glPushMatrix, (), ())
+ZUVO_COUNTED(stateChanges, glPopMatrix, (), ())
+ZUVO_COUNTED(stateChanges, glTranslatef, (GLfloat x, GLfloat y, GLfloat z), (x, y, z))
+ZUVO_COUNTED(stateChanges, glScalef, (GLfloat x, GLfloat y, GLfloat z), (x, y, z))
+ZUVO_COUNTED(stateChanges, glRotatef, (GLfloat a, GLfloat x, GLfloat y, GLfloat z), (a, x, y, z))
+ZUVO_COUNTED(stateChanges, glBlendFunc, (GLenum s, GLenum d), (s, d))
+ZUVO_COUNTED(stateChanges, glAlphaFunc, (GLenum f, GLclampf r), (f, r))
+ZUVO_COUNTED(stateChanges, glBindTexture, (GLenum target, GLuint texture), (target, texture))
+ZUVO_COUNTED(stateChanges, glTexParameteri, (GLenum target, GLenum name, GLint value), (target, name, value))
+ZUVO_COUNTED(stateChanges, glTexEnvi, (GLenum target, GLenum name, GLint value), (target, name, value))
+ZUVO_COUNTED(stateChanges, glColor4f, (GLfloat r, GLfloat g, GLfloat b, GLfloat a), (r, g, b, a))
+ZUVO_COUNTED(stateChanges, glVertexPointer, (GLint size, GLenum type, GLsizei stride, const void* p),
+             (size, type, stride, p))
+ZUVO_COUNTED(stateChanges, glTexCoordPointer, (GLint size, GLenum type, GLsizei stride, const void* p),
+             (size, type, stride, p))
+ZUVO_COUNTED(stateChanges, glColorPointer, (GLint size, GLenum type, GLsizei stride, const void* p),
+             (size, type, stride, p))
+ZUVO_COUNTED(stateChanges, glScissor, (GLint x, GLint y, GLsizei w, GLsizei h), (x, y, w, h))
+ZUVO_COUNTED(stateChanges, glViewport, (GLint x, GLint y, GLsizei w, GLsizei h), (x, y, w, h))
+ZUVO_COUNTED(stateChanges, glShadeModel, (GLenum mode), (mode))
+ZUVO_COUNTED(stateChanges, glDepthMask, (GLboolean flag), (flag))
+#undef ZUVO_COUNTED
+
+namespace {
+
+const std::string kProgramFolder = testsupport::BuildDir() + "/test-game";
+constexpr char kFramesOption[] = "--frames=";
+constexpr int kWarmUpFrames = 3;
+int gFrames = 60;
+
+double ProcessCpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+struct Occlusion {
+    PFNGLGENQUERIESPROC gen = nullptr;
+    PFNGLBEGINQUERYPROC begin = nullptr;
+    PFNGLENDQUERYPROC end = nullptr;
+    PFNGLGETQUERYOBJECTUIVPROC result = nullptr;
+    GLuint query = 0;
+
+    bool Load()
+    {
+        gen = reinterpret_cast<PFNGLGENQUERIESPROC>(SDL_GL_GetProcAddress("glGenQueries"));
+        begin = reinterpret_cast<PFNGLBEGINQUERYPROC>(SDL_GL_GetProcAddress("glBeginQuery"));
+        end = reinterpret_cast<PFNGLENDQUERYPROC>(SDL_GL_GetProcAddress("glEndQuery"));
+        result = reinterpret_cast<PFNGLGETQUERYOBJECTUIVPROC>(SDL_GL_GetProcAddress("glGetQueryObjectuiv"));
+        if (!gen || !begin || !end || !result)
+            return false;
+        gen(1, &query);
+        return true;
+    }
+};
+
+struct FrameFigures {
+    double cpuMs = 0;
+    double fragments = 0;
+    double draws = 0;
+    double stateChanges = 0;
+    double clears = 0;
+};
+
+// Draws the frame's drawing gFrames times (after a few untimed ones) and gives the medians of the CPU
+// time and the figures per frame.
+FrameFigures Measure(Occlusion& occlusion, const std::function<bool()>& draw)
+{
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        draw();
+        glFinish();
+    }
+    std::vector<double> cpu;
+    FrameFigures figures;
+    for (int i = 0; i < gFrames; ++i) {
+        counts = {};
+        const double start = ProcessCpuMilliseconds();
+        occlusion.begin(GL_SAMPLES_PASSED, occlusion.query);
+        const bool drawn = draw();
+        occlusion.end(GL_SAMPLES_PASSED);
+        glFinish();
+        cpu.push_back(ProcessCpuMilliseconds() - start);
+        if (!drawn)
+            return {};
+        GLuint samples = 0;
+        occlusion.result(occlusion.query, GL_QUERY_RESULT, &samples);
+        figures.fragments = samples;
+        figures.draws = double(counts.draws);
+        figures.stateChanges = double(counts.stateChanges);
+        figures.clears = double(counts.clears);
+    }
+    std::sort(cpu.begin(), cpu.end());
+    figures.cpuMs = cpu[cpu.size() / 2];
+    return figures;
+}
+
+// One opaque textured quad over the whole viewport, the game's state put back afterwards.
+class ScreenFill {
+public:
+    ScreenFill()
+    {
+        GLint viewport[4] = {};
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        width_ = viewport[2];
+        height_ = viewport[3];
+        std::vector<uint32_t> texels(size_t(width_) * size_t(height_));
+        for (size_t i = 0; i < texels.size(); ++i)
+            texels[i] = 0xff000000u | uint32_t(i * 2654435761u >> 8);
+        glPushAttrib(GL_ALL_ATTRIB_BITS);
+        glGenTextures(1, &texture_);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        glPopAttrib();
+    }
+    ~ScreenFill() { glDeleteTextures(1, &texture_); }
+    ScreenFill(const ScreenFill&) = delete;
+    ScreenFill& operator=(const ScreenFill&) = delete;
+
+    double Pixels() const { return double(width_) * double(height_); }
+
+    bool Draw() const
+    {
+        glPushAttrib(GL_ALL_ATTRIB_BITS);
+        glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        glDisable(GL_BLEND);
+        glDisable(GL_ALPHA_TEST);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_LIGHTING);
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+        glDisableClientState(GL_COLOR_ARRAY);
+        glDisableClientState(GL_NORMAL_ARRAY);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        static const GLfloat corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
+        static const GLfloat texels[] = {0, 1, 1, 1, 0, 0, 1, 0};
+        glVertexPointer(2, GL_FLOAT, 0, corners);
+        glTexCoordPointer(2, GL_FLOAT, 0, texels);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        glPopMatrix();
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glPopClientAttrib();
+        glPopAttrib();
+        return true;
+    }
+
+private:
+    GLuint texture_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+struct Sample {
+    std::string name;
+    FrameFigures figures;
+};
+
+void Print(const std::vector<Sample>& samples, const FrameFigures& fill, double screenPixels)
+{
+    std::printf("one opaque full-screen textured quad: %.2f ms CPU, %.0f fragments (%.2f screens)\n", fill.cpuMs,
+                fill.fragments, fill.fragments / screenPixels);
+    for (const Sample& sample : samples)
+        std::printf("%s: %.2f screen fills (%.2f ms CPU a frame; %.2f screens of fragments, %.0f draws, %.0f state "
+                    "changes, %.0f clears)\n",
+                    sample.name.c_str(), sample.figures.cpuMs / fill.cpuMs, sample.figures.cpuMs,
+                    sample.figures.fragments / screenPixels, sample.figures.draws, sample.figures.stateChanges,
+                    sample.figures.clears);
+}
+
+// The game scenes, then the same window's fill; the player's folder is copied to keptUserFolder at
+// the end. False with a message when a scene could not be reached.
+bool RunGameScenes(const std::filesystem::path& keptUserFolder)
+{
+    testsupport::GameHarness harness(kProgramFolder, 1);
+    if (!harness.StartError().empty()) {
+        std::fprintf(stderr, "%s\n", harness.StartError().c_str());
+        return false;
+    }
+    Occlusion occlusion;
+    if (!occlusion.Load()) {
+        std::fprintf(stderr, "no occlusion queries\n");
+        return false;
+    }
+    const auto draw = [&harness] { return harness.DrawScreen(); };
+    std::vector<Sample> samples;
+    std::string error;
+    const auto visit = [&](const std::string& key) {
+        if (!harness.GoToScene(key, error)) {
+            std::fprintf(stderr, "%s: %s\n", key.c_str(), error.c_str());
+            return false;
+        }
+        samples.push_back({key, Measure(occlusion, draw)});
+        return true;
+    };
+    if (!visit("CH1-Port"))
+        return false;
+    // The dead man's close-up, open over the port.
+    int x = 0;
+    int y = 0;
+    const Zuvo::BaseGameObj* corpse = harness.FindObject("CATCHER_CLOSEUP_CORPSE");
+    if (!corpse || !harness.ScreenPointOf(corpse, x, y, error) || !harness.ClickAt(x, y, 1, 1, error)) {
+        std::fprintf(stderr, "the port's close-up: %s\n", error.c_str());
+        return false;
+    }
+    harness.Advance(1.0);
+    if (!harness.FindObject("CATCHER_CLOSEUP_NOTE")) {
+        std::fprintf(stderr, "the port's close-up did not open\n");
+        return false;
+    }
+    samples.push_back({"CH1-Port, close-up open", Measure(occlusion, draw)});
+    if (!visit("CH1-CargoHold-HO") || !visit("CH1-Street-HurdyGyrdyMG"))
+        return false;
+    ScreenFill fill;
+    const FrameFigures fillFigures = Measure(occlusion, [&fill] { return fill.Draw(); });
+    Print(samples, fillFigures, fill.Pixels());
+    harness.ShutDown();
+    std::error_code failure;
+    std::filesystem::copy(harness.UserFolder(), keptUserFolder, std::filesystem::copy_options::recursive, failure);
+    if (failure)
+        std::fprintf(stderr, "the player's folder could not be kept: %s\n", failure.message().c_str());
+    return !failure;
+}
+
+// The main menu of a player who has played before, on a window of its own.
+bool RunMainMenu(const std::string& userFolderFrom)
+{
+    testsupport::GameHarness harness(kProgramFolder, 1, testsupport::GameHarness::StartAt::MainMenu, userFolderFrom);
+    if (!harness.StartError().empty()) {
+        std::fprintf(stderr, "%s\n", harness.StartError().c_str());
+        return false;
+    }
+    if (harness.CurrentScreenName() != "main-menu") {
+        std::fprintf(stderr, "the screen is %s, not the main menu\n", harness.CurrentScreenName().c_str());
+        return false;
+    }
+    Occlusion occlusion;
+    if (!occlusion.Load())
+        return false;
+    std::vector<Sample> samples{{"main menu", Measure(occlusion, [&harness] { return harness.DrawScreen(); })}};
+    ScreenFill fill;
+    const FrameFigures fillFigures = Measure(occlusion, [&fill] { return fill.Draw(); });
+    Print(samples, fillFigures, fill.Pixels());
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], kFramesOption, std::strlen(kFramesOption)) == 0) {
+            gFrames = std::max(1, std::atoi(argv[i] + std::strlen(kFramesOption)));
+        } else {
+            std::fprintf(stderr, "usage: %s [--frames=N]\n", argv[0]);
+            return 2;
+        }
+    }
+    std::printf("%d frames of each, medians\n", gFrames);
+    // The player the game scenes made, kept for the menu's game.
+    testsupport::TempDir kept;
+    if (!RunGameScenes(kept.path()) || !RunMainMenu(kept.str()))
+        return 1;
+    return 0;
+}
