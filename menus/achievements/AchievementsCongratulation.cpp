@@ -57,7 +57,8 @@ AchievementsCongratulation::AchievementsCongratulation(ZuvoScene* owner, int id,
         parts_.push_back(part);
         return part;
     };
-    addPicture(u"IMAGE_ACHIVMENTS_FRAME", kFrameWidth, kFrameHeight);
+    // Named for the walkthroughs, which check the pop-up is seen before clicking it away.
+    addPicture(u"IMAGE_ACHIVMENTS_FRAME", kFrameWidth, kFrameHeight)->SetId("ACHIEVEMENT_POPUP");
     const std::u16string iconId = GetAchievementBigImage(id, level);
     ResourceManager* resources = gApp->GetResourceManager();
     const SharedItemRef<ZuvoImage> iconImage = resources ? resources->GetImage(iconId) : SharedItemRef<ZuvoImage>();
