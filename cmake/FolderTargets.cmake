@@ -24,6 +24,38 @@ if(ZUVO_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
+# Unity builds: a target's sources compile in batches, each batch one translation unit that includes
+# its sources one after another, so the headers they share are parsed once per batch instead of once
+# per source (most of a source's compile time). A target qualifies once no two of its sources define
+# the same file-local name (an anonymous-namespace constant, function or type, a file-scope alias);
+# such targets are listed below. A file-scope `using namespace` reaches the later sources of its
+# batch, where it can make a name ambiguous once the batches fall differently: new code qualifies
+# names or keeps the directive inside its functions.
+# The batches stay small: a build error then names a batch of a few files, and a target still splits
+# into enough translation units to keep both cores of a small CI machine busy to the end.
+# -DZUVO_UNITY=OFF compiles every source alone, which shows a source that leans on an include of its
+# batch neighbour.
+option(ZUVO_UNITY "Compile the folder libraries and test programs in batches of sources (unity build)" ON)
+set(ZUVO_UNITY_LIBRARY_BATCH 8 CACHE STRING "Sources per translation unit of a folder library in a unity build")
+set(ZUVO_UNITY_TEST_BATCH 5 CACHE STRING "Sources per translation unit of a test program in a unity build")
+set(ZUVO_UNITY_TARGETS
+  zuvo_test_support
+  test_platform test_platform_display test_app test_app_display test_particlekit test_render
+  test_gfx test_gfx_display test_resources test_audio test_objects test_objects_display
+  test_scene test_scene_display test_hud test_hud_display test_hiddenobject test_menus
+  CACHE INTERNAL "Targets whose sources compile together without clashing names")
+
+# zuvo_unity(<target> <batch size>): a listed target compiles as a unity build.
+function(zuvo_unity target batch)
+  if(ZUVO_UNITY AND target IN_LIST ZUVO_UNITY_TARGETS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+    # GCC takes the sources a batch includes for headers, and warns of a type that uses an
+    # anonymous namespace in a header (-Wsubobject-linkage): a test fixture of a batch source, say.
+    # The warning is about headers, and the build without batches still gives it for them.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
+endfunction()
+
 # zuvo_folder_library(<folder> [DEPS <targets>...]): every .cpp below <folder> except the entry point.
 function(zuvo_folder_library folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -37,6 +69,7 @@ function(zuvo_folder_library folder)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   zuvo_apply_build_flags(${target})
+  zuvo_unity(${target} ${ZUVO_UNITY_LIBRARY_BATCH})
   set(ZUVO_FOLDER_LIBRARIES ${ZUVO_FOLDER_LIBRARIES} ${target} CACHE INTERNAL "")
 endfunction()
 
@@ -76,6 +109,7 @@ function(zuvo_test_program target label lock)
   # The folder's name only: paths of the checkout reach the tests at run time (tests/support/TestPaths.h).
   target_compile_definitions(${target} PRIVATE ZUVO_TEST_LABEL="${label}")
   zuvo_apply_build_flags(${target})
+  zuvo_unity(${target} ${ZUVO_UNITY_TEST_BATCH})
   set(properties LABELS ${label})
   if(lock)
     list(APPEND properties RESOURCE_LOCK ${lock})

@@ -26,8 +26,6 @@ using testsupport::GameHarness;
 
 namespace {
 
-const std::string kProgramFolder = testsupport::BuildDir() + "/game";
-
 class GameHarnessTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -46,7 +44,7 @@ protected:
         int y = 0;
         std::string error;
         ASSERT_TRUE(harness.ScreenPointOf(object, x, y, error)) << error;
-        ASSERT_TRUE(harness.ClickAt(x, y, 1, 1, error)) << error;
+        ASSERT_TRUE(harness.ClickAt(x, y, testsupport::kLeftMouseButton, 1, error)) << error;
     }
 
     // Runs the script's steps over the harness: empty when they passed, else the report.
@@ -59,7 +57,7 @@ protected:
         return testsupport::WalkthroughRunner(harness, name, output.str()).Run(steps, report) ? "" : report;
     }
 
-    GameHarness harness{kProgramFolder, 1};
+    GameHarness harness{testsupport::ProgramDir(), 1};
     testsupport::TempDir output;
 };
 

@@ -12,6 +12,12 @@ const std::string& BuildDir();
 // The project's source folder.
 const std::string& SourceDir();
 
+// The build's program folder: the game beside its sample data, as the game-run tests start it.
+inline std::string ProgramDir()
+{
+    return BuildDir() + "/game";
+}
+
 #ifdef ZUVO_TEST_LABEL
 // The data of this test program's folder: tests/<folder>/data.
 inline std::string TestDataDir()
