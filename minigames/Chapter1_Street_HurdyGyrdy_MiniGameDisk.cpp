@@ -1,5 +1,6 @@
 // A disk of the hurdy-gurdy's cylinder: its turns, its pictures and the player's click on it.
 
+#include "app/TextTools.h"
 #include "audio/SoundEffectList.h"
 #include "minigames/Chapter1_Street_HurdyGyrdy_MiniGame.h"
 #include "minigames/Chapter1_Street_HurdyGyrdy_MiniGameKeys.h"
@@ -28,6 +29,8 @@ using Game = Chapter1_Street_HurdyGyrdy_MiniGame;
 Game::DiskObj::DiskObj(Game* game, int index, int startPosition, float x)
     : BaseGameObj(game), index_(index), startPosition_(startPosition), game_(game)
 {
+    // The column pictures of the description lie under the disks; the disk is what a click reaches.
+    SetId(StrFormat(kDiskIdFormat, index));
     game->AddToRender(this, 0);
     Place(kDiskLayer, x, kDiskY, kDiskWidth, kDiskHeight);
     SetMouseListener(this);

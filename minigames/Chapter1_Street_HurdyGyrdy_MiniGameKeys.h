@@ -35,6 +35,8 @@ inline constexpr char kRewardFragment[] = "_TREBLExCLEF_o";
 inline constexpr char kClosedLid[] = "CH1-Street-HurdyGyrdyMG_top-box-close_f";
 inline constexpr char kOpenLid[] = "CH1-Street-HurdyGyrdyMG_top-box-open_f";
 inline constexpr char kDiskShadow[] = "CH1-Street-HurdyGyrdyMG_shadow-disk_f";
+// The id of a disk's click area, with the disk's index.
+inline constexpr char kDiskIdFormat[] = "CH1-Street-HurdyGyrdyMG_disk-%d";
 
 inline constexpr float kTurnSeconds = 0.5f;
 inline constexpr float kHighlightSeconds = 0.4f;

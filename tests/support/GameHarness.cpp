@@ -70,21 +70,6 @@ bool IsInputKind(int kind)
            kind == K_EVENT_DBLCLICK || kind == K_EVENT_KEYDOWN || kind == K_EVENT_KEYUP || kind == K_EVENT_UNICHAR;
 }
 
-// The topmost object of the scene that was given the id in code: the GUI layers from the top down,
-// then the scene's other objects.
-Zuvo::BaseGameObj* FindNamedObject(const Zuvo::ZuvoScene& scene, const std::u16string& id)
-{
-    const auto named = [&](const Zuvo::BaseGameObj* object) { return !object->removed && object->id == id; };
-    for (int gui = Zuvo::ZuvoScene::kGuiLayerCount; gui >= 1; --gui) {
-        const std::list<Zuvo::BaseGameObj*>& layer = scene.GetGuiLayer(gui);
-        if (const auto found = std::find_if(layer.rbegin(), layer.rend(), named); found != layer.rend())
-            return *found;
-    }
-    const std::list<Zuvo::BaseGameObj*>& objects = scene.GetSceneObjects();
-    const auto found = std::find_if(objects.rbegin(), objects.rend(), named);
-    return found == objects.rend() ? nullptr : *found;
-}
-
 } // namespace
 
 // The game application as the harness runs it: its program folder given, the crash handling left to
@@ -319,10 +304,23 @@ Zuvo::BaseGameObj* GameHarness::FindObject(const std::string& id) const
     const Zuvo::ZuvoScene* screen = CurrentScreen();
     if (!screen)
         return nullptr;
-    if (const auto* described = dynamic_cast<const Zuvo::XmlScene*>(screen))
-        if (Zuvo::BaseGameObj* object = described->FindObject(id))
-            return object;
-    return FindNamedObject(*screen, Zuvo::WidenString(id));
+    // An open close-up lies over the scene and may give one of its objects an id that the scene gives
+    // one below it (a way on in both): the id names the one on top, which the player sees.
+    const std::u16string wide = Zuvo::WidenString(id);
+    Zuvo::BaseGameObj* top = nullptr;
+    const auto consider = [&](const std::list<Zuvo::BaseGameObj*>& objects) {
+        for (Zuvo::BaseGameObj* object : objects)
+            if (!object->removed && object->id == wide && (!top || screen->IsAbove(object, top)))
+                top = object;
+    };
+    for (int gui = 1; gui <= Zuvo::ZuvoScene::kGuiLayerCount; ++gui)
+        consider(screen->GetGuiLayer(gui));
+    consider(screen->GetSceneObjects());
+    if (top)
+        return top;
+    // A described object out of render.
+    const auto* described = dynamic_cast<const Zuvo::XmlScene*>(screen);
+    return described ? described->FindObject(id) : nullptr;
 }
 
 namespace {

@@ -77,8 +77,9 @@ public:
     std::string CurrentScreenName() const;
 
     // ---- Objects and input ----
-    // An object of the screen on top: by its id in the scene description, else by the id an object
-    // built in code was given (a menu button is named by its label's text key), the topmost first.
+    // An object of the screen on top by its id in the scene description, or by the id an object built
+    // in code was given (a menu button is named by its label's text key); of several with the id
+    // (an open close-up's and the scene's below it), the topmost.
     Zuvo::BaseGameObj* FindObject(const std::string& id) const;
     // Where the object's centre lies on the screen (game pixels); false with the error when the
     // point is off the screen.

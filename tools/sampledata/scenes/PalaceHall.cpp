@@ -101,10 +101,11 @@ const SampleScene kSafeCloseUp{
         picture("CH2-PalaceHall-SafeCU_lock-patch-01_f", 470, 295, 30, 30, kEmpty, "layer=\"7\""),
         picture("CH2-PalaceHall-SafeCU_lock-patch-02_f", 470, 359, 30, 30, kEmpty, "layer=\"7\""),
         picture("CH2-PalaceHall-SafeCU_lock-patch-03_f", 470, 423, 30, 30, kEmpty, "layer=\"7\""),
-        // The dial with its fixed index marks at the top and the foot of its rim, where a hand grips it.
-        picture("CH2-PalaceHall-SafeCU_dial-mark-top_f", 790, 262, 12, 12, kGlow, "layer=\"5\""),
-        picture("CH2-PalaceHall-SafeCU_dial-mark-foot_f", 790, 462, 12, 12, kGlow, "layer=\"5\""),
+        // The dial, with the fixed index marks drawn over the top and the foot of its rim, where a hand
+        // grips it: they let the grip through to the dial.
         picture("CH2-PalaceHall-SafeCU_turned-programmer_f", 790, 362, 240, 240, kBrass, "layer=\"4\""),
+        picture("CH2-PalaceHall-SafeCU_dial-mark-top_f", 790, 262, 12, 12, kGlow, "closeupNoBlockMouse=\"\" layer=\"3\""),
+        picture("CH2-PalaceHall-SafeCU_dial-mark-foot_f", 790, 462, 12, 12, kGlow, "closeupNoBlockMouse=\"\" layer=\"3\""),
         picture("CH2-PalaceHall-SafeCU_pin-active_f", 790, 230, 40, 40, kGlow, "layer=\"3\""),
         {"CatcherClick", "CATCHER_OPEN_SAFE", 560, 362, 260, 380, 0, "layer=\"1\""},
     },
