@@ -10,7 +10,7 @@
 namespace Zuvo {
 namespace {
 
-bool isValidId(int id)
+bool isStreamId(int id)
 {
     return id >= 0 && id < MusicManager::kStreamCount;
 }
@@ -34,7 +34,7 @@ KSound* MusicManager::SoundFor(const char* method, int id) const
 
 bool MusicManager::LoadStream(int id, const std::u16string& path)
 {
-    if (!isValidId(id)) {
+    if (!isStreamId(id)) {
         LogInvalidId("LoadStream");
         return false;
     }
@@ -70,7 +70,7 @@ int MusicManager::AutoLoadStream(const std::u16string& path, bool force)
 
 void MusicManager::UnloadStream(int id)
 {
-    if (!isValidId(id))
+    if (!isStreamId(id))
         return;
     KSysLockGuard guard(lock_.get());
     Slot& slot = slots_[id];
@@ -90,7 +90,7 @@ void MusicManager::UnloadStream(int id)
 
 void MusicManager::PlayStream(int id, bool loop, float fadeInSpeed)
 {
-    if (!isValidId(id)) {
+    if (!isStreamId(id)) {
         LogInvalidId("PlayStream");
         return;
     }
@@ -234,7 +234,7 @@ int MusicManager::GetFreeStreamId()
 
 KSound* MusicManager::GetSoundInstance(int id)
 {
-    if (!isValidId(id)) {
+    if (!isStreamId(id)) {
         LogInvalidId("GetSoundInstance");
         return nullptr;
     }

@@ -5,6 +5,7 @@
 #include "app/KMiscTools.h"
 #include "app/TextTools.h"
 #include "resources/XmlAttributes.h"
+#include "scene/SceneFiles.h"
 
 #include <tinyxml.h>
 
@@ -16,12 +17,8 @@
 namespace Zuvo {
 namespace {
 
-constexpr char kScenesFolder[] = "Res/Scenes/";
-constexpr char kCloseUpsFolder[] = "/closeups/";
 constexpr char kSceneFileName[] = "/scene_base.xml";
-constexpr char kContentElement[] = "SceneContent";
-constexpr char kMissingFileText[] = "can't open \"%s\" scene file";
-constexpr char kMissingFileCaption[] = "Error";
+constexpr char kMissingSceneText[] = "can't open \"%s\" scene file";
 constexpr char kBadAlignText[] = "unknown text align %s by object %s";
 constexpr char kBadAlignCaption[] = "Error Xml scene text parser";
 
@@ -160,7 +157,7 @@ void XmlScene::ReadSceneFile(const std::string& sceneName, const std::string& cl
     TiXmlDocument document;
     LoadXmlDocument(document, SceneFilePath(sceneName, closeUpId), TIXML_DEFAULT_ENCODING);
     if (document.ErrorId() == TiXmlBase::TIXML_ERROR_OPENING_FILE) {
-        KMiscTools::messageBox(kMissingFileCaption, StrFormat(kMissingFileText, sceneName.c_str()).c_str());
+        KMiscTools::messageBox(kMissingFileCaption, StrFormat(kMissingSceneText, sceneName.c_str()).c_str());
         return;
     }
     ReadSceneDocument(document, records);

@@ -49,7 +49,6 @@ private:
     std::vector<std::unique_ptr<Surface>> levels_;
     std::vector<bool> dirty_;
     GLuint name_ = 0;
-    bool everUploaded_ = false;
 };
 
 } // namespace platform::d3d

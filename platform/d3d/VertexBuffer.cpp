@@ -5,7 +5,7 @@
 namespace platform::d3d {
 
 VertexBuffer::VertexBuffer(Device& device, UINT length, DWORD usage, DWORD fvf, D3DPOOL pool)
-    : Resource(device, pool, length, true), usage_(usage), fvf_(fvf), bytes_(length, 0)
+    : Resource(device, pool, length, true), bytes_(length, 0)
 {
 }
 

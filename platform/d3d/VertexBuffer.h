@@ -23,8 +23,6 @@ public:
     bool locked() const { return locked_; }
 
 private:
-    DWORD usage_;
-    DWORD fvf_;
     std::vector<uint8_t> bytes_;
     bool locked_ = false;
 };
