@@ -380,7 +380,19 @@ bool ZuvoAppBase::Init()
 void ZuvoAppBase::ReportStartupFailure(const std::string& reason)
 {
     startupFailed_ = true;
-    const std::string text = NarrowString(title_) + " cannot start: " + reason + ".";
+    TellFailure("cannot start", reason);
+}
+
+void ZuvoAppBase::QuitWithError(const std::string& reason)
+{
+    endedWithError_ = true;
+    TellFailure("cannot go on", reason);
+    Quit();
+}
+
+void ZuvoAppBase::TellFailure(const char* what, const std::string& reason) const
+{
+    const std::string text = NarrowString(title_) + " " + what + ": " + reason + ".";
     logMessage("%s", text.c_str());
     std::fprintf(stderr, "%s\n", text.c_str());
 }

@@ -72,6 +72,11 @@ public:
     // Init ended the program because it could not start, not because another copy runs; the
     // reason has been told on standard error and in the log.
     bool StartupFailed() const { return startupFailed_; }
+    // The program cannot go on (a resource every scene needs is missing): the reason is told on
+    // standard error and in the log, and the frame loop ends after this frame.
+    void QuitWithError(const std::string& reason);
+    // QuitWithError was called: the program is to end with a non-zero exit code.
+    bool EndedWithError() const { return endedWithError_; }
     // Runs frames until a quit is asked for or the window goes, then shuts down.
     virtual int Start();
     virtual void PreLoop();
@@ -253,6 +258,8 @@ protected:
     void SaveSettingsIfAsked(bool saveNow);
     // Tells the player on standard error, and the log, why the program cannot start.
     void ReportStartupFailure(const std::string& reason);
+    // "<title> <what>: <reason>." on standard error and in the log.
+    void TellFailure(const char* what, const std::string& reason) const;
 
     // Runs at the end of every frame, after the deferred deletions: the image and font caches drop
     // what nothing references any more.
@@ -317,6 +324,7 @@ protected:
     bool quitting_ = false;
     bool running_ = false;
     bool startupFailed_ = false;
+    bool endedWithError_ = false;
     std::u16string propertiesPath_;
     int cursorKind_ = kCursorArrow;
     std::array<ZuvoImage*, kCursorKindCount> cursorImages_{};

@@ -316,25 +316,38 @@ uint32_t KSound::pitchFrequency(long pitch)
 
 bool KSound::loadSample(const char* path, long volume)
 {
-    if (soundDevice.allPaused)
-        return false;
     const long kind = kindOfPath(path);
-    if (kind == kKindNone)
-        return false;
     std::vector<uint8_t> bytes;
-    if (!loadFile(path, bytes))
+    if (!readForLoad(path, kind != kKindNone, bytes))
         return false;
-    return loadSampleFromMemory(1, kind, std::move(bytes), volume, false);
+    return noteLoad(loadSampleFromMemory(1, kind, std::move(bytes), volume, false),
+                    kind == kKindVorbis ? "is no Ogg Vorbis sound" : "is no PCM wave sound");
 }
 
 bool KSound::loadStream(const char* path)
 {
-    if (soundDevice.allPaused)
-        return false;
     std::vector<uint8_t> bytes;
-    if (!loadFile(path, bytes))
+    if (!readForLoad(path, true, bytes))
         return false;
-    return loadStreamFromMemory(std::move(bytes));
+    return noteLoad(loadStreamFromMemory(std::move(bytes)), "is no Ogg Vorbis sound");
+}
+
+bool KSound::readForLoad(const char* path, bool knownKind, std::vector<uint8_t>& bytes)
+{
+    if (soundDevice.allPaused)
+        return noteLoad(false, "not loaded while all sounds are paused");
+    if (!knownKind)
+        return noteLoad(false, "has no sound file ending (.wav, .ogg)");
+    return noteLoad(loadFile(path, bytes), "cannot be read");
+}
+
+bool KSound::noteLoad(bool loaded, const char* problem)
+{
+    if (loaded)
+        loadProblem_.clear();
+    else
+        loadProblem_ = soundDevice.directSound ? problem : "not loaded without a sound device";
+    return loaded;
 }
 
 bool KSound::decodeWave(std::vector<uint8_t>& pcm)

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -52,6 +53,9 @@ public:
     void release();
 
     bool isLoaded() const { return loaded_; }
+    // Why the last loadSample or loadStream failed ("cannot be read", "is no Ogg Vorbis sound"...);
+    // empty after a load that succeeded.
+    const std::string& getLoadProblem() const { return loadProblem_; }
     bool isStream() const { return isStream_; }
     long getVolume() const { return volume_; }
     long getPan() const { return pan_; }
@@ -84,6 +88,10 @@ public:
     static uint32_t pitchFrequency(long pitch);
 
 private:
+    // The file's bytes for a load, or false with the load problem noted.
+    bool readForLoad(const char* path, bool knownKind, std::vector<uint8_t>& bytes);
+    // Notes why a load failed (the device's absence before the file's fault); returns `loaded`.
+    bool noteLoad(bool loaded, const char* problem);
     friend class KSoundRegistry;
     friend struct KSoundMemoryReader;
 
@@ -120,6 +128,7 @@ private:
     platform::DirectSoundBuffer* voices_[kMaxVoices] = {};
     bool duplicated_[kMaxVoices] = {};
     int64_t savedPosition_[kMaxVoices] = {};
+    std::string loadProblem_;
     bool loaded_ = false;
     bool paused_ = false;
     bool pausedByPauseAll_ = false;

@@ -35,7 +35,7 @@ KSound* MusicManager::SoundFor(const char* method, int id) const
 bool MusicManager::LoadStream(int id, const std::u16string& path)
 {
     if (!isStreamId(id)) {
-        LogInvalidId("LoadStream");
+        LogInvalidId("LoadStream", id);
         return false;
     }
     UnloadStream(id);
@@ -44,9 +44,12 @@ bool MusicManager::LoadStream(int id, const std::u16string& path)
     slot.sound = std::make_unique<KSound>();
     const std::string narrow = platform::PathFromWide(path);
     if (!LoadResumed([&] { return slot.sound->loadStream(narrow.c_str()); })) {
+        loadProblem_ = slot.sound->getLoadProblem();
+        LogWarning("LoadStream", (narrow + ": " + loadProblem_).c_str(), id);
         slot.sound.reset();
         return false;
     }
+    loadProblem_.clear();
     slot.path = path;
     slot.initialVolume = slot.currentVolume = kLoadedVolume;
     return true;
@@ -91,7 +94,7 @@ void MusicManager::UnloadStream(int id)
 void MusicManager::PlayStream(int id, bool loop, float fadeInSpeed)
 {
     if (!isStreamId(id)) {
-        LogInvalidId("PlayStream");
+        LogInvalidId("PlayStream", id);
         return;
     }
     if (fadeInSpeed < 0) {
@@ -235,7 +238,7 @@ int MusicManager::GetFreeStreamId()
 KSound* MusicManager::GetSoundInstance(int id)
 {
     if (!isStreamId(id)) {
-        LogInvalidId("GetSoundInstance");
+        LogInvalidId("GetSoundInstance", id);
         return nullptr;
     }
     KSysLockGuard guard(lock_.get());

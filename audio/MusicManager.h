@@ -47,7 +47,10 @@ public:
     virtual void ReserveStreamId(int id);
     virtual void ReleaseStreamId(int id);
 
+    // False after a warning in the log naming the file and why (GetLoadProblem).
     bool LoadStream(int id, const std::u16string& path);
+    // Why the last LoadStream failed; empty after one that succeeded.
+    const std::string& GetLoadProblem() const { return loadProblem_; }
     // The slot already loaded from this path (unless forced), else a free slot newly loaded; -1 when
     // none is free or loading fails.
     int AutoLoadStream(const std::u16string& path, bool force);
@@ -82,6 +85,7 @@ private:
     int restoreVolume_ = 0;
     int restoreCountdown_ = -1;
     std::array<Slot, kStreamCount> slots_;
+    std::string loadProblem_;
     std::map<int, Fade> fades_;
     std::set<int> reserved_;
     std::unique_ptr<KSysLock> lock_;

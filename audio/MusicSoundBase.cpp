@@ -25,19 +25,24 @@ bool MusicSoundBase::LoadResumed(const std::function<bool()>& load)
     return loaded;
 }
 
-void MusicSoundBase::LogWarning(const char* method, const char* text) const
+void MusicSoundBase::LogWarning(const char* method, const char* text, int id) const
 {
+    {
+        std::lock_guard<std::mutex> guard(warnedLock_);
+        if (!warned_.insert(std::string(method) + "|" + text + "|" + std::to_string(id)).second)
+            return;
+    }
     logMessage("Zuvo::%s::%s: WARNING : %s", owner_, method, text);
 }
 
-void MusicSoundBase::LogInvalidId(const char* method) const
+void MusicSoundBase::LogInvalidId(const char* method, int id) const
 {
-    LogWarning(method, ("Invalid " + std::string(unit_) + " ID.").c_str());
+    LogWarning(method, ("Invalid " + std::string(unit_) + " ID.").c_str(), id);
 }
 
-void MusicSoundBase::LogNoInstance(const char* method) const
+void MusicSoundBase::LogNoInstance(const char* method, int id) const
 {
-    LogWarning(method, ("No sound instance for specified " + std::string(unit_) + " ID.").c_str());
+    LogWarning(method, ("No sound instance for specified " + std::string(unit_) + " ID.").c_str(), id);
 }
 
 } // namespace Zuvo

@@ -6,6 +6,9 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <string>
 
 class KSound;
 
@@ -26,30 +29,34 @@ protected:
     // Sounds refuse to load while all of them are paused: resume them for the load, and pause them
     // again afterwards when the window is not active.
     static bool LoadResumed(const std::function<bool()>& load);
-    // "Zuvo::<owner>::<method>: WARNING : <text>" to the log.
-    void LogWarning(const char* method, const char* text) const;
+    // "Zuvo::<owner>::<method>: WARNING : <text>" to the log, once per method, text and slot id (-1
+    // for none): a fault in a frame's work repeats every frame and would bury the rest of the log.
+    void LogWarning(const char* method, const char* text, int id = -1) const;
     // "Invalid <unit> ID."
-    void LogInvalidId(const char* method) const;
+    void LogInvalidId(const char* method, int id) const;
 
     // The sound of the slot, or null after logging an id out of range or an empty slot.
     template <class Slot, size_t Count>
     KSound* CheckedSound(const char* method, const std::array<Slot, Count>& slots, int id) const
     {
         if (id < 0 || id >= static_cast<int>(Count)) {
-            LogInvalidId(method);
+            LogInvalidId(method, id);
             return nullptr;
         }
         KSound* sound = slots[id].sound.get();
         if (!sound)
-            LogNoInstance(method);
+            LogNoInstance(method, id);
         return sound;
     }
 
 private:
-    void LogNoInstance(const char* method) const;
+    void LogNoInstance(const char* method, int id) const;
 
     const char* owner_;
     const char* unit_;
+    // The warnings logged so far ("method|text|id"); the streaming thread warns too.
+    mutable std::mutex warnedLock_;
+    mutable std::set<std::string> warned_;
     std::unique_ptr<KSound> deviceKeeper_;
 };
 

@@ -131,7 +131,10 @@ SoundEffectList& SoundEffectList::instance()
 
 void SoundEffectList::load(const char* path)
 {
+    // A list read anew numbers its sounds from the first id again: a game started once more in the
+    // same process would otherwise run out of ids.
     effects_.clear();
+    nextSampleId_ = 0;
     cursor_ = effects_.end();
     std::unique_ptr<FILE, int (*)(FILE*)> file(platform::OpenFile(path, "r"), &std::fclose);
     if (file) {
@@ -232,8 +235,9 @@ bool StopSfx(const std::string& name)
 {
     if (!effectsActive())
         return false;
+    // An effect never loaded never played: there is no sample to stop.
     const SoundEffect* effect = findEffect(name);
-    if (!effect)
+    if (!effect || !effect->loaded)
         return false;
     const bool playing = soundManager()->IsSamplePlaying(effect->sampleId);
     soundManager()->StopSample(effect->sampleId);
@@ -244,7 +248,7 @@ void FadeOutSfx(const std::string& name, float speed)
 {
     if (!effectsActive())
         return;
-    if (const SoundEffect* effect = findEffect(name))
+    if (const SoundEffect* effect = findEffect(name); effect && effect->loaded)
         soundManager()->FadeOutLoopingSample(effect->sampleId, speed);
 }
 
@@ -258,7 +262,7 @@ void StopAllSfxExcept(const std::vector<std::string>* names)
         return;
     }
     for (const auto& [name, effect] : SoundEffectList::instance().effects()) {
-        if (std::find(names->begin(), names->end(), name) == names->end())
+        if (effect.loaded && std::find(names->begin(), names->end(), name) == names->end())
             sounds.StopSample(effect.sampleId);
     }
 }

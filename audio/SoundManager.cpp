@@ -57,7 +57,7 @@ int SoundManager::AutoLoadSample(const std::u16string& path, int volume)
 bool SoundManager::LoadSample(int id, const std::u16string& path, int volume)
 {
     if (!isSampleId(id)) {
-        LogInvalidId("LoadSample");
+        LogInvalidId("LoadSample", id);
         return false;
     }
     volume = std::clamp(volume, 0, 100);
@@ -181,7 +181,7 @@ int SoundManager::GetCurrentSampleVolume(int id)
 void SoundManager::PlaySamplesChained(int firstId, int nextId, int delay)
 {
     if (!isSampleId(firstId) || !isSampleId(nextId)) {
-        LogInvalidId("PlaySamplesChained");
+        LogInvalidId("PlaySamplesChained", isSampleId(firstId) ? nextId : firstId);
         return;
     }
     KSysLockGuard guard(lock_.get());

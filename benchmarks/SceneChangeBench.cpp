@@ -16,7 +16,7 @@
 
 namespace {
 
-const std::string kProgramFolder = testsupport::BuildDir() + "/game";
+const std::string kProgramFolder = testsupport::BuildDir() + "/test-game";
 
 // Made by main and shut down before the program's own statics go, which the game's shut-down uses.
 std::unique_ptr<testsupport::GameHarness> sharedHarness;

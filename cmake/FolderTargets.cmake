@@ -46,15 +46,76 @@ set(ZUVO_UNITY_TARGETS
   test_scene test_scene_display test_hud test_hud_display test_hiddenobject test_menus
   CACHE INTERNAL "Targets whose sources compile together without clashing names")
 
-# zuvo_unity(<target> <batch size>): a listed target compiles as a unity build.
+# zuvo_unity(<target> <batch size> <sources>...): a listed target compiles the given sources (of the
+# source tree; a generated source stays alone) in batches, in their order. CMake's own unity build
+# includes each source by its absolute path, which reaches the objects through __FILE__ (every
+# GoogleTest check) and the compiler cache's hash, so a clone in another folder would miss the cache.
+# These batches name their sources relative to the source tree, found through its include folder,
+# and ccache rewrites that folder relative to the build: every clone compiles the same text.
 function(zuvo_unity target batch)
-  if(ZUVO_UNITY AND target IN_LIST ZUVO_UNITY_TARGETS)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
-    # GCC takes the sources a batch includes for headers, and warns of a type that uses an
-    # anonymous namespace in a header (-Wsubobject-linkage): a test fixture of a batch source, say.
-    # The warning is about headers, and the build without batches still gives it for them.
-    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  if(NOT (ZUVO_UNITY AND target IN_LIST ZUVO_UNITY_TARGETS))
+    return()
   endif()
+  set(folder ${CMAKE_BINARY_DIR}/unity/${target})
+  set(batches "")
+  set(content "")
+  set(count 0)
+  set(sources ${ARGN})
+  list(LENGTH sources left)
+  foreach(source ${sources})
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
+    string(APPEND content "#include \"${relative}\"\n")
+    math(EXPR count "${count} + 1")
+    math(EXPR left "${left} - 1")
+    if(count EQUAL batch OR left EQUAL 0)
+      list(LENGTH batches index)
+      set(file ${folder}/batch${index}.cpp)
+      # Written only when it changes, so that a reconfigure recompiles nothing.
+      file(CONFIGURE OUTPUT ${file} CONTENT "// The sources of one batch of ${target} (cmake/FolderTargets.cmake).\n${content}" @ONLY)
+      list(APPEND batches ${file})
+      set(content "")
+      set(count 0)
+    endif()
+  endforeach()
+  # The sources stay in the target, for the editors, but compile only through their batch.
+  set_source_files_properties(${sources} PROPERTIES HEADER_FILE_ONLY ON)
+  target_sources(${target} PRIVATE ${batches})
+  # GCC takes the sources a batch includes for headers, and warns of a type that uses an anonymous
+  # namespace in a header (-Wsubobject-linkage): a test fixture of a batch source, say. The warning
+  # is about headers, and the build without batches still gives it for them.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endfunction()
+
+# Precompiled headers pay with clang, which reads its precompiled file lazily: a sanitizer object
+# compiled in half the time. GCC reads its whole (much larger) file into every compile and gained
+# little, so GCC builds go without.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(precompiled_default ON)
+else()
+  set(precompiled_default OFF)
+endif()
+option(ZUVO_PRECOMPILED_HEADERS "Precompile the standard library's headers (and GoogleTest's for tests) per target"
+       ${precompiled_default})
+set(ZUVO_PRECOMPILED_STANDARD_HEADERS
+    <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <deque> <functional> <list> <map>
+    <memory> <optional> <set> <string> <string_view> <unordered_map> <utility> <vector>)
+if(ZUVO_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  # Without the header's time stamp in it, the compiler cache can reuse a precompiled file in a clone
+  # whose files are newer.
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
+
+# zuvo_precompile(<target> [TESTS]): the target's sources start from the precompiled headers.
+function(zuvo_precompile target)
+  cmake_parse_arguments(ARG "TESTS" "" "" ${ARGN})
+  if(NOT ZUVO_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  set(headers ${ZUVO_PRECOMPILED_STANDARD_HEADERS})
+  if(ARG_TESTS)
+    list(APPEND headers <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
 # zuvo_folder_library(<folder> [DEPS <targets>...]): every .cpp below <folder> except the entry point.
@@ -70,7 +131,8 @@ function(zuvo_folder_library folder)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   zuvo_apply_build_flags(${target})
-  zuvo_unity(${target} ${ZUVO_UNITY_LIBRARY_BATCH})
+  zuvo_precompile(${target})
+  zuvo_unity(${target} ${ZUVO_UNITY_LIBRARY_BATCH} ${sources})
   set(ZUVO_FOLDER_LIBRARIES ${ZUVO_FOLDER_LIBRARIES} ${target} CACHE INTERNAL "")
 endfunction()
 
@@ -110,7 +172,13 @@ function(zuvo_test_program target label lock)
   # The folder's name only: paths of the checkout reach the tests at run time (tests/support/TestPaths.h).
   target_compile_definitions(${target} PRIVATE ZUVO_TEST_LABEL="${label}")
   zuvo_apply_build_flags(${target})
-  zuvo_unity(${target} ${ZUVO_UNITY_TEST_BATCH})
+  zuvo_precompile(${target} TESTS)
+  # A test's own code is set-up and checks; the time goes into the code under test, which keeps the
+  # build's optimisation. Unoptimised, a sanitizer build compiles a test source in half the time.
+  if(ZUVO_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+  zuvo_unity(${target} ${ZUVO_UNITY_TEST_BATCH} ${sources})
   set(properties LABELS ${label})
   if(lock)
     list(APPEND properties RESOURCE_LOCK ${lock})

@@ -1,7 +1,9 @@
 #include "gfx/ZuvoFont.h"
 
+#include "app/DataFileError.h"
 #include "app/Folders.h"
 #include "app/Log.h"
+#include "app/SaturatingInt.h"
 #include "app/TextTools.h"
 #include "app/ZuvoAppBase.h"
 #include "gfx/ImageManager.h"
@@ -60,6 +62,20 @@ float scanNumber(const XMLElement& element, const char16_t* name)
     if (!StringToFloatW(element.GetAttribute(name), value))
         value = 0;
     return value;
+}
+
+// A glyph's place on its page and its advance: no glyph is wider than a page can be, and widths
+// summed over a line must stay far from the float and int ends.
+constexpr float kMaxGlyphMetric = 65536.0f;
+
+// The metric, held within +-kMaxGlyphMetric; `held` notes that a value was beyond it.
+float scanGlyphMetric(const XMLElement& element, const char16_t* name, bool& held)
+{
+    const float value = scanNumber(element, name);
+    if (std::isfinite(value) && std::fabs(value) <= kMaxGlyphMetric)
+        return value;
+    held = true;
+    return std::isnan(value) ? 0.0f : std::clamp(value, -kMaxGlyphMetric, kMaxGlyphMetric);
 }
 
 std::u16string folderOf(const std::u16string& path)
@@ -192,6 +208,7 @@ bool ZuvoFont::ParseXMLFile(const std::u16string& path)
     }
     bool inPlanes = false;
     bool inTable = false;
+    bool metricsHeld = false;
     XMLElement element;
     while (parser.NextElement(element)) {
         if (element.type == XMLElement::EndTag) {
@@ -229,16 +246,19 @@ bool ZuvoFont::ParseXMLFile(const std::u16string& path)
             std::u16string code = element.GetAttribute(u"code");
             glyph.code = code.empty() ? 0 : code[0];
             glyph.page = scanInt(element, u"graphic_id", 0);
-            glyph.sourceLeft = scanNumber(element, u"sx1");
-            glyph.sourceTop = scanNumber(element, u"sy1");
-            glyph.sourceRight = scanNumber(element, u"sx2");
-            glyph.sourceBottom = scanNumber(element, u"sy2");
-            glyph.advance = scanNumber(element, u"advance");
-            glyph.xOffset = scanNumber(element, u"x_offset");
-            glyph.yOffset = scanNumber(element, u"y_offset");
+            glyph.sourceLeft = scanGlyphMetric(element, u"sx1", metricsHeld);
+            glyph.sourceTop = scanGlyphMetric(element, u"sy1", metricsHeld);
+            glyph.sourceRight = scanGlyphMetric(element, u"sx2", metricsHeld);
+            glyph.sourceBottom = scanGlyphMetric(element, u"sy2", metricsHeld);
+            glyph.advance = scanGlyphMetric(element, u"advance", metricsHeld);
+            glyph.xOffset = scanGlyphMetric(element, u"x_offset", metricsHeld);
+            glyph.yOffset = scanGlyphMetric(element, u"y_offset", metricsHeld);
             glyphs_.push_back(glyph);
         }
     }
+    if (metricsHeld)
+        ReportDataFileError(platform::PathFromWide(path),
+                            StrFormat("glyph metrics beyond %.0f are held there", static_cast<double>(kMaxGlyphMetric)));
     if (!parser.HasFailed())
         return true;
     logMessage("Zuvo::ZuvoFont::ParseXMLFile :XML Font Loading Error: %s on Line %d in %s",
@@ -313,7 +333,7 @@ int ZuvoFont::StringWidth(const std::u16string& text)
     KTextFace* face = GetFace();
     if (!face)
         return -1;
-    return static_cast<int>(face->getStringWidth(text.c_str(), 0, 1, EncodingWide));
+    return SaturatingInt(face->getStringWidth(text.c_str(), 0, 1, EncodingWide));
 }
 
 int ZuvoFont::CharWidth(char16_t character)
@@ -324,8 +344,8 @@ int ZuvoFont::CharWidth(char16_t character)
     if (IsBitmapFont())
         for (const KTextGlyph& glyph : glyphs_)
             if (glyph.code == character)
-                return static_cast<int>(glyph.advance);
-    return static_cast<int>(std::ceil(face->getCharWidth(character, 0)));
+                return SaturatingInt(glyph.advance);
+    return SaturatingInt(std::ceil(face->getCharWidth(character, 0)));
 }
 
 ZuvoFont* ZuvoFont::Duplicate() const

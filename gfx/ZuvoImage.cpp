@@ -6,11 +6,14 @@
 #include "gfx/Graphics.h"
 #include "gfx/KImage.h"
 #include "gfx/RenderObjects.h"
+#include "platform/FileSystem.h"
+#include "platform/PathResolver.h"
 #include "render/KGraphic.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace Zuvo {
 
@@ -116,6 +119,19 @@ bool ZuvoImage::LoadFromFile(const std::u16string& path, bool lookForAlpha)
         height_ = static_cast<int>(texture_->getHeight());
     }
     return decoded_;
+}
+
+std::pair<std::string, std::string> ZuvoImage::DescribeLoadFailure(const std::u16string& path)
+{
+    std::vector<std::u16string> candidates{path};
+    for (const char16_t* ending : kImageEndings)
+        candidates.push_back(path + ending);
+    for (const std::u16string& candidate : candidates) {
+        const std::string narrow = NarrowString(candidate);
+        if (!narrow.empty() && platform::PathExists(platform::ResolvePath(narrow)))
+            return {narrow, "is no picture the game can decode (damaged, cut short, or of a kind it does not read)"};
+    }
+    return {NarrowString(path), "no such file, nor one with a picture ending (.png, .jpg, ...)"};
 }
 
 bool ZuvoImage::LoadAlphaFromFileNarrow(const std::string& path)

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 class KGraphic;
 class KImage;
@@ -46,6 +47,9 @@ public:
     // Reads the file at the path or, failing that, at the path with each image ending appended, and
     // decodes it far enough to know its size. With lookForAlpha also reads an alpha companion.
     virtual bool LoadFromFile(const std::u16string& path, bool lookForAlpha);
+    // Why LoadFromFile failed for the path: the file it looked at (the path, or the path with the
+    // first picture ending that names a file) and the reason, for a message that names both.
+    static std::pair<std::string, std::string> DescribeLoadFailure(const std::u16string& path);
     virtual int GetCelWidth() const;
     virtual int GetCelHeight() const;
     virtual void GetCelRectByIndex(Rect& out, int cel) const;

@@ -20,6 +20,7 @@
 #include "scene/SceneObjectIds.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 namespace Zuvo {
@@ -163,7 +164,7 @@ void HidenSceneBase::OnSceneLoaded()
     activeObjects_.clear();
     ApplyHideList();
     BuildRows();
-    const int generation = GetGeneration();
+    const int generation = RestoreGeneration();
     if (generation % 2 == 1)
         RestoreList();
     else
@@ -215,6 +216,27 @@ void HidenSceneBase::ListInRow(const std::string& id, int row, int generation)
     for (const auto& [memberId, member] : ObjectsById())
         if (GetIdSuffix(memberId) == kind && !IsCatcher(memberId))
             list(memberId, member);
+}
+
+int HidenSceneBase::RestoreGeneration()
+{
+    const int stored = GetGeneration();
+    // An object listed in generation g holds 2g + 1, found 2g; lists are drawn in odd generations.
+    int newest = 0;
+    bool inStored = false;
+    for (const auto& [id, object] : ObjectsById()) {
+        const int value = ProfileGetInt(ObjectKey(id));
+        newest = std::max(newest, value);
+        inStored = inStored || (value > 0 && value / 2 == stored);
+    }
+    // A live list holds objects of the generation kept; no object is of a later one.
+    const bool live = stored % 2 == 1;
+    const bool agrees = stored >= 0 && newest <= 2 * static_cast<int64_t>(stored) + 1 && (!live || inStored);
+    if (agrees)
+        return stored;
+    const int restored = newest / 2;
+    SetSceneInt(kGenerationKey, restored);
+    return restored;
 }
 
 void HidenSceneBase::GenerateList()

@@ -113,6 +113,10 @@ public:
     void OnTick(double gameClock) override;
     void OnTimer(int timerId) override;
     BaseGameObj* CreateObject(const std::string& id, const ObjectDescription& description) override;
+    // A pick-up object's element: "PickUpObj" with its id, image, place, size, layer and the flags
+    // set in the record; every other type is the game scene's.
+    bool WriteObjectDescription(XMLWriter& writer, const std::string& type,
+                                const ObjectDescription& description) const override;
     // Scene classes call it first from their own.
     void OnSceneLoaded() override;
     // After every find; the scene classes react to finds that change their picture.
@@ -168,6 +172,10 @@ private:
     void HideAtLoad(BaseGameObj* object);
     void ApplyHideList();
     void BuildRows();
+    // The generation kept, unless no object of the scene agrees with it (a damaged save, which would
+    // restore a list that never completes, or start one over objects listed before): then the newest
+    // generation the objects were listed or found in, none when they never were. Kept in the profile.
+    int RestoreGeneration();
     void GenerateList();
     void RestoreList();
     // Lists the object (all members of its group for a number) in the row for the generation.

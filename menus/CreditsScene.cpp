@@ -12,6 +12,7 @@
 #include "objects/TextML.h"
 #include "resources/ResourceManager.h"
 #include "scene/SceneLightMap.h"
+#include "scene/SmallCandle.h"
 
 #include <tuple>
 #include <utility>
@@ -124,7 +125,7 @@ CreditsScene::CreditsScene(TolvarenApp* app) : XmlScene(app), game_(app)
     exit_ = new ExitBtn(this);
     exit_->SetId("credits_exit");
     for (const Candle& candle : kCandles)
-        AddAnimSprite(u"ANIM_CANDLE_SMALL", candle.x, candle.y, 12, 24, 20);
+        AddSmallCandle(this, candle.x, candle.y, 12, 24);
     AddMenuVertexAnimation(this, u"MenuSreditsPlants", 20, true);
     AddSprite(u"IMAGE_credits_background_f", 0, 640, 384, 1280, 768, 30);
     for (const Light& light : kLights)

@@ -39,10 +39,9 @@ constexpr int kMainStorySlot = 0;
 constexpr int kBonusChapterAchievement = 3;
 constexpr int kWholeGameAchievement = 5;
 
-std::u16string TurnAnimation(int crystal, int orientation)
+std::string TurnAnimation(int crystal, int orientation)
 {
-    return u"ANIM_CRYSTAL" + WidenString(std::to_string(crystal + 1)) + u"_" +
-           WidenString(std::to_string(orientation));
+    return "ANIM_CRYSTAL" + std::to_string(crystal + 1) + "_" + std::to_string(orientation);
 }
 
 } // namespace
@@ -124,8 +123,8 @@ void CE_AbbeyRoof_DestroyingOfStoneMG::BindCrystals()
         const CrystalLayout& layout = kCrystals[i];
         GameObj* crystal = crystals[i];
         for (int k = 0; k < kOrientationCount; ++k) {
-            crystal->AddTurnSprite(AddAnimSprite(TurnAnimation(i, k), layout.x, layout.y, layout.width,
-                                                 layout.height, kTurnSpriteLayer));
+            crystal->AddTurnSprite(AddAnimSpriteByName(TurnAnimation(i, k), layout.x, layout.y, layout.width,
+                                                       layout.height, kTurnSpriteLayer));
             crystal->beams[k] = dynamic_cast<SceneLightMap*>(FindAnimSprite(layout.beams[k]));
             crystal->targets[k] = crystals[layout.targets[k] - 1];
         }

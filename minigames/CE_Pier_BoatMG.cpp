@@ -53,7 +53,6 @@ constexpr CellRow kCells[Game::kCellCount] = {
 
 constexpr float kLeaveAtOnceDelay = 0.2f;
 constexpr float kLeaveDelay = 1.0f;
-constexpr float kCoverDelay = 1.0f;
 constexpr float kResetBackDelay = 2.0f;
 constexpr float kFinalPatchFade = 0.5f;
 constexpr float kResetBackFade = 0.15f;

@@ -10,6 +10,10 @@
 #include "audio/SoundEffectList.h"
 #include "objects/EmptyMouseListener.h"
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 namespace Zuvo {
 namespace {
 
@@ -130,6 +134,18 @@ LeverLook LookOf(int leverId)
     if (RollOf(leverId) == Roll::Left)
         return {u"IMAGE_CH1-CraftQuarter-TolvarenHouseMG_button-14_f", 320.0f, kRowY[row], 154.0f, 76.0f};
     return {u"IMAGE_CH1-CraftQuarter-TolvarenHouseMG_button-09_f", 970.0f, kRowY[row], 154.0f, 76.0f};
+}
+
+// The same letters as the first board, each as often, wherever they stand.
+bool HasFirstBoardLetters(const std::array<std::array<int, kColumns>, kRows>& values)
+{
+    std::vector<int> letters;
+    std::vector<int> first;
+    for (int row = 0; row < kRows; ++row) {
+        letters.insert(letters.end(), values[row].begin(), values[row].end());
+        first.insert(first.end(), std::begin(kInitialValues[row]), std::end(kInitialValues[row]));
+    }
+    return std::is_permutation(letters.begin(), letters.end(), first.begin(), first.end());
 }
 
 std::string SequenceId(int row, int entry)
@@ -385,11 +401,17 @@ void HouseGame::Board::Save() const
 
 void HouseGame::Board::Restore()
 {
+    std::array<std::array<int, kColumns>, kRows> stored{};
     for (int row = 0; row < kRows; ++row)
-        for (int column = 0; column < kColumns; ++column) {
-            values_[row][column] = GetSceneInt(StrFormatW(crafthouse::kCellValueFormat, kColumns * row + column), A);
+        for (int column = 0; column < kColumns; ++column)
+            stored[row][column] = GetSceneInt(StrFormatW(crafthouse::kCellValueFormat, kColumns * row + column), A);
+    // The rolls only move letters about, so a board that does not hold the first board's letters (a
+    // damaged save) could never spell the answer: it starts as the first board instead.
+    if (HasFirstBoardLetters(stored))
+        values_ = stored;
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column)
             ShowAtRest(row, column);
-        }
 }
 
 void HouseGame::Board::RemoveAll()

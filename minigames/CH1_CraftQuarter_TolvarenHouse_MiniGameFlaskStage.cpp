@@ -10,6 +10,8 @@
 #include "objects/TextML.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace Zuvo {
 namespace {
@@ -30,6 +32,28 @@ constexpr int kSolvingDrops[] = {16, 14, 14};
 std::u16string FlaskLevelKey(int index)
 {
     return WidenString(StrFormat(kFlaskLevelFormat, index));
+}
+
+struct SavedFlaskBoard {
+    std::array<int, HouseGame::Kolba::kCount> levels;
+    int drops;
+};
+
+// The flask board as saved; none when none was saved, or when a flask holds more than a burst or the
+// tube more than its drops (a damaged save): such a board could not play out, so it starts afresh.
+std::optional<SavedFlaskBoard> LoadFlaskBoard()
+{
+    if (!GetSceneBool(kFlaskBoardSaved, false))
+        return std::nullopt;
+    SavedFlaskBoard board{};
+    for (int i = 0; i < HouseGame::Kolba::kCount; ++i)
+        board.levels[static_cast<size_t>(i)] = GetSceneInt(FlaskLevelKey(i), 0);
+    board.drops = GetSceneInt(kTubeCount, HouseGame::Probirka::kFull);
+    const bool levelsKnown = std::all_of(board.levels.begin(), board.levels.end(),
+                                         [](int level) { return level >= 0 && level <= HouseGame::Kolba::kBurst; });
+    if (!levelsKnown || board.drops < 0 || board.drops > HouseGame::Probirka::kFull)
+        return std::nullopt;
+    return board;
 }
 
 std::string Element(const std::string& part)
@@ -72,12 +96,11 @@ void HouseGame::BuildFlaskBoard(float fadeSeconds)
 {
     dropsInFlight_ = 0;
     tube_ = std::make_unique<Probirka>(this);
-    const bool saved = GetSceneBool(kFlaskBoardSaved, false);
+    const std::optional<SavedFlaskBoard> saved = LoadFlaskBoard();
     for (int i = 0; i < Kolba::kCount; ++i)
-        flasks_.push_back(
-            std::make_unique<Kolba>(this, i, saved ? GetSceneInt(FlaskLevelKey(i), 0) : kInitialLevels[i]));
+        flasks_.push_back(std::make_unique<Kolba>(this, i, saved ? saved->levels[static_cast<size_t>(i)] : kInitialLevels[i]));
     if (saved)
-        tube_->SetCount(GetSceneInt(kTubeCount, Probirka::kFull));
+        tube_->SetCount(saved->drops);
     for (const auto& flask : flasks_) {
         flask->FindNeighbours();
         flask->FadeIn(fadeSeconds);

@@ -256,7 +256,10 @@ void CH2_Wardrobe_CostumesMG::RestorePartsState()
         WearPart(part->category, part->number + kWornOffset);
     }
     UpdateWornMouse();
-    activeCount = GetSceneInt(kActiveCountKey, 0);
+    // The figure tells how many kinds it wears; a stored count that disagrees (a damaged save) would
+    // never see the costume whole.
+    activeCount = static_cast<int>(
+        std::count_if(parts.begin(), parts.end(), [](const CostumeParts* part) { return part->worn && part->active; }));
     resetPending = GetSceneBool(kResetPendingKey, false);
     if (resetPending)
         ResetCostume();

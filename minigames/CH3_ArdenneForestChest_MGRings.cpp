@@ -20,6 +20,8 @@ namespace {
 using Game = CH3_ArdenneForestChest_MG;
 
 constexpr float kFullTurn = 360.0f;
+// Far more turns than play adds up, still fine enough that a drag of a degree tells.
+constexpr float kLargestStoredAngle = 10000.0f * kFullTurn;
 constexpr float kCursorHotX = 28.0f;
 constexpr float kCursorHotY = 29.0f;
 constexpr float kCursorSize = 64.0f;
@@ -97,8 +99,10 @@ void Game::GameObj::SaveAngle() const
 
 void Game::GameObj::RestoreAngle()
 {
-    // A ring with no stored angle stands on its mark.
-    SetAngle(GetSceneFloat(StrFormatW(kAngleKey, index), 0.0f));
+    // A ring with no stored angle stands on its mark; so does one whose angle no drag could turn (not
+    // a number, or too large for a turn of the pointer to change it: a damaged save).
+    const float stored = GetSceneFloat(StrFormatW(kAngleKey, index), 0.0f);
+    SetAngle(std::isfinite(stored) && std::fabs(stored) < kLargestStoredAngle ? stored : 0.0f);
 }
 
 void Game::GameObj::OnMouseDown(BaseGameObj*, float x, float y, int button, int clickCount)

@@ -54,6 +54,7 @@ void CH3_IslandDoor_MG::OnSceneLoaded()
 {
     MiniGameSceneBase::OnSceneLoaded();
     PlayAmbient(this, kAmbient, true);
+    RestoreLevel();
     UpdateTitle();
     UpdateLocks(0.0f);
     BuildNodes();
@@ -86,6 +87,15 @@ void CH3_IslandDoor_MG::OnTimer(int timerId)
 int CH3_IslandDoor_MG::GetLevel()
 {
     return GetSceneInt(kLevelKey, 0);
+}
+
+// Until the door is open only a lock can be in play: any other level (a damaged save) would lift the
+// removal limit or show the open door without ever finishing, so the first lock starts instead.
+void CH3_IslandDoor_MG::RestoreLevel()
+{
+    const int level = GetLevel();
+    if (GetGameState() != kSolved && (level < 0 || level >= kLevelCount))
+        SetSceneInt(kLevelKey, 0);
 }
 
 void CH3_IslandDoor_MG::UpdateTitle()

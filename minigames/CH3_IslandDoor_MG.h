@@ -109,6 +109,7 @@ public:
 
 private:
     void BuildNodes();
+    void RestoreLevel();
     void UpdateTitle();
     void UpdateLocks(float seconds);
     // A match's toggle has ended: its flag is saved and the level tested.

@@ -3,6 +3,8 @@
 #include "app/ProfileVariables.h"
 #include "minigames/Chapter1_Port_Box_MiniGameKeys.h"
 
+#include <algorithm>
+
 namespace Zuvo {
 
 using namespace portbox;
@@ -82,6 +84,16 @@ std::optional<FPoint> BottleBoard::CellToPos(const Bottle& piece, int col, int r
         kFirstCellY + kCellStep * static_cast<float>(row) + shape.offsetY};
 }
 
+bool BottleBoard::CanPut(const Bottle& piece, int col, int row) const
+{
+    Placement placement = piece.placement;
+    placement.col = col;
+    placement.row = row;
+    bool free = true;
+    ForEachCovered(placement, [&](int c, int r) { free = free && IsCellFree(c, r); });
+    return free;
+}
+
 void BottleBoard::Lift(const Bottle& piece)
 {
     ForEachCovered(piece.placement, [&](int col, int row) { SetCell(col, row, piece.id, false); });
@@ -144,12 +156,20 @@ void BottleBoard::Save() const
 
 void BottleBoard::Restore()
 {
-    // A level the profile should not hold reads as the first one.
     const int saved = GetSceneInt(kLevelKey, 0);
-    BuildLevel(saved >= 0 && saved < kLevelCount ? saved : 0);
-    ClearGrid();
-    for (Bottle* piece : bottles)
-        piece->RestoreCell();
+    const bool levelKnown = saved >= 0 && saved < kLevelCount;
+    BuildLevel(levelKnown ? saved : 0);
+    if (levelKnown) {
+        ClearGrid();
+        // A solved board is only shown as the game leaves: nothing of it has to move any more.
+        const bool inPlay = scene->GetGameState() == MiniGameSceneBase::kPlaying;
+        const bool whole =
+            std::all_of(bottles.begin(), bottles.end(), [](Bottle* piece) { return piece->RestoreCell(); });
+        if (whole || !inPlay)
+            return;
+        BuildLevel(saved);
+    }
+    Save();
 }
 
 void BottleBoard::ResetAll(float seconds)

@@ -51,6 +51,8 @@ public:
     // The centre of a bottle of the piece's kind anchored on the cell; with the check, none unless
     // the cell is on the board and free.
     std::optional<FPoint> CellToPos(const Bottle& piece, int col, int row, bool check) const;
+    // True when every cell the piece would cover anchored there is on the board and free.
+    bool CanPut(const Bottle& piece, int col, int row) const;
     void Lift(const Bottle& piece);
     void Put(Bottle& piece, int col, int row);
     void MoveBottle(Bottle& piece, int col, int row);
@@ -60,6 +62,8 @@ public:
     // The bottles of the level in play removed and the level's bottles made on their start cells.
     void BuildLevel(int newLevel);
     void Save() const;
+    // The level and its bottles as saved; a level the game never reaches (a damaged save) starts the
+    // first from its layout, and so, in play, does a bottle saved off the board or onto another.
     void Restore();
     void ResetAll(float seconds);
     void VanishAll();

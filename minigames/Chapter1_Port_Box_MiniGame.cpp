@@ -96,9 +96,10 @@ void Chapter1_Port_Box_MiniGame::OnSceneLoaded()
         for (const char* id : {kResetPatch, kAnchor, kAnchorHolder, kCoverClosed, kAnchorPatch, kCoverOpen})
             HideSprite(id);
         resetButton_->SetEnabled(true);
+        // The board first: the lights show the level it restored.
+        RestoreBoard();
         UpdateLockLights(0.0f);
         HideSprite(kCoverWithoutAnchor);
-        RestoreBoard();
         break;
     case kSolved:
         HideSprite(kResetPatch);

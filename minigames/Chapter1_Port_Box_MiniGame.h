@@ -64,7 +64,9 @@ public:
         // The centre of the bottle's present cell.
         FPoint GetCellPos();
         void SaveCell() const;
-        void RestoreCell();
+        // False, and nothing changed, when the stored cell would put the bottle off the board or onto
+        // another bottle.
+        bool RestoreCell();
         void ResetToStart(float seconds);
         void Vanish(float seconds);
         void SetHoverTint(bool on, float seconds);

@@ -183,14 +183,17 @@ void Game::Bottle::SaveCell() const
     SetSceneInt(StrFormatW(kPieceKeyFormat, id), (placement.row & 255) * 256 + (placement.col & 255));
 }
 
-void Game::Bottle::RestoreCell()
+bool Game::Bottle::RestoreCell()
 {
     const int value = GetSceneInt(StrFormatW(kPieceKeyFormat, id), 0);
     const int col = value & 255;
     const int row = (value / 256) & 255;
+    if (!board_->CanPut(*this, col, row))
+        return false;
     const FPoint centre = *board_->CellToPos(*this, col, row, false);
     board_->Put(*this, col, row);
     SetPos(centre.x, centre.y);
+    return true;
 }
 
 void Game::Bottle::ResetToStart(float seconds)

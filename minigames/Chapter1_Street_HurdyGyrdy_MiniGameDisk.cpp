@@ -33,11 +33,14 @@ Game::DiskObj::DiskObj(Game* game, int index, int startPosition, float x)
     SetId(StrFormat(kDiskIdFormat, index));
     game->AddToRender(this, 0);
     Place(kDiskLayer, x, kDiskY, kDiskWidth, kDiskHeight);
+    // The disk is built by the game, not by the description, so it names itself.
+    SetId(StrFormat("CH1-Street-HurdyGyrdyMG_disk-%d", index));
     SetMouseListener(this);
     SetHoverPriority(true);
-    for (const char16_t* animation : kTurnAnimations)
-        positionSprites_.push_back(game->AddAnimSprite(animation, x, kDiskY, kDiskWidth, kDiskHeight, kDiskLayer));
-    stillSprite_ = game->AddAnimSprite(kStillAnimation, x, kDiskY, kDiskWidth, kDiskHeight, kDiskLayer);
+    for (const char* animation : kTurnAnimations)
+        positionSprites_.push_back(
+            game->AddAnimSpriteByName(animation, x, kDiskY, kDiskWidth, kDiskHeight, kDiskLayer));
+    stillSprite_ = game->AddAnimSpriteByName(kStillAnimation, x, kDiskY, kDiskWidth, kDiskHeight, kDiskLayer);
     stillSprite_->SetAlpha(0);
     SetPosition(startPosition, -1.0f);
     startPosition_ = position_;
@@ -52,12 +55,12 @@ void Game::DiskObj::SetPosition(int position, float seconds)
             sprite->SetAlpha(0);
         } else if (seconds > 0.0f) {
             sprite->SetAlpha(255);
-            sprite->PlayAnimationForDuration(kTurnAnimations[i], seconds);
+            sprite->PlayAnimationForDuration(WidenString(kTurnAnimations[i]), seconds);
             stillSprite_->SetAlpha(0);
         } else {
             sprite->SetAlpha(0);
             stillSprite_->SetAlpha(255);
-            stillSprite_->PlayAnimationFrom(kStillAnimation, StillFrame(position));
+            stillSprite_->PlayAnimationFrom(WidenString(kStillAnimation), StillFrame(position));
             stillSprite_->playing = false;
         }
     }

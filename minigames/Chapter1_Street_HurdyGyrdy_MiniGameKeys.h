@@ -26,8 +26,8 @@ inline constexpr char16_t kPanelTitle[] = u"CH1-Street-HurdyGyrdy-minigame";
 inline constexpr char16_t kMissingItemRemark[] = u"bb_there_is_an_item_missing_here";
 
 // Animations of a disk: the turn into each position, and the still pictures.
-inline constexpr const char16_t* kTurnAnimations[] = {u"ANIM_DISK1", u"ANIM_DISK2", u"ANIM_DISK3", u"ANIM_DISK4"};
-inline constexpr char16_t kStillAnimation[] = u"ANIM_DISKFULL";
+inline constexpr const char* kTurnAnimations[] = {"ANIM_DISK1", "ANIM_DISK2", "ANIM_DISK3", "ANIM_DISK4"};
+inline constexpr char kStillAnimation[] = "ANIM_DISKFULL";
 
 inline constexpr char kButtonNormal[] = "button-normal_f";
 inline constexpr char kButtonPressed[] = "button-pressed_f";

@@ -150,10 +150,10 @@ void Chapter2_CeremonyHall_KingsMG::SaveLayout() const
 
 namespace {
 
-// Brings the piece with the saved id into entry slot of the row and places it there; an id that no
-// piece of the row has leaves the slot as it is.
+// Brings the piece with the saved id into entry slot of the row; an id that no piece of the row has
+// leaves the slot as it is.
 template <class PieceType>
-void RestoreSlot(std::vector<PieceType*>& row, const std::vector<Game::Slot>& slots, int slot, const char16_t* key)
+void RestoreSlot(std::vector<PieceType*>& row, int slot, const char16_t* key)
 {
     const int saved = GetSceneInt(StrFormatW(key, slot), row[slot]->id);
     for (size_t other = 0; other < row.size(); ++other)
@@ -161,17 +161,25 @@ void RestoreSlot(std::vector<PieceType*>& row, const std::vector<Game::Slot>& sl
             std::swap(row[other], row[slot]);
             break;
         }
-    row[slot]->SetPos(slots[slot].x, slots[slot].y);
+}
+
+// Every piece stands on the slot it holds in the row. Placed only once the whole row is restored: an id
+// saved twice (a damaged save) swaps a piece already placed back out of its slot.
+template <class PieceType>
+void RestoreRow(std::vector<PieceType*>& row, const std::vector<Game::Slot>& slots, const char16_t* key)
+{
+    for (int slot = 0; slot < Game::kSlotCount; ++slot)
+        RestoreSlot(row, slot, key);
+    for (int slot = 0; slot < Game::kSlotCount; ++slot)
+        row[slot]->SetPos(slots[slot].x, slots[slot].y);
 }
 
 } // namespace
 
 void Chapter2_CeremonyHall_KingsMG::RestoreLayout()
 {
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        RestoreSlot(kings, upperSlots, slot, kKingKey);
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        RestoreSlot(typeKings, lowerSlots, slot, kTypeKingKey);
+    RestoreRow(kings, upperSlots, kKingKey);
+    RestoreRow(typeKings, lowerSlots, kTypeKingKey);
 }
 
 bool Chapter2_CeremonyHall_KingsMG::IsSolved() const

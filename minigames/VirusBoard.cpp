@@ -250,8 +250,9 @@ void VirusBoardGame::Board::Load()
         virus->SetAlpha(0);
         ++flagged;
     }
-    const int count = GetSceneInt(kDestroyedCountKey, 0);
-    destroyedCount_ = count >= 0 && count <= kVirusCount ? count : flagged;
+    // The viruses' own flags count them: a stored count that disagrees (a damaged save) would end the
+    // cure early or never.
+    destroyedCount_ = flagged;
     for (EmptyCell* cell : cells_)
         for (size_t slot = 0; slot < cell->neighbours.size(); ++slot) {
             int& entry = cell->neighbours[slot];

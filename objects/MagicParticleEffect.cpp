@@ -1,5 +1,6 @@
 #include "objects/MagicParticleEffect.h"
 
+#include "app/Folders.h"
 #include "app/Log.h"
 #include "gfx/Graphics.h"
 #include "objects/MP_Device_WRAP.h"
@@ -33,7 +34,10 @@ MagicParticleEffect::MagicParticleEffect(ZuvoScene* owner, const std::u16string&
     cullOffscreen = false;
     MP_Manager& manager = MP_Manager::GetInstance();
     const std::string path = EffectPath(effectName);
-    if (const HM_FILE file = Magic_OpenFile(path.c_str())) {
+    // Effect names come from scene descriptions: one that climbs out of the particle folder (and so,
+    // perhaps, out of the program folder) is not opened.
+    const bool inside = CheckPathInsideProgramFolder("MagicParticleEffect", effectName);
+    if (const HM_FILE file = inside ? Magic_OpenFile(path.c_str()) : HM_FILE{}) {
         Magic_SetCurrentFolder(file, "");
         MAGIC_FIND_DATA find;
         if (const char* name = Magic_FindFirst(file, &find, MAGIC_FOLDER | MAGIC_EMITTER)) {
@@ -41,7 +45,7 @@ MagicParticleEffect::MagicParticleEffect(ZuvoScene* owner, const std::u16string&
                 emitterHandle_ = loaded->GetEmitter();
         }
         Magic_SetCurrentFolder(file, "..");
-    } else {
+    } else if (inside) {
         logMessage("MagicParticleEffect: %s", Magic_GetLastError());
     }
     manager.RefreshAtlas();

@@ -60,7 +60,9 @@ void Sprite::SetImage(const std::u16string& newImageId, int newFrame)
     std::vector<PolygonPoint> polygon;
     SharedItemRef<ZuvoImage> found = resourceManager->GetImage(newImageId, customPolygon.empty() ? &polygon : nullptr);
     if (!found) {
-        ShowErrorW(u"Image - [" + newImageId + u"] - not found!!!");
+        // A declared picture that failed to load was reported with its file and why.
+        if (!resourceManager->ImageFailedToLoad(newImageId))
+            ShowErrorW(u"Image - [" + newImageId + u"] - not found!!!");
         return;
     }
     for (const PolygonPoint& p : polygon)

@@ -23,8 +23,6 @@ namespace {
 bool pixelSnapping = true;
 
 constexpr float kUnitShade = 0.00000001f;
-constexpr float kShrinkStep = 0.5f;
-constexpr float kSmallestShrunkSize = 2.0f;
 
 } // namespace
 
@@ -126,15 +124,7 @@ void Text::SetFontSize(float size)
 
 void Text::ShrinkToFit()
 {
-    shrinking = true;
-    SetFontSize(baseSize);
-    while (GetDrawnWidth() > width) {
-        const float smaller = sizeY - kShrinkStep;
-        if (smaller < kSmallestShrunkSize)
-            break;
-        SetFontSize(smaller);
-    }
-    shrinking = false;
+    ShrinkWhile([this] { return GetDrawnWidth() > width; });
 }
 
 float Text::GetDrawnWidth() const

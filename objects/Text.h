@@ -80,6 +80,20 @@ public:
     ZuvoFont* underlayFont = nullptr;
 
 protected:
+    // Steps the size down from the size last set from outside, 0.5 at a time but not below 2, while
+    // the test says the text is too large.
+    template <typename TooLarge> void ShrinkWhile(TooLarge tooLarge)
+    {
+        shrinking = true;
+        SetFontSize(baseSize);
+        while (tooLarge() && sizeY - kShrinkStep >= kSmallestShrunkSize)
+            SetFontSize(sizeY - kShrinkStep);
+        shrinking = false;
+    }
+
+    static constexpr float kShrinkStep = 0.5f;
+    static constexpr float kSmallestShrunkSize = 2.0f;
+
     // The text in the encoding the face reads its multi-line texts in.
     static std::vector<char> EncodeForFace(KTextFace* face, const std::u16string& text);
     // The screen size and the scale from the current size and camera.

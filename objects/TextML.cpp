@@ -69,4 +69,9 @@ float TextML::GetTextWidth()
     return pixels ? static_cast<float>(pixels) * scale / (screenSizeY / sizeY) : 0.0f;
 }
 
+void TextML::ShrinkToHeight(float maxHeight)
+{
+    ShrinkWhile([this, maxHeight] { return GetTextHeight() > maxHeight; });
+}
+
 } // namespace Zuvo

@@ -13,6 +13,9 @@ public:
     // The laid-out text's size in scene units.
     float GetTextHeight();
     float GetTextWidth();
+    // The largest size in steps of 0.5 below the size last set from outside at which the laid-out
+    // text is no taller than the height, but not below 2.
+    void ShrinkToHeight(float maxHeight);
 
     // A factor on the font's line height.
     float lineSpacing = 1.0f;

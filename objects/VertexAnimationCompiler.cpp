@@ -4,6 +4,7 @@
 #include "app/TextTools.h"
 #include "objects/VertexAnimationData.h"
 #include "objects/VertexAnimationLayout.h"
+#include "objects/VertexAnimationReader.h"
 #include "objects/VertexAnimationSource.h"
 #include "platform/PathResolver.h"
 
@@ -129,6 +130,14 @@ void CompileVertexAnimation(const std::u16string& base)
     } else {
         WriteHeader(out, data, data.faceCount, data.verticesPerFrame, textureName);
         WriteGeometry(out, data, 0);
+    }
+    // The game's own reader judges the result: a file it would refuse is not written.
+    VertexAnimationData readBack;
+    std::string problem;
+    if (!DecodeVertexAnimation(out.bytes().data(), out.bytes().size(), readBack, problem)) {
+        KMiscTools::messageBox(kAnimationErrorCaption,
+                               (narrowBase + ".xml compiles to an animation the game refuses: " + problem).c_str());
+        return;
     }
     // Opened only now: a source that does not compile leaves the compiled file as it was.
     FILE* file = platform::OpenFile(platform::PathFromWide(base + u".vao"), "wb");

@@ -1,6 +1,9 @@
 #include "particlekit/PtcSource.h"
 
+#include "app/SaturatingInt.h"
+
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -79,9 +82,11 @@ bool Setting(PtcEmitter& e, const std::string& key, const std::string& value)
         if (words.size() != 3 || !Number(words[1], a) || !Number(words[2], b))
             return false;
         e.texture = words[0];
-        e.textureWidth = static_cast<int>(a);
-        e.textureHeight = static_cast<int>(b);
-        return a == static_cast<float>(e.textureWidth) && b == static_cast<float>(e.textureHeight);
+        // Held within int, so that a size of any whole number reaches the reader's own check and
+        // its reason.
+        e.textureWidth = Zuvo::SaturatingInt(a);
+        e.textureHeight = Zuvo::SaturatingInt(b);
+        return std::trunc(a) == a && std::trunc(b) == b;
     }
     if (key == "position")
         return Numbers(value, {&e.x, &e.y, &e.z});

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -45,8 +46,14 @@ bool MessageBoxService::show(const std::string& caption, const std::string& text
         recordedBoxes.push_back({caption, text});
         return false;
     }
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, caption.c_str(), text.c_str(), nullptr);
-    return true;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, caption.c_str(), text.c_str(), nullptr) == 0)
+        return true;
+    // No dialog could be shown (no display server to reach, no way to draw one): the text must still
+    // reach someone, so it goes where a person starting the program from a terminal reads it.
+    std::fprintf(stderr, "%s: %s (no message box could be shown: %s)\n", caption.c_str(), text.c_str(), SDL_GetError());
+    std::lock_guard<std::mutex> lock(serviceMutex);
+    recordedBoxes.push_back({caption, text});
+    return false;
 }
 
 std::vector<RecordedMessageBox> MessageBoxService::recorded()

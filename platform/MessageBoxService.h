@@ -15,7 +15,8 @@ struct RecordedMessageBox {
 class MessageBoxService {
 public:
     // Shows (or records) a warning box; caption and text are UTF-8. Returns true when a real dialog
-    // was shown, false when it was recorded.
+    // was shown, false when it was recorded: headless, or when no dialog could be shown, in which
+    // case the text is also written to standard error.
     static bool show(const std::string& caption, const std::string& text);
 
     // Headless by default when the environment says so (ZUVO_HEADLESS=1) or there is no display.

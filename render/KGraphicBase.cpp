@@ -362,7 +362,7 @@ bool KGraphicBase::isTiled()
     return tileCount_ != 0;
 }
 
-void KGraphicBase::drawQuad(
+void KGraphicBase::drawStripQuad(
     int texture, KDrawMode mode, float alpha, const KStripQuad& quad, const KQuadTransform* transform)
 {
     if (hasTexture(texture))
@@ -400,7 +400,7 @@ void KGraphicBase::blitRectF(float sx1, float sy1, float sx2, float sy2, float d
         blitTiled(sx1, sy1, sx2, sy2, dx, dy, 0.0f, 1.0f, flipX, flipY, 0.0f, 0.0f);
         return;
     }
-    drawQuad(0, KDrawMode::Opaque, 1.0f,
+    drawStripQuad(0, KDrawMode::Opaque, 1.0f,
         makeBlitQuad(sx1, sy1, sx2, sy2, dx, dy, dx + (sx2 - sx1), dy + (sy2 - sy1), flipX, flipY), nullptr);
 }
 
@@ -414,7 +414,8 @@ void KGraphicBase::blitRectFxF(float sx1, float sy1, float sx2, float sy2, float
         return;
     }
     const KQuadTransform transform = blitTransform(sx1, sy1, sx2, sy2, dx, dy, angle, scale, centerX, centerY);
-    drawQuad(0, KDrawMode::Opaque, 1.0f, localBlitQuad(sx1, sy1, sx2, sy2, flipX, flipY, centerX, centerY), &transform);
+    drawStripQuad(
+        0, KDrawMode::Opaque, 1.0f, localBlitQuad(sx1, sy1, sx2, sy2, flipX, flipY, centerX, centerY), &transform);
 }
 
 void KGraphicBase::blitAlphaRectF(
@@ -424,7 +425,7 @@ void KGraphicBase::blitAlphaRectF(
         blitTiledAlpha(sx1, sy1, sx2, sy2, dx, dy, 0.0f, 1.0f, 1.0f, flipX, flipY, 0.0f, 0.0f);
         return;
     }
-    drawQuad(0, KDrawMode::Blended, 1.0f,
+    drawStripQuad(0, KDrawMode::Blended, 1.0f,
         makeBlitQuad(sx1, sy1, sx2, sy2, dx, dy, dx + (sx2 - sx1), dy + (sy2 - sy1), flipX, flipY), nullptr);
 }
 
@@ -438,7 +439,7 @@ void KGraphicBase::blitAlphaRectFxF(float sx1, float sy1, float sx2, float sy2, 
         return;
     }
     const KQuadTransform transform = blitTransform(sx1, sy1, sx2, sy2, dx, dy, angle, scale, centerX, centerY);
-    drawQuad(
+    drawStripQuad(
         0, KDrawMode::Blended, alpha, localBlitQuad(sx1, sy1, sx2, sy2, flipX, flipY, centerX, centerY), &transform);
 }
 
@@ -448,7 +449,7 @@ void KGraphicBase::blitRotated(float sx1, float sy1, float sx2, float sy2, float
     if (!(alpha > 0.0f))
         return;
     const KQuadTransform transform{dx1 + (dx2 - dx1) / 2.0f + centerX, dy1 + (dy2 - dy1) / 2.0f + centerY, angle, 1.0f};
-    drawQuad(0, KDrawMode::Blended, alpha,
+    drawStripQuad(0, KDrawMode::Blended, alpha,
         makeBlitQuad(sx1, sy1, sx2, sy2, dx1 - transform.pivotX, dy1 - transform.pivotY, dx2 - transform.pivotX,
             dy2 - transform.pivotY, flipX, flipY),
         &transform);
@@ -475,7 +476,7 @@ void KGraphicBase::blitArbitraryQuadInRun(
             {destination[6], destination[7], source[6] + offsetX, source[7] + offsetY},
             {destination[4], destination[5], source[4] + offsetX, source[5] + offsetY}}};
         if (!hasTexture(texture) || !holdQuad(texture, quad, run))
-            drawQuad(texture, KDrawMode::Blended, 1.0f, quad, nullptr);
+            drawStripQuad(texture, KDrawMode::Blended, 1.0f, quad, nullptr);
         return;
     }
     static std::vector<KSweepTriangle> triangles;
@@ -533,7 +534,7 @@ void KGraphicBase::sweepTiles(float sx1, float sy1, float sx2, float sy2, float 
     KSweepPieces pieces;
     const int count = tiledSweep(tiles_.data(), tileCount_, sx1, sy1, sx2, sy2, flipX, flipY, centerX, centerY, pieces);
     for (int i = 0; i < count; ++i)
-        drawQuad(pieces[i].texture, mode, alpha, pieces[i].quad, &transform);
+        drawStripQuad(pieces[i].texture, mode, alpha, pieces[i].quad, &transform);
 }
 
 void KGraphicBase::assembleFromTextures(uint32_t* pixels, int width, int height)

@@ -174,7 +174,8 @@ private:
     bool decodeImages(const char* colorName, const unsigned char* colorData, size_t colorSize, const char* maskName,
         const unsigned char* maskData, size_t maskSize);
     bool hasTexture(int texture) const { return texture >= 0 && texture < textureCount_; }
-    void drawQuad(int texture, KDrawMode mode, float alpha, const KStripQuad& quad, const KQuadTransform* transform);
+    void drawStripQuad(
+        int texture, KDrawMode mode, float alpha, const KStripQuad& quad, const KQuadTransform* transform);
     void sweepTiles(float sx1, float sy1, float sx2, float sy2, float dx, float dy, float angle, float scale,
         KDrawMode mode, float alpha, bool flipX, bool flipY, float centerX, float centerY);
     void assembleFromTextures(uint32_t* pixels, int width, int height);

@@ -1,5 +1,6 @@
 #include "resources/AtlasParser.h"
 
+#include "app/DataFileError.h"
 #include "app/KMiscTools.h"
 #include "app/TextTools.h"
 #include "platform/PathResolver.h"
@@ -40,9 +41,12 @@ void appendCell(const std::u16string& path, AtlasCell&& cell, std::vector<AtlasC
 bool parseXmlAtlas(const std::u16string& path, std::vector<AtlasCell>& cells)
 {
     TiXmlDocument document;
-    if (!LoadXmlDocument(document, path, TIXML_DEFAULT_ENCODING) &&
-        document.ErrorId() == TiXmlBase::TIXML_ERROR_OPENING_FILE) {
-        reportCantOpen(path);
+    std::string problem;
+    if (!LoadXmlDocument(document, path, TIXML_DEFAULT_ENCODING, &problem)) {
+        if (document.ErrorId() == TiXmlBase::TIXML_ERROR_OPENING_FILE)
+            reportCantOpen(path);
+        else
+            ReportDataFileError(platform::PathFromWide(path), problem + "; the atlas is not used");
         return false;
     }
     TiXmlHandle atlas = TiXmlHandle(&document).FirstChild("Atlas");

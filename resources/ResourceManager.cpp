@@ -1,5 +1,6 @@
 #include "resources/ResourceManager.h"
 
+#include "app/DataFileError.h"
 #include "app/Folders.h"
 #include "app/KMiscTools.h"
 #include "app/Log.h"
@@ -360,6 +361,20 @@ bool ResourceManager::ParseCommonResource(const XMLElement& element, std::unique
     return true;
 }
 
+// A picture is cut into rows x cols cells; no cell (0, a negative count, or text, read as 0) would
+// leave every frame number without a cell, so such a count is taken as 1 and reported.
+int ResourceManager::cellCountAttribute(const XMLElement& element, const char16_t* name, const std::u16string& id) const
+{
+    const int count = intAttribute(element, name, 1);
+    if (count >= 1)
+        return count;
+    ReportDataFileError(NarrowString(parser_ ? parser_->GetFileName() : std::u16string()),
+                        StrFormat("line %d: image %s: %s=\"%s\" is no cell count; 1 is used", parser_ ? parser_->GetLineNumber() : 0,
+                                  NarrowString(id).c_str(), NarrowString(name).c_str(),
+                                  NarrowString(element.GetAttribute(name)).c_str()));
+    return 1;
+}
+
 bool ResourceManager::ParseImageResource(const XMLElement& element)
 {
     auto owned = std::make_unique<ImageRes>();
@@ -404,8 +419,8 @@ bool ResourceManager::ParseImageResource(const XMLElement& element)
         if (!CheckPathInside(kFunction, *target))
             return false;
     }
-    image.rows = intAttribute(element, u"rows", 1);
-    image.cols = intAttribute(element, u"cols", 1);
+    image.rows = cellCountAttribute(element, u"rows", image.id);
+    image.cols = cellCountAttribute(element, u"cols", image.id);
     const long long grid = static_cast<long long>(image.rows) * image.cols;
     image.celCount = intAttribute(element, u"total", static_cast<int>(std::clamp<long long>(grid, INT_MIN, INT_MAX)));
     if (std::u16string poly = element.GetAttribute(u"poly"); !poly.empty())
@@ -857,8 +872,11 @@ bool ResourceManager::DoLoadImage(ImageRes& record)
         cache->GetImage(record.path, record.variant, record.useAlpha, handle, &created);
     ZuvoImage::SetSixteenBitRequest(false);
     ZuvoImage* image = handle.Get();
-    if (!image)
+    if (!image) {
+        const auto [file, reason] = ZuvoImage::DescribeLoadFailure(record.path);
+        ReportDataFileError(file, "image " + NarrowString(record.id) + " " + reason);
         return Fail(u"Failed to load image: " + record.path);
+    }
     // What changes the pixels is done once, by the load that made the image: another record of
     // the same file and variant, or a load after an unload within the frame, gets the cached image
     // as it already is.
@@ -1001,6 +1019,15 @@ bool ResourceManager::DoLoadMovie(MovieRes& record)
 
 // ---------------------------------------------------------------------------------------------
 // Getters
+
+bool ResourceManager::ImageFailedToLoad(const std::u16string& id) const
+{
+    const auto found = tables_[kImageType].find(id);
+    if (found == tables_[kImageType].end())
+        return false;
+    const auto& record = static_cast<const ImageRes&>(*found->second);
+    return !record.programMade && !IsLoaded(record);
+}
 
 SharedItemRef<ZuvoImage> ResourceManager::GetImage(const std::u16string& id, std::vector<PolygonPoint>* polygon)
 {

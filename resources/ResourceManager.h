@@ -156,6 +156,7 @@ public:
     // taken.
     virtual bool ParseCommonResource(const XMLElement& element, std::unique_ptr<BaseRes> record, ResourceMap& table);
     virtual bool ParseImageResource(const XMLElement& element);
+    int cellCountAttribute(const XMLElement& element, const char16_t* name, const std::u16string& id) const;
     virtual bool ParseSoundResource(const XMLElement& element);
     virtual bool ParseMusicResource(const XMLElement& element);
     virtual bool ParseFontResource(const XMLElement& element);
@@ -195,6 +196,8 @@ public:
     virtual bool LoadResourceFolder(const std::u16string& folder);
     virtual bool UnloadResourceFolder(const std::u16string& folder);
 
+    // The manifests declare a picture file under this id, and loading it failed (and was reported).
+    bool ImageFailedToLoad(const std::u16string& id) const;
     // The image of the id, loaded now when it is not loaded yet (program-made images are never
     // loaded here); the polygon, when given and empty, receives the image's collision polygon. An
     // empty handle when the id is unknown or the image does not load.

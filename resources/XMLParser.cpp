@@ -3,6 +3,7 @@
 #include "app/Buffer.h"
 #include "app/TextTools.h"
 #include "gfx/TextEncoding.h"
+#include "resources/XmlNesting.h"
 
 #include <algorithm>
 #include <cstring>
@@ -56,6 +57,7 @@ bool XMLParser::OpenBytes(const void* data, size_t size, const std::u16string& n
 {
     fileName_ = name;
     section_.clear();
+    openElements_ = 0;
     lineNumber_ = 1;
     failed_ = false;
     errorText_.clear();
@@ -175,6 +177,10 @@ bool XMLParser::endTag(XMLElement& element, TagState& state)
             element.value.pop_back();
             selfClosing = true;
         }
+        // Each item carries the path of the open elements: deep nesting would copy it without end.
+        if (openElements_ == kMaxXmlNesting)
+            return fail(u"Elements Nested Deeper Than " + WidenString(std::to_string(kMaxXmlNesting)));
+        ++openElements_;
         if (selfClosing)
             putBack(u"</" + element.value + u">");
         if (!section_.empty())
@@ -191,6 +197,7 @@ bool XMLParser::endTag(XMLElement& element, TagState& state)
         if (open != element.value)
             return fail(u"End '" + element.value + u"' Doesn't Match Start '" + open + u"'");
         section_.erase(slash == std::u16string::npos ? 0 : slash);
+        --openElements_;
         return true;
     }
     return fail(u"Unexpected '>'");

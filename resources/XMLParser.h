@@ -5,7 +5,8 @@
 //
 // The dialect: elements, attributes with double-quoted or bare values, text, comments, processing
 // instructions and seven named entities ("&nbsp;" a blank, "&cr;" a line feed, and the standard
-// five). No DTD, CDATA, numeric references or namespaces; open elements at the end are not an error.
+// five). No DTD, CDATA, numeric references or namespaces; open elements at the end are not an error,
+// elements nested deeper than kMaxXmlNesting are.
 
 #include "resources/XMLElement.h"
 
@@ -67,6 +68,7 @@ private:
     // The characters not yet consumed, last first: the next one is taken from the back.
     std::vector<char16_t> remaining_;
     std::u16string section_;
+    int openElements_ = 0;
 };
 
 } // namespace Zuvo

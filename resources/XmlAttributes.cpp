@@ -3,6 +3,7 @@
 #include "app/Buffer.h"
 #include "app/TextTools.h"
 #include "platform/PathResolver.h"
+#include "resources/XmlNesting.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -37,6 +38,11 @@ int readInt(const std::string& text)
     int value;
     StringToIntW(WidenString(text), value);
     return value;
+}
+
+int LineOf(const std::string& text, size_t offset)
+{
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
 
 } // namespace
@@ -83,21 +89,23 @@ int GetXmlAttrColor(const TiXmlElement* element, Color& color)
     return XmlAttrRead;
 }
 
-bool LoadXmlDocument(TiXmlDocument& document, const std::u16string& path, TiXmlEncoding encoding)
+bool LoadXmlDocument(TiXmlDocument& document, const std::u16string& path, TiXmlEncoding encoding, std::string* problem)
 {
     Buffer file;
     if (!file.LoadFromFile(path)) {
         document.SetError(TiXmlBase::TIXML_ERROR_OPENING_FILE, nullptr, nullptr, encoding);
+        if (problem)
+            *problem = "cannot be opened";
         return false;
     }
     bool parsed = ParseXmlDocument(
         document, std::string_view(reinterpret_cast<const char*>(file.GetData()), static_cast<size_t>(file.GetDataLength())),
-        encoding);
+        encoding, problem);
     document.SetValue(platform::PathFromWide(path).c_str());
     return parsed;
 }
 
-bool ParseXmlDocument(TiXmlDocument& document, std::string_view bytes, TiXmlEncoding encoding)
+bool ParseXmlDocument(TiXmlDocument& document, std::string_view bytes, TiXmlEncoding encoding, std::string* problem)
 {
     document.Clear();
     document.ClearError();
@@ -114,8 +122,22 @@ bool ParseXmlDocument(TiXmlDocument& document, std::string_view bytes, TiXmlEnco
         if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
             ++i;
     }
+    if (const size_t excess = FindXmlNestingExcess(text, encoding, kMaxXmlNesting); excess != std::string::npos) {
+        document.SetError(TiXmlBase::TIXML_ERROR_PARSING_ELEMENT, nullptr, nullptr, encoding);
+        if (problem)
+            *problem = StrFormat("line %d: elements nested deeper than %d", LineOf(text, excess), kMaxXmlNesting);
+        return false;
+    }
     text.append(kParsePadding, '\0');
     document.Parse(text.c_str(), nullptr, encoding);
+    if (!problem)
+        return !document.Error();
+    // TinyXML gives no place for a document without any element.
+    problem->clear();
+    if (document.Error() && document.ErrorRow() > 0)
+        *problem = StrFormat("line %d, column %d: ", document.ErrorRow(), document.ErrorCol());
+    if (document.Error())
+        *problem += document.ErrorDesc();
     return !document.Error();
 }
 

@@ -28,11 +28,15 @@ int GetXmlAttrPoint(const TiXmlElement* element, const char* name, float& x, flo
 // alpha is left alone. XmlAttrMalformed when one of the two blanks is missing.
 int GetXmlAttrColor(const TiXmlElement* element, Color& color);
 // TinyXML's load result; a file that cannot be opened leaves TIXML_ERROR_OPENING_FILE in the
-// document's error id.
-bool LoadXmlDocument(TiXmlDocument& document, const std::u16string& path, TiXmlEncoding encoding);
+// document's error id. On false, `problem` (when given) says where and why, for a message that
+// names the file: "cannot be opened", "line 4, column 9: Error reading end tag.".
+bool LoadXmlDocument(TiXmlDocument& document, const std::u16string& path, TiXmlEncoding encoding,
+                     std::string* problem = nullptr);
 // Parses the bytes of a document as TinyXML's own file load would (line ends made line feeds), from
 // a copy with room after its end: TinyXML steps past the terminator of a text cut inside a
-// multi-byte character and would read beyond the buffer it is given.
-bool ParseXmlDocument(TiXmlDocument& document, std::string_view bytes, TiXmlEncoding encoding);
+// multi-byte character and would read beyond the buffer it is given. A text that nests elements
+// deeper than kMaxXmlNesting is refused unread, with TIXML_ERROR_PARSING_ELEMENT.
+bool ParseXmlDocument(TiXmlDocument& document, std::string_view bytes, TiXmlEncoding encoding,
+                      std::string* problem = nullptr);
 
 } // namespace Zuvo

@@ -1,8 +1,10 @@
 #include "scene/AmbientSound.h"
 
+#include "app/DataFileError.h"
 #include "app/TolvarenApp.h"
 #include "audio/KSound.h"
 #include "audio/MusicManager.h"
+#include "platform/PathResolver.h"
 #include "scene/ZuvoScene.h"
 
 #include <vector>
@@ -40,7 +42,8 @@ void PlayAmbient(ZuvoScene* scene, const std::u16string& path, bool loop)
     auto* application = scene ? dynamic_cast<ZuvoApp*>(scene->GetApplication()) : nullptr;
     if (!music || !application)
         return;
-    music->LoadStream(kAmbientChannel, path);
+    if (!music->LoadStream(kAmbientChannel, path))
+        ReportDataFileError(platform::PathFromWide(path), music->GetLoadProblem());
     application->PlayMusic(kAmbientChannel, kAmbientFadeInSpeed, loop, true);
     Ambient().channels.push_back(kAmbientChannel);
     Ambient().path = path;
@@ -68,7 +71,8 @@ void PlayVoiceOver(const std::u16string& path)
     auto* game = dynamic_cast<TolvarenApp*>(gApp);
     if (!music || !game)
         return;
-    music->LoadStream(kVoiceOverChannel, path);
+    if (!music->LoadStream(kVoiceOverChannel, path))
+        ReportDataFileError(platform::PathFromWide(path), music->GetLoadProblem());
     game->PlayMusic(kVoiceOverChannel, 0.0f, false, true);
     music->SetStreamVolume(kVoiceOverChannel, game->GetVoiceVolume());
 }

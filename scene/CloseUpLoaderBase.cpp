@@ -147,7 +147,7 @@ BaseGameObj* CloseUpLoaderBase::BuildRecord(const ObjectDescription& record, int
     scene->AddToRender(object, gui);
     object->SetLayer(layer);
     if (record.type != "CatcherCloseUp")
-        object->depthKey = kContentDepthBase - record.layer;
+        SetContentLayer(object, record.layer);
     scene->layerSortModes[layer] = ZuvoScene::kSortByDepth;
     const bool blockMouse = !record.closeupNoBlockMouse;
 
@@ -358,6 +358,12 @@ void CloseUpLoaderBase::CloseAfter(CloseUpLoaderBase* closeUp, float delay)
         glints->PopContext();
     PopFromScene(closeUp);
     closeUp->SetTimer(delay, kCloseTimer);
+}
+
+void CloseUpLoaderBase::SetContentLayer(BaseGameObj* object, int descriptionLayer)
+{
+    if (object)
+        object->depthKey = kContentDepthBase - descriptionLayer;
 }
 
 // ---- Objects by id ----

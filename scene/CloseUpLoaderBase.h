@@ -71,6 +71,9 @@ public:
     static void CloseAfter(CloseUpLoaderBase* closeUp, float delay);
     // Once per close-up: the location's last open close-up is dropped and the one below is open.
     static void PopFromScene(CloseUpLoaderBase* closeUp);
+    // Moves one of a close-up's objects to another layer of its description. The content shares the
+    // opener's drawing layer, so a description layer is a place in its depth order, not a scene layer.
+    static void SetContentLayer(BaseGameObj* object, int descriptionLayer);
 
     // ---- The close-up's own objects by id ----
     BaseGameObj* FindObject(const std::string& id) const;

@@ -1,5 +1,6 @@
 #include "scene/GameObjectFactory.h"
 
+#include "app/Folders.h"
 #include "app/ProfileVariables.h"
 #include "app/TextTools.h"
 #include "hud/lilies/Lily.h"
@@ -224,6 +225,10 @@ BaseGameObj* BuildMovie(HoGameScene& scene, const ObjectDescription& d, const st
     auto* movie = new MovieObj(&scene);
     movie->Place(d.layer, d.x, d.y, d.width, d.height);
     const std::u16string file = WidenString("Res/Scenes/" + scene.GetSceneName() + "/video/" + d.image + ".ogv");
+    movie->SetListener(&scene);
+    // A name that climbs out of the program folder leaves the object without a movie.
+    if (!CheckPathInsideProgramFolder("Zuvo::GameObjectFactory::BuildMovie", file))
+        return movie;
     movie->SetMovieFileName(file);
     if (d.playAlways) {
         movie->PlayMovie(file);
@@ -231,7 +236,6 @@ BaseGameObj* BuildMovie(HoGameScene& scene, const ObjectDescription& d, const st
     } else if (d.looped) {
         movie->SetLooped();
     }
-    movie->SetListener(&scene);
     return movie;
 }
 

@@ -26,6 +26,7 @@ class MotionCatcher;
 class MotionCatcherTeleport;
 class PartEffect;
 class SmellCatcher;
+class XMLWriter;
 
 class HoGameScene : public XmlScene,
                     public MotionCatcherEventListener,
@@ -83,6 +84,13 @@ public:
     virtual BaseGameObj* CreateCloseUpObject(const std::string& id, const ObjectDescription& description)
     {
         return nullptr;
+    }
+    // Writes the scene-description element of an object of the type from its record; false when the
+    // scene has no element of its own for the type, as a plain game scene has none.
+    virtual bool WriteObjectDescription(XMLWriter& writer, const std::string& type,
+                                        const ObjectDescription& description) const
+    {
+        return false;
     }
 
     // The typed object of a description record, owned by the scene and not yet in render; the item

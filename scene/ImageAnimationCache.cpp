@@ -1,5 +1,6 @@
 #include "scene/ImageAnimationCache.h"
 
+#include "app/DataFileError.h"
 #include "app/KMiscTools.h"
 #include "app/TextTools.h"
 #include "platform/FileSystem.h"
@@ -45,10 +46,14 @@ void ImageAnimationCache::LoadSceneAnimations(const std::string& sceneKey)
     for (const std::string& name : fileNames_) {
         const std::string path = folder + name + kExtension;
         TiXmlDocument document;
-        LoadXmlDocument(document, WidenString(path), TIXML_DEFAULT_ENCODING);
-        if (document.ErrorId() == TiXmlBase::TIXML_ERROR_OPENING_FILE)
+        std::string problem;
+        Frames& frames = animations_[name];
+        if (LoadXmlDocument(document, WidenString(path), TIXML_DEFAULT_ENCODING, &problem))
+            frames = ReadFrames(document);
+        else if (document.ErrorId() == TiXmlBase::TIXML_ERROR_OPENING_FILE)
             KMiscTools::messageBox(kMissingFileCaption, StrFormat(kMissingAnimationText, path.c_str()).c_str());
-        animations_[name] = ReadFrames(document);
+        else
+            ReportDataFileError(path, problem + "; the animation has no frames");
     }
 }
 

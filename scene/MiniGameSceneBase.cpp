@@ -135,6 +135,10 @@ void MiniGameSceneBase::OnSceneLoaded()
     // A game skipped and left open is finished when it is entered again.
     if (state == kSkippedOpen)
         state = kFinishedOpen;
+    // A state no game sets (a damaged save) would leave the puzzle neither played nor finished: it is
+    // played, which its skip can always end; not started would want a start item that may be gone.
+    if (state < kPlaying || state > kFinishedOpen)
+        state = kPlaying;
     gameState_ = state;
     SetGameState(state);
 }
@@ -218,7 +222,6 @@ void MiniGameSceneBase::ShowPanel()
     panel_->SetPos(kPanelX, kPanelHeight + kPanelShownY);
     panel_->MoveTo(kSlideEasing, kSlideSeconds, kPanelX, kPanelShownY);
     PlaceInfoButton();
-    infoButton_->EnableMouse(true);
     BringToFront(infoButton_);
     BringToFront(infoButton_->GetHighlight());
     BringToFront(infoButton_->GetIcon());
@@ -245,6 +248,7 @@ void MiniGameSceneBase::PlaceInfoButton()
                               static_cast<BaseGameObj*>(icon)})
         part->SetPos(part->x, part->y + panel_->height);
     infoButton_->SetAlpha(255);
+    infoButton_->EnableMouse(true);
     icon->SetAlpha(255);
     const auto hang = [](BaseGameObj* child, BaseGameObj* parent) {
         const FPoint relative = parent->WorldToLocal(child->x, child->y);
@@ -279,7 +283,13 @@ MiniGameSceneBase::Button::Button(MiniGameSceneBase* owner) : AnimSprite(owner),
     SetImage(u"IMAGE_MG_BUTTON", 0);
     SetAlpha(0);
     SetMouseListener(this);
+    // Unseen until the panel places it, where it would take clicks meant for the strip and the way
+    // back that lie under it.
+    EnableMouse(false);
     SetHoverPriority(true);
+    // Unseen until the panel brings it into view, it would lie over the inventory strip's middle
+    // items, which a game not yet started still hands out: it takes the pointer with the panel.
+    EnableMouse(false);
     highlight_ = AddHudPicture(owner, u"IMAGE_MG_BUTTON_INDUCED", 644.0f, 728.0f, 160.0f, 74.0f);
     icon_ = AddHudPicture(owner, u"IMAGE_MG_INFO", 645.0f, 731.0f, 46.0f, 38.0f);
 }

@@ -47,8 +47,8 @@ public:
     // when the close-up id is not empty.
     static std::u16string SceneFilePath(const std::string& sceneName, const std::string& closeUpId);
     // Appends one record per child element of "SceneContent", in document order. A file that cannot
-    // be opened is reported in a box and adds nothing; other XML errors are silent and whatever was
-    // read counts.
+    // be opened, cannot be parsed whole or has no "SceneContent" is reported (log and box, naming
+    // the file and why) and adds nothing.
     static void ReadSceneFile(const std::string& sceneName, const std::string& closeUpId,
                               std::vector<ObjectDescription>& records);
     // The same for a document already parsed.

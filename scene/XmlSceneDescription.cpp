@@ -2,7 +2,9 @@
 
 #include "scene/XmlScene.h"
 
+#include "app/DataFileError.h"
 #include "app/KMiscTools.h"
+#include "app/Log.h"
 #include "app/TextTools.h"
 #include "resources/XmlAttributes.h"
 #include "scene/SceneFiles.h"
@@ -155,9 +157,20 @@ void XmlScene::ReadSceneFile(const std::string& sceneName, const std::string& cl
                              std::vector<ObjectDescription>& records)
 {
     TiXmlDocument document;
-    LoadXmlDocument(document, SceneFilePath(sceneName, closeUpId), TIXML_DEFAULT_ENCODING);
-    if (document.ErrorId() == TiXmlBase::TIXML_ERROR_OPENING_FILE) {
+    const std::u16string path = SceneFilePath(sceneName, closeUpId);
+    std::string problem;
+    if (!LoadXmlDocument(document, path, TIXML_DEFAULT_ENCODING, &problem) &&
+        document.ErrorId() == TiXmlBase::TIXML_ERROR_OPENING_FILE) {
+        logMessage("XmlScene::ReadSceneFile: %s: %s", NarrowString(path).c_str(), problem.c_str());
         KMiscTools::messageBox(kMissingFileCaption, StrFormat(kMissingSceneText, sceneName.c_str()).c_str());
+        return;
+    }
+    // A damaged description is refused whole: half a scene can strand the player or confuse its
+    // code, while the objects the scene builds in code (its way back among them) stay usable.
+    if (problem.empty() && !document.FirstChildElement(kContentElement))
+        problem = StrFormat("no %s element", kContentElement);
+    if (!problem.empty()) {
+        ReportDataFileError(NarrowString(path), problem + "; the scene is built without it");
         return;
     }
     ReadSceneDocument(document, records);

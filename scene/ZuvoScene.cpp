@@ -2,6 +2,7 @@
 
 #include "app/KInput.h"
 #include "app/KMiscTools.h"
+#include "app/TextTools.h"
 #include "app/ZuvoApp.h"
 #include "app/ZuvoAppBase.h"
 #include "gfx/Graphics.h"
@@ -77,7 +78,7 @@ ZuvoScene::ZuvoScene(ZuvoAppBase* app) : app_(app)
     defaultFont_ = defaultFontRef_.Get();
     if (!defaultFont_) {
         KMiscTools::messageBox("Error", "<FONT_DEFAULT> not loaded");
-        app_->Quit();
+        app_->QuitWithError("the default font FONT_DEFAULT is not loaded (is res/resdb/resources.xml there and whole?)");
     }
     Resize(0, 0, app_->GetWidth(), app_->GetHeight());
 }
@@ -247,6 +248,12 @@ AnimSprite* ZuvoScene::AddAnimSprite(const std::u16string& animationId, float px
     sprite->PlayAnimationFrom(animationId, 0);
     AddToRender(sprite, 0);
     return sprite;
+}
+
+AnimSprite* ZuvoScene::AddAnimSpriteByName(const std::string& animationId, float px, float py, float w, float h,
+                                           int layer)
+{
+    return AddAnimSprite(WidenString(animationId), px, py, w, h, layer);
 }
 
 Sprite* ZuvoScene::AddSpriteByName(const std::u16string& imageId, float px, float py, float w, float h, int layer,

@@ -95,6 +95,7 @@ public:
     bool RemoveFromRender(BaseGameObj* object);
     // Moves an inserted scene object to another drawing layer at once.
     bool SetObjectLayer(BaseGameObj* object, int newLayer);
+    using Widget::BringToFront;
     bool BringToFront(BaseGameObj* object);
     bool QueueMouseOn(BaseGameObj* object);
     bool QueueMouseOff(BaseGameObj* object);
@@ -104,6 +105,8 @@ public:
     // frame, placed and queued for the drawing layers.
     Sprite* AddSprite(const std::u16string& imageId, int frame, float px, float py, float w, float h, int layer);
     AnimSprite* AddAnimSprite(const std::u16string& animationId, float px, float py, float w, float h, int layer);
+    // The same for an animation named by a narrow id.
+    AnimSprite* AddAnimSpriteByName(const std::string& animationId, float px, float py, float w, float h, int layer);
     // A sprite of frame 0 of the image on the given GUI layer (0 for the drawing layers).
     Sprite* AddSpriteByName(const std::u16string& imageId, float px, float py, float w, float h, int layer, int gui);
     // Objects drawn after everything else, the cursor included; owned by the scene.

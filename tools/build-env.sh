@@ -6,6 +6,9 @@ export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
 # hashed relative to it, and the build folder's path is left out of the hash.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(pwd)}
 export CCACHE_NOHASHDIR=1
+# Precompiled headers are cached too: their time stamps and the macros they define are left out of
+# the hash (the build gives them the same flags as the sources that use them).
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
 
 # Runs a command with a display: the current one when there is one, else a fresh Xvfb.

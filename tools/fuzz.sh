@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of every reader of outside data (tests/fuzz/<reader>_fuzz.cpp) with clang
-# (libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer) into build/fuzz and runs each for a
-# bounded time, seeded with the reader's test fixtures, as many at once as ZUVO_FUZZ_JOBS (the job
-# count by default). An input that crashes a reader is kept in build/fuzz/crashes/ and fails the
-# script: add it to the reader's fixtures as a regression case. Each target's output is in
-# build/fuzz/logs/<target>.log.
+# (libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer) into build/fuzz, or takes them from a
+# clang sanitizer tree configured with ZUVO_FUZZ (tools/fuzz.sh <build folder>, as CI does with its
+# sanitizer tree), and runs each for a bounded time, seeded with the reader's test fixtures, as many
+# at once as ZUVO_FUZZ_JOBS (the job count by default). An input that crashes a reader is kept in
+# <build folder>/crashes/ and fails the script: add it to the reader's fixtures as a regression case.
+# Each target's output is in <build folder>/logs/<target>.log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/build-env.sh
 
 seconds=${ZUVO_FUZZ_SECONDS:-20}
 jobs=${ZUVO_FUZZ_JOBS:-$ZUVO_JOBS}
-dir=build/fuzz
+# Absolute: a target may change its working folder once it has set up (the scene build target works
+# in a program folder of its own), and libFuzzer reads the seeds and writes the corpus after that.
+dir=$(realpath -m "${1:-build/fuzz}")
 
 # The seeds of each target: fixtures below tests/, by folder and name pattern.
 declare -A seeds=(
@@ -20,6 +23,7 @@ declare -A seeds=(
   [xml]="tests/resources/data:*.xml tests/gfx/data/fonts:*.xml tests/fuzz/seeds:*.xml"
   [properties]="tests/fuzz/seeds/properties:*"
   [profile]="tests/fuzz/seeds/profile:*"
+  [profile_slots]="tests/fuzz/seeds/profile:*"
   [userlist]="tests/fuzz/seeds/userlist:*"
   [btl]="tests/resources/data/res/atlas:*.btl"
   [collisionmask]="tests/resources/data/res/masks:*.msk"
@@ -33,8 +37,11 @@ declare -A seeds=(
   [ksound]="tests:*.wav tests:*.ogg"
   [kvideo]="tests:*.ogv tests/audio/data/movies:*.ogg"
   [ptc]="tests/particlekit/data:*.ptc"
+  [ptc_source]="tests/particlekit/data:*.ptcsrc"
   [vao]="tests/objects/data:*.vao"
+  [vao_source]="tests/objects/data/vao:*.xml"
   [scene_description]="tests/fuzz/scene_description:*"
+  [scene_build]="tests/fuzz/scene_description:*"
   [image_sequence]="tests/objects/data/sequences:*"
   [inventory_images]="tests/fuzz/seeds/inventory_images:*"
   [hint_objectives]="hud/hints:*.tsv tests/fuzz/seeds/hint_objectives:*"
@@ -42,7 +49,9 @@ declare -A seeds=(
 )
 targets=("${!seeds[@]}")
 
-CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUVO_SANITIZE=ON -DZUVO_FUZZ=ON >/dev/null
+if [ $# -eq 0 ]; then
+  CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUVO_SANITIZE=ON -DZUVO_FUZZ=ON >/dev/null
+fi
 cmake --build "$dir" -j "$ZUVO_JOBS" --target "${targets[@]/%/_fuzz}"
 
 mkdir -p "$dir/crashes" "$dir/logs"
@@ -78,7 +87,7 @@ finish_one() {
   if wait "${entry%%:*}"; then
     echo "$target: $(grep -m1 '^stat::number_of_executed_units' "$dir/logs/$target.log" | awk '{print $2}') executions"
   else
-    echo "$target: FAILED (build/fuzz/logs/$target.log)"
+    echo "$target: FAILED ($dir/logs/$target.log)"
     tail -n 60 "$dir/logs/$target.log"
     failed+=("$target")
   fi

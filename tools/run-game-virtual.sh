@@ -3,7 +3,7 @@
 # nobody can see or click it, for a given time (30 seconds unless ZUVO_VIRTUAL_SECONDS says
 # otherwise), keeping a picture of each screen it shows in a folder that it names (a new one below the
 # build folder unless one is given). The exit status is the game's: 0 when it ran until it was asked
-# to end.
+# to end; a game that ended by itself before then is said so, whatever its status.
 #
 #   tools/run-game-virtual.sh <build folder> [pictures folder]
 set -euo pipefail
@@ -20,12 +20,18 @@ echo "screen it shows goes to:"
 echo "  $shots"
 status=0
 cd "$build/game"
+started=$SECONDS
 ZUVO_AUDIO=${ZUVO_AUDIO:-null} xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
   "$build/tools/window_shots" "$shots" "$seconds" ./quintarra || status=$?
-if [ "$status" -eq 0 ]; then
+ran=$((SECONDS - started))
+# window_shots waits the whole time unless the game ends first: nobody clicks "quit" in here, so a
+# shorter run is a game that could not go on.
+if [ "$status" -eq 0 ] && [ "$ran" -ge "$seconds" ]; then
   echo "The game ran for $seconds seconds and was closed; its pictures are in $shots"
 else
-  echo "The game ended with exit status $status; what it showed is in $shots, why it ended in its log" \
+  [ "$status" -eq 0 ] && status=1
+  echo "The game ended by itself after $ran seconds (exit status $status); what it showed is in $shots," \
+    "why it ended on standard error above and in its log" \
     "(${XDG_DATA_HOME:-$HOME/.local/share}/ZuvoGames/Quintarra_Lumbrisk_ce/log.txt)."
 fi
 exit "$status"

@@ -1,54 +1,101 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian machine, builds the game and its tests twice (warnings as errors, then with
-# AddressSanitizer and UndefinedBehaviorSanitizer) and runs the tests under a virtual X display (the
-# walkthroughs in the sanitizer build only, every other test in both); then runs the audio and
-# movie-screen tests once more under ThreadSanitizer, and fuzzes every reader of outside data for a
-# bounded time.
+# Sets up a fresh Debian machine, then builds and tests the game in three trees, each compiling its
+# sources once and running only what it is there for:
+#   release   GCC, optimised, warnings as errors: the game, its sample data, the walkthroughs' runner
+#             and the benchmarks. Plays every walkthrough and runs each benchmark once as a smoke check.
+#   sanitize  AddressSanitizer and UndefinedBehaviorSanitizer: every unit test and a set of walkthroughs
+#             that enters every kind of scene.
+#   tsan      ThreadSanitizer: only the programs of the sound and movie threads' tests, and only those
+#             tests run.
+# Then tools/fuzz.sh builds the fuzz targets with clang (libFuzzer comes with clang only) and runs
+# each for a bounded time.
+# Each stage prints its time; the table of all of them closes the run, also when a stage failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash tools/setup-debian.sh
+stages=()
+report_stages() {
+  echo "== stage times: wall s, CPU s (user + system of every process the stage ran)"
+  printf '   %s\n' "${stages[@]}"
+}
+trap 'report_stages; rm -f "$times_file"' EXIT
+# cpu_seconds: the CPU seconds that the finished child processes of this shell have used so far
+# (`times` runs in this shell, not in a subshell, which would count only its own children).
+times_file=$(mktemp)
+take_cpu_seconds() {
+  times >"$times_file"
+  cpu_seconds=$(awk 'function sec(t) { split(t, p, "m"); return p[1] * 60 + p[2] }
+    NR == 2 { printf "%d", sec($1) + sec($2) }' "$times_file")
+}
+# stage <name> <command>...: runs the command and notes how long it took, in wall and CPU time (the
+# CPU time is what a machine with fewer cores waits for).
+stage() {
+  local name=$1 start=$SECONDS before line
+  shift
+  take_cpu_seconds
+  before=$cpu_seconds
+  echo "== $name"
+  "$@"
+  take_cpu_seconds
+  line=$(printf '%-24s %6d %7d' "$name" $((SECONDS - start)) $((cpu_seconds - before)))
+  stages+=("$line")
+  echo "== $name: $line"
+}
+
+stage "set-up" bash tools/setup-debian.sh
 source tools/build-env.sh
 
-# run_suite <name> <ctest options that choose the tests ("" for all)> <cmake options>...
-run_suite() {
-  local name=$1 selection=$2; shift 2
-  local dir=build/$name
-  cmake -S . -B "$dir" -G Ninja -DZUVO_WERROR=ON "$@" >/dev/null
-  cmake --build "$dir" -j "$ZUVO_JOBS"
-  echo "== tests: $name"
-  # A failed or hung test runs once more: real X input under a loaded machine is timing-sensitive.
-  # A test must pass in two tries.
-  with_display ctest --test-dir "$dir" $selection --output-on-failure -j "$ZUVO_JOBS" --timeout 120 \
+lld=OFF
+command -v ld.lld >/dev/null && lld=ON
+# These trees only run tests: the release tree carries no debug information and the clang trees only
+# line tables, which the sanitizers' stack traces need. lld links the large programs in a third of
+# the default linker's time. Each test program runs as a few processes (shards of three source
+# files) rather than one per test: starting an instrumented program costs more than most tests.
+common=(-G Ninja -DZUVO_WERROR=ON -DZUVO_LLD=$lld -DZUVO_TEST_FILES_PER_SHARD=3)
+checked=(-DCMAKE_BUILD_TYPE=Debug -DZUVO_DEBUG_LEVEL=1 -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DCMAKE_C_FLAGS_DEBUG=-O1
+         -DZUVO_BENCHMARKS=OFF)
+
+# configure_and_build <tree> <cmake options>... [-- <targets>...]
+configure_and_build() {
+  local dir=build/$1
+  shift
+  local options=() targets=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do options+=("$1"); shift; done
+  [ $# -gt 0 ] && shift && targets=("$@")
+  cmake -S . -B "$dir" "${common[@]}" "${options[@]}" >/dev/null
+  cmake --build "$dir" -j "$ZUVO_JOBS" ${targets[@]+--target "${targets[@]}"}
+}
+
+# run_tests <tree> <seconds a test may take> <ctest options>...: a failed or hung test runs once more
+# (real X input on a loaded machine); a test must pass in two tries.
+run_tests() {
+  local dir=build/$1 timeout=$2
+  shift 2
+  with_display ctest --test-dir "$dir" "$@" --output-on-failure -j "$ZUVO_JOBS" --timeout "$timeout" \
     --repeat until-pass:2
 }
 
-# Both suites run each test program as a few processes (shards of three source files) rather than
-# one per test: starting the instrumented programs cost more than their tests.
-# These builds only run the tests: the release build carries no debug information and the sanitizer
-# builds only line tables, which their reports' stack traces need; lld, where installed, links the
-# large test programs in a third of the default linker's time.
-lld=OFF
-command -v ld.lld >/dev/null && lld=ON
-# One drawing thread of the software GL driver per test: ctest keeps every core busy anyway, and
-# each further thread only adds the cost of handing it the work (a walkthrough took a tenth more CPU
-# time with two threads). The walkthroughs play whole chapters and take most of the test time:
-# they run once, in the sanitizer build, where they also check the game's memory use.
-LP_NUM_THREADS=1 run_suite release "-LE walkthroughs" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUVO_DEBUG_LEVEL=0 -DZUVO_LLD=$lld -DZUVO_TEST_FILES_PER_SHARD=3
-# The software GL driver draws on the calling thread: ctest already keeps every core busy, and the
-# slow sanitizer build gains nothing from more threads per test. The benchmarks are measured in
-# the release build only. The sanitizer build keeps its assertions but is optimised lightly (-O1,
-# the level the sanitizers are made for): at -O0 the walkthroughs' pixel and sound loops took a third
-# more CPU time.
-LP_NUM_THREADS=0 run_suite sanitize "" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DCMAKE_C_FLAGS_DEBUG=-O1 \
-  -DZUVO_DEBUG_LEVEL=1 -DZUVO_LLD=$lld -DZUVO_SANITIZE=ON -DZUVO_TEST_FILES_PER_SHARD=3 -DZUVO_BENCHMARKS=OFF
+# The software GL driver draws on one thread of its own per test (release) or on the calling thread
+# (the slower instrumented trees): ctest keeps every core busy anyway, and each further thread only
+# adds the cost of handing it the work.
 
-# The sound layer's streaming thread and the movie decoding threads under ThreadSanitizer: the audio
-# tests and the movie screen's.
-cmake -S . -B build/tsan -G Ninja -DZUVO_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DZUVO_DEBUG_LEVEL=1 -DZUVO_LLD=$lld \
-  -DZUVO_TSAN=ON >/dev/null
-cmake --build build/tsan -j "$ZUVO_JOBS" --target test_audio test_app
-echo "== tests: tsan (audio, movie screen)"
-with_display ctest --test-dir build/tsan -L audio --output-on-failure -j "$ZUVO_JOBS" --timeout 300
-with_display ctest --test-dir build/tsan -R '^MovieWidgetTest[.]' --output-on-failure -j "$ZUVO_JOBS" --timeout 300
-bash tools/fuzz.sh
+stage "build: release" configure_and_build release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUVO_DEBUG_LEVEL=0 \
+  -DZUVO_UNIT_TESTS=OFF
+export LP_NUM_THREADS=1
+stage "walkthroughs: release" run_tests release 120 -L '^walkthroughs$'
+stage "benchmarks: smoke" bash tools/bench-smoke.sh build/release
+
+# The sample data comes from the release tree; the sanitizer tree copies it.
+stage "build: sanitize" configure_and_build sanitize "${checked[@]}" -DZUVO_SANITIZE=ON \
+  -DZUVO_SAMPLE_DATA_FROM="$PWD/build/release"
+export LP_NUM_THREADS=0
+stage "unit tests: sanitize" run_tests sanitize 120 -LE '^walkthroughs$'
+stage "walkthroughs: sanitize" run_tests sanitize 300 -L '^sanitized_walkthroughs$'
+
+# Unoptimised: GCC's uninitialised-use analysis misreads the instrumented code once it optimises.
+stage "build: tsan" configure_and_build tsan -DCMAKE_BUILD_TYPE=Debug -DZUVO_DEBUG_LEVEL=1 -DZUVO_BENCHMARKS=OFF \
+  -DZUVO_TSAN=ON -DZUVO_TEST_FILES_PER_SHARD=0 -- test_audio test_app
+stage "threads: tsan" run_tests tsan 300 -L '^audio$'
+stage "movies: tsan" run_tests tsan 300 -R '^MovieWidgetTest[.]'
+
+stage "fuzzing" bash tools/fuzz.sh

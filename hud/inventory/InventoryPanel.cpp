@@ -111,6 +111,7 @@ InventoryPanel::InventoryPanel(ZuvoScene* scene) : AnimSprite(scene)
     rowOffsetY_ = rowLine.y - y;
 
     caption_ = new Text(scene);
+    caption_->SetId("INVENTORY_CAPTION");
     scene->AddToRender(caption_, kGui);
     caption_->SetSize(1.0f, 30.0f);
     caption_->SetFont(u"FONT_MINION24", -1.0f);
@@ -489,7 +490,9 @@ void InventoryPanel::CountFurtherPiece()
 void InventoryPanel::TakeItem(ItemInInventory* item)
 {
     const std::u16string& key = item->GetKey();
+    // The item takes the pointer no more, so no leave would ever send its caption away.
     item->EnableMouse(false);
+    HideCaption();
     clickUsed_ = true;
     heldSprite_->SetSize(GetItemLargeSize(key));
     heldSprite_->SetKey(key);

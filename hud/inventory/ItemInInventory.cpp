@@ -99,7 +99,8 @@ void InventoryPanel::ItemInInventory::OnMouseMove(BaseGameObj*, float px, float 
 
 void InventoryPanel::ItemInInventory::OnMouseEnter(BaseGameObj*)
 {
-    if (inStrip_)
+    // The pointer still resting on an item just taken into the hand names no item of the strip.
+    if (inStrip_ && key_ != panel_->heldItem_)
         panel_->ShowCaption(key_);
 }
 

@@ -35,6 +35,9 @@ public:
     void ShowSkipText() { skipForced_ = true; }
     // Ends the monologue at once: the letters fade, the bars slide out. Nothing once it is closing.
     virtual void Skip();
+    // While off, closing leaves the bars where they are (the bottom one still fades): for a scene that
+    // is left as its monologue closes.
+    void SetBarsSlide(bool slide) { barsSlide_ = slide; }
 
     void OnTimer(int timerId) override;
     void OnTimerEvent(int timerId, const std::string& name) override;
@@ -73,8 +76,6 @@ protected:
     bool IsLineRunning() const { return lineRunning_; }
     void MakeLineClickable() { clickable_ = true; }
     bool IsSkipForced() const { return skipForced_; }
-    // While off, closing leaves the bars where they are (the bottom one still fades).
-    void SetBarsSlide(bool slide) { barsSlide_ = slide; }
     Text* GetMeasuringText() const { return measure_; }
     MonologListener* GetListener() const { return listener_; }
     template <class Call>

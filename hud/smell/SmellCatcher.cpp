@@ -130,6 +130,7 @@ SmellCatcher::SmellCatcher(ZuvoScene* scene) : AnimSprite(scene), ownerScene(dyn
     highlightSprite->SetAlpha(0);
 
     caseSprite = AddPart(1041.0f, 731.0f, 186.0f, 74.0f);
+    caseSprite->SetId("SMELL_CASKET");
     caseSprite->SetImage(kCaseImage, 0);
     caseSprite->SetHoverPriority(true);
     caseSprite->SetMouseListener(this);

@@ -94,6 +94,12 @@ private:
     void OnFigure();
     void OnTombDoor(const std::u16string& held);
     void BuildRunes();
+    // The stones from home through the swaps of the first opening, saved.
+    void ShuffleRunes();
+    bool HaveRunesSlotsOfTheirOwn() const;
+    void KeepRuneAtItsSlot(GameObj& rune);
+    // Where the symbol of the stone at home in the slot stands on the door in the description.
+    FPoint RuneSymbolHome(int slot) const;
     void RemoveRunes();
     void CheckRunes();
     void TurnSmellCatcherOn();

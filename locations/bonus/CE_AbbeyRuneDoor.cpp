@@ -15,9 +15,12 @@
 #include "locations/bonus/ShownObjects.h"
 #include "objects/AnimSprite.h"
 #include "scene/CloseUpLoaderBase.h"
+#include "scene/ObjectDescription.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <vector>
 
 namespace Zuvo {
 namespace {
@@ -69,12 +72,68 @@ void CE_Abbey::BuildRunes()
     }
     if (!GetSceneBool(kRunesShuffled, false)) {
         SetSceneBool(kRunesShuffled, true);
-        for (const auto& [a, b] : kShuffle)
-            SwapRunes(runes_[a], runes_[b], -1.0f);
-        SaveRunes();
+        ShuffleRunes();
     }
     for (GameObj* rune : runes_)
         rune->Load();
+    // Stones saved in one slot together (a damaged save) could never all come home: the door starts
+    // again from its first shuffle.
+    if (!HaveRunesSlotsOfTheirOwn()) {
+        ShuffleRunes();
+        return;
+    }
+    for (GameObj* rune : runes_)
+        KeepRuneAtItsSlot(*rune);
+}
+
+FPoint CE_Abbey::RuneSymbolHome(int slot) const
+{
+    bool found = false;
+    const ObjectDescription symbol = GetObjectDescription(kRuneRows[slot].symbol, found);
+    return found ? FPoint{symbol.x, symbol.y} : FPoint{0.0f, 0.0f};
+}
+
+// Every stone home, then the swaps of the first opening, saved.
+void CE_Abbey::ShuffleRunes()
+{
+    for (GameObj* rune : runes_)
+        rune->MoveToSlot(rune->GetIndex(), -1.0f, rune->GetHomePlace(), RuneSymbolHome(rune->GetIndex()));
+    for (const auto& [a, b] : kShuffle)
+        SwapRunes(runes_[a], runes_[b], -1.0f);
+    SaveRunes();
+}
+
+bool CE_Abbey::HaveRunesSlotsOfTheirOwn() const
+{
+    std::vector<bool> taken(runes_.size(), false);
+    for (const GameObj* rune : runes_) {
+        const int slot = rune->GetSlot();
+        if (slot < 0 || slot >= static_cast<int>(runes_.size()) || taken[static_cast<size_t>(slot)])
+            return false;
+        taken[static_cast<size_t>(slot)] = true;
+    }
+    return true;
+}
+
+// The profile keeps places as whole numbers, so a saved place may lie a little off its slot's; one within
+// the stone's (or its symbol's) own reach still takes that slot's clicks and is kept as saved. One beyond
+// it (a damaged save, or one written by a swap before its glide ended) would leave the stone where no
+// click finds it in its slot, so it stands at the slot's place.
+void CE_Abbey::KeepRuneAtItsSlot(GameObj& rune)
+{
+    const auto within = [](FPoint place, FPoint home, const BaseGameObj* picture) {
+        return !picture || (std::fabs(place.x - home.x) <= picture->width / 2.0f &&
+                            std::fabs(place.y - home.y) <= picture->height / 2.0f);
+    };
+    const int slot = rune.GetSlot();
+    const FPoint home = runes_[static_cast<size_t>(slot)]->GetHomePlace();
+    const FPoint symbolHome = RuneSymbolHome(slot);
+    const bool stoneNear = within(rune.GetPlace(), home, rune.GetStone());
+    const bool symbolNear = within(rune.GetSymbolPlace(), symbolHome, rune.GetSymbol());
+    if (stoneNear && symbolNear)
+        return;
+    rune.MoveToSlot(slot, -1.0f, stoneNear ? rune.GetPlace() : home,
+                    symbolNear ? rune.GetSymbolPlace() : symbolHome);
 }
 
 void CE_Abbey::RemoveRunes()

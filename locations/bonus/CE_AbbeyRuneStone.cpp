@@ -5,6 +5,7 @@
 #include "audio/SoundEffectList.h"
 #include "locations/bonus/CE_AbbeyKeys.h"
 #include "objects/AnimSprite.h"
+#include "scene/CloseUpLoaderBase.h"
 
 namespace Zuvo {
 namespace {
@@ -14,7 +15,7 @@ using namespace abbey;
 constexpr int kSceneGui = 0;
 constexpr int kHitLayer = 1;
 constexpr int kStoneLayer = 5;
-// A moving stone is drawn above the others.
+// Layers of the door close-up's description; a moving stone is drawn above the others.
 constexpr int kMovingLayer = 1;
 constexpr int kLeftButton = 0;
 constexpr float kPickSeconds = 0.3f;
@@ -35,8 +36,8 @@ CE_Abbey::GameObj::GameObj(CE_Abbey* scene, AnimSprite* stone, int index, int ho
     : BaseGameObj(scene), scene_(scene), index_(index), homeSlot_(homeSlot), slot_(slot), stone_(stone),
       symbol_(symbol)
 {
-    stone_->SetLayer(kStoneLayer);
-    homeLayer_ = stone_->layer;
+    CloseUpLoaderBase::SetContentLayer(stone_, kStoneLayer);
+    homeLayer_ = kStoneLayer;
     homeWidth_ = stone_->width;
     homeHeight_ = stone_->height;
     homeX_ = stone_->x;
@@ -98,7 +99,7 @@ void CE_Abbey::GameObj::MoveToSlot(int k, float seconds, FPoint place, FPoint sy
 {
     slot_ = k;
     if (seconds > 0.0f) {
-        stone_->SetLayer(kMovingLayer);
+        CloseUpLoaderBase::SetContentLayer(stone_, kMovingLayer);
         MoveTo(0, seconds, place.x, place.y);
         stone_->MoveTo(0, seconds, place.x, place.y);
         stone_->ResizeTo(seconds, 0, homeWidth_, homeHeight_);
@@ -114,7 +115,7 @@ void CE_Abbey::GameObj::MoveToSlot(int k, float seconds, FPoint place, FPoint sy
 
 void CE_Abbey::GameObj::OnMoveFinished()
 {
-    stone_->SetLayer(homeLayer_);
+    CloseUpLoaderBase::SetContentLayer(stone_, homeLayer_);
 }
 
 void CE_Abbey::GameObj::LockIfHome()

@@ -35,6 +35,7 @@ public:
     bool IsHome() const { return slot_ == homeSlot_; }
     FPoint GetPlace() const { return {x, y}; }
     FPoint GetSymbolPlace() const;
+    AnimSprite* GetSymbol() const { return symbol_; }
     FPoint GetHomePlace() const { return {homeX_, homeY_}; }
     AnimSprite* GetStone() const { return stone_; }
 

@@ -78,9 +78,13 @@ void CE_DeckShip::OnItemTaken(BaseGameObj*, const std::u16string& item)
         CompleteHint(kCrowbarObjective);
 }
 
+// Called once the cut's own flag is set. The cuts are counted from the two flags: the stored counter,
+// taken at its word, would let a damaged number use the scalpel up before its second cut, or never.
 void CE_DeckShip::CountScalpelCut()
 {
-    const int cuts = GetGlobalInt(kScalpelCuts, 0) + 1;
+    const int cuts =
+        static_cast<int>(GetSceneBool(kTarpaulinCut, false)) + static_cast<int>(GetSceneBool(kBananasCut, false));
+    // Kept for the saves that read it; the flags decide.
     SetGlobalInt(kScalpelCuts, cuts);
     if (cuts >= kScalpelCutsAvailable)
         GetInventory()->ConsumeHeldItem();
@@ -128,9 +132,9 @@ void CE_DeckShip::OnVaoFinished(VertexAnimObj* animation)
         HideObject("BANAN_VAO", 0.0f, 0.0f);
         HideObject("CORD_VAO", 0.0f, 0.0f);
         inventory.ShowHeldItem(kHandFade);
+        SetSceneBool(kBananasCut, true);
         CountScalpelCut();
         CompleteHint(kBananasObjective);
-        SetSceneBool(kBananasCut, true);
         SetGlobalBool(kBananasCropped, true);
         UpdateDeck();
     }

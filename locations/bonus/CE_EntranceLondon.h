@@ -59,6 +59,8 @@ public:
     void UpdateWay();
     void UpdateSmell();
     void UpdatePageOrder();
+    // The newspaper's page in front, 1 or 2.
+    static int FrontPage();
 
     bool AreCoachItemsTaken() const;
     bool AreDummyItemsTaken() const;

@@ -62,17 +62,11 @@ void PrintPlayerName(Text& text, const std::u16string& name)
     text.SetText(article);
 }
 
-void SetLayerInCloseUp(BaseGameObj* object, int layer)
-{
-    if (object)
-        object->depthKey = CloseUpLoaderBase::kContentDepthBase - layer;
-}
-
 template <size_t Count>
 void SetTextsLayer(const CloseUpLoaderBase& newspaper, const std::array<const char*, Count>& ids, int layer)
 {
     for (const char* id : ids)
-        SetLayerInCloseUp(newspaper.FindObject(id), layer);
+        CloseUpLoaderBase::SetContentLayer(newspaper.FindObject(id), layer);
 }
 
 } // namespace
@@ -93,9 +87,17 @@ void CE_EntranceLondon::PrepareNewspaper(CloseUpLoaderBase& newspaper)
     UpdatePageOrder();
 }
 
+int CE_EntranceLondon::FrontPage()
+{
+    // A page the newspaper does not have (a damaged save) would take turns to come round: the first
+    // page is in front instead.
+    const int page = GetSceneInt(kCurrentPage, kFirstPage);
+    return page >= kFirstPage && page <= kPageCount ? page : kFirstPage;
+}
+
 void CE_EntranceLondon::TurnNewspaperPage()
 {
-    int page = GetSceneInt(kCurrentPage, kFirstPage) + 1;
+    int page = FrontPage() + 1;
     if (page > kPageCount)
         page = kFirstPage;
     SetSceneInt(kCurrentPage, page);
@@ -127,10 +129,10 @@ void CE_EntranceLondon::UpdatePageOrder()
     const CloseUpLoaderBase* newspaper = OpenCloseUp(kNewspaperCloseUp);
     if (!newspaper)
         return;
-    const bool firstInFront = GetSceneInt(kCurrentPage, kFirstPage) == kFirstPage;
-    SetLayerInCloseUp(newspaper->FindObject(kPageIds[0]), firstInFront ? kFrontPageLayer : kBackPageLayer);
+    const bool firstInFront = FrontPage() == kFirstPage;
+    CloseUpLoaderBase::SetContentLayer(newspaper->FindObject(kPageIds[0]), firstInFront ? kFrontPageLayer : kBackPageLayer);
     SetTextsLayer(*newspaper, kFirstPageTexts, firstInFront ? kFrontTextLayer : kBackTextLayer);
-    SetLayerInCloseUp(newspaper->FindObject(kPageIds[1]), firstInFront ? kBackPageLayer : kFrontPageLayer);
+    CloseUpLoaderBase::SetContentLayer(newspaper->FindObject(kPageIds[1]), firstInFront ? kBackPageLayer : kFrontPageLayer);
     SetTextsLayer(*newspaper, kSecondPageTexts, firstInFront ? kBackTextLayer : kFrontTextLayer);
 }
 

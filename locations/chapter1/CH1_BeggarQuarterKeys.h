@@ -31,6 +31,7 @@ inline constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients_ch1/town_left
 inline constexpr int kClockSolved = 1;
 inline constexpr int kFirstPass = 1;
 inline constexpr int kSecondPass = 2;
+inline constexpr int kPassesDone = 3;
 // The generation that makes the hidden-object scene draw its second list at the next load.
 inline constexpr int kSecondListDue = 2;
 

@@ -11,6 +11,7 @@
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/VaoDoors.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -18,6 +19,13 @@ namespace Zuvo {
 namespace {
 
 using namespace beggar;
+
+// The stall's pass. One below the first (a damaged save) would keep the stall shut for good, so it
+// reads as the first; past the second they are all done.
+int StoredPass()
+{
+    return std::clamp(GetGlobalInt(kHiddenObjectPass, kFirstPass), kFirstPass, kPassesDone);
+}
 
 constexpr int kFirstPassObjective = 50;
 constexpr int kSecondPassObjective = 51;
@@ -68,11 +76,11 @@ void CH1_BeggarQuarter::ApplyDoorState(float fade)
 void CH1_BeggarQuarter::ApplyHiddenObjectState()
 {
     if (GetGlobalInt(kHiddenObjectComplete, 0) != 0) {
-        SetGlobalInt(kHiddenObjectPass, GetGlobalInt(kHiddenObjectPass, kFirstPass) + 1);
+        SetGlobalInt(kHiddenObjectPass, StoredPass() + 1);
         SetGlobalInt(kHiddenObjectGeneration, kSecondListDue);
         SetGlobalInt(kHiddenObjectComplete, 0);
     }
-    const int pass = GetGlobalInt(kHiddenObjectPass, kFirstPass);
+    const int pass = StoredPass();
     if (pass == kSecondPass)
         CompleteHint(kFirstPassObjective);
     else if (pass > kSecondPass)

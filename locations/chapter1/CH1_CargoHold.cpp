@@ -51,9 +51,9 @@ void CH1_CargoHold::OnSceneLoaded()
     AddLocationDust(*this);
     sealItem_ = nullptr;
     waxItem_ = nullptr;
-    candle_ = AddAnimSprite(u"ANIM_CANDLE", kCandleX, kCandleY, kCandleWidth, kCandleHeight, kCandleLayer);
-    candleCU_ = AddAnimSprite(u"ANIM_CANDLE_CU", kCloseUpCandleX, kCloseUpCandleY, kCandleWidth, kCandleHeight,
-                              kCloseUpCandleLayer);
+    candle_ = AddAnimSpriteByName("ANIM_CANDLE", kCandleX, kCandleY, kCandleWidth, kCandleHeight, kCandleLayer);
+    candleCU_ = AddAnimSpriteByName("ANIM_CANDLE_CU", kCloseUpCandleX, kCloseUpCandleY, kCandleWidth, kCandleHeight,
+                                    kCloseUpCandleLayer);
     candleCU_->depthKey = kCloseUpCandleDepth;
     ApplyBarrelState(0.0f, false);
     ApplySmellState();

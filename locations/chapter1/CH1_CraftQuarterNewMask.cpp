@@ -59,6 +59,14 @@ std::array<bool, kPieceCount> PiecesOnMask(int state)
     return {glassesOn, frameOn, beltOn};
 }
 
+// The mask's state. One the workbench never writes (a damaged save) would refuse every piece for good:
+// the mask is bare again instead, its pieces back among those laid on the bench.
+int StoredMaskState()
+{
+    const int state = GetSceneInt(kMaskState, kMaskBare);
+    return state >= kMaskBare && state <= kMaskTaken ? state : kMaskBare;
+}
+
 // The state a piece carried onto the mask leads to; -1 when the mask does not take it now.
 int StateAfterDrop(Piece piece, int state)
 {
@@ -97,7 +105,7 @@ void CH1_CraftQuarterNew::ApplyMaskState(float fade, bool announce)
     const bool maskPlaced = GetSceneBool(kMaskPlaced, false);
     const bool hintSeen = GetGlobalInt(kMaskHintSeen, 0) == 1;
     const bool allPlaced = maskPlaced && placed[kGlasses] && placed[kFrame] && placed[kBelt];
-    const int state = GetSceneInt(kMaskState, kMaskBare);
+    const int state = StoredMaskState();
     CloseUpLoaderBase* closeUp = OpenCloseUp(kMaskCloseUp);
     if (announce && closeUp)
         CreateMaskDraggables(*closeUp);
@@ -196,7 +204,7 @@ void CH1_CraftQuarterNew::OnMaskCatcherAction(const std::string& id)
     } else if (id == "CATHCER_MASK_MAKE") {
         if (!empty) {
             SayWrongItem();
-        } else if (GetSceneInt(kMaskState, kMaskBare) != kMaskComplete) {
+        } else if (StoredMaskState() != kMaskComplete) {
             ShowWrongItemRemark(u"BB_C1_CRAFTS_MASK_CU_CLICK", 0.0f);
         } else {
             const BaseGameObj* mask = GetCurrentCloseUp()->FindObject(id);
@@ -256,7 +264,7 @@ bool CH1_CraftQuarterNew::OnMaskItemDropped(DreamInteractiveObj* item)
     for (int piece = 0; piece < kPieceCount; ++piece) {
         if (!item || item != draggables[piece])
             continue;
-        const int next = StateAfterDrop(static_cast<Piece>(piece), GetSceneInt(kMaskState, kMaskBare));
+        const int next = StateAfterDrop(static_cast<Piece>(piece), StoredMaskState());
         if (next < 0) {
             item->ReturnHome();
             ShowRemark(u"bb_here_need_else_first", 0.0f);

@@ -11,10 +11,19 @@
 #include "scene/DreamInteractiveObjExt.h"
 #include "scene/MotionCatcher.h"
 
+#include <algorithm>
+
 namespace Zuvo {
 namespace {
 
 using namespace craftquarter;
+
+// The van's pass. A number outside the passes (a damaged save) would keep the van shut for good, or
+// leave its last hint open: it is kept within them.
+int VanPass()
+{
+    return std::clamp(GetGlobalInt(kVanIteration, kFirstPass), kFirstPass, kPassesDone);
+}
 
 constexpr int kBrushLayer = 1;
 constexpr int kOpaque = 255;
@@ -61,12 +70,12 @@ void CH1_CraftQuarterNew::ApplyVanState()
 {
     if (GetGlobalInt(kVanComplete, 0) != 0) {
         // The pass just played is counted once, and the scene is asked for its next list.
-        SetGlobalInt(kVanIteration, GetGlobalInt(kVanIteration, kFirstPass) + 1);
+        SetGlobalInt(kVanIteration, VanPass() + 1);
         SetGlobalInt(kVanListState, kNextListDue);
         SetGlobalInt(kVanComplete, 0);
         SetGlobalBool(kVanHintUsed, false);
     }
-    const int iteration = GetGlobalInt(kVanIteration, kFirstPass);
+    const int iteration = VanPass();
     if (!GetSceneBool(kVanOpen, false)) {
         EnableCatcher("CATCHER_VanCU");
         DisableCatcher("CATHCER_HO");

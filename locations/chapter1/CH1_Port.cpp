@@ -164,6 +164,7 @@ void CH1_Port::OnCloseUpClosed(const std::string& closeUpId)
     SetSceneBool(kCorpseNoteRead, true);
     CompleteHint(kCorpseNoteObjective);
     ApplyCorpseState(false);
+    ShowArrowCursor();
 }
 
 void CH1_Port::OnItemTaken(BaseGameObj* object, const std::u16string&)

@@ -77,6 +77,8 @@ private:
     void ReopenHint(int objective) const;
     void TurnRing(const std::string& catcherId);
     void OnShipAction(const std::u16string& held);
+    // The plain arrow again, once an action has no more use for the pointer's look.
+    void ShowArrowCursor();
     void StartDeathCutScene();
     void LockInput() { SetGuiLayerCount(1); }
     void UnlockInput() { SetGuiLayerCount(0); }

@@ -42,6 +42,11 @@ void CH1_Port::OnCatcherAction(const std::string& id, bool)
     }
 }
 
+void CH1_Port::ShowArrowCursor()
+{
+    ChangeCursor(kArrowCursor, kCursorHotX, kCursorHotY, kCursorSize, kCursorSize);
+}
+
 void CH1_Port::OnShipAction(const std::u16string& held)
 {
     if (held == kBoardingHook) {
@@ -50,7 +55,7 @@ void CH1_Port::OnShipAction(const std::u16string& held)
         LockInput();
         GetInventory()->ConsumeHeldItem();
         CompleteHint(kHookObjective);
-        SetCursor(kArrowCursor, kCursorHotX, kCursorHotY, kCursorSize, kCursorSize);
+        ShowArrowCursor();
         SetSceneBool(kHookUsed, true);
     } else if (held == kNothing) {
         ShowWrongItemRemark(u"BB_CH1_PORT_SHIP_CLIC", 0.0f);

@@ -23,9 +23,9 @@ void CH1_Ship::UpdateDoorState(bool showRemark)
     DisableCatcher("CATCHER_CLOSEUP_SHIP_OPEN_DOOR");
     const bool figurinesIn = GetSceneBool(kFigurinesIn, false);
     CloseUpLoaderBase* doorCloseUp = OpenCloseUp(kDoorCloseUp);
-    // The slot stands empty until the figurines are in; once in, they stay in sight while the
-    // close-up fades out.
-    if (doorCloseUp && !figurinesIn)
+    // The slot stands empty until the figurines are in; once in, they leave the slot at once as the
+    // close-up closes: the door is what opens now.
+    if (doorCloseUp)
         doorCloseUp->HideObject("CH1-Ship-doorCU_neptun_f", 0.0f);
     if (!figurinesIn)
         return;

@@ -82,7 +82,8 @@ void CH1_Street_New::ApplySmellState()
 void CH1_Street_New::ApplyGastonState(float fade)
 {
     DisableCatcher("CATCHER_GASON_HAND");
-    for (const char* shadow : {"q_shadow1_f", "q_shadow2_f", "q_shadow3_f"})
+    // Pose 4's shadow goes too: nothing else takes it away once Gaston has left the street.
+    for (const char* shadow : {"q_shadow1_f", "q_shadow2_f", "q_shadow3_f", "q_shadow4_f"})
         HideObject(shadow, fade, 0.0f);
     if (GetGlobalInt(kRoomNoteRead, 0) == 1 && GetGlobalInt(kRoomCylinderTaken, 0) == 1) {
         HideObject("STREETGASTON_1_VAO", fade, 0.0f);

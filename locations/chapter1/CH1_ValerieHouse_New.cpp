@@ -175,6 +175,9 @@ void CH1_ValerieHouse_New::OnMonologClosing(int id)
     if (id != kSmokeMonolog || smokeEnded_)
         return;
     smokeEnded_ = true;
+    // The hall is left at once: the bars stay until the street replaces it.
+    if (monolog_)
+        monolog_->SetBarsSlide(false);
     SetSceneBool(kSmokePlayed, true);
     JournalSystem::AddNote(kEscapeNote, this, false);
     EnableCatcher("CATHCER_TELEPORT_BACK");
@@ -214,13 +217,15 @@ void CH1_ValerieHouse_New::OnTimer(int timerId)
     }
 }
 
+// The lock gives way whether or not its close-up is still open: the timer that uses the pin up and
+// gives the input back runs in any case.
 void CH1_ValerieHouse_New::OnVaoFinished(VertexAnimObj* animation)
 {
-    CloseUpLoaderBase* table = OpenCloseUp(kTableCloseUp);
-    if (!table || animation != table->FindVertexAnimObj("BYLAVKA_VAO"))
+    if (!animation || animation->GetId() != kLockAnimation)
         return;
     AddTimer(kLockOpenTimer, kLockStep);
-    table->ShowObject("CH1-ValerieHouse-TableCU_PATTERNxPART_f", 0.0f);
+    if (CloseUpLoaderBase* table = OpenCloseUp(kTableCloseUp))
+        table->ShowObject("CH1-ValerieHouse-TableCU_PATTERNxPART_f", 0.0f);
     animation->FadeTo(0, kLockStep, 0);
 }
 

@@ -7,6 +7,7 @@
 
 #include "scene/KeySceneBase.h"
 
+#include <array>
 #include <string>
 
 namespace Zuvo {
@@ -20,6 +21,8 @@ public:
     static constexpr const char* kTableCloseUp = "CH1-ValerieHouse-TableCU";
     static constexpr const char* kLetterCloseUp = "CH1-ValerieHouse-TableCUletter";
     static constexpr const char* kLeafletCloseUp = "CH1-ValerieHouse-LeafletCU";
+    // The pin working the table's lock.
+    static constexpr const char* kLockAnimation = "BYLAVKA_VAO";
     static constexpr int kSmokeMonolog = 0;
     static constexpr int kMapTutorialStep = 16;
 
@@ -57,6 +60,9 @@ public:
     // The chosen sheet's depth becomes the top one and the sheets above it move down one place;
     // anything but 15, 20 and 25 in some order is left alone.
     static void BringSheetToTop(int& chosen, int& a, int& b);
+    // The sheets' depths as kept, or the first order when they are not 15, 20 and 25 in some order (a
+    // damaged save, whose stack no turn could put in order again).
+    static std::array<int, 3> SheetDepths();
     // Offers the map button's tutorial step until it has been done.
     void ShowMapTutorialStep();
 

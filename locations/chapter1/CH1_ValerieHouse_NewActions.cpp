@@ -37,7 +37,7 @@ void CH1_ValerieHouse_New::OnCloseUpCatcherAction(const std::string& id, bool)
         if (held == kPin) {
             inventory->HideHeldItem(kHeldItemFade);
             BlockInput();
-            closeUp->PlayVertexAnimation("BYLAVKA_VAO", 0.0f);
+            closeUp->PlayVertexAnimation(kLockAnimation, 0.0f);
             PlaySfx("ch1_valery_hause/pin_work");
         } else if (held == kNothing) {
             ShowWrongItemRemark(u"BB_C1_VALERIE_HOUSE_TABLE_CU_CLICK_PATTERNxPART", 0.0f);
@@ -55,7 +55,7 @@ void CH1_ValerieHouse_New::OnCloseUpCatcherAction(const std::string& id, bool)
     for (int sheet = 0; sheet < kSheetCount; ++sheet) {
         if (id != kSheetCatchers[sheet])
             continue;
-        if (GetSceneInt(kSheetDepthKeys[sheet], kDefaultSheetDepths[sheet]) == kTopDepth) {
+        if (SheetDepths()[static_cast<size_t>(sheet)] == kTopDepth) {
             ShowRemark(kSheetRemarks[sheet], 0.0f);
             return;
         }

@@ -11,6 +11,8 @@
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/MotionCatcher.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 namespace Zuvo {
@@ -46,8 +48,9 @@ void CH1_ValerieHouse_New::ApplyLeafletState(bool announce)
     CloseUpLoaderBase* leaflet = OpenCloseUp(kLeafletCloseUp);
     if (!leaflet)
         return;
+    const std::array<int, kSheetCount> depths = SheetDepths();
     for (int sheet = 0; sheet < kSheetCount; ++sheet) {
-        const int depth = GetSceneInt(kSheetDepthKeys[sheet], kDefaultSheetDepths[sheet]);
+        const int depth = depths[static_cast<size_t>(sheet)];
         MotionCatcher* catcher = leaflet->FindMotionCatcher("CATHCER_CLICK_LETTER_LIST_" + std::to_string(sheet));
         SetDepth(catcher, depth - 1);
         if (catcher)
@@ -67,6 +70,16 @@ void CH1_ValerieHouse_New::BindSheetTexts()
         for (int box = 0; box < kTextBoxesPerSheet; ++box)
             AttachSheetText("TEXTBOX_" + std::to_string(sheet) + std::to_string(box), leaflet->FindObject(kSheets[sheet]),
                             kTextOffsets[sheet][0], kTextOffsets[sheet][1]);
+}
+
+std::array<int, kSheetCount> CH1_ValerieHouse_New::SheetDepths()
+{
+    std::array<int, kSheetCount> depths{};
+    for (int sheet = 0; sheet < kSheetCount; ++sheet)
+        depths[static_cast<size_t>(sheet)] = GetSceneInt(kSheetDepthKeys[sheet], kDefaultSheetDepths[sheet]);
+    if (std::is_permutation(depths.begin(), depths.end(), std::begin(kDefaultSheetDepths)))
+        return depths;
+    return std::to_array(kDefaultSheetDepths);
 }
 
 void CH1_ValerieHouse_New::BringSheetToTop(int& chosen, int& a, int& b)
@@ -92,9 +105,7 @@ void CH1_ValerieHouse_New::TurnLeafletSheet(int sheet, int phase)
     CloseUpLoaderBase* leaflet = OpenCloseUp(kLeafletCloseUp);
     BaseGameObj* picture = leaflet ? leaflet->FindObject(kSheets[sheet]) : nullptr;
     if (phase == 0) {
-        int depths[kSheetCount];
-        for (int i = 0; i < kSheetCount; ++i)
-            depths[i] = GetSceneInt(kSheetDepthKeys[i], kDefaultSheetDepths[i]);
+        std::array<int, kSheetCount> depths = SheetDepths();
         turningSheet_ = sheet;
         BringSheetToTop(depths[sheet], depths[(sheet + 1) % kSheetCount], depths[(sheet + 2) % kSheetCount]);
         if (picture) {

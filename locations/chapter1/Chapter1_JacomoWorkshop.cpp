@@ -86,12 +86,8 @@ void Chapter1_JacomoWorkshop::OnSceneLoaded()
         SetGlobalBool(kFirstVisit, true);
         Talk();
     }
-    if (SmellCatcher* catcher = GetSmellCatcher()) {
+    if (SmellCatcher* catcher = GetSmellCatcher())
         catcher->SetListener(this);
-        // The catcher and its casket answer to these ids in the walkthroughs.
-        catcher->SetId("SMELL_CATCHER");
-        catcher->GetCase()->SetId("SMELL_CASKET");
-    }
     if (!GetSceneBool(kFirstVisit, false)) {
         SetSceneBool(kFirstVisit, true);
         Tutorial::EnableStep(kSmellStep);

@@ -59,6 +59,9 @@ public:
     // The dial was let go at the angle: the current latch opens when the angle is close to its number.
     void ReleaseDial(float degrees);
     int GetLatchAtPress() const { return latchAtPress_; }
+    // The latches open so far. A number the dial never leaves (a damaged save: all open with the safe
+    // still shut, or none of its latches) would stop the dial for good; it reads as none open.
+    static int OpenLatches();
     Handle* GetDialHandle() const { return handle_; }
     FakeDragObj* GetDialDrag() const { return dialDrag_; }
 

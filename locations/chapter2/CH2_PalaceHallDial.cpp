@@ -148,9 +148,16 @@ void CH2_PalaceHall::FakeDragObj::OnMouseUp(BaseGameObj* object, float, float, i
     owner_->ReleaseDial(angle);
 }
 
+int CH2_PalaceHall::OpenLatches()
+{
+    const int latches = GetSceneInt(kLatchesOpen, 0);
+    const bool allOpen = latches == kLatchCount && GetSceneBool(kSafeOpen, false);
+    return (latches >= 0 && latches < kLatchCount) || allOpen ? latches : 0;
+}
+
 void CH2_PalaceHall::BeginDialTurn(Handle* handle, float x, float y)
 {
-    latchAtPress_ = GetSceneInt(kLatchesOpen, 0);
+    latchAtPress_ = OpenLatches();
     if (dialDrag_)
         dialDrag_->StartDrag(handle, true, x, y);
 }
@@ -176,7 +183,7 @@ void CH2_PalaceHall::ReleaseDial(float degrees)
 {
     FadeOutSfx(kGrindSound, kGrindFade);
     grinding_ = false;
-    const int latch = GetSceneInt(kLatchesOpen, 0);
+    const int latch = OpenLatches();
     if (latch < 0 || latch >= kLatchCount || !(std::fabs(kLatchAngles[latch] - degrees) < kLatchTolerance))
         return;
     BlockInput();

@@ -50,7 +50,7 @@ void CH2_PalaceHall::ApplySafeState(float fade, bool announce)
         safe->DisableCatcher("CATCHER_OPEN_SAFE");
         safe->ShowVertexAnimationLastFrame("OpenSafe_VAO", 0.0f);
     }
-    const int latches = GetSceneInt(kLatchesOpen, 0);
+    const int latches = OpenLatches();
     if (safe && (latches == 1 || latches == 2))
         for (int latch = 0; latch < latches; ++latch)
             if (BaseGameObj* sprite = safe->FindObject(kLatchSprites[latch])) {

@@ -32,7 +32,10 @@ std::u16string WheelKey(int wheel)
 
 int CH2_VersailleEntrance::WheelPosition(int wheel)
 {
-    return GetSceneInt(WheelKey(wheel), 0);
+    // A position the wheel does not have (a damaged save) would not count as the symbol it shows, and
+    // the largest number would overflow on the next turn: the wheel stands at its start instead.
+    const int position = GetSceneInt(WheelKey(wheel), 0);
+    return position >= 0 && position < kWheelPositions ? position : 0;
 }
 
 bool CH2_VersailleEntrance::IsLockSolved()

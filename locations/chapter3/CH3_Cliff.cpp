@@ -60,6 +60,7 @@ void CH3_Cliff::OnCloseUpOpened(const std::string& closeUpId)
     if (!closeUp)
         return;
     if (closeUpId == kFirePlaceCloseUp) {
+        fireplace_ = closeUp;
         PlaySfx(kFireplaceSound);
         LoopSfx(kFireplaceSound, kFireplaceLoopSpeed);
         if (MagicParticleEffect_ext* dust = closeUp->FindParticleEffect("DUST_FIRE"))
@@ -78,9 +79,15 @@ void CH3_Cliff::OnCloseUpOpened(const std::string& closeUpId)
 
 void CH3_Cliff::OnCloseUpClosed(const std::string& closeUpId)
 {
-    // The fire and its dust leave with the close-up's objects; only the loop outlives them.
-    if (closeUpId == kFirePlaceCloseUp)
-        StopSfx(kFireplaceSound);
+    if (closeUpId != kFirePlaceCloseUp)
+        return;
+    // The fire and its dust go out with the closing, not later with the close-up's objects.
+    if (fireplace_)
+        for (const char* effect : {"FIRE", "DUST_FIRE"})
+            if (MagicParticleEffect_ext* particles = fireplace_->FindParticleEffect(effect))
+                particles->Stop(true);
+    fireplace_ = nullptr;
+    StopSfx(kFireplaceSound);
 }
 
 void CH3_Cliff::OnVaoFinished(VertexAnimObj* animation)

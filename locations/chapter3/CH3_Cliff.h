@@ -51,6 +51,9 @@ private:
     void OnLuteClick(const std::string& id);
     void BlockInput() { SetGuiLayerCount(1); }
     void ReleaseInput() { SetGuiLayerCount(0); }
+
+    // The fireplace close-up from its opening until its closing has been handled.
+    CloseUpLoaderBase* fireplace_ = nullptr; // owned by the scene
 };
 
 } // namespace Zuvo

@@ -9,6 +9,7 @@
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "locations/chapter1/CloseUpItemGift.h"
+#include "locations/chapter3/BambooStick.h"
 #include "locations/chapter3/CH3_GirlsHouseKeys.h"
 #include "objects/VertexAnimObj.h"
 #include "scene/AmbientSound.h"
@@ -146,15 +147,8 @@ void CH3_GirlsHouse::OnStretcherCatcher(CloseUpLoaderBase&, const std::string& i
 void CH3_GirlsHouse::UseBambooStick()
 {
     CompleteHint(kStickInObjective);
-    // The stick has a second use on the island's raft; it is used up by whichever comes last.
-    const int uses = GetGlobalInt(kBambooStickUses, 0) + 1;
-    SetGlobalInt(kBambooStickUses, uses);
-    InventoryPanel* inventory = GetInventory();
-    if (uses >= kBambooStickLastUse)
-        inventory->ConsumeHeldItem();
-    else
-        inventory->ReturnHeldItemNow();
     SetSceneBool(kStickOnStretcher, true);
+    CountBambooStickUse(*GetInventory());
     ApplyStretcherCloseUpState();
     ApplyRoomState();
     PlaySfx("CH3_GirlHouse/insert_bamboo");

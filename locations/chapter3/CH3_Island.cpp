@@ -74,19 +74,10 @@ void CH3_Island::OnSceneLoaded()
 
     StartShoreClouds(*this, "CH3-Cliff", kCloudLayer);
     Refresh(0.0f);
-    // The fire is lit in the girls' house, never while the player stands here.
-    if (GetGlobalBool(kFireStarted, false))
-        LightFire();
     if (GetGlobalBool(kFransuaTaken, false))
         Map::CloseChapter3ExceptIsland();
 }
 
-void CH3_Island::LightFire()
-{
-    for (const char* effect : {"IslandFire01_PART", "IslandFire02_PART", "IslandSmoke_PART"})
-        StartParticleEffect(effect, -1.0f);
-    LoopSfx("ch3-island/fire_loop_ext", 5.0f);
-}
 
 void CH3_Island::OnCloseUpOpened(const std::string& closeUpId)
 {

@@ -44,6 +44,7 @@ public:
     void Refresh(float fade);
     void ApplyPassageState();
     void ApplyRaftState(float fade);
+    void ApplyFireState();
     void ApplyEarthState();
     // The close-ups, each only while it is the open one.
     void ApplyBambooCloseUpState(float fade);
@@ -65,7 +66,6 @@ private:
     void GiveMacheteBack();
     // Keeps an animation of a close-up inside the close-up's frame.
     static void ClipToFrame(CloseUpLoaderBase& closeUp, const char* id);
-    void LightFire();
     void BlockInput() { SetGuiLayerCount(1); }
     void ReleaseInput() { SetGuiLayerCount(0); }
 

@@ -10,6 +10,7 @@
 #include "hud/inventory/InventoryPanel.h"
 #include "locations/chapter1/CloseUpItemGift.h"
 #include "locations/chapter1/LocationSmell.h"
+#include "locations/chapter3/BambooStick.h"
 #include "locations/chapter3/CH3_IslandKeys.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/SceneManager.h"
@@ -88,18 +89,10 @@ void CH3_Island::OnSetOnRaft(const std::string& id, const std::u16string& held)
         if (*step.sound)
             PlaySfx(step.sound);
         CompleteHint(step.objective);
-        InventoryPanel* inventory = GetInventory();
-        if (id == kSetBamboo) {
-            // The stick has a second use in the girls' house; it is used up by whichever comes last.
-            const int uses = GetGlobalInt(kBambooStickUses, 0) + 1;
-            SetGlobalInt(kBambooStickUses, uses);
-            if (uses >= kBambooStickLastUse)
-                inventory->ConsumeHeldItem();
-            else
-                inventory->ReturnHeldItemNow();
-        } else {
-            inventory->ConsumeHeldItem();
-        }
+        if (id == kSetBamboo)
+            CountBambooStickUse(*GetInventory());
+        else
+            GetInventory()->ConsumeHeldItem();
         Refresh(kStep);
         return;
     }

@@ -4,6 +4,7 @@
 #include "locations/chapter3/CH3_Island.h"
 
 #include "app/ProfileVariables.h"
+#include "audio/SoundEffectList.h"
 #include "hud/smell/SmellTypes.h"
 #include "locations/chapter3/CH3_IslandKeys.h"
 #include "objects/MagicParticleEffect_ext.h"
@@ -19,6 +20,7 @@ namespace {
 using namespace island;
 
 constexpr int kHiddenObjectObjective = 282;
+constexpr float kFireLoopFadeIn = 5.0f;
 
 // The animations of the close-ups that must not draw past their close-up's frame.
 struct ClipRow {
@@ -48,7 +50,19 @@ void CH3_Island::Refresh(float fade)
 {
     ApplyPassageState();
     ApplyRaftState(fade);
+    ApplyFireState();
     ApplyEarthState();
+}
+
+// The fire burns on through every refresh once the girls' house has lit it; starting what burns
+// already changes nothing.
+void CH3_Island::ApplyFireState()
+{
+    if (!GetGlobalBool(kFireStarted, false))
+        return;
+    for (const char* effect : {"IslandFire01_PART", "IslandFire02_PART", "IslandSmoke_PART"})
+        StartParticleEffect(effect, -1.0f);
+    LoopSfx("ch3-island/fire_loop_ext", kFireLoopFadeIn);
 }
 
 void CH3_Island::ApplyPassageState()

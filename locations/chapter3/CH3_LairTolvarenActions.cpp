@@ -24,10 +24,11 @@ constexpr int kPistolObjective = 273;
 void CH3_LairTolvaren::OnCatcherAction(const std::string& id, bool)
 {
     const bool emptyHand = IsHandEmpty();
+    // The window and the flask have a remark of their own in every mode.
     if (id == "CATCHER_CLICK_WINDOW" && emptyHand) {
-        ShowWrongItemRemark(u"BB_CH3_LAIR_TOLVAREN_WINDOW", 0.0f);
+        ShowRemark(u"BB_CH3_LAIR_TOLVAREN_WINDOW", 0.0f);
     } else if (id == "CATCHER_CLICK_COLBA" && emptyHand) {
-        ShowWrongItemRemark(u"TT_CH3_LAIR_TOLVAREN_COLBA", 0.0f);
+        ShowRemark(u"TT_CH3_LAIR_TOLVAREN_COLBA", 0.0f);
     } else if (id == "CATCHER_CLICK_ANTOINETTE" && emptyHand) {
         StartMonolog(kPlea);
         SetGlobalBool(kPleaStarted, true);

@@ -41,6 +41,9 @@ public:
 
         int GetBearing() const { return bearing_; }
         void SetBearing(int degrees);
+        // The bearing kept in the profile. One the arrow's steps never reach (a damaged save) would
+        // never meet a strap's bearing again; the arrow starts from north instead.
+        static int StoredBearing();
 
     private:
         CH3_LivingQuarter& scene_;

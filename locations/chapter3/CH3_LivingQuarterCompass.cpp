@@ -25,6 +25,12 @@ void CH3_LivingQuarter::ArrowListener::SetBearing(int degrees)
         arrow->SetRotation(static_cast<float>(bearing_));
 }
 
+int CH3_LivingQuarter::ArrowListener::StoredBearing()
+{
+    const int bearing = GetSceneInt(kArrowBearing, 0);
+    return bearing >= 0 && bearing < kFullTurn && bearing % kStep == 0 ? bearing : 0;
+}
+
 void CH3_LivingQuarter::ArrowListener::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
 {
     if (button != 0 || clickCount != 1)

@@ -126,7 +126,7 @@ void CH3_LivingQuarter::RefreshBag(float fade, bool announce)
 void CH3_LivingQuarter::RefreshBagCloseUp(CloseUpLoaderBase& bag)
 {
     arrow_->FadeTo(255, 0.0f, 0);
-    arrowListener_.SetBearing(GetSceneInt(kArrowBearing, 0));
+    arrowListener_.SetBearing(ArrowListener::StoredBearing());
     compass_->FadeTo(255, 0.0f, 0);
     // With the last strap open there is nothing more to turn the arrow for.
     compass_->EnableMouse(!GetSceneBool(kLeftDownStrapOpen, false));

@@ -10,6 +10,8 @@
 #include "resources/ResourceManager.h"
 #include "scene/HoGameScene.h"
 
+#include <tuple>
+
 namespace Zuvo {
 namespace {
 
@@ -26,6 +28,11 @@ constexpr float kCongratulationY = 477.0f;
 constexpr float kDescriptionY = 502.0f;
 constexpr float kDescriptionWidth = 235.29f;
 constexpr float kDescriptionHeight = 2.0f;
+// The texts keep inside the frame's border: a line too wide for it, or a description that would run
+// past its bottom, is set smaller (a long text in a wide font otherwise spills over the frame).
+constexpr float kFrameBorder = 22.0f;
+constexpr float kInnerWidth = kFrameWidth - 2.0f * kFrameBorder;
+constexpr float kDescriptionRoom = kCentreY + kFrameHeight / 2.0f - kFrameBorder - (kDescriptionY - kDescriptionHeight / 2.0f);
 constexpr float kFadeSeconds = 0.5f;
 constexpr int kBackAlpha = 100;
 
@@ -67,11 +74,17 @@ AchievementsCongratulation::AchievementsCongratulation(ZuvoScene* owner, int id,
         text->SetTextByKey(key);
         parts_.push_back(text);
     };
-    addText(new Text(owner), kTitleY, 2.0f, u"SMELL_COMPLETE_WINDOW_TEXT1");
-    addText(new Text(owner), kCongratulationY, 1.0f, u"TT_ACHIEVE_CONGRATULATION");
+    for (const auto& [y, kerning, key] : {std::tuple{kTitleY, 2.0f, u"SMELL_COMPLETE_WINDOW_TEXT1"},
+                                          std::tuple{kCongratulationY, 1.0f, u"TT_ACHIEVE_CONGRATULATION"}}) {
+        auto* line = new Text(owner);
+        addText(line, y, kerning, key);
+        line->SetSize(kInnerWidth, line->height);
+        line->ShrinkToFit();
+    }
     description_ = new TextML(owner);
     description_->SetSize(kDescriptionWidth, kDescriptionHeight);
     addText(description_, kDescriptionY, 1.0f, GetAchievementTextKey(id, level));
+    description_->ShrinkToHeight(kDescriptionRoom);
 
     SetAlpha(0);
     FadeTo(kBackAlpha, kFadeSeconds, EaseLinear);

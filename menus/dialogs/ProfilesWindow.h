@@ -4,6 +4,7 @@
 // player after a question; Cancel goes back to the player that was current at opening, unless that
 // one was deleted.
 
+#include "menus/dialogs/EditListener.h"
 #include "menus/dialogs/ListenerBaseButton.h"
 #include "menus/dialogs/YesNoDlgListener.h"
 #include "objects/AnimSprite.h"
@@ -16,7 +17,7 @@ namespace Zuvo {
 class ButtonWithText;
 class ProfileWindowListener;
 
-class ProfilesWindow : public AnimSprite, public ListenerBaseButton, public YesNoDlgListener {
+class ProfilesWindow : public AnimSprite, public EditListener, public ListenerBaseButton, public YesNoDlgListener {
 public:
     static constexpr int kMaxPlayers = 6;
     static constexpr int kOkButton = 20;
@@ -27,6 +28,11 @@ public:
 
     // Takes the scene's input into GUI layer 2; the listener may be null.
     ProfilesWindow(ZuvoScene* owner, ProfileWindowListener* listener);
+
+    // The players may always be edited; the buttons themselves keep the count between one and six.
+    bool MayAddEntry() const override { return true; }
+    bool MayRemoveEntry() const override { return true; }
+    bool MayChangeEntry() const override { return true; }
 
     void OnButton(BaseGameObj* object) override;
     // The delete question answered yes: the chosen player goes.

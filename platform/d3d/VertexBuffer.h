@@ -23,6 +23,8 @@ public:
     bool locked() const { return locked_; }
 
 private:
+    // The usage and vertex format a caller gives change nothing: draws take their layout from the
+    // device's current format, and the bytes stay in memory whatever the usage.
     std::vector<uint8_t> bytes_;
     bool locked_ = false;
 };

@@ -12,6 +12,7 @@
 #include "gfx/KImage.h"
 #include "gfx/ZuvoImage.h"
 #include "gfx/text/MultilineLayout.h"
+#include "hud/hints/HintGraph.h"
 #include "objects/ImagePlayerData.h"
 #include "objects/VertexAnimationManager.h"
 #include "particlekit/MagicApi.h"
@@ -19,9 +20,11 @@
 #include "platform/Clock.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PathResolver.h"
+#include "resources/Profile.h"
 #include "resources/XMLParser.h"
 #include "resources/ZuvoProperties.h"
 #include "resources/ZuvoPropertiesParser.h"
+#include "scene/SceneRegistrationTable.h"
 #include "tests/audio/MovieFixtures.h"
 #include "tests/gfx/RecordingRenderer.h"
 #include "tests/support/TempDir.h"
@@ -31,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -41,7 +45,10 @@ using namespace Zuvo;
 
 namespace {
 
-const std::string kGame = testsupport::BuildDir() + "/game/";
+// The test program folder: the game's data and the test scenes; every check of the data covers both.
+const std::string kGame = testsupport::TestProgramDir() + "/";
+// The game's own folder, which tools/run-game.sh runs.
+const std::string kShippedGame = testsupport::ProgramDir() + "/";
 
 std::u16string GamePath(const std::string& relative)
 {
@@ -341,6 +348,23 @@ TEST(SampleDataTest, VertexAnimationsRegisterAndLoadWithTheirTextures)
     EXPECT_TRUE(platform::MessageBoxService::recorded().empty());
 }
 
+// The test scenes stay out of the folder a player's run uses (its folder scan would register them
+// as scenes of the game) and are in the test program folder, beside the game's own files.
+TEST(SampleDataTest, TestScenesLiveInTheTestProgramFolderOnly)
+{
+    size_t testScenes = 0;
+    for (const auto& folder : std::filesystem::directory_iterator(kGame + "Res/Scenes"))
+        if (folder.path().filename().string().rfind("TEST-", 0) == 0) {
+            ++testScenes;
+            EXPECT_FALSE(std::filesystem::exists(kShippedGame + "Res/Scenes/" + folder.path().filename().string()));
+        }
+    EXPECT_GE(testScenes, 7u);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kShippedGame + "Res")) {
+        const std::string relative = std::filesystem::relative(entry.path(), kShippedGame).string();
+        EXPECT_TRUE(std::filesystem::exists(kGame + relative)) << relative;
+    }
+}
+
 // Every sample scene folder has its description, whose elements show only pictures and animations
 // that the folder's own group defines, and the pictures decode.
 TEST(SampleDataTest, SampleScenesShowOnlyWhatTheirGroupsDefine)
@@ -419,6 +443,125 @@ TEST(SampleDataTest, CloseUpsOpenInFrontOfWhatTheyCover)
         }
     }
     EXPECT_GE(openers, 20u);
+}
+
+// A bonus scene is entered from the scene its back zone returns to, so the bonus chapter can be played
+// through: each one with a back scene has a teleport to it in that scene's sample description or in
+// one of its close-ups.
+TEST(SampleDataTest, EveryBonusSceneIsEnteredFromItsBackScene)
+{
+    size_t checked = 0;
+    for (const SceneTableRow& row : SceneRegistrationTable()) {
+        const std::string key = row.key;
+        if (key.rfind("CE-", 0) != 0 || !*row.backScene)
+            continue;
+        bool entered = false;
+        const std::filesystem::path folder = kGame + "Res/Scenes/" + row.backScene;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.path().filename() != "scene_base.xml")
+                continue;
+            for (const XMLElement& tag : StartTags(std::filesystem::relative(entry.path(), kGame).string()))
+                entered = entered || (tag.value == u"CatcherTeleport" && tag.GetAttribute(u"sceneId") == WidenString(key));
+        }
+        EXPECT_TRUE(entered) << key << " from " << row.backScene;
+        ++checked;
+    }
+    EXPECT_GE(checked, 20u);
+}
+
+// The ways of the hint's scene graph that leave a chapter-1 scene whose sample description exists:
+// every target that the scene graph gives a point for, with the scene's description and back scene.
+struct HintGraphWay {
+    std::string from;
+    std::string to;
+    FPoint point;
+    std::string backScene;
+    std::vector<XMLElement> description;
+};
+
+std::vector<HintGraphWay> ChapterOneHintGraphWays()
+{
+    std::map<std::string, std::string> backScenes;
+    for (const SceneTableRow& row : SceneRegistrationTable())
+        backScenes[row.key] = row.backScene;
+    std::vector<HintGraphWay> ways;
+    for (const auto& [from, backScene] : backScenes) {
+        const std::string description = "Res/Scenes/" + from + "/scene_base.xml";
+        const bool chapterOne = from.starts_with("CH1-") || from.starts_with("Ch1-");
+        if (!chapterOne || !std::filesystem::exists(kGame + description))
+            continue;
+        const std::vector<XMLElement> tags = StartTags(description);
+        for (const auto& [to, unused] : backScenes) {
+            const FPoint point = GetHintGraphTransitionPoint(platform::WideFromPath(from), platform::WideFromPath(to));
+            if (point.x != 0.0f || point.y != 0.0f)
+                ways.push_back({from, to, point, backScene, tags});
+        }
+    }
+    return ways;
+}
+
+// The description's teleports to the scene.
+std::vector<const XMLElement*> TeleportsTo(const HintGraphWay& way)
+{
+    std::vector<const XMLElement*> teleports;
+    for (const XMLElement& tag : way.description)
+        if (tag.value == u"CatcherTeleport" && tag.GetAttribute(u"sceneId") == platform::WideFromPath(way.to))
+            teleports.push_back(&tag);
+    return teleports;
+}
+
+// A hint that leads out of a scene shows its arrow at the transition's point of the scene graph; the
+// player follows it with a click there. A way back lies on the back zone that every scene with a back
+// scene has along the bottom; any other point must lie on a teleport of the scene's description to
+// the scene the way leads to (descriptions give a zone's centre and size). Chapter 1's scenes are
+// placed so; the other chapters join the check as their sample scenes follow.
+TEST(SampleDataTest, HintTransitionsPointAtTheTeleportsThatLeadThere)
+{
+    Profile::GetInstance()->Clear();
+    Profile::GetInstance()->SetCurrentSlot(0);
+    BuildHintGraphTransitions();
+    const std::vector<HintGraphWay> ways = ChapterOneHintGraphWays();
+    for (const HintGraphWay& way : ways) {
+        if (way.point.x == kHintGraphWayBackPoint.x && way.point.y == kHintGraphWayBackPoint.y) {
+            EXPECT_EQ(way.backScene, way.to) << way.from << ": the way back";
+            continue;
+        }
+        const std::vector<const XMLElement*> teleports = TeleportsTo(way);
+        const bool reached = std::any_of(teleports.begin(), teleports.end(), [&](const XMLElement* tag) {
+            float x = 0, y = 0, width = 0, height = 0;
+            std::istringstream(NarrowString(tag->GetAttribute(u"pos"))) >> x >> y;
+            std::istringstream(NarrowString(tag->GetAttribute(u"size"))) >> width >> height;
+            return std::abs(way.point.x - x) <= width / 2 && std::abs(way.point.y - y) <= height / 2;
+        });
+        EXPECT_TRUE(reached) << way.from << " -> " << way.to << " at (" << way.point.x << ", " << way.point.y << ")";
+    }
+    EXPECT_GE(ways.size(), 40u);
+    Profile::GetInstance()->Clear();
+}
+
+// A way on that the story unlocks is no edge of the scene graph until the scene enables the teleport
+// that leads there; the teleport opens the edge only when its description marks it as the way's
+// activator. Without the mark a hint never leads through it (the open gate towards Versailles left
+// the hint pointing the other way).
+TEST(SampleDataTest, TheWaysOnThatTheStoryUnlocksOpenTheHintGraphThroughTheirTeleports)
+{
+    Profile::GetInstance()->Clear();
+    Profile::GetInstance()->SetCurrentSlot(0);
+    BuildHintGraphTransitions();
+    BuildHintGraphEdges();
+    size_t checked = 0;
+    for (const HintGraphWay& way : ChapterOneHintGraphWays()) {
+        if (IsHintGraphEdgeOpen(platform::WideFromPath(way.from), platform::WideFromPath(way.to)))
+            continue;
+        ++checked;
+        const std::vector<const XMLElement*> teleports = TeleportsTo(way);
+        const bool marked = std::any_of(teleports.begin(), teleports.end(), [](const XMLElement* tag) {
+            return tag->HasAttribute(u"transitToSceneActivator");
+        });
+        EXPECT_TRUE(marked) << way.from << " -> " << way.to;
+    }
+    EXPECT_GE(checked, 16u);
+    Profile::GetInstance()->Clear();
 }
 
 } // namespace

@@ -102,6 +102,21 @@ TEST_F(SoundEffectListTest, EntriesPastTheLastSampleIdAreReported)
     EXPECT_EQ(boxes[0].text, "too many sounds in sounds.ini file(max 1023)");
 }
 
+TEST_F(SoundEffectListTest, AListReadAgainNumbersItsSoundsFromTheFirstId)
+{
+    std::string text;
+    for (int i = 0; i < 600; ++i)
+        text += "fx/" + std::to_string(i) + "\tV50\n";
+    const std::string path = world_.dir.write("many.ini", text);
+    SoundEffectList list;
+    list.load(path.c_str());
+    list.load(path.c_str());
+    EXPECT_EQ(list.effects().size(), 600u);
+    EXPECT_EQ(list.find("fx/0")->sampleId, 0);
+    EXPECT_EQ(list.find("fx/599")->sampleId, 599);
+    EXPECT_TRUE(platform::MessageBoxService::recorded().empty()) << "600 sounds are within the ids, read twice too";
+}
+
 // A name is a path below the sound folder: one that climbs out of the program folder is refused with
 // a log line, so the file it names is never opened.
 TEST_F(SoundEffectListTest, NamesThatLeaveTheProgramFolderAreRefused)
@@ -239,6 +254,22 @@ TEST_F(SoundEffectListTest, PauseAllRemembersThePlayingEffects)
     // Pausing a one-shot ends it: it does not come back.
     EXPECT_FALSE(playing("a/one"));
     Zuvo::PauseAllSfx(false);
+    EXPECT_FALSE(playing("a/one"));
+}
+
+// An effect that was never played has no sample: stopping or fading it, alone or with all the others,
+// is no fault and leaves no warning (a walkthrough's scene changes once logged 1,199 of them).
+TEST_F(SoundEffectListTest, EffectsNeverPlayedAreNotStopped)
+{
+    loadList("a/one\nb/two\n", {"a/one.wav", "b/two.wav"});
+    Zuvo::PlaySfx("a/one");
+    const std::vector<std::string> keep;
+    const std::string log = CaptureLog([&] {
+        EXPECT_FALSE(Zuvo::StopSfx("b/two"));
+        Zuvo::FadeOutSfx("b/two", 50);
+        Zuvo::StopAllSfxExcept(&keep);
+    });
+    EXPECT_EQ(log.find("WARNING"), std::string::npos) << log;
     EXPECT_FALSE(playing("a/one"));
 }
 

@@ -219,4 +219,25 @@ TEST_F(SoundManagerTest, MisusesAreLoggedAsWarnings)
         EXPECT_NE(log.find(line), std::string::npos) << line << " in\n" << log;
 }
 
+// A fault in a frame's work repeats every frame: each cause (method, text, slot) is logged once.
+TEST_F(SoundManagerTest, ARepeatedWarningIsLoggedOncePerCause)
+{
+    Zuvo::SoundManager& sounds = *world_.sounds;
+    const std::string log = CaptureLog([&] {
+        for (int i = 0; i < 3; ++i) {
+            sounds.StopSample(700);
+            sounds.StopSample(701);
+            sounds.PlaySample(700);
+        }
+    });
+    const auto count = [&log](const std::string& line) {
+        size_t found = 0;
+        for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count("SoundManager::StopSample: WARNING : No sound instance for specified sample ID."), 2u) << log;
+    EXPECT_EQ(count("SoundManager::PlaySample: WARNING : No sound instance for specified sample ID."), 1u) << log;
+}
+
 } // namespace

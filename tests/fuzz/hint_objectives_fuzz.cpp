@@ -18,10 +18,11 @@ bool ObjectsAreConsistent(const Zuvo::HintObjectiveRow& row)
     if (!row.closeUpObjects.empty() && row.object.empty())
         return false;
     std::set<std::string> named;
-    for (const auto& [closeUp, object] : row.closeUpObjects) {
+    for (const auto& closeUpObject : row.closeUpObjects) {
+        const std::string& closeUp = closeUpObject.first;
         const bool pointed = std::any_of(row.closeUpPoints.begin(), row.closeUpPoints.end(),
                                          [&](const auto& entry) { return entry.first == closeUp; });
-        if (!pointed || object.empty() || !named.insert(closeUp).second)
+        if (!pointed || closeUpObject.second.empty() || !named.insert(closeUp).second)
             return false;
     }
     return true;

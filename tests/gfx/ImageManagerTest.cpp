@@ -127,7 +127,8 @@ TEST_F(ImageCacheTest, HandleCopiesAndAssignmentsKeepTheCount)
         copy = b;
         EXPECT_EQ(entryA->count, 1);
         EXPECT_EQ(entryB->count, 2);
-        copy = copy;
+        const SharedItemRef<ZuvoImage>& same = copy;
+        copy = same;
         EXPECT_EQ(entryB->count, 2) << "self-assignment keeps the entry";
         b = copy;
         EXPECT_EQ(entryB->count, 2) << "assigning a handle of the same entry";

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using Zuvo::InventoryPanel;
@@ -281,6 +283,35 @@ TEST_F(InventoryPanelTest, AClaimedPressKeepsTheItemAndConsumingItRemovesItFromT
     EXPECT_FALSE(panel.RemoveItem(u"CH1-GLASSES"));
 }
 
+// The pointer stays where the item was taken from, but the item under it takes the pointer no more
+// (and is soon used up), so nothing would ever send its caption away. The pointer rests inside the
+// window, where the scene looks again now and then at what lies under a still pointer.
+TEST_F(InventoryPanelTest, AnItemTakenIntoTheHandTakesItsCaptionWithIt)
+{
+    SaveStrip({u"CH1-GLASSES", u"CH1-KNIFE"});
+    InventoryPanel& panel = MakeStrip();
+    OpenStrip();
+    scene->MouseEnter();
+    const Item* glasses = panel.GetStripItem(u"CH1-GLASSES");
+    PointAt(glasses->x, glasses->y);
+    Run(0.05f);
+    ASSERT_TRUE(panel.GetCaption()->visible);
+    ASSERT_EQ(panel.GetCaption()->GetText(), u"Glasses");
+
+    ClickAt(glasses->x, glasses->y);
+    Run(0.5f);
+    EXPECT_EQ(panel.GetHeldItem(), u"CH1-GLASSES");
+    EXPECT_FALSE(panel.GetCaption()->visible);
+    panel.ConsumeHeldItem();
+    RunUntilIdle();
+    EXPECT_FALSE(panel.GetCaption()->visible);
+    // The next item under the pointer names itself again.
+    const Item* knife = panel.GetStripItem(u"CH1-KNIFE");
+    PointAt(knife->x, knife->y);
+    Run(0.05f);
+    EXPECT_TRUE(panel.GetCaption()->visible);
+}
+
 TEST_F(InventoryPanelTest, RemovalShiftsTheFollowingItemsLeftOpenSlowlyClosedAtOnce)
 {
     for (bool open : {true, false}) {
@@ -404,6 +435,21 @@ TEST_F(InventoryPanelTest, TheCaptionStaysOnTheScreen)
     EXPECT_FALSE(panel.GetCaption()->visible);
 }
 
+TEST_F(InventoryPanelTest, TheCaptionGoesWhenItsItemIsTakenIntoTheHand)
+{
+    // The pointer jumps from the taken item straight to where it is used, with no move over the item
+    // in between, as a quick hand does.
+    SaveStrip({u"CH1-GLASSES", u"CH1-KNIFE"});
+    InventoryPanel& panel = MakeStrip();
+    OpenStrip();
+    const Item* glasses = panel.GetStripItem(u"CH1-GLASSES");
+    ClickAt(glasses->x, glasses->y);
+    ASSERT_EQ(panel.GetHeldItem(), u"CH1-GLASSES");
+    PointAt(640.0f, 200.0f);
+    Run(0.5f);
+    EXPECT_FALSE(panel.GetCaption()->visible) << "the taken item's caption must not stay behind";
+}
+
 struct SavedScroll {
     int items;
     int index;
@@ -419,6 +465,30 @@ TEST_F(InventoryPanelTest, TheSavedScrollPositionKeepsTheLastPageFull)
         InventoryPanel& panel = MakeStrip();
         panel.SaveState();
         EXPECT_EQ(Zuvo::GetGlobalInt(u"INVENTORY_SCROLL_POS", -1), c.saved) << c.items << " items at " << c.index;
+    }
+}
+
+// An item won just before the scene changes has not landed yet: the next scene opens its strip on the
+// page where the item is, a new one at the end, a further piece of one in the strip at that one.
+TEST_F(InventoryPanelTest, AnItemWonJustBeforeASceneChangeIsOnTheNextScenesPage)
+{
+    struct Won {
+        const char16_t* key;
+        int page;
+    };
+    for (const Won& c : {Won{u"CH1-KNIFE", 3}, Won{u"CH1-ITEM9", 2}, Won{u"CH1-ITEM0", 0}}) {
+        Zuvo::Profile::GetInstance()->Clear();
+        NewScene();
+        SaveStrip(Keys(10), 1);
+        MakeStrip().AddItem(c.key, 0, 0, 10, 10, true);
+        Run(0.01f);
+        NewScene();
+        InventoryPanel& next = MakeStrip();
+        EXPECT_EQ(next.GetScrollIndex(), c.page) << Zuvo::NarrowString(c.key);
+        const auto keys = next.GetItemKeys();
+        const int index = static_cast<int>(std::find(keys.begin(), keys.end(), c.key) - keys.begin());
+        EXPECT_GE(index, next.GetScrollIndex()) << Zuvo::NarrowString(c.key);
+        EXPECT_LT(index, next.GetScrollIndex() + InventoryPanel::kSlotsPerPage) << Zuvo::NarrowString(c.key);
     }
 }
 

@@ -24,6 +24,8 @@ constexpr int kCheckFrames = 70;
 constexpr int kSolvedFrames = 250;
 
 const LocationKeys kTalked{{}, {u"isMonkFirstTalk"}, {}, {}};
+// The close-up's door picture, behind its stones.
+constexpr char kDoorPicture[] = "CE-Abbey-DoorToNewtonsTombCU_door_f";
 
 class AbbeyRuneDoorTest : public scenetest::LocationStateFixture<CE_Abbey> {
 protected:
@@ -42,12 +44,16 @@ protected:
             {"Picture", "CE-Abbey_final-door-patch-01_f", ""},
             {"Picture", "CE-Abbey_final-door-patch-02_f", ""},
         });
-        WriteCloseUp(CE_Abbey::kTombDoorCloseUp, {{"CatcherClick", "CATHCER_DOORTONEWTONSTOMB_CLICK", ""},
-                                                  {"Picture", "CE-Abbey-DoorToNewtonsTombCU_stone1_f", ""},
-                                                  {"Picture", "CE-Abbey-DoorToNewtonsTombCU_stone2_f", ""},
-                                                  {"Picture", "CE-Abbey-DoorToNewtonsTombCU_stone3_f", ""},
-                                                  {"Picture", "CE-Abbey-DoorToNewtonsTombCU_stone4_f", ""},
-                                                  {"Picture", "CE-Abbey-DoorToNewtonsTombCU_stone5_f", ""}});
+        // The stones lie on the elements' layer 5, in front of the door picture on layer 9.
+        WriteScene(std::string(kKey) + "/closeups/" + CE_Abbey::kTombDoorCloseUp,
+                   scenetest::LocationElements({{"CatcherClick", "CATHCER_DOORTONEWTONSTOMB_CLICK", ""},
+                                                {"Picture", "CE-Abbey-DoorToNewtonsTombCU_stone1_f", ""},
+                                                {"Picture", "CE-Abbey-DoorToNewtonsTombCU_stone2_f", ""},
+                                                {"Picture", "CE-Abbey-DoorToNewtonsTombCU_stone3_f", ""},
+                                                {"Picture", "CE-Abbey-DoorToNewtonsTombCU_stone4_f", ""},
+                                                {"Picture", "CE-Abbey-DoorToNewtonsTombCU_stone5_f", ""}}) +
+                       "  <Picture id=\"" + kDoorPicture +
+                       "\" image=\"IMAGE_SHEET\" pos=\"640 340\" size=\"600 420\" layer=\"9\"/>\n");
     }
 
     std::vector<int> Slots() const
@@ -154,6 +160,31 @@ TEST_F(AbbeyRuneDoorTest, SwapsOpenTheDoorOnceEveryStoneIsHome)
     EXPECT_FALSE(Enabled("CATCHER_CU_DOORTONEWTONSTOMB"));
     EXPECT_TRUE(location->GetOpenCloseUpId().empty());
     EXPECT_TRUE(location->GetRunes().empty()) << "the stones go with the close-up";
+}
+
+// The stones are drawn over the close-up's door picture, lying still and while a swap moves them: close-up
+// content shares one drawing layer, and a layer sorted by depth draws the larger key later, on top.
+TEST_F(AbbeyRuneDoorTest, TheStonesAreDrawnOverTheDoor)
+{
+    WriteKeys(scenetest::With(kTalked, {{{u"doorNewtonsTombState", 1}}, {}, {}, {}}));
+    Load();
+    const Zuvo::CloseUpLoaderBase* door = Open(CE_Abbey::kTombDoorCloseUp);
+    const Zuvo::BaseGameObj* picture = door->FindObject(kDoorPicture);
+    ASSERT_NE(picture, nullptr);
+    const auto expectOverTheDoor = [&](const char* when) {
+        for (const CE_Abbey::GameObj* rune : location->GetRunes()) {
+            EXPECT_EQ(rune->GetStone()->layer, picture->layer) << when << ", stone " << rune->GetIndex();
+            EXPECT_GT(rune->GetStone()->depthKey, picture->depthKey) << when << ", stone " << rune->GetIndex();
+        }
+    };
+    expectOverTheDoor("lying still");
+    Click(0);
+    Tick(40);
+    Click(3);
+    Tick(10);
+    expectOverTheDoor("moving");
+    Tick(kCheckFrames);
+    expectOverTheDoor("after the swap");
 }
 
 // The close-up's closing takes its stones out of the scene.

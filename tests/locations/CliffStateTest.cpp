@@ -5,10 +5,14 @@
 
 #include "app/ProfileVariables.h"
 #include "locations/chapter3/CH3_Cliff.h"
+#include "objects/MagicParticleEffect_ext.h"
 #include "objects/VertexAnimObj.h"
+#include "particlekit/MP_Emitter.h"
+#include "particlekit/MagicTypes.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/MotionCatcher.h"
 #include "tests/locations/LocationStateFixture.h"
+#include "tests/scene/SceneParticles.h"
 
 #include <string>
 #include <vector>
@@ -256,6 +260,31 @@ TEST_F(CliffStateTest, TheLitTorchClosesTheFireplace)
     EXPECT_TRUE(Zuvo::GetSceneBool(u"isUseFakel", false));
     EXPECT_EQ(cliff.GetOpenCloseUpId(), "");
     EXPECT_FALSE(Enabled(kFirePlaceOpener));
+}
+
+// Closing the fireplace puts its fire and its dust out at once, not only once the close-up's objects
+// are gone.
+class CliffFireTest : public CliffStateTest {
+protected:
+    ~CliffFireTest() override { location.reset(); }
+
+    scenetest::SceneParticles particles{program, {"SparkleBurst"}};
+};
+
+TEST_F(CliffFireTest, ClosingTheFireplaceStopsItsFireAtOnce)
+{
+    WriteKeys(kSmellCaught);
+    Load();
+    Zuvo::CloseUpLoaderBase* fireplace = Open(kFirePlace);
+    Zuvo::MagicParticleEffect_ext* fire = fireplace->FindParticleEffect("FIRE");
+    Zuvo::MagicParticleEffect_ext* dust = fireplace->FindParticleEffect("DUST_FIRE");
+    ASSERT_TRUE(fire && fire->GetEmitter() && dust && dust->GetEmitter());
+    fire->Start();
+    EXPECT_EQ(dust->GetEmitter()->GetState(), MAGIC_STATE_UPDATE) << "the opening lights the dust";
+
+    Zuvo::CloseUpLoaderBase::Close(fireplace);
+    EXPECT_EQ(fire->GetEmitter()->GetState(), MAGIC_STATE_STOP);
+    EXPECT_EQ(dust->GetEmitter()->GetState(), MAGIC_STATE_STOP);
 }
 
 } // namespace

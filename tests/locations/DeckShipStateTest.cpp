@@ -185,7 +185,10 @@ TEST_F(DeckShipStateTest, EachScalpelCutCountsOnce)
 {
     for (const int before : {0, 1}) {
         SCOPED_TRACE(before);
-        WriteKeys({{}, {}, {{u"isHarpoonShotForBananas", 1}, {u"isUseCountKnife", before}}, {}});
+        // A cut before the bananas' was the tarpaulin's, and it is kept with its own flag.
+        const std::vector<const char16_t*> cutBefore = before == 0 ? std::vector<const char16_t*>{}
+                                                                   : std::vector<const char16_t*>{u"isUseKnife"};
+        WriteKeys({{}, cutBefore, {{u"isHarpoonShotForBananas", 1}, {u"isUseCountKnife", before}}, {}});
         CE_DeckShip& deck = Load();
         deck.OnVaoFinished(deck.FindVertexAnimObj("BANAN_VAO"));
         EXPECT_EQ(Zuvo::GetGlobalInt(u"isUseCountKnife", 0), before + 1);

@@ -6,10 +6,14 @@
 #include "app/ProfileVariables.h"
 #include "hud/map/Map.h"
 #include "locations/chapter3/CH3_Island.h"
+#include "objects/MagicParticleEffect_ext.h"
 #include "objects/VertexAnimObj.h"
+#include "particlekit/MP_Emitter.h"
+#include "particlekit/MagicTypes.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/VaoDoors.h"
 #include "tests/locations/LocationStateFixture.h"
+#include "tests/scene/SceneParticles.h"
 
 #include <string>
 #include <vector>
@@ -59,6 +63,8 @@ const LocationKeys kDoorWon{{}, {u"isGameWin"}, {}, {}};
 const LocationKeys kFire{{}, {}, {}, {u"isFireStart"}};
 const LocationKeys kFransuaTaken{{}, {}, {}, {u"isFransuaInInventory"}};
 
+constexpr const char* kFires[] = {"IslandFire01_PART", "IslandFire02_PART", "IslandSmoke_PART"};
+
 class IslandStateTest : public scenetest::LocationStateFixture<CH3_Island> {
 protected:
     IslandStateTest() : LocationStateFixture(kKey, "CH3-Lake")
@@ -94,6 +100,9 @@ protected:
             {"VertexAnimObj", "TimderIdler_VAO", " animName=\"toolstep\""},
             {"VertexAnimObj", "RaftIdle_VAO", " animName=\"toolstep\""},
             {"VertexAnimObj", "RaftWithTheWheelIdle_VAO", " animName=\"toolstep\""},
+            {"MagicParticleObj", kFires[0], " ptcName=\"SparkleBurst\""},
+            {"MagicParticleObj", kFires[1], " ptcName=\"SparkleBurst\""},
+            {"MagicParticleObj", kFires[2], " ptcName=\"SparkleBurst\""},
         });
         WriteCloseUp(kBamboo, {{"Picture", "CH3-WEIGHT", ""},
                                {"VertexAnimObj", "RubimBambook_VAO", " animName=\"toolstep\" playType=\"firstframe\""},
@@ -308,6 +317,34 @@ TEST_F(IslandStateTest, TheTimbersFallFinishesTheLumbers)
     EXPECT_FALSE(Enabled(kLumbersOpener));
     EXPECT_TRUE(Enabled(kSetRoot));
     EXPECT_TRUE(Shown("TimderIdler_VAO"));
+}
+
+// The fire started in the girls' house burns on through every refresh of the island, not only from
+// its load.
+class IslandFireTest : public IslandStateTest {
+protected:
+    ~IslandFireTest() override { location.reset(); }
+
+    static int State(const CH3_Island& island, const char* effect)
+    {
+        const Zuvo::MagicParticleEffect_ext* particles = island.FindParticleEffect(effect);
+        EXPECT_TRUE(particles && particles->GetEmitter()) << effect;
+        return particles && particles->GetEmitter() ? particles->GetEmitter()->GetState() : -1;
+    }
+
+    scenetest::SceneParticles particles{program, {"SparkleBurst"}};
+};
+
+TEST_F(IslandFireTest, EveryRefreshLightsTheFire)
+{
+    WriteKeys({});
+    CH3_Island& island = Load();
+    for (const char* effect : kFires)
+        EXPECT_EQ(State(island, effect), MAGIC_STATE_STOP) << effect;
+    Zuvo::SetGlobalBool(u"isFireStart", true);
+    island.Refresh(0.5f);
+    for (const char* effect : kFires)
+        EXPECT_EQ(State(island, effect), MAGIC_STATE_UPDATE) << effect;
 }
 
 } // namespace

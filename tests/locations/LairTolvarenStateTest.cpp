@@ -5,6 +5,7 @@
 
 #include "app/ProfileVariables.h"
 #include "app/UserAccounts.h"
+#include "hud/HardMode.h"
 #include "locations/chapter3/CH3_LairTolvaren.h"
 #include "menus/achievements/AchievementTable.h"
 #include "scene/CloseUpLoaderBase.h"
@@ -261,6 +262,23 @@ TEST_F(LairTolvarenStateTest, ThePistolIsTakenOnce)
     EXPECT_FALSE(Enabled(kGun));
     EXPECT_TRUE(Shown(kHandEmpty));
     EXPECT_FALSE(Shown(kHandHoldingOut));
+}
+
+// The window and the flask answer an empty hand with their own remarks in every mode, not with the
+// wrong-item path, which outside casual mode shows a generic line instead.
+TEST_F(LairTolvarenStateTest, TheWindowAndTheFlaskShowTheirOwnRemarksInEveryMode)
+{
+    WriteKeys(kMovieSeen);
+    Load();
+    for (const int mode : {Zuvo::kCasualMode, Zuvo::kAdvancedMode, Zuvo::kHardcoreMode}) {
+        SCOPED_TRACE(mode);
+        Zuvo::SetHardMode(mode);
+        location->OnCatcherAction(kWindow, true);
+        EXPECT_EQ(Remark(), u"BB_CH3_LAIR_TOLVAREN_WINDOW");
+        location->OnCatcherAction(kFlask, true);
+        EXPECT_EQ(Remark(), u"TT_CH3_LAIR_TOLVAREN_COLBA");
+    }
+    Zuvo::SetHardMode(Zuvo::kCasualMode);
 }
 
 } // namespace

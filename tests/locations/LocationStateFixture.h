@@ -11,6 +11,7 @@
 #include "resources/Profile.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/MotionCatcher.h"
+#include "tests/scene/HeldItem.h"
 #include "tests/scene/SceneFolderFixture.h"
 
 #include <memory>
@@ -251,6 +252,11 @@ protected:
         for (int i = 0; i < 1000 && !location->GetInventory()->IsIdle(); ++i)
             Tick(1);
         return location->GetInventory()->GetItemCount(item);
+    }
+    // The item given to the strip and taken into the hand.
+    void HoldItem(const std::u16string& key)
+    {
+        TakeIntoHand(*location->GetInventory(), key, [this](int frames) { Tick(frames); });
     }
     // The key of the remark the strip shows; empty while none was shown.
     static std::u16string Remark()

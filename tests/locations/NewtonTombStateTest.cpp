@@ -47,10 +47,6 @@ constexpr char kLatch[] = "CATCHER_CLICK_LATCH";
 constexpr char kTubePatch[] = "CE-NewtonTomb-TubeCU_tube-patch_f";
 constexpr char kLatchPatch[] = "CE-NewtonTomb-TubeCU_latch-tube-patch_f";
 
-constexpr const char* kStationLooks[] = {"CE-NewtonTomb_after-crystall_f", "CE-NewtonTomb_blue-crystall_f",
-                                         "CE-NewtonTomb_green-crystall_f", "CE-NewtonTomb_green-crystall-light_lm2",
-                                         "CE-NewtonTomb_blue-crystall-light_lm2"};
-
 class NewtonTombStateTest : public scenetest::LocationStateFixture<CE_NewtonTomb> {
 protected:
     NewtonTombStateTest() : LocationStateFixture(kKey, "CE-Abbey")

@@ -464,4 +464,15 @@ TEST_F(PortGullTest, OneSeagullEveryTenSecondsAfterTheFirstFive)
     }
 }
 
+// Reading the corpse's note ends with the plain arrow again, whatever the pointer showed over it.
+TEST_F(PortStateTest, ClosingTheCorpseNoteBringsTheArrowBack)
+{
+    Write({});
+    CH1_Port& port = Load();
+    port.ChangeCursor(u"ANIM_CURSOR_WORK", 28.0f, 29.0f);
+    port.OnCloseUpClosed(CH1_Port::kNoteCloseUp);
+    EXPECT_EQ(port.GetCursorId(), u"ANIM_CURSOR_ARROW");
+    EXPECT_TRUE(Zuvo::GetSceneBool(u"IS_NOTE_TAKEN", false));
+}
+
 } // namespace

@@ -230,7 +230,7 @@ TEST_F(ShipStateTest, TheDoorTakesThePointerOnlyOnceTheFigurinesAreIn)
 }
 
 // The figurines' timer gives the input back, records them, opens the door a moment later and closes
-// the door close-up, in which the figurines stay in sight while it fades.
+// the door close-up, from whose slot the figurines go at once.
 TEST_F(ShipStateTest, TheFigurinesTimerOpensTheDoorAndClosesItsCloseUp)
 {
     Write({});
@@ -246,7 +246,7 @@ TEST_F(ShipStateTest, TheFigurinesTimerOpensTheDoorAndClosesItsCloseUp)
     EXPECT_TRUE(ship.GetDoor()->IsScripted());
     EXPECT_TRUE(door->IsClosing());
     EXPECT_EQ(ship.GetOpenCloseUpId(), "");
-    EXPECT_GT(door->FindObject(kFigurinesInSlot)->color.alpha, 0);
+    EXPECT_EQ(door->FindObject(kFigurinesInSlot)->color.alpha, 0);
     EXPECT_TRUE(Enabled("CATCHER_CLOSEUP_SHIP_OPEN_DOOR"));
     EXPECT_FALSE(Enabled("CATCHER_CLOSEUP_FLAG"));
     EXPECT_FALSE(Shown(kFigurinesPatch));

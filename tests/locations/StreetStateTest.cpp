@@ -45,6 +45,7 @@ std::string StreetElements()
         {"Picture", "STREETGASTON_3_VAO", ""},
         {"Picture", "q_shadow1_f", ""},
         {"Picture", "q_shadow2_f", ""},
+        {"Picture", "q_shadow4_f", ""},
     });
 }
 
@@ -65,7 +66,7 @@ const LocationStateRow kStates[] = {
       "CATHCER_MINIGAME", "CATHCER_TELEPORT_FAIR_SQUARE", "CATCHER_CLOSEUP_NOTE"},
      {"CH1-Street_pin_f", "CH1-Street_fleur-de-liss_f", "CH1-Street_fleur-de-liss-patch_f", "CH1-Street_mg-patch_f",
       "STREETGASTON_1_VAO", "q_shadow1_f"},
-     {"InTheMask", "WINDOWPAPER_VAO", "q_shadow2_f", "STREETGASTON_3_VAO"}},
+     {"InTheMask", "WINDOWPAPER_VAO", "q_shadow2_f", "q_shadow4_f", "STREETGASTON_3_VAO"}},
     {"the key in the lock keeps the house shut",
      {{{u"doorState", 1}}, {}, {}, {}},
      {"CATCHER_CLOSEUP_DOOR"},
@@ -109,7 +110,7 @@ const LocationStateRow kStates[] = {
      {"CATHCER_CLICK_VAL_HAU_BLOCK", "CATHCER_TELEPORT_FAIR_SQUARE", "CATHCER_MINIGAME", "CATCHER_CLOSEUP_NOTE"},
      {"CATHCER_TELEPORT_VALERY_HAUSE", "CATHCER_CHARACTER", "CATHCER_CLICK_MINIGAME_BLOCK"},
      {"WINDOWPAPER_VAO", "CH1-Street_mg-patch_f"},
-     {"STREETGASTON_1_VAO"}},
+     {"STREETGASTON_1_VAO", "q_shadow1_f", "q_shadow4_f"}},
     {"after the mask the house is open again",
      With(kAfterRoom, {{{u"doorState", 2}}, {}, {}, {u"Mask_Use_On_Hause"}}),
      {"CATHCER_TELEPORT_VALERY_HAUSE"},

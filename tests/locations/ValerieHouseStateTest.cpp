@@ -3,10 +3,13 @@
 // the load itself wrote. Then the table emptied in either order, and the leaflet's order of sheets.
 
 #include "app/ProfileVariables.h"
+#include "hud/monologue/CutSceneMonolog.h"
 #include "hud/tutorial/Tutorial.h"
 #include "locations/chapter1/CH1_ValerieHouse_New.h"
 #include "locations/chapter1/CH1_ValerieHouse_NewTutorialListener.h"
+#include "objects/VertexAnimObj.h"
 #include "resources/Profile.h"
+#include "scene/CloseUpLoaderBase.h"
 #include "scene/VaoDoors.h"
 #include "tests/locations/LocationStateFixture.h"
 
@@ -187,6 +190,44 @@ TEST_F(ValerieHouseStateTest, TheTableEmptiesOnlyWithAllThree)
         house.OnItemTaken(nullptr, u"CH1-PIN");
         EXPECT_EQ(Zuvo::GetSceneInt(u"tableState", 0), 2);
     }
+}
+
+// The pin's animation ends with the lock given way even once the table's close-up has closed: the pin
+// is used up, the table opens and the input comes back.
+TEST_F(ValerieHouseStateTest, TheLockGivesWayWhetherOrNotItsCloseUpIsOpen)
+{
+    WriteCloseUp(CH1_ValerieHouse_New::kTableCloseUp,
+                 {{"VertexAnimObj", CH1_ValerieHouse_New::kLockAnimation, " animName=\"toolstep\""}});
+    WriteKeys({});
+    CH1_ValerieHouse_New& house = Load();
+    Zuvo::CloseUpLoaderBase* table = Open(CH1_ValerieHouse_New::kTableCloseUp);
+    Zuvo::VertexAnimObj* pin = table->FindVertexAnimObj(CH1_ValerieHouse_New::kLockAnimation);
+    ASSERT_NE(pin, nullptr);
+    house.SetGuiLayerCount(1);
+    Zuvo::CloseUpLoaderBase::Close(table);
+    house.OnVaoFinished(pin);
+    Tick(130);
+    EXPECT_EQ(Zuvo::GetSceneInt(u"tableState", 0), 1);
+    EXPECT_EQ(house.GetGuiLayerCount(), 0);
+}
+
+// The smoke cut-scene leaves the hall as it closes: its bars stay where they are instead of sliding
+// away over a scene that is being left.
+TEST_F(ValerieHouseStateTest, TheSmokeCutSceneLeavesItsBarsInPlace)
+{
+    WriteKeys({{}, {}, {{u"IS_VALERY_ROOM_NOTE_READ", 1}, {u"IS_C1_VALERIE_ROOM_CYLINDER_TAKEN", 1}}, {}});
+    CH1_ValerieHouse_New& house = Load();
+    Zuvo::CutSceneMonolog* smoke = house.GetMonolog();
+    ASSERT_NE(smoke, nullptr);
+    const Zuvo::AnimSprite* top = smoke->GetTopBar();
+    const Zuvo::AnimSprite* bottom = smoke->GetBottomBar();
+    const float topY = top->y;
+    const float bottomY = bottom->y;
+    smoke->Skip();
+    Tick(20);
+    EXPECT_TRUE(Zuvo::GetSceneBool(u"IS_PLAY_VALERIE_HOUSE_SMOKE_MOVIE", false));
+    EXPECT_FLOAT_EQ(top->y, topY);
+    EXPECT_FLOAT_EQ(bottom->y, bottomY);
 }
 
 // The leaflet's depth keys: the chosen sheet goes on top, the ones above it move down one place,

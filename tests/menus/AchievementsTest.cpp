@@ -13,6 +13,7 @@
 #include "scene/HoGameScene.h"
 #include "tests/menus/MenuTestSupport.h"
 
+#include <algorithm>
 #include <list>
 
 namespace {
@@ -154,6 +155,40 @@ TEST_F(AchievementsTest, APopUpOpensAtOnceTakesClicksAfterItsFadeAndHandsTheScen
               std::list<Zuvo::BaseGameObj*>{scene->GetSmellCatcher()->GetClickCatcher()});
     EXPECT_EQ(heard, (Journal{"popup closed"}));
     EXPECT_TRUE(Boxes().empty()) << Boxes().front();
+}
+
+TEST_F(AchievementsTest, EveryPopUpKeepsItsTextsInsideItsFrame)
+{
+    std::vector<Zuvo::AchievementLevel> table;
+    Zuvo::BuildAchievementLevels(table);
+    for (const auto& [id, threshold] : table) {
+        const int level = Zuvo::LevelOfThreshold(threshold);
+        const std::list<Zuvo::BaseGameObj*> before = scene->GetGuiLayer(AchievementsCongratulation::kGui);
+        auto* popup = new AchievementsCongratulation(scene, id, level, nullptr);
+        app.steps(1);
+        const Zuvo::Sprite* frame = nullptr;
+        std::vector<Zuvo::Text*> texts;
+        for (Zuvo::BaseGameObj* part : scene->GetGuiLayer(AchievementsCongratulation::kGui)) {
+            if (std::find(before.begin(), before.end(), part) != before.end())
+                continue;
+            if (auto* text = dynamic_cast<Zuvo::Text*>(part))
+                texts.push_back(text);
+            else if (auto* sprite = dynamic_cast<Zuvo::Sprite*>(part); sprite && sprite->GetImageId() == u"IMAGE_ACHIVMENTS_FRAME")
+                frame = sprite;
+        }
+        ASSERT_NE(frame, nullptr);
+        ASSERT_EQ(texts.size(), 3u);
+        const float frameBottom = frame->y + frame->height / 2.0f;
+        for (Zuvo::Text* text : texts) {
+            SCOPED_TRACE("achievement " + std::to_string(id) + "/" + std::to_string(level) + ", text at y " + std::to_string(text->y));
+            if (text == popup->GetDescription()) {
+                EXPECT_LE(text->y - text->height / 2.0f + popup->GetDescription()->GetTextHeight(), frameBottom);
+                EXPECT_LE(text->width, frame->width);
+            } else {
+                EXPECT_LE(text->GetDrawnWidth(), frame->width);
+            }
+        }
+    }
 }
 
 TEST_F(AchievementsTest, SceneMomentPopUpsShowEveryThirdTickWhileNoWindowIsOpenOneAfterAnother)

@@ -257,6 +257,17 @@ TEST_F(ProfilesWindowTest, DeleteNeedsASecondPlayerAndAddStopsAtSix)
     EXPECT_EQ(Zuvo::GetUserCount(), 6);
 }
 
+// Asked as an edit listener the window allows every edit, even with a single player, whom Delete
+// cannot remove: its buttons alone keep the count between one and six.
+TEST_F(ProfilesWindowTest, AsAnEditListenerTheWindowAllowsEveryEdit)
+{
+    AddPlayers({u"P1"});
+    const Zuvo::EditListener& editor = *Open();
+    EXPECT_TRUE(editor.MayAddEntry());
+    EXPECT_TRUE(editor.MayRemoveEntry());
+    EXPECT_TRUE(editor.MayChangeEntry());
+}
+
 TEST_F(ProfilesWindowTest, TheFirstPlayerFormHandsTheNameOnAndCannotBeCancelled)
 {
     auto* dialog = new UserNameDlg(scene, 1, nullptr, &opener);

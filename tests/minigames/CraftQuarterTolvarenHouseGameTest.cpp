@@ -223,11 +223,11 @@ TEST_F(CraftQuarterTolvarenHouseGameTest, AGameInPlayIsRestoredAndTheResetLeverB
 {
     SaveLetters();
     std::array<Line, 5> rows = kInitialRows;
-    rows[3] = {C, H, E, M, I, A, L, A};
+    rows[3] = {C, A, A, A, A, A, I, A}; // rolled two places right
     SaveRows(rows);
     Enter();
     EXPECT_EQ(Row(3), rows[3]);
-    EXPECT_EQ(Board().GetCell(3, 2)->GetAnimationId(), u"E_BLUE_SEQ_F");
+    EXPECT_EQ(Board().GetCell(3, 6)->GetAnimationId(), u"I_BLUE_SEQ_F");
     EXPECT_TRUE(Shown(kResetLabel));
 
     HouseGame::Button* reset = Lever(HouseGame::kResetLeverId);
@@ -253,6 +253,7 @@ TEST_F(CraftQuarterTolvarenHouseGameTest, TheRollThatSpellsTheWordKeepsInputLock
     SaveLetters();
     std::array<Line, 5> rows = kInitialRows;
     rows[2] = {A, A, L, C, H, E, M, I}; // one place right of the word
+    rows[3] = {A, A, A, A, A, A, A, A}; // its I and C are in the word
     SaveRows(rows);
     Enter();
     Press(Lever(10));

@@ -233,6 +233,9 @@ TEST_F(IslandDoorMatchesTest, EachLevelWantsItsOwnFigure)
     for (const Case& c : cases) {
         Zuvo::Profile::GetInstance()->Clear();
         EnterLevel(c.level, c.removed);
+        // A door past its last lock is never in play (its load starts the first lock): the level is
+        // set after the load for the rule alone.
+        Zuvo::SetSceneInt(u"LEVEL_STATE_ID", c.level);
         const std::string name = "level " + std::to_string(c.level) + ", " + std::to_string(c.removed.size()) + " removed";
         EXPECT_EQ(game->CountRemoved(), static_cast<int>(c.removed.size())) << name;
         EXPECT_EQ((std::array<int, 3>{game->CountSquares(1), game->CountSquares(2), game->CountSquares(3)}), c.squares)

@@ -11,6 +11,7 @@
 #include "resources/Profile.h"
 #include "scene/MiniGameSceneBase.h"
 #include "scene/MotionCatcherTeleportListener.h"
+#include "tests/scene/HeldItem.h"
 #include "tests/scene/SceneFolderFixture.h"
 
 #include <functional>
@@ -133,16 +134,7 @@ protected:
     // The item comes into the strip and the player takes it into the hand.
     void HoldItem(const std::u16string& key)
     {
-        Zuvo::InventoryPanel* inventory = game->GetInventory();
-        inventory->AddItem(key, 0.0f, 0.0f, 10.0f, 10.0f, true);
-        for (int i = 0; i < 400 && !inventory->IsIdle(); ++i)
-            Tick(1);
-        inventory->OpenAtOnce();
-        Tick(1);
-        Zuvo::BaseGameObj* item = inventory->GetStripItem(key);
-        ASSERT_NE(item, nullptr);
-        item->mouseListener->OnMouseDown(item, item->x, item->y, 0, 1);
-        ASSERT_EQ(inventory->GetHeldItem(), key);
+        TakeIntoHand(*game->GetInventory(), key, [this](int frames) { Tick(frames); });
     }
     void DrawnFrame()
     {

@@ -78,9 +78,10 @@ TEST_F(StartItemDropAreaTest, ThePointerOverTheAreaShowsTheWorkCursor)
     MoveTo(300.0f, 200.0f);
     MoveTo(310.0f, 200.0f);
     EXPECT_EQ(game->GetCursorId(), u"ANIM_CURSOR_WORK");
+    // Below the area lies the way back, which the game's unseen info button leaves to the back zone.
     MoveTo(640.0f, 700.0f);
     MoveTo(650.0f, 700.0f);
-    EXPECT_EQ(game->GetCursorId(), u"ANIM_CURSOR_ARROW");
+    EXPECT_EQ(game->GetCursorId(), u"ANIM_CURSOR_BACK");
 }
 
 TEST_F(StartItemDropAreaTest, OnlyASingleLeftPressIsAnsweredAndThePiecesBelowGetNone)

@@ -261,6 +261,30 @@ TEST_F(VertexAnimationFileTest, SourcesThatCannotBeCompiledAreReported)
                                                  " file"}));
 }
 
+// The compiler once wrote files that the game's reader then refused: it reads back what it would
+// write, and refuses the source with the reader's own reason.
+TEST_F(VertexAnimationFileTest, SourcesTheReaderWouldRefuseAreNotCompiled)
+{
+    std::string driveLetter = testsupport::ReadFile(kSources / "plain.xml");
+    driveLetter.replace(driveLetter.find("cloth.png"), 9, "c:loth.png");
+    const std::string noFaces = "<animation version=\"1.1\" frames_count=\"1\" fps=\"10\" numFaces=\"0\" "
+                                "texture_name=\"cloth.png\"><world_center_object xCenter=\"0\" yCenter=\"0\" "
+                                "sizeX=\"1\" sizeY=\"1\"/><texture_coords/><frame alpha=\"1\"/></animation>";
+    const std::pair<const char*, std::string> cases[] = {
+        {"drive", driveLetter},
+        {"faceless", noFaces},
+    };
+    for (const auto& [name, source] : cases) {
+        SCOPED_TRACE(name);
+        platform::MessageBoxService::clearRecorded();
+        EXPECT_TRUE(Compile(name, source).empty());
+        const std::vector<std::string> boxes = Boxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        const std::string expected = "Error: " + (dir.path() / name).string() + ".xml compiles to an animation the game refuses: ";
+        EXPECT_EQ(boxes[0].substr(0, expected.size()), expected) << boxes[0];
+    }
+}
+
 TEST_F(VertexAnimationFileTest, AFileWhosePrefixIsNotExactlyVersionOnePointOneIsReadAsTheOlderLayout)
 {
     Bytes legacy = CompileFixture("legacy");

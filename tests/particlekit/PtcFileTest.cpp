@@ -202,6 +202,9 @@ TEST(PtcSourceTest, ALineItCannotReadIsNamed)
         {"name = A\nloop = maybe", "line 2: cannot read"},
         {"name = A\nposition = 1 2", "line 2: cannot read"},
         {"name = A\ntexture = t.png 4.5 4", "line 2: cannot read"},
+        // Beyond int: once converted without a check; the reader's own size check gives the reason.
+        {"name = A\ntexture = t.png 3e12 4", "the texture size lies outside 1 to 2048"},
+        {"name = A\ntexture = t.png 4 -3e12", "the texture size lies outside 1 to 2048"},
         {"name = A\n\ncurve sizex_base = 0:1 2", "line 3: cannot read"},
         {"name = A\norientation = sideways", "line 2: cannot read"},
         {"name = A\ntexture = t.png 4 4\ncurve nothing_base = 0:1", "unknown curve: nothing_base"},

@@ -1,5 +1,7 @@
 #include "gfx/FontManager.h"
+#include "gfx/ZuvoFont.h"
 #include "gfx/ZuvoImage.h"
+#include "platform/MessageBoxService.h"
 #include "platform/PathResolver.h"
 #include "resources/ResourceManager.h"
 #include "resources/ResourceManagerException.h"
@@ -9,6 +11,8 @@
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 namespace {
 
@@ -25,6 +29,9 @@ constexpr char kManifest[] = R"(<ResourceManifest>
   </Resources>
   <Resources id="missing">
     <Font id="GONE" path="gone.ttf" size="12"/>
+  </Resources>
+  <Resources id="hostile">
+    <Font id="HOSTILE" path="hostile.xml"/>
   </Resources>
   <Resources id="lazy">
     <Font id="LATER" path="outline.ttf" variant="later" size="10"/>
@@ -44,6 +51,12 @@ protected:
         std::filesystem::create_symlink(kOutlineFont, dir.path() / "fonts/outline.ttf");
         for (const char* file : {"pixel.xml", "pixel_0.png", "pixel_1.png"})
             std::filesystem::create_symlink(kBitmapFonts / file, dir.path() / "fonts" / file);
+        // The pixel font with an advance beyond every width, as a damaged or hostile file gives it.
+        std::string hostile = testsupport::ReadFile(kBitmapFonts / "pixel.xml");
+        const std::string advance = "code=\"A\" graphic_id=\"0\" sx1=\"9\" sy1=\"1\" sx2=\"18\" sy2=\"14\" advance=\"12\"";
+        hostile.replace(hostile.find(advance), advance.size(),
+                        "code=\"A\" graphic_id=\"0\" sx1=\"9\" sy1=\"1\" sx2=\"18\" sy2=\"14\" advance=\"2147483647\"");
+        dir.write("fonts/hostile.xml", hostile);
         return dir.path();
     }
 
@@ -99,6 +112,22 @@ TEST_F(FontLoadingTest, GetFontLoadsOnDemand)
     EXPECT_EQ(manager_.GetFontThrow(u"FONT_LATER").Get(), later.Get());
     EXPECT_FALSE(manager_.GetFont(u"FONT_MADE"));
     EXPECT_FALSE(manager_.GetFont(u"FONT_NONE"));
+}
+
+// An advance of 2^31 - 1 once overflowed the conversion of a width to int: metrics beyond any page are
+// held at its size, and the file is named in the data-error box.
+TEST_F(FontLoadingTest, GlyphMetricsBeyondAnyPageAreHeldAndReported)
+{
+    platform::MessageBoxService::clearRecorded();
+    Zuvo::SharedItemRef<Zuvo::ZuvoFont> hostile = manager_.GetFont(u"FONT_HOSTILE");
+    ASSERT_TRUE(hostile);
+    EXPECT_EQ(hostile->CharWidth(u'A'), 65536);
+    EXPECT_EQ(hostile->StringWidth(std::u16string(40000, u'A')), INT_MAX);
+    EXPECT_EQ(hostile->StringWidth(u"AB"), 65536 + 12);
+    const auto boxes = platform::MessageBoxService::recorded();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Error");
+    EXPECT_EQ(boxes[0].text, "fonts/hostile.xml: glyph metrics beyond 65536 are held there");
 }
 
 } // namespace

@@ -97,7 +97,8 @@ TEST_F(ResourceLoadingTest, AFailedRecordStopsItsGroupUntilTheNextLoad)
 
     EXPECT_FALSE(manager_.LoadGroup(u"brokenmusic"));
     EXPECT_EQ(manager_.GetErrorText(), u"Failed to load stream: res/sounds/gone.ogg");
-    EXPECT_TRUE(log.texts().empty());
+    // The music manager names the file and why it did not load.
+    EXPECT_EQ(log.texts(), std::vector<std::string>{"Zuvo::MusicManager::LoadStream: WARNING : res/sounds/gone.ogg: cannot be read"});
     EXPECT_FALSE(manager_.LoadGroup(u"broken"));
 
     // The incremental loader sees the failed flag until the group starts again.

@@ -17,7 +17,7 @@ constexpr char16_t kVoiceFile[] = u"Res/Sounds/Music/rolik_intro.ogg";
 
 TEST(AmbientSoundTest, AmbientLoopAndVoiceOverPlayOnTheirChannels)
 {
-    testsupport::GameHarness harness(testsupport::ProgramDir(), 1);
+    testsupport::GameHarness harness(testsupport::TestProgramDir(), 1);
     ASSERT_TRUE(harness.StartError().empty()) << harness.StartError();
     std::string error;
     ASSERT_TRUE(harness.GoToScene("TEST-Gallery", error)) << error;

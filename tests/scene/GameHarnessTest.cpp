@@ -12,6 +12,7 @@
 #include "objects/Sprite.h"
 #include "scene/SceneManager.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/LinkedCopy.h"
 #include "tests/support/ProbeLocation.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WalkthroughRunner.h"
@@ -21,6 +22,7 @@
 
 #include <filesystem>
 #include <set>
+#include <sstream>
 
 using testsupport::GameHarness;
 
@@ -28,6 +30,9 @@ namespace {
 
 class GameHarnessTest : public ::testing::Test {
 protected:
+    GameHarnessTest() : GameHarnessTest(testsupport::TestProgramDir()) {}
+    explicit GameHarnessTest(const std::string& programFolder) : harness{programFolder, 1} {}
+
     void SetUp() override
     {
         ASSERT_TRUE(harness.StartError().empty()) << harness.StartError();
@@ -57,7 +62,7 @@ protected:
         return testsupport::WalkthroughRunner(harness, name, output.str()).Run(steps, report) ? "" : report;
     }
 
-    GameHarness harness{testsupport::ProgramDir(), 1};
+    GameHarness harness;
     testsupport::TempDir output;
 };
 
@@ -259,10 +264,52 @@ TEST_F(GameHarnessTest, AHintLeadsToTheObjectItsRingOrArrowLiesOn)
     EXPECT_NE(RunScript("expect hint TEST_box_f\n").find("  found:      the walking arrow lies at"), std::string::npos);
 }
 
-// The game's own hint for the note on Valerie's table has no point of its own in the hint table yet:
-// it falls back to the screen centre, and `expect hint` says so.
-TEST_F(GameHarnessTest, AHintWithoutAPointOfItsOwnIsReportedAtTheScreenCentre)
+// The test program folder with one row of the hint table changed: the note on Valerie's table is
+// sought at an object that the room's description does not have. A copy, so that the build's folder
+// keeps the row as it was; made before the harness starts on it.
+class ChangedHintRow {
+protected:
+    static constexpr const char* kMissingObject = "CATCHER_NOT_IN_THE_ROOM";
+
+    ChangedHintRow() : copy("test-game")
+    {
+        const std::string table = "Res/resdb/hint_objectives.tsv";
+        std::istringstream in(testsupport::ReadFile(copy.Folder() / table));
+        std::string changed;
+        for (std::string line; std::getline(in, line);) {
+            // Fields: id, scene, point, done by default, item, prerequisites, close-up points, objects, key.
+            if (line.rfind("13\tCH1-ValerieRoomNew\t?\t", 0) == 0) {
+                const size_t objects = NthTab(line, 7) + 1;
+                line.replace(objects, line.find(';', objects) - objects, kMissingObject);
+                rowChanged = true;
+            }
+            changed += line + "\n";
+        }
+        copy.Replace(table, changed);
+    }
+
+    static size_t NthTab(const std::string& line, int n)
+    {
+        size_t at = std::string::npos;
+        for (int i = 0; i < n; ++i)
+            at = line.find('\t', at + 1);
+        return at;
+    }
+
+    testsupport::LinkedCopy copy;
+    bool rowChanged = false;
+};
+
+class GameHarnessOnChangedDataTest : protected ChangedHintRow, public GameHarnessTest {
+protected:
+    GameHarnessOnChangedDataTest() : GameHarnessTest(copy.Folder().string()) {}
+};
+
+// A hint whose object its scene's description does not have has no point of its own: the game logs
+// why and falls back to the screen centre, and `expect hint` says that the ring lies there.
+TEST_F(GameHarnessOnChangedDataTest, AHintWithoutAPointOfItsOwnIsReportedAtTheScreenCentre)
 {
+    ASSERT_TRUE(rowChanged);
     const std::string report =
         RunScript("go CH1-ValerieRoomNew\nwait 37\nclick HINT_BUTTON\nwait 3\nexpect hint CATCHER_CU_TABLE\n", "centre.walk");
     EXPECT_NE(report.find("centre.walk:5: expect hint CATCHER_CU_TABLE\n  scene:      CH1-ValerieRoomNew\n"
@@ -271,6 +318,9 @@ TEST_F(GameHarnessTest, AHintWithoutAPointOfItsOwnIsReportedAtTheScreenCentre)
                           "point of its own falls back to, not on \"CATCHER_CU_TABLE\"\n"),
               std::string::npos)
         << report;
+    EXPECT_EQ(RunScript(std::string("expect user-file log.txt \"Hint: objective 13 names the object ") + kMissingObject +
+                        ", which the description of CH1-ValerieRoomNew does not have\"\n"),
+              "");
 }
 
 } // namespace

@@ -6,26 +6,23 @@
 #include "hud/lilies/LilyX.h"
 #include "objects/AnimSpriteExt.h"
 #include "objects/ImagePlayer.h"
-#include "objects/MP_Platform_ZUVO.h"
 #include "objects/MagicParticleEffect_ext.h"
 #include "objects/MovieObj.h"
 #include "objects/TextML.h"
 #include "objects/VertexAnimObjLightMap.h"
 #include "objects/VertexAnimationManager.h"
 #include "particlekit/MP_Emitter.h"
-#include "particlekit/MP_Manager.h"
 #include "particlekit/MagicApi.h"
 #include "scene/CrossFadeLightMap.h"
 #include "scene/HoGameScene.h"
 #include "scene/ImageAnimationCache.h"
 #include "scene/MotionCatcherCloseUpper.h"
 #include "scene/MotionCatcherTeleport.h"
-#include "scene/ParticleBatch.h"
 #include "scene/PickUpObject.h"
 #include "scene/SceneLightMap.h"
 #include "tests/objects/VertexAnimationTestFiles.h"
-#include "tests/particlekit/PtcTestSupport.h"
 #include "tests/scene/SceneFolderFixture.h"
+#include "tests/scene/SceneParticles.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -54,22 +51,11 @@ class GameObjectFactoryTest : public scenetest::SceneFolderFixture {
 protected:
     // Particle effects of the kit: "StandartDust" (every game scene's dust) and "Sparks", on the
     // program's own platform over the test's folder.
-    GameObjectFactoryTest()
-    {
-        MP_Manager::GetInstance().Initialization(&particlePlatform, 1.0f, 0.1f);
-        LoadGameScenePictures();
-        CopySheet("res/particles/textures/dot.png");
-        for (const char* name : {"StandartDust", "Sparks"})
-            program.write(std::string("res/particles/") + name + ".ptc", ptctest::Bytes(ptctest::SmallEmitter()));
-        delete Zuvo::ReplaceParticleBatchForTests(Zuvo::MakeBatch());
-    }
+    GameObjectFactoryTest() { LoadGameScenePictures(); }
     ~GameObjectFactoryTest() override
     {
         scene.reset();
         Zuvo::ImageAnimationCache::Instance().Clear();
-        MP_Manager::GetInstance().Destroy();
-        MP_Manager::GetInstance().Initialization(nullptr, 1.0f, 0.1f);
-        delete Zuvo::ReplaceParticleBatchForTests(nullptr);
     }
 
     // Loads a game scene "Test" whose description holds the elements.
@@ -93,7 +79,7 @@ protected:
         return found;
     }
 
-    MP_Platform_ZUVO particlePlatform;
+    scenetest::SceneParticles particles{program, {"StandartDust", "Sparks"}};
     std::unique_ptr<Zuvo::HoGameScene> scene;
 };
 

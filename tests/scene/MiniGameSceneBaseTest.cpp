@@ -6,6 +6,7 @@
 #include "hud/hints/HintPanelBtn.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "objects/TextML.h"
+#include "resources/Profile.h"
 #include "scene/MiniGameSceneBase.h"
 #include "tests/scene/LocationFixture.h"
 
@@ -98,6 +99,29 @@ TEST_F(MiniGameSceneBaseTest, ThePanelSlidesInOncePerVisit)
     lock.SetGameState(MiniGameSceneBase::kPlaying);
     GameFrames(40);
     EXPECT_FLOAT_EQ(lock.GetPanel()->y, 650.0f) << "a later state 0 leaves the panel where it is";
+}
+
+// Until the panel shows it, the rules button lies unseen over the middle of the inventory strip and of
+// the way back along the bottom: it must not take the pointer there.
+TEST_F(MiniGameSceneBaseTest, TheRulesButtonTakesThePointerOnlyWhileItIsShown)
+{
+    for (bool keepOpen : {false, true}) {
+        SCOPED_TRACE(keepOpen ? "kept open" : "closed after the win");
+        Zuvo::Profile::GetInstance()->Clear();
+        MiniGameSceneBase& lock = Enter(keepOpen);
+        MiniGameSceneBase::Button* info = lock.GetInfoButton();
+        ASSERT_EQ(lock.GetGameState(), MiniGameSceneBase::kNotStarted);
+        EXPECT_EQ(info->color.alpha, 0);
+        EXPECT_FALSE(info->IsMouseEnabled());
+
+        lock.SetGameState(MiniGameSceneBase::kPlaying);
+        EXPECT_EQ(info->color.alpha, 255);
+        EXPECT_TRUE(info->IsMouseEnabled());
+    }
+    MiniGameSceneBase& solved = Enter(true);
+    solved.SetGameState(MiniGameSceneBase::kSolved);
+    EXPECT_EQ(solved.GetInfoButton()->color.alpha, 255);
+    EXPECT_TRUE(solved.GetInfoButton()->IsMouseEnabled()) << "a game kept open shows its rules after the win";
 }
 
 TEST_F(MiniGameSceneBaseTest, TheRulesDialogTakesAllInputUntilClickedAway)

@@ -3,6 +3,7 @@
 #include "app/KInput.h"
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
+#include "scene/SmallCandle.h"
 #include "tests/scene/SceneTestSupport.h"
 
 using scenetest::Journal;
@@ -98,6 +99,27 @@ TEST_F(SceneCursorTest, SpritesAddedByIdArePlacedAndQueued)
     EXPECT_EQ(scene->GetLayer(4).back(), moving);
     EXPECT_EQ(scene->GetGuiLayer(4).back(), hud);
     EXPECT_EQ(hud->GetImageId(), u"IMAGE_ARROW");
+}
+
+// A narrow animation id is widened; the small candle is its animation on drawing layer 20, looping
+// even where its resource plays once.
+TEST_F(SceneCursorTest, AnimationsNamedByNarrowIdsAndTheSmallCandle)
+{
+    AnimSprite* byName = scene->AddAnimSpriteByName("ANIM_ONCE", 150, 200, 32, 32, 4);
+    AnimSprite* candle = Zuvo::AddSmallCandle(scene.get(), 300, 400, 12, 24);
+    scene->FlushQueues();
+    EXPECT_EQ(byName->GetAnimationId(), u"ANIM_ONCE");
+    EXPECT_TRUE(byName->playing);
+    EXPECT_FALSE(byName->looped);
+    EXPECT_EQ(scene->GetLayer(4).back(), byName);
+    EXPECT_EQ(candle->GetAnimationId(), u"ANIM_CANDLE_SMALL");
+    EXPECT_TRUE(candle->looped);
+    EXPECT_EQ(scene->GetLayer(20).back(), candle);
+    EXPECT_EQ(candle->x, 300.0f);
+    EXPECT_EQ(candle->y, 400.0f);
+    EXPECT_EQ(candle->width, 12.0f);
+    EXPECT_EQ(candle->height, 24.0f);
+    EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(SceneCursorTest, TheDefaultFontComesFromTheResources)

@@ -6,6 +6,7 @@
 #include "scene/SceneObjectIds.h"
 #include "scene/XmlScene.h"
 #include "tests/scene/SceneTestSupport.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WorkingFolder.h"
 
@@ -261,24 +262,35 @@ TEST_F(SceneFileTest, AMissingFileIsReportedAndAddsNothing)
     EXPECT_EQ(Boxes(), std::vector<std::string>{"Error: can't open \"CH9-Nowhere\" scene file"});
 }
 
-// A file that breaks off keeps what the XML library read before the break, silently; a file with
-// no "SceneContent", or nothing at all, gives no record.
-TEST_F(SceneFileTest, BrokenFilesGiveWhatWasReadAndNoMessage)
+// A file that breaks off was once read in part without a word. A description that does not parse
+// whole, or has no "SceneContent", adds nothing; the box and the log name the file, the place and
+// the reason.
+TEST_F(SceneFileTest, BrokenFilesAreReportedAndAddNothing)
 {
-    program_.write("Res/Scenes/Broken/scene_base.xml", "<SceneContent><A/><B id=\"x\"/><C id=\"unclosed");
-    program_.write("Res/Scenes/Other/scene_base.xml", "<Content><A/></Content>");
-    program_.write("Res/Scenes/Empty/scene_base.xml", "");
-    std::vector<ObjectDescription> records;
-    XmlScene::ReadSceneFile("Broken", "", records);
-    ASSERT_GE(records.size(), 2u);
-    EXPECT_EQ(records[0].type + records[1].type, "AB");
-    EXPECT_EQ(records[1].id, "x");
-    for (const char* scene : {"Other", "Empty"}) {
-        std::vector<ObjectDescription> none;
-        XmlScene::ReadSceneFile(scene, "", none);
-        EXPECT_TRUE(none.empty()) << scene;
+    struct Case {
+        const char* scene;
+        const char* text;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"Broken", "<SceneContent><A/><B id=\"x\"/><C id=\"unclosed", "line 1, column 33: Error parsing Element."},
+        {"Other", "<Content><A/></Content>", "no SceneContent element"},
+        {"Empty", "", "Error document empty."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        program_.write(std::string("Res/Scenes/") + c.scene + "/scene_base.xml", c.text);
+        platform::MessageBoxService::clearRecorded();
+        testsupport::LogCapture log;
+        std::vector<ObjectDescription> records;
+        XmlScene::ReadSceneFile(c.scene, "", records);
+        EXPECT_TRUE(records.empty());
+        const std::string expected = std::string("Res/Scenes/") + c.scene + "/scene_base.xml: " + c.problem;
+        ASSERT_EQ(Boxes().size(), 1u);
+        EXPECT_EQ(Boxes()[0].substr(0, 7 + expected.size()), "Error: " + expected);
+        EXPECT_NE(Boxes()[0].find("; the scene is built without it"), std::string::npos) << Boxes()[0];
+        EXPECT_NE(log.text().find("Data error: " + expected), std::string::npos) << log.text();
     }
-    EXPECT_TRUE(Boxes().empty());
 }
 
 TEST(SceneObjectIdsTest, FieldsOfIds)

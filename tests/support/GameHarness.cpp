@@ -191,6 +191,8 @@ GameHarness::~GameHarness()
     if (app_ && startError_.empty() && (!ended_ || killed_))
         app_->Shutdown();
     app_.reset();
+    std::error_code ignored;
+    std::filesystem::current_path(previousFolder_, ignored);
 }
 
 bool GameHarness::ReachMainMenu(std::string& error)

@@ -17,6 +17,7 @@
 #include "tests/support/UserFolderSandbox.h"
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -161,6 +162,9 @@ private:
     static bool Sent(bool taken, const std::string& what, std::string& error);
 
     std::string startError_;
+    // The game makes its program folder the working folder; the next test finds its own again,
+    // even when that program folder was a temporary copy that is gone by then.
+    std::filesystem::path previousFolder_ = std::filesystem::current_path();
     platform::SteppedClock clock_{1000};
     platform::ScopedClock clockInstalled_{clock_};
     UserFolderSandbox user_;

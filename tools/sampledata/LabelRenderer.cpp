@@ -30,10 +30,13 @@ void LabelRenderer::setSize(int pixelSize)
     FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixelSize));
 }
 
-GlyphBitmap LabelRenderer::glyph(char32_t character, int pixelSize)
+const GlyphBitmap& LabelRenderer::glyph(char32_t character, int pixelSize)
 {
+    const auto [cached, added] = glyphs_.try_emplace({pixelSize, character});
+    GlyphBitmap& out = cached->second;
+    if (!added)
+        return out;
     setSize(pixelSize);
-    GlyphBitmap out;
     if (FT_Load_Char(face_, character, FT_LOAD_RENDER) != 0)
         return out;
     const FT_GlyphSlot slot = face_->glyph;
@@ -59,14 +62,23 @@ int LabelRenderer::textWidth(const std::string& text, int pixelSize)
 
 int LabelRenderer::ascent(int pixelSize)
 {
-    setSize(pixelSize);
-    return static_cast<int>(face_->size->metrics.ascender >> 6);
+    return lineMetrics(pixelSize).first;
 }
 
 int LabelRenderer::descent(int pixelSize)
 {
-    setSize(pixelSize);
-    return static_cast<int>(-(face_->size->metrics.descender >> 6));
+    return lineMetrics(pixelSize).second;
+}
+
+const std::pair<int, int>& LabelRenderer::lineMetrics(int pixelSize)
+{
+    const auto [cached, added] = lineMetrics_.try_emplace(pixelSize);
+    if (added) {
+        setSize(pixelSize);
+        cached->second = {static_cast<int>(face_->size->metrics.ascender >> 6),
+                          static_cast<int>(-(face_->size->metrics.descender >> 6))};
+    }
+    return cached->second;
 }
 
 void LabelRenderer::drawText(KImage& image, const std::string& text, int x, int baseline, int pixelSize,
@@ -74,7 +86,7 @@ void LabelRenderer::drawText(KImage& image, const std::string& text, int x, int 
 {
     int pen = x;
     for (const char c : text) {
-        const GlyphBitmap bitmap = glyph(static_cast<unsigned char>(c), pixelSize);
+        const GlyphBitmap& bitmap = glyph(static_cast<unsigned char>(c), pixelSize);
         for (int row = 0; row < bitmap.rows; ++row)
             for (int column = 0; column < bitmap.width; ++column) {
                 const uint8_t coverage = bitmap.coverage[static_cast<size_t>(row * bitmap.width + column)];

@@ -5,7 +5,9 @@
 #include "gfx/KImage.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct FT_LibraryRec_;
@@ -32,7 +34,9 @@ public:
     LabelRenderer(const LabelRenderer&) = delete;
     LabelRenderer& operator=(const LabelRenderer&) = delete;
 
-    GlyphBitmap glyph(char32_t character, int pixelSize);
+    // Rendered once per character and size: the labels of thousands of pictures share a few sizes, and
+    // the font's hinting is most of the cost of writing the sample data.
+    const GlyphBitmap& glyph(char32_t character, int pixelSize);
     int textWidth(const std::string& text, int pixelSize);
     // Above and below the baseline, in pixels.
     int ascent(int pixelSize);
@@ -46,9 +50,13 @@ public:
 
 private:
     void setSize(int pixelSize);
+    // Ascent and descent of the size.
+    const std::pair<int, int>& lineMetrics(int pixelSize);
 
     FT_LibraryRec_* library_ = nullptr;
     FT_FaceRec_* face_ = nullptr;
+    std::map<std::pair<int, char32_t>, GlyphBitmap> glyphs_;
+    std::map<int, std::pair<int, int>> lineMetrics_;
 };
 
 } // namespace sampledata

@@ -25,14 +25,22 @@ void fail(const std::string& what)
     std::exit(1);
 }
 
-SampleTree::SampleTree(fs::path root, std::string outlineFontFile)
-    : root_(std::move(root)), outlineFontFile_(std::move(outlineFontFile)), labels_(outlineFontFile_)
+SampleTree::SampleTree(fs::path root, fs::path testRoot, std::string outlineFontFile)
+    : root_(std::move(root)), testRoot_(std::move(testRoot)), outlineFontFile_(std::move(outlineFontFile)),
+      labels_(outlineFontFile_)
 {
+    // Both are written afresh: test scenes of an earlier build stay out of the game's folder, and
+    // the links of the test folder follow files that were written anew.
+    if (fs::exists(root_ / "Res/Scenes"))
+        for (const auto& entry : fs::directory_iterator(root_ / "Res/Scenes"))
+            if (("Res/Scenes/" + entry.path().filename().string()).rfind(kTestScenesPrefix, 0) == 0)
+                fs::remove_all(entry.path());
+    fs::remove_all(testRoot_);
 }
 
 fs::path SampleTree::at(const std::string& relative) const
 {
-    fs::path path = root_ / relative;
+    fs::path path = (relative.rfind(kTestScenesPrefix, 0) == 0 ? testRoot_ : root_) / relative;
     fs::create_directories(path.parent_path());
     return path;
 }
@@ -128,6 +136,13 @@ void SampleTree::finish() const
     }
     writeText("Res/resdb/strings.xml", kUtf8Signature + "<Stringlist lang=\"en\">\n" + strings_ + "</Stringlist>\n");
     writeText("Res/resdb/sounds.ini", soundEffects_);
+    for (const auto& entry : fs::recursive_directory_iterator(root_)) {
+        const fs::path link = testRoot_ / fs::relative(entry.path(), root_);
+        if (entry.is_directory())
+            fs::create_directories(link);
+        else if (entry.is_regular_file())
+            fs::create_hard_link(entry.path(), link);
+    }
 }
 
 std::vector<RegisteredTopic>& registeredTopics()

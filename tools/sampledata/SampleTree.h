@@ -50,10 +50,16 @@ public:
     static constexpr const char* kFirstManifest = "Res/resdb/resources.xml";
     static constexpr const char* kSecondManifest = "Res/resdb/resources2.xml";
 
-    SampleTree(std::filesystem::path root, std::string outlineFontFile);
+    // The test scenes' folders, "Res/Scenes/TEST-...", belong to the tests, not to the game.
+    static constexpr const char* kTestScenesPrefix = "Res/Scenes/TEST-";
 
-    // The path of a file below the program folder, its folders created. Every folder is written in
-    // one letter case ("Res/..."); the game's own path resolver finds "res/resdb/..." there as well.
+    // The game's data goes below root; the test program folder is the game's data (linked, not
+    // copied) and the test scenes beside it, which no player's run sees.
+    SampleTree(std::filesystem::path root, std::filesystem::path testRoot, std::string outlineFontFile);
+
+    // The path of a file below the program folder (below the test program folder for a test
+    // scene's file), its folders created. Every folder is written in one letter case ("Res/..."); the
+    // game's own path resolver finds "res/resdb/..." there as well.
     std::filesystem::path at(const std::string& relative) const;
     void writeText(const std::string& relative, const std::string& text) const;
     void writeProperties(const std::string& relative, Zuvo::ZuvoProperties& properties) const;
@@ -77,7 +83,8 @@ public:
     // A line of the sound-effect list: name, tab, settings.
     void addSoundEffect(const std::string& name, const std::string& settings);
 
-    // Writes the manifests, the string table and the sound-effect list.
+    // Writes the manifests, the string table and the sound-effect list, then gives the test program
+    // folder every file of the game's data as a hard link.
     void finish() const;
 
 private:
@@ -89,6 +96,7 @@ private:
     };
 
     std::filesystem::path root_;
+    std::filesystem::path testRoot_;
     std::string outlineFontFile_;
     LabelRenderer labels_;
     // Manifest path to its groups in order.

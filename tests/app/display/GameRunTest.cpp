@@ -12,9 +12,11 @@
 #include "resources/ZuvoProperties.h"
 #include "resources/ZuvoPropertiesParser.h"
 #include "platform/PathResolver.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/PrivateDisplay.h"
 #include "tests/support/SampleScreens.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +41,7 @@ using testsupport::ProbeShows;
 using testsupport::ScreenWatch;
 using testsupport::WindowPicture;
 
-const std::string kProgram = testsupport::BuildDir() + "/game/quintarra";
+const std::string kProgram = testsupport::ProgramDir() + "/quintarra";
 // Logged when the intro movie begins, after the splash.
 const std::string kIntroStarted = "KVideo: Res/video/p1.ogv: frame content is 640x360 with offset (0,0).";
 
@@ -354,6 +356,29 @@ TEST(GameRunTest, WithoutADisplayTheRunScriptShowsTheGameInPicturesOfItsScreens)
                                                                kPanelBlue, testsupport::kPanelTolerance);
     }
     EXPECT_TRUE(studioLogoShown) << "no picture shows the studio's logo";
+}
+
+// A start that cannot go on (no manifest, so no default font) once played the splash and closed
+// after 6 s with exit code 0 and no reason anywhere, and the run script called that a run of its
+// whole time. The game ends with 1 and its reason, and the script says it ended by itself.
+TEST(GameRunTest, AStartThatCannotGoOnIsToldByTheGameAndTheRunScript)
+{
+    const std::filesystem::path source = testsupport::SourceDir();
+    testsupport::TempDir build;
+    std::filesystem::copy(testsupport::ProgramDir(), build.path() / "game", std::filesystem::copy_options::recursive);
+    std::filesystem::create_directory_symlink(testsupport::BuildDir() + "/tools", build.path() / "tools");
+    std::filesystem::remove(build.path() / "game/Res/resdb/resources.xml");
+    testsupport::TempDir home;
+    testsupport::ChildProcess::Options options;
+    options.arguments = {"bash", (source / "tools/run-game-virtual.sh").string(), build.str(), home.str() + "/pictures"};
+    options.environment = {{"DISPLAY", std::nullopt},          {"WAYLAND_DISPLAY", std::nullopt},
+                           {"XDG_DATA_HOME", home.str()},      {"XDG_RUNTIME_DIR", home.str()},
+                           {"ZUVO_VIRTUAL_SECONDS", "40"},     {"LIBGL_ALWAYS_SOFTWARE", "1"}};
+    const testsupport::ChildResult run = testsupport::RunChild(options, 120s);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("cannot go on: the default font FONT_DEFAULT is not loaded"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("The game ended by itself after"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("was closed"), std::string::npos) << run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(GameRunTest, GameSignalTest, ::testing::Values(SIGINT, SIGTERM),

@@ -35,7 +35,6 @@ namespace {
 constexpr int kWidth = 320;
 constexpr int kHeight = 160;
 const Color kWhite{255, 255, 255, 255};
-const Color kRed{255, 64, 64, 255};
 // The clear colour, as read back.
 constexpr uint32_t kBackground = 0xFF402010u;
 

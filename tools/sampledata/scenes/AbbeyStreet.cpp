@@ -1,7 +1,7 @@
 // The abbey street (locations/bonus/CE_AbbeyStreet.h): the column door to the abbey between the two
-// lions, the raven's stand and the lit column, the censer with its smoke and smell 1, the donation
-// box and the memorial plaque, each with its close-up, and Gaston's video; its texts, sounds, music,
-// the column door's animation and the flight of its smell.
+// lions, the way on to the memorial, the raven's stand and the lit column, the censer with its smoke
+// and smell 1, the donation box and the memorial plaque, each with its close-up, and Gaston's video;
+// its texts, sounds, music, the column door's animation and the flight of its smell.
 
 #include "tools/moviewriter/OggMovieWriter.h"
 #include "tools/sampledata/SampleImages.h"
@@ -23,6 +23,7 @@ constexpr uint32_t kWood = KImage::pixel(110, 75, 40, 255);
 constexpr uint32_t kGreen = KImage::pixel(60, 150, 60, 255);
 constexpr uint32_t kResin = KImage::pixel(170, 100, 40, 255);
 constexpr uint32_t kGlass = KImage::pixel(170, 210, 230, 255);
+constexpr uint32_t kWay = KImage::pixel(95, 90, 80, 255);
 
 // Effects that the street starts itself.
 constexpr char kStopped[] = "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"4\"";
@@ -46,16 +47,20 @@ const SampleScene kStreetScene{
         closeUpOpener("CATCHER_CU_ENTRANCEPAW", 800, 400, 120, 140,
                       "closeUpId=\"CE-AbbeyStreet-EntrancePawCU\" frameType=\"square\" layer=\"2\""),
         // The raven's stand and the column it lights, with the lens inside.
-        {"Picture", "CE-AbbeyStreet_crow-patch_f", 1000, 150, 70, 60, kRaven, "layer=\"20\""},
-        {"Picture", "CE-AbbeyStreet_crown-wings-open-patch_f", 1000, 120, 120, 40, kRaven, "layer=\"21\""},
-        closeUpOpener("CATCHER_CU_CROW", 1000, 160, 130, 100,
+        {"Picture", "CE-AbbeyStreet_crow-patch_f", 910, 150, 70, 60, kRaven, "layer=\"20\""},
+        {"Picture", "CE-AbbeyStreet_crown-wings-open-patch_f", 910, 120, 120, 40, kRaven, "layer=\"21\""},
+        closeUpOpener("CATCHER_CU_CROW", 910, 160, 130, 100,
                       "closeUpId=\"CE-AbbeyStreet-Raven\" frameType=\"square\" layer=\"2\""),
-        {"Picture", "CE-AbbeyStreet_column_f", 1000, 400, 90, 300, kStone, "layer=\"27\""},
-        {"Picture", "CE-AbbeyStreet_column-patch_f", 1000, 400, 60, 80, kStreet, "layer=\"24\""},
-        {"Picture", "CE-AbbyStreet_columlight01_f", 1000, 300, 50, 50, kLight, "layer=\"23\""},
-        {"Picture", "CE-AbbyStreet_columlight02_f", 1000, 500, 50, 50, kLight, "layer=\"23\""},
-        closeUpOpener("CATCHER_CU_COLUMN", 1000, 400, 90, 300,
+        {"Picture", "CE-AbbeyStreet_column_f", 910, 400, 90, 300, kStone, "layer=\"27\""},
+        {"Picture", "CE-AbbeyStreet_column-patch_f", 910, 400, 60, 80, kStreet, "layer=\"24\""},
+        {"Picture", "CE-AbbyStreet_columlight01_f", 910, 300, 50, 50, kLight, "layer=\"23\""},
+        {"Picture", "CE-AbbyStreet_columlight02_f", 910, 500, 50, 50, kLight, "layer=\"23\""},
+        closeUpOpener("CATCHER_CU_COLUMN", 910, 400, 90, 300,
                       "closeUpId=\"CE-AbbeyStreet-ColumnCU\" frameType=\"square\" layer=\"2\""),
+        // The way on to the memorial, past the column.
+        {"Picture", "CE-AbbeyStreet_memorial-way_f", 1044, 312, 120, 180, kWay, "layer=\"28\""},
+        {"CatcherTeleport", "CATHCER_TELEPORT_MEMORIAL", 1044, 312, 120, 180, 0,
+         "sceneId=\"CE-Memorial\" teleportDirection=\"9\" layer=\"6\""},
         // The censer with its smoke and smell.
         {"Picture", "CE-AbbeyStreet_censer_f", 250, 430, 110, 140, kBronze, "layer=\"26\""},
         particles("SMOKEFROMTHECENSER_PALTICLE", 250, 340, kSmoke),

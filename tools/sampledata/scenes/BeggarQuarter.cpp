@@ -29,7 +29,7 @@ const SampleScene kQuarterScene{
         // The town gate to Notre-Dame and the clock above it.
         {"Picture", "CH1-BeggarQuarter_gate-wall_f", 830, 330, 260, 420, kStone, "layer=\"25\""},
         {"CatcherTeleport", "CATHCER_T_NOTRE_DAMME", 830, 390, 140, 220, 0,
-         "sceneId=\"CH2-NotreDammeSquare\" teleportDirection=\"8\" layer=\"5\""},
+         "sceneId=\"CH2-NotreDammeSquare\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"5\""},
         {"CatcherClick", "CATHCER_CLICK_LOCK_DOOR", 830, 390, 140, 220, 0, "layer=\"5\""},
         {"Picture", "CH1-BeggarQuarter_clock_f", 830, 170, 130, 130, kPanelBlue, "layer=\"12\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_CLOCK", 830, 170, 140, 140, 0,
@@ -40,7 +40,7 @@ const SampleScene kQuarterScene{
         // The workshop door and its lock.
         {"Picture", "CH1-BeggarQuarter_workshop_f", 600, 260, 180, 260, kPanelBrown, "layer=\"25\""},
         {"CatcherTeleport", "CATHCER_JAQUEFROISWORKSHOP", 600, 260, 100, 190, 0,
-         "sceneId=\"CH2-JaqueFroisWorkshop\" teleportDirection=\"8\" layer=\"5\""},
+         "sceneId=\"CH2-JaqueFroisWorkshop\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"5\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_DOOR", 600, 260, 100, 190, 0,
          "closeUpId=\"CH1-BeggarQuarter-DoorCU\" frameType=\"square\" layer=\"2\""},
         {"Picture", "CH1-BeggarQuarter_lock-patch-01_f", 630, 270, 36, 44, kRust, "layer=\"8\""},

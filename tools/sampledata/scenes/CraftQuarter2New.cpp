@@ -31,7 +31,7 @@ const SampleScene kStreetScene{
         {"Picture", "CH1-CraftQuarter2_door_f", 1000, 410, 130, 240, kPanelBrown, "layer=\"20\""},
         {"Picture", "CH1-CraftQuarter2_kolco_f", 1040, 410, 30, 30, kGold, "layer=\"19\""},
         {"CatcherTeleport", "CATHCER_TELEPORT_TANNERY", 1000, 410, 130, 240, 0,
-         "sceneId=\"CH3-Tannery\" teleportDirection=\"8\" layer=\"5\""},
+         "sceneId=\"CH3-Tannery\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"5\""},
         {"CatcherCloseUp", "CATCHER_CU_TANNERY_DOOR", 1000, 410, 130, 240, 0,
          "closeUpId=\"CH1-CraftQuarter2-TanneryDoorCU\" frameType=\"square\" layer=\"2\""},
         // The glassblower's oven, the moulds glowing in it and the glasses' frame beside it.
@@ -43,7 +43,7 @@ const SampleScene kStreetScene{
         // The racetrack's entrance, kept by rats.
         {"Picture", "CH1-CraftQuarter2_racetrack_f", 375, 240, 160, 200, kPanelGreen, "layer=\"20\""},
         {"CatcherTeleport", "CATHCER_TELEPORT_HIPPODROME", 375, 240, 160, 200, 0,
-         "sceneId=\"CH3-Hippodrome\" teleportDirection=\"8\" layer=\"5\""},
+         "sceneId=\"CH3-Hippodrome\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"5\""},
         {"CatcherCloseUp", "CATCHER_CU_RACETRACK_ENTRANCE", 375, 240, 160, 200, 0,
          "closeUpId=\"CH1-CraftQurter2-RacetrackEntranceCU\" frameType=\"square\" layer=\"2\""},
     },

@@ -27,13 +27,13 @@ const SampleScene kCraftQuarterScene{
     {
         {"Picture", "CH1-CraftQuarter_background_f", 640, 384, 1280, 768, kQuarter, "layer=\"31\""},
         // The ways on: the second craft street, the perfume maker's house and, once open, his workshop.
-        {"CatcherTeleport", "CATHCER_TELEPORT_CRAFT_QUARTER2", 1210, 300, 120, 300, 0,
+        {"CatcherTeleport", "CATHCER_TELEPORT_CRAFT_QUARTER2", 470, 220, 90, 180, 0,
          "sceneId=\"CH1-CraftQuarter2-New\" teleportDirection=\"6\" layer=\"5\""},
         {"Picture", "CH1-CraftQuarter_house_f", 640, 250, 260, 300, kPanelBrown, "layer=\"25\""},
-        {"CatcherTeleport", "CATHCER_HOUSE_MG", 600, 200, 110, 120, 0,
+        {"CatcherTeleport", "CATHCER_HOUSE_MG", 684, 240, 110, 120, 0,
          "sceneId=\"CH1-CraftQuarter-TolvarenHouseMG\" zoom=\"\" layer=\"5\""},
-        {"CatcherTeleport", "CATHCER_TOLVARENWORK_SHOP", 700, 330, 100, 160, 0,
-         "sceneId=\"CH2-TolvarenWorkshop\" teleportDirection=\"8\" layer=\"4\""},
+        {"CatcherTeleport", "CATHCER_TOLVARENWORK_SHOP", 680, 300, 100, 160, 0,
+         "sceneId=\"CH2-TolvarenWorkshop\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"4\""},
         // The van.
         {"Picture", "CH1-CraftQuarter_van_f", 1000, 470, 300, 200, kPanelBlue, "layer=\"20\""},
         {"Picture", "CH1-CraftQuarter_close-van_f", 1000, 470, 120, 150, kPanelPlum, "layer=\"19\""},

@@ -31,15 +31,15 @@ const SampleScene kFairSquare{
     {
         {"Picture", "CH1-FairSquare_background_f", 640, 384, 1280, 768, kSquare, "layer=\"31\""},
         // The plague doctor before the way to the beggars' quarter.
-        {"CatcherTeleport", "CATHCER_TELEPORT_BEGGARS", 180, 360, 140, 260, 0,
-         "sceneId=\"CH1-BeggarQuarter\" teleportDirection=\"4\" layer=\"6\""},
+        {"CatcherTeleport", "CATHCER_TELEPORT_BEGGARS", 240, 360, 170, 260, 0,
+         "sceneId=\"CH1-BeggarQuarter\" transitToSceneActivator=\"\" teleportDirection=\"4\" layer=\"6\""},
         vao("DOCTOR_IDLE_VAO", 300, 380, kLooping),
         vao("DOCTOR_CLICK_VAO", 300, 380, kOnce),
         {"Picture", "CH1-FairSquare_doctor-vao-shadow_f", 300, 480, 160, 24, kShadow, "layer=\"9\""},
         {"CatcherClick", "CATHCER_CLICK_DOCTOR", 300, 380, 120, 200, 0, "layer=\"5\""},
         // The musketeer at the barrier before the nobles' quarter, and the sign.
         {"CatcherTeleport", "CATHCER_TELEPORT_NOBLEQUARTER", 1097, 385, 120, 200, 0,
-         "sceneId=\"CH1-NobleQuarter\" teleportDirection=\"6\" layer=\"6\""},
+         "sceneId=\"CH1-NobleQuarter\" transitToSceneActivator=\"\" teleportDirection=\"6\" layer=\"6\""},
         {"CatcherClick", "CATHCER_CLICK_NOBLES", 1097, 385, 120, 200, 0, "layer=\"6\""},
         {"Picture", "CH1-FairSquare_barrier-temporary-patch_f", 1060, 524, 200, 30, kWood, "layer=\"7\""},
         vao("MUSKETEER_IDLE_VAO", 1290, 400, kLooping),

@@ -1,7 +1,8 @@
 // The town of Grasse (locations/chapter3/CH3_Grass.h): the vanity recipe on the wall, the fence with
-// the ginger and the board, the well, the door up the street with its lock and the passage behind it,
-// the rose oil's smell, Gaston's video and the two kinds of cloud; its four close-ups, its texts, the
-// sounds it plays by name, its music, its videos and the flight of its smell.
+// the ginger and the board, the well, the street up to the living quarter, the door to the lair with
+// its lock and the passage behind it, the rose oil's smell, Gaston's video and the two kinds of cloud;
+// its four close-ups, its texts, the sounds it plays by name, its music, its videos and the flight of
+// its smell.
 
 #include "tools/moviewriter/OggMovieWriter.h"
 #include "tools/sampledata/SampleImages.h"
@@ -29,16 +30,19 @@ const SampleScene kTownScene{
     "CH3-Grass",
     {
         {"Picture", "CH3-Grass_background_f", 640, 384, 1280, 768, kStreet, "layer=\"31\""},
-        // The door up the street, open once its lock is dissolved, and the passage behind it.
-        {"Picture", "CH3-Grass_door_f", 836, 260, 120, 200, kWood, "layer=\"25\""},
-        {"Picture", "CH3-Grass_door-open-patch_f", 836, 260, 120, 200, kPanelPlum, "layer=\"20\""},
-        {"CatcherTeleport", "CATHCER_GRASS_UP", 836, 260, 120, 200, 0,
-         "sceneId=\"CH3-LivingQuarter\" teleportDirection=\"8\" layer=\"4\""},
-        {"CatcherCloseUp", "CATCHER_DOOR_CU", 836, 260, 120, 200, 0,
+        // The locked door and the way behind it to Tolvaren's lair, open once the lock is dissolved:
+        // the lair is the way on that the town's perfume unlocks.
+        {"Picture", "CH3-Grass_door_f", 482, 309, 120, 200, kWood, "layer=\"25\""},
+        {"Picture", "CH3-Grass_door-open-patch_f", 482, 309, 120, 200, kPanelPlum, "layer=\"20\""},
+        {"CatcherTeleport", "CATHCER_GRASS_UP", 482, 309, 120, 200, 0,
+         "sceneId=\"CH3-LairTolvaren\" teleportDirection=\"4\" layer=\"4\""},
+        {"CatcherCloseUp", "CATCHER_DOOR_CU", 482, 309, 120, 200, 0,
          "closeUpId=\"CH3-Grass-DoorCU\" frameType=\"square\" layer=\"2\""},
-        // The way to the lair, which the scene only describes.
-        {"CatcherTeleport", "GO_CH3-LairTolvaren", 482, 309, 90, 160, 0,
-         "sceneId=\"CH3-LairTolvaren\" teleportDirection=\"4\" layer=\"5\""},
+        // The street up to the living quarter, open from the first visit: the perfume that opens the
+        // door needs the living quarter's ginger.
+        {"Picture", "CH3-Grass_street-up_f", 836, 201, 120, 160, kPlaster, "layer=\"26\""},
+        {"CatcherTeleport", "GO_CH3-LivingQuarter", 836, 201, 120, 160, 0,
+         "sceneId=\"CH3-LivingQuarter\" teleportDirection=\"8\" layer=\"5\""},
         // The vanity recipe on the wall.
         {"Picture", "CH3-Grass_receipt_f", 620, 200, 70, 90, kPaper, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_RECEIPT_CU", 620, 200, 80, 100, 0,

@@ -71,7 +71,7 @@ const SampleScene kCathedralScene{
 };
 
 // The fresco: three strips of plaster over their dust, over the ring hidden in the wall; the
-// spatula's strokes and their dust; the silver paint at the foot of the wall.
+// spatula's strokes and their dust; the silver paint low on the wall, clear of the frame's corner.
 const SampleScene kFrescoCloseUp{
     "CH2-NotreDameCathedral/closeups/CH2-NotreDameCathedral-FrescoCU",
     {
@@ -85,7 +85,7 @@ const SampleScene kFrescoCloseUp{
         picture("CH2-NotreDameCathedral-FrescoCU_fresco-patch-3_f", 760, 340, 120, 280, kPlaster, "layer=\"8\""),
         {"VertexAnimObj", "WallSpatula", 640, 340, 0, 0, 0, "animName=\"pencil\" changeDefaultPos=\"\" layer=\"3\""},
         {"MagicParticleObj", "SpatulaDust", 640, 340, 0, 0, 0, kSparkles},
-        {"PickUpObj", "inv_CH1-SILVER-PAINT_o", 880, 520, 70, 50, kSilver, "layer=\"4\""},
+        {"PickUpObj", "inv_CH1-SILVER-PAINT_o", 850, 450, 70, 50, kSilver, "layer=\"4\""},
         {"CatcherClick", "CATCHER_CLICK_RING", 640, 360, 80, 80, 0, "layer=\"1\""},
         {"CatcherClick", "CATCHER_CLICK_FRESCO", 640, 340, 380, 300, 0, "layer=\"2\""},
     },

@@ -53,7 +53,7 @@ const SampleScene kPortScene{
         vao("KRUK_KACHAETSA_VAO", 360, 300, "animName=\"toolstep\" changeDefaultPos=\"\" looped=\"\" layer=\"18\""),
         {"CatcherClick", "CATHCER_SHIP", 318, 267, 240, 200, 0, "layer=\"5\""},
         {"CatcherTeleport", "CATCHER_PORT_SHIP", 318, 267, 240, 200, 0,
-         "sceneId=\"CH1-Ship\" teleportDirection=\"8\" layer=\"4\""},
+         "sceneId=\"CH1-Ship\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"4\""},
         // The seagulls.
         vao("CHAIKA1_VAO", 200, 80, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"9\""),
         vao("CHAIKA2_VAO", 640, 70, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"9\""),
@@ -78,13 +78,13 @@ const SampleScene kPortScene{
         {"MagicParticleObj", "SMEELS_PALTICLE", 700, 465, 0, 0, 0,
          "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"4\""},
         // The door of Jacomo's workshop (its door is the animation "Dver01"): locked, open, destroyed.
-        {"Picture", "CH1-Port_workshop-wall_f", 570, 330, 220, 320, kStone, "layer=\"25\""},
-        {"Picture", "CH1-Port_destroy-patch_f", 570, 360, 110, 200, kAsh, "layer=\"22\""},
-        {"CatcherCloseUp", "CATCHER_CLOSEUP_PORT_DOOR", 570, 360, 100, 190, 0,
+        {"Picture", "CH1-Port_workshop-wall_f", 998, 170, 200, 280, kStone, "layer=\"25\""},
+        {"Picture", "CH1-Port_destroy-patch_f", 998, 160, 110, 200, kAsh, "layer=\"22\""},
+        {"CatcherCloseUp", "CATCHER_CLOSEUP_PORT_DOOR", 998, 160, 100, 190, 0,
          "closeUpId=\"CH1-Port-DoorCU\" frameType=\"square\" layer=\"2\""},
-        {"CatcherTeleport", "CATCHER_CLOSEUP_PORT_OPEN_DOOR", 570, 360, 100, 190, 0,
-         "sceneId=\"CH1-JacomoWorkshop\" teleportDirection=\"8\" layer=\"5\""},
-        {"CatcherClick", "CATCHER_DOOR_AFTER_BOOM", 570, 360, 100, 190, 0, "layer=\"5\""},
+        {"CatcherTeleport", "CATCHER_CLOSEUP_PORT_OPEN_DOOR", 998, 160, 100, 190, 0,
+         "sceneId=\"CH1-JacomoWorkshop\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"5\""},
+        {"CatcherClick", "CATCHER_DOOR_AFTER_BOOM", 998, 160, 100, 190, 0, "layer=\"5\""},
         // The swaying tree in front.
         {"Picture", "CH1-Port_tree-programmer-animation_f", 1200, 180, 120, 260, kPanelGreen, "layer=\"10\""},
         {"MovieObj", "SMERT_JAKOMO", 640, 384, 1280, 768, 0, "movieName=\"CH1-Port_Smert_Jakomo\" layer=\"1\""},

@@ -184,6 +184,8 @@ void writeDeviceTexts(SampleTree& tree)
         tree.addSoundEffect(sound, "V80");
         frequency += 60.0;
     }
+    // The laboratory's ambient loop, which the device plays while it is open.
+    oggwriter::writeToneFile(tree.at("Res/Sounds/Music/ambients_ch1/lab.ogg"), {2, 44100, {98.0, 147.0}, 0.15}, 2.0);
 }
 
 // After the registry's plain folder of the same key, which this table replaces.

@@ -41,7 +41,7 @@ const SampleScene kHallScene{
          "closeUpId=\"CH1-ValerieHouse-LeafletCU\" frameType=\"square\" layer=\"2\""},
         // The door to Valerie's room, and the mini-game's lock on it until it is solved.
         {"CatcherTeleport", "CATHCER_TELEPORT_TO_VALERI_ROOM", 700, 320, 140, 240, 0,
-         "sceneId=\"CH1-ValerieRoomNew\" teleportDirection=\"8\" layer=\"5\""},
+         "sceneId=\"CH1-ValerieRoomNew\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"5\""},
         {"CatcherTeleport", "CATHCER_TELEPORT_TO_VALERI_ROOM_MG", 700, 320, 140, 240, 0,
          "sceneId=\"Ch1-Valeri-house-mg\" zoom=\"\" layer=\"5\""},
         // The way out that only the end of the smoke cut-scene takes.
