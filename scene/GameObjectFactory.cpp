@@ -64,9 +64,13 @@ void ApplyPicture(AnimSprite& sprite, const ObjectDescription& d)
     sprite.SetRotation(d.rotateAngle);
 }
 
-// What every catcher takes from its element.
+// What every catcher takes from its element. One marked as a way's activator holds the hint graph's
+// edge from the scene being loaded to its target, a teleport as well as a click zone through which the
+// scene's own code leads on (a door down to a cellar).
 BaseGameObj* PlaceCatcher(MotionCatcher* catcher, const ObjectDescription& d)
 {
+    if (d.transitToSceneActivator)
+        catcher->SetTransit(GetCurrentSceneKey(), WidenString(d.sceneId));
     catcher->SetGlintPoint(d.glintX, d.glintY);
     catcher->Place(d.layer, d.x, d.y, d.width, d.height);
     catcher->SetHoverPriority(d.forcedBlockMouse != 0);
@@ -112,8 +116,6 @@ BaseGameObj* BuildTeleport(HoGameScene& scene, const ObjectDescription& d, const
     else
         teleport->SetWalkDirection(d.teleportDirection);
     teleport->SetIndoor(d.isIndoorScene);
-    if (d.transitToSceneActivator)
-        teleport->SetTransit(GetCurrentSceneKey(), WidenString(d.sceneId));
     return PlaceCatcher(teleport, d);
 }
 

@@ -115,6 +115,18 @@ void MiniGameSceneBase::SetGameState(int state)
     }
 }
 
+// A state no game sets would leave the puzzle neither played nor finished: it is played, which its
+// skip can always end; not started would want a start item that may be gone.
+int MiniGameSceneBase::KnownState(int stored)
+{
+    return stored < kPlaying || stored > kFinishedOpen ? kPlaying : stored;
+}
+
+int MiniGameSceneBase::StoredState(const std::u16string& stateKey)
+{
+    return KnownState(GetGlobalInt(stateKey, kNotStarted));
+}
+
 void MiniGameSceneBase::SlidePanelAway()
 {
     GetInventory()->Enable();
@@ -131,14 +143,10 @@ void MiniGameSceneBase::Skip()
 void MiniGameSceneBase::OnSceneLoaded()
 {
     HoGameScene::OnSceneLoaded();
-    int state = GetSceneInt(kGameStateKey, kNotStarted);
+    int state = KnownState(GetSceneInt(kGameStateKey, kNotStarted));
     // A game skipped and left open is finished when it is entered again.
     if (state == kSkippedOpen)
         state = kFinishedOpen;
-    // A state no game sets (a damaged save) would leave the puzzle neither played nor finished: it is
-    // played, which its skip can always end; not started would want a start item that may be gone.
-    if (state < kPlaying || state > kFinishedOpen)
-        state = kPlaying;
     gameState_ = state;
     SetGameState(state);
 }

@@ -71,6 +71,11 @@ public:
     void OnObjectDeleted(BaseGameObj* object) override;
 
     int GetGameState() const { return gameState_; }
+    // A game's state as the game itself takes it back from the profile (the global
+    // "<game>_GAME_STATE"): not started while absent, played when it holds a value no game sets (a
+    // damaged save), so that a location and its game agree on whether the way in is open.
+    static int StoredState(const std::u16string& stateKey);
+    static int KnownState(int stored);
     void SetGameState(int state);
     // Shows the solved game; subclasses show their solved look first.
     virtual void Skip();

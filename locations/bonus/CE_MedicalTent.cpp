@@ -55,7 +55,7 @@ void CE_MedicalTent::ShowGameResults()
     BaseGameObj* snap = FindObject(kSnapPatch);
     SetAlphaAtOnce(openChest, 0);
     SetAlphaAtOnce(snap, 0);
-    switch (GetGlobalInt(kDummyGameState, MiniGameSceneBase::kNotStarted)) {
+    switch (MiniGameSceneBase::StoredState(kDummyGameState)) {
     case MiniGameSceneBase::kSolved:
         CompleteHint(kDummyGameObjective);
         DisableCatcher("CE_MEDICALTENT_MG");

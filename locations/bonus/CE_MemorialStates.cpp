@@ -225,7 +225,7 @@ void CE_Memorial::UpdateScene()
             ShowVertexAnimationLastFrame("PLATESARELEAVINGOUT01_VAO", 0.0f);
             ShowVertexAnimationFirstFrame("PLATESARELEAVINGOUT02_VAO", 0.0f);
         }
-        switch (GetGlobalInt(kPairsGameState, MiniGameSceneBase::kNotStarted)) {
+        switch (MiniGameSceneBase::StoredState(kPairsGameState)) {
         case MiniGameSceneBase::kSolved:
             DisableCatcher("CATHCER_TELEPORT_MG");
             if (VertexAnimObj* firstPlates = FindVertexAnimObj("PLATESARELEAVINGOUT01_VAO"))

@@ -82,7 +82,7 @@ void CE_Pier::OnSceneLoaded()
 void CE_Pier::TakeBoatGameResult()
 {
     LogMiniGameState(kBoatGame);
-    const int state = GetGlobalInt(std::u16string(kBoatGame) + u"_GAME_STATE", MiniGameSceneBase::kNotStarted);
+    const int state = MiniGameSceneBase::StoredState(std::u16string(kBoatGame) + u"_GAME_STATE");
     if (state == MiniGameSceneBase::kPlaying)
         SetSceneBool(kBoatGameActive, true);
     if (state != MiniGameSceneBase::kSolved || GetSceneBool(kBoatSailedOff, false))

@@ -21,6 +21,7 @@
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/DreamInteractiveObjExt.h"
 #include "scene/FgBranch.h"
+#include "scene/MiniGameSceneBase.h"
 #include "scene/MotionCatcherTeleport.h"
 #include "scene/ObjectDescription.h"
 #include "scene/VaoDoors.h"
@@ -124,7 +125,7 @@ void CH1_CraftQuarterNew::OnSceneLoaded()
 // The door into the perfume maker's workshop opens, once, after the house's mini-game is solved.
 void CH1_CraftQuarterNew::ApplyWorkshopDoor()
 {
-    if (GetGlobalInt(kMiniGameState, kMiniGameNotStarted) != kMiniGameSolved) {
+    if (MiniGameSceneBase::StoredState(kMiniGameState) != kMiniGameSolved) {
         DisableCatcher("CATHCER_TOLVARENWORK_SHOP");
         return;
     }

@@ -55,8 +55,7 @@ inline constexpr int kSecondPass = 2;
 inline constexpr int kPassesDone = 3;
 // The list state that asks the hidden-object scene for its next list.
 inline constexpr int kNextListDue = 2;
-// The mini-game's state before it has been played, and once solved.
-inline constexpr int kMiniGameNotStarted = 2;
+// The mini-game's state once solved.
 inline constexpr int kMiniGameSolved = 1;
 
 // What is on the mask ("maskState").

@@ -36,7 +36,7 @@ constexpr char kLidPatch[] = "CH1-NobleQuarter-StatueCU_vao-patch-for-marker_f";
 // The house door shows the mini-game's progress: a lock being worked on, a lock undone, or untouched.
 std::u16string HouseDoorAnimation()
 {
-    switch (GetGlobalInt(kHouseGameState, MiniGameSceneBase::kNotStarted)) {
+    switch (MiniGameSceneBase::StoredState(kHouseGameState)) {
     case MiniGameSceneBase::kPlaying:
         return u"Door-1";
     case MiniGameSceneBase::kSolved:

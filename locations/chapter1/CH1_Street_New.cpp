@@ -18,6 +18,7 @@
 #include "scene/AmbientSound.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/FgBranch.h"
+#include "scene/MiniGameSceneBase.h"
 #include "scene/ObjectDescription.h"
 #include "scene/VaoDoors.h"
 
@@ -116,7 +117,7 @@ void CH1_Street_New::OnSceneLoaded()
             if (MagicParticleEffect_ext* effect = FindParticleEffect(smoke))
                 effect->Stop(true);
     }
-    const int miniGame = GetGlobalInt(kMiniGameState, kMiniGameNotStarted);
+    const int miniGame = MiniGameSceneBase::StoredState(kMiniGameState);
     if (miniGame == kMiniGameNotStarted)
         ShowObject("CH1-Street_mg-patch_f", 0.0f, 0.0f);
     else

@@ -19,6 +19,7 @@
 #include "scene/AmbientSound.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/CrossFadeLightMap.h"
+#include "scene/MiniGameSceneBase.h"
 #include "scene/MotionCatcher.h"
 #include "scene/VaoDoors.h"
 
@@ -119,7 +120,7 @@ void CH1_ValerieHouse_New::OnSceneLoaded()
 // way in until then.
 void CH1_ValerieHouse_New::ApplyMiniGameGate()
 {
-    switch (GetGlobalInt(kMiniGameState, kMiniGameNotStarted)) {
+    switch (MiniGameSceneBase::StoredState(kMiniGameState)) {
     case kMiniGamePlaying:
     case kMiniGameNotStarted:
         EnableCatcher("CATHCER_TELEPORT_TO_VALERI_ROOM_MG");

@@ -23,7 +23,7 @@ constexpr LogRow kRows[] = {
 
 bool LogMiniGameState(const std::u16string& game)
 {
-    const int state = GetGlobalInt(game + u"_GAME_STATE", MiniGameSceneBase::kNotStarted);
+    const int state = MiniGameSceneBase::StoredState(game + u"_GAME_STATE");
     for (const LogRow& row : kRows) {
         if (row.state != state)
             continue;

@@ -207,7 +207,7 @@ void CH2_CeremonyHall::ApplyPassages()
     if (hiddenObjectDone)
         CompleteHint(kHiddenObjectObjective);
 
-    switch (GetGlobalInt(std::u16string(kKingsGame) + u"_GAME_STATE", MiniGameSceneBase::kNotStarted)) {
+    switch (MiniGameSceneBase::StoredState(std::u16string(kKingsGame) + u"_GAME_STATE")) {
     case MiniGameSceneBase::kSolved:
         if (!GetSceneBool(kDoorOpenedAfterGame, false)) {
             SetSceneBool(kDoorOpenedAfterGame, true);

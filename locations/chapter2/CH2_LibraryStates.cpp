@@ -140,7 +140,7 @@ void CH2_Library::ApplyModelState(float fade, bool announce)
 
 void CH2_Library::ApplyBookGamePassage()
 {
-    switch (GetGlobalInt(std::u16string(kBookGame) + u"_GAME_STATE", MiniGameSceneBase::kNotStarted)) {
+    switch (MiniGameSceneBase::StoredState(std::u16string(kBookGame) + u"_GAME_STATE")) {
     case MiniGameSceneBase::kSolved:
         DisableCatcher("CATHCER_TELEPORT_MG");
         break;

@@ -98,7 +98,7 @@ void CH2_NotreDameCathedral::ApplyOrganState()
         CompleteHint(181);
         HideObject("CH2-NotreDameCathedral_without-note-patch_f", 0.0f, 0.0f);
     }
-    if (GetGlobalInt(kOrganGameState, MiniGameSceneBase::kNotStarted) == MiniGameSceneBase::kFinishedOpen)
+    if (MiniGameSceneBase::StoredState(kOrganGameState) == MiniGameSceneBase::kFinishedOpen)
         HideObject("CH2-NotreDameCathedral_close-niche-patch_f", 0.0f, 0.0f);
     // The first load that finds the game won comes from the game itself.
     if (LogMiniGameState(kOrganGame))

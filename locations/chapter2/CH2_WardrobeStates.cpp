@@ -117,7 +117,7 @@ void CH2_Wardrobe::ApplyDresserState(float fade)
 void CH2_Wardrobe::ApplyCostumesState()
 {
     LogMiniGameState(kCostumesGame);
-    const int state = GetGlobalInt(kCostumesGameState, MiniGameSceneBase::kNotStarted);
+    const int state = MiniGameSceneBase::StoredState(kCostumesGameState);
     if (state == MiniGameSceneBase::kSolved || state == MiniGameSceneBase::kSkippedOpen ||
         state == MiniGameSceneBase::kFinishedOpen)
         DisableCatcher("CATCHER_CostumesMG");

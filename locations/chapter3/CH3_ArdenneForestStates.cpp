@@ -221,7 +221,7 @@ void CH3_ArdenneForest::ApplyChestState(float fade, bool announce)
     const bool shownOpen = GetSceneBool(kChestShownOpen, false);
     const bool crownTaken = GetSceneBool(kCrownTaken, false);
     const bool plateUsed = GetSceneBool(kPlateUsed, false);
-    const int state = GetGlobalInt(kChestGameState, MiniGameSceneBase::kNotStarted);
+    const int state = MiniGameSceneBase::StoredState(kChestGameState);
 
     if (state == MiniGameSceneBase::kPlaying) {
         if (chest) {

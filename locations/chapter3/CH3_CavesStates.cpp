@@ -129,7 +129,7 @@ void CH3_Caves::UpdateNotes()
 
 void CH3_Caves::UpdateLabyrinth()
 {
-    if (GetGlobalInt(std::u16string(kLabyrinthGame) + u"_GAME_STATE", MiniGameSceneBase::kNotStarted) !=
+    if (MiniGameSceneBase::StoredState(std::u16string(kLabyrinthGame) + u"_GAME_STATE") !=
         MiniGameSceneBase::kSolved) {
         DisableCatcher("CATCHER_TP_GRASS");
         return;

@@ -108,7 +108,7 @@ void CH3_Cliff::ApplyLadderState()
 
 void CH3_Cliff::ApplyAltarState()
 {
-    switch (GetGlobalInt(std::u16string(kAltarGame) + u"_GAME_STATE", MiniGameSceneBase::kNotStarted)) {
+    switch (MiniGameSceneBase::StoredState(std::u16string(kAltarGame) + u"_GAME_STATE")) {
     case MiniGameSceneBase::kPlaying:
         HideObject(kAltarNotActive, 0.0f, 0.0f);
         break;

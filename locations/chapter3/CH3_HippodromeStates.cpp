@@ -133,7 +133,7 @@ void CH3_Hippodrome::OfferTheHorse(CloseUpLoaderBase& midden)
 // The stable's door opens, with its sound, on the first load after its game was solved.
 void CH3_Hippodrome::ApplyStableState()
 {
-    if (GetGlobalInt(kStableGameState, MiniGameSceneBase::kNotStarted) != MiniGameSceneBase::kSolved) {
+    if (MiniGameSceneBase::StoredState(kStableGameState) != MiniGameSceneBase::kSolved) {
         DisableCatcher("CATCHER_Stable");
         ShowVertexAnimationFirstFrame("StableDoor", 0.0f);
         return;

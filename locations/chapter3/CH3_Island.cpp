@@ -62,7 +62,7 @@ void CH3_Island::OnSceneLoaded()
         mandrake->SetPos(kMandrakeX, kMandrakeY);
     DisableCatcher("CATHCER_ISLAND_UP");
 
-    if (GetGlobalInt(std::u16string(kDoorGame) + u"_GAME_STATE", MiniGameSceneBase::kNotStarted) ==
+    if (MiniGameSceneBase::StoredState(std::u16string(kDoorGame) + u"_GAME_STATE") ==
         MiniGameSceneBase::kSolved)
         SetSceneBool(kDoorGameWon, true);
     // The door swings open once, on the first arrival after the game is won.

@@ -74,7 +74,7 @@ void CH3_LairTolvaren::ApplySistersState()
 
 void CH3_LairTolvaren::ApplyReleaseGameState()
 {
-    const int gameState = GetGlobalInt(std::u16string(kReleaseGame) + u"_GAME_STATE", MiniGameSceneBase::kNotStarted);
+    const int gameState = MiniGameSceneBase::StoredState(std::u16string(kReleaseGame) + u"_GAME_STATE");
     // The first load after the win takes it over; the record is kept whatever the state.
     const bool firstLoadAfterWin = LogMiniGameState(kReleaseGame);
     if (gameState != MiniGameSceneBase::kSolved)

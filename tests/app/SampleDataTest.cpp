@@ -469,8 +469,9 @@ TEST(SampleDataTest, EveryBonusSceneIsEnteredFromItsBackScene)
     EXPECT_GE(checked, 20u);
 }
 
-// The ways of the hint's scene graph that leave a chapter-1 scene whose sample description exists:
-// every target that the scene graph gives a point for, with the scene's description and back scene.
+// The ways of the hint's scene graph that leave a scene of the given chapters (their key prefixes)
+// whose sample description exists: every target that the scene graph gives a point for, with the
+// scene's description and back scene.
 struct HintGraphWay {
     std::string from;
     std::string to;
@@ -479,7 +480,7 @@ struct HintGraphWay {
     std::vector<XMLElement> description;
 };
 
-std::vector<HintGraphWay> ChapterOneHintGraphWays()
+std::vector<HintGraphWay> HintGraphWaysOf(const std::vector<std::string>& chapters)
 {
     std::map<std::string, std::string> backScenes;
     for (const SceneTableRow& row : SceneRegistrationTable())
@@ -487,8 +488,9 @@ std::vector<HintGraphWay> ChapterOneHintGraphWays()
     std::vector<HintGraphWay> ways;
     for (const auto& [from, backScene] : backScenes) {
         const std::string description = "Res/Scenes/" + from + "/scene_base.xml";
-        const bool chapterOne = from.starts_with("CH1-") || from.starts_with("Ch1-");
-        if (!chapterOne || !std::filesystem::exists(kGame + description))
+        const bool inChapters = std::any_of(chapters.begin(), chapters.end(),
+                                            [&](const std::string& prefix) { return from.starts_with(prefix); });
+        if (!inChapters || !std::filesystem::exists(kGame + description))
             continue;
         const std::vector<XMLElement> tags = StartTags(description);
         for (const auto& [to, unused] : backScenes) {
@@ -500,12 +502,14 @@ std::vector<HintGraphWay> ChapterOneHintGraphWays()
     return ways;
 }
 
-// The description's teleports to the scene.
+// The description's ways to the scene: its teleports there, and the click zones that name the scene
+// because the scene's own code leads through them (the workshop's door down to the basement).
 std::vector<const XMLElement*> TeleportsTo(const HintGraphWay& way)
 {
     std::vector<const XMLElement*> teleports;
     for (const XMLElement& tag : way.description)
-        if (tag.value == u"CatcherTeleport" && tag.GetAttribute(u"sceneId") == platform::WideFromPath(way.to))
+        if ((tag.value == u"CatcherTeleport" || tag.value == u"CatcherClick") &&
+            tag.GetAttribute(u"sceneId") == platform::WideFromPath(way.to))
             teleports.push_back(&tag);
     return teleports;
 }
@@ -520,7 +524,7 @@ TEST(SampleDataTest, HintTransitionsPointAtTheTeleportsThatLeadThere)
     Profile::GetInstance()->Clear();
     Profile::GetInstance()->SetCurrentSlot(0);
     BuildHintGraphTransitions();
-    const std::vector<HintGraphWay> ways = ChapterOneHintGraphWays();
+    const std::vector<HintGraphWay> ways = HintGraphWaysOf({"CH1-", "Ch1-"});
     for (const HintGraphWay& way : ways) {
         if (way.point.x == kHintGraphWayBackPoint.x && way.point.y == kHintGraphWayBackPoint.y) {
             EXPECT_EQ(way.backScene, way.to) << way.from << ": the way back";
@@ -542,7 +546,8 @@ TEST(SampleDataTest, HintTransitionsPointAtTheTeleportsThatLeadThere)
 // A way on that the story unlocks is no edge of the scene graph until the scene enables the teleport
 // that leads there; the teleport opens the edge only when its description marks it as the way's
 // activator. Without the mark a hint never leads through it (the open gate towards Versailles left
-// the hint pointing the other way).
+// the hint pointing the other way; in chapter 2, a hint in Jaque Frois's workshop led past the
+// wardrobe, which the story needed next, to a later chapter's object).
 TEST(SampleDataTest, TheWaysOnThatTheStoryUnlocksOpenTheHintGraphThroughTheirTeleports)
 {
     Profile::GetInstance()->Clear();
@@ -550,7 +555,7 @@ TEST(SampleDataTest, TheWaysOnThatTheStoryUnlocksOpenTheHintGraphThroughTheirTel
     BuildHintGraphTransitions();
     BuildHintGraphEdges();
     size_t checked = 0;
-    for (const HintGraphWay& way : ChapterOneHintGraphWays()) {
+    for (const HintGraphWay& way : HintGraphWaysOf({"CH1-", "Ch1-", "CH2-"})) {
         if (IsHintGraphEdgeOpen(platform::WideFromPath(way.from), platform::WideFromPath(way.to)))
             continue;
         ++checked;
@@ -560,7 +565,7 @@ TEST(SampleDataTest, TheWaysOnThatTheStoryUnlocksOpenTheHintGraphThroughTheirTel
         });
         EXPECT_TRUE(marked) << way.from << " -> " << way.to;
     }
-    EXPECT_GE(checked, 16u);
+    EXPECT_GE(checked, 20u);
     Profile::GetInstance()->Clear();
 }
 

@@ -3,6 +3,7 @@
 // as it was, or a new list is drawn where none ever was, so that the list can still be completed.
 
 #include "tests/hiddenobject/HiddenSceneFixture.h"
+#include "tests/support/DamagedValueTable.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ using Zuvo::HidenSceneBase;
 constexpr char16_t kGenerationKey[] = u"state_no_object_name";
 
 // One scene of the fixture, built and loaded inside a row instead of by the test runner.
-class Searched : public hotest::HiddenSceneFixture {
+class Searched : public testsupport::RowFixture<hotest::HiddenSceneFixture> {
 public:
     using HiddenSceneFixture::Click;
     using HiddenSceneFixture::Load;
@@ -23,16 +24,9 @@ public:
     using HiddenSceneFixture::RowTexts;
     using HiddenSceneFixture::Run;
     using HiddenSceneFixture::SceneInt;
-    void TestBody() override {}
 };
 
-struct DamagedValue {
-    const char* name;
-    const char16_t* key;
-    int value;
-    const char* outcome;
-    void (*play)(const DamagedValue& row);
-};
+using testsupport::DamagedValue;
 
 // A list drawn and two of its objects found, then the generation damaged: the same list comes back,
 // its finds struck, and the rest can still be found to the end.
@@ -69,22 +63,13 @@ void ListIsDrawn(const DamagedValue& row)
 }
 
 const DamagedValue kRows[] = {
-    {"GenerationPastTheLiveList", kGenerationKey, 7, "the live list is restored and can be completed",
+    {"GenerationPastTheLiveList", hotest::kSceneKey, kGenerationKey, 7,
+     "the live list is restored and can be completed", LiveListIsRestored},
+    {"GenerationNegative", hotest::kSceneKey, kGenerationKey, -3, "the live list is restored and can be completed",
      LiveListIsRestored},
-    {"GenerationNegative", kGenerationKey, -3, "the live list is restored and can be completed", LiveListIsRestored},
-    {"GenerationOfAListNeverDrawn", kGenerationKey, 5, "a list is drawn", ListIsDrawn},
+    {"GenerationOfAListNeverDrawn", hotest::kSceneKey, kGenerationKey, 5, "a list is drawn", ListIsDrawn},
 };
 
-class DamagedHiddenObjectSaveTest : public ::testing::TestWithParam<DamagedValue> {};
-
-TEST_P(DamagedHiddenObjectSaveTest, TheListCanStillBeCompleted)
-{
-    const DamagedValue& row = GetParam();
-    SCOPED_TRACE(Zuvo::NarrowString(row.key) + " = " + std::to_string(row.value) + ": " + row.outcome);
-    row.play(row);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, DamagedHiddenObjectSaveTest, ::testing::ValuesIn(kRows),
-                         [](const ::testing::TestParamInfo<DamagedValue>& info) { return info.param.name; });
+DAMAGED_VALUE_TABLE(DamagedHiddenObjectSaveTest, TheListCanStillBeCompleted, kRows);
 
 } // namespace

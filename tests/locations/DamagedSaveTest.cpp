@@ -19,6 +19,7 @@
 #include "app/TextTools.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "tests/locations/LocationStateFixture.h"
+#include "tests/support/DamagedValueTable.h"
 
 #include <array>
 #include <cmath>
@@ -36,11 +37,11 @@ using Zuvo::StrFormatW;
 
 // One location of the fixture's kind, built and loaded inside a row instead of by the test runner.
 template <class Location>
-class Visited : public scenetest::LocationStateFixture<Location> {
+class Visited : public testsupport::RowFixture<scenetest::LocationStateFixture<Location>> {
 public:
     using Fixture = scenetest::LocationStateFixture<Location>;
     Visited(const char* back, const std::vector<scenetest::LocationElement>& elements = {})
-        : Fixture(Location::kSceneKey, back)
+        : testsupport::RowFixture<Fixture>(Location::kSceneKey, back)
     {
         this->WriteLocation(elements);
     }
@@ -52,17 +53,9 @@ public:
     using Fixture::Received;
     using Fixture::Shown;
     using Fixture::WriteCloseUp;
-    void TestBody() override {}
 };
 
-struct DamagedValue {
-    const char* name;
-    const char* scene;
-    const char16_t* key;
-    int value;
-    const char* outcome;
-    void (*play)(const DamagedValue& row);
-};
+using testsupport::DamagedValue;
 
 // ---- The palace hall's safe ----
 
@@ -353,17 +346,6 @@ const DamagedValue kRows[] = {
      "the sheets lie in their first order and turn again", LeafletLiesInItsFirstOrder},
 };
 
-class DamagedLocationSaveTest : public ::testing::TestWithParam<DamagedValue> {};
-
-TEST_P(DamagedLocationSaveTest, TheStoryCanGoOn)
-{
-    const DamagedValue& row = GetParam();
-    SCOPED_TRACE(std::string(row.scene) + " " + Zuvo::NarrowString(row.key) + " = " + std::to_string(row.value) +
-                 ": " + row.outcome);
-    row.play(row);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, DamagedLocationSaveTest, ::testing::ValuesIn(kRows),
-                         [](const ::testing::TestParamInfo<DamagedValue>& info) { return info.param.name; });
+DAMAGED_VALUE_TABLE(DamagedLocationSaveTest, TheStoryCanGoOn, kRows);
 
 } // namespace

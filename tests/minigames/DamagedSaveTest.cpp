@@ -15,6 +15,7 @@
 #include "app/TextTools.h"
 #include "hud/hints/HintPanelBtn.h"
 #include "tests/minigames/MiniGameFixture.h"
+#include "tests/support/DamagedValueTable.h"
 
 #include <algorithm>
 #include <array>
@@ -33,11 +34,11 @@ using Zuvo::StrFormatW;
 
 // One game of the fixture's kind, built and entered inside a row instead of by the test runner.
 template <class Game>
-class Played : public scenetest::MiniGameFixture<Game> {
+class Played : public testsupport::RowFixture<scenetest::MiniGameFixture<Game>> {
 public:
     using Fixture = scenetest::MiniGameFixture<Game>;
     Played(const char* key, const char* parent, const std::vector<scenetest::MiniGameElement>& elements = {})
-        : Fixture(key, parent)
+        : testsupport::RowFixture<Fixture>(key, parent)
     {
         // Counted once already: a first count switches save slots, which without a player here
         // empties the profile.
@@ -55,17 +56,9 @@ public:
     using Fixture::Press;
     using Fixture::StoredState;
     using Fixture::Tick;
-    void TestBody() override {}
 };
 
-struct DamagedValue {
-    const char* name;
-    const char* scene;
-    const char16_t* key;
-    int value;
-    const char* outcome;
-    void (*play)(const DamagedValue& row);
-};
+using testsupport::DamagedValue;
 
 // ---- The island door ----
 
@@ -360,17 +353,6 @@ const DamagedValue kRows[] = {
      ChestRingStandsOnItsMark},
 };
 
-class DamagedMiniGameSaveTest : public ::testing::TestWithParam<DamagedValue> {};
-
-TEST_P(DamagedMiniGameSaveTest, TheGameCanStillBeWon)
-{
-    const DamagedValue& row = GetParam();
-    SCOPED_TRACE(std::string(row.scene) + " " + Zuvo::NarrowString(row.key) + " = " + std::to_string(row.value) +
-                 ": " + row.outcome);
-    row.play(row);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, DamagedMiniGameSaveTest, ::testing::ValuesIn(kRows),
-                         [](const ::testing::TestParamInfo<DamagedValue>& info) { return info.param.name; });
+DAMAGED_VALUE_TABLE(DamagedMiniGameSaveTest, TheGameCanStillBeWon, kRows);
 
 } // namespace

@@ -180,6 +180,24 @@ TEST_F(GameHarnessTest, AGameLeftRunningIsShutDownBeforeItsUserFolderIsKept)
     EXPECT_TRUE(std::filesystem::exists(kept + "/settings.xml"));
 }
 
+// The pause menu opens as the heads-up menu button opens it: while a window holds the input (an
+// achievement's pop-up, a cut-scene's panel) the button is out of the player's reach, and so is the
+// menu; a menu built over such a window would share its layer and lose clicks to it.
+TEST_F(GameHarnessTest, ThePauseMenuIsOutOfReachWhileAWindowHoldsTheInput)
+{
+    std::string error;
+    ASSERT_TRUE(harness.GoToScene("TEST-Gallery", error)) << error;
+    harness.CurrentScene()->SetGuiLayerCount(1);
+    const std::string report = RunScript("pause\n", "held.walk");
+    EXPECT_NE(report.find("  found:      a window holding the input (1 layer above the scene)\n"), std::string::npos)
+        << report;
+    EXPECT_EQ(harness.CurrentScene()->GetGuiLayerCount(), 1);
+
+    harness.CurrentScene()->SetGuiLayerCount(0);
+    EXPECT_EQ(RunScript("pause\n", "free.walk"), "");
+    EXPECT_GT(harness.CurrentScene()->GetGuiLayerCount(), 0);
+}
+
 // The pixels decide: a picture is seen while leaving it out changes its rectangle, and one that an
 // opaque picture drawn above covers entirely is neither seen nor clicked; a zone draws nothing, and
 // is clicked only where no picture drawn above it is what the player sees. A refused click never

@@ -448,7 +448,8 @@ TEST_F(GameObjectFactoryTest, ClickCatchersChooseTheirCursorByFlagAndReportToThe
     for (size_t i = 0; i < std::size(cases); ++i)
         elements += "<CatcherClick id=\"CATCHER_" + std::to_string(i) + "\" " + cases[i].flags + "/>\n";
     elements += R"(<CatcherClick id="CATCHER_door" pos="640 384" size="200 100" layer="9" forcedBlockMouse=""
-                                 poly="0,0,10,0,10,10" rotateAngle="30" glintPoint="0.5 -0.5"/>)";
+                                 poly="0,0,10,0,10,10" rotateAngle="30" glintPoint="0.5 -0.5"
+                                 sceneId="CH2-Cellar" transitToSceneActivator=""/>)";
     scene = std::make_unique<CatcherScene>(app.get(), journal);
     Load(elements);
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -472,6 +473,11 @@ TEST_F(GameObjectFactoryTest, ClickCatchersChooseTheirCursorByFlagAndReportToThe
     EXPECT_FLOAT_EQ(door->GetGlintPoint().x, 0.5f);
     EXPECT_FLOAT_EQ(door->GetGlintPoint().y, -0.5f);
     EXPECT_EQ(door->GetListener(), static_cast<Zuvo::MotionCatcherEventListener*>(scene.get()));
+    // A way that the scene's own code takes (a door it opens) holds its edge of the hint graph as a
+    // teleport does.
+    EXPECT_EQ(door->GetTransitFrom(), u"Test") << "the scene being loaded";
+    EXPECT_EQ(door->GetTransitTo(), u"CH2-Cellar");
+    EXPECT_TRUE(Find<Zuvo::MotionCatcher>("CATCHER_0")->GetTransitFrom().empty());
 
     journal.clear();
     door->SetRotation(0.0f);

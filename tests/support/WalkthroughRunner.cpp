@@ -454,12 +454,17 @@ WalkthroughRunner::Outcome WalkthroughRunner::ExpectInventory(const std::vector<
     return {};
 }
 
-// What a click on the heads-up menu button does: the pause menu opens over the game scene.
+// What a click on the heads-up menu button does: the pause menu opens over the game scene. While a
+// window holds the input (its layers above the scene take every click) the button is out of reach.
 WalkthroughRunner::Outcome WalkthroughRunner::OpenPauseMenu()
 {
     Zuvo::HoGameScene* scene = harness_.CurrentScene();
     if (!scene || harness_.CurrentScreen() != scene)
         return Failed("a game scene on the screen", "the screen \"" + harness_.CurrentScreenName() + "\"");
+    if (const int held = scene->GetGuiLayerCount(); held > 0)
+        return Failed("the heads-up menu button within reach",
+                      "a window holding the input (" + std::to_string(held) + (held == 1 ? " layer" : " layers") +
+                          " above the scene)");
     new Zuvo::GamePauseMenu(scene);
     harness_.Advance(kPauseMenuFadeSeconds);
     return {};

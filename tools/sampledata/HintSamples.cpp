@@ -7,6 +7,7 @@
 #include "tools/sampledata/SampleTree.h"
 
 #include <string>
+#include <utility>
 
 namespace sampledata {
 namespace {
@@ -87,9 +88,19 @@ curve speed_base = 0:5
 curve visibility_life = 0:1 1:0
 )";
 
+// What the button says when it has nowhere to point: in an open close-up, in a location with a
+// smell still to catch, and in a location with nothing left to do.
+const std::pair<const char*, const char*> kHintTexts[] = {
+    {"TT_HINT_CLOSE_UP_NONE", "There is nothing more to do here."},
+    {"SMELL_HINT", "Something here has a scent worth catching."},
+    {"TT_HINT_KEY_SCENE_NONE", "There is nothing to do here for now."},
+};
+
 void writeHintFiles(SampleTree& tree)
 {
     tree.addPictures(SampleTree::kFirstManifest, "gamescene", kHintPictures);
+    for (const auto& [key, text] : kHintTexts)
+        tree.addString(key, text);
 
     // The meter's sphere: cell n is n sixteenths full, numbered in its corner.
     const std::string sphere = "Res/images/Interface/hint-sphere.png";

@@ -78,7 +78,7 @@ const SampleScene kHallScene{
         {"CatcherTeleport", "CATHCER_TELEPORT_MG", 1150, 470, 160, 220, 0,
          "sceneId=\"CH2-CeremonyHall-KingsMG\" zoom=\"\" layer=\"5\""},
         {"CatcherTeleport", "CATHCER_TELEPORT_WARDROBE", 1150, 470, 160, 220, 0,
-         "sceneId=\"CH2-Wardrobe\" teleportDirection=\"8\" layer=\"6\""},
+         "sceneId=\"CH2-Wardrobe\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"6\""},
         // The way back to the palace hall at the left edge (the bottom one lies under the inventory
         // strip), named as the registered scenes name theirs.
         picture("CH2-CeremonyHall_way-back_f", 80, 450, 120, 200, kPanelBrown, "layer=\"10\""),

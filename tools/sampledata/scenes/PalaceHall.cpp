@@ -58,7 +58,7 @@ const SampleScene kHallScene{
         picture("CH2-PalaceHall_libruari-door_f", 900, 300, 130, 240, kWood, "layer=\"20\""),
         {"CatcherClick", "TELEPORT_CH2_LIBRARY_INFO", 900, 300, 130, 240, 0, "layer=\"6\""},
         {"CatcherTeleport", "TELEPORT_CH2_LIBRARY", 900, 300, 130, 240, 0,
-         "sceneId=\"CH2-Library\" teleportDirection=\"8\" layer=\"7\""},
+         "sceneId=\"CH2-Library\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"7\""},
         // The way back to the Versailles entrance at the left edge (the bottom one lies under the
         // inventory strip), named as the registered scenes name theirs.
         picture("CH2-PalaceHall_way-back_f", 80, 450, 120, 200, kPanelBrown, "layer=\"10\""),

@@ -33,7 +33,8 @@ const SampleScene kWorkshopScene{
         {"Picture", "CH2-TolvarenWorkshop_background_f", 640, 384, 1280, 768, kWorkshop, "layer=\"31\""},
         // The door down to the basement, the paper on its lock, and a second way down the scene
         // describes for itself.
-        {"CatcherClick", "CATHCER_TELEPORT_BASEMENT", 640, 280, 90, 190, 0, "layer=\"5\""},
+        {"CatcherClick", "CATHCER_TELEPORT_BASEMENT", 640, 280, 90, 190, 0,
+         "sceneId=\"CH2-Basement\" transitToSceneActivator=\"\" layer=\"5\""},
         {"Picture", "CH2-TolvarenWorkshop_clean-paper-patch_f", 672, 270, 30, 40, kPaper, "layer=\"8\""},
         {"Picture", "CH2-TolvarenWorkshop_scetch-patch_f", 672, 270, 30, 40, kGraphite, "layer=\"7\""},
         {"CatcherCloseUp", "CATCHER_CU_DOOR", 672, 270, 36, 50, 0,

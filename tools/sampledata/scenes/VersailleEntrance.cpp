@@ -53,7 +53,7 @@ const SampleScene kEntranceScene{
         // The palace door, its lock (under the window close-up's sword: a click there must stay in the
         // close-up), the open doorway before and after the destruction.
         {"CatcherTeleport", "CATHCER_TELEPORT_PALACE_HALL", 640, 330, 140, 260, 0,
-         "sceneId=\"CH2-PalaceHall\" teleportDirection=\"8\" layer=\"5\""},
+         "sceneId=\"CH2-PalaceHall\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"5\""},
         {"CatcherClick", "CATHCER_CLICK_FAKE_TELEPORT", 640, 330, 140, 260, 0, "layer=\"4\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_DOOR", 700, 340, 60, 70, 0,
          "closeUpId=\"CH2-VersailleEntrance-DoorCU\" frameType=\"square\" layer=\"2\""},
