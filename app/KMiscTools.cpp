@@ -28,9 +28,9 @@ struct SystemState {
     std::u16string programFolderW;
 };
 
-SystemState state;
+SystemState systemState;
 
-unsigned char asciiLower(char c)
+unsigned char lowerByte(char c)
 {
     unsigned char byte = static_cast<unsigned char>(c);
     return (byte >= 'A' && byte <= 'Z') ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
@@ -38,7 +38,7 @@ unsigned char asciiLower(char c)
 
 bool nameBefore(const platform::FolderEntry& a, const platform::FolderEntry& b)
 {
-    auto lowerBefore = [](char x, char y) { return asciiLower(x) < asciiLower(y); };
+    auto lowerBefore = [](char x, char y) { return lowerByte(x) < lowerByte(y); };
     if (std::lexicographical_compare(a.name.begin(), a.name.end(), b.name.begin(), b.name.end(), lowerBefore))
         return true;
     if (std::lexicographical_compare(b.name.begin(), b.name.end(), a.name.begin(), a.name.end(), lowerBefore))
@@ -95,31 +95,31 @@ KMiscTools::~KMiscTools()
 
 void KMiscTools::initialize()
 {
-    if (state.setUp)
+    if (systemState.setUp)
         return;
-    state.setUp = true;
+    systemState.setUp = true;
 
     platform::SystemName name = platform::QuerySystemName();
-    state.description = name.system + " " + name.release + " (" + name.machine + ")";
-    state.description.resize(std::min(state.description.size(), kMaxDescriptionChars));
-    logMessage("System: running on %s", state.description.c_str());
+    systemState.description = name.system + " " + name.release + " (" + name.machine + ")";
+    systemState.description.resize(std::min(systemState.description.size(), kMaxDescriptionChars));
+    logMessage("System: running on %s", systemState.description.c_str());
 
     initTimer();
 
     std::string program = platform::ExecutablePath();
     size_t separator = program.find_last_of('/');
-    state.programFolder = separator == std::string::npos ? std::string() : program.substr(0, separator);
-    state.programFolderW = platform::WideFromPath(state.programFolder);
-    logMessage("System: data path is %s", state.programFolder.c_str());
+    systemState.programFolder = separator == std::string::npos ? std::string() : program.substr(0, separator);
+    systemState.programFolderW = platform::WideFromPath(systemState.programFolder);
+    logMessage("System: data path is %s", systemState.programFolder.c_str());
 
     KResource::setFileSystemArchive(new KResourceArchiveDirect);
 }
 
 void KMiscTools::initTimer()
 {
-    if (state.timerSetUp)
+    if (systemState.timerSetUp)
         return;
-    state.timerSetUp = true;
+    systemState.timerSetUp = true;
     // The first reading starts the clock, so the engine's milliseconds begin near 0 at start-up.
     platform::CurrentClock().milliseconds();
     logMessage("System: using high-performance counter");
@@ -174,17 +174,17 @@ int KMiscTools::toBackslashes(std::u16string& path)
 
 const std::string& KMiscTools::getSystemDescription()
 {
-    return state.description;
+    return systemState.description;
 }
 
 const std::string& KMiscTools::getProgramFolder()
 {
-    return state.programFolder;
+    return systemState.programFolder;
 }
 
 const std::u16string& KMiscTools::getProgramFolderW()
 {
-    return state.programFolderW;
+    return systemState.programFolderW;
 }
 
 std::string KMiscTools::nameWindowsVersion(int major, int minor, bool workstation, const std::string& servicePack)

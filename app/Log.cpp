@@ -9,14 +9,12 @@
 #include <ctime>
 #include <mutex>
 
-using namespace logdetail;
-
 namespace {
 
 // The video decoding threads log too, so every step that touches the shared state is locked.
 std::recursive_mutex logMutex;
 FILE* logFile = nullptr;
-char preLogBuffer[kPreLogBufferBytes];
+char preLogBuffer[logdetail::kPreLogBufferBytes];
 size_t preLogFill = 0;
 bool exitHandlerRegistered = false;
 
@@ -26,7 +24,7 @@ std::string stampedLine(const char* text)
     std::time_t now = std::time(nullptr);
     std::tm local {};
     localtime_r(&now, &local);
-    char line[kMaxLineChars + 1];
+    char line[logdetail::kMaxLineChars + 1];
     std::snprintf(line, sizeof line, "%02d:%02d:%02d: %s\n", local.tm_hour, local.tm_min, local.tm_sec, text);
     return line;
 }
@@ -38,7 +36,7 @@ void writeLine(const std::string& line)
         std::fflush(logFile);
         return;
     }
-    size_t room = kPreLogBufferBytes - preLogFill;
+    size_t room = logdetail::kPreLogBufferBytes - preLogFill;
     size_t take = line.size() < room ? line.size() : room;
     for (size_t i = 0; i < take; ++i)
         preLogBuffer[preLogFill + i] = line[i];
@@ -54,7 +52,7 @@ void closeAtExit()
 
 void logMessage(const char* format, ...)
 {
-    char text[kMaxTextChars + 1];
+    char text[logdetail::kMaxTextChars + 1];
     va_list args;
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
@@ -73,7 +71,7 @@ bool openLogFile(const std::u16string& path, const char* name, const char* versi
     logFile = platform::CreatePrivateFile(platform::PathFromWide(path));
     if (!logFile)
         return false;
-    char text[kMaxTextChars + 1];
+    char text[logdetail::kMaxTextChars + 1];
     std::snprintf(text, sizeof text, "Start log: %s %s", name ? name : "", version ? version : "");
     writeLine(stampedLine(text));
     std::fwrite(preLogBuffer, 1, preLogFill, logFile);

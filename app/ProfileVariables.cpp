@@ -17,11 +17,6 @@ std::u16string sceneKey(const std::u16string& key)
     return currentSceneKey() + u"_" + key;
 }
 
-Profile& profile()
-{
-    return *Profile::GetInstance();
-}
-
 } // namespace
 
 void SetCurrentSceneKey(const std::string& sceneName)
@@ -66,42 +61,42 @@ float GetSceneFloat(const std::u16string& key, float defaultValue)
 
 void SetGlobalInt(const std::u16string& key, int value)
 {
-    profile().SetInt(key, value);
+    TheProfile().SetInt(key, value);
 }
 
 int GetGlobalInt(const std::u16string& key, int defaultValue)
 {
-    return profile().GetInt(key, defaultValue);
+    return TheProfile().GetInt(key, defaultValue);
 }
 
 void SetGlobalBool(const std::u16string& key, bool value)
 {
-    profile().SetBool(key, value);
+    TheProfile().SetBool(key, value);
 }
 
 bool GetGlobalBool(const std::u16string& key, bool defaultValue)
 {
-    return profile().GetBool(key, defaultValue);
+    return TheProfile().GetBool(key, defaultValue);
 }
 
 void SetGlobalFloat(const std::u16string& key, float value)
 {
-    profile().SetFloat(key, value);
+    TheProfile().SetFloat(key, value);
 }
 
 float GetGlobalFloat(const std::u16string& key, float defaultValue)
 {
-    return static_cast<float>(profile().GetFloat(key, defaultValue));
+    return static_cast<float>(TheProfile().GetFloat(key, defaultValue));
 }
 
 void SetGlobalString(const std::u16string& key, const std::u16string& value)
 {
-    profile().SetString(key, value);
+    TheProfile().SetString(key, value);
 }
 
 std::u16string GetGlobalString(const std::u16string& key, const std::u16string& defaultValue)
 {
-    return profile().GetString(key, defaultValue);
+    return TheProfile().GetString(key, defaultValue);
 }
 
 void ProfileSetInt(const std::u16string& key, int value)

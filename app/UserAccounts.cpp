@@ -24,11 +24,6 @@ constexpr char16_t kResetKeptKey[] = u"KGC_UserId";
 constexpr char16_t kResetKeptDefault[] = u"ERROR_ID";
 constexpr char kLeftoverReason[] = "belongs to no listed user";
 
-Profile& profile()
-{
-    return *Profile::GetInstance();
-}
-
 ZuvoProperties* settings()
 {
     return gApp ? gApp->GetSettings() : nullptr;
@@ -54,18 +49,18 @@ bool userExists(int user)
 // Saving the state in memory before another replaces it; with no user loaded there is nothing to keep.
 bool saveCurrent()
 {
-    if (profile().GetCurrentUser() < 0)
+    if (TheProfile().GetCurrentUser() < 0)
         return true;
-    if (profile().Save())
+    if (TheProfile().Save())
         return true;
-    logMessage("Users: the state of user %d could not be saved; it stays loaded", profile().GetCurrentUser());
+    logMessage("Users: the state of user %d could not be saved; it stays loaded", TheProfile().GetCurrentUser());
     return false;
 }
 
 // Loads the user in slot 0 and checks its stored checksum.
 bool userPassesCheck(int user)
 {
-    return profile().LoadUser(user, true) && profile().ChecksumMatches();
+    return TheProfile().LoadUser(user, true) && TheProfile().ChecksumMatches();
 }
 
 std::vector<bool> findDamagedUsers(int count)
@@ -73,8 +68,8 @@ std::vector<bool> findDamagedUsers(int count)
     std::vector<bool> damaged(static_cast<size_t>(count));
     for (int user = 0; user < count; ++user)
         damaged[static_cast<size_t>(user)] = !userPassesCheck(user);
-    profile().SetCurrentUser(-1);
-    profile().Clear();
+    TheProfile().SetCurrentUser(-1);
+    TheProfile().Clear();
     return damaged;
 }
 
@@ -91,17 +86,17 @@ bool removeCurrentUser(bool setAside)
     if (!UserRemoval(current, count, setAside).Run()) {
         // The numbers are half moved until the next start finishes them: nothing may be saved
         // under one of them meanwhile.
-        profile().SetCurrentUser(-1);
+        TheProfile().SetCurrentUser(-1);
         KMiscTools::messageBox("Error", "MoveUserId");
         return false;
     }
     if (current >= count - 1) {
         CurrentUserIndex = current - 1;
         setLastUser(CurrentUserIndex);
-        return profile().LoadUser(CurrentUserIndex, true);
+        return TheProfile().LoadUser(CurrentUserIndex, true);
     }
     setLastUser(current);
-    return profile().LoadUser(current, true);
+    return TheProfile().LoadUser(current, true);
 }
 
 } // namespace
@@ -116,10 +111,10 @@ int GetUserCount()
 
 std::u16string GetUserFilePath(int user)
 {
-    int slot = profile().GetCurrentSlot();
-    profile().SetCurrentSlot(0);
-    std::u16string path = profile().GetFileName(user);
-    profile().SetCurrentSlot(slot);
+    int slot = TheProfile().GetCurrentSlot();
+    TheProfile().SetCurrentSlot(0);
+    std::u16string path = TheProfile().GetFileName(user);
+    TheProfile().SetCurrentSlot(slot);
     return path;
 }
 
@@ -147,7 +142,7 @@ bool ReadUserNameFromFile(const std::u16string& path, std::u16string& name)
 
 std::u16string GetCurrentUserName()
 {
-    return profile().GetUserName();
+    return TheProfile().GetUserName();
 }
 
 bool AddUser(const std::u16string& name)
@@ -157,9 +152,9 @@ bool AddUser(const std::u16string& name)
     int user = GetUserCount();
     // Slot files or backups at the new number belong to nobody the list shows (an older version
     // left them behind, or a user whose main file went): the new player must not inherit them.
-    if (profile().HasAnyFile(user))
-        profile().SetAsideUserFiles(user, kLeftoverReason);
-    if (!profile().CreateUser(user, name) || !profile().Save())
+    if (TheProfile().HasAnyFile(user))
+        TheProfile().SetAsideUserFiles(user, kLeftoverReason);
+    if (!TheProfile().CreateUser(user, name) || !TheProfile().Save())
         return false;
     CurrentUserIndex = user;
     setLastUser(user);
@@ -173,7 +168,7 @@ bool SelectUser(int user)
     if (!userExists(user) || !saveCurrent())
         return false;
     CurrentUserIndex = user;
-    bool loaded = profile().LoadUser(user, true);
+    bool loaded = TheProfile().LoadUser(user, true);
     setLastUser(user);
     return loaded;
 }
@@ -185,10 +180,10 @@ bool DeleteCurrentUser()
 
 bool ResetCurrentProfile()
 {
-    std::u16string kept = profile().GetString(kResetKeptKey, kResetKeptDefault);
-    profile().Clear();
-    profile().SetString(kResetKeptKey, kept);
-    return profile().Save();
+    std::u16string kept = TheProfile().GetString(kResetKeptKey, kResetKeptDefault);
+    TheProfile().Clear();
+    TheProfile().SetString(kResetKeptKey, kept);
+    return TheProfile().Save();
 }
 
 bool ValidateUserProfiles()
@@ -204,10 +199,10 @@ bool ValidateUserProfiles()
     for (int user = 0; user < count; ++user) {
         if (!damaged[static_cast<size_t>(user)])
             continue;
-        profile().SetCurrentUser(user);
-        profile().RestoreFromBackup();
+        TheProfile().SetCurrentUser(user);
+        TheProfile().RestoreFromBackup();
     }
-    profile().SetCurrentUser(-1);
+    TheProfile().SetCurrentUser(-1);
 
     damaged = findDamagedUsers(count);
     if (std::find(damaged.begin(), damaged.end(), true) == damaged.end())
@@ -243,7 +238,7 @@ bool SelectSaveSlot(int slot)
     slot = std::clamp(slot, 0, kSlotCount - 1);
     if (!saveCurrent())
         return false;
-    Profile& store = profile();
+    Profile& store = TheProfile();
     store.SetCurrentSlot(slot);
     int user = store.GetCurrentUser();
     if (store.LoadUser(user, false))
@@ -264,10 +259,10 @@ bool SelectSaveSlot(int slot)
 
 bool InSaveSlot(int slot, const std::function<void()>& work)
 {
-    const int previous = profile().GetCurrentSlot();
+    const int previous = TheProfile().GetCurrentSlot();
     const bool selected = SelectSaveSlot(slot);
     // Without a player nothing is saved, but the slot is current all the same.
-    if (!selected && profile().GetCurrentSlot() != std::clamp(slot, 0, kSlotCount - 1))
+    if (!selected && TheProfile().GetCurrentSlot() != std::clamp(slot, 0, kSlotCount - 1))
         return false;
     work();
     SelectSaveSlot(previous);

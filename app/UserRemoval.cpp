@@ -15,11 +15,6 @@ constexpr char16_t kRecordName[] = u"users/UserRemoval.xml";
 constexpr char16_t kRecordElement[] = u"UserRemoval";
 constexpr int kUnread = -1;
 
-Profile& profile()
-{
-    return *Profile::GetInstance();
-}
-
 // A plan that the steps can carry out: numbers of users, and a next step within them.
 bool isSoundPlan(int user, int count, int next)
 {
@@ -65,11 +60,11 @@ bool UserRemoval::carryOut()
 {
     if (next_ == user_) {
         if (setAside_)
-            profile().SetAsideUserFiles(user_, kDamagedReason);
+            TheProfile().SetAsideUserFiles(user_, kDamagedReason);
         else
-            profile().DeleteUserFiles(user_);
+            TheProfile().DeleteUserFiles(user_);
         // A file left behind would go to the next user down, who may lack that slot.
-        if (profile().HasAnyFile(user_)) {
+        if (TheProfile().HasAnyFile(user_)) {
             logMessage("Users: the files of user %d could not all be removed; the next start tries again", user_);
             return false;
         }
@@ -80,7 +75,7 @@ bool UserRemoval::carryOut()
     while (next_ < count_) {
         // Until the record says the move is done, the numbers above it must stay where they are:
         // moving them first would have the move run again onto files already moved.
-        if (!profile().MoveUser(next_, next_ - 1)) {
+        if (!TheProfile().MoveUser(next_, next_ - 1)) {
             logMessage("Users: moving user %d down stopped; the next start goes on from there", next_);
             return false;
         }
@@ -117,7 +112,7 @@ bool UserRemoval::FinishInterrupted()
     if (!removal) {
         // Nothing tells what was done: the user files stay as they are, and the record goes out of
         // the way so that it is not met at every start.
-        profile().SetAsideFile(path, "does not read as the record of a removal");
+        TheProfile().SetAsideFile(path, "does not read as the record of a removal");
         return true;
     }
     logMessage("Users: finishing the removal of user %d of %d that was cut short", removal->user_, removal->count_);

@@ -23,8 +23,8 @@ namespace {
 
 constexpr float kMsPerStep = 10.0f;
 constexpr float kSecondsPerStep = 0.01f;
-constexpr double kMusicFadeOutSpeed = 0.6;
-constexpr float kMusicFadeInSpeed = 0.3f;
+constexpr double kMusicFadeOutForMovie = 0.6;
+constexpr float kMusicFadeInAfterMovie = 0.3f;
 // The last frame stays this long after the movie has ended.
 constexpr float kLastFrameSeconds = 0.05f;
 constexpr uint32_t kDrawIntervalMs = 34;
@@ -139,9 +139,9 @@ ZuvoMovieWidget::ZuvoMovieWidget(ZuvoAppBase* app, const std::u16string& file, i
 
     if (musicStream_ >= 0) {
         if (MusicManager* music = app_->GetMusicManager())
-            music->FadeOutAllStreams(kMusicFadeOutSpeed);
+            music->FadeOutAllStreams(kMusicFadeOutForMovie);
         if (ZuvoApp* zuvoApp = App())
-            zuvoApp->PlayMusic(musicStream_, kMusicFadeInSpeed, false, false);
+            zuvoApp->PlayMusic(musicStream_, kMusicFadeInAfterMovie, false, false);
     }
 
     if (subtitles)
@@ -232,7 +232,7 @@ void ZuvoMovieWidget::BeginClose()
     closing_ = true;
     if (!keepMusic_)
         if (MusicManager* music = app_->GetMusicManager())
-            music->FadeOutAllStreams(kMusicFadeOutSpeed);
+            music->FadeOutAllStreams(kMusicFadeOutForMovie);
     fadingOut_ = true;
 }
 

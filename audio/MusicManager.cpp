@@ -10,7 +10,7 @@
 namespace Zuvo {
 namespace {
 
-bool isValidId(int id)
+bool isStreamId(int id)
 {
     return id >= 0 && id < MusicManager::kStreamCount;
 }
@@ -34,7 +34,7 @@ KSound* MusicManager::SoundFor(const char* method, int id) const
 
 bool MusicManager::LoadStream(int id, const std::u16string& path)
 {
-    if (!isValidId(id)) {
+    if (!isStreamId(id)) {
         LogInvalidId("LoadStream", id);
         return false;
     }
@@ -73,7 +73,7 @@ int MusicManager::AutoLoadStream(const std::u16string& path, bool force)
 
 void MusicManager::UnloadStream(int id)
 {
-    if (!isValidId(id))
+    if (!isStreamId(id))
         return;
     KSysLockGuard guard(lock_.get());
     Slot& slot = slots_[id];
@@ -93,7 +93,7 @@ void MusicManager::UnloadStream(int id)
 
 void MusicManager::PlayStream(int id, bool loop, float fadeInSpeed)
 {
-    if (!isValidId(id)) {
+    if (!isStreamId(id)) {
         LogInvalidId("PlayStream", id);
         return;
     }
@@ -237,7 +237,7 @@ int MusicManager::GetFreeStreamId()
 
 KSound* MusicManager::GetSoundInstance(int id)
 {
-    if (!isValidId(id)) {
+    if (!isStreamId(id)) {
         LogInvalidId("GetSoundInstance", id);
         return nullptr;
     }

@@ -9,7 +9,7 @@
 namespace Zuvo {
 namespace {
 
-bool isValidId(int id)
+bool isSampleId(int id)
 {
     return id >= 0 && id < SoundManager::kSampleCount;
 }
@@ -31,7 +31,7 @@ KSound* SoundManager::SoundFor(const char* method, int id) const
 
 KSound* SoundManager::GetSoundInstance(int id) const
 {
-    return isValidId(id) ? slots_[id].sound.get() : nullptr;
+    return isSampleId(id) ? slots_[id].sound.get() : nullptr;
 }
 
 void SoundManager::PlayAndStamp(int id, KSound* sound)
@@ -56,7 +56,7 @@ int SoundManager::AutoLoadSample(const std::u16string& path, int volume)
 
 bool SoundManager::LoadSample(int id, const std::u16string& path, int volume)
 {
-    if (!isValidId(id)) {
+    if (!isSampleId(id)) {
         LogInvalidId("LoadSample", id);
         return false;
     }
@@ -90,7 +90,7 @@ void SoundManager::ReleaseAllSamples()
 
 void SoundManager::ReleaseSample(int id)
 {
-    if (!isValidId(id))
+    if (!isSampleId(id))
         return;
     KSysLockGuard guard(lock_.get());
     Slot& slot = slots_[id];
@@ -180,8 +180,8 @@ int SoundManager::GetCurrentSampleVolume(int id)
 
 void SoundManager::PlaySamplesChained(int firstId, int nextId, int delay)
 {
-    if (!isValidId(firstId) || !isValidId(nextId)) {
-        LogInvalidId("PlaySamplesChained", isValidId(firstId) ? nextId : firstId);
+    if (!isSampleId(firstId) || !isSampleId(nextId)) {
+        LogInvalidId("PlaySamplesChained", isSampleId(firstId) ? nextId : firstId);
         return;
     }
     KSysLockGuard guard(lock_.get());
@@ -240,7 +240,7 @@ bool SoundManager::IsSamplePlaying(int id)
 
 void SoundManager::LoopSample(int id, float fadeInSpeed)
 {
-    if (!isValidId(id) || loops_.count(id))
+    if (!isSampleId(id) || loops_.count(id))
         return;
     if (fadeInSpeed < 0) {
         LogWarning("LoopSample", "Fade out speed is < 0.");

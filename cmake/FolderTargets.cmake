@@ -24,6 +24,68 @@ if(ZUVO_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
+# Unity builds: a target's sources compile in batches, each batch one translation unit that includes
+# its sources one after another, so the headers they share are parsed once per batch instead of once
+# per source (most of a source's compile time). A target qualifies once no two of its sources define
+# the same file-local name (an anonymous-namespace constant, function or type, a file-scope alias);
+# such targets are listed below. A file-scope `using namespace` reaches the later sources of its
+# batch, where it can make a name ambiguous once the batches fall differently: new code qualifies
+# names or keeps the directive inside its functions.
+# The batches stay small: a build error then names a batch of a few files, and a target still splits
+# into enough translation units to keep both cores of a small CI machine busy to the end.
+# -DZUVO_UNITY=OFF compiles every source alone, which shows a source that leans on an include of its
+# batch neighbour.
+option(ZUVO_UNITY "Compile the folder libraries and test programs in batches of sources (unity build)" ON)
+set(ZUVO_UNITY_LIBRARY_BATCH 8 CACHE STRING "Sources per translation unit of a folder library in a unity build")
+set(ZUVO_UNITY_TEST_BATCH 5 CACHE STRING "Sources per translation unit of a test program in a unity build")
+set(ZUVO_UNITY_TARGETS
+  zuvo_platform zuvo_app zuvo_particlekit zuvo_render zuvo_gfx zuvo_resources zuvo_audio zuvo_objects zuvo_scene zuvo_hud
+  zuvo_test_support
+  test_platform test_platform_display test_app test_app_display test_particlekit test_render
+  test_gfx test_gfx_display test_resources test_audio test_objects test_objects_display
+  test_scene test_scene_display test_hud test_hud_display test_hiddenobject test_menus
+  CACHE INTERNAL "Targets whose sources compile together without clashing names")
+
+# zuvo_unity(<target> <batch size> <sources>...): a listed target compiles the given sources (of the
+# source tree; a generated source stays alone) in batches, in their order. CMake's own unity build
+# includes each source by its absolute path, which reaches the objects through __FILE__ (every
+# GoogleTest check) and the compiler cache's hash, so a clone in another folder would miss the cache.
+# These batches name their sources relative to the source tree, found through its include folder,
+# and ccache rewrites that folder relative to the build: every clone compiles the same text.
+function(zuvo_unity target batch)
+  if(NOT (ZUVO_UNITY AND target IN_LIST ZUVO_UNITY_TARGETS))
+    return()
+  endif()
+  set(folder ${CMAKE_BINARY_DIR}/unity/${target})
+  set(batches "")
+  set(content "")
+  set(count 0)
+  set(sources ${ARGN})
+  list(LENGTH sources left)
+  foreach(source ${sources})
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
+    string(APPEND content "#include \"${relative}\"\n")
+    math(EXPR count "${count} + 1")
+    math(EXPR left "${left} - 1")
+    if(count EQUAL batch OR left EQUAL 0)
+      list(LENGTH batches index)
+      set(file ${folder}/batch${index}.cpp)
+      # Written only when it changes, so that a reconfigure recompiles nothing.
+      file(CONFIGURE OUTPUT ${file} CONTENT "// The sources of one batch of ${target} (cmake/FolderTargets.cmake).\n${content}" @ONLY)
+      list(APPEND batches ${file})
+      set(content "")
+      set(count 0)
+    endif()
+  endforeach()
+  # The sources stay in the target, for the editors, but compile only through their batch.
+  set_source_files_properties(${sources} PROPERTIES HEADER_FILE_ONLY ON)
+  target_sources(${target} PRIVATE ${batches})
+  # GCC takes the sources a batch includes for headers, and warns of a type that uses an anonymous
+  # namespace in a header (-Wsubobject-linkage): a test fixture of a batch source, say. The warning
+  # is about headers, and the build without batches still gives it for them.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endfunction()
+
 # Precompiled headers pay with clang, which reads its precompiled file lazily: a sanitizer object
 # compiled in half the time. GCC reads its whole (much larger) file into every compile and gained
 # little, so GCC builds go without.
@@ -70,6 +132,7 @@ function(zuvo_folder_library folder)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   zuvo_apply_build_flags(${target})
   zuvo_precompile(${target})
+  zuvo_unity(${target} ${ZUVO_UNITY_LIBRARY_BATCH} ${sources})
   set(ZUVO_FOLDER_LIBRARIES ${ZUVO_FOLDER_LIBRARIES} ${target} CACHE INTERNAL "")
 endfunction()
 
@@ -115,6 +178,7 @@ function(zuvo_test_program target label lock)
   if(ZUVO_SANITIZE)
     target_compile_options(${target} PRIVATE -O0)
   endif()
+  zuvo_unity(${target} ${ZUVO_UNITY_TEST_BATCH} ${sources})
   set(properties LABELS ${label})
   if(lock)
     list(APPEND properties RESOURCE_LOCK ${lock})

@@ -15,6 +15,9 @@ constexpr TextEncoding EncodingUtf16Le = 3;      // UTF-16 from a file signed FF
 constexpr TextEncoding EncodingUtf16Swapped = 4; // UTF-16 from a file signed FE FF, bytes exchanged
 constexpr TextEncoding EncodingUtf32 = 5;        // one 32-bit unit per code point
 
+// The byte-order signature's code point: a text may begin with it, it is never a character to show.
+constexpr uint32_t kByteOrderMark = 0xFEFF;
+
 // Sets the encoding from a byte-order signature (0 when there is none) and returns true; false,
 // with the encoding untouched, for no data. The signature stays part of the text.
 bool detectTextEncoding(const void* data, long length, TextEncoding& encoding);

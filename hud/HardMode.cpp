@@ -8,6 +8,7 @@
 #include "menus/dialogs/ButtonWithText.h"
 #include "menus/dialogs/DialogKit.h"
 #include "objects/EmptyMouseListener.h"
+#include "objects/MouseButtons.h"
 #include "objects/TextML.h"
 #include "scene/ZuvoScene.h"
 
@@ -21,7 +22,7 @@ constexpr float kDialogX = 602.0f;
 constexpr float kDialogY = 366.0f;
 constexpr float kDialogWidth = 592.0f;
 constexpr float kDialogHeight = 692.0f;
-constexpr float kFadeSeconds = 0.2f;
+constexpr float kDialogFadeSeconds = 0.2f;
 constexpr float kBlockerX = 640.0f;
 constexpr float kBlockerY = 384.0f;
 constexpr float kBlockerWidth = 128000.0f;
@@ -54,7 +55,6 @@ constexpr float kDescriptionWidth = 444.167f;
 constexpr float kDescriptionHeight = 5.0f;
 constexpr float kDescriptionLineSpacing = 0.8f;
 
-constexpr int kLeftButton = 0;
 constexpr char kCloseButtonId[] = "HARD_MODE_CLOSE";
 
 Sprite* MakeBox(HardMode* dialog, const Box& box, ObjMouseListener* listener)
@@ -149,7 +149,7 @@ HardMode::HardMode(ZuvoScene* owner, HardModeListener* listener) : AnimSprite(ow
     MakeDescription(this, kInteractiveBox);
 
     SetAlpha(0);
-    FadeTo(255, kFadeSeconds, EaseLinear);
+    FadeTo(255, kDialogFadeSeconds, EaseLinear);
 }
 
 void HardMode::UpdateCheckBoxes()
@@ -166,11 +166,11 @@ void HardMode::UpdateCheckBoxes()
 
 void HardMode::MyButtonListener::OnMouseDown(BaseGameObj* object, float, float, int button, int clickCount)
 {
-    if (button != kLeftButton || clickCount != 1)
+    if (button != kMouseLeftButton || clickCount != 1)
         return;
     dialog_->closeButton_->SetFrame(ButtonWithText::kFramePressed);
     PlaySfx("main_menu/click_2");
-    dialog_->FadeTo(0, kFadeSeconds, EaseLinear);
+    dialog_->FadeTo(0, kDialogFadeSeconds, EaseLinear);
     if (dialog_->listener_)
         dialog_->listener_->OnHardModeChosen();
 }
@@ -188,7 +188,7 @@ void HardMode::MyButtonListener::OnMouseLeave(BaseGameObj*)
 
 void HardMode::ModeButtonListener::OnMouseUp(BaseGameObj* object, float, float, int button, int clickCount)
 {
-    if (button != kLeftButton || clickCount != 1)
+    if (button != kMouseLeftButton || clickCount != 1)
         return;
     for (int mode = kCasualMode; mode <= kHardcoreMode; ++mode)
         if (object == dialog_->modeBoxes_[mode])

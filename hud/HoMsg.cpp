@@ -11,13 +11,13 @@ namespace {
 
 HoMsg* theStrip = nullptr;
 
-constexpr float kCentreX = 640.0f;
+constexpr float kMessageCentreX = 640.0f;
 constexpr float kStripY = 16.0f;
 constexpr float kStripWidth = 1280.0f;
 constexpr float kStripHeight = 32.0f;
 constexpr float kTextY = 32.0f;
 constexpr float kTextWidth = 1024.0f;
-constexpr float kTextHeight = 64.0f;
+constexpr float kMessageTextHeight = 64.0f;
 constexpr float kTextMargin = 10.0f;
 constexpr float kRevealSeconds = 0.3f;
 constexpr float kHideSeconds = 0.1f;
@@ -48,13 +48,13 @@ HoMsg::HoMsg(ZuvoScene* scene) : Sprite(scene)
 {
     theStrip = this;
     SetImage(u"IMAGE_FG_BLACK", 0);
-    Place(0, kCentreX, kStripY, kStripWidth, kStripHeight);
+    Place(0, kMessageCentreX, kStripY, kStripWidth, kStripHeight);
     SetAlpha(0);
     scene->AddToRender(this, ZuvoScene::kHudLayer);
 
     text_ = new TextML(scene);
     scene->AddToRender(text_, ZuvoScene::kHudLayer);
-    text_->Place(0, kCentreX, kTextY, kTextWidth, kTextHeight);
+    text_->Place(0, kMessageCentreX, kTextY, kTextWidth, kMessageTextHeight);
     text_->SetFont(u"FONT_VANI24", -1.0f);
     text_->alignment = Text::kAlignCentre;
     text_->SetAlpha(0);

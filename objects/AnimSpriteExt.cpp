@@ -1,6 +1,7 @@
 #include "objects/AnimSpriteExt.h"
 
 #include "objects/AnimSpriteExtListener.h"
+#include "objects/ImagePlayerData.h"
 
 #include <algorithm>
 
@@ -9,7 +10,6 @@ namespace Zuvo {
 namespace {
 
 constexpr float kShortestReveal = 0.01f;
-constexpr float kSecondsPerFrameUnit = 0.01f;
 
 } // namespace
 

@@ -11,8 +11,6 @@ namespace {
 
 // The characters of a text that lists record indices.
 constexpr char16_t kIndexCharacters[] = u"0123456789 \t,^-";
-// Frame times come in hundredths of a second.
-constexpr float kSecondsPerFrameUnit = 0.01f;
 
 } // namespace
 

@@ -10,6 +10,9 @@
 
 namespace Zuvo {
 
+// The frame times of image players and animated sprites count hundredths of a second.
+constexpr float kSecondsPerFrameUnit = 0.01f;
+
 class ImagePlayerData {
 public:
     struct Record {

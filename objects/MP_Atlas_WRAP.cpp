@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kBlendAdditive = 0;
-constexpr int kBlendAlpha = 1;
 constexpr float kChannel = 255.0f;
 
 } // namespace

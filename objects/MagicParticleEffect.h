@@ -26,6 +26,9 @@ public:
     void SetScale(float scale);
     // Interpolated, played once, particles left where they are when the emitter moves or turns.
     void SetStaticMode();
+    // The modes SetLoopMode takes.
+    static constexpr int kPlayOnce = 0;
+    static constexpr int kLoopForever = 1;
     void SetLoopMode(int mode);
     void SetFreeParticles();
     // Starts already that far into the effect.

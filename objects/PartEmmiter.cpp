@@ -21,8 +21,6 @@ constexpr float kStep = PartEffect::kStepSeconds;
 constexpr float kNearlyZero = 0.00000001f;
 constexpr float kFullTurn = 360.0f;
 constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
-constexpr int kBlendAdditive = 0;
-constexpr int kBlendAlpha = 1;
 constexpr float kChannel = 255.0f;
 
 float Wrapped(float degrees)

@@ -24,7 +24,6 @@ constexpr float kPi = 3.14159f;
 // The mesh's depth range in front of and behind the eye.
 constexpr float kNearZ = -100.0f;
 constexpr float kFarZ = 100.0f;
-constexpr int kBlendAdditive = 0;
 constexpr int kBlendNormal = 1;
 
 float Unit(int channel)

@@ -14,8 +14,6 @@
 namespace Zuvo {
 namespace {
 
-constexpr char kErrorCaption[] = "Error";
-
 class ByteSink {
 public:
     void Bytes(const void* data, size_t size)
@@ -107,7 +105,7 @@ void CompileVertexAnimation(const std::u16string& base)
         return;
     const std::string textureName = NarrowString(data.textureName);
     if (textureName.size() >= vao::kTextureNameBytes) {
-        KMiscTools::messageBox(kErrorCaption, ("Texture name of " + narrowBase + ".xml is longer than " +
+        KMiscTools::messageBox(kAnimationErrorCaption, ("Texture name of " + narrowBase + ".xml is longer than " +
                                                std::to_string(vao::kTextureNameBytes - 1) + " characters")
                                                   .c_str());
         return;
@@ -115,7 +113,7 @@ void CompileVertexAnimation(const std::u16string& base)
     ByteSink out;
     if (data.version == kVertexAnimationVersionWithTracks) {
         if (!MarkersLeadTheFaces(data)) {
-            KMiscTools::messageBox(kErrorCaption,
+            KMiscTools::messageBox(kAnimationErrorCaption,
                                    ("Error in file: " + narrowBase + ".xml at export VAO\n\rMay be skewed faces on Z coord").c_str());
             return;
         }
@@ -137,19 +135,19 @@ void CompileVertexAnimation(const std::u16string& base)
     VertexAnimationData readBack;
     std::string problem;
     if (!DecodeVertexAnimation(out.bytes().data(), out.bytes().size(), readBack, problem)) {
-        KMiscTools::messageBox(kErrorCaption,
+        KMiscTools::messageBox(kAnimationErrorCaption,
                                (narrowBase + ".xml compiles to an animation the game refuses: " + problem).c_str());
         return;
     }
     // Opened only now: a source that does not compile leaves the compiled file as it was.
     FILE* file = platform::OpenFile(platform::PathFromWide(base + u".vao"), "wb");
     if (!file) {
-        KMiscTools::messageBox(kErrorCaption, ("Cant open filename to parse: " + narrowBase + ".xml").c_str());
+        KMiscTools::messageBox(kAnimationErrorCaption, ("Cant open filename to parse: " + narrowBase + ".xml").c_str());
         return;
     }
     const bool written = std::fwrite(out.bytes().data(), 1, out.bytes().size(), file) == out.bytes().size();
     if (std::fclose(file) != 0 || !written)
-        KMiscTools::messageBox(kErrorCaption, ("Cant save compiled bin file: " + narrowBase + ".vao").c_str());
+        KMiscTools::messageBox(kAnimationErrorCaption, ("Cant save compiled bin file: " + narrowBase + ".vao").c_str());
 }
 
 } // namespace Zuvo

@@ -15,12 +15,11 @@
 namespace Zuvo {
 namespace {
 
-constexpr char kErrorCaption[] = "Error";
 constexpr int kCornersPerFace = 3;
 
 void ShowSourceError(const std::string& text)
 {
-    KMiscTools::messageBox(kErrorCaption, text.c_str());
+    KMiscTools::messageBox(kAnimationErrorCaption, text.c_str());
 }
 
 // What "%d" reads: blanks, a sign and digits, the rest ignored. A number that does not fit leaves

@@ -10,6 +10,9 @@ namespace Zuvo {
 
 struct VertexAnimationData;
 
+// The caption of the message boxes that say an animation's files are broken.
+constexpr char kAnimationErrorCaption[] = "Error";
+
 // Reads the source at the path (UTF-8) into a fresh record. False, after a message box, when the
 // file cannot be opened or does not hold as many corners, frames and vertices as its header says.
 bool ParseVertexAnimationXml(const std::string& path, VertexAnimationData& data);

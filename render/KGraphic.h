@@ -11,6 +11,10 @@
 #include <cstddef>
 #include <cstdint>
 
+// The modes setBlendMode takes: the picture's colour added to what lies below, or mixed by its alpha.
+constexpr int kBlendAdditive = 0;
+constexpr int kBlendAlpha = 1;
+
 // Called for each pixel of a back-buffer copy; may change the colour.
 using KGraphicPixelCallback = void (*)(int x, int y, uint8_t* red, uint8_t* green, uint8_t* blue);
 

@@ -5,6 +5,7 @@
 #include "app/TextTools.h"
 #include "platform/AtomicFile.h"
 #include "platform/PathResolver.h"
+#include "resources/ValueTables.h"
 #include "resources/XMLParser.h"
 #include "resources/XMLWriter.h"
 
@@ -37,17 +38,12 @@ void makeFolderOf(const std::u16string& path)
     CreateDirectoryTree(GetFileDirW(path, false));
 }
 
-bool isSpace(char16_t c)
-{
-    return c == u' ' || (c >= 0x09 && c <= 0x0D);
-}
-
 // As wcstol in base 10: leading blanks, a sign, the digits up to the first other character; a
 // value beyond the 32-bit range is held at its end.
 int32_t readInteger(const std::u16string& text)
 {
     size_t i = 0;
-    while (i < text.size() && isSpace(text[i]))
+    while (i < text.size() && IsXmlSpace(text[i]))
         ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
@@ -134,13 +130,6 @@ bool isSoundProfile(const std::u16string& path)
 {
     Profile::Values values;
     return readValues(path, values) && checksumMatches(values);
-}
-
-template <typename Value>
-Value valueOr(const std::map<std::u16string, Value>& table, const std::u16string& key, const Value& defaultValue)
-{
-    auto found = table.find(key);
-    return found == table.end() ? defaultValue : found->second;
 }
 
 } // namespace
@@ -445,7 +434,7 @@ void Profile::SetInt(const std::u16string& key, int value)
 
 int Profile::GetInt(const std::u16string& key, int defaultValue) const
 {
-    return valueOr<int32_t>(values_.integers, key, defaultValue);
+    return ValueOr<int32_t>(values_.integers, key, defaultValue);
 }
 
 void Profile::SetBool(const std::u16string& key, bool value)
@@ -455,7 +444,7 @@ void Profile::SetBool(const std::u16string& key, bool value)
 
 bool Profile::GetBool(const std::u16string& key, bool defaultValue) const
 {
-    return valueOr(values_.booleans, key, defaultValue);
+    return ValueOr(values_.booleans, key, defaultValue);
 }
 
 void Profile::SetFloat(const std::u16string& key, double value)
@@ -465,7 +454,7 @@ void Profile::SetFloat(const std::u16string& key, double value)
 
 double Profile::GetFloat(const std::u16string& key, double defaultValue) const
 {
-    return valueOr(values_.floats, key, defaultValue);
+    return ValueOr(values_.floats, key, defaultValue);
 }
 
 void Profile::SetString(const std::u16string& key, const std::u16string& value)
@@ -475,7 +464,7 @@ void Profile::SetString(const std::u16string& key, const std::u16string& value)
 
 std::u16string Profile::GetString(const std::u16string& key, const std::u16string& defaultValue) const
 {
-    return valueOr(values_.strings, key, defaultValue);
+    return ValueOr(values_.strings, key, defaultValue);
 }
 
 } // namespace Zuvo

@@ -144,4 +144,10 @@ private:
     Values values_;
 };
 
+// The one profile store, for code that works on it throughout.
+inline Profile& TheProfile()
+{
+    return *Profile::GetInstance();
+}
+
 } // namespace Zuvo

@@ -15,12 +15,6 @@ constexpr char16_t kByteOrderMark = 0xFEFF;
 // Zero bytes after the data, so that the decoder stops at the end even inside a cut-off sequence.
 constexpr size_t kDecodePadding = 4;
 
-// The ASCII white space only: other Unicode spaces are kept as content.
-bool isSpace(char16_t c)
-{
-    return c == u' ' || (c >= 0x09 && c <= 0x0D);
-}
-
 bool endsWith(const std::u16string& text, std::u16string_view tail)
 {
     return text.size() >= tail.size() && std::u16string_view(text).substr(text.size() - tail.size()) == tail;
@@ -235,7 +229,7 @@ bool XMLParser::NextElement(XMLElement& element)
             continue;
         }
         if (element.type == XMLElement::Instruction) {
-            bool toTarget = element.instruction.empty() && !isSpace(c);
+            bool toTarget = element.instruction.empty() && !IsXmlSpace(c);
             std::u16string& receiver = toTarget ? element.value : element.instruction;
             receiver += c;
             if (c == u'>' && endsWith(receiver, u"?>")) {
@@ -275,7 +269,7 @@ bool XMLParser::NextElement(XMLElement& element)
             element.type = c == u'/' ? XMLElement::EndTag : XMLElement::Instruction;
             continue;
         }
-        if (isSpace(c)) {
+        if (IsXmlSpace(c)) {
             if (!element.value.empty())
                 state.pendingBlank = true;
             if (element.type == XMLElement::StartTag && element.value == u"!--")

@@ -16,6 +16,12 @@
 
 namespace Zuvo {
 
+// The white space between XML's tokens: ASCII only, other Unicode spaces are content.
+inline bool IsXmlSpace(char16_t c)
+{
+    return c == u' ' || (c >= 0x09 && c <= 0x0D);
+}
+
 class XMLParser {
 public:
     XMLParser() = default;

@@ -2,16 +2,10 @@
 
 #include "app/Log.h"
 #include "app/TextTools.h"
+#include "resources/ValueTables.h"
 
 namespace Zuvo {
 namespace {
-
-template <typename Value>
-Value valueOr(const std::map<std::u16string, Value>& table, const std::u16string& key, const Value& defaultValue)
-{
-    auto found = table.find(key);
-    return found == table.end() ? defaultValue : found->second;
-}
 
 // The warning's format takes the key as its one "%s".
 template <typename Value>
@@ -28,7 +22,7 @@ Value valueOrWarn(const std::map<std::u16string, Value>& table, const std::u16st
 
 bool ZuvoProperties::GetBoolean(const std::u16string& key, bool defaultValue) const
 {
-    return valueOr(booleans_, key, defaultValue);
+    return ValueOr(booleans_, key, defaultValue);
 }
 
 bool ZuvoProperties::GetBoolean(const std::u16string& key) const
@@ -39,7 +33,7 @@ bool ZuvoProperties::GetBoolean(const std::u16string& key) const
 
 int ZuvoProperties::GetInteger(const std::u16string& key, int defaultValue) const
 {
-    return valueOr(integers_, key, defaultValue);
+    return ValueOr(integers_, key, defaultValue);
 }
 
 int ZuvoProperties::GetInteger(const std::u16string& key) const
@@ -50,7 +44,7 @@ int ZuvoProperties::GetInteger(const std::u16string& key) const
 
 double ZuvoProperties::GetDouble(const std::u16string& key, double defaultValue) const
 {
-    return valueOr(doubles_, key, defaultValue);
+    return ValueOr(doubles_, key, defaultValue);
 }
 
 double ZuvoProperties::GetDouble(const std::u16string& key) const
@@ -61,7 +55,7 @@ double ZuvoProperties::GetDouble(const std::u16string& key) const
 
 std::u16string ZuvoProperties::GetString(const std::u16string& key, const std::u16string& defaultValue) const
 {
-    return valueOr(strings_, key, defaultValue);
+    return ValueOr(strings_, key, defaultValue);
 }
 
 std::u16string ZuvoProperties::GetString(const std::u16string& key) const

@@ -16,6 +16,7 @@
 #include "scene/MotionCatcherTeleport.h"
 #include "scene/SceneObjectIds.h"
 #include "scene/SceneObjectServices.h"
+#include "scene/SceneScreen.h"
 
 #include <cmath>
 
@@ -25,8 +26,6 @@ namespace {
 constexpr char16_t kVeilImage[] = u"IMAGE_FG_BLACK";
 constexpr float kCentreX = 640.0f;
 constexpr float kCentreY = 384.0f;
-constexpr float kScreenWidth = 1280.0f;
-constexpr float kScreenHeight = 768.0f;
 constexpr int kVeilAlpha = 128;
 constexpr float kFadeSeconds = 0.25f;
 constexpr float kRemoveSeconds = 0.28f;
@@ -35,7 +34,7 @@ constexpr float kRemoveSeconds = 0.28f;
 // the front; the frame's corners and exit button lie on top of everything.
 constexpr int kVeilDepth = 10000;
 constexpr int kFrontDepth = 30000;
-constexpr char kErrorCaption[] = "CloseUpLoaderBase Error";
+constexpr char kCloseUpErrorCaption[] = "CloseUpLoaderBase Error";
 
 // Records that never give the close-up's picture.
 bool IsCatcherRecord(const std::string& type)
@@ -79,12 +78,6 @@ constexpr char kCircleExitPolygon[] =
 KeySceneBase* LocationOf(ZuvoScene* scene)
 {
     return dynamic_cast<KeySceneBase*>(scene);
-}
-
-HoGameScene::GlintsDistribute* GlintsOf(ZuvoScene* scene)
-{
-    auto* game = dynamic_cast<HoGameScene*>(scene);
-    return game ? game->GetGlints() : nullptr;
 }
 
 } // namespace
@@ -440,7 +433,7 @@ void CloseUpLoaderBase::DisableCatcher(const std::string& id)
 
 void CloseUpLoaderBase::ReportMissing(const std::string& what) const
 {
-    KMiscTools::messageBox(kErrorCaption, (what + " not found!").c_str());
+    KMiscTools::messageBox(kCloseUpErrorCaption, (what + " not found!").c_str());
 }
 
 void CloseUpLoaderBase::PlayMovie(const std::string& id, float fade)

@@ -2,6 +2,7 @@
 
 #include "app/Ease.h"
 #include "scene/DreamInteractiveObjListener.h"
+#include "scene/SceneScreen.h"
 #include "scene/ZuvoScene.h"
 
 namespace Zuvo {
@@ -15,8 +16,6 @@ constexpr int32_t kCoverDepth = -10000;
 constexpr int32_t kCarriedDepth = -1000;
 constexpr int kDepthSortMode = 5;
 constexpr int kRightButton = 1;
-constexpr float kCursorOffsetX = 28.0f;
-constexpr float kCursorOffsetY = 29.0f;
 constexpr float kWobbleAngle = 15.0f;
 constexpr float kWobbleSeconds = 0.1f;
 constexpr float kWobbleStepSeconds = 0.15f;

@@ -44,8 +44,6 @@ constexpr char kPlayAlways[] = "always";
 constexpr char kPlayFirstFrame[] = "firstframe";
 constexpr char kPlayLastFrame[] = "lastframe";
 // Loop modes of the particle kit's emitters.
-constexpr int kPlayOnce = 0;
-constexpr int kLoopForever = 1;
 // A scaling of -1 keeps the emitter's own scale.
 constexpr float kOwnScale = -1.0f;
 
@@ -191,7 +189,7 @@ BaseGameObj* BuildParticleEffect(HoGameScene& scene, const ObjectDescription& d,
     auto* effect = new MagicParticleEffect_ext(&scene, WidenString(d.image));
     effect->Start();
     effect->Stop(true);
-    effect->SetLoopMode(d.looped ? kLoopForever : kPlayOnce);
+    effect->SetLoopMode(d.looped ? MagicParticleEffect::kLoopForever : MagicParticleEffect::kPlayOnce);
     if (d.scaling > kOwnScale)
         effect->SetScale(d.scaling);
     if (d.changeDefaultPos)
@@ -199,7 +197,7 @@ BaseGameObj* BuildParticleEffect(HoGameScene& scene, const ObjectDescription& d,
     if (d.playAlways) {
         effect->Start();
         effect->StartAtInterval1(d.timeJump);
-        effect->SetLoopMode(kLoopForever);
+        effect->SetLoopMode(MagicParticleEffect::kLoopForever);
     }
     effect->SetLayer(d.layer);
     scene.AddToRender(effect, 0);

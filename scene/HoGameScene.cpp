@@ -23,6 +23,8 @@
 #include "scene/GlintsDistribute.h"
 #include "scene/HoGameSceneButtons.h"
 #include "scene/ImageAnimationCache.h"
+#include "scene/SceneFiles.h"
+#include "scene/SceneScreen.h"
 
 #include <algorithm>
 
@@ -30,9 +32,6 @@ namespace Zuvo {
 namespace {
 
 constexpr char16_t kScenesRoot[] = u"Res/Scenes/";
-constexpr char kScenesFolder[] = "Res/Scenes/";
-constexpr char kCloseUpsFolder[] = "/closeups/";
-constexpr char kVersionControlFolder[] = ".SVN";
 // The scene's own vertex animations, registered while it is loaded.
 constexpr char16_t kSceneAnimationGroup[] = u"SceneVAO";
 constexpr char kSceneAnimationFolder[] = "/VAO/";
@@ -41,15 +40,10 @@ constexpr char kSceneAnimationFolder[] = "/VAO/";
 constexpr char16_t kBlackImage[] = u"IMAGE_FG_BLACK";
 constexpr float kScreenCentreX = 640.0f;
 constexpr float kScreenCentreY = 384.0f;
-constexpr float kScreenWidth = 1280.0f;
-constexpr float kScreenHeight = 768.0f;
 constexpr float kFadeInSeconds = 0.35f;
 constexpr float kFadeOutSeconds = 0.3f;
 constexpr int kFadeOutEasing = 4;
 
-constexpr char16_t kArrowCursor[] = u"ANIM_CURSOR_ARROW";
-constexpr float kCursorOffsetX = 28.0f;
-constexpr float kCursorOffsetY = 29.0f;
 
 constexpr char16_t kHintBackdropImage[] = u"IMAGE_HINT_SKULL_BACK2";
 constexpr float kHintBackdropX = 1045.0f;
@@ -62,7 +56,6 @@ constexpr float kOutOfSightX = -5000.0f;
 
 constexpr char16_t kDustEffect[] = u"StandartDust";
 constexpr int kDustLayer = 5;
-constexpr int kLoopForever = 1;
 constexpr float kDustHeadStartSeconds = 10.0f;
 
 constexpr char16_t kForcedTeleportKey[] = u"Map__SetForcedNextTeleport";
@@ -239,7 +232,7 @@ void HoGameScene::OnSceneLoaded()
 {
     XmlScene::OnSceneLoaded();
     // The dust is already spread when the scene is first drawn.
-    AddParticleEffect(kDustEffect, kDustLayer, kLoopForever, 0)->StartAtInterval1(kDustHeadStartSeconds);
+    AddParticleEffect(kDustEffect, kDustLayer, MagicParticleEffect::kLoopForever, 0)->StartAtInterval1(kDustHeadStartSeconds);
     // The map's forced route to this scene is used up on arrival.
     if (!sceneKey_.empty() && GetGlobalString(kForcedTeleportKey, u"") == WidenString(sceneKey_))
         SetGlobalString(kForcedTeleportKey, u"");

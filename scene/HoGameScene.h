@@ -178,4 +178,11 @@ private:
     std::vector<std::u16string> resourceGroups_;
 };
 
+// The glints of a hidden-object scene; null for any other scene.
+inline HoGameScene::GlintsDistribute* GlintsOf(ZuvoScene* scene)
+{
+    auto* game = dynamic_cast<HoGameScene*>(scene);
+    return game ? game->GetGlints() : nullptr;
+}
+
 } // namespace Zuvo

@@ -18,7 +18,7 @@
 namespace Zuvo {
 namespace {
 
-constexpr char kErrorCaption[] = "HoGameScene Error";
+constexpr char kHoSceneErrorCaption[] = "HoGameScene Error";
 constexpr char kNoBackScene[] = "SCENE_NONE";
 constexpr char kTeleportId[] = "CATHER_NONE";
 constexpr float kBackZoneX = 600.0f;
@@ -32,7 +32,7 @@ constexpr const char16_t* kWrongItemRemarks[] = {u"bb_you_must_try_something_els
 
 void ReportMissing(const std::string& what)
 {
-    KMiscTools::messageBox(kErrorCaption, (what + " not found!").c_str());
+    KMiscTools::messageBox(kHoSceneErrorCaption, (what + " not found!").c_str());
 }
 
 } // namespace

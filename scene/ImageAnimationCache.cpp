@@ -5,6 +5,7 @@
 #include "app/TextTools.h"
 #include "platform/FileSystem.h"
 #include "resources/XmlAttributes.h"
+#include "scene/SceneFiles.h"
 #include "scene/XmlScene.h"
 
 #include <tinyxml.h>
@@ -14,14 +15,10 @@
 namespace Zuvo {
 namespace {
 
-constexpr char kScenesFolder[] = "Res/Scenes/";
 constexpr char kAnimationsFolder[] = "/Animations/";
 constexpr char kExtension[] = ".xml";
 constexpr size_t kExtensionLength = sizeof kExtension - 1;
-constexpr char kVersionControlFolder[] = ".SVN";
-constexpr char kContentElement[] = "SceneContent";
-constexpr char kMissingFileText[] = "can't open \"%s\" animation file";
-constexpr char kMissingFileCaption[] = "Error";
+constexpr char kMissingAnimationText[] = "can't open \"%s\" animation file";
 
 } // namespace
 
@@ -54,7 +51,7 @@ void ImageAnimationCache::LoadSceneAnimations(const std::string& sceneKey)
         if (LoadXmlDocument(document, WidenString(path), TIXML_DEFAULT_ENCODING, &problem))
             frames = ReadFrames(document);
         else if (document.ErrorId() == TiXmlBase::TIXML_ERROR_OPENING_FILE)
-            KMiscTools::messageBox(kMissingFileCaption, StrFormat(kMissingFileText, path.c_str()).c_str());
+            KMiscTools::messageBox(kMissingFileCaption, StrFormat(kMissingAnimationText, path.c_str()).c_str());
         else
             ReportDataFileError(path, problem + "; the animation has no frames");
     }

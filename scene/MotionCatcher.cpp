@@ -56,12 +56,6 @@ constexpr float kCompletedReadySeconds = 1.0f;
 constexpr float kReleasedReadySeconds = 0.5f;
 constexpr float kTurnPauseSeconds = 0.2f;
 
-HoGameScene::GlintsDistribute* GlintsOf(ZuvoScene* scene)
-{
-    auto* game = dynamic_cast<HoGameScene*>(scene);
-    return game ? game->GetGlints() : nullptr;
-}
-
 } // namespace
 
 MotionCatcher::MotionCatcher(ZuvoScene* scene, std::u16string glintContext, MotionCatcherEventListener* listener,

@@ -7,12 +7,11 @@
 #include "objects/EmptyMouseListener.h"
 #include "scene/GlintsDistribute.h"
 #include "scene/KeySceneBase.h"
+#include "scene/SceneScreen.h"
 
 namespace Zuvo {
 namespace {
 
-constexpr float kCursorOffsetX = 28.0f;
-constexpr float kCursorOffsetY = 29.0f;
 constexpr float kTakeFadeSeconds = 0.25f;
 
 } // namespace

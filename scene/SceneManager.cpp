@@ -15,12 +15,12 @@
 #include "resources/Profile.h"
 #include "scene/LocationMusic.h"
 #include "scene/MiniGameSceneBase.h"
+#include "scene/SceneFiles.h"
 #include "scene/ShadowSceneWidget.h"
 
 namespace Zuvo {
 namespace {
 
-constexpr char kScenesFolder[] = "Res/Scenes/";
 constexpr char16_t kCurrentSceneKey[] = u"CURENT_SCENE";
 constexpr int kFadeDurationMs = 600;
 constexpr int kFadeDelayMs = 100;

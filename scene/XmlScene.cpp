@@ -14,6 +14,7 @@
 #include "scene/AmbientSound.h"
 #include "scene/CrossFadeLightMap.h"
 #include "scene/SceneObjectIds.h"
+#include "scene/SceneScreen.h"
 
 namespace Zuvo {
 namespace {
@@ -25,7 +26,6 @@ constexpr char kObjectGroupInfix[] = "_OBJECT_GROUP_";
 // The pop-up checks run every third tick.
 constexpr int kPopupCheckTicks = 3;
 
-constexpr char16_t kArrowCursor[] = u"ANIM_CURSOR_ARROW";
 constexpr char16_t kNoCursorPicture[] = u"IMAGE_CURSOR_NONE";
 constexpr char16_t kTakeCursor[] = u"ANIM_CURSOR_TAKE";
 constexpr char16_t kWorkCursor[] = u"ANIM_CURSOR_WORK";

@@ -7,6 +7,7 @@
 #include "app/Log.h"
 #include "app/TextTools.h"
 #include "resources/XmlAttributes.h"
+#include "scene/SceneFiles.h"
 
 #include <tinyxml.h>
 
@@ -18,12 +19,8 @@
 namespace Zuvo {
 namespace {
 
-constexpr char kScenesFolder[] = "Res/Scenes/";
-constexpr char kCloseUpsFolder[] = "/closeups/";
 constexpr char kSceneFileName[] = "/scene_base.xml";
-constexpr char kContentElement[] = "SceneContent";
-constexpr char kMissingFileText[] = "can't open \"%s\" scene file";
-constexpr char kMissingFileCaption[] = "Error";
+constexpr char kMissingSceneText[] = "can't open \"%s\" scene file";
 constexpr char kBadAlignText[] = "unknown text align %s by object %s";
 constexpr char kBadAlignCaption[] = "Error Xml scene text parser";
 
@@ -165,7 +162,7 @@ void XmlScene::ReadSceneFile(const std::string& sceneName, const std::string& cl
     if (!LoadXmlDocument(document, path, TIXML_DEFAULT_ENCODING, &problem) &&
         document.ErrorId() == TiXmlBase::TIXML_ERROR_OPENING_FILE) {
         logMessage("XmlScene::ReadSceneFile: %s: %s", NarrowString(path).c_str(), problem.c_str());
-        KMiscTools::messageBox(kMissingFileCaption, StrFormat(kMissingFileText, sceneName.c_str()).c_str());
+        KMiscTools::messageBox(kMissingFileCaption, StrFormat(kMissingSceneText, sceneName.c_str()).c_str());
         return;
     }
     // A damaged description is refused whole: half a scene can strand the player or confuse its

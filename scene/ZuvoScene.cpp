@@ -11,6 +11,7 @@
 #include "objects/BaseGameObj.h"
 #include "objects/ObjMouseListener.h"
 #include "resources/ResourceManager.h"
+#include "scene/SceneScreen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +24,7 @@ namespace Zuvo {
 namespace {
 
 constexpr double kTick = 0.01;
-constexpr char16_t kDefaultFontId[] = u"FONT_DEFAULT";
+constexpr char16_t kDefaultFontResource[] = u"FONT_DEFAULT";
 // The game's screens are laid out on 1280 x 768 and keep its middle 1024 columns on narrow screens.
 constexpr float kWideReferenceWidth = 1280.0f;
 constexpr float kNarrowReferenceWidth = 1024.0f;
@@ -32,8 +33,6 @@ constexpr float kReferenceCentreX = 640.0f;
 constexpr float kReferenceCentreY = 384.0f;
 constexpr char16_t kImagePrefix[] = u"IMAGE_";
 constexpr float kCursorSize = 64.0f;
-constexpr float kCursorOffsetX = 28.0f;
-constexpr float kCursorOffsetY = 29.0f;
 constexpr float kHoverRefreshDelay = 0.15f;
 constexpr float kTieTolerance = 1e-8f;
 constexpr float kTieNudge = 0.0005f;
@@ -75,7 +74,7 @@ ZuvoScene::ZuvoScene(ZuvoAppBase* app) : app_(app)
 {
     ResourceManager* resources = app_->GetResourceManager();
     if (resources)
-        defaultFontRef_ = resources->GetFont(kDefaultFontId);
+        defaultFontRef_ = resources->GetFont(kDefaultFontResource);
     defaultFont_ = defaultFontRef_.Get();
     if (!defaultFont_) {
         KMiscTools::messageBox("Error", "<FONT_DEFAULT> not loaded");

@@ -12,7 +12,6 @@ constexpr uint32_t kFirstPrintable = 0x20;
 constexpr uint32_t kLastAscii = 0x7F;
 constexpr uint32_t kLastLatin1 = 0xFF;
 constexpr uint32_t kLastCodePoint = 0x10FFFF;
-constexpr uint32_t kByteOrderMark = 0xFEFF;
 
 std::unique_ptr<KGlyphSet>& theSet()
 {

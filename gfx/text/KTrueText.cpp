@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr uint32_t kByteOrderMark = 0xFEFF;
 // A glyph pixel: white, its coverage as alpha.
 constexpr uint32_t kWhite = 0x00FFFFFFu;
 

@@ -11,7 +11,6 @@ namespace {
 
 constexpr uint32_t kLineFeed = 0x0A;
 constexpr uint32_t kSpace = 0x20;
-constexpr uint32_t kByteOrderMark = 0xFEFF;
 // From here on a paragraph counts as East Asian text, where any two characters may be parted.
 constexpr uint32_t kFirstEastAsian = 0x1000;
 constexpr uint32_t kLastEastAsian = 0xFFFF;

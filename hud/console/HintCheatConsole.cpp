@@ -3,6 +3,7 @@
 #include "app/KInput.h"
 #include "app/TextTools.h"
 #include "objects/Text.h"
+#include "scene/SceneScreen.h"
 #include "scene/ZuvoScene.h"
 
 #include <algorithm>
@@ -17,7 +18,6 @@ constexpr char16_t kWrongArgumentsLine[] = u"Wrong arguments";
 constexpr Color kLineInk{200, 200, 200, 255};
 constexpr FPoint kClosedPoint{640.0f, -192.0f};
 constexpr int kCloseEasing = 2;
-constexpr char16_t kArrowCursor[] = u"ANIM_CURSOR_ARROW";
 constexpr FPoint kArrowHotSpot{28.0f, 29.0f};
 
 std::vector<std::u16string>& History()

@@ -13,8 +13,8 @@
 namespace Zuvo {
 namespace {
 
-constexpr float kWidth = 130.0f;
-constexpr float kHeight = 38.0f;
+constexpr float kHintButtonWidth = 130.0f;
+constexpr float kHintButtonHeight = 38.0f;
 constexpr float kProgressHomeX = 1104.0f;
 constexpr float kProgressTravel = 90.0f;
 constexpr float kProgressY = 750.0f;
@@ -56,7 +56,7 @@ HintPanelBtn::HintPanelBtn(ZuvoScene* owner, const std::u16string& keyPrefix, bo
 {
     // Named as the menus' buttons are, so that a walkthrough can press it.
     SetId("HINT_BUTTON");
-    Place(0, kHome.x, kHome.y, kWidth, kHeight);
+    Place(0, kHome.x, kHome.y, kHintButtonWidth, kHintButtonHeight);
     SetImage(u"IMAGE_HINT_SKULL", 0);
     SetMouseListener(this);
 

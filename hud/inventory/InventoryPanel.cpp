@@ -42,7 +42,7 @@ constexpr int kTutorialStripStep = 3;
 constexpr float kCaptionParkY = -10000.0f;
 constexpr float kCaptionRaise = 20.0f;
 constexpr float kCaptionRightLimit = 1024.0f;
-constexpr Color kCaptionColour{237, 217, 143, 255};
+constexpr Color kPanelCaptionColour{237, 217, 143, 255};
 constexpr float kScrewdriverDx = -18.0f;
 constexpr float kScrewdriverDy = 55.0f;
 constexpr float kWrenchDx = -16.0f;
@@ -117,7 +117,7 @@ InventoryPanel::InventoryPanel(ZuvoScene* scene) : AnimSprite(scene)
     caption_->SetFont(u"FONT_MINION24", -1.0f);
     caption_->alignment = Text::kAlignCentre;
     caption_->SetUnderlayFont(u"FONT_MINION24_OUTLINE");
-    caption_->SetColor(kCaptionColour);
+    caption_->SetColor(kPanelCaptionColour);
     caption_->SetVisible(false);
 
     arrowLeft_ = AddStripPart(scene, u"IMAGE_INVENTORY_ARROW_W", 38.0f, 30.0f);

@@ -14,7 +14,7 @@
 namespace Zuvo {
 namespace {
 
-constexpr char16_t kCountKey[] = u"INVENTORY_ITEMS_COUNT";
+constexpr char16_t kItemsCountKey[] = u"INVENTORY_ITEMS_COUNT";
 constexpr char16_t kOpenKey[] = u"INVENTORY_IS_OPEN";
 constexpr char16_t kScrollKey[] = u"INVENTORY_SCROLL_POS";
 constexpr char16_t kCloseTimeKey[] = u"INVENTORY_CLOSE_TIME";
@@ -78,7 +78,7 @@ void InventoryPanel::SaveState()
     else if (scroll + kSlotsPerPage - 1 >= n)
         scroll = n - kSlotsPerPage;
 
-    SetGlobalInt(kCountKey, n);
+    SetGlobalInt(kItemsCountKey, n);
     SetGlobalInt(kOpenKey, IsOpen() ? 1 : 0);
     SetGlobalInt(kScrollKey, scroll);
     SetGlobalInt(kCloseTimeKey, static_cast<int>(closeTimer_));
@@ -95,7 +95,7 @@ void InventoryPanel::SaveItemCounts(const std::map<std::u16string, int>& counts)
 
 void InventoryPanel::LoadState()
 {
-    const int n = GetGlobalInt(kCountKey, 0);
+    const int n = GetGlobalInt(kItemsCountKey, 0);
     const bool open = GetGlobalInt(kOpenKey, 0) != 0;
     const int scroll = GetGlobalInt(kScrollKey, 0);
     closeTimer_ = static_cast<float>(GetGlobalInt(kCloseTimeKey, 0));

@@ -10,6 +10,7 @@
 #include "hud/journal/JournalSystem.h"
 #include "hud/map/Map.h"
 #include "hud/windows/HidenCompleteWindow.h"
+#include "objects/MouseButtons.h"
 #include "objects/TextML.h"
 #include "resources/ResourceManager.h"
 #include "scene/HoGameScene.h"
@@ -18,7 +19,6 @@ namespace Zuvo {
 namespace {
 
 constexpr char16_t kSpreadKey[] = u"JOURNAL_LAST_OPENED_Razvorot";
-constexpr int kLeftButton = 0;
 constexpr float kOpenedFadeTime = 0.3f;
 constexpr float kShortestLayerFade = 0.1f;
 constexpr float kMapLayerSeconds = 0.2f;
@@ -257,7 +257,7 @@ Journal::JournalMovie* Journal::AddPageMovie(const std::string& imageId, const s
 
 void Journal::OnMouseDown(BaseGameObj* object, float, float, int button, int clickCount)
 {
-    if (button != kLeftButton || clickCount != 1)
+    if (button != kMouseLeftButton || clickCount != 1)
         return;
     PlaySfx("misc/journal_close_1");
     object->EnableMouse(false);
@@ -344,7 +344,7 @@ void Journal::PageMouseListener::OnMouseLeave(BaseGameObj* object)
 
 void Journal::PageMouseListener::OnMouseDown(BaseGameObj* object, float, float, int button, int clickCount)
 {
-    if (button == kLeftButton && clickCount == 1)
+    if (button == kMouseLeftButton && clickCount == 1)
         journal_->OnCornerPress(object);
 }
 

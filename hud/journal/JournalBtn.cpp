@@ -3,6 +3,7 @@
 #include "app/ProfileVariables.h"
 #include "hud/journal/AttachHere.h"
 #include "hud/journal/Journal.h"
+#include "objects/MouseButtons.h"
 #include "scene/ZuvoScene.h"
 
 #include <cmath>
@@ -10,9 +11,8 @@
 namespace Zuvo {
 namespace {
 
-constexpr float kWidth = 168.0f;
-constexpr float kHeight = 146.0f;
-constexpr int kLeftButton = 0;
+constexpr float kJournalButtonWidth = 168.0f;
+constexpr float kJournalButtonHeight = 146.0f;
 constexpr int kSlideEasing = 0;
 constexpr int kJournalGui = 1;
 constexpr float kJournalFade = 0.3f;
@@ -53,7 +53,7 @@ JournalBtn::JournalBtn(ZuvoScene* scene) : GhostItem(scene)
     AddToScene(ZuvoScene::kHudLayer);
     PlayAnimation(kBookAnimation, true);
     playing = false;
-    Place(layer, kRestX, kRestY, kWidth, kHeight);
+    Place(layer, kRestX, kRestY, kJournalButtonWidth, kJournalButtonHeight);
     SetHoverPriority(true);
 
     bookBack_ = new AnimSprite(scene);
@@ -107,7 +107,7 @@ JournalBtn::~JournalBtn()
 
 void JournalBtn::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
 {
-    if (button != kLeftButton || clickCount != 1 || JournalSystem::GetAddedNotesCount() <= 0)
+    if (button != kMouseLeftButton || clickCount != 1 || JournalSystem::GetAddedNotesCount() <= 0)
         return;
     light_->Stop();
     scene->SetGuiLayerCount(kJournalGui);

@@ -17,7 +17,7 @@ constexpr float kVideoW = 1280.0f;
 constexpr float kVideoH = 640.0f;
 constexpr char16_t kBodyFont[] = u"FONT_GABRIOLA20";
 
-struct Box {
+struct PageBox {
     float x;
     float y;
     float w;
@@ -25,17 +25,17 @@ struct Box {
 };
 
 // The usual places of a page's body text (its box height is 10) and picture.
-constexpr Box kUsualText{402, 495, 314, 10};
-constexpr Box kUsualPicture{394, 302, 364, 364};
+constexpr PageBox kUsualText{402, 495, 314, 10};
+constexpr PageBox kUsualPicture{394, 302, 364, 364};
 
 struct Note {
     int id;
     const char* stem;
-    Box text = kUsualText;
+    PageBox text = kUsualText;
     float bodyFontSize = 0; // 0: the handwriting font
     // Null: "IMAGE_" and the stem in lower case and "_f".
     const char* picture = nullptr;
-    Box picturePlace = kUsualPicture;
+    PageBox picturePlace = kUsualPicture;
 };
 
 constexpr Note kNotes[] = {
@@ -161,7 +161,7 @@ constexpr Movie kMovies[] = {
 struct Overlay {
     int note;
     const char* key; // a text key, or the image id of a picture
-    Box place;     // a text's width is place.w; its box is 10 high
+    PageBox place; // a text's width is place.w; its box is 10 high
     bool picture = false;
     const char16_t* font = kBodyFont;
     float fontSize = 15;
@@ -277,7 +277,7 @@ void Journal::BuildNotePage(int noteId)
     if (note->bodyFontSize > 0)
         body->SetFont(kBodyFont, note->bodyFontSize);
 
-    const Box& at = note->picturePlace;
+    const PageBox& at = note->picturePlace;
     if (const Movie* movie = MovieOf(noteId)) {
         std::vector<MonologLine> lines;
         if (movie->lineKey)

@@ -5,6 +5,7 @@
 #include "hud/journal/AttachHere.h"
 #include "hud/journal/Journal.h"
 #include "hud/monologue/CutSceneMonolog.h"
+#include "objects/MouseButtons.h"
 #include "objects/MovieObj.h"
 #include "scene/AmbientSound.h"
 #include "scene/ZuvoScene.h"
@@ -12,7 +13,6 @@
 namespace Zuvo {
 namespace {
 
-constexpr int kLeftButton = 0;
 constexpr char16_t kGastonLine[] = u"TT_CH1-CRAFTS_GASTON_BOOM";
 constexpr char16_t kGastonVoice[] = u"Res/Sounds/voices/Gaston_1.ogg";
 
@@ -62,7 +62,7 @@ Journal::JournalMovie::JournalMovie(ZuvoScene* scene, float fadeTime, int gui, c
 
 void Journal::JournalMovie::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
 {
-    if (button != kLeftButton || clickCount != 1 || monolog_)
+    if (button != kMouseLeftButton || clickCount != 1 || monolog_)
         return;
     if (!soundPath_.empty())
         PlayAmbient(scene, soundPath_, true);

@@ -55,7 +55,7 @@ std::u16string OrderKey(int position)
     return StrFormatW(u"JOURNAL_NOTE_BY_ADD_INDEX_%d", position);
 }
 
-constexpr char16_t kCountKey[] = u"JOURNAL_ADDED_NOTES_COUNT";
+constexpr char16_t kNotesCountKey[] = u"JOURNAL_ADDED_NOTES_COUNT";
 
 } // namespace
 
@@ -66,7 +66,7 @@ void JournalSystem::AddNote(int noteId, ZuvoScene* scene, bool animate)
     PlaySfx(kNoteAddSound);
     const int count = GetAddedNotesCount();
     SetNoteByAddIndex(count, noteId);
-    SetGlobalInt(kCountKey, count + 1);
+    SetGlobalInt(kNotesCountKey, count + 1);
     SetNoteState(noteId, kNew);
     if (animate)
         PlayNotePaper(scene);
@@ -85,7 +85,7 @@ void JournalSystem::ReAddNote(int noteId, ZuvoScene* scene)
         // A found note missing from the order (a damaged profile) is appended rather than written
         // over the last note.
         SetNoteByAddIndex(count, noteId);
-        SetGlobalInt(kCountKey, count + 1);
+        SetGlobalInt(kNotesCountKey, count + 1);
     } else {
         for (; position + 1 < count; ++position)
             SetNoteByAddIndex(position, GetNoteByAddIndex(position + 1));
@@ -109,7 +109,7 @@ void JournalSystem::SetNoteState(int noteId, int state)
 
 int JournalSystem::GetAddedNotesCount()
 {
-    return GetGlobalInt(kCountKey, 0);
+    return GetGlobalInt(kNotesCountKey, 0);
 }
 
 int JournalSystem::GetNoteByAddIndex(int position)

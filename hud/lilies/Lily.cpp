@@ -19,7 +19,7 @@ constexpr char kLoadedEvent[] = "OnSceneOrCloseUpLoaded";
 constexpr char kFoundSound[] = "misc/collection_found.ogg";
 constexpr char16_t kStateSuffix[] = u"lily";
 constexpr char16_t kChangedSuffix[] = u"lilychanged";
-constexpr char16_t kCountKey[] = u"lily_count";
+constexpr char16_t kLilyCountKey[] = u"lily_count";
 // The main story and the bonus chapter each count their lilies in their own save slot.
 constexpr int kStorySlots[] = {0, 1};
 constexpr int kKindSuffixLength = 2;
@@ -169,12 +169,12 @@ int Lily::CountCollectedWithThisOne()
     int total = 1;
     for (int slot : kStorySlots) {
         if (slot == profile.GetCurrentSlot()) {
-            total += profile.GetInt(kCountKey, 0);
+            total += profile.GetInt(kLilyCountKey, 0);
             continue;
         }
         Profile::Values stored;
         if (profile.ReadSlotValues(slot, stored))
-            if (auto found = stored.integers.find(kCountKey); found != stored.integers.end())
+            if (auto found = stored.integers.find(kLilyCountKey); found != stored.integers.end())
                 total += found->second;
     }
     return total;
@@ -184,7 +184,7 @@ void Lily::Collect()
 {
     PlaySfx(kFoundSound);
     const int total = CountCollectedWithThisOne();
-    SetGlobalInt(kCountKey, GetGlobalInt(kCountKey, 0) + 1);
+    SetGlobalInt(kLilyCountKey, GetGlobalInt(kLilyCountKey, 0) + 1);
     // The collected state and the count reach the file together.
     Profile::GetInstance()->Save();
 

@@ -8,9 +8,9 @@
 namespace Zuvo {
 namespace {
 
-constexpr char16_t kImage[] = u"IMAGE_HIDDEN-OBJECT_hidden-object-score-window_f";
+constexpr char16_t kCounterImage[] = u"IMAGE_HIDDEN-OBJECT_hidden-object-score-window_f";
 constexpr FPoint kRestingPoint{234.0f, 59.0f};
-constexpr FPoint kSize{146.0f, 118.0f};
+constexpr FPoint kCounterSize{146.0f, 118.0f};
 constexpr FPoint kTextPoint{233.0f, 58.0f};
 constexpr FPoint kTextBox{68.0f, 2.0f};
 constexpr TextLook kCountLook{u"FONT_MINION24", 28.0f, Color{101, 55, 36, 255}, 1};
@@ -22,8 +22,8 @@ LilyCongratulationCounter::LilyCongratulationCounter(ZuvoScene* scene, int total
     : AnimSprite(scene), autoHide(autoHide)
 {
     AddToScene(kSceneLayers);
-    SetImage(kImage, 0);
-    Place(0, kRestingPoint.x, kRestingPoint.y, kSize.x, kSize.y);
+    SetImage(kCounterImage, 0);
+    Place(0, kRestingPoint.x, kRestingPoint.y, kCounterSize.x, kCounterSize.y);
     Text* count = AttachTextAt(this, new Text(scene), kSceneLayers, kTextPoint, kTextBox, kCountLook, u"");
     count->SetText(StrFormatW(u"%d/%d", total, Lily::kLilyTotal));
     SetId("LILY_COUNTER");

@@ -34,22 +34,21 @@ constexpr float kExitWidth = 136.0f;
 constexpr FPoint kLabelBox{317.23f, 10.0f};
 // The label sits half the button's half height above its centre.
 constexpr FPoint kLabelAt{0.0f, -0.5f};
-constexpr Color kInk{59, 20, 15, 255};
+constexpr Color kMapInk{59, 20, 15, 255};
 constexpr TextLook kLabelLook{u"FONT_GABRIOLA60", 30.0f, Color{255, 255, 255, 255}, Text::kAlignCentre};
 constexpr TextLook kCaptionLook{u"FONT_GABRIOLA60", 42.0f, Color{255, 255, 255, 255}, Text::kAlignCentre};
-constexpr FPoint kCaptionPoint{643.0f, 16.0f};
+constexpr FPoint kMapCaptionPoint{643.0f, 16.0f};
 constexpr FPoint kCaptionBox{62.0f, 2.0f};
-constexpr TextLook kLegendLook{u"FONT_GABRIOLA60", 22.0f, kInk, Text::kAlignCentre};
+constexpr TextLook kLegendLook{u"FONT_GABRIOLA60", 22.0f, kMapInk, Text::kAlignCentre};
 constexpr FPoint kLegend1Point{944.0f, 77.0f};
 constexpr FPoint kLegend1Box{70.0f, 2.0f};
 constexpr FPoint kLegend2Point{998.0f, 118.0f};
 constexpr FPoint kLegend2Box{176.0f, 2.0f};
 constexpr FPoint kLegend3Point{995.0f, 164.0f};
 constexpr FPoint kLegend3Box{168.0f, 2.0f};
-constexpr FPoint kPicturePoint{920.0f, 623.0f};
+constexpr FPoint kMapPicturePoint{920.0f, 623.0f};
 constexpr FPoint kPictureSize{352.0f, 234.0f};
 constexpr float kPictureFadeSeconds = 0.2f;
-constexpr int kMainGameSlot = 0;
 
 // Attached where it stands; colour, visibility and removal follow the map.
 void HangOnMap(BaseGameObj* part, BaseGameObj* map, bool inheritColour)
@@ -84,7 +83,7 @@ Map::Map(ZuvoScene* scene, int guiLayer) : AnimSprite(scene)
 
     picture = new AnimSprite(scene);
     picture->AddToScene(guiLayer);
-    picture->Place(0, kPicturePoint.x, kPicturePoint.y, kPictureSize.x, kPictureSize.y);
+    picture->Place(0, kMapPicturePoint.x, kMapPicturePoint.y, kPictureSize.x, kPictureSize.y);
     picture->SetAlpha(0);
     HangOnMap(picture, this, false);
 }
@@ -117,8 +116,8 @@ void Map::AddButton(AnimSprite*& button, const char16_t* image, float x, float w
 
 void Map::AddCaptionAndLegend()
 {
-    const bool mainGame = Profile::GetInstance()->GetCurrentSlot() == kMainGameSlot;
-    Text* caption = AttachTextAt(this, new Text(scene), guiLayer, kCaptionPoint, kCaptionBox, kCaptionLook,
+    const bool mainGame = Profile::GetInstance()->GetCurrentSlot() == kMainStorySlot;
+    Text* caption = AttachTextAt(this, new Text(scene), guiLayer, kMapCaptionPoint, kCaptionBox, kCaptionLook,
                                  mainGame ? u"TT_MAP_CAPTION" : u"TT_MAP_CAPTION_CE");
     // The caption keeps the text's own ink and follows the map wholly.
     caption->inheritAlphaOnly = false;

@@ -6,7 +6,6 @@
 namespace Zuvo {
 namespace {
 
-constexpr int kMainGameSlot = 0;
 
 constexpr MapRegion kFirstRegions[] = {
     {u"IMAGE_MAP_zone-1-colour_o", 327, 622, 186, 160},  {u"IMAGE_MAP_zone-2-colour_o", 442, 429, 240, 200},
@@ -98,7 +97,7 @@ const MapVariant& BonusMap()
 
 const MapVariant& CurrentMapVariant()
 {
-    if (Profile::GetInstance()->GetCurrentSlot() != kMainGameSlot)
+    if (Profile::GetInstance()->GetCurrentSlot() != kMainStorySlot)
         return kBonusMap;
     return Map::IsSecondMap() ? kSecondMap : kFirstMap;
 }

@@ -6,6 +6,9 @@
 
 namespace Zuvo {
 
+// The save slot of the main story, the only one whose map changes with the chapter.
+inline constexpr int kMainStorySlot = 0;
+
 struct MapRegion {
     const char16_t* image;
     float x;

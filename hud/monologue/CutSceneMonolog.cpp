@@ -6,6 +6,7 @@
 #include "hud/hints/HintPanelBtn.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/journal/JournalBtn.h"
+#include "objects/MouseButtons.h"
 #include "scene/AmbientSound.h"
 #include "scene/HoGameScene.h"
 #include "scene/KeySceneBase.h"
@@ -13,7 +14,6 @@
 namespace Zuvo {
 namespace {
 
-constexpr int kLeftButton = 0;
 constexpr float kBottomBarHeight = 165.0f;
 constexpr float kBarWidthLimit = 950.0f;
 constexpr float kPanelWidthLimit = 920.0f;
@@ -56,7 +56,7 @@ CutSceneMonolog::SkipButton::SkipButton(ZuvoScene* scene, int gui, CutSceneMonol
 
 void CutSceneMonolog::SkipButton::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
 {
-    if (button == kLeftButton && clickCount == 1)
+    if (button == kMouseLeftButton && clickCount == 1)
         monolog_->Click();
 }
 
@@ -126,7 +126,7 @@ void CutSceneMonolog::Finish()
 
 void CutSceneMonolog::Click()
 {
-    OnMouseDown(this, 0, 0, kLeftButton, 1);
+    OnMouseDown(this, 0, 0, kMouseLeftButton, 1);
 }
 
 void CutSceneMonolog::UpdateEffects(float frame)

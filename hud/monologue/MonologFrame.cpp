@@ -4,6 +4,8 @@
 #include "app/StringManager.h"
 #include "app/ZuvoApp.h"
 #include "hud/monologue/MonologListener.h"
+#include "objects/MouseButtons.h"
+#include "scene/SceneScreen.h"
 #include "scene/ZuvoScene.h"
 
 #include <cstddef>
@@ -13,11 +15,8 @@
 namespace Zuvo {
 namespace {
 
-constexpr int kLeftButton = 0;
 constexpr int kBarEasing = 2;
 constexpr float kInstantSeconds = 0.01f;
-constexpr float kScreenWidth = 1280.0f;
-constexpr float kScreenHeight = 768.0f;
 constexpr float kTopBarHeight = 40.0f;
 
 bool ShowsNoText(const std::u16string& key)
@@ -188,7 +187,7 @@ void MonologFrame::EndLine()
 
 void MonologFrame::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
 {
-    if (button != kLeftButton || clickCount != 1 || !started_ || closing_)
+    if (button != kMouseLeftButton || clickCount != 1 || !started_ || closing_)
         return;
     if (skipForced_) {
         Skip();

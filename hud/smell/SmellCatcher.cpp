@@ -16,6 +16,7 @@
 #include "scene/MiniGameSceneBase.h"
 #include "scene/MotionCatcher.h"
 #include "scene/SceneManager.h"
+#include "scene/SceneScreen.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -26,8 +27,6 @@ namespace {
 constexpr int kPartLayer = 1;
 constexpr float kScreenCentreX = 640.0f;
 constexpr float kScreenCentreY = 384.0f;
-constexpr float kScreenWidth = 1280.0f;
-constexpr float kScreenHeight = 768.0f;
 constexpr int kCatchingGui = 1;
 
 constexpr float kCatcherX = 983.0f;
@@ -56,7 +55,6 @@ constexpr char16_t kCatcherCursor[] = u"ANIM_CURSOR_SMELL_CATCHER";
 constexpr float kCatcherCursorX = 13.0f;
 constexpr float kCatcherCursorY = 24.0f;
 constexpr float kCatcherCursorSize = 96.0f;
-constexpr char16_t kArrowCursor[] = u"ANIM_CURSOR_ARROW";
 constexpr float kArrowCursorX = 28.0f;
 constexpr float kArrowCursorY = 29.0f;
 constexpr float kArrowCursorSize = 64.0f;

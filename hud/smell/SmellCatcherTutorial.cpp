@@ -3,51 +3,50 @@
 #include "hud/tutorial/TutorialArrow.h"
 #include "hud/tutorial/TutorialInfoDlg.h"
 #include "menus/dialogs/DialogKit.h"
+#include "objects/MouseButtons.h"
 #include "objects/TextML.h"
+#include "scene/SceneScreen.h"
 #include "scene/ZuvoScene.h"
 
 namespace Zuvo {
 namespace {
 
-constexpr int kGui = 2;
+constexpr int kTutorialGui = 2;
 constexpr int kArrowLayer = 1;
-constexpr float kCentreX = 640.0f;
-constexpr float kCentreY = 384.0f;
-constexpr float kScreenWidth = 1280.0f;
-constexpr float kScreenHeight = 768.0f;
-constexpr float kDialogX = 765.18f;
-constexpr float kDialogY = 387.0f;
-constexpr float kDialogWidth = 590.0f * 0.7f;
-constexpr float kDialogHeight = 360.0f * 0.7f;
+constexpr float kTutorialCentreX = 640.0f;
+constexpr float kTutorialCentreY = 384.0f;
+constexpr float kTutorialDialogX = 765.18f;
+constexpr float kTutorialDialogY = 387.0f;
+constexpr float kTutorialDialogWidth = 590.0f * 0.7f;
+constexpr float kTutorialDialogHeight = 360.0f * 0.7f;
 constexpr float kCasketX = 1015.53f;
 constexpr float kCasketY = 739.0f;
-constexpr float kFadeInSeconds = 0.2f;
+constexpr float kTutorialFadeInSeconds = 0.2f;
 constexpr float kDeafSeconds = 0.5f;
-constexpr float kFadeOutSeconds = 0.3f;
+constexpr float kTutorialFadeOutSeconds = 0.3f;
 constexpr float kInputBackSeconds = 0.4f;
 constexpr int kListenTimer = 0;
-constexpr int kLeftButton = 0;
 
 } // namespace
 
 SmellCatcherTutorial::SmellCatcherTutorial(ZuvoScene* scene) : AnimSprite(scene)
 {
-    scene->SetGuiLayerCount(kGui);
+    scene->SetGuiLayerCount(kTutorialGui);
     blocker = new BaseGameObj(scene);
-    blocker->AddToScene(kGui);
-    blocker->Place(0, kCentreX, kCentreY, kScreenWidth, kScreenHeight);
+    blocker->AddToScene(kTutorialGui);
+    blocker->Place(0, kTutorialCentreX, kTutorialCentreY, kScreenWidth, kScreenHeight);
     blocker->SetHoverPriority(true);
 
-    AddToScene(kGui);
+    AddToScene(kTutorialGui);
     SetImage(u"IMAGE_helpsmall", 0);
-    Place(0, kDialogX, kDialogY, kDialogWidth, kDialogHeight);
-    arrow = new Tutorial::TutorialArrow(scene, 0.0f, kGui, kArrowLayer, kDialogX, kDialogY, kCasketX, kCasketY);
-    Tutorial::TutorialInfoDlg::CreateCaption(scene, kGui, 0, this, u"TT_TUTORIAL_DLG_CAPTION");
-    TextML* body = Tutorial::TutorialInfoDlg::CreateBody(scene, kGui, 0, this, u"TT_TUTORIAL_PERFUME_BOX_NEED_OPEN");
+    Place(0, kTutorialDialogX, kTutorialDialogY, kTutorialDialogWidth, kTutorialDialogHeight);
+    arrow = new Tutorial::TutorialArrow(scene, 0.0f, kTutorialGui, kArrowLayer, kTutorialDialogX, kTutorialDialogY, kCasketX, kCasketY);
+    Tutorial::TutorialInfoDlg::CreateCaption(scene, kTutorialGui, 0, this, u"TT_TUTORIAL_DLG_CAPTION");
+    TextML* body = Tutorial::TutorialInfoDlg::CreateBody(scene, kTutorialGui, 0, this, u"TT_TUTORIAL_PERFUME_BOX_NEED_OPEN");
     ShowMeasuredText(body);
 
     SetAlpha(0);
-    FadeTo(255, kFadeInSeconds, 0);
+    FadeTo(255, kTutorialFadeInSeconds, 0);
     SetTimer(kDeafSeconds, kListenTimer);
 }
 
@@ -59,15 +58,15 @@ void SmellCatcherTutorial::OnTimer(int timerId)
 
 void SmellCatcherTutorial::OnMouseDown(BaseGameObj* object, float, float, int button, int clickCount)
 {
-    if (button != kLeftButton || clickCount != 1)
+    if (button != kMouseLeftButton || clickCount != 1)
         return;
     object->EnableMouse(false);
     for (BaseGameObj* part : {static_cast<BaseGameObj*>(arrow), static_cast<BaseGameObj*>(this)}) {
-        part->FadeTo(0, kFadeOutSeconds, 0);
-        part->RemoveAfter(kFadeOutSeconds);
+        part->FadeTo(0, kTutorialFadeOutSeconds, 0);
+        part->RemoveAfter(kTutorialFadeOutSeconds);
     }
     // The blocker has done its work; it goes with the dialog.
-    blocker->RemoveAfter(kFadeOutSeconds);
+    blocker->RemoveAfter(kTutorialFadeOutSeconds);
     scene->SetGuiLayerCountLater(0, kInputBackSeconds);
 }
 

@@ -5,37 +5,36 @@
 #include "hud/smell/SmellTypes.h"
 #include "objects/Text.h"
 #include "scene/KeySceneBase.h"
+#include "scene/SceneScreen.h"
 
 namespace Zuvo {
 namespace {
 
-constexpr int kGui = 1;
-constexpr float kCentreX = 640.0f;
-constexpr float kCentreY = 384.0f;
-constexpr float kScreenWidth = 1280.0f;
-constexpr float kScreenHeight = 768.0f;
+constexpr int kCongratulationGui = 1;
+constexpr float kCongratulationCentreX = 640.0f;
+constexpr float kCongratulationCentreY = 384.0f;
 constexpr float kPanelWidth = 362.0f;
 constexpr float kPanelHeight = 448.0f;
 constexpr float kBottleWidth = 143.0f;
 constexpr float kBottleHeight = 183.5f;
 constexpr float kRecipeSize = 128.0f;
-constexpr float kTextHeight = 30.0f;
-constexpr float kTitleY = 284.0f;
+constexpr float kCongratulationTextHeight = 30.0f;
+constexpr float kCongratulationTitleY = 284.0f;
 constexpr float kMessageY = 477.0f;
 constexpr float kNameY = 502.0f;
 constexpr float kTitleKerning = 2.0f;
 constexpr float kTextKerning = 1.0f;
-constexpr Color kInk{43, 5, 0, 255};
+constexpr Color kCongratulationInk{43, 5, 0, 255};
 constexpr char16_t kFont[] = u"FONT_MINION24";
 constexpr float kFontOwnSize = -1.0f;
 
-constexpr float kFadeSeconds = 0.5f;
+constexpr float kCongratulationFadeSeconds = 0.5f;
 constexpr int kBackdropAlpha = 100;
 constexpr int kOpenTimer = 0;
 constexpr int kClosedTimer = 1;
 // Where the bottle goes when the window closes: into the casket, at 0.3 of its size.
-constexpr float kCasketX = 1015.53f;
-constexpr float kCasketY = 735.0f;
+constexpr float kCongratulationCasketX = 1015.53f;
+constexpr float kCongratulationCasketY = 735.0f;
 constexpr float kShrunk = 0.3f;
 
 } // namespace
@@ -45,9 +44,9 @@ SmellCongratulation::SmellCongratulation(ZuvoScene* scene, int smellId, SmellCat
 {
     const bool smellVariant = recipe == kSmellVariant;
     SetImage(u"IMAGE_backBlack", 0);
-    Place(0, kCentreX, kCentreY, kScreenWidth, kScreenHeight);
+    Place(0, kCongratulationCentreX, kCongratulationCentreY, kScreenWidth, kScreenHeight);
     SetAlpha(0);
-    AddToScene(kGui);
+    AddToScene(kCongratulationGui);
 
     panel = AddPicture(u"IMAGE_HIDEN_WINDOW_COMPLETE", kPanelWidth, kPanelHeight);
     fluid = AddPicture(u"IMAGE_CongBottleFluid", kBottleWidth, kBottleHeight);
@@ -57,29 +56,29 @@ SmellCongratulation::SmellCongratulation(ZuvoScene* scene, int smellId, SmellCat
         fluid->SetColor(tint.red, tint.green, tint.blue, 0);
     }
     bottleTop = AddPicture(u"IMAGE_congBottleUp", kBottleWidth, kBottleHeight);
-    titleText = AddText(kTitleY, kTitleKerning, u"SMELL_COMPLETE_WINDOW_TEXT1");
+    titleText = AddText(kCongratulationTitleY, kTitleKerning, u"SMELL_COMPLETE_WINDOW_TEXT1");
     messageText = AddText(kMessageY, kTextKerning,
                           smellVariant ? u"SMELL_COMPLETE_WINDOW_TEXT2" : u"SMELL_COMPLETE_WINDOW_TEXT3");
     nameText = AddText(kNameY, kTextKerning, smellVariant ? SmellBottleNameKey(smellId) : RecipeNameKey(recipe));
 
-    FadeTo(kBackdropAlpha, kFadeSeconds, 0);
+    FadeTo(kBackdropAlpha, kCongratulationFadeSeconds, 0);
     for (BaseGameObj* part : Parts())
-        part->FadeTo(255, kFadeSeconds, 0);
+        part->FadeTo(255, kCongratulationFadeSeconds, 0);
 
     savedGuiLayerCount = scene->GetGuiLayerCount();
-    scene->SetGuiLayerCount(kGui);
+    scene->SetGuiLayerCount(kCongratulationGui);
     blocker = new BaseGameObj(scene);
-    blocker->AddToScene(kGui);
-    blocker->Place(0, kCentreX, kCentreY, kScreenWidth, kScreenHeight);
+    blocker->AddToScene(kCongratulationGui);
+    blocker->Place(0, kCongratulationCentreX, kCongratulationCentreY, kScreenWidth, kScreenHeight);
     blocker->SetMouseListener(this);
 
     if (!smellVariant) {
         // A recipe page has no fluid: the bottle's place shows the page.
-        fluid->FadeTo(0, kFadeSeconds, 0);
+        fluid->FadeTo(0, kCongratulationFadeSeconds, 0);
         bottleTop->SetImage(u"IMAGE_reciepInWndCongl", 0);
         bottleTop->SetSize(kRecipeSize, kRecipeSize);
     }
-    SetTimer(kFadeSeconds, kOpenTimer);
+    SetTimer(kCongratulationFadeSeconds, kOpenTimer);
     closing = true;
 }
 
@@ -92,20 +91,20 @@ Sprite* SmellCongratulation::AddPicture(const std::u16string& image, float w, fl
 {
     auto* picture = new Sprite(scene);
     picture->SetImage(image, 0);
-    picture->Place(0, kCentreX, kCentreY, w, h);
+    picture->Place(0, kCongratulationCentreX, kCongratulationCentreY, w, h);
     picture->SetAlpha(0);
-    picture->AddToScene(kGui);
+    picture->AddToScene(kCongratulationGui);
     return picture;
 }
 
 Text* SmellCongratulation::AddText(float y, float kerning, const std::u16string& key)
 {
     auto* text = new Text(scene);
-    text->AddToScene(kGui);
-    text->Place(0, kCentreX, y, kPanelWidth, kTextHeight);
+    text->AddToScene(kCongratulationGui);
+    text->Place(0, kCongratulationCentreX, y, kPanelWidth, kCongratulationTextHeight);
     text->SetFont(kFont, kFontOwnSize);
     text->SetKerning(kerning);
-    text->SetColor(kInk.red, kInk.green, kInk.blue, 0);
+    text->SetColor(kCongratulationInk.red, kCongratulationInk.green, kCongratulationInk.blue, 0);
     text->alignment = Text::kAlignCentre;
     text->SetTextByKey(key);
     return text;
@@ -116,13 +115,13 @@ void SmellCongratulation::OnMouseDown(BaseGameObj*, float, float, int, int)
     if (closing)
         return;
     closing = true;
-    SetTimer(kFadeSeconds, kClosedTimer);
-    FadeTo(0, kFadeSeconds, 0);
+    SetTimer(kCongratulationFadeSeconds, kClosedTimer);
+    FadeTo(0, kCongratulationFadeSeconds, 0);
     for (BaseGameObj* part : Parts())
-        part->FadeTo(0, kFadeSeconds, 0);
+        part->FadeTo(0, kCongratulationFadeSeconds, 0);
     for (Sprite* bottle : {fluid, bottleTop}) {
-        bottle->MoveTo(0, kFadeSeconds, kCasketX, kCasketY);
-        bottle->ResizeTo(kFadeSeconds, 0, kBottleWidth * kShrunk, kBottleHeight * kShrunk);
+        bottle->MoveTo(0, kCongratulationFadeSeconds, kCongratulationCasketX, kCongratulationCasketY);
+        bottle->ResizeTo(kCongratulationFadeSeconds, 0, kBottleWidth * kShrunk, kBottleHeight * kShrunk);
     }
     if (auto* game = dynamic_cast<HoGameScene*>(scene); game && game->GetSmellCatcher())
         game->GetSmellCatcher()->PlayBoxDoor();

@@ -15,7 +15,7 @@ constexpr float kPictureScale = 0.7f;
 constexpr char16_t kSkipLabel[] = u"TT_SKIP_TUTORIAL_BTN";
 constexpr float kSkipButtonBelowCentre = 150.0f;
 constexpr float kCaptionRelativeY = -0.8f;
-constexpr Color kInk{62, 42, 15, 255};
+constexpr Color kDialogInk{62, 42, 15, 255};
 constexpr float kBodyWidth = 360.641f;
 constexpr float kBodyHeight = 163.0f;
 constexpr float kBodySize = 30.0f;
@@ -50,7 +50,7 @@ Text* Tutorial::TutorialInfoDlg::CreateCaption(ZuvoScene* scene, int guiLayer, i
 {
     Text* caption = CreateDialogText(scene, guiLayer, box, 0.0f, kCaptionRelativeY, captionKey);
     caption->SetLayer(layer);
-    caption->SetColor(kInk);
+    caption->SetColor(kDialogInk);
     return caption;
 }
 
@@ -66,7 +66,7 @@ TextML* Tutorial::TutorialInfoDlg::CreateBody(ZuvoScene* scene, int guiLayer, in
     body->SetTextByKey(bodyKey);
     body->AttachToSnapped(box, 0.0f, 0.0f, false, false, false);
     body->inheritAlphaOnly = true;
-    body->SetColor(kInk);
+    body->SetColor(kDialogInk);
     body->lineSpacing = kBodyLineSpacing;
     body->SetVisible(false);
     return body;

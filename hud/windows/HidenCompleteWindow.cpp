@@ -17,11 +17,11 @@ constexpr char16_t kPendingKey[] = u"HIDEN_COMPLETE_WINDOW";
 constexpr char16_t kItemKey[] = u"HIDEN_COMPLETE_WINDOW_ITEM";
 constexpr int kInputLayers = 2;
 constexpr int kCoverGui = 2;
-constexpr float kFadeSeconds = 0.3f;
+constexpr float kWindowFadeSeconds = 0.3f;
 constexpr float kUnlockAfter = 1.0f;
 constexpr float kDeliverAfter = 0.2f;
 constexpr float kLeaveDelay = 0.35f;
-constexpr FPoint kHeadingPoint{640.0f, 237.0f};
+constexpr FPoint kCompleteHeadingPoint{640.0f, 237.0f};
 constexpr FPoint kSecondLinePoint{640.0f, 457.0f};
 constexpr FPoint kCoverPoint{512.0f, 384.0f};
 
@@ -62,7 +62,7 @@ HidenCompleteWindow::HidenCompleteWindow(ZuvoScene* scene, bool waitForClick) : 
     if (waitForClick) {
         new ReCover(scene, this);
         SetAlpha(0);
-        FadeTo(255, kFadeSeconds, EaseLinear);
+        FadeTo(255, kWindowFadeSeconds, EaseLinear);
         SetTimer(kUnlockAfter, kUnlock);
     } else {
         SetAlpha(255);
@@ -75,7 +75,7 @@ HidenCompleteWindow::HidenCompleteWindow(ZuvoScene* scene, bool waitForClick) : 
     itemPicture_ = AttachItemPicture(this, ItemLargeImageId(item));
 
     auto* heading = new Text(scene);
-    AttachWindowLine(this, heading, kHeadingPoint, Color{43, 4, 0, 255}, -1.0f, 2.0f);
+    AttachWindowLine(this, heading, kCompleteHeadingPoint, Color{43, 4, 0, 255}, -1.0f, 2.0f);
     heading->SetTextByKey(u"HIDEN_COMPLETE_WINDOW_TEXT1");
     auto* second = new Text(scene);
     AttachWindowLine(this, second, kSecondLinePoint, Color{43, 5, 0, 255}, 17.0f, 2.0f);
@@ -90,8 +90,8 @@ void HidenCompleteWindow::OnTimer(int timerId)
     }
     if (timerId != kDeliver)
         return;
-    FadeTo(0, kFadeSeconds, EaseLinear);
-    RemoveAfter(kFadeSeconds);
+    FadeTo(0, kWindowFadeSeconds, EaseLinear);
+    RemoveAfter(kWindowFadeSeconds);
     const FPoint at{itemPicture_->x, itemPicture_->y};
     const FPoint size{itemPicture_->width, itemPicture_->height};
     itemPicture_->Remove();

@@ -4,6 +4,7 @@
 #include "app/TextTools.h"
 #include "hud/windows/MgToolButtonListener.h"
 #include "scene/ObjectDescription.h"
+#include "scene/SceneScreen.h"
 #include "scene/ZuvoScene.h"
 
 #include <cstdlib>
@@ -14,7 +15,6 @@ namespace {
 enum Timer { kBlinkBack = 0, kBlinkEnd = 1, kReport = 2 };
 
 constexpr char16_t kWorkCursor[] = u"ANIM_CURSOR_WORK";
-constexpr char16_t kArrowCursor[] = u"ANIM_CURSOR_ARROW";
 
 } // namespace
 

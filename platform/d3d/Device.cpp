@@ -49,11 +49,6 @@ D3DMATRIX multiply(const D3DMATRIX& a, const D3DMATRIX& b)
     return out;
 }
 
-bool listed(const std::vector<D3DFORMAT>& formats, D3DFORMAT format)
-{
-    return std::find(formats.begin(), formats.end(), format) != formats.end();
-}
-
 GLenum blendFactor(DWORD value)
 {
     switch (value) {
@@ -389,11 +384,11 @@ static HRESULT resolveSettings(PresentSettings& settings, HWND focus)
         if (settings.format == D3DFMT_UNKNOWN)
             settings.format = Direct3D::desktopFormat();
     }
-    if (settings.width == 0 || settings.height == 0 || !listed(profile.displayFormats, settings.format))
+    if (settings.width == 0 || settings.height == 0 || !IsListed(profile.displayFormats, settings.format))
         return D3DERR_INVALIDCALL;
     if (settings.backBufferCount > 1 || settings.multiSample != D3DMULTISAMPLE_NONE)
         return D3DERR_INVALIDCALL;
-    if (settings.autoDepthStencil && !listed(profile.depthFormats, settings.depthFormat))
+    if (settings.autoDepthStencil && !IsListed(profile.depthFormats, settings.depthFormat))
         return D3DERR_INVALIDCALL;
     settings.backBufferCount = 1;
     return D3D_OK;
@@ -919,7 +914,7 @@ HRESULT Device::createTexture(UINT width, UINT height, UINT levels, DWORD usage,
         (profile.squareTexturesOnly && width != height))
         return D3DERR_INVALIDCALL;
     // System-memory copies only hold texels for reading; the device does not sample them.
-    if (pool != D3DPOOL_SYSTEMMEM && !listed(renderTarget ? profile.renderTargetFormats : profile.textureFormats, format))
+    if (pool != D3DPOOL_SYSTEMMEM && !IsListed(renderTarget ? profile.renderTargetFormats : profile.textureFormats, format))
         return D3DERR_INVALIDCALL;
     const int count = Texture::levelCount(static_cast<int>(width), static_cast<int>(height), renderTarget ? 1 : levels);
     const uint64_t bytes = Texture::bytesFor(static_cast<int>(width), static_cast<int>(height), count, format);
@@ -945,7 +940,7 @@ HRESULT Device::createDepthStencilSurface(UINT width, UINT height, D3DFORMAT for
     if (!out || width == 0 || height == 0 || !IsDepthFormat(format))
         return D3DERR_INVALIDCALL;
     *out = nullptr;
-    if (!listed(Simulation::adapter().depthFormats, format))
+    if (!IsListed(Simulation::adapter().depthFormats, format))
         return D3DERR_NOTAVAILABLE;
     const uint64_t bytes = static_cast<uint64_t>(width) * height * GLFormatOf(format).bytesPerPixel;
     if (!memoryFits(D3DPOOL_DEFAULT, bytes))

@@ -7,14 +7,6 @@
 #include <cstdio>
 
 namespace platform::d3d {
-namespace {
-
-bool listed(const std::vector<D3DFORMAT>& formats, D3DFORMAT format)
-{
-    return std::find(formats.begin(), formats.end(), format) != formats.end();
-}
-
-} // namespace
 
 ULONG Direct3D::AddRef()
 {
@@ -85,7 +77,7 @@ HRESULT Direct3D::CheckDeviceType(UINT adapter, D3DDEVTYPE type, D3DFORMAT displ
     if (!validAdapter(adapter, type))
         return D3DERR_INVALIDCALL;
     const bool usable =
-        listed(Simulation::adapter().displayFormats, displayFormat) && backBufferFormat == displayFormat;
+        IsListed(Simulation::adapter().displayFormats, displayFormat) && backBufferFormat == displayFormat;
     return usable ? D3D_OK : D3DERR_NOTAVAILABLE;
 }
 
@@ -95,12 +87,12 @@ HRESULT Direct3D::CheckDeviceFormat(UINT adapter, D3DDEVTYPE type, D3DFORMAT ada
     if (!validAdapter(adapter, type))
         return D3DERR_INVALIDCALL;
     const AdapterProfile& profile = Simulation::adapter();
-    if (!listed(profile.displayFormats, adapterFormat))
+    if (!IsListed(profile.displayFormats, adapterFormat))
         return D3DERR_NOTAVAILABLE;
     const std::vector<D3DFORMAT>& accepted = (usage & D3DUSAGE_DEPTHSTENCIL)   ? profile.depthFormats
                                              : (usage & D3DUSAGE_RENDERTARGET) ? profile.renderTargetFormats
                                                                                : profile.textureFormats;
-    return listed(accepted, format) ? D3D_OK : D3DERR_NOTAVAILABLE;
+    return IsListed(accepted, format) ? D3D_OK : D3DERR_NOTAVAILABLE;
 }
 
 HRESULT Direct3D::CheckDepthStencilMatch(UINT adapter, D3DDEVTYPE type, D3DFORMAT, D3DFORMAT renderTargetFormat,
@@ -109,7 +101,7 @@ HRESULT Direct3D::CheckDepthStencilMatch(UINT adapter, D3DDEVTYPE type, D3DFORMA
     if (!validAdapter(adapter, type))
         return D3DERR_INVALIDCALL;
     const bool matches = FormatBits(renderTargetFormat) > 0 && !IsDepthFormat(renderTargetFormat) &&
-                         listed(Simulation::adapter().depthFormats, depthStencilFormat);
+                         IsListed(Simulation::adapter().depthFormats, depthStencilFormat);
     return matches ? D3D_OK : D3DERR_NOTAVAILABLE;
 }
 

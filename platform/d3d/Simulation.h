@@ -6,6 +6,7 @@
 
 #include "platform/d3d/D3DTypes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,6 +38,12 @@ struct AdapterProfile {
     uint64_t videoMemoryBytes = 512ull * 1024 * 1024;
     bool eventQueries = true;
 };
+
+// Whether the adapter lists the format among those of one use (one of the lists above).
+inline bool IsListed(const std::vector<D3DFORMAT>& formats, D3DFORMAT format)
+{
+    return std::find(formats.begin(), formats.end(), format) != formats.end();
+}
 
 // Calls the layers received, for tests that check how often a back end did something.
 struct DeviceCounters {

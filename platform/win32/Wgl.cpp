@@ -90,12 +90,6 @@ int getSwapIntervalExt()
     return SDL_GL_GetSwapInterval();
 }
 
-template <class Function>
-PROC asProc(Function function)
-{
-    return reinterpret_cast<PROC>(function);
-}
-
 } // namespace
 
 HDC GetDC(HWND window)
@@ -229,13 +223,13 @@ PROC wglGetProcAddress(const char* name)
     if (!name || !currentContext)
         return nullptr;
     if (std::strcmp(name, "wglGetExtensionsStringARB") == 0)
-        return asProc(&extensionsStringArb);
+        return AsProc(&extensionsStringArb);
     if (std::strcmp(name, "wglGetExtensionsStringEXT") == 0)
-        return asProc(&extensionsStringExt);
+        return AsProc(&extensionsStringExt);
     if (std::strcmp(name, "wglSwapIntervalEXT") == 0)
-        return asProc(&swapIntervalExt);
+        return AsProc(&swapIntervalExt);
     if (std::strcmp(name, "wglGetSwapIntervalEXT") == 0)
-        return asProc(&getSwapIntervalExt);
+        return AsProc(&getSwapIntervalExt);
     if (std::strncmp(name, "wgl", 3) == 0)
         return FramebuffersAvailable() ? PbufferProcAddress(name) : nullptr;
     return reinterpret_cast<PROC>(SDL_GL_GetProcAddress(name));

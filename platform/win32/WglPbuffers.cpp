@@ -214,12 +214,6 @@ BOOL queryPbuffer(HPBUFFERARB pbuffer, int attribute, int* value)
     }
 }
 
-template <class Function>
-PROC asProc(Function function)
-{
-    return reinterpret_cast<PROC>(function);
-}
-
 } // namespace
 
 bool FramebuffersAvailable()
@@ -241,14 +235,14 @@ PROC PbufferProcAddress(const char* name)
         PROC function;
     };
     const Entry entries[] = {
-        {"wglChoosePixelFormatARB", asProc(&choosePixelFormat)},
-        {"wglCreatePbufferARB", asProc(&createPbuffer)},
-        {"wglGetPbufferDCARB", asProc(&getPbufferDc)},
-        {"wglReleasePbufferDCARB", asProc(&releasePbufferDc)},
-        {"wglDestroyPbufferARB", asProc(&destroyPbuffer)},
-        {"wglBindTexImageARB", asProc(&bindTexImage)},
-        {"wglReleaseTexImageARB", asProc(&releaseTexImage)},
-        {"wglQueryPbufferARB", asProc(&queryPbuffer)},
+        {"wglChoosePixelFormatARB", AsProc(&choosePixelFormat)},
+        {"wglCreatePbufferARB", AsProc(&createPbuffer)},
+        {"wglGetPbufferDCARB", AsProc(&getPbufferDc)},
+        {"wglReleasePbufferDCARB", AsProc(&releasePbufferDc)},
+        {"wglDestroyPbufferARB", AsProc(&destroyPbuffer)},
+        {"wglBindTexImageARB", AsProc(&bindTexImage)},
+        {"wglReleaseTexImageARB", AsProc(&releaseTexImage)},
+        {"wglQueryPbufferARB", AsProc(&queryPbuffer)},
     };
     for (const Entry& entry : entries)
         if (std::strcmp(entry.name, name) == 0)

@@ -47,12 +47,6 @@ BOOL flashWindowEx(FLASHWINFO* info)
     return 1;
 }
 
-template <class Function>
-PROC asProc(Function function)
-{
-    return reinterpret_cast<PROC>(function);
-}
-
 bool direct3DWanted()
 {
     const char* value = std::getenv("ZUVO_DIRECT3D");
@@ -62,9 +56,9 @@ bool direct3DWanted()
 std::vector<Library>& libraries()
 {
     static std::vector<Library> table{
-        {"user32.dll", {{"FlashWindowEx", asProc(&flashWindowEx)}}, true},
-        {"d3d9.dll", {{"Direct3DCreate9", asProc(&platform::d3d9::Direct3DCreate9)}}, direct3DWanted()},
-        {"d3d8.dll", {{"Direct3DCreate8", asProc(&platform::d3d8::Direct3DCreate8)}}, direct3DWanted()},
+        {"user32.dll", {{"FlashWindowEx", AsProc(&flashWindowEx)}}, true},
+        {"d3d9.dll", {{"Direct3DCreate9", AsProc(&platform::d3d9::Direct3DCreate9)}}, direct3DWanted()},
+        {"d3d8.dll", {{"Direct3DCreate8", AsProc(&platform::d3d8::Direct3DCreate8)}}, direct3DWanted()},
     };
     return table;
 }

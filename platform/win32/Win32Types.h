@@ -46,6 +46,13 @@ using WNDPROC = LRESULT (*)(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 // A function found by name at run time; the caller casts it to its real type.
 using PROC = void (*)();
 
+// A typed function handed out as a PROC, as the lookups by name do.
+template <class Function>
+PROC AsProc(Function function)
+{
+    return reinterpret_cast<PROC>(function);
+}
+
 struct POINT {
     LONG x = 0;
     LONG y = 0;

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kNone = -1;
-constexpr char kLogPrefix[] = "OpenGL";
 
 struct SharedState {
     KWindowGL* window = nullptr;
@@ -146,7 +145,7 @@ void GLDrawState::resetDrawState(KWindowGL* window)
 void GLDrawState::endFrameTargets()
 {
     SharedState& state = shared();
-    KGraphicBase::endOpenTargets(state.renderTargets, kLogPrefix);
+    KGraphicBase::endOpenTargets(state.renderTargets, kOpenGLLogPrefix);
     forgetCachedState();
     state.renderTargets.clear();
     disableTextureTargets();

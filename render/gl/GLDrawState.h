@@ -13,6 +13,9 @@
 
 class KWindowGL;
 
+// What the OpenGL renderer's log lines begin with.
+inline constexpr char kOpenGLLogPrefix[] = "OpenGL";
+
 // One texture of a picture as the device holds it.
 struct GLTexture {
     GLint name = -1; // -1: none

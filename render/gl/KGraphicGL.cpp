@@ -13,7 +13,6 @@ using namespace platform::win32;
 
 namespace {
 
-constexpr char kLogPrefix[] = "OpenGL";
 constexpr int kPbufferFormatsAsked = 2;
 
 // The texture being filled; kept between fills so that loading pictures does not allocate anew
@@ -168,7 +167,7 @@ bool KGraphicGL::nonSquareTextures() const
 
 const char* KGraphicGL::logPrefix() const
 {
-    return kLogPrefix;
+    return kOpenGLLogPrefix;
 }
 
 KRenderTargetStack& KGraphicGL::renderTargetStack()

@@ -30,7 +30,7 @@ std::u16string HalfSecondTone()
     return platform::WideFromPath(testsupport::TestDataDir() + "/tone_half_second.ogg");
 }
 
-KWindowEvent Event(int kind)
+KWindowEvent WindowEvent(int kind)
 {
     KWindowEvent event;
     event.type = kind;
@@ -76,7 +76,7 @@ protected:
     }
     void frameWith(int eventKind)
     {
-        app.window().pendingEvents.push_back(Event(eventKind));
+        app.window().pendingEvents.push_back(WindowEvent(eventKind));
         frames(1);
     }
     void loadStreams()
@@ -147,7 +147,7 @@ TEST_F(ApplicationSoundTest, FocusLossPausesTheSoundsAndItsReturnResumesOnlyThos
     EXPECT_FALSE(streamPlaying(kTheme)) << "nothing resumes while the window is behind others";
 
     app.window().foreground = true;
-    KWindowEvent activated = Event(K_EVENT_ACTIVATED);
+    KWindowEvent activated = WindowEvent(K_EVENT_ACTIVATED);
     app.HandleWindowEvent(&activated);
     EXPECT_TRUE(streamPlaying(kTheme)) << "at once, before any fixed step";
     frames(1);

@@ -13,11 +13,6 @@ using testsupport::TempDir;
 
 namespace {
 
-std::u16string wide(const std::string& path)
-{
-    return platform::WideFromPath(path);
-}
-
 class PerUserFolder : public ::testing::Test {
 protected:
     void SetUp() override
@@ -41,13 +36,13 @@ TEST_F(PerUserFolder, IsBelowTheDataFolderMadeForItsOwnerAloneAndFixedByTheFirst
 {
     ScopedEnv data("XDG_DATA_HOME", home.str() + "/data/");
     std::string expected = home.str() + "/data/ZuvoGames/Quintarra_Lumbrisk_ce/";
-    EXPECT_EQ(GetAppDataFolder(), wide(expected));
+    EXPECT_EQ(GetAppDataFolder(), platform::WideFromPath(expected));
     EXPECT_TRUE(std::filesystem::is_directory(expected));
     EXPECT_EQ(platform::AccessMode(expected), 0700);
 
     SetSaveFolderName(u"Other");
     ScopedEnv moved("XDG_DATA_HOME", home.str() + "/elsewhere");
-    EXPECT_EQ(GetAppDataFolder(), wide(expected));
+    EXPECT_EQ(GetAppDataFolder(), platform::WideFromPath(expected));
     EXPECT_FALSE(std::filesystem::exists(home.path() / "elsewhere"));
 }
 
@@ -55,7 +50,7 @@ TEST_F(PerUserFolder, WithoutXdgDataHomeIsBelowTheHomeFoldersShare)
 {
     ScopedEnv data("XDG_DATA_HOME", "");
     std::string expected = home.str() + "/.local/share/ZuvoGames/Quintarra_Lumbrisk_ce/";
-    EXPECT_EQ(GetAppDataFolder(), wide(expected));
+    EXPECT_EQ(GetAppDataFolder(), platform::WideFromPath(expected));
     EXPECT_EQ(platform::AccessMode(expected), 0700);
 }
 
@@ -66,7 +61,7 @@ TEST_F(PerUserFolder, FolderLeftOpenToOthersIsClosedAgain)
     std::filesystem::create_directories(folder);
     std::filesystem::permissions(folder, std::filesystem::perms::all);
     home.write("ZuvoGames/Quintarra_Lumbrisk_ce/log.txt", "kept");
-    EXPECT_EQ(GetAppDataFolder(), wide(folder.string() + "/"));
+    EXPECT_EQ(GetAppDataFolder(), platform::WideFromPath(folder.string() + "/"));
     EXPECT_EQ(platform::AccessMode(folder.string()), 0700);
     EXPECT_EQ(testsupport::ReadFile(folder / "log.txt"), "kept");
 }
@@ -77,8 +72,8 @@ TEST(UserFolders, DocumentsDesktopAndFontsEndWithASeparator)
     ScopedEnv homeVariable("HOME", home.str());
     ScopedEnv config("XDG_CONFIG_HOME", "");
     home.write(".config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
-    EXPECT_EQ(GetDocumentsFolder(), wide(home.str() + "/Documents/"));
-    EXPECT_EQ(GetDesktopFolder(), wide(home.str() + "/Schreibtisch/"));
+    EXPECT_EQ(GetDocumentsFolder(), platform::WideFromPath(home.str() + "/Documents/"));
+    EXPECT_EQ(GetDesktopFolder(), platform::WideFromPath(home.str() + "/Schreibtisch/"));
     EXPECT_EQ(GetFontsFolder(), u"/usr/share/fonts/");
 }
 
@@ -105,15 +100,15 @@ TEST(FileNames, LastComponentExtensionFolderAndTrailingSlash)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        std::u16string widePath = wide(c.path);
+        std::u16string widePath = platform::WideFromPath(c.path);
         EXPECT_EQ(GetFileName(false, c.path), c.name);
         EXPECT_EQ(GetFileName(true, c.path), c.bareName);
-        EXPECT_EQ(GetFileNameW(false, widePath), wide(c.name));
-        EXPECT_EQ(GetFileNameW(true, widePath), wide(c.bareName));
+        EXPECT_EQ(GetFileNameW(false, widePath), platform::WideFromPath(c.name));
+        EXPECT_EQ(GetFileNameW(true, widePath), platform::WideFromPath(c.bareName));
         EXPECT_EQ(GetFileExtension(c.path), c.extension);
-        EXPECT_EQ(GetFileExtensionW(widePath), wide(c.extension));
-        EXPECT_EQ(GetFileDirW(widePath, false), wide(c.folder));
-        EXPECT_EQ(GetFileDirW(widePath, true), wide(c.folderWithSeparator));
+        EXPECT_EQ(GetFileExtensionW(widePath), platform::WideFromPath(c.extension));
+        EXPECT_EQ(GetFileDirW(widePath, false), platform::WideFromPath(c.folder));
+        EXPECT_EQ(GetFileDirW(widePath, true), platform::WideFromPath(c.folderWithSeparator));
     }
 }
 
@@ -127,24 +122,24 @@ TEST(FileNames, RemoveTrailingSlashTakesOneSeparatorOfEitherKind)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RemoveTrailingSlash(c.path), c.expected) << c.path;
-        EXPECT_EQ(RemoveTrailingSlashW(wide(c.path)), wide(c.expected)) << c.path;
+        EXPECT_EQ(RemoveTrailingSlashW(platform::WideFromPath(c.path)), platform::WideFromPath(c.expected)) << c.path;
     }
 }
 
 TEST(FileSystemTools, CreateDirectoryTreeMakesEveryFolderAndReportsTheLastCreation)
 {
     TempDir dir;
-    std::u16string tree = wide(dir.str() + "\\x\\y\\z");
+    std::u16string tree = platform::WideFromPath(dir.str() + "\\x\\y\\z");
     EXPECT_TRUE(CreateDirectoryTree(tree));
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "x" / "y" / "z"));
     EXPECT_FALSE(CreateDirectoryTree(tree)); // already there
 
     // A path ending with a separator makes the folder and then fails on the whole path.
-    EXPECT_FALSE(CreateDirectoryTree(wide(dir.str() + "/p/q/")));
+    EXPECT_FALSE(CreateDirectoryTree(platform::WideFromPath(dir.str() + "/p/q/")));
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "p" / "q"));
 
     // Existing folders are found in any letter case rather than made again.
-    EXPECT_TRUE(CreateDirectoryTree(wide(dir.str() + "/X/Y/new")));
+    EXPECT_TRUE(CreateDirectoryTree(platform::WideFromPath(dir.str() + "/X/Y/new")));
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "x" / "y" / "new"));
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "X"));
 }

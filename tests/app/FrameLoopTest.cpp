@@ -63,9 +63,9 @@ protected:
 };
 
 // A clock that moves one millisecond every time it is read, or follows a script of readings.
-class TickingClock : public platform::Clock {
+class ScriptedClock : public platform::Clock {
 public:
-    explicit TickingClock(uint32_t start) : now_(start) {}
+    explicit ScriptedClock(uint32_t start) : now_(start) {}
     std::deque<uint32_t> script;
     int reads = 0;
     uint32_t milliseconds() override
@@ -199,7 +199,7 @@ protected:
         fast.PreLoop();
     }
 
-    TickingClock scripted{100};
+    ScriptedClock scripted{100};
     platform::ScopedClock installed{scripted};
     Journal journal;
     App fast{journal};

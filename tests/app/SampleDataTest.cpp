@@ -51,9 +51,9 @@ using namespace Zuvo;
 namespace {
 
 // The test program folder: the game's data and the test scenes; every check of the data covers both.
-const std::string kGame = testsupport::BuildDir() + "/test-game/";
+const std::string kGame = testsupport::TestProgramDir() + "/";
 // The game's own folder, which tools/run-game.sh runs.
-const std::string kShippedGame = testsupport::BuildDir() + "/game/";
+const std::string kShippedGame = testsupport::ProgramDir() + "/";
 
 std::u16string GamePath(const std::string& relative)
 {

@@ -82,7 +82,7 @@ protected:
     ~ScreenSwitchTest() override { KInput::showCursor(); }
 
     testsupport::UserFolderSandbox user_;
-    testsupport::WorkingFolder folder_{testsupport::BuildDir() + "/game"};
+    testsupport::WorkingFolder folder_{testsupport::ProgramDir()};
     gfxtest::RecordingRenderer renderer_;
     Journal journal_;
     GameApp app_{journal_};

@@ -32,7 +32,6 @@ using testsupport::TempDir;
 
 namespace {
 
-constexpr uint32_t kOpenMs = 50000;
 // The sound device mixes 44100 frames a second: one frame time of output.
 constexpr uint32_t kMixFramesPerFrame = 44100 / kFps;
 

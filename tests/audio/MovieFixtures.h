@@ -17,6 +17,8 @@
 namespace moviefixtures {
 
 constexpr int kFrameMs = 1000 / kFps;
+// The stepped program clock's reading when a test opens its movie; the tests step it from there.
+constexpr uint32_t kOpenMs = 50000;
 // Bytes of 16-bit sound in colours.ogv (the frames' length) and tone.ogg (one second).
 constexpr long kColoursSoundBytes = static_cast<long>(kMovieSoundRate) * kMovieSoundChannels * 2 * kFrameCount / kFps;
 constexpr long kToneSoundBytes = kToneRate * 2;

@@ -14,7 +14,7 @@ using Zuvo::SoundEffectList;
 
 namespace {
 
-constexpr int kMusic = 5;
+constexpr int kDuckedStream = 5;
 
 // Runs the test in a program folder of its own, as the game runs in its install folder.
 class SoundEffectListTest : public ::testing::Test {
@@ -172,9 +172,9 @@ TEST_F(SoundEffectListTest, PlayAndLoopDuckTheMusicByTheUserVolumeAndRestoreIt)
     loadList("voice/duck M30 T2\n", {"voice/duck.wav"});
     world_.host.musicVolume = 80;
     Zuvo::MusicManager& music = *world_.music;
-    ASSERT_TRUE(music.LoadStream(kMusic, world_.fixture("tone_stereo_44k.ogg")));
-    music.SetStreamVolume(kMusic, 80);
-    music.PlayStream(kMusic, true, 0);
+    ASSERT_TRUE(music.LoadStream(kDuckedStream, world_.fixture("tone_stereo_44k.ogg")));
+    music.SetStreamVolume(kDuckedStream, 80);
+    music.PlayStream(kDuckedStream, true, 0);
 
     for (bool looped : {false, true}) {
         SCOPED_TRACE(looped ? "LoopSfx" : "PlaySfx");
@@ -182,11 +182,11 @@ TEST_F(SoundEffectListTest, PlayAndLoopDuckTheMusicByTheUserVolumeAndRestoreIt)
             Zuvo::LoopSfx("voice/duck", 0);
         else
             Zuvo::PlaySfx("voice/duck");
-        EXPECT_EQ(music.GetCurrentStreamVolume(kMusic), 24);
+        EXPECT_EQ(music.GetCurrentStreamVolume(kDuckedStream), 24);
         world_.step(199);
-        EXPECT_EQ(music.GetCurrentStreamVolume(kMusic), 24);
+        EXPECT_EQ(music.GetCurrentStreamVolume(kDuckedStream), 24);
         world_.step();
-        EXPECT_EQ(music.GetCurrentStreamVolume(kMusic), 80);
+        EXPECT_EQ(music.GetCurrentStreamVolume(kDuckedStream), 80);
     }
 }
 

@@ -21,8 +21,6 @@ using Zuvo::ZuvoMovie;
 
 namespace {
 
-constexpr uint32_t kOpenMs = 50000;
-
 // The movies here have no sound, so their clock is the stepped program clock from the first reading
 // at opening; the pictures are recording ones, which keep the pixels they were last given.
 class ZuvoMovieTest : public ::testing::Test {

@@ -8,6 +8,7 @@
 #include <vector>
 
 using texttest::BatchEvent;
+using texttest::CaretCall;
 
 namespace {
 
@@ -241,17 +242,12 @@ TEST_F(KTextTest, ClippedDrawingCutsGlyphsToTheBox)
     EXPECT_TRUE(batch->quads().empty());
 }
 
-struct CaretCall {
-    int phase;
-    float x1, y1, x2, y2;
-};
-
 struct CaretLog {
     texttest::RecordingBatch* batch;
     std::vector<CaretCall> calls;
 };
 
-void recordCaret(KTextFace*, void* data, int phase, float x1, float y1, float x2, float y2)
+void recordCaretOutsideTheBatch(KTextFace*, void* data, int phase, float x1, float y1, float x2, float y2)
 {
     auto* log = static_cast<CaretLog*>(data);
     // The face closes its batch around the call, so the callback may draw with its own picture.
@@ -263,7 +259,7 @@ void recordCaret(KTextFace*, void* data, int phase, float x1, float y1, float x2
 TEST_F(KTextTest, CaretCallbackSurroundsTheCaretCharacterAndEndsTheText)
 {
     CaretLog log{&*batch, {}};
-    face.drawStringClipped(u"ABA", 5, 10, 25, 25, -3, 2, 0, 1, recordCaret, &log, -1);
+    face.drawStringClipped(u"ABA", 5, 10, 25, 25, -3, 2, 0, 1, recordCaretOutsideTheBatch, &log, -1);
     ASSERT_EQ(log.calls.size(), 3u);
     for (int phase = 0; phase < 3; ++phase) {
         EXPECT_EQ(log.calls[phase].phase, phase);
@@ -286,7 +282,7 @@ TEST_F(KTextTest, CaretCallbackSurroundsTheCaretCharacterAndEndsTheText)
 TEST_F(KTextTest, CaretAfterTheTextGetsASpaceCellAndAnUnreachedCaretNoCall)
 {
     CaretLog log{&*batch, {}};
-    face.drawStringClipped(u"AB", 0, 0, 100, 100, 0, 0, 0, 2, recordCaret, &log, -1);
+    face.drawStringClipped(u"AB", 0, 0, 100, 100, 0, 0, 0, 2, recordCaretOutsideTheBatch, &log, -1);
     ASSERT_EQ(log.calls.size(), 3u);
     EXPECT_FLOAT_EQ(log.calls[0].x1, 21);
     EXPECT_FLOAT_EQ(log.calls[0].x2, 26);
@@ -294,7 +290,7 @@ TEST_F(KTextTest, CaretAfterTheTextGetsASpaceCellAndAnUnreachedCaretNoCall)
     EXPECT_FALSE(batch->inBatch());
 
     log.calls.clear();
-    face.drawStringClipped(u"ABAB", 0, 0, 15, 100, 0, 0, 0, 3, recordCaret, &log, -1);
+    face.drawStringClipped(u"ABAB", 0, 0, 15, 100, 0, 0, 0, 3, recordCaretOutsideTheBatch, &log, -1);
     EXPECT_TRUE(log.calls.empty()) << "the caret lies past the box's right edge";
 }
 

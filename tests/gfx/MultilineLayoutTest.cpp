@@ -11,6 +11,8 @@
 #include <vector>
 
 using texttest::BatchEvent;
+using texttest::CaretCall;
+using texttest::recordCaret;
 
 namespace {
 
@@ -270,16 +272,6 @@ TEST_F(MultilineLayoutTest, AHitTestOnAJustifiedLineLeavesTheSpaceWidthAtZero)
     batch->events.clear();
     face.drawString(u"a b", 0, 0, 0, -1);
     EXPECT_EQ(batch->quadXsAt(0), (std::vector<float>{0, 10, 20}));
-}
-
-struct CaretCall {
-    int phase;
-    float x1, y1, x2, y2;
-};
-
-void recordCaret(KTextFace*, void* data, int phase, float x1, float y1, float x2, float y2)
-{
-    static_cast<std::vector<CaretCall>*>(data)->push_back({phase, x1, y1, x2, y2});
 }
 
 TEST_F(MultilineLayoutTest, ClippedDrawingPlacesTheCaretOnItsLineAndSkipsLinesOutsideTheBox)

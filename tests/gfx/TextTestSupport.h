@@ -289,4 +289,16 @@ private:
     KBatch* previous_;
 };
 
+// One call of a face's caret callback: its phase and the caret's line.
+struct CaretCall {
+    int phase;
+    float x1, y1, x2, y2;
+};
+
+// A caret callback that appends each call to the std::vector<CaretCall> it is given.
+inline void recordCaret(KTextFace*, void* data, int phase, float x1, float y1, float x2, float y2)
+{
+    static_cast<std::vector<CaretCall>*>(data)->push_back({phase, x1, y1, x2, y2});
+}
+
 } // namespace texttest

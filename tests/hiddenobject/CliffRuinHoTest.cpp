@@ -11,13 +11,13 @@ namespace {
 
 using Zuvo::Chapter3_Cliff_RuinHO;
 
-const std::string kP = "CH3-Cliff-RuinHO_";
-const std::string kSpear = kP + "spear_o";
+const std::string kRuinPrefix = "CH3-Cliff-RuinHO_";
+const std::string kSpear = kRuinPrefix + "spear_o";
 const std::string kArrowPiece = "inv_CH3-ARROW-PIECE_o";
-const std::string kGold = kP + "gold_o";
-const std::string kJewel = kP + "green-jevel_a";
-const std::string kPatch = kP + "statue-patch_f";
-const std::string kStand = kP + "statue-stand_f";
+const std::string kGold = kRuinPrefix + "gold_o";
+const std::string kJewel = kRuinPrefix + "green-jevel_a";
+const std::string kPatch = kRuinPrefix + "statue-patch_f";
+const std::string kStand = kRuinPrefix + "statue-stand_f";
 const std::string kStatue = "CATHCER_STATUE";
 const std::string kGolden = "CATHCER_GOLDEN";
 
@@ -25,7 +25,7 @@ class CliffRuinHoTest : public hotest::ToolStepSceneFixture {
 protected:
     CliffRuinHoTest()
     {
-        std::vector<hotest::SceneElement> elements = ObjectRow(kP, {
+        std::vector<hotest::SceneElement> elements = ObjectRow(kRuinPrefix, {
             "star_o", "sunflower_o", "necklace_o", "bow_o", "pine-cone_o", "citrus_o", "apple_o", "label-1_2",
             "label-2_2", "idol-1_1", "idol-2_1"});
         const std::vector<hotest::SceneElement> rest{
@@ -35,7 +35,7 @@ protected:
             {"Picture", kPatch, 300, 520, ""},
             {"Picture", kStand, 300, 600, ""},
             {"Picture", kJewel, 620, 560, ""},
-            {"Picture", kP + "green-jevel_s", 700, 560, ""},
+            {"Picture", kRuinPrefix + "green-jevel_s", 700, 560, ""},
             {"CatcherClick", kStatue, 300, 300, ""},
             {"CatcherClick", kGolden, 950, 300, ""},
             {"VertexAnimObj", "GREEY_IDOL_VAO", 300, 250, ""},
@@ -44,7 +44,7 @@ protected:
         };
         elements.insert(elements.end(), rest.begin(), rest.end());
         WriteToolStepScene(Chapter3_Cliff_RuinHO::kSceneKey, elements,
-                           {kP + "OBJECT_GROUP_1", kP + "OBJECT_GROUP_2"});
+                           {kRuinPrefix + "OBJECT_GROUP_1", kRuinPrefix + "OBJECT_GROUP_2"});
     }
 
     Chapter3_Cliff_RuinHO& LoadCliff() { return LoadToolStepScene<Chapter3_Cliff_RuinHO>(); }
@@ -96,7 +96,7 @@ TEST_F(CliffRuinHoTest, ALoadShowsTheStatueAndTheStashAsTheirKeysSay)
         const auto* jewel = cliff.GetToolSteps().FindTool(kJewel);
         EXPECT_EQ(jewel->color.alpha, opaque(!c.jewel));
         EXPECT_EQ(jewel->IsMouseEnabled(), !c.jewel);
-        EXPECT_EQ(Alpha(kP + "green-jevel_s"), opaque(!c.jewel)) << "the shadow goes with the jewel";
+        EXPECT_EQ(Alpha(kRuinPrefix + "green-jevel_s"), opaque(!c.jewel)) << "the shadow goes with the jewel";
         EXPECT_EQ(CatcherOn(kGolden), !c.jewel);
         EXPECT_EQ(OnLastFrame("GOLDEPANEL_VAO"), c.jewel);
         EXPECT_EQ(TakesMouse(kGold), c.jewel);
@@ -170,7 +170,7 @@ TEST_F(CliffRuinHoTest, AHintOnAnObjectStillLockedAwayPointsAtTheStatueOrThePane
         {"the arrow piece once free", true, false, kArrowPiece, kArrowPiece, {}},
         {"the gold before the jewel", true, false, kGold, kGolden, {kJewel}},
         {"the gold once free", false, true, kGold, kGold, {}},
-        {"any other object", false, false, kP + "star_o", kP + "star_o", {}},
+        {"any other object", false, false, kRuinPrefix + "star_o", kRuinPrefix + "star_o", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -27,7 +27,6 @@ using Zuvo::CH1_CraftQuarter_NewHO;
 
 namespace {
 
-const std::string kProgramFolder = testsupport::BuildDir() + "/game";
 constexpr char kKey[] = "CH1-CraftQuarter-VanHO-New";
 
 std::string Id(const std::string& name)
@@ -75,7 +74,7 @@ protected:
         Zuvo::SetGlobalInt(SceneKey(u"complete_no_object_name"), 0);
     }
 
-    testsupport::GameHarness harness{kProgramFolder, 1};
+    testsupport::GameHarness harness{testsupport::ProgramDir(), 1};
 };
 
 // The picture a load builds from the flags: which tools stand ready, which targets take a click,

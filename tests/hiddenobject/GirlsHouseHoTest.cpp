@@ -8,7 +8,7 @@
 
 namespace {
 
-using Scene = Zuvo::CH3_GirlsHouse_HO;
+using GirlsHouseHo = Zuvo::CH3_GirlsHouse_HO;
 
 constexpr char kBox[] = "CATCHER_OPEN_MACHETE";
 constexpr char kDoor[] = "CH3-GirlsHouse-HO_door_f";
@@ -19,7 +19,7 @@ class GirlsHouseTest : public hotest::ToolSceneFixture {
 protected:
     GirlsHouseTest()
     {
-        WriteToolScene(Scene::kSceneKey, {kMachete}, {{"CatcherClick", kBox, 650, 380, ""}, {"Picture", kDoor, 650, 450, ""}});
+        WriteToolScene(GirlsHouseHo::kSceneKey, {kMachete}, {{"CatcherClick", kBox, 650, 380, ""}, {"Picture", kDoor, 650, 450, ""}});
     }
 };
 
@@ -34,12 +34,12 @@ TEST_F(GirlsHouseTest, ALoadShowsTheBoxAsItsKeysSay)
          {u"isDragonPickUp", u"isMacheteOpen"},
          {"off:CATCHER_OPEN_MACHETE", "hidden:CH3-GirlsHouse-HO_door_f", "free:inv_CH3-MACHETE_o"}},
     };
-    CheckLoads<Scene>(cases);
+    CheckLoads<GirlsHouseHo>(cases);
 }
 
 TEST_F(GirlsHouseTest, TheDragonUnlocksTheBoxAndAClickOpensIt)
 {
-    LoadToolStepScene<Scene>();
+    LoadToolStepScene<GirlsHouseHo>();
     Click(kBox);
     EXPECT_FALSE(Zuvo::GetSceneBool(u"isMacheteOpen", false)) << "locked boxes take no click";
 
@@ -64,7 +64,7 @@ TEST_F(GirlsHouseTest, AHintOnTheMachetePointsAtTheBoxUntilItIsOpen)
         {"open", {u"isDragonPickUp", u"isMacheteOpen"}, kMachete, std::nullopt, {}},
         {"another object", {}, kDragon, std::nullopt, {}},
     };
-    CheckHints<Scene>(cases);
+    CheckHints<GirlsHouseHo>(cases);
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 
 namespace {
 
-using Scene = Zuvo::CH3_IslandHO;
+using IslandHo = Zuvo::CH3_IslandHO;
 
 constexpr char kHammer[] = "CH3-IslandHO_molot_a";
 constexpr char kBottleCatcher[] = "CATCHER_CLICK_BUTTLE";
@@ -21,7 +21,7 @@ class IslandTest : public hotest::ToolSceneFixture {
 protected:
     IslandTest()
     {
-        WriteToolScene(Scene::kSceneKey, {kCompassImage, kRose},
+        WriteToolScene(IslandHo::kSceneKey, {kCompassImage, kRose},
                        {{"Picture", "CH3-IslandHO_knife_a", 600, 400, ""},
                         {"Picture", kHammer, 700, 400, ""},
                         {"Picture", "CH3-IslandHO_worm_a", 800, 400, ""},
@@ -80,13 +80,13 @@ TEST_F(IslandTest, ALoadShowsEachChainAsItsKeysSay)
          {u"isTurtle", u"isTurtleGO", u"isHammerTaken", u"isHammerApp", u"isFirstTime"},
          {"gone:CH3-IslandHO_molot_a", "off:CATCHER_CLICK_BUTTLE", "hidden:CH3-IslandHO_bottle_f"}},
     };
-    CheckLoads<Scene>(cases);
+    CheckLoads<IslandHo>(cases);
 }
 
 TEST_F(IslandTest, ATurtleClickedButNotGoneSwimsOffAtLoad)
 {
     Zuvo::SetSceneBool(u"isTurtle", true);
-    LoadToolStepScene<Scene>();
+    LoadToolStepScene<IslandHo>();
     EXPECT_TRUE(Zuvo::GetSceneBool(u"isTurtleGO", false));
     EXPECT_TRUE(Animation("TurtleSwim_VAO")->playing);
     EXPECT_EQ(scene->GetGuiLayerCount(), 1);
@@ -99,7 +99,7 @@ TEST_F(IslandTest, TheBottleStillFadesOutTwoSecondsAfterTheFirstBreakOnly)
 {
     for (const char16_t* key : {u"isTurtle", u"isTurtleGO", u"isHammerTaken"})
         Zuvo::SetSceneBool(key, true);
-    LoadToolStepScene<Scene>();
+    LoadToolStepScene<IslandHo>();
     Click(kHammer);
     Click(kBottleCatcher);
     EXPECT_TRUE(Zuvo::GetSceneBool(u"isFirstTime", false));
@@ -119,7 +119,7 @@ TEST_F(IslandTest, AHintOnTheCompassImageOrTheRosePointsAtTheToolToTakeAndWhereI
         {"bottle whole", {}, kRose, Zuvo::FPoint{794.29f, 505.0f}, {{631.0f, 426.0f}}},
         {"bottle broken", {u"isHammerApp", u"isFirstTime"}, kRose, std::nullopt, {}},
     };
-    CheckHints<Scene>(cases);
+    CheckHints<IslandHo>(cases);
 }
 
 } // namespace

@@ -12,14 +12,14 @@ namespace {
 
 using Zuvo::CH3_LairTolvaren_HO;
 
-const std::string kP = "CH3-LairTolvarenHO_";
-const std::string kCat = kP + "cat_o";
+const std::string kLairPrefix = "CH3-LairTolvarenHO_";
+const std::string kCat = kLairPrefix + "cat_o";
 const std::string kMagnet = "inv_CH3-MAGNET_o";
-const std::string kPliers = kP + "ploski_a";
-const std::string kPliersStill = kP + "ploski_f";
-const std::string kMillet = kP + "psheno_a";
-const std::string kPestle = kP + "pest_a";
-const std::string kGrain = kP + "kolos3_a";
+const std::string kPliers = kLairPrefix + "ploski_a";
+const std::string kPliersStill = kLairPrefix + "ploski_f";
+const std::string kMillet = kLairPrefix + "psheno_a";
+const std::string kPestle = kLairPrefix + "pest_a";
+const std::string kGrain = kLairPrefix + "kolos3_a";
 const std::string kCell = "CATHCER_CELL";
 const std::string kMortarIn = "CATHCER_USE_PSHENO";
 const std::string kMortar = "CATHCER_USE_MONTAINE";
@@ -29,26 +29,26 @@ class LairTolvarenHoTest : public hotest::ToolStepSceneFixture {
 protected:
     LairTolvarenHoTest()
     {
-        std::vector<hotest::SceneElement> elements = ObjectRow(kP, {
+        std::vector<hotest::SceneElement> elements = ObjectRow(kLairPrefix, {
             "heart_o", "ulitka_o", "svistok_o", "pulka_o", "liliya_o", "father_o", "knife_o", "karta_o",
             "butterfly_o", "moon-1_1", "moon-2_1"});
         const std::vector<hotest::SceneElement> rest{
             {"Picture", kCat, 200, 300, "hoIsInContainer=\"\""},
             {"Picture", kMagnet, 1100, 300, "hoIsInContainer=\"\""},
-            {"Picture", kP + "cat-patch1_f", 150, 420, ""},
-            {"Picture", kP + "cat-patch2_f", 220, 420, ""},
-            {"Picture", kP + "cat-patch3_f", 290, 420, ""},
+            {"Picture", kLairPrefix + "cat-patch1_f", 150, 420, ""},
+            {"Picture", kLairPrefix + "cat-patch2_f", 220, 420, ""},
+            {"Picture", kLairPrefix + "cat-patch3_f", 290, 420, ""},
             {"Picture", kPliers, 100, 520, ""},
             {"Picture", kPliersStill, 100, 520, ""},
             {"Picture", kMillet, 300, 520, ""},
             {"Picture", kPestle, 500, 520, ""},
             {"Picture", kGrain, 700, 520, ""},
-            {"Picture", kP + "kolos1_f", 450, 420, ""},
-            {"Picture", kP + "kolos2_f", 520, 420, ""},
-            {"Picture", kP + "kolos3_f", 590, 420, ""},
-            {"Picture", kP + "psheno1_f", 850, 420, ""},
-            {"Picture", kP + "psheno2_f", 950, 420, ""},
-            {"Picture", kP + "tera_f", 1100, 420, ""},
+            {"Picture", kLairPrefix + "kolos1_f", 450, 420, ""},
+            {"Picture", kLairPrefix + "kolos2_f", 520, 420, ""},
+            {"Picture", kLairPrefix + "kolos3_f", 590, 420, ""},
+            {"Picture", kLairPrefix + "psheno1_f", 850, 420, ""},
+            {"Picture", kLairPrefix + "psheno2_f", 950, 420, ""},
+            {"Picture", kLairPrefix + "tera_f", 1100, 420, ""},
             {"CatcherClick", kCell, 200, 200, ""},
             {"CatcherClick", kMortarIn, 450, 300, ""},
             {"CatcherClick", kMortar, 600, 300, ""},
@@ -60,7 +60,7 @@ protected:
         };
         elements.insert(elements.end(), rest.begin(), rest.end());
         WriteToolStepScene(CH3_LairTolvaren_HO::kSceneKey, elements,
-                           {kP + "OBJECT_GROUP_1", "BB_CH3_LAIRTOLVAREN_ON_CELL"});
+                           {kLairPrefix + "OBJECT_GROUP_1", "BB_CH3_LAIRTOLVAREN_ON_CELL"});
     }
 
     CH3_LairTolvaren_HO& LoadLair() { return LoadToolStepScene<CH3_LairTolvaren_HO>(); }
@@ -101,7 +101,7 @@ TEST_F(LairTolvarenHoTest, ALoadShowsBothChainsAsTheirKeysSay)
         EXPECT_EQ(lair.GetToolSteps().FindTool(kPliers)->IsMouseEnabled(), !c.cut);
         EXPECT_EQ(Alpha(kPliersStill), opaque(!c.cut));
         for (const char* patch : {"cat-patch1_f", "cat-patch2_f", "cat-patch3_f"})
-            EXPECT_EQ(Alpha(kP + patch), opaque(!c.cut)) << patch;
+            EXPECT_EQ(Alpha(kLairPrefix + patch), opaque(!c.cut)) << patch;
         EXPECT_EQ(Alpha("OVERSHOTWIRE_VAO") == 0, c.cut);
         EXPECT_EQ(CatcherOn(kCell), !c.cut);
         EXPECT_EQ(InContainer(kCat), !c.cut);
@@ -115,15 +115,15 @@ TEST_F(LairTolvarenHoTest, ALoadShowsBothChainsAsTheirKeysSay)
         EXPECT_EQ(CatcherOn(kMortarIn), !c.millet);
         EXPECT_EQ(CatcherOn(kMortar), c.millet && !c.ground);
         for (const char* ear : {"kolos1_f", "kolos2_f", "kolos3_f"})
-            EXPECT_EQ(Alpha(kP + ear), opaque(c.millet && !c.ground)) << ear << ": at once, no fade";
+            EXPECT_EQ(Alpha(kLairPrefix + ear), opaque(c.millet && !c.ground)) << ear << ": at once, no fade";
         EXPECT_EQ(pestle->color.alpha, opaque(!c.ground));
         EXPECT_EQ(pestle->IsMouseEnabled(), c.millet && !c.ground) << "draggable only after the millet";
         EXPECT_EQ(grain->color.alpha, opaque(c.ground && !c.fed));
         EXPECT_EQ(grain->IsMouseEnabled(), c.ground && !c.fed);
         EXPECT_EQ(CatcherOn(kChicken), !c.fed);
-        EXPECT_EQ(Alpha(kP + "psheno1_f"), 0);
-        EXPECT_EQ(Alpha(kP + "psheno2_f"), 0);
-        EXPECT_EQ(Alpha(kP + "tera_f"), opaque(!c.fed));
+        EXPECT_EQ(Alpha(kLairPrefix + "psheno1_f"), 0);
+        EXPECT_EQ(Alpha(kLairPrefix + "psheno2_f"), 0);
+        EXPECT_EQ(Alpha(kLairPrefix + "tera_f"), opaque(!c.fed));
         EXPECT_EQ(TakesMouse(kMagnet), c.fed);
         EXPECT_EQ(InContainer(kMagnet), !c.fed);
 
@@ -149,7 +149,7 @@ TEST_F(LairTolvarenHoTest, AHintOnAnObjectStillLockedAwayPointsAtTheMissingStepA
         {"the magnet once free", false, true, true, true, kMagnet, kMagnet, {}},
         {"the cat in its cage", false, true, true, true, kCat, kCell, {kPliers}},
         {"the cat once free", true, false, false, false, kCat, kCat, {}},
-        {"any other object", false, false, false, false, kP + "heart_o", kP + "heart_o", {}},
+        {"any other object", false, false, false, false, kLairPrefix + "heart_o", kLairPrefix + "heart_o", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,7 +180,7 @@ TEST_F(LairTolvarenHoTest, ThePliersCutTheCageAndFreeTheCat)
     DragTool(kPliers, kCell);
     EXPECT_TRUE(lair.GetToolSteps().IsLocked());
     Run(0.55f);
-    EXPECT_EQ(Alpha(kP + "cat-patch1_f"), 0) << "the bars go at the marker";
+    EXPECT_EQ(Alpha(kLairPrefix + "cat-patch1_f"), 0) << "the bars go at the marker";
     EXPECT_TRUE(InContainer(kCat));
     EXPECT_FALSE(Zuvo::GetSceneBool(u"isUsePloski", false));
     Run(0.6f);
@@ -203,24 +203,24 @@ TEST_F(LairTolvarenHoTest, TheGrainChainFeedsTheChickenAndFreesTheMagnet)
     DragTool(kMillet, kMortarIn);
     EXPECT_TRUE(Zuvo::GetSceneBool(u"isUsePsheno", false));
     EXPECT_FALSE(lair.GetToolSteps().IsLocked()) << "no animation, no lock";
-    EXPECT_LT(Alpha(kP + "kolos1_f"), 255) << "the ears fade in";
+    EXPECT_LT(Alpha(kLairPrefix + "kolos1_f"), 255) << "the ears fade in";
     Run(0.45f);
-    EXPECT_EQ(Alpha(kP + "kolos1_f"), 255);
+    EXPECT_EQ(Alpha(kLairPrefix + "kolos1_f"), 255);
 
     DragTool(kPestle, kMortar);
     EXPECT_TRUE(lair.GetToolSteps().IsLocked());
     Run(1.1f);
     EXPECT_TRUE(Zuvo::GetSceneBool(u"isUseMontain", false));
     Run(0.3f);
-    EXPECT_EQ(Alpha(kP + "kolos1_f"), 0);
+    EXPECT_EQ(Alpha(kLairPrefix + "kolos1_f"), 0);
     EXPECT_EQ(lair.GetToolSteps().FindTool(kGrain)->color.alpha, 255);
 
     DragTool(kGrain, kChicken);
     EXPECT_TRUE(lair.GetToolSteps().IsLocked());
-    EXPECT_EQ(Alpha(kP + "psheno1_f"), 255);
+    EXPECT_EQ(Alpha(kLairPrefix + "psheno1_f"), 255);
     EXPECT_TRUE(Animation("CHICKENBITES_VAO")->playing);
     Run(0.8f);
-    EXPECT_EQ(Alpha(kP + "tera_f"), 0) << "bitten away at the marker";
+    EXPECT_EQ(Alpha(kLairPrefix + "tera_f"), 0) << "bitten away at the marker";
     EXPECT_FALSE(TakesMouse(kMagnet));
     Run(0.5f);
     EXPECT_FALSE(lair.GetToolSteps().IsLocked());
@@ -228,7 +228,7 @@ TEST_F(LairTolvarenHoTest, TheGrainChainFeedsTheChickenAndFreesTheMagnet)
     EXPECT_TRUE(TakesMouse(kMagnet));
     EXPECT_FALSE(InContainer(kMagnet));
     Run(0.5f);
-    EXPECT_EQ(Alpha(kP + "psheno1_f"), 0);
+    EXPECT_EQ(Alpha(kLairPrefix + "psheno1_f"), 0);
     EXPECT_EQ(Alpha("CHICKENBITES_VAO"), 0);
     EXPECT_EQ(Alpha("CHICKENBITES_IDLE_VAO"), 255);
     Click(kMagnet);

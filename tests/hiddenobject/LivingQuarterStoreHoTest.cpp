@@ -9,7 +9,7 @@
 
 namespace {
 
-using Scene = Zuvo::CH3_LivingQuarterStore_HO;
+using StoreHo = Zuvo::CH3_LivingQuarterStore_HO;
 
 constexpr char kScissors[] = "CH3-LivingQuarter-StoreHO_scissors_a";
 constexpr char kTweezers[] = "CH3-LivingQuarter-StoreHO_tweezers_a";
@@ -21,7 +21,7 @@ class LivingQuarterStoreTest : public hotest::ToolSceneFixture {
 protected:
     LivingQuarterStoreTest()
     {
-        WriteToolScene(Scene::kSceneKey, {kSledgehammer, kScroll},
+        WriteToolScene(StoreHo::kSceneKey, {kSledgehammer, kScroll},
                        {{"Picture", kScissors, 600, 400, ""},
                         {"Picture", kTweezers, 700, 400, ""},
                         {"Picture", kCorkscrew, 800, 400, ""},
@@ -64,12 +64,12 @@ TEST_F(LivingQuarterStoreTest, ALoadShowsEachChainAsItsKeysSay)
          {u"isAppCorkscrew", u"isAppTweezers", u"isTakeScroll"},
          {"hidden:Scroll", "hidden:CH3-LivingQuarter-StoreHO_scroll_o", "off:CATHCER_CLICK_APP_TWEEZERS"}},
     };
-    CheckLoads<Scene>(cases);
+    CheckLoads<StoreHo>(cases);
 }
 
 TEST_F(LivingQuarterStoreTest, TheTweezersFlyHomeFromTheCorkedBottleAndPullTheScrollFromTheOpenOne)
 {
-    LoadToolStepScene<Scene>();
+    LoadToolStepScene<StoreHo>();
     Click(kTweezers);
     ClickAt(400.0f, 350.0f);
     EXPECT_EQ(scene->GetGuiLayerCount(), 0) << "no step";
@@ -97,7 +97,7 @@ TEST_F(LivingQuarterStoreTest, TheTweezersFlyHomeFromTheCorkedBottleAndPullTheSc
 
 TEST_F(LivingQuarterStoreTest, TheCutPictureLetsTheSceneGoHalfASecondAfterItsAnimation)
 {
-    LoadToolStepScene<Scene>();
+    LoadToolStepScene<StoreHo>();
     Click(kScissors);
     ClickAt(250.0f, 350.0f);
     Run(1.1f);
@@ -119,7 +119,7 @@ TEST_F(LivingQuarterStoreTest, AHintOnAnObjectBehindAStepPointsAtTheStep)
         {"scroll in the open bottle", {u"isAppCorkscrew"}, kScroll, Zuvo::FPoint{228.71f, 403.0f}, {{893.18f, 470.0f}}},
         {"scroll pulled out", {u"isAppCorkscrew", u"isAppTweezers"}, kScroll, std::nullopt, {}},
     };
-    CheckHints<Scene>(cases);
+    CheckHints<StoreHo>(cases);
 }
 
 } // namespace

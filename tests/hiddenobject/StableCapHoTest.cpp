@@ -8,19 +8,19 @@
 
 namespace {
 
-using Scene = Zuvo::CH3_Stable_CapHO;
+using CapHo = Zuvo::CH3_Stable_CapHO;
 
 constexpr char kTongs[] = "CH3-Stable-CapHO_tongs_a";
 constexpr char kArrowCatcher[] = "CATCHER_TONGS_CLICK";
 constexpr char kDrawerCatcher[] = "CATCHER_COVER_CLICK";
 constexpr char kEgg[] = "CH3-Stable-CapHO_egg_o";
-constexpr char kCover[] = "inv_CH3-COVER_o";
+constexpr char kCoverItem[] = "inv_CH3-COVER_o";
 
 class StableTest : public hotest::ToolSceneFixture {
 protected:
     StableTest()
     {
-        WriteToolScene(Scene::kSceneKey, {kEgg, kCover},
+        WriteToolScene(CapHo::kSceneKey, {kEgg, kCoverItem},
                        {{"Picture", "CH3-Stable-CapHO_hammer_a", 600, 400, ""},
                         {"Picture", "CH3-Stable-CapHO_hammer_s", 600, 450, ""},
                         {"Picture", kTongs, 700, 400, ""},
@@ -54,12 +54,12 @@ TEST_F(StableTest, ALoadShowsTheDuckAndTheDrawerAsTheirKeysSay)
          {u"isTongsUsed", u"isCoverClicked"},
          {"off:CATCHER_COVER_CLICK", "hidden:CH3-Stable-CapHO_cover-patch_f", "free:inv_CH3-COVER_o"}},
     };
-    CheckLoads<Scene>(cases);
+    CheckLoads<CapHo>(cases);
 }
 
 TEST_F(StableTest, TheDrawerOpensOnlyOnceTheArrowIsCut)
 {
-    LoadToolStepScene<Scene>();
+    LoadToolStepScene<CapHo>();
     Click(kDrawerCatcher);
     EXPECT_FALSE(Zuvo::GetSceneBool(u"isCoverClicked", false));
 
@@ -72,7 +72,7 @@ TEST_F(StableTest, TheDrawerOpensOnlyOnceTheArrowIsCut)
     EXPECT_EQ(scene->GetGuiLayerCount(), 0);
     Click(kDrawerCatcher);
     EXPECT_TRUE(Zuvo::GetSceneBool(u"isCoverClicked", false));
-    EXPECT_FALSE(InContainer(kCover));
+    EXPECT_FALSE(InContainer(kCoverItem));
 }
 
 TEST_F(StableTest, AHintOnTheEggOrTheCoverPointsAtTheMissingToolStep)
@@ -80,10 +80,10 @@ TEST_F(StableTest, AHintOnTheEggOrTheCoverPointsAtTheMissingToolStep)
     const HintCase cases[] = {
         {"egg in the duck", {}, kEgg, Zuvo::FPoint{831.06f, 533.0f}, {{571.29f, 257.0f}}},
         {"egg freed", {u"isHammerUsed"}, kEgg, std::nullopt, {}},
-        {"cover behind the arrow", {}, kCover, Zuvo::FPoint{361.41f, 327.0f}, {{241.88f, 194.0f}}},
-        {"cover in the shut drawer after the cut", {u"isTongsUsed"}, kCover, std::nullopt, {}},
+        {"cover behind the arrow", {}, kCoverItem, Zuvo::FPoint{361.41f, 327.0f}, {{241.88f, 194.0f}}},
+        {"cover in the shut drawer after the cut", {u"isTongsUsed"}, kCoverItem, std::nullopt, {}},
     };
-    CheckHints<Scene>(cases);
+    CheckHints<CapHo>(cases);
 }
 
 } // namespace

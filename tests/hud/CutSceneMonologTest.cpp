@@ -54,7 +54,7 @@ struct Action {
     std::function<void(CutSceneMonolog&)> act;
 };
 
-struct OrderCase {
+struct MonologCase {
     const char* name;
     std::vector<MonologLine> lines;
     bool timed;
@@ -65,7 +65,7 @@ struct OrderCase {
 TEST_F(CutSceneMonologTest, WhatTheListenerHearsForTimeClicksSkipsAndFinish)
 {
     const auto click = [](CutSceneMonolog& m) { m.Click(); };
-    const OrderCase cases[] = {
+    const MonologCase cases[] = {
         {"one timed line",
          {MonologLine(u"CT_BYE", 1.0f, -1, false, -1)},
          true,
@@ -104,7 +104,7 @@ TEST_F(CutSceneMonologTest, WhatTheListenerHearsForTimeClicksSkipsAndFinish)
          {{0.1f, [](CutSceneMonolog& m) { m.Finish(); }}},
          {"opening", "closing", "end"}},
     };
-    for (const OrderCase& c : cases) {
+    for (const MonologCase& c : cases) {
         SCOPED_TRACE(c.name);
         NewScene();
         heard.log.clear();

@@ -76,7 +76,7 @@ std::vector<std::string> WaitCyclesThroughPickUps(const HintObjectiveTable& tabl
 
 std::string InstalledTable()
 {
-    std::ifstream file(testsupport::BuildDir() + "/game/" + Zuvo::HintSystem::kTablePath);
+    std::ifstream file(testsupport::ProgramDir() + "/" + Zuvo::HintSystem::kTablePath);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();

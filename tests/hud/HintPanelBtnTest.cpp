@@ -14,7 +14,7 @@ namespace {
 
 using Zuvo::HintPanelBtn;
 
-class RecordingListener : public Zuvo::HintPanelBtn_listener {
+class RecordingHintButtonListener : public Zuvo::HintPanelBtn_listener {
 public:
     bool OnHintButton(bool& fly, float point[2]) override
     {
@@ -68,7 +68,7 @@ protected:
     }
 
     HintPanelBtn* button = nullptr;
-    RecordingListener listener;
+    RecordingHintButtonListener listener;
 };
 
 TEST_F(HintPanelBtnTest, AnEmptyMeterFillsInTheGameModesTime)
@@ -163,7 +163,7 @@ TEST_F(HintPanelBtnTest, AClickSpendsTheChargeOnlyWhenTheSceneGaveTheHint)
         NewScene();
         StoreReady();
         Make();
-        listener = RecordingListener{};
+        listener = RecordingHintButtonListener{};
         listener.answer = c.answer;
         listener.answerFly = c.fly;
         button->OnMouseMove(button, button->x, button->y);

@@ -100,9 +100,9 @@ std::vector<std::string> RowProblems(const HintObjectiveRow& row, Descriptions& 
 
 class HintTableObjectsTest : public ::testing::Test {
 protected:
-    HintTableObjectsTest() : folder_(testsupport::BuildDir() + "/game")
+    HintTableObjectsTest() : folder_(testsupport::ProgramDir())
     {
-        const std::string text = testsupport::ReadFile(testsupport::BuildDir() + "/game/" + Zuvo::HintSystem::kTablePath);
+        const std::string text = testsupport::ReadFile(testsupport::ProgramDir() + "/" + Zuvo::HintSystem::kTablePath);
         EXPECT_TRUE(table_.Parse(text)) << (table_.GetProblems().empty() ? "unreadable" : table_.GetProblems()[0]);
     }
 

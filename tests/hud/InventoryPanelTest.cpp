@@ -18,7 +18,7 @@ namespace {
 using Zuvo::InventoryPanel;
 using Item = Zuvo::InventoryPanel::ItemInInventory;
 
-class RecordingListener : public Zuvo::InventoryPanelListener {
+class RecordingInventoryListener : public Zuvo::InventoryPanelListener {
 public:
     void OnItemPresented(std::u16string key) override { events.push_back("presented " + Zuvo::NarrowString(key)); }
     void OnItemAdded(std::u16string key) override { events.push_back("added " + Zuvo::NarrowString(key)); }
@@ -84,7 +84,7 @@ protected:
     }
 
     InventoryPanel* strip = nullptr;
-    RecordingListener listener;
+    RecordingInventoryListener listener;
 };
 
 TEST_F(InventoryPanelTest, APickedUpItemIsPresentedThenFliesIntoTheFirstSlot)

@@ -21,8 +21,6 @@
 
 namespace {
 
-const std::string kProgramFolder = testsupport::BuildDir() + "/test-game";
-
 testing::AssertionResult Near(const KImage& image, int x, int y, uint32_t expected, int tolerance)
 {
     if (x < 0 || y < 0 || x >= image.width || y >= image.height)
@@ -40,7 +38,7 @@ testing::AssertionResult Near(const KImage& image, int x, int y, uint32_t expect
 
 TEST(InventoryStripScreenTest, ThePinnedStripShowsItsItemsOverTheScene)
 {
-    testsupport::GameHarness harness(kProgramFolder, 1);
+    testsupport::GameHarness harness(testsupport::TestProgramDir(), 1);
     ASSERT_TRUE(harness.StartError().empty()) << harness.StartError();
     harness.RegisterScene("TEST-Gallery", &testsupport::ProbeLocation::Create);
 

@@ -33,7 +33,7 @@ struct Step {
     bool animate = true;
 };
 
-struct OrderCase {
+struct NoteOrderCase {
     const char* name;
     std::vector<Step> steps;
     std::vector<int> order;
@@ -44,7 +44,7 @@ struct OrderCase {
 
 TEST_F(JournalSystemTest, TheAddOrderAcrossAddsAndReAdds)
 {
-    const OrderCase cases[] = {
+    const NoteOrderCase cases[] = {
         {"one note", {{false, 5}}, {5}, {{5, 1}}, 1},
         {"an added note again changes nothing", {{false, 5}, {false, 5}}, {5}, {{5, 1}}, 1},
         {"without animation", {{false, 9, false}}, {9}, {{9, 1}}, 0},
@@ -54,7 +54,7 @@ TEST_F(JournalSystemTest, TheAddOrderAcrossAddsAndReAdds)
         {"re-adding a note never found", {{false, 1}, {true, 7}}, {1}, {{7, 0}, {1, 1}}, 1},
         {"ids without content are kept like any other", {{false, 300}, {false, 75}}, {300, 75}, {{300, 1}}, 2},
     };
-    for (const OrderCase& c : cases) {
+    for (const NoteOrderCase& c : cases) {
         SCOPED_TRACE(c.name);
         Zuvo::Profile::GetInstance()->Clear();
         NewScene();

@@ -12,7 +12,7 @@ namespace {
 
 using Zuvo::MgToolButton;
 
-class Recorder : public Zuvo::MgToolButtonListener {
+class ButtonEventLog : public Zuvo::MgToolButtonListener {
 public:
     void OnToolButtonClick(int id, MgToolButton*) override { events.push_back("click " + std::to_string(id)); }
     void OnToolButtonEnter(int id, MgToolButton*) override { events.push_back("enter " + std::to_string(id)); }
@@ -37,7 +37,7 @@ protected:
         scene->FlushQueues();
         return *button;
     }
-    Recorder recorder;
+    ButtonEventLog recorder;
 };
 
 TEST(MgToolButtonIdTest, TheIdIsTheNumberTheNamesLastDigitsBeginWith)

@@ -37,9 +37,9 @@ protected:
 };
 
 // A listener outside any scene that writes what it hears under its name.
-class Recorder : public Tutorial::TutorialListener {
+class NamedTutorialListener : public Tutorial::TutorialListener {
 public:
-    Recorder(std::string name, std::vector<std::string>& heard) : name_(std::move(name)), heard_(heard) {}
+    NamedTutorialListener(std::string name, std::vector<std::string>& heard) : name_(std::move(name)), heard_(heard) {}
     void OnStepShown(int step, std::string) override { heard_.push_back(name_ + " shown " + std::to_string(step)); }
     void OnStepClosed(int step) override { heard_.push_back(name_ + " closed " + std::to_string(step)); }
 
@@ -51,7 +51,7 @@ private:
 TEST_F(TutorialTest, ListenersAreToldOnceEachInTheOrderOfTheirAddresses)
 {
     std::vector<std::string> heard;
-    Recorder pair[2] = {{"low", heard}, {"high", heard}};
+    NamedTutorialListener pair[2] = {{"low", heard}, {"high", heard}};
     // Added high first and low twice: the registry holds each once, ordered by address.
     Tutorial::AddListener(&pair[1]);
     Tutorial::AddListener(&pair[0]);
@@ -71,7 +71,7 @@ TEST_F(TutorialTest, ListenersAreToldOnceEachInTheOrderOfTheirAddresses)
 TEST_F(TutorialTest, ANewSceneForgetsOpenStepsSilentlyAndMayShowThemAgain)
 {
     std::vector<std::string> heard;
-    Recorder recorder("r", heard);
+    NamedTutorialListener recorder("r", heard);
     Tutorial::AddListener(&recorder);
     Tutorial::ShowStep(3, "");
     Tutorial::ClearActiveSteps();

@@ -147,7 +147,7 @@ protected:
     }
 
     testsupport::UserFolderSandbox user;
-    testsupport::WorkingFolder folder{testsupport::BuildDir() + "/game"};
+    testsupport::WorkingFolder folder{testsupport::ProgramDir()};
     gfxtest::RecordingRenderer renderer;
     Journal journal;
     MenuApp app{journal};

@@ -36,7 +36,7 @@ public:
 protected:
     std::u16string ProgramFolder() const override
     {
-        return platform::WideFromPath(testsupport::BuildDir() + "/game");
+        return platform::WideFromPath(testsupport::ProgramDir());
     }
     void InstallCrashHandling() override {}
 };

@@ -27,8 +27,6 @@ using Zuvo::MovieObj;
 
 namespace {
 
-constexpr uint32_t kStartMs = 50000;
-
 // Writes the end of its movie into its journal: the object's own hook, then its listener.
 class RecordingMovieObj : public MovieObj, public Zuvo::MovieObjListener {
 public:
@@ -76,7 +74,7 @@ protected:
     // The same frame, drawn or not.
     int FrameAt(MovieObj* object, uint32_t ms, bool draw)
     {
-        clock.set(kStartMs + ms);
+        clock.set(kOpenMs + ms);
         if (Zuvo::ZuvoMovie* movie = object->GetMovie(); movie && movie->GetVideo()->isOpen()) {
             EXPECT_TRUE(waitForFrame(*movie->GetVideo()));
         }
@@ -127,7 +125,7 @@ protected:
         return blits;
     }
 
-    platform::SteppedClock clock{kStartMs};
+    platform::SteppedClock clock{kOpenMs};
     platform::ScopedClock scopedClock{clock};
 };
 

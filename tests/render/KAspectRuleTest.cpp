@@ -15,7 +15,7 @@ struct AspectCase {
 };
 
 // Every logical size the game picks, on common desktops and on the edges of the rule.
-const AspectCase kCases[] = {
+const AspectCase kAspectCases[] = {
     {1024, 768, 1920, 1080, true, true, 1.40625f, 240, 0, 1440, 1080, 1920, 1080},
     {1024, 768, 1280, 1024, true, false, 1.25f, 0, 32, 1280, 960, 1280, 1024},
     {1024, 768, 1366, 768, true, true, 1.0f, 171, 0, 1024, 768, 1366, 768},
@@ -44,7 +44,7 @@ const AspectCase kCases[] = {
 
 TEST(KAspectRuleTest, PlacesEveryGameSizeOnTheDesktops)
 {
-    for (const AspectCase& c : kCases) {
+    for (const AspectCase& c : kAspectCases) {
         SCOPED_TRACE(testing::Message() << c.gameWidth << "x" << c.gameHeight << " on " << c.desktopWidth << "x"
                                         << c.desktopHeight);
         const KAspectResult r =

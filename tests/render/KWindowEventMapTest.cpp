@@ -24,7 +24,7 @@ struct MessageCase {
 };
 
 // Key down of 'A' with scan code 0x1E; key up of Shift; the wheel one notch each way.
-const MessageCase kCases[] = {
+const MessageCase kMessageCases[] = {
     {"move", WM_MOUSEMOVE, 0, MAKELPARAM(5, 6), K_EVENT_MOUSEMOVE, 0, 0, 0, K_KEY_NONE, 0, 0},
     {"left down", WM_LBUTTONDOWN, MK_LBUTTON, 0, K_EVENT_MOUSEDOWN, 1, 0, 0, K_KEY_NONE, 0, 0},
     {"right down", WM_RBUTTONDOWN, MK_RBUTTON, 0, K_EVENT_MOUSEDOWN, 2, 0, 0, K_KEY_NONE, 0, 0},
@@ -58,7 +58,7 @@ TEST(KWindowEventMapTest, EachMessageMakesItsEvent)
 {
     // The engine key indices come from KInput's table, which it builds for a window.
     KInput::initialize(nullptr);
-    for (const MessageCase& c : kCases) {
+    for (const MessageCase& c : kMessageCases) {
         SCOPED_TRACE(c.name);
         const KWindowEvent event = KWindowEventMap::fromMessage(c.message, c.wParam, c.lParam, 100, 200);
         EXPECT_EQ(event.type, c.kind);

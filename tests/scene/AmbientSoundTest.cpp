@@ -12,13 +12,12 @@
 
 namespace {
 
-const std::string kProgramFolder = testsupport::BuildDir() + "/test-game";
 constexpr char16_t kAmbientFile[] = u"Res/Sounds/Music/game_theme_2_1.ogg";
 constexpr char16_t kVoiceFile[] = u"Res/Sounds/Music/rolik_intro.ogg";
 
 TEST(AmbientSoundTest, AmbientLoopAndVoiceOverPlayOnTheirChannels)
 {
-    testsupport::GameHarness harness(kProgramFolder, 1);
+    testsupport::GameHarness harness(testsupport::TestProgramDir(), 1);
     ASSERT_TRUE(harness.StartError().empty()) << harness.StartError();
     std::string error;
     ASSERT_TRUE(harness.GoToScene("TEST-Gallery", error)) << error;

@@ -28,11 +28,9 @@ using testsupport::GameHarness;
 
 namespace {
 
-const std::string kProgramFolder = testsupport::BuildDir() + "/test-game";
-
 class GameHarnessTest : public ::testing::Test {
 protected:
-    GameHarnessTest() : GameHarnessTest(kProgramFolder) {}
+    GameHarnessTest() : GameHarnessTest(testsupport::TestProgramDir()) {}
     explicit GameHarnessTest(const std::string& programFolder) : harness{programFolder, 1} {}
 
     void SetUp() override
@@ -51,7 +49,7 @@ protected:
         int y = 0;
         std::string error;
         ASSERT_TRUE(harness.ScreenPointOf(object, x, y, error)) << error;
-        ASSERT_TRUE(harness.ClickAt(x, y, 1, 1, error)) << error;
+        ASSERT_TRUE(harness.ClickAt(x, y, testsupport::kLeftMouseButton, 1, error)) << error;
     }
 
     // Runs the script's steps over the harness: empty when they passed, else the report.

@@ -54,7 +54,6 @@ constexpr double kMenuFadeInSeconds = 1.0;
 constexpr int kPairDistance = 6;
 constexpr int kPressNudge = 12;
 constexpr int kDragSteps = 8;
-constexpr int kLeftButton = 1;
 // Game time of the rest between a drag's press and its first move: two fixed steps.
 constexpr uint32_t kPressRestMs = 20;
 constexpr char16_t kPlayerName[] = u"Walkthrough";
@@ -213,7 +212,7 @@ bool GameHarness::ReachMainMenu(std::string& error)
     // click anywhere leaves for the menu, which fades in.
     app_->OnMovieFinished();
     Advance(kLoadingSeconds);
-    if (!ClickAt(app_->GetWidth() / 2, app_->GetHeight() / 2, 1, 1, error))
+    if (!ClickAt(app_->GetWidth() / 2, app_->GetHeight() / 2, kLeftMouseButton, 1, error))
         return false;
     for (int frame = 0; frame < kMostChangeFrames && CurrentScreenName() != "main-menu"; ++frame)
         UndrawnFrame(kWaitFrameMs);
@@ -487,7 +486,7 @@ bool GameHarness::ClickAt(int x, int y, int button, int clicks, std::string& err
 bool GameHarness::DragBetween(int fromX, int fromY, int toX, int toY, std::string& error)
 {
     KeepApartFromLastPress(fromX, fromY);
-    if (!MovePointer(fromX, fromY, error) || !Sent(input_->Button(kLeftButton, true), "press", error) ||
+    if (!MovePointer(fromX, fromY, error) || !Sent(input_->Button(kLeftMouseButton, true), "press", error) ||
         !AwaitInput(K_EVENT_MOUSEDOWN, fromX, fromY, error))
         return false;
     lastPressX_ = fromX;
@@ -501,7 +500,7 @@ bool GameHarness::DragBetween(int fromX, int fromY, int toX, int toY, std::strin
         if (!MovePointer(x, y, error))
             return false;
     }
-    return Sent(input_->Button(kLeftButton, false), "release", error) &&
+    return Sent(input_->Button(kLeftMouseButton, false), "release", error) &&
            AwaitInput(K_EVENT_MOUSEUP, toX, toY, error);
 }
 

@@ -30,6 +30,10 @@ class ZuvoScene;
 
 namespace testsupport {
 
+// The mouse buttons as the X server numbers them, which ClickAt takes.
+constexpr int kLeftMouseButton = 1;
+constexpr int kRightMouseButton = 3;
+
 class HarnessApp;
 class XTestInput;
 
@@ -83,7 +87,7 @@ public:
     bool ScreenPointOf(const Zuvo::BaseGameObj* object, int& x, int& y, std::string& error) const;
     // Moves the pointer to the point and hands the move to the game (in an undrawn frame).
     bool MovePointer(int x, int y, std::string& error);
-    // Button 1 left, 3 right, as X numbers them; clicks 1 or 2.
+    // The button is kLeftMouseButton or kRightMouseButton; clicks 1 or 2.
     bool ClickAt(int x, int y, int button, int clicks, std::string& error);
     // Presses at the first point, moves in steps to the second and releases there.
     bool DragBetween(int fromX, int fromY, int toX, int toY, std::string& error);

@@ -20,7 +20,7 @@ constexpr int kPointReach = 2;
 // More ids than this are summed up by their count.
 constexpr size_t kMostNamed = 4;
 
-std::string Describe(const Zuvo::Rect& rect)
+std::string DescribeRect(const Zuvo::Rect& rect)
 {
     return "(" + std::to_string(rect.x) + ", " + std::to_string(rect.y) + ", " + std::to_string(rect.width) + " x " +
            std::to_string(rect.height) + ")";
@@ -166,9 +166,9 @@ OnScreenCheck::Verdict OnScreenCheck::Judge(Zuvo::BaseGameObj& object)
         uncoveredWithout = harness_.DrawnPixels(rect);
     }
     if (uncovered != uncoveredWithout)
-        return {Kind::NotSeen, "it draws a picture in its rectangle " + Describe(rect) +
+        return {Kind::NotSeen, "it draws a picture in its rectangle " + DescribeRect(rect) +
                                    ", but what is drawn above it covers all of it: " + IdsOver(above, rect)};
-    return {Kind::DrawsNothing, "it draws nothing in its rectangle " + Describe(rect) +
+    return {Kind::DrawsNothing, "it draws nothing in its rectangle " + DescribeRect(rect) +
                                     " (a zone, or a hidden or transparent picture)"};
 }
 

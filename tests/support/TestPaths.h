@@ -7,10 +7,22 @@
 
 namespace testsupport {
 
-// The build folder; its game/ is the program folder with the sample data.
+// The build folder; its game/ and test-game/ are the program folders below.
 const std::string& BuildDir();
 // The project's source folder.
 const std::string& SourceDir();
+
+// The build's program folder: the game beside its sample data, as the game-run tests start it.
+inline std::string ProgramDir()
+{
+    return BuildDir() + "/game";
+}
+
+// The test program folder: the game's folder plus the test scenes, where tests that play them run.
+inline std::string TestProgramDir()
+{
+    return BuildDir() + "/test-game";
+}
 
 #ifdef ZUVO_TEST_LABEL
 // The data of this test program's folder: tests/<folder>/data.

@@ -28,8 +28,6 @@
 namespace testsupport {
 namespace {
 
-constexpr int kLeftButton = 1;
-constexpr int kRightButton = 3;
 constexpr char kNoValue[] = "(none)";
 // Game time the game may take to end after it was asked to, and the pause menu to fade in.
 constexpr double kMostEndSeconds = 5.0;
@@ -63,7 +61,7 @@ bool IsShown(const Zuvo::BaseGameObj& object)
     return object.inRender && !object.removed && object.visible && object.color.alpha > 0;
 }
 
-std::string Describe(const Zuvo::BaseGameObj& object)
+std::string DescribeObject(const Zuvo::BaseGameObj& object)
 {
     return std::string("visible flag ") + (object.visible ? "on" : "off") + ", alpha " +
            std::to_string(object.color.alpha) + (object.inRender ? ", in render" : ", out of render") +
@@ -270,7 +268,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::Click(const WalkthroughStep& step)
     const bool right = step.arguments.size() == 2;
     const int clicks = step.command == "double-click" ? 2 : 1;
     std::string error;
-    if (!harness_.ClickAt(x, y, right ? kRightButton : kLeftButton, clicks, error))
+    if (!harness_.ClickAt(x, y, right ? kRightMouseButton : kLeftMouseButton, clicks, error))
         return Failed("the click to reach the game", error);
     return outcome;
 }
@@ -300,7 +298,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::ClickAtScenePoint(const Walkthroug
     if (!ScenePointOnScreen(step.arguments[0], step.arguments[1], x, y, outcome))
         return outcome;
     std::string error;
-    if (!harness_.ClickAt(x, y, kLeftButton, 1, error))
+    if (!harness_.ClickAt(x, y, kLeftMouseButton, 1, error))
         return Failed("the click to reach the game", error);
     return outcome;
 }
@@ -382,14 +380,14 @@ WalkthroughRunner::Outcome WalkthroughRunner::Use(const WalkthroughStep& step)
         return outcome;
     if (!harness_.ScreenPointOf(slot, x, y, error))
         return Failed("\"" + key + "\" on the open page of the strip", error);
-    if (!harness_.ClickAt(x, y, kLeftButton, 1, error))
+    if (!harness_.ClickAt(x, y, kLeftMouseButton, 1, error))
         return Failed("the click to reach the game", error);
     harness_.Advance(kTakeIntoHandSeconds);
     if (strip->GetHeldItem() != Zuvo::WidenString(key))
         return Failed("\"" + key + "\" in the hand", "\"" + Zuvo::NarrowString(strip->GetHeldItem()) + "\" in the hand");
     if (!AimAt(step.arguments[2], x, y, outcome))
         return outcome;
-    if (!harness_.ClickAt(x, y, kLeftButton, 1, error))
+    if (!harness_.ClickAt(x, y, kLeftMouseButton, 1, error))
         return Failed("the click to reach the game", error);
     return outcome;
 }
@@ -408,7 +406,7 @@ bool WalkthroughRunner::PageStripTo(Zuvo::InventoryPanel& strip, const std::stri
         std::string error;
         int x = 0;
         int y = 0;
-        if (!harness_.ScreenPointOf(arrow, x, y, error) || !harness_.ClickAt(x, y, kLeftButton, 1, error)) {
+        if (!harness_.ScreenPointOf(arrow, x, y, error) || !harness_.ClickAt(x, y, kLeftMouseButton, 1, error)) {
             outcome = Failed("the strip's arrow towards \"" + key + "\"", error);
             return false;
         }
@@ -558,7 +556,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::Expect(const WalkthroughStep& step
         if (!object)
             return Failed("an object \"" + a[1] + "\" in the scene", "no object of that id");
         if (IsShown(*object) != (what == "visible"))
-            return Failed("\"" + a[1] + "\" " + what, Describe(*object));
+            return Failed("\"" + a[1] + "\" " + what, DescribeObject(*object));
         return {};
     }
     if (what == "scene") {
@@ -576,7 +574,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::Expect(const WalkthroughStep& step
             return Failed("a remark on show", "no remark strip in the scene");
         const Zuvo::TextML* text = strip->GetText();
         if (!IsShown(*text) || text->GetText().empty())
-            return Failed("a remark on show", "its text \"" + Zuvo::NarrowString(text->GetText()) + "\", " + Describe(*text));
+            return Failed("a remark on show", "its text \"" + Zuvo::NarrowString(text->GetText()) + "\", " + DescribeObject(*text));
         return {};
     }
     if (what == "no-messages") {

@@ -32,7 +32,7 @@ int main(int argc, char** argv)
     }
     const std::string script = argv[1];
     const std::string output = std::filesystem::absolute(argv[2]).string();
-    const std::string program = argc == 4 ? argv[3] : testsupport::BuildDir() + "/test-game";
+    const std::string program = argc == 4 ? argv[3] : testsupport::TestProgramDir();
     if (!std::filesystem::exists(script)) {
         std::fprintf(stderr, "%s: no such script\n", script.c_str());
         return kUsageError;

@@ -42,7 +42,7 @@ using testsupport::ProbeShows;
 using testsupport::ScreenWatch;
 using testsupport::WindowPicture;
 
-const std::string kProgram = testsupport::BuildDir() + "/game/quintarra";
+const std::string kProgram = testsupport::ProgramDir() + "/quintarra";
 // Logged when the intro movie begins, after the splash.
 const std::string kIntroStarted = "KVideo: Res/video/p1.ogv: frame content is 640x360 with offset (0,0).";
 
@@ -391,7 +391,7 @@ TEST(GameRunTest, AStartThatCannotGoOnIsToldByTheGameAndTheRunScript)
 {
     const std::filesystem::path source = testsupport::SourceDir();
     testsupport::TempDir build;
-    std::filesystem::copy(testsupport::BuildDir() + "/game", build.path() / "game", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(testsupport::ProgramDir(), build.path() / "game", std::filesystem::copy_options::recursive);
     std::filesystem::create_directory_symlink(testsupport::BuildDir() + "/tools", build.path() / "tools");
     std::filesystem::remove(build.path() / "game/Res/resdb/resources.xml");
     testsupport::TempDir home;

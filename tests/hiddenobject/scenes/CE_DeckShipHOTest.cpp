@@ -13,11 +13,11 @@ namespace {
 using namespace hotest;
 using Zuvo::CE_DeckShipHO;
 
-const std::string P = "CE-DeckShip-HO_";
+const std::string kDeckShipPrefix = "CE-DeckShip-HO_";
 const std::string kNet = "inv_CE-LIFT-NET_o";
-const std::string kPeeledNut = P + "peeled-nut_o";
-const std::string kNut = P + "nut_a";
-const std::string kWeight = P + "weight_a";
+const std::string kPeeledNut = kDeckShipPrefix + "peeled-nut_o";
+const std::string kNut = kDeckShipPrefix + "nut_a";
+const std::string kWeight = kDeckShipPrefix + "weight_a";
 const char kParrotNut[] = "ParrotNut_VAO";
 const char kParrotIdle[] = "ParrotNebIdle_VAO";
 const char kChain[] = "ChainWeight_VAO";
@@ -28,13 +28,14 @@ protected:
     {
         std::vector<SceneElement> objects{Placed("Picture", kNet, "hoIsInContainer=\"\""),
                                           Placed("Picture", kPeeledNut, "hoIsInContainer=\"\"")};
-        AddPictures(objects, P, {"weed_o", "turtle_o", "spider_o", "dragonfly_o", "scissors_o", "candle_o", "octopus_o",
-                                 "rose_o", "onion_o", "slingshot_o"});
+        AddPictures(objects, kDeckShipPrefix,
+                    {"weed_o", "turtle_o", "spider_o", "dragonfly_o", "scissors_o", "candle_o", "octopus_o", "rose_o",
+                     "onion_o", "slingshot_o"});
         objects.insert(objects.end(), {Placed("CatcherClick", "CATHCER_PARROT"), Placed("CatcherClick", "CATHCER_HOOK"),
                                        Placed("VertexAnimObj", kParrotNut),
                                        Placed("VertexAnimObj", kParrotIdle, kLooped), Placed("VertexAnimObj", kChain),
-                                       Placed("Picture", kNut), Placed("Picture", P + "nut_s"),
-                                       Placed("Picture", kWeight), Placed("Picture", P + "weight_s")});
+                                       Placed("Picture", kNut), Placed("Picture", kDeckShipPrefix + "nut_s"),
+                                       Placed("Picture", kWeight), Placed("Picture", kDeckShipPrefix + "weight_s")});
         WriteSceneOnGrid(objects);
     }
 };

@@ -12,14 +12,14 @@ namespace {
 using namespace hotest;
 using Zuvo::CE_MedicalTent_TentHO;
 
-const std::string P = "MedicalTent-HO_";
+const std::string kTentPrefix = "MedicalTent-HO_";
 const std::string kDilator = "inv_CE-DILATOR_o";
-const std::string kScarifier = P + "mechanism-scarifier_o";
-const std::string kPatch1 = P + "close-bag-patch-01_f";
-const std::string kPatch2 = P + "close-bag-patch-02_f";
-const std::string kCover = P + "scarifier-patch_f";
-const std::string kScalpel = P + "scalpel_a";
-const std::string kAcid = P + "sulfuric-acid_a";
+const std::string kScarifier = kTentPrefix + "mechanism-scarifier_o";
+const std::string kPatch1 = kTentPrefix + "close-bag-patch-01_f";
+const std::string kPatch2 = kTentPrefix + "close-bag-patch-02_f";
+const std::string kScarifierPatch = kTentPrefix + "scarifier-patch_f";
+const std::string kScalpel = kTentPrefix + "scalpel_a";
+const std::string kAcid = kTentPrefix + "sulfuric-acid_a";
 
 class MedicalTentTest : public SceneClassFixture<CE_MedicalTent_TentHO> {
 protected:
@@ -27,14 +27,15 @@ protected:
     {
         std::vector<SceneElement> objects{Placed("Picture", kDilator, "hoIsInContainer=\"\""),
                                           Placed("Picture", kScarifier, "hoIsInContainer=\"\"")};
-        AddPictures(objects, P, {"bitbrace_o", "horseshoe_o", "shell_o", "lemon_o", "heron_o", "garlic_o", "caduceus_o",
-                                 "carrots_o", "lens_o", "respirator_o"});
+        AddPictures(objects, kTentPrefix,
+                    {"bitbrace_o", "horseshoe_o", "shell_o", "lemon_o", "heron_o", "garlic_o", "caduceus_o",
+                     "carrots_o", "lens_o", "respirator_o"});
         objects.insert(objects.end(), {Placed("CatcherClick", "CATCHER_CLICK_SCALPEL"),
                                        Placed("CatcherClick", "CATCHER_CLICK_SULFURIC"), Placed("Picture", kPatch1),
-                                       Placed("Picture", kPatch2), Placed("Picture", kCover),
+                                       Placed("Picture", kPatch2), Placed("Picture", kScarifierPatch),
                                        Placed("VertexAnimObj", "CutBag"), Placed("VertexAnimObj", "HochuDomoy"),
-                                       Placed("Picture", kScalpel), Placed("Picture", P + "scalpel_s"),
-                                       Placed("Picture", kAcid), Placed("Picture", P + "sulfuric-acid_s")});
+                                       Placed("Picture", kScalpel), Placed("Picture", kTentPrefix + "scalpel_s"),
+                                       Placed("Picture", kAcid), Placed("Picture", kTentPrefix + "sulfuric-acid_s")});
         WriteSceneOnGrid(objects);
     }
 };
@@ -61,13 +62,13 @@ TEST_F(MedicalTentTest, ALoadShowsTheBagAndTheCoverAsTheirKeysSay)
         EXPECT_EQ(CatcherOn("CATCHER_CLICK_SCALPEL"), !c.bagCut);
         EXPECT_EQ(InContainer(kDilator), !c.bagCut);
         EXPECT_EQ(Tool(kScalpel)->color.alpha, c.bagCut ? 0 : 255);
-        EXPECT_EQ(Tool(kScalpel)->GetCompanion(), scene->FindObject(P + "scalpel_s"));
+        EXPECT_EQ(Tool(kScalpel)->GetCompanion(), scene->FindObject(kTentPrefix + "scalpel_s"));
 
-        EXPECT_EQ(Alpha(kCover), c.coverGone ? 0 : 255);
+        EXPECT_EQ(Alpha(kScarifierPatch), c.coverGone ? 0 : 255);
         EXPECT_EQ(CatcherOn("CATCHER_CLICK_SULFURIC"), !c.coverGone);
         EXPECT_EQ(InContainer(kScarifier), !c.coverGone);
         EXPECT_EQ(Tool(kAcid)->color.alpha, c.coverGone ? 0 : 255);
-        EXPECT_EQ(Tool(kAcid)->GetCompanion(), scene->FindObject(P + "sulfuric-acid_s"));
+        EXPECT_EQ(Tool(kAcid)->GetCompanion(), scene->FindObject(kTentPrefix + "sulfuric-acid_s"));
 
         EXPECT_FALSE(Animation("CutBag")->playing);
         EXPECT_FALSE(Animation("HochuDomoy")->playing);

@@ -12,9 +12,9 @@ namespace {
 using namespace hotest;
 using Zuvo::CE_Memorial_MemorialHO;
 
-const std::string P = "CE-Memorial-MemorialHO_";
-const std::string kGrapes = P + "grape_o";
-const std::string kPruner = P + "pruner_a";
+const std::string kMemorialPrefix = "CE-Memorial-MemorialHO_";
+const std::string kGrapes = kMemorialPrefix + "grape_o";
+const std::string kPruner = kMemorialPrefix + "pruner_a";
 const char kCut[] = "vao_cut_grape";
 const char* const kTurtles[] = {"vao_TurtleUnderWaterIdle", "vao_TurtleOverWaterIdle"};
 const char* const kFrogs[] = {"vao_FrogUnderWaterIdle", "vao_FrogOverWaterIdle"};
@@ -26,15 +26,15 @@ protected:
     {
         std::vector<SceneElement> objects{Placed("Picture", "inv_CE-CROWN_o"),
                                           Placed("Picture", kGrapes, "hoIsInContainer=\"\"")};
-        AddPictures(objects, P, {"turtle-01_1", "turtle-02_1", "frog-01_2", "frog-02_2", "shell-01_3", "shell-02_3",
-                                 "halberd_o", "binoculars_o", "coins_o", "lizzard_o", "diadem_o", "kerosene-lamp_o",
-                                 "marten_o"});
+        AddPictures(objects, kMemorialPrefix,
+                    {"turtle-01_1", "turtle-02_1", "frog-01_2", "frog-02_2", "shell-01_3", "shell-02_3", "halberd_o",
+                     "binoculars_o", "coins_o", "lizzard_o", "diadem_o", "kerosene-lamp_o", "marten_o"});
         for (const char* loop : {kTurtles[0], kTurtles[1], kFrogs[0], kFrogs[1], kMarten})
             objects.push_back(Placed("VertexAnimObj", loop, kLooped));
         objects.insert(objects.end(), {Placed("VertexAnimObj", kCut), Placed("CatcherClick", "CATCHER_USE_PRUNER"),
-                                       Placed("Picture", kPruner), Placed("Picture", P + "pruner_s")});
-        WriteSceneOnGrid(objects,
-                           {P + "OBJECT_GROUP_1", P + "OBJECT_GROUP_2", P + "OBJECT_GROUP_3"});
+                                       Placed("Picture", kPruner), Placed("Picture", kMemorialPrefix + "pruner_s")});
+        WriteSceneOnGrid(objects, {kMemorialPrefix + "OBJECT_GROUP_1", kMemorialPrefix + "OBJECT_GROUP_2",
+                                   kMemorialPrefix + "OBJECT_GROUP_3"});
     }
     Zuvo::DreamInteractiveObjExt* Pruner() const { return Tool(kPruner); }
 };
@@ -99,12 +99,12 @@ TEST_F(MemorialTest, ThePrunerFreesTheGrapesAndAFoundAnimalGlowsThenFadesOut)
     EXPECT_TRUE(TakesMouse(kGrapes));
     EXPECT_FALSE(InContainer(kGrapes));
 
-    Click(P + "turtle-01_1");
+    Click(kMemorialPrefix + "turtle-01_1");
     Run(0.3f);
     EXPECT_FALSE(Zuvo::GetSceneBool(u"IS_TURTLE2_TAKEN", false));
     EXPECT_EQ(Alpha(kTurtles[0]), 255);
 
-    Click(P + "turtle-02_1");
+    Click(kMemorialPrefix + "turtle-02_1");
     EXPECT_TRUE(Zuvo::GetSceneBool(u"IS_TURTLE2_TAKEN", false));
     for (const char* turtle : kTurtles)
         EXPECT_TRUE(scene->FindObject(turtle)->glow) << turtle;

@@ -14,11 +14,11 @@ namespace {
 using namespace hotest;
 using Zuvo::CE_Memorial_NewtonHO;
 
-const std::string P = "CE-Memorial-NewtonHO_";
-const std::string kMouse = P + "mouse_o";
-const std::string kEggs = P + "eggs_o";
-const std::string kRake = P + "rake_a";
-const std::string kRakeStill = P + "rake_f";
+const std::string kNewtonPrefix = "CE-Memorial-NewtonHO_";
+const std::string kMouse = kNewtonPrefix + "mouse_o";
+const std::string kEggs = kNewtonPrefix + "eggs_o";
+const std::string kRake = kNewtonPrefix + "rake_a";
+const std::string kRakeStill = kNewtonPrefix + "rake_f";
 
 const char* const kIdleLoops[] = {"ButterflyIdle01_VAO", "ButterflyIdle02_VAO", "ButterflyIdle03_VAO",
                                   "MantisIdle_VAO",      "SnailIdle_VAO",       "MouseIdle_VAO"};
@@ -28,9 +28,10 @@ protected:
     NewtonMemorialTest()
     {
         std::vector<SceneElement> objects;
-        AddPictures(objects, P, {"mantis_o", "hedgehog_o", "apple-01_1", "apple-02_1", "lizard_o", "snail_o",
-                                 "dragonfly-01_3", "dragonfly-02_3", "vase_o", "butterfly-01_2", "butterfly-02_2",
-                                 "butterfly-03_2", "watering-can_o"});
+        AddPictures(objects, kNewtonPrefix,
+                    {"mantis_o", "hedgehog_o", "apple-01_1", "apple-02_1", "lizard_o", "snail_o", "dragonfly-01_3",
+                     "dragonfly-02_3", "vase_o", "butterfly-01_2", "butterfly-02_2", "butterfly-03_2",
+                     "watering-can_o"});
         objects.push_back(Placed("Picture", "inv_CE-PIECE-ROOF-KEY_o"));
         objects.push_back(Placed("Picture", kMouse, "hoIsInContainer=\"\""));
         objects.push_back(Placed("Picture", kEggs, "hoIsInContainer=\"\""));
@@ -41,9 +42,8 @@ protected:
                                        Placed("VertexAnimObj", "BirdFly_VAO"),
                                        Placed("CatcherClick", "CATCHER_RAK_CLICK"), Placed("VertexAnimObj", "Rake_VAO"),
                                        Placed("Picture", kRake), Placed("Picture", kRakeStill)});
-        WriteSceneOnGrid(objects,
-                           {P + "OBJECT_GROUP_1", P + "OBJECT_GROUP_2", P + "OBJECT_GROUP_3",
-                            "BB_CE-MEMORIAL-NEWTONHO_CLICK_HAY"});
+        WriteSceneOnGrid(objects, {kNewtonPrefix + "OBJECT_GROUP_1", kNewtonPrefix + "OBJECT_GROUP_2",
+                                   kNewtonPrefix + "OBJECT_GROUP_3", "BB_CE-MEMORIAL-NEWTONHO_CLICK_HAY"});
     }
     Zuvo::DreamInteractiveObjExt* Rake() const { return Tool(kRake); }
 };
@@ -151,7 +151,7 @@ TEST_F(NewtonMemorialTest, TheStepsFreeTheMouseAndTheEggsAndAFoundAnimalFadesOut
     EXPECT_EQ(newton.GetGuiLayerCount(), 0);
     EXPECT_FALSE(CatcherOn("CATCHER_BIRD_CLICK"));
 
-    Click(P + "snail_o");
+    Click(kNewtonPrefix + "snail_o");
     EXPECT_TRUE(Zuvo::GetSceneBool(u"isSnailPickUp", false));
     EXPECT_FALSE(Animation("SnailIdle_VAO")->playing);
     Run(0.25f);

@@ -12,18 +12,18 @@ namespace {
 using namespace hotest;
 using Zuvo::CE_NewtonTomb_FlintHO;
 
-const std::string P = "CE-NewtonTomb-FlintHO_";
+const std::string kFlintPrefix = "CE-NewtonTomb-FlintHO_";
 const std::string kFlint = "inv_CE-FLINT_o";
-const std::string kLight = P + "candle-light_lm2";
-const std::string kHacksaw = P + "hacksaw_a";
-const std::string kCover = P + "candle-cover_a";
+const std::string kLight = kFlintPrefix + "candle-light_lm2";
+const std::string kHacksaw = kFlintPrefix + "hacksaw_a";
+const std::string kCandleCover = kFlintPrefix + "candle-cover_a";
 const char kHelmet[] = "PartofHelmet";
 const char kSieve[] = "SieveonCandle";
 const char kFlame[] = "ANIMCANDLE_1";
 
 std::string Symbol(int number)
 {
-    return P + "symbol-0" + std::to_string(number) + "_1";
+    return kFlintPrefix + "symbol-0" + std::to_string(number) + "_1";
 }
 
 class FlintTest : public SceneClassFixture<CE_NewtonTomb_FlintHO> {
@@ -31,17 +31,18 @@ protected:
     FlintTest()
     {
         std::vector<SceneElement> objects{Placed("Picture", kFlint, "hoIsInContainer=\"\"")};
-        AddPictures(objects, P, {"chess-queen_o", "book_o", "bug_o", "gavel_o", "owl_o", "signet_o", "flower_o",
-                                 "crystal_o", "mask_o", "stone-flower_o"});
+        AddPictures(objects, kFlintPrefix,
+                    {"chess-queen_o", "book_o", "bug_o", "gavel_o", "owl_o", "signet_o", "flower_o", "crystal_o",
+                     "mask_o", "stone-flower_o"});
         for (int number = 1; number <= 7; ++number)
             objects.push_back(Placed("Picture", Symbol(number), "hoIsInContainer=\"\""));
         objects.insert(objects.end(), {Placed("CatcherClick", "CATCHER_CLICK_SAW"),
                                        Placed("CatcherClick", "CATCHER_CLICK_CANDLE"), Placed("VertexAnimObj", kHelmet),
                                        Placed("VertexAnimObj", kSieve), Placed("Animation", kFlame),
                                        Placed("LightMap", kLight), Placed("Picture", kHacksaw),
-                                       Placed("Picture", P + "hacksaw_s"), Placed("Picture", kCover),
-                                       Placed("Picture", P + "candle-cover_s")});
-        WriteSceneOnGrid(objects, {P + "OBJECT_GROUP_1"});
+                                       Placed("Picture", kFlintPrefix + "hacksaw_s"), Placed("Picture", kCandleCover),
+                                       Placed("Picture", kFlintPrefix + "candle-cover_s")});
+        WriteSceneOnGrid(objects, {kFlintPrefix + "OBJECT_GROUP_1"});
     }
 };
 
@@ -83,7 +84,7 @@ TEST_F(FlintTest, ALoadShowsTheHelmetAndTheCandleAsTheirKeysSay)
         EXPECT_EQ(Alpha(kLight) > 0, c.covered);
         EXPECT_EQ(Alpha(kFlame), c.covered ? 0 : 255);
         EXPECT_EQ(CatcherOn("CATCHER_CLICK_CANDLE"), !c.covered);
-        EXPECT_EQ(Tool(kCover)->color.alpha, c.covered ? 0 : 255);
+        EXPECT_EQ(Tool(kCandleCover)->color.alpha, c.covered ? 0 : 255);
         EXPECT_FALSE(Animation(kSieve)->playing);
         if (c.covered) {
             EXPECT_EQ(Animation(kSieve)->frame, kLastStepFrame);
@@ -111,7 +112,7 @@ TEST_F(FlintTest, TheCandleCoverBringsOutTheSymbolsWhenItsAnimationEnds)
     Click(Symbol(1));
     EXPECT_EQ(ObjectValue(Symbol(1)), 3) << "a hidden symbol takes no click";
 
-    DragTool(kCover, "CATCHER_CLICK_CANDLE");
+    DragTool(kCandleCover, "CATCHER_CLICK_CANDLE");
     EXPECT_TRUE(Zuvo::GetSceneBool(u"isCandleApp", false));
     EXPECT_EQ(flint.GetGuiLayerCount(), 1);
     Run(kStepSeconds - 0.1f);
