@@ -35,7 +35,7 @@ endif()
 # into enough translation units to keep both cores of a small CI machine busy to the end.
 # -DZUVO_UNITY=OFF compiles every source alone, which shows a source that leans on an include of its
 # batch neighbour.
-option(ZUVO_UNITY "Compile the folder libraries and test programs in batches of sources (unity build)" ON)
+option(ZUVO_UNITY "Compile the folder libraries and test programs in batches of sources (unity build)" OFF)
 set(ZUVO_UNITY_LIBRARY_BATCH 8 CACHE STRING "Sources per translation unit of a folder library in a unity build")
 set(ZUVO_UNITY_TEST_BATCH 5 CACHE STRING "Sources per translation unit of a test program in a unity build")
 set(ZUVO_UNITY_TARGETS

@@ -47,7 +47,7 @@ source tools/build-env.sh
 
 lld=OFF
 command -v ld.lld >/dev/null && lld=ON
-# These trees only run tests: the release tree carries no debug information and the clang trees only
+# These trees only run tests: the release tree carries no debug information and the checked trees only
 # line tables, which the sanitizers' stack traces need. lld links the large programs in a third of
 # the default linker's time. Each test program runs as a few processes (shards of three source
 # files) rather than one per test: starting an instrumented program costs more than most tests.
@@ -79,8 +79,10 @@ run_tests() {
 # (the slower instrumented trees): ctest keeps every core busy anyway, and each further thread only
 # adds the cost of handing it the work.
 
+# Unity batches (ZUVO_UNITY) in the release tree only, so far: every walkthrough has played on them; the
+# test programs of the other trees have not yet run batched.
 stage "build: release" configure_and_build release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUVO_DEBUG_LEVEL=0 \
-  -DZUVO_UNIT_TESTS=OFF
+  -DZUVO_UNIT_TESTS=OFF -DZUVO_UNITY=ON
 export LP_NUM_THREADS=1
 stage "walkthroughs: release" run_tests release 120 -L '^walkthroughs$'
 stage "benchmarks: smoke" bash tools/bench-smoke.sh build/release
