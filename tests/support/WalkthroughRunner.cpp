@@ -479,7 +479,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::OpenPauseMenu()
     const std::string hidden = OnScreenCheck(harness_).Clickable(*button, x, y);
     if (!hidden.empty())
         return Failed("the menu button seen where it is clicked", hidden);
-    if (!harness_.ClickAt(x, y, kLeftButton, 1, error))
+    if (!harness_.ClickAt(x, y, kLeftMouseButton, 1, error))
         return Failed("the click to reach the game", error);
     harness_.Advance(kPauseMenuFadeSeconds);
     if (!harness_.FindObject(kPauseMenuFirstButton))
