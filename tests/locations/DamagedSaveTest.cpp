@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+namespace damaged_save_test {
+
 namespace {
 
 using Zuvo::GetSceneInt;
@@ -349,3 +351,5 @@ const DamagedValue kRows[] = {
 DAMAGED_VALUE_TABLE(DamagedLocationSaveTest, TheStoryCanGoOn, kRows);
 
 } // namespace
+
+} // namespace damaged_save_test

@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace memorial_state_test {
+
 namespace {
 
 using Zuvo::CE_Memorial;
@@ -387,3 +389,5 @@ TEST_F(MemorialStateTest, TheEmptyHandGetsEachStatuesRemark)
 }
 
 } // namespace
+
+} // namespace memorial_state_test

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace damaged_save_test {
+
 namespace {
 
 using Zuvo::GetSceneInt;
@@ -356,3 +358,5 @@ const DamagedValue kRows[] = {
 DAMAGED_VALUE_TABLE(DamagedMiniGameSaveTest, TheGameCanStillBeWon, kRows);
 
 } // namespace
+
+} // namespace damaged_save_test
