@@ -5,6 +5,7 @@
 #include "locations/chapter1/CH1_CargoHold.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "hud/HardMode.h"
 #include "hud/HoMsg.h"
 #include "hud/hints/HintSystem.h"
@@ -25,13 +26,13 @@ constexpr uint8_t kGone = 0;
 
 } // namespace
 
-int CH1_CargoHold::GetWaxState() { return GetSceneInt(kWaxState, kNotLaid); }
+int CH1_CargoHold::GetWaxState() { return GetSceneStep(kWaxState, kNotLaid, kNotLaid, kUsed); }
 void CH1_CargoHold::SetWaxState(int state) { SetSceneInt(kWaxState, state); }
-int CH1_CargoHold::GetSealState() { return GetSceneInt(kSealState, kNotLaid); }
+int CH1_CargoHold::GetSealState() { return GetSceneStep(kSealState, kNotLaid, kNotLaid, kUsed); }
 void CH1_CargoHold::SetSealState(int state) { SetSceneInt(kSealState, state); }
-int CH1_CargoHold::GetPatentState() { return GetSceneInt(kPatentState, kNotLaid); }
+int CH1_CargoHold::GetPatentState() { return GetSceneStep(kPatentState, kNotLaid, kNotLaid, kNoblesPatentTaken); }
 void CH1_CargoHold::SetPatentState(int state) { SetSceneInt(kPatentState, state); }
-int CH1_CargoHold::GetBarrelState() { return GetSceneInt(kBarrelState, kGathering); }
+int CH1_CargoHold::GetBarrelState() { return GetSceneStep(kBarrelState, kGathering, kGathering, kBarrelDone); }
 void CH1_CargoHold::SetBarrelState(int state) { SetSceneInt(kBarrelState, state); }
 
 void CH1_CargoHold::UpdateBarrelState()
