@@ -13,8 +13,6 @@
 namespace Zuvo {
 namespace {
 
-using namespace abbey;
-
 // The door to the roof stays a little after the key has turned, so that its opening is seen.
 constexpr float kRoofDoorCloseFactor = 2.5f;
 
@@ -22,6 +20,7 @@ constexpr float kRoofDoorCloseFactor = 2.5f;
 
 void CE_Abbey::RestoreTelescope(float fade, bool opened)
 {
+    using namespace abbey;
     if (opened)
         ShowRemark(u"BB_CE_ABBEY_TELESCOPE_CU_OPEN", 0.0f);
     const bool lensIn = GetSceneInt(kTelescopeState, 0) == kLensIn;
@@ -39,6 +38,7 @@ void CE_Abbey::RestoreTelescope(float fade, bool opened)
 
 void CE_Abbey::RestoreAlchemistHidingPlace(float fade, bool opened)
 {
+    using namespace abbey;
     if (opened)
         ShowRemark(u"BB_CE_ABBEY_ALCHEMISTHIDINGPLACE_CU_OPEN", 0.0f);
     // The repaired device in the nave only shows while it flies into the strip.
@@ -81,6 +81,7 @@ void CE_Abbey::RestoreAlchemistHidingPlace(float fade, bool opened)
 
 void CE_Abbey::RestoreChurchAccessories(float fade, bool opened)
 {
+    using namespace abbey;
     if (opened)
         ShowRemark(u"BB_CE_ABBEY_CHURCHACCESSORIES_CU_OPEN", 0.0f);
     const int state = GetSceneInt(kBoxState, kBoxClosed);
@@ -107,6 +108,7 @@ void CE_Abbey::RestoreChurchAccessories(float fade, bool opened)
 
 void CE_Abbey::RestoreDoorToTheRoof(float fade, bool opened)
 {
+    using namespace abbey;
     if (opened)
         ShowWrongItemRemark(u"BB_CE_ABBEY_DOORTOROOF_CU_OPEN", 0.0f);
     const int state = GetSceneInt(kRoofDoorState, kRoofDoorLocked);

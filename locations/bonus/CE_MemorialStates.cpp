@@ -15,8 +15,6 @@
 namespace Zuvo {
 namespace {
 
-using namespace memorial;
-
 constexpr int kNewtonHiddenObjectsObjective = 392;
 constexpr int kMemorialHiddenObjectsObjective = 393;
 
@@ -40,6 +38,7 @@ void DisableAndClose(CloseUpLoaderBase* closeUp, std::initializer_list<const cha
 
 void CE_Memorial::UpdateVanDyck(float fade, bool opened)
 {
+    using namespace memorial;
     if (opened)
         ShowRemark(u"BB_CE_MEMORIAL_VANDYCK_CU_OPEN", 0.0f);
     CloseUpLoaderBase* vanDyck = OpenCloseUp(kVanDyckCloseUp);
@@ -81,6 +80,7 @@ void CE_Memorial::UpdateVanDyck(float fade, bool opened)
 
 void CE_Memorial::UpdateGalileo(float fade, bool opened)
 {
+    using namespace memorial;
     if (opened)
         ShowRemark(u"BB_CE_MEMORIAL_GALILEO_CU_OPEN", 0.0f);
     CloseUpLoaderBase* galileo = OpenCloseUp(kGalileoCloseUp);
@@ -115,6 +115,7 @@ void CE_Memorial::UpdateGalileo(float fade, bool opened)
 
 void CE_Memorial::UpdateNet(float fade, bool opened)
 {
+    using namespace memorial;
     if (opened)
         ShowRemark(u"BB_CE_MEMORIAL_NET_CU_OPEN", 0.0f);
     CloseUpLoaderBase* net = OpenCloseUp(kNetCloseUp);
@@ -147,6 +148,7 @@ void CE_Memorial::UpdateNet(float fade, bool opened)
 
 void CE_Memorial::UpdateNewton(float fade, bool opened)
 {
+    using namespace memorial;
     CloseUpLoaderBase* newton = OpenCloseUp(kNewtonCloseUp);
     if (opened) {
         ShowRemark(u"BB_CE_MEMORIAL_NEWTON_CU_OPEN", 0.0f);
@@ -177,6 +179,7 @@ void CE_Memorial::UpdateNewton(float fade, bool opened)
 
 void CE_Memorial::UpdateShakespeare(float fade, bool opened)
 {
+    using namespace memorial;
     if (opened)
         ShowRemark(u"BB_CE_MEMORIAL_SHAKESPEARE_CU_OPEN", 0.0f);
     CloseUpLoaderBase* shakespeare = OpenCloseUp(kShakespeareCloseUp);
@@ -211,6 +214,7 @@ void CE_Memorial::UpdateShakespeare(float fade, bool opened)
 
 void CE_Memorial::UpdateScene()
 {
+    using namespace memorial;
     if (GetSceneInt(kNewtonState, kUntouched) != kItemPlaced) {
         DisableCatcher("CATHCER_TELEPORT_MG");
         DisableCatcher("CATHCER_TELEPORT_HO_NEWTON");
