@@ -11,8 +11,7 @@
 namespace Zuvo {
 namespace {
 
-using namespace shipweights;
-using Game = Chapter1_Ship_SuspendedWeight_MiniGame;
+using ShipSuspendedWeightGame = Chapter1_Ship_SuspendedWeight_MiniGame;
 
 constexpr float kMoveSeconds = 0.4f;
 constexpr float kInputHoldSeconds = 0.5f;
@@ -25,6 +24,7 @@ constexpr int kSecondMiddleSlot = 5;
 
 std::u16string WeightSlotKey(int index)
 {
+    using namespace shipweights;
     return StrFormatW(kWeightSlotKey, index);
 }
 
@@ -138,6 +138,7 @@ void Chapter1_Ship_SuspendedWeight_MiniGame::ResetOccupancy()
 
 void Chapter1_Ship_SuspendedWeight_MiniGame::SaveLayout() const
 {
+    using namespace shipweights;
     for (const WeightObj* weight : weights_)
         SetSceneInt(WeightSlotKey(weight->GetIndex()), weight->GetSlot());
     SetSceneInt(kShipKey, ship_->GetPosition());
@@ -145,6 +146,7 @@ void Chapter1_Ship_SuspendedWeight_MiniGame::SaveLayout() const
 
 void Chapter1_Ship_SuspendedWeight_MiniGame::RestoreLayout()
 {
+    using namespace shipweights;
     occupied_.fill(false);
     std::array<int, kWeightCount> slots{};
     std::array<bool, kSlotCount> taken{};

@@ -14,8 +14,6 @@
 namespace Zuvo {
 namespace {
 
-using namespace abbey;
-
 // The door to the roof stays a little after the key has turned, so that its opening is seen.
 constexpr float kRoofDoorCloseFactor = 2.5f;
 
@@ -23,6 +21,7 @@ constexpr float kRoofDoorCloseFactor = 2.5f;
 
 void CE_Abbey::RestoreTelescope(float fade, bool opened)
 {
+    using namespace abbey;
     if (opened)
         ShowRemark(u"BB_CE_ABBEY_TELESCOPE_CU_OPEN", 0.0f);
     const bool lensIn = GetSceneInt(kTelescopeState, 0) == kLensIn;
@@ -40,6 +39,7 @@ void CE_Abbey::RestoreTelescope(float fade, bool opened)
 
 void CE_Abbey::RestoreAlchemistHidingPlace(float fade, bool opened)
 {
+    using namespace abbey;
     if (opened)
         ShowRemark(u"BB_CE_ABBEY_ALCHEMISTHIDINGPLACE_CU_OPEN", 0.0f);
     // The repaired device in the nave only shows while it flies into the strip.
@@ -82,6 +82,7 @@ void CE_Abbey::RestoreAlchemistHidingPlace(float fade, bool opened)
 
 void CE_Abbey::RestoreChurchAccessories(float fade, bool opened)
 {
+    using namespace abbey;
     if (opened)
         ShowRemark(u"BB_CE_ABBEY_CHURCHACCESSORIES_CU_OPEN", 0.0f);
     const int state = GetSceneStep(kBoxState, kBoxClosed, kBoxClosed, kMyrrhTaken);
@@ -108,6 +109,7 @@ void CE_Abbey::RestoreChurchAccessories(float fade, bool opened)
 
 void CE_Abbey::RestoreDoorToTheRoof(float fade, bool opened)
 {
+    using namespace abbey;
     if (opened)
         ShowWrongItemRemark(u"BB_CE_ABBEY_DOORTOROOF_CU_OPEN", 0.0f);
     const int state = GetSceneStep(kRoofDoorState, kRoofDoorLocked, kRoofDoorLocked, kRoofDoorOpen);

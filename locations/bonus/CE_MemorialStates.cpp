@@ -16,8 +16,6 @@
 namespace Zuvo {
 namespace {
 
-using namespace memorial;
-
 constexpr int kNewtonHiddenObjectsObjective = 392;
 constexpr int kMemorialHiddenObjectsObjective = 393;
 
@@ -41,6 +39,7 @@ void DisableAndClose(CloseUpLoaderBase* closeUp, std::initializer_list<const cha
 
 void CE_Memorial::UpdateVanDyck(float fade, bool opened)
 {
+    using namespace memorial;
     if (opened)
         ShowRemark(u"BB_CE_MEMORIAL_VANDYCK_CU_OPEN", 0.0f);
     CloseUpLoaderBase* vanDyck = OpenCloseUp(kVanDyckCloseUp);
@@ -82,6 +81,7 @@ void CE_Memorial::UpdateVanDyck(float fade, bool opened)
 
 void CE_Memorial::UpdateGalileo(float fade, bool opened)
 {
+    using namespace memorial;
     if (opened)
         ShowRemark(u"BB_CE_MEMORIAL_GALILEO_CU_OPEN", 0.0f);
     CloseUpLoaderBase* galileo = OpenCloseUp(kGalileoCloseUp);
@@ -116,6 +116,7 @@ void CE_Memorial::UpdateGalileo(float fade, bool opened)
 
 void CE_Memorial::UpdateNet(float fade, bool opened)
 {
+    using namespace memorial;
     if (opened)
         ShowRemark(u"BB_CE_MEMORIAL_NET_CU_OPEN", 0.0f);
     CloseUpLoaderBase* net = OpenCloseUp(kNetCloseUp);
@@ -148,6 +149,7 @@ void CE_Memorial::UpdateNet(float fade, bool opened)
 
 void CE_Memorial::UpdateNewton(float fade, bool opened)
 {
+    using namespace memorial;
     CloseUpLoaderBase* newton = OpenCloseUp(kNewtonCloseUp);
     if (opened) {
         ShowRemark(u"BB_CE_MEMORIAL_NEWTON_CU_OPEN", 0.0f);
@@ -178,6 +180,7 @@ void CE_Memorial::UpdateNewton(float fade, bool opened)
 
 void CE_Memorial::UpdateShakespeare(float fade, bool opened)
 {
+    using namespace memorial;
     if (opened)
         ShowRemark(u"BB_CE_MEMORIAL_SHAKESPEARE_CU_OPEN", 0.0f);
     CloseUpLoaderBase* shakespeare = OpenCloseUp(kShakespeareCloseUp);
@@ -212,6 +215,7 @@ void CE_Memorial::UpdateShakespeare(float fade, bool opened)
 
 void CE_Memorial::UpdateScene()
 {
+    using namespace memorial;
     if (GetSceneStep(kNewtonState, kUntouched, kUntouched, kItemPlaced) != kItemPlaced) {
         DisableCatcher("CATHCER_TELEPORT_MG");
         DisableCatcher("CATHCER_TELEPORT_HO_NEWTON");

@@ -14,10 +14,8 @@
 namespace Zuvo {
 namespace {
 
-using namespace cabin;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients_ch1/captain.ogg";
-constexpr int kSceneGui = 0;
+constexpr char16_t kCaptainRoomAmbient[] = u"Res/Sounds/Music/ambients_ch1/captain.ogg";
+constexpr int kCaptainRoomSceneGui = 0;
 // The side head waits off the screen until it speaks.
 constexpr float kOffScreen = -1000.0f;
 constexpr float kBackgroundScale = 1.2f;
@@ -60,7 +58,7 @@ constexpr HeadParts kSideParts{
 CharactersEmotionVoice* MakeVoice(CH1_CaptainRoom& scene, const HeadParts& parts)
 {
     auto* voice = new CharactersEmotionVoice(&scene);
-    scene.AddToRender(voice, kSceneGui);
+    scene.AddToRender(voice, kCaptainRoomSceneGui);
     BaseGameObj* head = scene.FindObject(parts.head);
     if (!head)
         return voice;
@@ -92,8 +90,9 @@ CH1_CaptainRoom::CH1_CaptainRoom(ZuvoAppBase* app, std::string backScene) : KeyS
 
 void CH1_CaptainRoom::OnSceneLoaded()
 {
+    using namespace cabin;
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kCaptainRoomAmbient, true);
     AddLocationDust(*this);
     if (const BaseGameObj* front = FindObject(kFrontHead)) {
         frontHeadX_ = front->x;
@@ -126,6 +125,7 @@ void CH1_CaptainRoom::OnTick(double gameClock)
 
 void CH1_CaptainRoom::OnItemTaken(BaseGameObj*, const std::u16string& item)
 {
+    using namespace cabin;
     if (item == kRibbon && GetOpenCloseUpId() == kNotesCloseUp)
         CloseUpLoaderBase::Close(GetCurrentCloseUp());
 }
@@ -141,6 +141,7 @@ void CH1_CaptainRoom::OnVaoMarkerEnter(VertexAnimObj* animation, VertexAnimObj::
 
 void CH1_CaptainRoom::OnVaoFinished(VertexAnimObj* animation)
 {
+    using namespace cabin;
     if (GetObjectId(animation) != "CAPTAIN_LETER1_VAO")
         return;
     HideObject("CAPTAIN_LETER1_VAO", 0.0f, 0.0f);

@@ -12,10 +12,10 @@
 #include "scene/VaoDoors.h"
 
 namespace Zuvo {
-using namespace street;
 
 void CH1_Street_New::ApplyDoorState(float fade, bool announce)
 {
+    using namespace street;
     if (announce)
         ShowRemark(u"BB_C1_STREET_NEW_DOOR_CU_OPEN", 0.0f);
     const int state = GetSceneInt(kDoorState, kDoorLocked);
@@ -44,6 +44,7 @@ void CH1_Street_New::ApplyDoorState(float fade, bool announce)
 
 void CH1_Street_New::ApplyBrushState(float fade, bool announce)
 {
+    using namespace street;
     if (announce)
         ShowRemark(u"BB_C1_STREET_NEW_BRASH_CU_OPEN", 0.0f);
     if (GetSceneBool(kPinTaken, false))
@@ -77,11 +78,13 @@ void CH1_Street_New::ApplyBrushState(float fade, bool announce)
 // Once the blazon is taken the vine no longer covers the street's smell.
 void CH1_Street_New::ApplySmellState()
 {
+    using namespace street;
     OfferLocationSmell(*this, kStreetSmell);
 }
 
 void CH1_Street_New::ApplyGastonState(float fade)
 {
+    using namespace street;
     DisableCatcher("CATCHER_GASON_HAND");
     // Pose 4's shadow goes too: nothing else takes it away once Gaston has left the street.
     for (const char* shadow : {"q_shadow1_f", "q_shadow2_f", "q_shadow3_f", "q_shadow4_f"})
@@ -110,6 +113,7 @@ void CH1_Street_New::ApplyGastonState(float fade)
 
 void CH1_Street_New::ApplyNoteState()
 {
+    using namespace street;
     if (GetSceneBool(kAfterRoomApplied, false) && !GetSceneBool(kNoteTaken, false)) {
         EnableCatcher("CATCHER_CLOSEUP_NOTE");
         ShowObject("WINDOWPAPER_VAO", 0.0f, 0.0f);

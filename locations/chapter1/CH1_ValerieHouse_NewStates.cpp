@@ -9,14 +9,9 @@
 #include "scene/CloseUpLoaderBase.h"
 
 namespace Zuvo {
-namespace {
-
-using namespace valeriehouse;
-
-} // namespace
-
 void CH1_ValerieHouse_New::ApplyTableState(float fade, bool announce)
 {
+    using namespace valeriehouse;
     if (announce)
         ShowRemark(u"BB_C1_VALERIE_HOUSE_TABLE_CU_OPEN", 0.0f);
     const int state = GetSceneStep(kTableState, kTableShut, kTableShut, kTableEmptied);

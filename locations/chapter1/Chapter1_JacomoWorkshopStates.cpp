@@ -14,8 +14,6 @@
 namespace Zuvo {
 namespace {
 
-using namespace workshop;
-
 // The papers' text goes above the first paper once that has been moved aside.
 constexpr int kPapersTextLayer = 0;
 
@@ -23,6 +21,7 @@ constexpr int kPapersTextLayer = 0;
 
 void Chapter1_JacomoWorkshop::UpdateHook(float seconds, bool remark)
 {
+    using namespace workshop;
     if (remark)
         ShowRemark(u"BB_CH1_JACOMO_WORKSHOP_HOOK_CU_OPEN", 0.0f);
     const int state = GetSceneStep(kHookState, kHookBare, kHookBare, kHookTakenState);
@@ -50,6 +49,7 @@ void Chapter1_JacomoWorkshop::UpdateHook(float seconds, bool remark)
 
 void Chapter1_JacomoWorkshop::UpdateBox()
 {
+    using namespace workshop;
     if (GetSceneStep(kCasketState, kBoxOnTable, kBoxOnTable, kBoxHandedOver) == kBoxOnTable) {
         EnableCatcher("CATCHER_PERFUMEBOX");
         return;
@@ -60,11 +60,13 @@ void Chapter1_JacomoWorkshop::UpdateBox()
 
 void Chapter1_JacomoWorkshop::UpdateSmell()
 {
+    using namespace workshop;
     OfferLocationSmell(*this, kJacomoSmell);
 }
 
 void Chapter1_JacomoWorkshop::UpdateNotes(float seconds, bool remark)
 {
+    using namespace workshop;
     if (remark)
         ShowRemark(u"BB_CH1_JACOMO_WORKSHOP_NOTES_CU_OPEN", 0.0f);
     CloseUpLoaderBase* notes = OpenCloseUp(kNotesCloseUp);

@@ -14,9 +14,7 @@
 namespace Zuvo {
 namespace {
 
-using namespace library;
-
-constexpr char kBookmark[] = "inv_CH2-BOOKMARK_o";
+constexpr char kLibraryStatesBookmark[] = "inv_CH2-BOOKMARK_o";
 constexpr char kLetterE[] = "inv_CH2-LETTER-E_o";
 
 // The model with its towers: the gaps filled and the grate aside.
@@ -32,6 +30,7 @@ void ShowTowersIn(CloseUpLoaderBase& model, float fade)
 
 void CH2_Library::ApplyBookState(float fade, bool announce)
 {
+    using namespace library;
     if (announce)
         ShowRemark(u"BB_CH2_LIBRARY_BOOK_CU_OPEN", 0.0f);
     CloseUpLoaderBase* book = OpenCloseUp(kBookCloseUp);
@@ -71,13 +70,14 @@ void CH2_Library::ApplyBookState(float fade, bool announce)
     }
     // The bookmark lies inside: it cannot be taken through the closed cover.
     if (book)
-        OfferPickUp(*book, kBookmark, opened && !bookmarkTaken);
+        OfferPickUp(*book, kLibraryStatesBookmark, opened && !bookmarkTaken);
     if (GetSceneBool(kComicShown, false) && book)
         book->DisableCatcher("CATHCER_MOLIEREBOOK_CLICK_OPEN_COMIX");
 }
 
 void CH2_Library::ApplyCaseState(float fade, bool announce)
 {
+    using namespace library;
     if (announce)
         ShowRemark(u"BB_CH2_LIBRARY_PARISHISTORY_CU_OPEN", 0.0f);
     CloseUpLoaderBase* glassCase = OpenCloseUp(kCaseCloseUp);
@@ -106,6 +106,7 @@ void CH2_Library::ApplyCaseState(float fade, bool announce)
 
 void CH2_Library::ApplyModelState(float fade, bool announce)
 {
+    using namespace library;
     if (announce)
         ShowRemark(u"BB_CH2_LIBRARY_MODEL_CU_OPEN", 0.0f);
     CloseUpLoaderBase* model = OpenCloseUp(kModelCloseUp);
@@ -141,6 +142,7 @@ void CH2_Library::ApplyModelState(float fade, bool announce)
 
 void CH2_Library::ApplyBookGamePassage()
 {
+    using namespace library;
     switch (MiniGameSceneBase::StoredState(std::u16string(kBookGame) + u"_GAME_STATE")) {
     case MiniGameSceneBase::kSolved:
         DisableCatcher("CATHCER_TELEPORT_MG");
