@@ -44,7 +44,7 @@ const std::vector<Picture> kFixedPictures = {
      kPanelBrown, ""},
 };
 
-const std::pair<const char*, const char*> kStrings[] = {
+const std::pair<const char*, const char*> kMapStrings[] = {
     {"TT_JOURNAL", "Journal"},
     {"TT_MAP_CAPTION", "Map of the city"},
     {"TT_MAP_CAPTION_CE", "Map of the bonus chapter"},
@@ -105,24 +105,24 @@ constexpr int kMarkerWidth = 24;
 constexpr int kMarkerHeight = 30;
 constexpr int kLegendRows[] = {77, 118, 164};
 
-void drawMarker(SampleTree& tree, KImage& map, const Picture& marker, int row)
+void drawLegendMarker(SampleTree& tree, KImage& map, const Picture& marker, int row)
 {
     KImage picture = labelledPanel(tree.labels(), marker.width, marker.height, marker.colour, marker.label);
     picture.resize(kMarkerWidth, kMarkerHeight);
     paste(map, picture, kMarkerColumn - kMarkerWidth / 2, row - kMarkerHeight / 2);
 }
 
-std::string writeBackground(SampleTree& tree, const std::string& id, const std::string& label, bool interactive)
+std::string writeMapBackground(SampleTree& tree, const std::string& id, const std::string& label, bool interactive)
 {
     KImage map = labelledPanel(tree.labels(), 1280, 768, kMapGreen, label);
     fillRect(map, kCaptionPlateLeft, 0, kCaptionPlateWidth, kCaptionPlateHeight, kCaptionPlate);
     fillRect(map, kLegendLeft, kLegendTop, kLegendWidth, kLegendHeight, kLegendParchment);
-    drawMarker(tree, map, kFlag, kLegendRows[0]);
+    drawLegendMarker(tree, map, kFlag, kLegendRows[0]);
     if (interactive) {
-        drawMarker(tree, map, kLily, kLegendRows[1]);
-        drawMarker(tree, map, kGreyLily, kLegendRows[2]);
+        drawLegendMarker(tree, map, kLily, kLegendRows[1]);
+        drawLegendMarker(tree, map, kGreyLily, kLegendRows[2]);
     } else {
-        drawMarker(tree, map, kGreyLily, kLegendRows[1]);
+        drawLegendMarker(tree, map, kGreyLily, kLegendRows[1]);
     }
     const std::string path = MapPath(id);
     writePng(map, tree.at(path));
@@ -131,8 +131,8 @@ std::string writeBackground(SampleTree& tree, const std::string& id, const std::
 
 void writeVariant(SampleTree& tree, const Zuvo::MapVariant& variant, const std::string& label, std::string& lines)
 {
-    lines += writeBackground(tree, Zuvo::NarrowString(variant.interactiveBackground), label, true);
-    lines += writeBackground(tree, Zuvo::NarrowString(variant.background), label, false);
+    lines += writeMapBackground(tree, Zuvo::NarrowString(variant.interactiveBackground), label, true);
+    lines += writeMapBackground(tree, Zuvo::NarrowString(variant.background), label, false);
     int number = 1;
     for (const Zuvo::MapRegion& region : variant.regions) {
         const std::string id = Zuvo::NarrowString(region.image);
@@ -156,7 +156,7 @@ void writeMap(SampleTree& tree)
     writeVariant(tree, Zuvo::SecondMap(), "Second map", lines);
     writeVariant(tree, Zuvo::BonusMap(), "Bonus map", lines);
     tree.addResources(SampleTree::kFirstManifest, kMapGroup, lines);
-    for (const auto& [id, text] : kStrings)
+    for (const auto& [id, text] : kMapStrings)
         tree.addString(id, text);
 }
 
