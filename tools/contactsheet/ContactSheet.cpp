@@ -6,6 +6,7 @@
 #include "gfx/KImage.h"
 #include "tools/sampledata/LabelRenderer.h"
 #include "tools/sampledata/SampleImages.h"
+#include "tools/sampledata/SampleTree.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,7 +16,18 @@
 #include <string>
 #include <vector>
 
+// The picture writing shared with the sample data reports its failures through this.
+namespace sampledata {
+[[noreturn]] void fail(const std::string& what)
+{
+    std::fprintf(stderr, "make_contact_sheet: %s\n", what.c_str());
+    std::exit(1);
+}
+} // namespace sampledata
+
 namespace {
+
+using sampledata::fail;
 
 constexpr uint32_t kGround = KImage::pixel(32, 32, 36, 255);
 constexpr uint32_t kCaptionInk = KImage::pixel(235, 235, 235, 255);
@@ -23,19 +35,13 @@ constexpr int kGap = 12;
 constexpr int kCaptionSize = 16;
 constexpr int kCaptionRoom = kCaptionSize + 10;
 
-[[noreturn]] void Fail(const std::string& what)
-{
-    std::fprintf(stderr, "make_contact_sheet: %s\n", what.c_str());
-    std::exit(1);
-}
-
 KImage Load(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
     const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     KImage image;
     if (bytes.empty() || !KImage::decode(K_IMAGE_PNG, bytes.data(), bytes.size(), &image) || !image.hasPixels())
-        Fail("cannot read the picture " + path);
+        fail("cannot read the picture " + path);
     return image;
 }
 
@@ -74,12 +80,12 @@ KImage ScaleDown(const KImage& source, int width, int height)
 int main(int argc, char** argv)
 {
     if (argc < 7 || (argc - 5) % 2 != 0)
-        Fail("usage: make_contact_sheet <output.png> <columns> <tile width> <font file> (<picture.png> <caption>)...");
+        fail("usage: make_contact_sheet <output.png> <columns> <tile width> <font file> (<picture.png> <caption>)...");
     const std::string output = argv[1];
     const int columns = std::atoi(argv[2]);
     const int tileWidth = std::atoi(argv[3]);
     if (columns <= 0 || tileWidth <= 0)
-        Fail("the columns and the tile width must be positive");
+        fail("the columns and the tile width must be positive");
     sampledata::LabelRenderer labels(argv[4]);
 
     std::vector<KImage> tiles;
