@@ -8,6 +8,7 @@
 #include "gfx/MatrixFunctions.h"
 #include "gfx/TextEncoding.h"
 #include "gfx/ZuvoFont.h"
+#include "gfx/text/KGlyphPageFace.h"
 #include "gfx/text/KTextFace.h"
 #include "render/KWindow.h"
 #include "resources/ResourceManager.h"
@@ -125,6 +126,21 @@ void Text::SetFontSize(float size)
 void Text::ShrinkToFit()
 {
     ShrinkWhile([this] { return GetDrawnWidth() > width; });
+}
+
+bool Text::GetLetterRows(char32_t letter, float& top, float& bottom) const
+{
+    auto* face = font ? dynamic_cast<KGlyphPageFace*>(font->GetFace()) : nullptr;
+    const int lineHeight = font ? font->GetHeight() : 0;
+    float faceTop = 0.0f;
+    float faceBottom = 0.0f;
+    if (!face || lineHeight <= 0 || !face->getGlyphRows(letter, faceTop, faceBottom))
+        return false;
+    // The line's top stands half the size above the centre; the face counts its rows from there.
+    const float perRow = sizeY / static_cast<float>(lineHeight);
+    top = -sizeY / 2.0f + faceTop * perRow;
+    bottom = -sizeY / 2.0f + faceBottom * perRow;
+    return true;
 }
 
 float Text::GetDrawnWidth() const

@@ -51,6 +51,9 @@ public:
     void ShrinkToFit();
     // The measured text's width in scene units at the current size; 0 without a font.
     float GetDrawnWidth() const;
+    // Where the letter's ink lies at the current size: its top and bottom rows in scene units from
+    // the text's centre line (above it negative). False, leaving both alone, when the face cannot say.
+    bool GetLetterRows(char32_t letter, float& top, float& bottom) const;
 
     // Whether new texts snap to whole pixels while they stand still; on at start.
     static void SetPixelSnapping(bool on);

@@ -39,6 +39,8 @@ constexpr TextLook kLabelLook{u"FONT_GABRIOLA60", 30.0f, Color{255, 255, 255, 25
 constexpr TextLook kCaptionLook{u"FONT_GABRIOLA60", 42.0f, Color{255, 255, 255, 255}, Text::kAlignCentre};
 constexpr FPoint kMapCaptionPoint{643.0f, 16.0f};
 constexpr FPoint kCaptionBox{62.0f, 2.0f};
+// The least room left between the caption's tallest letter and the screen's top edge.
+constexpr float kCaptionTopRoom = 6.0f;
 constexpr TextLook kLegendLook{u"FONT_GABRIOLA60", 22.0f, kMapInk, Text::kAlignCentre};
 constexpr FPoint kLegend1Point{944.0f, 77.0f};
 constexpr FPoint kLegend1Box{70.0f, 2.0f};
@@ -121,6 +123,7 @@ void Map::AddCaptionAndLegend()
                                  mainGame ? u"TT_MAP_CAPTION" : u"TT_MAP_CAPTION_CE");
     // The caption keeps the text's own ink and follows the map wholly.
     caption->inheritAlphaOnly = false;
+    KeepLettersOnScreen(caption);
 
     AttachTextAt(this, new Text(scene), guiLayer, kLegend1Point, kLegend1Box, kLegendLook, u"TT_MAP_LEGEND1");
     if (IsInteractiveModeEnabled()) {
@@ -130,6 +133,26 @@ void Map::AddCaptionAndLegend()
         // Without the coloured lilies their line goes, and the grey lilies' line moves up into its place.
         AttachTextAt(this, new Text(scene), guiLayer, kLegend2Point, kLegend2Box, kLegendLook, u"TT_MAP_LEGEND3");
     }
+}
+
+void Map::KeepLettersOnScreen(Text* caption)
+{
+    // Half the caption's line lies above its point, which is close to the top edge: a face that sets
+    // its letters high in their line would have them cut by the edge, so the caption moves down as
+    // far as its tallest letter needs.
+    float highest = 0.0f;
+    for (const char16_t letter : caption->GetText()) {
+        float top = 0.0f;
+        float bottom = 0.0f;
+        if (caption->GetLetterRows(letter, top, bottom))
+            highest = std::min(highest, top);
+    }
+    const float lowest = kCaptionTopRoom - highest;
+    if (caption->y >= lowest)
+        return;
+    caption->Detach();
+    const FPoint at = WorldToLocal(caption->x, lowest);
+    caption->AttachToSnapped(this, at.x, at.y, false, true, true);
 }
 
 bool Map::HasTask(const std::u16string& sceneKey) const

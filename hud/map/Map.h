@@ -111,6 +111,8 @@ public:
 private:
     void AddButton(AnimSprite*& button, const char16_t* image, float x, float width, const char16_t* labelKey);
     void AddCaptionAndLegend();
+    // Moves the caption down as far as its letters need to stay below the screen's top edge.
+    void KeepLettersOnScreen(Text* caption);
     void FillTaskLocations();
 
     AnimSprite* journalButton = nullptr; // owned by the scene

@@ -1,7 +1,5 @@
 #include "menus/dialogs/ButtonWithText.h"
 
-#include "gfx/ZuvoFont.h"
-#include "gfx/text/KGlyphPageFace.h"
 #include "menus/dialogs/DialogKit.h"
 #include "objects/EmptyMouseListener.h"
 #include "objects/Text.h"
@@ -48,16 +46,11 @@ constexpr uint32_t kCapital = u'H';
 // letters put another's above the button). A face that cannot say keeps its line centred.
 float LabelOffsetY(const Text& label, float buttonHeight)
 {
-    auto* face = label.font ? dynamic_cast<KGlyphPageFace*>(label.font->GetFace()) : nullptr;
-    const int lineHeight = label.font ? label.font->GetHeight() : 0;
     float top = 0.0f;
     float bottom = 0.0f;
-    if (!face || lineHeight <= 0 || buttonHeight <= 0.0f || !face->getGlyphRows(kCapital, top, bottom))
+    if (buttonHeight <= 0.0f || !label.GetLetterRows(kCapital, top, bottom))
         return 0.0f;
-    const float scale = label.sizeY / static_cast<float>(lineHeight);
-    const float lineTop = -label.sizeY / 2.0f;
-    const float capitalsMiddle = lineTop + (top + bottom) / 2.0f * scale;
-    return -capitalsMiddle / (buttonHeight / 2.0f);
+    return -(top + bottom) / 2.0f / (buttonHeight / 2.0f);
 }
 
 } // namespace

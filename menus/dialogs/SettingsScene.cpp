@@ -151,15 +151,19 @@ SettingsScene::SettingsScene(ZuvoScene* owner, bool veil, SettingsListener* list
     const FPoint closeAt = WorldToLocal(kCloseX, kCloseY);
     closeButton_ = CreateDialogButton(this, closeAt.x, closeAt.y, u"", &buttonListener_, kCloseButton, kGui,
                                       ButtonWithText::kStylePlain);
+    // Without a label it has no name of its own to be found by.
+    closeButton_->SetId("OPTIONS_CLOSE");
     const FPoint modeAt = WorldToLocal(kModeX, kModeY);
     modeButton_ = CreateDialogButton(this, modeAt.x, modeAt.y, u"GAME_MODE_CAPTION", &buttonListener_, kModeButton,
                                      kGui, ButtonWithText::kStyleMode);
     fullScreenBox_ =
         MakeSprite(this, u"IMAGE_options_checkbutton", kFullScreenX, kFullScreenY, kBoxWidth, kBoxHeight);
     fullScreenBox_->SetMouseListener(&buttonListener_);
+    fullScreenBox_->SetId("OPTIONS_FULL_SCREEN");
     AttachInPlace(this, fullScreenBox_);
     cursorBox_ = MakeSprite(this, u"IMAGE_options_checkbutton", kCursorBoxX, kCursorBoxY, kBoxWidth, kBoxHeight);
     cursorBox_->SetMouseListener(&buttonListener_);
+    cursorBox_->SetId("OPTIONS_CUSTOM_CURSOR");
     AttachInPlace(this, cursorBox_);
     fullScreenBox_->SetFrame(game && game->IsWindowed() ? kBoxClear : kBoxTicked);
     cursorBox_->SetFrame(game && game->GetCustomCursors() ? kBoxTicked : kBoxClear);

@@ -4,6 +4,7 @@
 
 #include "app/TextTools.h"
 #include "hud/map/MapVariants.h"
+#include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleTree.h"
 
 #include <cctype>
@@ -22,10 +23,16 @@ constexpr uint32_t kLilyGrey = KImage::pixel(130, 130, 130, 255);
 constexpr char kMapGroup[] = "gamescene";
 constexpr char kMapFolder[] = "Res/images/Map/";
 
+// The markers of the location buttons, which the legend explains.
+const Picture kFlag = {"IMAGE_MAP_texture-flag_f", "Res/images/Map/flag.png", 48, 60, kFlagRed, "F"};
+const Picture kLily = {"IMAGE_MAP_texture-small-lily_f", "Res/images/Map/lily_small.png", 48, 60, kLilyWhite, "l"};
+const Picture kGreyLily = {"IMAGE_MAP_texture-small-lily-gray_f", "Res/images/Map/lily_small_grey.png", 48, 60,
+                           kLilyGrey, "l"};
+
 const std::vector<Picture> kFixedPictures = {
-    {"IMAGE_MAP_texture-flag_f", "Res/images/Map/flag.png", 48, 60, kFlagRed, "F"},
-    {"IMAGE_MAP_texture-small-lily_f", "Res/images/Map/lily_small.png", 48, 60, kLilyWhite, "l"},
-    {"IMAGE_MAP_texture-small-lily-gray_f", "Res/images/Map/lily_small_grey.png", 48, 60, kLilyGrey, "l"},
+    kFlag,
+    kLily,
+    kGreyLily,
     {"IMAGE_MAP_texture-big-lily_f", "Res/images/Map/lily_big.png", 48, 60, kLilyWhite, "L"},
     {"IMAGE_MAP_texture-big-lily-gray_f", "Res/images/Map/lily_big_grey.png", 48, 60, kLilyGrey, "L"},
     {"IMAGE_MAP_window-for-locations-name_f", "Res/images/Map/name_window.png", 242, 44, kPanelBrown, ""},
@@ -80,12 +87,52 @@ std::string PlaceName(const std::string& key)
     return name;
 }
 
+// What the map's own art holds round the texts the map writes on it: a dark plate under the white
+// caption at the top, and a parchment under the legend with each line's marker, the same picture the
+// location buttons show, in a column to the left of the lines (the legend's lines stand at these
+// heights: three with interactive hints, two without, the grey lily's moved up).
+constexpr uint32_t kCaptionPlate = KImage::pixel(60, 40, 25, 255);
+constexpr uint32_t kLegendParchment = KImage::pixel(225, 205, 160, 255);
+constexpr int kCaptionPlateLeft = 323;
+constexpr int kCaptionPlateWidth = 640;
+constexpr int kCaptionPlateHeight = 58;
+constexpr int kLegendLeft = 820;
+constexpr int kLegendTop = 54;
+constexpr int kLegendWidth = 300;
+constexpr int kLegendHeight = 140;
+constexpr int kMarkerColumn = 850;
+constexpr int kMarkerWidth = 24;
+constexpr int kMarkerHeight = 30;
+constexpr int kLegendRows[] = {77, 118, 164};
+
+void drawLegendMarker(SampleTree& tree, KImage& map, const Picture& marker, int row)
+{
+    KImage picture = labelledPanel(tree.labels(), marker.width, marker.height, marker.colour, marker.label);
+    picture.resize(kMarkerWidth, kMarkerHeight);
+    paste(map, picture, kMarkerColumn - kMarkerWidth / 2, row - kMarkerHeight / 2);
+}
+
+std::string writeMapBackground(SampleTree& tree, const std::string& id, const std::string& label, bool interactive)
+{
+    KImage map = labelledPanel(tree.labels(), 1280, 768, kMapGreen, label);
+    fillRect(map, kCaptionPlateLeft, 0, kCaptionPlateWidth, kCaptionPlateHeight, kCaptionPlate);
+    fillRect(map, kLegendLeft, kLegendTop, kLegendWidth, kLegendHeight, kLegendParchment);
+    drawLegendMarker(tree, map, kFlag, kLegendRows[0]);
+    if (interactive) {
+        drawLegendMarker(tree, map, kLily, kLegendRows[1]);
+        drawLegendMarker(tree, map, kGreyLily, kLegendRows[2]);
+    } else {
+        drawLegendMarker(tree, map, kGreyLily, kLegendRows[1]);
+    }
+    const std::string path = MapPath(id);
+    writePng(map, tree.at(path));
+    return "    <Image id=\"" + id + "\" path=\"" + path + "\"/>\n";
+}
+
 void writeVariant(SampleTree& tree, const Zuvo::MapVariant& variant, const std::string& label, std::string& lines)
 {
-    for (const char16_t* background : {variant.interactiveBackground, variant.background}) {
-        const std::string id = Zuvo::NarrowString(background);
-        lines += tree.writePicture({id.c_str(), MapPath(id).c_str(), 1280, 768, kMapGreen, label.c_str()});
-    }
+    lines += writeMapBackground(tree, Zuvo::NarrowString(variant.interactiveBackground), label, true);
+    lines += writeMapBackground(tree, Zuvo::NarrowString(variant.background), label, false);
     int number = 1;
     for (const Zuvo::MapRegion& region : variant.regions) {
         const std::string id = Zuvo::NarrowString(region.image);

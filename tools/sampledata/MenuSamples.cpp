@@ -34,6 +34,8 @@ struct CellPicture {
     const char* path;
     int width, height;
     const std::vector<Cell>& cells;
+    // Transparent edges, which take no clicks (SampleTree::writeCells).
+    int marginX = 0, marginY = 0;
 };
 
 // The dialogs' buttons (their labels are texts drawn over them), the boxes and the slider knob.
@@ -43,7 +45,9 @@ const CellPicture kCellPictures[] = {
     {"IMAGE_options_no_button", "Res/images/Options/no_button.png", 116, 44, kLabelledButtonCells},
     {"IMAGE_options_nameoff", "Res/images/Options/nameoff.png", 231, 46, kLabelledButtonCells},
     {"IMAGE_options_menuBtn", "Res/images/Options/menuBtn.png", 180, 55, kLabelledButtonCells},
-    {"IMAGE_MODE_BTN", "Res/images/Options/mode_button.png", 236, 77, kLabelledButtonCells},
+    // The options window sets the custom-cursor box over the top of this picture's box: its plate is a
+    // band across the middle, below the box, and the rest is clear.
+    {"IMAGE_MODE_BTN", "Res/images/Options/mode_button.png", 236, 77, kLabelledButtonCells, 8, 19},
     {"IMAGE_skipTutorial", "Res/images/Options/skip_tutorial.png", 241, 44, kLabelledButtonCells},
     {"IMAGE_options_checkbutton", "Res/images/Options/checkbutton.png", 56, 60, kBoxCells},
     {"IMAGE_options_slider", "Res/images/Options/slider.png", 26, 24, kKnobCells},
@@ -215,7 +219,8 @@ void writePictures(SampleTree& tree)
                       std::string("    <Image id=\"IMAGE_options_nameon\" path=\"") + kHighlightPath + "\"/>\n");
     std::string cells;
     for (const CellPicture& picture : kCellPictures)
-        cells += tree.writeCells(picture.id, picture.path, picture.width, picture.height, picture.cells);
+        cells += tree.writeCells(picture.id, picture.path, picture.width, picture.height, picture.cells,
+                                 picture.marginX, picture.marginY);
     tree.addResources(SampleTree::kFirstManifest, "dialogs", cells);
     tree.addPictures(SampleTree::kFirstManifest, "dialogs", kDialogPictures);
     std::string windows;

@@ -158,13 +158,9 @@ const std::pair<const char*, const char*> kPlayInterfaceItems[] = {
 constexpr int kItemSizes[] = {64, 128};
 
 const std::vector<Picture> kPlayInterfacePictures = {
-    {"IMAGE_GAME_SCENE_INVENTARY", "Res/images/Interface/inventory.png", 664, 142, kStripColour, ""},
     {"IMAGE_HIDEN_WINDOW_COMPLETE", "Res/images/Interface/item_window.png", 362, 448, kPanelBrown, ""},
     {"IMAGE_MenuBtnNormal", "Res/images/Interface/menu_button.png", 96, 66, kNormal, "Menu"},
     {"IMAGE_MenuBtnOn", "Res/images/Interface/menu_button_on.png", 96, 66, kPlayInterfaceHover, "Menu"},
-    {"IMAGE_map-button_button_f", "Res/images/Interface/map_button.png", 88, 132, kNormal, "Map"},
-    {"IMAGE_map-button_button-select_f", "Res/images/Interface/map_button_on.png", 88, 132, kPlayInterfaceHover, "Map"},
-    {"IMAGE_map-button_button-guidance_f", "Res/images/Interface/map_button_down.png", 88, 132, kPanelPlum, "Map"},
     {"IMAGE_button_strategyguide-innactiv_f", "Res/images/Interface/guide_button.png", 130, 118, kNormal, "Guide"},
     {"IMAGE_button_strategyguide-active_f", "Res/images/Interface/guide_button_on.png", 130, 118, kPlayInterfaceHover, "Guide"},
     {"IMAGE_button_inventory-select_f", "Res/images/Interface/guide_button_down.png", 130, 118, kPanelPlum,
@@ -191,15 +187,70 @@ const std::pair<const char*, const char*> kPlayInterfaceStrings[] = {
     {"CLICK_HINT_WRONG_ITEM3", "That is the wrong thing."},
 };
 
+// The strip, pinned open, reaches over the lower right of the map button's box: the strip leaves its
+// top left corner out and the button draws only its upper part, so that the two meet nowhere, in
+// their pictures or in their hit shapes. Both in their pictures' pixels.
+constexpr int kStripWidth = 664;
+constexpr int kStripHeight = 142;
+constexpr int kStripNotchWidth = 62;
+constexpr int kStripNotchHeight = 60;
+constexpr int kFrameThickness = 6;
+constexpr int kMapButtonWidth = 88;
+constexpr int kMapButtonHeight = 132;
+constexpr int kMapButtonDrawnHeight = 84;
+
+struct MapButtonLook {
+    const char* id;
+    const char* path;
+    uint32_t colour;
+};
+const MapButtonLook kMapButtonLooks[] = {
+    {"IMAGE_map-button_button_f", "Res/images/Interface/map_button.png", kNormal},
+    {"IMAGE_map-button_button-select_f", "Res/images/Interface/map_button_on.png", kPlayInterfaceHover},
+    {"IMAGE_map-button_button-guidance_f", "Res/images/Interface/map_button_down.png", kPanelPlum},
+};
+
+// The strip's outline in its own units: its box without the top left corner.
+std::string StripOutline()
+{
+    const float notchRight = -1.0f + 2.0f * kStripNotchWidth / kStripWidth;
+    const float notchBottom = -1.0f + 2.0f * kStripNotchHeight / kStripHeight;
+    return polygonAttribute(
+        {{-1.0f, notchBottom}, {notchRight, notchBottom}, {notchRight, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}});
+}
+
+std::string writeStripPictures(SampleTree& tree)
+{
+    const std::string band = "Res/images/Interface/inventory.png";
+    KImage strip = makeImage(kStripWidth, kStripHeight, kStripColour);
+    clearRect(strip, 0, 0, kStripNotchWidth, kStripNotchHeight);
+    writePng(strip, tree.at(band));
+    std::string lines = "    <Image id=\"IMAGE_GAME_SCENE_INVENTARY\" path=\"" + band + "\"" + StripOutline() + "/>\n";
+    // The frame is drawn over the items: only its border may cover anything. It follows the corner.
+    const std::string top = "Res/images/Interface/inventory_top.png";
+    KImage frame = makeImage(kStripWidth, kStripHeight, 0);
+    drawBorder(frame, kFrameThickness, kFrameColour);
+    clearRect(frame, 0, 0, kStripNotchWidth, kStripNotchHeight);
+    fillRect(frame, 0, kStripNotchHeight, kStripNotchWidth, kFrameThickness, kFrameColour);
+    fillRect(frame, kStripNotchWidth, 0, kFrameThickness, kStripNotchHeight + kFrameThickness, kFrameColour);
+    writePng(frame, tree.at(top));
+    lines += "    <Image id=\"IMAGE_GAME_SCENE_INVENTARY_TOP\" path=\"" + top + "\"/>\n";
+    const float drawnBottom = -1.0f + 2.0f * kMapButtonDrawnHeight / kMapButtonHeight;
+    const std::string buttonOutline =
+        polygonAttribute({{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, drawnBottom}, {-1.0f, drawnBottom}});
+    for (const MapButtonLook& look : kMapButtonLooks) {
+        KImage button = makeImage(kMapButtonWidth, kMapButtonHeight, 0);
+        paste(button, labelledPanel(tree.labels(), kMapButtonWidth, kMapButtonDrawnHeight, look.colour, "Map"), 0, 0);
+        writePng(button, tree.at(look.path));
+        lines += std::string("    <Image id=\"") + look.id + "\" path=\"" + look.path + "\"" + buttonOutline + "/>\n";
+    }
+    return lines;
+}
+
 void writePlayInterfaceStrip(SampleTree& tree)
 {
     tree.addPictures(SampleTree::kFirstManifest, "gamescene", kPlayInterfacePictures);
-    // The frame is drawn over the items: only its border may cover anything.
-    const std::string top = "Res/images/Interface/inventory_top.png";
-    KImage frame = makeImage(664, 142, 0);
-    drawBorder(frame, 6, kFrameColour);
-    writePng(frame, tree.at(top));
-    std::string lines = "    <Image id=\"IMAGE_GAME_SCENE_INVENTARY_TOP\" path=\"" + top + "\"/>\n";
+    std::string lines = writeStripPictures(tree);
     // The menu button's plate is drawn over the button: a frame round it, so that the button shows.
     const std::string plate = "Res/images/Interface/menu_plate.png";
     KImage plateFrame = makeImage(200, 94, 0);

@@ -62,6 +62,33 @@ void drawBorder(KImage& image, int thickness, uint32_t colour)
     fillRect(image, image.width - thickness, thickness, thickness, image.height - 2 * thickness, colour);
 }
 
+void clearRect(KImage& image, int x, int y, int width, int height)
+{
+    for (int row = std::max(y, 0); row < std::min(y + height, image.height); ++row)
+        for (int column = std::max(x, 0); column < std::min(x + width, image.width); ++column)
+            image.pixels[static_cast<size_t>(row) * static_cast<size_t>(image.width) + static_cast<size_t>(column)] = 0;
+}
+
+void paste(KImage& image, const KImage& picture, int x, int y)
+{
+    for (int row = 0; row < picture.height; ++row)
+        for (int column = 0; column < picture.width; ++column)
+            blendPixel(image, x + column, y + row,
+                       picture.pixels[static_cast<size_t>(row) * static_cast<size_t>(picture.width) +
+                                      static_cast<size_t>(column)]);
+}
+
+std::string polygonAttribute(const std::vector<std::pair<float, float>>& points)
+{
+    std::string numbers;
+    for (const auto& [px, py] : points) {
+        char pair[48];
+        std::snprintf(pair, sizeof pair, "%s%.4f,%.4f", numbers.empty() ? "" : ",", px, py);
+        numbers += pair;
+    }
+    return " poly=\"" + numbers + "\"";
+}
+
 KImage labelledPanel(LabelRenderer& labels, int width, int height, uint32_t background, const std::string& label)
 {
     KImage image = makeImage(width, height, background);

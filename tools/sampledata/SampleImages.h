@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace sampledata {
 
@@ -19,6 +21,15 @@ void blendPixel(KImage& image, int x, int y, uint32_t colour);
 void fillRect(KImage& image, int x, int y, int width, int height, uint32_t colour);
 // A border of the thickness just inside the edges.
 void drawBorder(KImage& image, int thickness, uint32_t colour);
+// The rectangle made fully transparent.
+void clearRect(KImage& image, int x, int y, int width, int height);
+// The picture's pixels copied onto the image with its top-left corner at (x, y), blended by their
+// alpha; what falls outside the image is left out.
+void paste(KImage& image, const KImage& picture, int x, int y);
+
+// A manifest attribute that gives a picture its hit shape: the points (x, y) in the picture's own
+// units, -1 to 1 across it, as ` poly="x,y,..."`.
+std::string polygonAttribute(const std::vector<std::pair<float, float>>& points);
 
 // A panel with a border and the label in the middle, sized to fit the panel.
 KImage labelledPanel(LabelRenderer& labels, int width, int height, uint32_t background, const std::string& label);

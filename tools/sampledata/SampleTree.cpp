@@ -7,7 +7,6 @@
 #include "resources/ZuvoPropertiesWriter.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -66,23 +65,29 @@ std::string SampleTree::writePicture(const Picture& picture)
 }
 
 std::string SampleTree::writeCells(const char* id, const char* path, int cellWidth, int cellHeight,
-                                   const std::vector<Cell>& cells)
+                                   const std::vector<Cell>& cells, int marginX, int marginY)
 {
     const int count = static_cast<int>(cells.size());
     KImage strip = makeImage(cellWidth * count, cellHeight, 0);
-    const int captionSize = std::max(6, std::min(cellHeight / 4, 14));
+    const int panelWidth = cellWidth - 2 * marginX;
+    const int panelHeight = cellHeight - 2 * marginY;
+    const int captionSize = std::max(6, std::min(panelHeight / 4, 14));
     for (int index = 0; index < count; ++index) {
-        KImage cell = labelledPanel(labels_, cellWidth, cellHeight, cells[static_cast<size_t>(index)].colour, "");
-        labels_.drawCentred(cell, cells[static_cast<size_t>(index)].caption, cellWidth / 2,
-                            cellHeight - captionSize * 3 / 4 - 1, captionSize, kWhite);
-        for (int row = 0; row < cellHeight; ++row)
-            std::copy_n(cell.pixels + static_cast<size_t>(row) * static_cast<size_t>(cellWidth), cellWidth,
-                        strip.pixels + static_cast<size_t>(row) * static_cast<size_t>(strip.width) +
-                            static_cast<size_t>(index * cellWidth));
+        KImage cell = labelledPanel(labels_, panelWidth, panelHeight, cells[static_cast<size_t>(index)].colour, "");
+        labels_.drawCentred(cell, cells[static_cast<size_t>(index)].caption, panelWidth / 2,
+                            panelHeight - captionSize * 3 / 4 - 1, captionSize, kWhite);
+        paste(strip, cell, index * cellWidth + marginX, marginY);
     }
     writePng(strip, at(path));
-    return std::string("    <Image id=\"") + id + "\" path=\"" + path + "\" cols=\"" + std::to_string(count) +
-           "\"/>\n";
+    std::string line = std::string("    <Image id=\"") + id + "\" path=\"" + path + "\" cols=\"" +
+                       std::to_string(count) + "\"";
+    if (marginX > 0 || marginY > 0) {
+        // The panel's corners in the picture's own units.
+        const float right = 1.0f - 2.0f * static_cast<float>(marginX) / static_cast<float>(cellWidth);
+        const float bottom = 1.0f - 2.0f * static_cast<float>(marginY) / static_cast<float>(cellHeight);
+        line += polygonAttribute({{-right, -bottom}, {right, -bottom}, {right, bottom}, {-right, bottom}});
+    }
+    return line + "/>\n";
 }
 
 void SampleTree::claim(std::set<std::string>& taken, const std::string& name, const char* what)

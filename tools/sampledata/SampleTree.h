@@ -67,9 +67,11 @@ public:
     std::string writePicture(const Picture& picture);
     // Writes the cells side by side, each a bordered panel of its colour with its caption small along
     // the bottom (the middle stays free for a label drawn over it), and returns the manifest line
-    // with the column count.
+    // with the column count. A margin leaves that much of each cell's sides (x) and of its top and
+    // bottom (y) transparent, and the line then gives the panel's outline as the picture's hit shape,
+    // so that a click on the margin goes to what lies under it.
     std::string writeCells(const char* id, const char* path, int cellWidth, int cellHeight,
-                           const std::vector<Cell>& cells);
+                           const std::vector<Cell>& cells, int marginX = 0, int marginY = 0);
 
     LabelRenderer& labels() { return labels_; }
     const std::string& outlineFontFile() const { return outlineFontFile_; }

@@ -42,12 +42,14 @@ struct Ink {
 // The sample buttons' pale frame, left out of the search.
 constexpr int kFrameWidth = 4;
 
-// The button's inside, within its frame.
-testsupport::FrameRect Inside(const ButtonWithText& button)
+// The button's inside, within its frame; a sample picture that leaves edges clear (marginX at each
+// side, marginY at the top and the bottom) has its plate within them.
+testsupport::FrameRect Inside(const ButtonWithText& button, int marginX, int marginY)
 {
-    const int x1 = static_cast<int>(std::lround(button.x - button.width / 2)) + kFrameWidth;
-    const int y1 = static_cast<int>(std::lround(button.y - button.height / 2)) + kFrameWidth;
-    return {x1, y1, static_cast<int>(button.width) - 2 * kFrameWidth, static_cast<int>(button.height) - 2 * kFrameWidth};
+    const int x1 = static_cast<int>(std::lround(button.x - button.width / 2)) + marginX + kFrameWidth;
+    const int y1 = static_cast<int>(std::lround(button.y - button.height / 2)) + marginY + kFrameWidth;
+    return {x1, y1, static_cast<int>(button.width) - 2 * (marginX + kFrameWidth),
+            static_cast<int>(button.height) - 2 * (marginY + kFrameWidth)};
 }
 
 // The label's pixels inside the button: the sample buttons are a dark brown, their labels pale, so a
@@ -79,11 +81,14 @@ TEST_F(ButtonLabelGoldenTest, EveryLabelStandsInTheMiddleOfItsButton)
         const char16_t* label;
         float x;
         float y;
+        int marginX = 0;
+        int marginY = 0;
     };
     const Case cases[] = {
         {ButtonWithText::kStyleMenu, u"Continue", 160, 36},
         {ButtonWithText::kStyleSkipTutorial, u"Close", 160, 90},
-        {ButtonWithText::kStyleMode, u"Casual", 160, 150},
+        // The game-mode button's plate is a band across the middle of its picture.
+        {ButtonWithText::kStyleMode, u"Casual", 160, 150, 8, 19},
         {ButtonWithText::kStyleYes, u"Yes", 90, 214},
         {ButtonWithText::kStyleNo, u"No", 230, 214},
     };
@@ -105,7 +110,7 @@ TEST_F(ButtonLabelGoldenTest, EveryLabelStandsInTheMiddleOfItsButton)
         const std::string name = Zuvo::NarrowString(cases[i].label);
         SCOPED_TRACE(name);
         const ButtonWithText& button = *buttons[i];
-        const testsupport::FrameRect inside = Inside(button);
+        const testsupport::FrameRect inside = Inside(button, cases[i].marginX, cases[i].marginY);
         const Ink ink = LabelInk(frame, inside);
         ASSERT_TRUE(ink.found()) << "no label drawn on the button";
         // The letters are as tall as the label's size makes them, and their middle row is the button's
