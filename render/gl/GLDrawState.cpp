@@ -2,6 +2,8 @@
 
 #include "render/gl/GLSpriteBatch.h"
 
+#include "render/gl/GLPixelMapping.h"
+
 #include "platform/win32/Wgl.h"
 #include "render/KGraphicBase.h"
 #include "render/gl/KBatchGL.h"
@@ -287,6 +289,30 @@ void GLDrawState::deleteTexture(GLTexture& texture)
     const GLuint name = static_cast<GLuint>(texture.name);
     glDeleteTextures(1, &name);
     texture = GLTexture();
+}
+
+void GLDrawState::clearPixels(const GLPixelBox& box, float r, float g, float b, float a)
+{
+    GLSpriteBatch::flush();
+    GLint scissor[4] = {};
+    glGetIntegerv(GL_SCISSOR_BOX, scissor);
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    GLPixelBox cleared = box;
+    if (scissored)
+        cleared = cleared.intersection({scissor[0], scissor[1], scissor[0] + scissor[2], scissor[1] + scissor[3]});
+    if (cleared.empty())
+        return;
+    GLfloat colour[4] = {};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, colour);
+    glScissor(cleared.x1, cleared.y1, cleared.x2 - cleared.x1, cleared.y2 - cleared.y1);
+    if (!scissored)
+        glEnable(GL_SCISSOR_TEST);
+    glClearColor(r, g, b, a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(colour[0], colour[1], colour[2], colour[3]);
+    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+    if (!scissored)
+        glDisable(GL_SCISSOR_TEST);
 }
 
 void GLDrawState::enableBlending(GLenum source, GLenum destination)

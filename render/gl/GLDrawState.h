@@ -25,7 +25,19 @@ struct GLTexture {
     GLenum target = GL_TEXTURE_2D; // or GL_TEXTURE_RECTANGLE_ARB, addressed in texels
     bool filterDirty = false;
     bool wrapDirty = false;
+    // The texels from the first row and column up to these that are known opaque (alpha 1); equal
+    // to the size when the whole texture is.
+    int opaqueWidth = 0;
+    int opaqueHeight = 0;
+
+    bool wholeOpaque() const
+    {
+        return opaqueWidth > 0 && opaqueHeight > 0 && static_cast<float>(opaqueWidth) >= width &&
+            static_cast<float>(opaqueHeight) >= height;
+    }
 };
+
+struct GLPixelBox;
 
 class GLDrawState {
 public:
@@ -72,6 +84,10 @@ public:
     static float textureScaleV();
     // Deletes the texture, unbinding it first when it is the bound one.
     static void deleteTexture(GLTexture& texture);
+
+    // Clears the pixels of the surface in the box to the colour, within the scissor box when the
+    // scissor test is on; the scissor and the clear colour are left as they were.
+    static void clearPixels(const GLPixelBox& box, float r, float g, float b, float a);
 
     static void enableBlending(GLenum source, GLenum destination);
     static void disableBlending();
