@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, then builds and tests the game in three trees, each compiling its
-# sources once and running only what it is there for:
+# sources once, in unity batches (cmake/FolderTargets.cmake), and running only what it is there for:
 #   release   GCC, optimised, warnings as errors: the game, its sample data, the walkthroughs' runner
 #             and the benchmarks. Plays every walkthrough and runs each benchmark once as a smoke check.
-#   sanitize  AddressSanitizer and UndefinedBehaviorSanitizer: every unit test and a set of walkthroughs
-#             that enters every kind of scene.
-#   tsan      ThreadSanitizer: only the programs of the sound and movie threads' tests, and only those
-#             tests run.
-# Then tools/fuzz.sh builds the fuzz targets with clang (libFuzzer comes with clang only) and runs
-# each for a bounded time.
+#   sanitize  clang with AddressSanitizer and UndefinedBehaviorSanitizer, the readers instrumented for
+#             coverage too: every unit test, a set of walkthroughs that enters every kind of scene,
+#             and the fuzz targets (libFuzzer comes with clang only), each run for a bounded time.
+#   tsan      clang with ThreadSanitizer: only the programs of the sound and movie threads' tests, and
+#             only those tests run.
+# The sample data is generated once, in the release tree; the other trees copy it.
 # Each stage prints its time; the table of all of them closes the run, also when a stage failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -52,8 +52,12 @@ command -v ld.lld >/dev/null && lld=ON
 # the default linker's time. Each test program runs as a few processes (shards of three source
 # files) rather than one per test: starting an instrumented program costs more than most tests.
 common=(-G Ninja -DZUVO_WERROR=ON -DZUVO_LLD=$lld -DZUVO_TEST_FILES_PER_SHARD=3)
-checked=(-DCMAKE_BUILD_TYPE=Debug -DZUVO_DEBUG_LEVEL=1 -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DCMAKE_C_FLAGS_DEBUG=-O1
-         -DZUVO_BENCHMARKS=OFF)
+# The checked trees use clang: it compiles an instrumented source in about half GCC's time, and one
+# sanitizer tree then serves the unit tests and the fuzz targets. No precompiled headers there: clang
+# writes the build folder's path into them, so a clone in another folder would miss the compiler cache.
+checked=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DZUVO_DEBUG_LEVEL=1
+         -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DCMAKE_C_FLAGS_DEBUG=-O1 -DZUVO_BENCHMARKS=OFF -DZUVO_UNITY=ON
+         -DZUVO_PRECOMPILED_HEADERS=OFF -DZUVO_SAMPLE_DATA_FROM="$PWD/build/release")
 
 # configure_and_build <tree> <cmake options>... [-- <targets>...]
 configure_and_build() {
@@ -79,25 +83,19 @@ run_tests() {
 # (the slower instrumented trees): ctest keeps every core busy anyway, and each further thread only
 # adds the cost of handing it the work.
 
-# Unity batches (ZUVO_UNITY) in the release tree only, so far: every walkthrough has played on them; the
-# test programs of the other trees have not yet run batched.
 stage "build: release" configure_and_build release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUVO_DEBUG_LEVEL=0 \
   -DZUVO_UNIT_TESTS=OFF -DZUVO_UNITY=ON
 export LP_NUM_THREADS=1
 stage "walkthroughs: release" run_tests release 120 -L '^walkthroughs$'
 stage "benchmarks: smoke" bash tools/bench-smoke.sh build/release
 
-# The sample data comes from the release tree; the sanitizer tree copies it.
-stage "build: sanitize" configure_and_build sanitize "${checked[@]}" -DZUVO_SANITIZE=ON \
-  -DZUVO_SAMPLE_DATA_FROM="$PWD/build/release"
+stage "build: sanitize" configure_and_build sanitize "${checked[@]}" -DZUVO_SANITIZE=ON -DZUVO_FUZZ=ON
 export LP_NUM_THREADS=0
 stage "unit tests: sanitize" run_tests sanitize 120 -LE '^walkthroughs$'
 stage "walkthroughs: sanitize" run_tests sanitize 300 -L '^sanitized_walkthroughs$'
+stage "fuzzing" bash tools/fuzz.sh build/sanitize
 
-# Unoptimised: GCC's uninitialised-use analysis misreads the instrumented code once it optimises.
-stage "build: tsan" configure_and_build tsan -DCMAKE_BUILD_TYPE=Debug -DZUVO_DEBUG_LEVEL=1 -DZUVO_BENCHMARKS=OFF \
-  -DZUVO_TSAN=ON -DZUVO_TEST_FILES_PER_SHARD=0 -- test_audio test_app
+stage "build: tsan" configure_and_build tsan "${checked[@]}" -DZUVO_TSAN=ON -DZUVO_TEST_FILES_PER_SHARD=0 \
+  -- test_audio test_app
 stage "threads: tsan" run_tests tsan 300 -L '^audio$'
 stage "movies: tsan" run_tests tsan 300 -R '^MovieWidgetTest[.]'
-
-stage "fuzzing" bash tools/fuzz.sh

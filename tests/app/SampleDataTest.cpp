@@ -550,8 +550,9 @@ std::vector<HintGraphWay> HintGraphWaysOf(const std::vector<std::string>& chapte
     std::vector<HintGraphWay> ways;
     for (const auto& [from, backScene] : backScenes) {
         const std::string description = "Res/Scenes/" + from + "/scene_base.xml";
-        const bool inChapters = std::any_of(chapters.begin(), chapters.end(),
-                                            [&](const std::string& prefix) { return from.starts_with(prefix); });
+        const bool inChapters = std::any_of(chapters.begin(), chapters.end(), [&from = from](const std::string& prefix) {
+            return from.starts_with(prefix);
+        });
         if (!inChapters || !std::filesystem::exists(kGame + description))
             continue;
         const std::vector<XMLElement> tags = StartTags(description);

@@ -1,8 +1,8 @@
 // The scene harness on the real game and the sample data: clicks made while a scene is left reach
 // nothing, a walkthrough step that fails says where, in which scene, what it expected and what it
 // found, and keeps a picture of that moment, the end of the game is awaited and leaves its files, the
-// per-user folder kept at the end is what the game left on disk, shut down or killed, and what a
-// player cannot see cannot be clicked.
+// per-user folder kept at the end is what the game left on disk, shut down or killed, every scene
+// entered is noted with how it came, and what a player cannot see cannot be clicked.
 
 #include "app/ProfileVariables.h"
 #include "app/ZuvoAppBase.h"
@@ -178,6 +178,32 @@ TEST_F(GameHarnessTest, AGameLeftRunningIsShutDownBeforeItsUserFolderIsKept)
     const std::string kept = testsupport::KeptUserFolder(output.str());
     EXPECT_NE(testsupport::ReadFile(kept + "/users/User_0.xml").find("CLICKS_TEST_box_f"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(kept + "/settings.xml"));
+}
+
+// Every scene that comes up is noted, each time it does, with how it came: the harness's change
+// (a script's `go`) or the game's own way (a teleport); a key without a scene, with the fallback
+// the game built for it. The output folder keeps the list.
+TEST_F(GameHarnessTest, EveryEnteredSceneIsNotedWithHowItCame)
+{
+    ASSERT_EQ(RunScript("go TEST-Gallery\nclick TEST_door_t\nwait 1\nexpect scene TEST-Workshop\n"
+                        "click TEST_back_t\nwait 1\nexpect scene TEST-Gallery\n"),
+              "");
+    Zuvo::GoToScene("TEST-Nowhere", 0.0f);
+    harness.Advance(1.0);
+    ASSERT_EQ(harness.CurrentSceneKey(), "SCENE_DEFAULT");
+
+    std::string entered;
+    for (const GameHarness::EnteredScene& scene : harness.EnteredScenes())
+        entered += scene.key + " for " + scene.asked + (scene.byScript ? " by script\n" : " by play\n");
+    EXPECT_EQ(entered, "TEST-Gallery for TEST-Gallery by script\n"
+                       "TEST-Workshop for TEST-Workshop by play\n"
+                       "TEST-Gallery for TEST-Gallery by play\n"
+                       "SCENE_DEFAULT for TEST-Nowhere by play\n");
+
+    std::string error;
+    ASSERT_TRUE(testsupport::WalkthroughRunner(harness, "entered.walk", output.str()).Finish(error)) << error;
+    EXPECT_EQ(testsupport::ReadFile(testsupport::EnteredScenesFile(output.str())),
+              "go TEST-Gallery\nplay TEST-Workshop\nplay TEST-Gallery\nplay SCENE_DEFAULT TEST-Nowhere\n");
 }
 
 // The pause menu opens as the heads-up menu button opens it: while a window holds the input (an

@@ -31,6 +31,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <sstream>
 #include <thread>
@@ -84,6 +85,16 @@ public:
         paceToDisplay_ = false;
     }
 
+    // The screen switch builds the next game scene and lets the one it replaces go.
+    void SwitchScreen(Zuvo::Widget* oldScreen) override
+    {
+        if (onScreenSwitch)
+            onScreenSwitch();
+        TolvarenApp::SwitchScreen(oldScreen);
+        if (onScreenSwitch)
+            onScreenSwitch();
+    }
+
     void HandleWindowEvent(KWindowEvent* event) override
     {
         if (event && IsInputKind(event->type))
@@ -133,6 +144,7 @@ public:
     }
 
     std::deque<InputRecord> input;
+    std::function<void()> onScreenSwitch;
     std::string screenshotPath;
     bool screenshotSaved = false;
 
@@ -165,6 +177,7 @@ GameHarness::GameHarness(const std::string& programFolder, unsigned seed, StartA
     platform::MessageBoxService::clearRecorded();
 
     app_ = std::make_unique<HarnessApp>(platform::WideFromPath(programFolder));
+    app_->onScreenSwitch = [this] { NoteCurrentScene(); };
     if (!app_->Init()) {
         startError_ = "the game did not start on " + programFolder + "\n" + MessageBoxes();
         return;
@@ -277,6 +290,7 @@ double GameHarness::AwaitSceneChange(const std::string& key, FrameKind frames, s
 {
     Zuvo::HoGameScene* before = CurrentScene();
     const Clock::time_point start = Clock::now();
+    scriptChange_ = key;
     Zuvo::GoToScene(key, 0.0f);
     for (int frame = 0; frame < kMostChangeFrames; ++frame) {
         RunFrame(kFrameMs, frames);
@@ -284,6 +298,7 @@ double GameHarness::AwaitSceneChange(const std::string& key, FrameKind frames, s
         // A scene in the widget tree was run, and drawn when frames are, in the frame that added it.
         const auto& screens = app_->GetWidgetManager()->GetChildren();
         if (scene && scene != before && std::find(screens.begin(), screens.end(), scene) != screens.end()) {
+            scriptChange_.clear();
             if (scene->GetSceneName() != key) {
                 error = "the scene manager built \"" + scene->GetSceneName() + "\" for \"" + key + "\"";
                 return -1.0;
@@ -291,6 +306,7 @@ double GameHarness::AwaitSceneChange(const std::string& key, FrameKind frames, s
             return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         }
     }
+    scriptChange_.clear();
     error = "no scene \"" + key + "\" came up within " + std::to_string(kMostChangeFrames) + " frames";
     return -1.0;
 }
@@ -600,6 +616,25 @@ void GameHarness::RunFrame(uint32_t milliseconds, FrameKind kind)
         app_->ProcessFrame();
     else
         app_->UpdateFrame();
+    NoteCurrentScene();
+}
+
+void GameHarness::NoteCurrentScene()
+{
+    const Zuvo::HoGameScene* scene = CurrentScene();
+    // Without a scene (the menus), the next one is new even where it takes the last one's memory.
+    if (scene == lastNoted_)
+        return;
+    lastNoted_ = scene;
+    if (!scene)
+        return;
+    const std::string& key = scene->GetSceneName();
+    // The fallback stands for the key the pending change names; any other scene is its own key.
+    const std::string asked = key == Zuvo::SceneManager::kDefaultSceneKey ? app_->sceneManager->GetNextSceneName() : key;
+    const bool byScript = !scriptChange_.empty() && asked == scriptChange_;
+    if (byScript)
+        scriptChange_.clear();
+    entered_.push_back({key, asked, byScript});
 }
 
 // ---- State ----

@@ -39,6 +39,16 @@ class XTestInput;
 
 class GameHarness {
 public:
+    // A game scene that became the current one.
+    struct EnteredScene {
+        // The key it was built as: the registry's key, or "SCENE_DEFAULT" for a key without a scene.
+        std::string key;
+        // The key the scene change asked for (the same but for the fallback).
+        std::string asked;
+        // Through GoToScene or ChangeScene (a script's `go`), not by the game's own ways.
+        bool byScript = false;
+    };
+
     // Game time per frame: one fixed step while the harness follows a scene change, four while it
     // lets time pass (tweens follow the frame time, timers the fixed steps, so both keep their
     // pace with fewer frames to draw).
@@ -71,6 +81,10 @@ public:
     Zuvo::HoGameScene* CurrentScene() const;
     // The key of the current scene; empty without one.
     std::string CurrentSceneKey() const;
+    // Every game scene that became the current one since the start, in order, each time it did: noted
+    // at the screen switch that builds it (and at the one that replaces it), and at the end of every
+    // frame, so that none is missed that came and went between two frames.
+    const std::vector<EnteredScene>& EnteredScenes() const { return entered_; }
     // The scene on top of the screen: the main menu, the credits, the trophy room or the current game
     // scene; null while none is up.
     Zuvo::ZuvoScene* CurrentScreen() const;
@@ -163,6 +177,8 @@ private:
     void KeepApartFromLastPress(int& x, int& y) const;
     // True when the X server took the event; else false with the error naming what it did not take.
     static bool Sent(bool taken, const std::string& what, std::string& error);
+    // Notes the current scene in EnteredScenes when it is another one than the last noted.
+    void NoteCurrentScene();
 
     std::string startError_;
     // The game makes its program folder the working folder; the next test finds its own again,
@@ -182,6 +198,10 @@ private:
     int lastPressY_ = -1000;
     bool ended_ = false;
     bool killed_ = false;
+    std::vector<EnteredScene> entered_;
+    const Zuvo::HoGameScene* lastNoted_ = nullptr;
+    // The key of the scene change the harness itself asked for, until that scene is noted.
+    std::string scriptChange_;
 };
 
 } // namespace testsupport

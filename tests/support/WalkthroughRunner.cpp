@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace testsupport {
 namespace {
@@ -89,6 +90,11 @@ std::string KeptUserFolder(const std::string& outputFolder)
     return (std::filesystem::path(outputFolder) / "user").string();
 }
 
+std::string EnteredScenesFile(const std::string& outputFolder)
+{
+    return (std::filesystem::path(outputFolder) / "scenes-entered.txt").string();
+}
+
 std::string UserFolderLeftBy(const std::string& script, const std::string& outputFolder)
 {
     return KeptUserFolder((std::filesystem::path(outputFolder).parent_path() / script).string());
@@ -100,6 +106,7 @@ WalkthroughRunner::WalkthroughRunner(GameHarness& harness, std::string scriptNam
     std::filesystem::create_directories(outputFolder_);
     // What an earlier run kept must not pass for what this one leaves.
     std::filesystem::remove_all(KeptUserFolder(outputFolder_));
+    std::filesystem::remove(EnteredScenesFile(outputFolder_));
 }
 
 bool WalkthroughRunner::Run(const std::vector<WalkthroughStep>& steps, std::string& report)
@@ -123,10 +130,20 @@ bool WalkthroughRunner::Finish(std::string& error)
     std::error_code failure;
     std::filesystem::remove_all(kept, failure);
     std::filesystem::copy(harness_.UserFolder(), kept, std::filesystem::copy_options::recursive, failure);
-    if (!failure)
-        return true;
-    error = "the per-user folder " + harness_.UserFolder() + " could not be kept in " + kept + ": " + failure.message();
-    return false;
+    if (failure) {
+        error = "the per-user folder " + harness_.UserFolder() + " could not be kept in " + kept + ": " + failure.message();
+        return false;
+    }
+    std::string lines;
+    for (const GameHarness::EnteredScene& scene : harness_.EnteredScenes())
+        lines += (scene.byScript ? "go " : "play ") + scene.key + (scene.asked != scene.key ? " " + scene.asked : "") + "\n";
+    const std::string list = EnteredScenesFile(outputFolder_);
+    std::ofstream out(list, std::ios::binary);
+    if (!(out << lines).flush()) {
+        error = "the scenes entered could not be listed in " + list;
+        return false;
+    }
+    return true;
 }
 
 WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& step)

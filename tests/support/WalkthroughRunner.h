@@ -22,6 +22,10 @@ class GameHarness;
 
 // Where a walkthrough's output folder keeps the per-user folder its game left.
 std::string KeptUserFolder(const std::string& outputFolder);
+// Where a walkthrough's output folder keeps the list of the game scenes its game entered, in order,
+// one a line: "play <key>" for a scene entered by the game's own ways, "go <key>" for one a `go` step
+// went to; the fallback scene "SCENE_DEFAULT" is followed by the key it was built for.
+std::string EnteredScenesFile(const std::string& outputFolder);
 // The per-user folder that the script of this name (its file name without ".walk") left, when its
 // output folder lies beside this one, as CTest places them.
 std::string UserFolderLeftBy(const std::string& script, const std::string& outputFolder);
@@ -40,8 +44,9 @@ public:
     // True when every step passed; otherwise the report says why.
     bool Run(const std::vector<WalkthroughStep>& steps, std::string& report);
     // The game, unless it has ended or was killed, shuts down as the program does; then the per-user
-    // folder, as it is on disk, is kept in KeptUserFolder(output folder). False with the error when
-    // it could not be copied.
+    // folder, as it is on disk, is kept in KeptUserFolder(output folder), and the scenes entered are
+    // listed in EnteredScenesFile(output folder). False with the error when either could not be
+    // written.
     bool Finish(std::string& error);
 
 private:
