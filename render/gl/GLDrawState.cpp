@@ -32,6 +32,8 @@ struct SharedState {
     GLint textureEnvironment = kNone;
     bool lighting = false;
     const void* activeBatch = nullptr;
+    // The held corners the arrays point at, or null.
+    const KHeldCorner* heldArrays = nullptr;
     float vertices[8] = {};
     float textureCoordinates[8] = {};
     float maskTextureCoordinates[8] = {};
@@ -55,6 +57,17 @@ void pointArraysAtPictureArrays()
     SharedState& state = shared();
     glVertexPointer(2, GL_FLOAT, 0, state.vertices);
     glTexCoordPointer(2, GL_FLOAT, 0, state.textureCoordinates);
+    state.heldArrays = nullptr;
+}
+
+void releaseBatchArrays()
+{
+    SharedState& state = shared();
+    if (!state.activeBatch)
+        return;
+    state.activeBatch = nullptr;
+    glDisableClientState(GL_COLOR_ARRAY);
+    pointArraysAtPictureArrays();
 }
 
 bool isMipmapped(GLint filter)
@@ -180,6 +193,7 @@ void GLDrawState::windowDestroyed(KWindowGL* window)
     KList<KGraphicGL>::instance().forEach([](KGraphicGL* picture) { picture->freePicture(); });
     state.renderTargets.clear();
     state.activeBatch = nullptr;
+    state.heldArrays = nullptr;
     state.window = nullptr;
 }
 
@@ -205,7 +219,10 @@ const void* GLDrawState::activeBatch()
 
 void GLDrawState::setActiveBatch(const void* batch)
 {
-    shared().activeBatch = batch;
+    SharedState& state = shared();
+    state.activeBatch = batch;
+    // The batch points the arrays at its own data.
+    state.heldArrays = nullptr;
 }
 
 void GLDrawState::reclaimArrays()
@@ -213,11 +230,20 @@ void GLDrawState::reclaimArrays()
     // Every draw that is not held goes through here first; what is held comes before it.
     GLSpriteBatch::flush();
     SharedState& state = shared();
-    if (!state.activeBatch)
+    if (state.heldArrays)
+        pointArraysAtPictureArrays();
+    releaseBatchArrays();
+}
+
+void GLDrawState::pointArraysAtHeld(const KHeldCorner* corners, GLsizei stride)
+{
+    releaseBatchArrays();
+    SharedState& state = shared();
+    if (state.heldArrays == corners)
         return;
-    state.activeBatch = nullptr;
-    glDisableClientState(GL_COLOR_ARRAY);
-    pointArraysAtPictureArrays();
+    glVertexPointer(2, GL_FLOAT, stride, &corners[0].x);
+    glTexCoordPointer(2, GL_FLOAT, stride, &corners[0].u);
+    state.heldArrays = corners;
 }
 
 void GLDrawState::bindTexture(GLTexture& texture, GLint filter, GLint wrap)

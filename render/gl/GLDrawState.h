@@ -6,6 +6,7 @@
 // window's three calls at its own moments: the reset after a context is made, the end of the
 // frame's render targets, and the untextured fill of the flip.
 
+#include "render/KQuadRun.h"
 #include "render/KRenderTargetStack.h"
 
 #include <GL/gl.h>
@@ -73,6 +74,10 @@ public:
     // Points the arrays back at the picture arrays and turns the colour array off when a batch
     // holds them.
     static void reclaimArrays();
+    // For the held draws: takes the arrays from a batch that holds them (without sending what is
+    // held), then points them at the corners, strided, unless they point there already; they stay
+    // there until reclaimed, so that consecutive sends of the held draws set no pointer again.
+    static void pointArraysAtHeld(const KHeldCorner* corners, GLsizei stride);
 
     // Binds the texture when it is not bound yet, then sends its filter and wrap when they are
     // marked dirty.

@@ -370,6 +370,37 @@ TEST_F(KGraphicGLTest, AFillOverWholePixelsInBlackOrWhiteIsAClear)
     }
 }
 
+// The held draws leave the arrays on their corners, so that the next send sets no pointer again;
+// a draw that is not held points them back at the picture arrays first, and draws what it was
+// given, not the held corners.
+TEST_F(KGraphicGLTest, HeldDrawsKeepTheArraysUntilAnotherDrawTakesThemBack)
+{
+    auto quadrants = picture(quadrantPixels, 32, 32);
+    auto other = picture(quadrantPixels, 32, 32);
+    KGraphicGL screen;
+    clear(0, 0, 0);
+    const auto vertexArray = [] {
+        void* pointer = nullptr;
+        glGetPointerv(GL_VERTEX_ARRAY_POINTER, &pointer);
+        return pointer;
+    };
+    quadrants->blitAlphaRect(0, 0, 32, 32, 0, 0, false, false);
+    GLSpriteBatch::flush();
+    void* held = vertexArray();
+    EXPECT_NE(held, static_cast<void*>(GLDrawState::vertices()));
+    other->blitAlphaRect(0, 0, 32, 32, 40, 0, false, false);
+    GLSpriteBatch::flush();
+    EXPECT_EQ(vertexArray(), held);
+    quadrants->blitAlphaRect(0, 0, 32, 32, 80, 0, false, false);
+    screen.fillRect(100.5f, 40, 140.5f, 80, 0.5f, 0.5f, 0.5f, 1);
+    EXPECT_EQ(vertexArray(), static_cast<void*>(GLDrawState::vertices()));
+    const testsupport::Frame drawn = frame();
+    EXPECT_EQ(drawn.at(84, 4), kRed);
+    EXPECT_EQ(drawn.at(44, 20), kBlue);
+    EXPECT_EQ(drawn.at(120, 60), KImage::pixel(128, 128, 128, 255));
+    EXPECT_EQ(drawn.at(120, 20), KImage::pixel(0, 0, 0, 255));
+}
+
 // A white untinted draw lets the texels stand alone (the cheaper fragment program); every draw whose
 // colour comes from somewhere else must still multiply the texels by it afterwards. Each case draws
 // the picture's white quarter at (40, 0) right after a white draw.
