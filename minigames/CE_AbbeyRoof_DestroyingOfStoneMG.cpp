@@ -15,12 +15,10 @@
 
 namespace Zuvo {
 
-using namespace stonegame;
-
 namespace {
 
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/sick_town_amb.ogg";
-constexpr char16_t kRulesKey[] = u"DestroyingOfStoneMG_info";
+constexpr char16_t kAbbeyRoofDestroyingOfStoneAmbient[] = u"Res/Sounds/Music/ambients/sick_town_amb.ogg";
+constexpr char16_t kAbbeyRoofDestroyingOfStoneRulesKey[] = u"DestroyingOfStoneMG_info";
 
 // The crystal number of a picture stands six characters from the end of its id, of a symbol five.
 constexpr int kPictureDigitFromEnd = 6;
@@ -30,7 +28,7 @@ constexpr float kExplosionFade = 0.25f;
 constexpr float kWinBeamSeconds = 0.1f;
 constexpr float kStoneFade = 0.4f;
 constexpr float kWinCutSceneDelay = 1.5f;
-constexpr float kSkipTurnSeconds = 0.7f;
+constexpr float kAbbeyRoofDestroyingOfStoneSkipTurnSeconds = 0.7f;
 constexpr float kSkipCutSceneDelay = 2.7f;
 
 // The main story's slot, where the pop-ups of the menu moment wait; the achievements of finishing
@@ -49,6 +47,7 @@ std::string TurnAnimation(int crystal, int orientation)
 CE_AbbeyRoof_DestroyingOfStoneMG::CE_AbbeyRoof_DestroyingOfStoneMG(ZuvoAppBase* app, std::string parentLocation)
     : MiniGameSceneBase(app, std::move(parentLocation), false)
 {
+    using namespace stonegame;
     for (int i = 0; i < kCrystalCount; ++i)
         crystals.push_back(new GameObj(this, i, kCrystals[i].initialOrientation));
 }
@@ -85,6 +84,7 @@ void CE_AbbeyRoof_DestroyingOfStoneMG::SwitchLightMap(SceneLightMap* light, bool
 
 BaseGameObj* CE_AbbeyRoof_DestroyingOfStoneMG::CreateObject(const std::string& id, const ObjectDescription& description)
 {
+    using namespace stonegame;
     const auto has = [&id](const char* part) { return id.find(part) != std::string::npos; };
     if (has("_beam"))
         return CreateLightMapFromDesc(this, description);
@@ -119,6 +119,7 @@ BaseGameObj* CE_AbbeyRoof_DestroyingOfStoneMG::CreateObject(const std::string& i
 
 void CE_AbbeyRoof_DestroyingOfStoneMG::BindCrystals()
 {
+    using namespace stonegame;
     for (int i = 0; i < kCrystalCount; ++i) {
         const CrystalLayout& layout = kCrystals[i];
         GameObj* crystal = crystals[i];
@@ -133,9 +134,10 @@ void CE_AbbeyRoof_DestroyingOfStoneMG::BindCrystals()
 
 void CE_AbbeyRoof_DestroyingOfStoneMG::OnSceneLoaded()
 {
+    using namespace stonegame;
     MiniGameSceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
-    GetRulesText()->SetTextByKey(kRulesKey);
+    PlayAmbient(this, kAbbeyRoofDestroyingOfStoneAmbient, true);
+    GetRulesText()->SetTextByKey(kAbbeyRoofDestroyingOfStoneRulesKey);
     SwitchLightMap(allBeamsLight, false, 0.0f);
     SwitchLightMap(mainBeamLight, false, 0.0f);
     BindCrystals();
@@ -172,6 +174,7 @@ void CE_AbbeyRoof_DestroyingOfStoneMG::OnSceneLoaded()
 
 void CE_AbbeyRoof_DestroyingOfStoneMG::UpdateBeams(float seconds)
 {
+    using namespace stonegame;
     for (GameObj* crystal : crystals) {
         const bool source = crystal == crystals.front();
         crystal->LightSymbol(source, seconds);
@@ -208,6 +211,7 @@ void CE_AbbeyRoof_DestroyingOfStoneMG::RestoreCrystals()
 
 void CE_AbbeyRoof_DestroyingOfStoneMG::LightTheStone(float seconds)
 {
+    using namespace stonegame;
     SwitchLightMap(mainBeamLight, true, 0.0f);
     UpdateBeams(seconds);
     ShowObject(kStone, kStoneFade, 0.0f);
@@ -215,6 +219,7 @@ void CE_AbbeyRoof_DestroyingOfStoneMG::LightTheStone(float seconds)
 
 void CE_AbbeyRoof_DestroyingOfStoneMG::RecordWin()
 {
+    using namespace stonegame;
     SetGlobalInt(kWonKey, 1);
     // The pop-ups wait for the main menu, which runs in the main story's slot.
     InSaveSlot(kMainStorySlot, [this] {
@@ -252,7 +257,7 @@ void CE_AbbeyRoof_DestroyingOfStoneMG::Skip()
     SetGuiLayerCount(1);
     // The crystals show the solution; what the player had played stays stored.
     for (GameObj* crystal : crystals)
-        crystal->TurnToZero(kSkipTurnSeconds);
+        crystal->TurnToZero(kAbbeyRoofDestroyingOfStoneSkipTurnSeconds);
     LightTheStone(kWinBeamSeconds);
     AddTimer(kFinalTimer, kSkipCutSceneDelay);
 }

@@ -14,8 +14,6 @@
 
 namespace Zuvo {
 
-using namespace stonegame;
-
 namespace {
 
 constexpr float kTurnSeconds = 0.3f;
@@ -25,8 +23,8 @@ constexpr float kTurnSpriteLinger = 0.1f;
 constexpr float kTurnSpriteFade = 0.1f;
 // The symbols of the crystals a reset leaves and reaches change faster than the crystal turns.
 constexpr float kSymbolShare = 0.6f;
-constexpr float kCursorHotSpotX = 28.0f;
-constexpr float kCursorHotSpotY = 29.0f;
+constexpr float kAbbeyRoofDestroyingOfStoneCrystalCursorHotSpotX = 28.0f;
+constexpr float kAbbeyRoofDestroyingOfStoneCrystalCursorHotSpotY = 29.0f;
 
 void FadeOut(BaseGameObj* object, float seconds)
 {
@@ -66,14 +64,14 @@ void GameObj::OnMouseEnter(BaseGameObj*)
 {
     if (AnimSprite* picture = pictures[orientation])
         picture->SetGlow(true);
-    scene->ChangeCursor(u"ANIM_CURSOR_WORK", kCursorHotSpotX, kCursorHotSpotY);
+    scene->ChangeCursor(u"ANIM_CURSOR_WORK", kAbbeyRoofDestroyingOfStoneCrystalCursorHotSpotX, kAbbeyRoofDestroyingOfStoneCrystalCursorHotSpotY);
 }
 
 void GameObj::OnMouseLeave(BaseGameObj*)
 {
     if (AnimSprite* picture = pictures[orientation])
         picture->SetGlow(false);
-    scene->ChangeCursor(u"ANIM_CURSOR_ARROW", kCursorHotSpotX, kCursorHotSpotY);
+    scene->ChangeCursor(u"ANIM_CURSOR_ARROW", kAbbeyRoofDestroyingOfStoneCrystalCursorHotSpotX, kAbbeyRoofDestroyingOfStoneCrystalCursorHotSpotY);
 }
 
 void GameObj::LightSymbol(bool on, float seconds)
@@ -83,6 +81,7 @@ void GameObj::LightSymbol(bool on, float seconds)
 
 void GameObj::LightBeams(bool on, float seconds)
 {
+    using namespace stonegame;
     for (int k = 0; k < kOrientationCount; ++k)
         CE_AbbeyRoof_DestroyingOfStoneMG::SwitchLightMap(beams[k], on && k == orientation, seconds);
 }
@@ -113,6 +112,7 @@ void GameObj::SetOrientation(int newOrientation, float seconds, bool delayedPict
 
 void GameObj::Turn(float seconds)
 {
+    using namespace stonegame;
     SetOrientation((orientation + 1) % kOrientationCount, seconds, true);
 }
 
@@ -135,6 +135,7 @@ void GameObj::TurnToZero(float seconds)
 
 void GameObj::Darken(float seconds)
 {
+    using namespace stonegame;
     for (int k = 0; k < kOrientationCount; ++k) {
         FadeOut(pictures[k], seconds);
         if (beams[k])
@@ -148,6 +149,7 @@ void GameObj::Darken(float seconds)
 
 void GameObj::AddTurnSprite(AnimSprite* sprite)
 {
+    using namespace stonegame;
     turnSprites.push_back(sprite);
     sprite->SetAlpha(0);
     SetPos(sprite->x, sprite->y);
@@ -157,11 +159,13 @@ void GameObj::AddTurnSprite(AnimSprite* sprite)
 
 void GameObj::Save() const
 {
+    using namespace stonegame;
     SetSceneInt(OrientationKey(index), orientation);
 }
 
 void GameObj::Load()
 {
+    using namespace stonegame;
     // Only the three orientations are kept: a damaged value leaves the crystal as it stands.
     const int stored = GetSceneInt(OrientationKey(index), orientation);
     SetOrientation(stored >= 0 && stored < kOrientationCount ? stored : orientation, 0.0f, false);

@@ -16,14 +16,12 @@
 
 namespace Zuvo {
 
-using namespace stonegame;
-
 namespace {
 
 constexpr int kFinalMonologId = 0;
-constexpr int kMonologGui = 2;
+constexpr int kAbbeyRoofDestroyingOfStoneFinaleMonologGui = 2;
 // Above the monologue's bars.
-constexpr int kMovieGui = 1;
+constexpr int kAbbeyRoofDestroyingOfStoneFinaleMovieGui = 1;
 // The movie's one line lasts longer than the movie, which ends it.
 constexpr float kMovieLineSeconds = 1000.0f;
 constexpr char16_t kFinalMusic[] = u"Res/Sounds/Music/Finall.ogg";
@@ -41,7 +39,7 @@ void CE_AbbeyRoof_DestroyingOfStoneMG::StartFinalCutScene()
     hideObjects = true;
     const std::vector<MonologLine> lines{MonologLine(u"", kMovieLineSeconds, -1.0f, true, -1.0f)};
     finalMonolog =
-        new CutSceneMonolog(this, kMonologGui, kFinalMonologId, lines, this, true, true, true, true, false, true);
+        new CutSceneMonolog(this, kAbbeyRoofDestroyingOfStoneFinaleMonologGui, kFinalMonologId, lines, this, true, true, true, true, false, true);
     if (MusicManager* music = GetApplication()->GetMusicManager())
         for (int stream = kFirstFadedStream; stream <= kLastFadedStream; ++stream)
             music->FadeOutStream(stream, kMusicFadeSpeed);
@@ -49,12 +47,13 @@ void CE_AbbeyRoof_DestroyingOfStoneMG::StartFinalCutScene()
 
 void CE_AbbeyRoof_DestroyingOfStoneMG::OnMonologBegin(int id)
 {
+    using namespace stonegame;
     HoGameScene::OnMonologBegin(id);
     if (id != kFinalMonologId)
         return;
     if (BaseGameObj* movie = FindObject(kFinalMovie)) {
         RemoveFromRender(movie);
-        AddToRender(movie, kMovieGui);
+        AddToRender(movie, kAbbeyRoofDestroyingOfStoneFinaleMovieGui);
     }
     PlayMovie(kFinalMovie, 0.0f);
     PlayAmbient(this, kFinalMusic, true);
@@ -62,6 +61,7 @@ void CE_AbbeyRoof_DestroyingOfStoneMG::OnMonologBegin(int id)
 
 void CE_AbbeyRoof_DestroyingOfStoneMG::OnMovieFinished(MovieObj* movie)
 {
+    using namespace stonegame;
     if (movie->GetId() != kFinalMovie)
         return;
     hideObjects = true;

@@ -12,12 +12,11 @@
 
 namespace Zuvo {
 
-using namespace pairsgame;
-
 namespace {
 
 std::u16string FieldKey(int index)
 {
+    using namespace pairsgame;
     return WidenString(StrFormat(kFieldKeyFormat, index));
 }
 
@@ -26,11 +25,13 @@ std::u16string FieldKey(int index)
 CE_Memorial_NewtonMG::CE_Memorial_NewtonMG(ZuvoAppBase* app, std::string parentLocation)
     : MiniGameSceneBase(app, std::move(parentLocation), false)
 {
+    using namespace pairsgame;
     GetRulesText()->SetTextByKey(kTitleKey);
 }
 
 void CE_Memorial_NewtonMG::OnSceneLoaded()
 {
+    using namespace pairsgame;
     MiniGameSceneBase::OnSceneLoaded();
     PlayAmbient(this, kAmbient, true);
     resetButton_ = std::make_unique<ResetButton>(this);
@@ -55,6 +56,7 @@ void CE_Memorial_NewtonMG::OnSceneLoaded()
 
 void CE_Memorial_NewtonMG::BuildFields()
 {
+    using namespace pairsgame;
     oneFieldOpened_ = GetSceneBool(kSavedKey, false) && GetSceneBool(kOneFieldOpenedKey, false);
     for (int i = 0; i < kFieldCount; ++i) {
         const float x = kFirstColumnX + kColumnStep * static_cast<float>(i % kColumns);
@@ -69,6 +71,7 @@ void CE_Memorial_NewtonMG::BuildFields()
 
 void CE_Memorial_NewtonMG::SaveFields() const
 {
+    using namespace pairsgame;
     SetSceneBool(kSavedKey, true);
     for (const auto& field : fields_)
         SetSceneInt(FieldKey(field->index), field->state);
@@ -77,6 +80,7 @@ void CE_Memorial_NewtonMG::SaveFields() const
 
 bool CE_Memorial_NewtonMG::AreAllMatched() const
 {
+    using namespace pairsgame;
     for (const auto& field : fields_)
         if (field->state != kMatched)
             return false;
@@ -85,6 +89,7 @@ bool CE_Memorial_NewtonMG::AreAllMatched() const
 
 void CE_Memorial_NewtonMG::OnFieldTurned(GameField& field)
 {
+    using namespace pairsgame;
     GameField* partner = nullptr;
     if (oneFieldOpened_) {
         for (const auto& candidate : fields_)
@@ -120,6 +125,7 @@ void CE_Memorial_NewtonMG::OnFieldTurned(GameField& field)
 
 void CE_Memorial_NewtonMG::CloseAllFields()
 {
+    using namespace pairsgame;
     oneFieldOpened_ = false;
     for (const auto& field : fields_)
         if (field->state != kFaceDown)
@@ -129,6 +135,7 @@ void CE_Memorial_NewtonMG::CloseAllFields()
 
 void CE_Memorial_NewtonMG::CloseWaitingFields()
 {
+    using namespace pairsgame;
     for (const auto& field : fields_)
         if (field->state == kWaiting)
             field->Close();
@@ -143,12 +150,14 @@ void CE_Memorial_NewtonMG::MoveElement(const char* id, float speed, float x, flo
 
 void CE_Memorial_NewtonMG::FadeElement(const char* id)
 {
+    using namespace pairsgame;
     if (BaseGameObj* element = FindObject(id))
         element->FadeTo(0, kFadeSeconds, EaseLinear);
 }
 
 void CE_Memorial_NewtonMG::CloseCoversOverGrid()
 {
+    using namespace pairsgame;
     for (const char* cover : {kCoverRight, kCoverLeft})
         if (BaseGameObj* element = FindObject(cover))
             element->SetLayer(kCoverLayer);
@@ -158,6 +167,7 @@ void CE_Memorial_NewtonMG::CloseCoversOverGrid()
 
 void CE_Memorial_NewtonMG::RemoveGridAndOpen()
 {
+    using namespace pairsgame;
     PlaySfx(kWinStoneSound);
     for (const auto& field : fields_) {
         field->card->EnableMouse(false);
@@ -174,6 +184,7 @@ void CE_Memorial_NewtonMG::RemoveGridAndOpen()
 
 void CE_Memorial_NewtonMG::OnTimer(int timerId)
 {
+    using namespace pairsgame;
     switch (timerId) {
     // A skip during a mismatch has shown every card and holds the input to the end.
     case kMismatchTimer:
@@ -216,6 +227,7 @@ void CE_Memorial_NewtonMG::OnTimer(int timerId)
 
 void CE_Memorial_NewtonMG::Skip()
 {
+    using namespace pairsgame;
     MiniGameSceneBase::Skip();
     HoldInput();
     AddTimer(kSkipTimer, kSkipSeconds);

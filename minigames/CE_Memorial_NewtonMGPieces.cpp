@@ -9,8 +9,6 @@
 
 namespace Zuvo {
 
-using namespace pairsgame;
-
 namespace {
 
 std::u16string CardAnimation(const char* format, int picture)
@@ -18,8 +16,9 @@ std::u16string CardAnimation(const char* format, int picture)
     return WidenString(StrFormat(format, picture));
 }
 
-AnimSprite* AddPicture(ZuvoScene* scene, const char16_t* image, float x, float y, float width, float height)
+AnimSprite* AddPairsPicture(ZuvoScene* scene, const char16_t* image, float x, float y, float width, float height)
 {
+    using namespace pairsgame;
     auto* sprite = new AnimSprite(scene);
     scene->AddToRender(sprite, 0);
     sprite->Place(kResetLayer, x, y, width, height);
@@ -35,6 +34,7 @@ CE_Memorial_NewtonMG::GameField::GameField(CE_Memorial_NewtonMG* scene, int inde
                                            int state)
     : index(index), picture(picture), state(state), card(new AnimSprite(scene)), scene_(scene)
 {
+    using namespace pairsgame;
     scene->AddToRender(card, 0);
     // Taken out of render at the win, the card still belongs to the scene.
     scene->Adopt(card);
@@ -55,18 +55,21 @@ void CE_Memorial_NewtonMG::GameField::OnMouseDown(BaseGameObj*, float, float, in
 
 void CE_Memorial_NewtonMG::GameField::OnMouseEnter(BaseGameObj*)
 {
+    using namespace pairsgame;
     card->SetGlow(true);
     scene_->ChangeCursor(kWorkCursor, kCursorHotX, kCursorHotY);
 }
 
 void CE_Memorial_NewtonMG::GameField::OnMouseLeave(BaseGameObj*)
 {
+    using namespace pairsgame;
     card->SetGlow(false);
     scene_->ChangeCursor(kArrowCursor, kCursorHotX, kCursorHotY);
 }
 
 void CE_Memorial_NewtonMG::GameField::Turn(bool silent)
 {
+    using namespace pairsgame;
     card->PlayAnimation(CardAnimation(kTurnUpAnimation, picture), true);
     card->EnableMouse(false);
     // The pointer leaves no glow on a card that no longer takes it.
@@ -77,6 +80,7 @@ void CE_Memorial_NewtonMG::GameField::Turn(bool silent)
 
 void CE_Memorial_NewtonMG::GameField::Close()
 {
+    using namespace pairsgame;
     card->EnableMouse(true);
     state = kFaceDown;
     card->PlayAnimation(CardAnimation(kTurnDownAnimation, picture), true);
@@ -86,10 +90,11 @@ void CE_Memorial_NewtonMG::GameField::Close()
 // ---- The reset button ----
 
 CE_Memorial_NewtonMG::ResetButton::ResetButton(CE_Memorial_NewtonMG* scene)
-    : base(AddPicture(scene, kResetImage, kResetX, kResetY, kResetWidth, kResetHeight)),
-      text(AddPicture(scene, kResetTextImage, kResetX, kResetTextY, kResetTextWidth, kResetTextHeight)),
+    : base(AddPairsPicture(scene, pairsgame::kResetImage, pairsgame::kResetX, pairsgame::kResetY, pairsgame::kResetWidth, pairsgame::kResetHeight)),
+      text(AddPairsPicture(scene, pairsgame::kResetTextImage, pairsgame::kResetX, pairsgame::kResetTextY, pairsgame::kResetTextWidth, pairsgame::kResetTextHeight)),
       scene_(scene)
 {
+    using namespace pairsgame;
     base->SetId(kResetId);
     base->SetMouseListener(this);
 }
@@ -103,6 +108,7 @@ void CE_Memorial_NewtonMG::ResetButton::ShowPictures(bool shown)
 
 void CE_Memorial_NewtonMG::ResetButton::OnMouseDown(BaseGameObj*, float, float, int, int)
 {
+    using namespace pairsgame;
     PlaySfx(kResetSound);
     pressed_ = true;
     ShowPictures(false);
@@ -127,6 +133,7 @@ void CE_Memorial_NewtonMG::ResetButton::OnMouseLeave(BaseGameObj*)
 
 void CE_Memorial_NewtonMG::ResetButton::Hide()
 {
+    using namespace pairsgame;
     base->FadeTo(0, kFadeSeconds, EaseLinear);
     text->FadeTo(0, kFadeSeconds, EaseLinear);
 }

@@ -13,18 +13,19 @@
 
 namespace Zuvo {
 
-using namespace pierboat;
-
 namespace {
 
-using Game = CE_Pier_BoatMG;
+using PierBoatGame = CE_Pier_BoatMG;
 
-constexpr int A = Game::kAnchor;
-constexpr int S = Game::kShell;
-constexpr int P = Game::kShip;
-constexpr int N = Game::kNone;
+// One letter per kind of picture keeps the tables readable; the letters stay inside this namespace.
+namespace boardletters {
 
-constexpr int kDesk[Game::kRows][Game::kColumns] = {
+constexpr int A = PierBoatGame::kAnchor;
+constexpr int S = PierBoatGame::kShell;
+constexpr int P = PierBoatGame::kShip;
+constexpr int N = PierBoatGame::kNone;
+
+constexpr int kDesk[PierBoatGame::kRows][PierBoatGame::kColumns] = {
     {A, S, P, P, P, S, A},
     {S, S, S, A, A, P, P},
     {S, A, A, A, S, S, A},
@@ -33,10 +34,10 @@ constexpr int kDesk[Game::kRows][Game::kColumns] = {
 
 struct CellRow {
     FPoint centre;
-    Game::Pattern start;
+    PierBoatGame::Pattern start;
     std::array<FPoint, 4> quarters;
 };
-constexpr CellRow kCells[Game::kCellCount] = {
+constexpr CellRow kCells[PierBoatGame::kCellCount] = {
     {{282, 60}, {A, S, N, S}, {{{270, 39}, {307, 44}, {298, 84}, {261, 79}}}},
     {{380, 73}, {S, A, N, N}, {{{368, 52}, {404, 57}, {395, 97}, {359, 92}}}},
     {{259, 159}, {S, P, N, N}, {{{246, 138}, {283, 143}, {274, 183}, {237, 178}}}},
@@ -51,8 +52,10 @@ constexpr CellRow kCells[Game::kCellCount] = {
     {{686, 558}, {P, S, N, N}, {{{673, 537}, {711, 541}, {701, 582}, {664, 577}}}},
 };
 
-constexpr float kLeaveAtOnceDelay = 0.2f;
-constexpr float kLeaveDelay = 1.0f;
+} // namespace boardletters
+
+constexpr float kPierBoatLeaveAtOnceDelay = 0.2f;
+constexpr float kPierBoatLeaveDelay = 1.0f;
 constexpr float kResetBackDelay = 2.0f;
 constexpr float kFinalPatchFade = 0.5f;
 constexpr float kResetBackFade = 0.15f;
@@ -67,26 +70,27 @@ int CE_Pier_BoatMG::GetDeskChipPicture(int column, int row)
 {
     if (row < 1 || row > kRows || column < 1 || column > kColumns)
         return kNone;
-    return kDesk[row - 1][column - 1];
+    return boardletters::kDesk[row - 1][column - 1];
 }
 
 FPoint CE_Pier_BoatMG::GetCellPosition(int cellIndex)
 {
-    return kCells[cellIndex - 1].centre;
+    return boardletters::kCells[cellIndex - 1].centre;
 }
 
 FPoint CE_Pier_BoatMG::GetCellQuarterPosition(int cellIndex, int quarter)
 {
-    return kCells[cellIndex - 1].quarters[quarter];
+    return boardletters::kCells[cellIndex - 1].quarters[quarter];
 }
 
 CE_Pier_BoatMG::Pattern CE_Pier_BoatMG::GetStartPattern(int cellIndex)
 {
-    return kCells[cellIndex - 1].start;
+    return boardletters::kCells[cellIndex - 1].start;
 }
 
 BaseGameObj* CE_Pier_BoatMG::CreateObject(const std::string& id, const ObjectDescription& description)
 {
+    using namespace pierboat;
     for (int row = 1; row <= kRows; ++row)
         for (int column = 1; column <= kColumns; ++column)
             if (id.find(StrFormat(kDeskChipFormat, row, column)) != std::string::npos) {
@@ -104,6 +108,7 @@ BaseGameObj* CE_Pier_BoatMG::CreateObject(const std::string& id, const ObjectDes
 
 void CE_Pier_BoatMG::OnSceneLoaded()
 {
+    using namespace pierboat;
     MiniGameSceneBase::OnSceneLoaded();
     PlayAmbient(this, kAmbient, true);
     GetRulesText()->SetTextByKey(kPanelTitle);
@@ -132,7 +137,7 @@ void CE_Pier_BoatMG::OnSceneLoaded()
     case kSolved:
         HidePatches();
         LockInput();
-        AddTimer(kLeaveTimer, kLeaveAtOnceDelay);
+        AddTimer(kLeaveTimer, kPierBoatLeaveAtOnceDelay);
         break;
     case kPlaying:
         HidePatches();
@@ -155,6 +160,7 @@ void CE_Pier_BoatMG::CreateCells()
 // pieces borrow; a started game also shows the boat with its mermaid.
 void CE_Pier_BoatMG::HidePatches()
 {
+    using namespace pierboat;
     for (const char* patch : kMermaidPatches)
         HideObject(patch, 0.0f, 0.0f);
 }
@@ -176,6 +182,7 @@ void CE_Pier_BoatMG::OnTick(double gameClock)
 
 void CE_Pier_BoatMG::OnTimer(int timerId)
 {
+    using namespace pierboat;
     switch (timerId) {
     case kWinTimer:
         ShowWin();
@@ -204,11 +211,12 @@ void CE_Pier_BoatMG::OnTimer(int timerId)
 
 void CE_Pier_BoatMG::ShowWin()
 {
+    using namespace pierboat;
     LockInput();
     ShowObject(kFinalPatch, kFinalPatchFade, 0.0f);
     SetGameState(kSolved);
     CompleteHint(kSolvedObjective);
-    AddTimer(kLeaveTimer, kLeaveDelay);
+    AddTimer(kLeaveTimer, kPierBoatLeaveDelay);
 }
 
 void CE_Pier_BoatMG::Skip()
@@ -241,6 +249,7 @@ void CE_Pier_BoatMG::UpdateCells()
 
 void CE_Pier_BoatMG::SaveBoard() const
 {
+    using namespace pierboat;
     for (size_t index = 0; index < cells_.size(); ++index)
         SetSceneBool(StrFormatW(kCellFilledFormat, static_cast<int>(index)), cells_[index]->filled);
     for (size_t index = 0; index < deskChips_.size(); ++index)
@@ -249,6 +258,7 @@ void CE_Pier_BoatMG::SaveBoard() const
 
 void CE_Pier_BoatMG::LoadBoard()
 {
+    using namespace pierboat;
     if (GetGameState() != kPlaying)
         return;
     for (size_t index = 0; index < cells_.size(); ++index)
@@ -261,6 +271,7 @@ void CE_Pier_BoatMG::LoadBoard()
 
 void CE_Pier_BoatMG::ResetBoard()
 {
+    using namespace pierboat;
     for (Cell* cell : cells_) {
         cell->filled = false;
         cell->ResetPattern();

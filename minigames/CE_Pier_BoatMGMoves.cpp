@@ -14,17 +14,15 @@
 
 namespace Zuvo {
 
-using namespace pierboat;
-
 namespace {
 
-constexpr int kLinear = 0;
+constexpr int kPierBoatMovesLinear = 0;
 // An empty quarter shows its frame faintly.
 constexpr int kEmptyQuarterAlpha = 50;
 constexpr float kQuarterWidth = 37.0f;
 constexpr float kQuarterHeight = 40.0f;
 constexpr float kCellSize = 100.0f;
-constexpr int kCellLayer = 15;
+constexpr int kPierBoatMovesCellLayer = 15;
 constexpr std::array<int, 4> kCellQuarterLayers = {15, 14, 13, 14};
 constexpr float kCopyQuarterWidth = 100.0f;
 constexpr float kCopyQuarterHeight = 96.0f;
@@ -41,7 +39,7 @@ constexpr float kDeselectDelay = 0.15f;
 
 void FadeQuarter(AnimSprite& quarter, int value, int alpha, float seconds)
 {
-    quarter.FadeTo(value == CE_Pier_BoatMG::kNone ? std::min(alpha, kEmptyQuarterAlpha) : alpha, seconds, kLinear);
+    quarter.FadeTo(value == CE_Pier_BoatMG::kNone ? std::min(alpha, kEmptyQuarterAlpha) : alpha, seconds, kPierBoatMovesLinear);
 }
 
 void ShowQuarterPictures(const std::array<AnimSprite*, 4>& quarters, const CE_Pier_BoatMG::Pattern& values,
@@ -79,18 +77,20 @@ bool IsLying(const CE_Pier_BoatMG::Pattern& pattern)
 // ---- The mermaid ----
 
 CE_Pier_BoatMG::ApplyObj::ApplyObj(CE_Pier_BoatMG* game)
-    : StartItemDropArea(game, kStartItem, kMissingItemRemark), game_(game)
+    : StartItemDropArea(game, pierboat::kStartItem, pierboat::kMissingItemRemark), game_(game)
 {
 }
 
 bool CE_Pier_BoatMG::ApplyObj::IsStartItem(const std::u16string& held) const
 {
+    using namespace pierboat;
     // Both pieces of the mermaid: one alone is another item as far as the boat goes.
     return held == kStartItem && game_->GetInventory()->HasCompleteItem(kStartItem);
 }
 
 void CE_Pier_BoatMG::ApplyObj::OnStartItem()
 {
+    using namespace pierboat;
     game_->CompleteHint(kMermaidObjective);
     game_->GetInventory()->ConsumeHeldItem();
     for (const char* patch : kMermaidPatches)
@@ -106,10 +106,11 @@ void CE_Pier_BoatMG::ApplyObj::OnStartItem()
 CE_Pier_BoatMG::Cell::Cell(CE_Pier_BoatMG* game, int cellIndex)
     : AnimSprite(game), index(cellIndex), pattern(GetStartPattern(cellIndex)), game_(game)
 {
+    using namespace pierboat;
     SetId(StrFormat("CE-Pier-BoatMG_piece-%d", index));
     game->AddToRender(this, 0);
     const FPoint centre = GetCellPosition(index);
-    Place(kCellLayer, centre.x, centre.y, kCellSize, kCellSize);
+    Place(kPierBoatMovesCellLayer, centre.x, centre.y, kCellSize, kCellSize);
     SetImage(std::u16string(kLargePictures[kAnchor]), 0);
     SetAlpha(0);
     SetHoverPriority(true);
@@ -128,6 +129,7 @@ CE_Pier_BoatMG::Cell::Cell(CE_Pier_BoatMG* game, int cellIndex)
 
 void CE_Pier_BoatMG::Cell::SetPictures(const Pattern& values)
 {
+    using namespace pierboat;
     ShowQuarterPictures(quarters, values, kSmallPictures);
 }
 
@@ -207,12 +209,13 @@ FPoint CE_Pier_BoatMG::VisualChip::GetQuarterOffset(int quarter)
 
 void CE_Pier_BoatMG::VisualChip::SetPictures(const Pattern& values)
 {
+    using namespace pierboat;
     ShowQuarterPictures(quarters, values, kLargePictures);
 }
 
 void CE_Pier_BoatMG::VisualChip::FadeAll(int alpha, float seconds)
 {
-    FadeTo(alpha, seconds, kLinear);
+    FadeTo(alpha, seconds, kPierBoatMovesLinear);
     for (int quarter = 0; quarter < 4; ++quarter)
         FadeQuarter(*quarters[quarter], pattern[quarter], alpha, seconds);
 }
@@ -286,6 +289,7 @@ void CE_Pier_BoatMG::BigObj::OnMouseUp(BaseGameObj*, float pointerX, float point
 
 void CE_Pier_BoatMG::ReleaseSelected(bool click)
 {
+    using namespace pierboat;
     if (click) {
         selected_->Rotate();
         PlaySfx(kTurnSound);
@@ -379,6 +383,7 @@ void CE_Pier_BoatMG::MarkDeskChipsUsed(VisualChipOnDesk& x, const Pattern& q, in
 
 void CE_Pier_BoatMG::PlaceSelectedOn(VisualChipOnDesk& chip)
 {
+    using namespace pierboat;
     if (!selected_)
         return;
     if (Accepts(chip, selected_->pattern)) {
@@ -403,6 +408,7 @@ CE_Pier_BoatMG::ResetButton::ResetButton(CE_Pier_BoatMG* game) : AnimSprite(game
 
 void CE_Pier_BoatMG::ResetButton::OnMouseDown(BaseGameObj*, float, float, int, int)
 {
+    using namespace pierboat;
     SetAlpha(0);
     EnableMouse(false);
     game_->HideObject(kResetText, 0.0f, 0.0f);

@@ -14,25 +14,20 @@ namespace Zuvo {
 namespace {
 
 using HouseGame = CH1_CraftQuarter_TolvarenHouse_MiniGame;
-using namespace crafthouse;
 
 constexpr char kLetterSound[] = "ch1_craft_quarter/insert_metal_detail";
-
-std::string Element(const char* part)
-{
-    return std::string(kPrefix) + part;
-}
 
 // The pictures of the layout that the game's own objects stand for.
 std::vector<std::string> LayoutPictures()
 {
+    using namespace crafthouse;
     std::vector<std::string> ids;
     for (const char* lever : kLeverPictures)
-        ids.push_back(Element(lever));
+        ids.push_back(crafthouse::ElementId(lever));
     for (const char* letter : {"A", "C", "E", "H", "I", "L", "M"})
         for (const char* colour : {"BLUE", "RED"})
             for (const char* look : {"F", "S"})
-                ids.push_back(Element(letter) + "_" + colour + "_SEQ_" + look);
+                ids.push_back(crafthouse::ElementId(letter) + "_" + colour + "_SEQ_" + look);
     return ids;
 }
 
@@ -41,17 +36,19 @@ std::vector<std::string> LayoutPictures()
 // ---- The letters given ----
 
 CH1_CraftQuarter_TolvarenHouse_MiniGame::ApplyObj::ApplyObj(HouseGame* game)
-    : StartItemDropArea(game, kLetterM, u"bb_there_is_an_item_missing_here"), game_(game)
+    : StartItemDropArea(game, crafthouse::kLetterM, u"bb_there_is_an_item_missing_here"), game_(game)
 {
 }
 
 bool HouseGame::ApplyObj::IsStartItem(const std::u16string& held) const
 {
+    using namespace crafthouse;
     return held == kLetterM || held == kLetterL || held == kLetterE;
 }
 
 void HouseGame::ApplyObj::OnStartItem()
 {
+    using namespace crafthouse;
     const std::u16string held = game_->GetInventory()->GetHeldItem();
     Board* board = game_->GetBoard();
     if (held == kLetterM) {
@@ -73,6 +70,7 @@ void HouseGame::ApplyObj::OnStartItem()
 
 void HouseGame::ApplyObj::OnMouseDown(BaseGameObj* object, float x, float y, int button, int clickCount)
 {
+    using namespace crafthouse;
     if (button != 0 || clickCount != 1)
         return;
     StartItemDropArea::OnMouseDown(object, x, y, button, clickCount);
@@ -99,6 +97,7 @@ CH1_CraftQuarter_TolvarenHouse_MiniGame::~CH1_CraftQuarter_TolvarenHouse_MiniGam
 
 void HouseGame::OnSceneLoaded()
 {
+    using namespace crafthouse;
     MiniGameSceneBase::OnSceneLoaded();
     if (!GetSceneBool(kStageOneOver, false)) {
         LoadBoardStage();
@@ -114,6 +113,7 @@ void HouseGame::OnSceneLoaded()
 
 void HouseGame::LoadBoardStage()
 {
+    using namespace crafthouse;
     for (const char* id : {kResetLabel, kResetLight, kResetPlate, kResetPressedLabel, kFlaskBackground})
         HideObject(id, 0.0f, 0.0f);
     GetRulesText()->SetTextByKey(u"CH1_CRAFTQUARTER_TOLVARENHOUSE_MG");
@@ -156,12 +156,14 @@ void HouseGame::UnlockInput()
 
 void HouseGame::FinishBoard()
 {
+    using namespace crafthouse;
     AddTimer(kStageOneOverTimer, 0.25f);
     LockInput();
 }
 
 void HouseGame::OnTimer(int timerId)
 {
+    using namespace crafthouse;
     switch (timerId) {
     case kStageOneOverTimer:
         LockInput();
@@ -201,6 +203,7 @@ void HouseGame::OnTimer(int timerId)
 
 void HouseGame::HideBoard()
 {
+    using namespace crafthouse;
     if (board_)
         board_->FadeOut();
     if (BaseGameObj* picture = FindObject(kFinalPicture))
@@ -220,6 +223,7 @@ void HouseGame::ResetBoard()
 
 void HouseGame::Skip()
 {
+    using namespace crafthouse;
     MiniGameSceneBase::Skip();
     if (GetSceneBool(kStageOneOver, false)) {
         SkipFlaskStage();

@@ -42,9 +42,9 @@ constexpr float kCellX = 369.88f;
 constexpr float kCellY = 121.0f;
 constexpr float kCellStepX = 78.3f;
 constexpr float kCellStepY = 87.0f;
-constexpr float kCellWidth = 78.0f;
-constexpr float kCellHeight = 75.0f;
-constexpr int kCellLayer = 16;
+constexpr float kCraftQuarterTolvarenHouseBoardCellWidth = 78.0f;
+constexpr float kCraftQuarterTolvarenHouseBoardCellHeight = 75.0f;
+constexpr int kCraftQuarterTolvarenHouseBoardCellLayer = 16;
 constexpr int kLeverLayer = 17;
 constexpr int kResetLeverLayer = 21;
 
@@ -232,8 +232,8 @@ CH1_CraftQuarter_TolvarenHouse_MiniGame::Board::Board(HouseGame* game) : BaseGam
             game->AddToRender(cell, 0);
             cell->SetHoverPriority(true);
             cell->SetMouseListener(EmptyMouseListener::Instance());
-            cell->SetLayer(kCellLayer);
-            cell->SetSize(kCellWidth, kCellHeight);
+            cell->SetLayer(kCraftQuarterTolvarenHouseBoardCellLayer);
+            cell->SetSize(kCraftQuarterTolvarenHouseBoardCellWidth, kCraftQuarterTolvarenHouseBoardCellHeight);
             cell->SetPos(kCellX + kCellStepX * static_cast<float>(column), kCellY + kCellStepY * static_cast<float>(row));
             cells_[row][column] = cell;
             values_[row][column] = kInitialValues[row][column];

@@ -17,7 +17,6 @@ namespace Zuvo {
 namespace {
 
 using HouseGame = CH1_CraftQuarter_TolvarenHouse_MiniGame;
-using namespace crafthouse;
 
 constexpr int kInitialLevels[HouseGame::Kolba::kCount] = {
     4, 4, 2, 3, 4, 4, //
@@ -31,6 +30,7 @@ constexpr int kSolvingDrops[] = {16, 14, 14};
 
 std::u16string FlaskLevelKey(int index)
 {
+    using namespace crafthouse;
     return WidenString(StrFormat(kFlaskLevelFormat, index));
 }
 
@@ -43,6 +43,7 @@ struct SavedFlaskBoard {
 // tube more than its drops (a damaged save): such a board could not play out, so it starts afresh.
 std::optional<SavedFlaskBoard> LoadFlaskBoard()
 {
+    using namespace crafthouse;
     if (!GetSceneBool(kFlaskBoardSaved, false))
         return std::nullopt;
     SavedFlaskBoard board{};
@@ -56,15 +57,11 @@ std::optional<SavedFlaskBoard> LoadFlaskBoard()
     return board;
 }
 
-std::string Element(const std::string& part)
-{
-    return std::string(kPrefix) + part;
-}
-
 } // namespace
 
 void HouseGame::StartFlaskStage(float fadeSeconds)
 {
+    using namespace crafthouse;
     TextML* title = GetRulesText();
     title->SetTextByKey(u"CH1-CraftQuarter-TolvarenHouse-MG-KOLBY-RULES");
     title->SetFontSize(17.0f);
@@ -85,11 +82,11 @@ void HouseGame::StartFlaskStage(float fadeSeconds)
                            kBoardBackground})
         HideObject(id, 0.0f, 0.0f);
     for (const char* lever : kLeverPictures)
-        HideObject(Element(lever), 0.0f, 0.0f);
+        HideObject(crafthouse::ElementId(lever), 0.0f, 0.0f);
     for (const char* letter : {"A", "C", "E", "H", "I", "L", "M"})
         for (const char* colour : {"BLUE", "RED"})
             for (const char* look : {"F", "S"})
-                HideObject(Element(letter) + "_" + colour + "_SEQ_" + look, 0.0f, 0.0f);
+                HideObject(crafthouse::ElementId(letter) + "_" + colour + "_SEQ_" + look, 0.0f, 0.0f);
 }
 
 void HouseGame::BuildFlaskBoard(float fadeSeconds)
@@ -114,6 +111,7 @@ void HouseGame::BuildFlaskBoard(float fadeSeconds)
 
 void HouseGame::SaveFlaskBoard() const
 {
+    using namespace crafthouse;
     for (int i = 0; i < Kolba::kCount; ++i)
         SetSceneInt(FlaskLevelKey(i), flasks_[static_cast<size_t>(i)]->GetLevel());
     SetSceneInt(kTubeCount, tube_->GetCount());
@@ -129,6 +127,7 @@ void HouseGame::FlaskBoardAtRest()
 
 void HouseGame::CheckFlaskStageEnd()
 {
+    using namespace crafthouse;
     const bool intactLeft = std::any_of(flasks_.begin(), flasks_.end(), [](const auto& f) { return f->IsIntact(); });
     if (!intactLeft) {
         LockInput();
@@ -145,6 +144,7 @@ void HouseGame::CheckFlaskStageEnd()
 
 void HouseGame::ResetFlaskStage()
 {
+    using namespace crafthouse;
     SetSceneBool(kFlaskBoardSaved, false);
     for (const auto& flask : flasks_)
         flask->RemoveFromScene();
@@ -155,6 +155,7 @@ void HouseGame::ResetFlaskStage()
 
 void HouseGame::SkipFlaskStage()
 {
+    using namespace crafthouse;
     if (tube_->GetCount() == Probirka::kFull) {
         // The drops that clear the board; the chain's end leads to the win.
         for (int index : kSolvingDrops)

@@ -30,7 +30,7 @@ constexpr float kLiquidFade = 0.25f;
 
 enum Direction { kUp, kDown, kLeft, kRight };
 
-AnimSprite* AddPicture(HouseGame* game, const char16_t* image, float x, float y, float width, float height, int layer)
+AnimSprite* AddFlaskPicture(HouseGame* game, const char16_t* image, float x, float y, float width, float height, int layer)
 {
     auto* sprite = new AnimSprite(game);
     game->AddToRender(sprite, 0);
@@ -192,17 +192,17 @@ void HouseGame::Kolba::Drop::OnMoveFinished()
 
 HouseGame::Probirka::Probirka(HouseGame* game)
 {
-    back_ = AddPicture(game, u"IMAGE_CH1-CraftQuarter-TolvarenHouseMG_long-bottle_s", 867.0f, 301.0f, 46.0f, 288.0f,
+    back_ = AddFlaskPicture(game, u"IMAGE_CH1-CraftQuarter-TolvarenHouseMG_long-bottle_s", 867.0f, 301.0f, 46.0f, 288.0f,
                        kFlaskLayer);
-    front_ = AddPicture(game, u"IMAGE_CH1-CraftQuarter-TolvarenHouseMG_long-bottle_f", 856.0f, 300.0f, 38.0f, 282.0f,
+    front_ = AddFlaskPicture(game, u"IMAGE_CH1-CraftQuarter-TolvarenHouseMG_long-bottle_f", 856.0f, 300.0f, 38.0f, 282.0f,
                         kFlaskLayer);
-    liquid_[2] = AddPicture(game, u"IMAGE_CH1-CraftQuarter-TolvarenHouseMG_water-level-01_f", 856.0f, 229.0f, 30.0f,
+    liquid_[2] = AddFlaskPicture(game, u"IMAGE_CH1-CraftQuarter-TolvarenHouseMG_water-level-01_f", 856.0f, 229.0f, 30.0f,
                             110.0f, kFlaskLayer);
-    liquid_[1] = AddPicture(game, u"IMAGE_CH1-CraftQuarter-TolvarenHouseMG_water-level-02_f", 857.0f, 345.0f, 36.0f,
+    liquid_[1] = AddFlaskPicture(game, u"IMAGE_CH1-CraftQuarter-TolvarenHouseMG_water-level-02_f", 857.0f, 345.0f, 36.0f,
                             128.0f, kFlaskLayer);
-    liquid_[0] = AddPicture(game, u"IMAGE_CH1-CraftQuarter-TolvarenHouseMG_water-level-03_f", 856.0f, 425.0f, 38.0f,
+    liquid_[0] = AddFlaskPicture(game, u"IMAGE_CH1-CraftQuarter-TolvarenHouseMG_water-level-03_f", 856.0f, 425.0f, 38.0f,
                             32.0f, kFlaskLayer);
-    heldDrop_ = AddPicture(game, kDropImage, 856.0f, 229.0f, 32.0f, 42.0f, 0);
+    heldDrop_ = AddFlaskPicture(game, kDropImage, 856.0f, 229.0f, 32.0f, 42.0f, 0);
     for (AnimSprite* sprite : {back_, front_, liquid_[0], liquid_[1], liquid_[2], heldDrop_})
         sprite->SetAlpha(0);
     front_->SetMouseListener(this);
@@ -312,13 +312,13 @@ void HouseGame::SecondGameBg::OnMouseLeave(BaseGameObj*)
 
 HouseGame::ResetSecondGameButton::ResetSecondGameButton(HouseGame* game) : game_(game)
 {
-    plate_ = AddPicture(game, u"IMAGE_CH1-CraftQuarter-TolvarenHouseMG_reset-button-not-push_f", 975.0f, 547.0f,
+    plate_ = AddFlaskPicture(game, u"IMAGE_CH1-CraftQuarter-TolvarenHouseMG_reset-button-not-push_f", 975.0f, 547.0f,
                         146.0f, 116.0f, 0);
-    label_ = AddPicture(game, u"IMAGE_CH1-CraftQuarter-TolvarenHouseMG_reset-button-not-push-text_f", 974.0f, 543.0f,
+    label_ = AddFlaskPicture(game, u"IMAGE_CH1-CraftQuarter-TolvarenHouseMG_reset-button-not-push-text_f", 974.0f, 543.0f,
                         60.0f, 24.0f, 0);
-    light_ = AddPicture(game, u"IMAGE_CH1-CraftQuarter-TolvarenHouseMG_reset-button-light_f", 976.0f, 543.0f, 104.0f,
+    light_ = AddFlaskPicture(game, u"IMAGE_CH1-CraftQuarter-TolvarenHouseMG_reset-button-light_f", 976.0f, 543.0f, 104.0f,
                         68.0f, 0);
-    pressedLabel_ = AddPicture(game, u"IMAGE_CH1-CraftQuarter-TolvarenHouseMG_reset-button-base-text_f", 974.0f,
+    pressedLabel_ = AddFlaskPicture(game, u"IMAGE_CH1-CraftQuarter-TolvarenHouseMG_reset-button-base-text_f", 974.0f,
                                543.0f, 54.0f, 20.0f, 0);
     light_->SetAlpha(0);
     pressedLabel_->SetAlpha(0);

@@ -1,6 +1,8 @@
 #pragma once
 // The scene keys, hint objectives and scene-description ids of the perfume maker's house game.
 
+#include <string>
+
 namespace Zuvo::crafthouse {
 
 // Stage 1, the letter board.
@@ -41,6 +43,11 @@ inline constexpr char16_t kLetterE[] = u"CH2-LETTER-E";
 
 // Elements of the scene description.
 inline constexpr char kPrefix[] = "CH1-CraftQuarter-TolvarenHouseMG_";
+// The id of a part of the scene description: the prefix and the part's own name.
+inline std::string ElementId(const std::string& part)
+{
+    return std::string(kPrefix) + part;
+}
 inline constexpr char kFinalPicture[] = "CH1-CraftQuarter-TolvarenHouseMG_final-picture_f";
 inline constexpr char kResetPlate[] = "CH1-CraftQuarter-TolvarenHouseMG_reset-button-not-push_f";
 inline constexpr char kResetLabel[] = "CH1-CraftQuarter-TolvarenHouseMG_reset-button-not-push-text_f";

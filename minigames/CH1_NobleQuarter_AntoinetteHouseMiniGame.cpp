@@ -16,14 +16,12 @@
 
 namespace Zuvo {
 
-using namespace antoinettelock;
-
 namespace {
 
-using Game = CH1_NobleQuarter_AntoinetteHouseMiniGame;
+using NobleQuarterAntoinetteHouseGame = CH1_NobleQuarter_AntoinetteHouseMiniGame;
 
 // The parts each part flips besides itself, in the order they flip.
-constexpr std::array<std::array<int, 2>, Game::kPartCount> kLinks = {{
+constexpr std::array<std::array<int, 2>, NobleQuarterAntoinetteHouseGame::kPartCount> kLinks = {{
     {4, 1},
     {2, 5},
     {0, 3},
@@ -39,14 +37,15 @@ constexpr char kResetButtonFragment[] = "ton-not-push_f";
 constexpr float kResetPressTime = 0.5f;
 constexpr float kResetFlip = 0.5f;
 constexpr float kResetUnlockDelay = 0.6f;
-constexpr float kLeaveAtOnceDelay = 0.2f;
+constexpr float kNobleQuarterAntoinetteHouseLeaveAtOnceDelay = 0.2f;
 constexpr float kWinHighlight = 0.6f;
-constexpr float kLeaveDelay = 1.0f;
+constexpr float kNobleQuarterAntoinetteHouseLeaveDelay = 1.0f;
 constexpr float kSkipFlip = 0.9f;
-constexpr float kWinAfterSkipDelay = 1.3f;
+constexpr float kNobleQuarterAntoinetteHouseWinAfterSkipDelay = 1.3f;
 
-std::u16string PartKey(int index)
+std::u16string LockPartKey(int index)
 {
+    using namespace antoinettelock;
     return StrFormatW(kPartKey, index);
 }
 
@@ -54,7 +53,7 @@ std::u16string PartKey(int index)
 int PartIndexOf(const std::string& id)
 {
     const int index = ParseIndexSuffix(id, 3, 1);
-    return index < Game::kPartCount ? index : -1;
+    return index < NobleQuarterAntoinetteHouseGame::kPartCount ? index : -1;
 }
 
 } // namespace
@@ -90,6 +89,7 @@ BaseGameObj* CH1_NobleQuarter_AntoinetteHouseMiniGame::CreateObject(
 
 void CH1_NobleQuarter_AntoinetteHouseMiniGame::OnSceneLoaded()
 {
+    using namespace antoinettelock;
     MiniGameSceneBase::OnSceneLoaded();
     GetRulesText()->SetTextByKey(kPanelTitle);
     PlayAmbient(this, kAmbient, true);
@@ -117,7 +117,7 @@ void CH1_NobleQuarter_AntoinetteHouseMiniGame::OnSceneLoaded()
         HideObject(kFigurePatch);
         LockInput();
         RestoreParts();
-        AddTimer(kLeaveTimer, kLeaveAtOnceDelay);
+        AddTimer(kLeaveTimer, kNobleQuarterAntoinetteHouseLeaveAtOnceDelay);
         break;
     default:
         break;
@@ -166,11 +166,12 @@ void CH1_NobleQuarter_AntoinetteHouseMiniGame::OnTimer(int timerId)
 
 void CH1_NobleQuarter_AntoinetteHouseMiniGame::ShowWin()
 {
+    using namespace antoinettelock;
     SetGameState(kSolved);
     CompleteHint(kSolvedObjective);
     for (PuzzlePart* part : parts_)
         part->Highlight(true, kWinHighlight);
-    AddTimer(kLeaveTimer, kLeaveDelay);
+    AddTimer(kLeaveTimer, kNobleQuarterAntoinetteHouseLeaveDelay);
 }
 
 void CH1_NobleQuarter_AntoinetteHouseMiniGame::Skip()
@@ -180,11 +181,12 @@ void CH1_NobleQuarter_AntoinetteHouseMiniGame::Skip()
     for (PuzzlePart* part : parts_)
         part->SetState(part->targetState, kSkipFlip);
     SaveParts();
-    AddTimer(kWinTimer, kWinAfterSkipDelay);
+    AddTimer(kWinTimer, kNobleQuarterAntoinetteHouseWinAfterSkipDelay);
 }
 
 void CH1_NobleQuarter_AntoinetteHouseMiniGame::OnToolButtonClick(int buttonId, MgToolButton*)
 {
+    using namespace antoinettelock;
     // Only a game in play is reset: a skip may have come while the button blinked.
     if (buttonId != 0 || GetGameState() != kPlaying)
         return;
@@ -205,14 +207,14 @@ bool CH1_NobleQuarter_AntoinetteHouseMiniGame::IsSolved() const
 void CH1_NobleQuarter_AntoinetteHouseMiniGame::SaveParts() const
 {
     for (const PuzzlePart* part : parts_)
-        SetSceneInt(PartKey(part->index), part->state);
+        SetSceneInt(LockPartKey(part->index), part->state);
 }
 
 void CH1_NobleQuarter_AntoinetteHouseMiniGame::RestoreParts()
 {
     for (PuzzlePart* part : parts_) {
         // A part with no stored look (or one no part has) was never moved: it is on its start look.
-        const int stored = GetSceneInt(PartKey(part->index), part->startState);
+        const int stored = GetSceneInt(LockPartKey(part->index), part->startState);
         const bool known = stored == kRightLook || stored == kWrongLook || stored == kLocked;
         part->SetState(known ? stored : part->startState, 0.0f);
     }

@@ -8,29 +8,28 @@
 
 namespace Zuvo {
 
-using namespace antoinettelock;
-
 namespace {
 
-using Game = CH1_NobleQuarter_AntoinetteHouseMiniGame;
+using NobleQuarterAntoinetteHouseGame = CH1_NobleQuarter_AntoinetteHouseMiniGame;
 
 constexpr float kResetPatchFade = 0.4f;
 constexpr float kFigureShow = 0.7f;
 constexpr float kFigurePatchFade = 0.5f;
 constexpr float kHover = 0.4f;
-constexpr float kCursorHotX = 28.0f;
-constexpr float kCursorHotY = 29.0f;
+constexpr float kNobleQuarterAntoinetteHouseMovesCursorHotX = 28.0f;
+constexpr float kNobleQuarterAntoinetteHouseMovesCursorHotY = 29.0f;
 
 } // namespace
 
 // ---- The figure given ----
 
-CH1_NobleQuarter_AntoinetteHouseMiniGame::ApplyObj::ApplyObj(CH1_NobleQuarter_AntoinetteHouseMiniGame* game) : StartItemDropArea(game, kStartItem, kMissingItemRemark), game_(game)
+CH1_NobleQuarter_AntoinetteHouseMiniGame::ApplyObj::ApplyObj(CH1_NobleQuarter_AntoinetteHouseMiniGame* game) : StartItemDropArea(game, antoinettelock::kStartItem, antoinettelock::kMissingItemRemark), game_(game)
 {
 }
 
-void Game::ApplyObj::OnStartItem()
+void NobleQuarterAntoinetteHouseGame::ApplyObj::OnStartItem()
 {
+    using namespace antoinettelock;
     if (BaseGameObj* patch = game_->FindObject(kResetPatch))
         patch->FadeTo(0, kResetPatchFade, kLinear);
     PuzzlePart* figure = game_->parts_[kFigure];
@@ -51,8 +50,9 @@ CH1_NobleQuarter_AntoinetteHouseMiniGame::PuzzlePart::PuzzlePart(CH1_NobleQuarte
     game->AddToRender(correct, 0);
 }
 
-void Game::PuzzlePart::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
+void NobleQuarterAntoinetteHouseGame::PuzzlePart::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
 {
+    using namespace antoinettelock;
     // Parts move only while the game is played: after a win or a skip their looks stay.
     if (button != 0 || clickCount != 1 || game_->GetGameState() != kPlaying)
         return;
@@ -64,20 +64,21 @@ void Game::PuzzlePart::OnMouseDown(BaseGameObj*, float, float, int button, int c
         linked->Flip(kLinkedFlip);
 }
 
-void Game::PuzzlePart::OnMouseEnter(BaseGameObj*)
+void NobleQuarterAntoinetteHouseGame::PuzzlePart::OnMouseEnter(BaseGameObj*)
 {
-    game_->ChangeCursor(u"ANIM_CURSOR_WORK", kCursorHotX, kCursorHotY);
+    game_->ChangeCursor(u"ANIM_CURSOR_WORK", kNobleQuarterAntoinetteHouseMovesCursorHotX, kNobleQuarterAntoinetteHouseMovesCursorHotY);
     Highlight(true, kHover);
 }
 
-void Game::PuzzlePart::OnMouseLeave(BaseGameObj*)
+void NobleQuarterAntoinetteHouseGame::PuzzlePart::OnMouseLeave(BaseGameObj*)
 {
-    game_->ChangeCursor(u"ANIM_CURSOR_ARROW", kCursorHotX, kCursorHotY);
+    game_->ChangeCursor(u"ANIM_CURSOR_ARROW", kNobleQuarterAntoinetteHouseMovesCursorHotX, kNobleQuarterAntoinetteHouseMovesCursorHotY);
     Highlight(false, kHover);
 }
 
-void Game::PuzzlePart::SetState(int newState, float seconds)
+void NobleQuarterAntoinetteHouseGame::PuzzlePart::SetState(int newState, float seconds)
 {
+    using namespace antoinettelock;
     state = newState;
     const bool right = state != kWrongLook;
     correct->FadeTo(right ? 255 : 0, seconds, kLinear);
@@ -85,14 +86,14 @@ void Game::PuzzlePart::SetState(int newState, float seconds)
     EnableMouse(state != kLocked);
 }
 
-void Game::PuzzlePart::Highlight(bool on, float seconds)
+void NobleQuarterAntoinetteHouseGame::PuzzlePart::Highlight(bool on, float seconds)
 {
     const int blue = on ? 128 : 255;
     for (BaseGameObj* sprite : {static_cast<BaseGameObj*>(this), static_cast<BaseGameObj*>(correct)})
         sprite->ColorTo(255, 255, blue, 255, seconds);
 }
 
-void Game::PuzzlePart::Hide()
+void NobleQuarterAntoinetteHouseGame::PuzzlePart::Hide()
 {
     EnableMouse(false);
     SetAlpha(0);

@@ -13,16 +13,14 @@
 
 namespace Zuvo {
 
-using namespace versaillebones;
-
 namespace {
 
-using Game = CH1_NobleQuarter_VersailleMiniGameV2;
+using NobleQuarterVersailleV2Game = CH1_NobleQuarter_VersailleMiniGameV2;
 
 struct BoneLayout {
     int figure;
     int startState;
-    std::array<int, Game::kAngleCount> angles;
+    std::array<int, NobleQuarterVersailleV2Game::kAngleCount> angles;
     float jointX, jointY;
 };
 
@@ -46,13 +44,13 @@ struct Chain {
 constexpr Chain kChains[] = {{0, 1, 0}, {0, 2, 3}, {1, 1, 0}, {2, 2, 0}, {3, 0, 1}, {5, 1, 0}};
 
 // The figure's id fragments, "man-1-bone-" to "man-6-bone-".
-constexpr std::string_view kFigureFragments[Game::kFigureCount] = {
+constexpr std::string_view kFigureFragments[NobleQuarterVersailleV2Game::kFigureCount] = {
     "man-1-bone-", "man-2-bone-", "man-3-bone-", "man-4-bone-", "man-5-bone-", "man-6-bone-"};
 constexpr std::string_view kPlainPicture = "part_a";
 
 } // namespace
 
-Game::CH1_NobleQuarter_VersailleMiniGameV2(ZuvoAppBase* app, std::string parent)
+NobleQuarterVersailleV2Game::CH1_NobleQuarter_VersailleMiniGameV2(ZuvoAppBase* app, std::string parent)
     : MiniGameSceneBase(app, std::move(parent), false)
 {
     for (int index = 0; index < kFigureCount; ++index)
@@ -65,7 +63,7 @@ Game::CH1_NobleQuarter_VersailleMiniGameV2(ZuvoAppBase* app, std::string parent)
     }
 }
 
-BaseGameObj* Game::CreateObject(const std::string& id, const ObjectDescription& description)
+BaseGameObj* NobleQuarterVersailleV2Game::CreateObject(const std::string& id, const ObjectDescription& description)
 {
     for (int figure = 0; figure < kFigureCount; ++figure) {
         if (id.find(kFigureFragments[figure]) == std::string::npos)
@@ -82,8 +80,9 @@ BaseGameObj* Game::CreateObject(const std::string& id, const ObjectDescription& 
     return MiniGameSceneBase::CreateObject(id, description);
 }
 
-void Game::OnSceneLoaded()
+void NobleQuarterVersailleV2Game::OnSceneLoaded()
 {
+    using namespace versaillebones;
     MiniGameSceneBase::OnSceneLoaded();
     PlayAmbient(this, kAmbient, true);
     GetRulesText()->SetTextByKey(kPanelTitle);
@@ -125,7 +124,7 @@ void Game::OnSceneLoaded()
 
 // Every bone turns about its joint; a bone that hangs on another rides on its joint, which the
 // other bone carries.
-void Game::JoinBones()
+void NobleQuarterVersailleV2Game::JoinBones()
 {
     ForEachBone([this](BoneObj& bone) {
         // A bone the description left out still belongs to the scene.
@@ -150,8 +149,9 @@ void Game::JoinBones()
     }
 }
 
-void Game::OnTimer(int timerId)
+void NobleQuarterVersailleV2Game::OnTimer(int timerId)
 {
+    using namespace versaillebones;
     switch (timerId) {
     case kSettledTimer:
         SaveBones();
@@ -173,14 +173,15 @@ void Game::OnTimer(int timerId)
     }
 }
 
-void Game::LeaveForParent()
+void NobleQuarterVersailleV2Game::LeaveForParent()
 {
     if (MotionCatcherTeleport* back = GetBackCatcher(); back && back->IsMouseEnabled())
         back->mouseListener->OnMouseDown(back, back->x, back->y, 0, 1);
 }
 
-void Game::Skip()
+void NobleQuarterVersailleV2Game::Skip()
 {
+    using namespace versaillebones;
     MiniGameSceneBase::Skip();
     HoldInput();
     CompleteHint(kSolvedObjective);
@@ -192,20 +193,20 @@ void Game::Skip()
     AddTimer(kWinTimer, kSkipSeconds);
 }
 
-bool Game::IsSolved() const
+bool NobleQuarterVersailleV2Game::IsSolved() const
 {
     bool solved = true;
     ForEachBone([&solved](const BoneObj& bone) { solved = solved && bone.state == bone.targetState; });
     return solved;
 }
 
-void Game::SaveBones() const
+void NobleQuarterVersailleV2Game::SaveBones() const
 {
     ForEachBone([](const BoneObj& bone) { bone.Save(); });
 }
 
 // All states first: a bone's angle depends on the bone it hangs on, which may come later.
-void Game::RestoreBones()
+void NobleQuarterVersailleV2Game::RestoreBones()
 {
     ForEachBone([](BoneObj& bone) {
         if (bone.IsEnabled())
@@ -214,7 +215,7 @@ void Game::RestoreBones()
     ForEachBone([](BoneObj& bone) { bone.Turn(0.0f); });
 }
 
-void Game::SetBonesEnabled(bool on)
+void NobleQuarterVersailleV2Game::SetBonesEnabled(bool on)
 {
     ForEachBone([on](BoneObj& bone) { bone.SetEnabled(on); });
 }

@@ -14,40 +14,39 @@
 
 namespace Zuvo {
 
-using namespace versaillebones;
-
 namespace {
 
-using Game = CH1_NobleQuarter_VersailleMiniGameV2;
+using NobleQuarterVersailleV2Game = CH1_NobleQuarter_VersailleMiniGameV2;
 
 constexpr int kJointLayer = 31;
-constexpr float kCursorHotX = 28.0f;
-constexpr float kCursorHotY = 29.0f;
+constexpr float kNobleQuarterVersailleV2MovesCursorHotX = 28.0f;
+constexpr float kNobleQuarterVersailleV2MovesCursorHotY = 29.0f;
 
 } // namespace
 
 // ---- The drop area ----
 
-// The scene's own name: inside the drop area `Game` names the area's accessor.
-Game::ApplyObj::ApplyObj(CH1_NobleQuarter_VersailleMiniGameV2* game) : StartItemDropArea(game, u"", kNoClueRemark)
+// The scene's own name: inside the drop area `NobleQuarterVersailleV2Game` names the area's accessor.
+NobleQuarterVersailleV2Game::ApplyObj::ApplyObj(CH1_NobleQuarter_VersailleMiniGameV2* game) : StartItemDropArea(game, u"", versaillebones::kNoClueRemark)
 {
 }
 
-void Game::ApplyObj::OnEmptyHand()
+void NobleQuarterVersailleV2Game::ApplyObj::OnEmptyHand()
 {
+    using namespace versaillebones;
     ShowRemark(kNoClueRemark, 0.0f);
 }
 
 // ---- A figure ----
 
-Game::GameObj::GameObj(Game* game, int figureIndex) : BaseGameObj(game), index(figureIndex)
+NobleQuarterVersailleV2Game::GameObj::GameObj(NobleQuarterVersailleV2Game* game, int figureIndex) : BaseGameObj(game), index(figureIndex)
 {
     game->AddToRender(this, 0);
 }
 
 // ---- A bone ----
 
-Game::BoneObj::BoneObj(Game* game, GameObj* owner, int boneIndex, int start, std::array<int, kAngleCount> angles,
+NobleQuarterVersailleV2Game::BoneObj::BoneObj(NobleQuarterVersailleV2Game* game, GameObj* owner, int boneIndex, int start, std::array<int, kAngleCount> angles,
                        float jointX, float jointY)
     : AnimSprite(game), figure(owner), index(boneIndex), startState(start), joint(new BaseGameObj(game)), game_(game),
       angles_(angles)
@@ -60,8 +59,9 @@ Game::BoneObj::BoneObj(Game* game, GameObj* owner, int boneIndex, int start, std
     joint->SetLayer(kJointLayer);
 }
 
-void Game::BoneObj::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
+void NobleQuarterVersailleV2Game::BoneObj::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
 {
+    using namespace versaillebones;
     if (button != 0 || clickCount != 1 || !enabled_)
         return;
     game_->HoldInput();
@@ -73,64 +73,69 @@ void Game::BoneObj::OnMouseDown(BaseGameObj*, float, float, int button, int clic
     game_->AddTimer(kSettledTimer, kSettleDelay);
 }
 
-void Game::BoneObj::OnMouseEnter(BaseGameObj*)
+void NobleQuarterVersailleV2Game::BoneObj::OnMouseEnter(BaseGameObj*)
 {
     SetGlow(true);
-    game_->ChangeCursor(u"ANIM_CURSOR_WORK", kCursorHotX, kCursorHotY);
+    game_->ChangeCursor(u"ANIM_CURSOR_WORK", kNobleQuarterVersailleV2MovesCursorHotX, kNobleQuarterVersailleV2MovesCursorHotY);
 }
 
-void Game::BoneObj::OnMouseLeave(BaseGameObj*)
+void NobleQuarterVersailleV2Game::BoneObj::OnMouseLeave(BaseGameObj*)
 {
     SetGlow(false);
-    game_->ChangeCursor(u"ANIM_CURSOR_ARROW", kCursorHotX, kCursorHotY);
+    game_->ChangeCursor(u"ANIM_CURSOR_ARROW", kNobleQuarterVersailleV2MovesCursorHotX, kNobleQuarterVersailleV2MovesCursorHotY);
 }
 
 // A parent at its first angle stands as the figure is drawn and adds nothing.
-float Game::BoneObj::ParentOffset() const
+float NobleQuarterVersailleV2Game::BoneObj::ParentOffset() const
 {
     if (!parentBone || parentBone->state == parentBone->targetState)
         return 0.0f;
     return parentBone->Angle(parentBone->state);
 }
 
-void Game::BoneObj::Turn(float seconds)
+void NobleQuarterVersailleV2Game::BoneObj::Turn(float seconds)
 {
+    using namespace versaillebones;
     RotateTo(Angle(state) + ParentOffset(), seconds, kLinear);
 }
 
-void Game::BoneObj::TurnAlone(float seconds)
+void NobleQuarterVersailleV2Game::BoneObj::TurnAlone(float seconds)
 {
+    using namespace versaillebones;
     RotateTo(Angle(state), seconds, kLinear);
 }
 
-void Game::BoneObj::SetEnabled(bool on)
+void NobleQuarterVersailleV2Game::BoneObj::SetEnabled(bool on)
 {
     EnableMouse(on);
     enabled_ = on;
 }
 
-void Game::BoneObj::Save() const
+void NobleQuarterVersailleV2Game::BoneObj::Save() const
 {
+    using namespace versaillebones;
     SetSceneInt(StrFormatW(kBoneKeyFormat, figure->index, index), state);
 }
 
-int Game::BoneObj::SavedState() const
+int NobleQuarterVersailleV2Game::BoneObj::SavedState() const
 {
+    using namespace versaillebones;
     const int saved = GetSceneInt(StrFormatW(kBoneKeyFormat, figure->index, index), 0);
     return saved >= 0 && saved < kAngleCount ? saved : 0;
 }
 
 // ---- The clue page ----
 
-void Game::OnCatcherAction(const std::string& id, bool)
+void NobleQuarterVersailleV2Game::OnCatcherAction(const std::string& id, bool)
 {
+    using namespace versaillebones;
     if (id == kOpenClue)
         OpenClue();
     else if (id == kCloseClue)
         CloseClue();
 }
 
-void Game::OpenClue()
+void NobleQuarterVersailleV2Game::OpenClue()
 {
     HoldInput();
     SetBonesEnabled(false);
@@ -138,8 +143,9 @@ void Game::OpenClue()
     cluePage_->PlayAnimation(0.0f);
 }
 
-void Game::CloseClue()
+void NobleQuarterVersailleV2Game::CloseClue()
 {
+    using namespace versaillebones;
     EnableCatcher(kOpenClue);
     HoldInput();
     closingClue_ = true;
@@ -148,8 +154,9 @@ void Game::CloseClue()
     cluePage_->PlayAnimation(static_cast<float>(frames - 1));
 }
 
-void Game::OnVaoFinished(VertexAnimObj* object)
+void NobleQuarterVersailleV2Game::OnVaoFinished(VertexAnimObj* object)
 {
+    using namespace versaillebones;
     if (object != cluePage_)
         return;
     if (!closingClue_) {

@@ -15,8 +15,6 @@
 
 namespace Zuvo {
 
-using namespace librarybook;
-
 namespace {
 
 struct PieceRow {
@@ -37,14 +35,14 @@ constexpr std::array<PieceRow, 8> kPieceTable = {{
 }};
 constexpr std::array<int, 4> kLinkOrder = {12, 33, 41, 11};
 
-constexpr int kDustLayer = 7;
-constexpr float kDustStart = 10.0f;
+constexpr int kLibraryBookDustLayer = 7;
+constexpr float kLibraryBookDustStart = 10.0f;
 constexpr float kShortFade = 0.3f;
 constexpr float kFade = 0.5f;
 constexpr float kHoldAfterStep = 0.5f;
 constexpr float kResetSettle = 0.5f;
-constexpr float kLeaveAtOnceDelay = 0.2f;
-constexpr float kLeaveDelay = 1.5f;
+constexpr float kLibraryBookLeaveAtOnceDelay = 0.2f;
+constexpr float kLibraryBookLeaveDelay = 1.5f;
 
 } // namespace
 
@@ -55,6 +53,7 @@ CH2_LibraryBook_MG::CH2_LibraryBook_MG(ZuvoAppBase* app, std::string parent)
 
 BaseGameObj* CH2_LibraryBook_MG::CreateObject(const std::string& id, const ObjectDescription& description)
 {
+    using namespace librarybook;
     if (id.find(kPieceFragment) != std::string::npos) {
         auto* piece = new Pazzle(this, id, description);
         pieces_.push_back(piece);
@@ -67,11 +66,12 @@ BaseGameObj* CH2_LibraryBook_MG::CreateObject(const std::string& id, const Objec
 
 void CH2_LibraryBook_MG::OnSceneLoaded()
 {
+    using namespace librarybook;
     MiniGameSceneBase::OnSceneLoaded();
     GetRulesText()->SetTextByKey(kPanelTitle);
     PlayAmbient(this, kAmbient, true);
-    if (MagicParticleEffect* dust = AddParticleEffect(kDust, kDustLayer, 1, 0))
-        dust->StartAtInterval1(kDustStart);
+    if (MagicParticleEffect* dust = AddParticleEffect(kDust, kLibraryBookDustLayer, 1, 0))
+        dust->StartAtInterval1(kLibraryBookDustStart);
     dragger_ = new Dragger(this);
     AssignPlaces();
     LinkPrerequisites();
@@ -106,7 +106,7 @@ void CH2_LibraryBook_MG::OnSceneLoaded()
         SetGuiLayerCount(1);
         LoadState();
         UpdateBoard(0.0f);
-        AddTimer(kLeaveTimer, kLeaveAtOnceDelay);
+        AddTimer(kLeaveTimer, kLibraryBookLeaveAtOnceDelay);
         break;
     default:
         break;
@@ -115,6 +115,7 @@ void CH2_LibraryBook_MG::OnSceneLoaded()
 
 void CH2_LibraryBook_MG::AssignPlaces()
 {
+    using namespace librarybook;
     for (const PieceRow& row : kPieceTable)
         if (Pazzle* piece = FindPiece(row.piece))
             piece->SetPlace(FindAnimSprite(StrFormat(kPlaceFormat, row.place)));
@@ -138,6 +139,7 @@ void CH2_LibraryBook_MG::LinkPrerequisites()
 // the decoder with the torn page held at its end.
 void CH2_LibraryBook_MG::ShowTornPage(bool torn)
 {
+    using namespace librarybook;
     if (torn) {
         DisableCatcher(kTearCatcher);
         EnableCatcher(kTakeCatcher);
@@ -167,6 +169,7 @@ void CH2_LibraryBook_MG::OnTimer(int timerId)
 
 void CH2_LibraryBook_MG::Skip()
 {
+    using namespace librarybook;
     MiniGameSceneBase::Skip();
     for (Pazzle* piece : pieces_)
         piece->SetState(kPlaced, kFade);
@@ -179,6 +182,7 @@ void CH2_LibraryBook_MG::Skip()
 
 void CH2_LibraryBook_MG::OnCatcherAction(const std::string& id, bool)
 {
+    using namespace librarybook;
     if (id == kTearCatcher) {
         SetGuiLayerCount(1);
         PlayVertexAnimation(kPage, 0.0f);
@@ -193,6 +197,7 @@ void CH2_LibraryBook_MG::OnCatcherAction(const std::string& id, bool)
 
 void CH2_LibraryBook_MG::OnVaoFinished(VertexAnimObj*)
 {
+    using namespace librarybook;
     SetGuiLayerCount(0);
     SetSceneBool(kPageTorn, true);
     ShowTornPage(true);
@@ -200,15 +205,17 @@ void CH2_LibraryBook_MG::OnVaoFinished(VertexAnimObj*)
 
 void CH2_LibraryBook_MG::FinishGame()
 {
+    using namespace librarybook;
     SetGuiLayerCount(1);
     SetGameState(kSolved);
     SaveState();
-    AddTimer(kLeaveTimer, kLeaveDelay);
+    AddTimer(kLeaveTimer, kLibraryBookLeaveDelay);
     CompleteHint(kDecoderObjective);
 }
 
 void CH2_LibraryBook_MG::OnToolButtonClick(int, MgToolButton*)
 {
+    using namespace librarybook;
     HideObject(kResetLight, kShortFade, 0.0f);
     HideObject(kResetText, kFade, 0.0f);
     ShowObject(kResetText, kFade, kFade);
@@ -217,16 +224,19 @@ void CH2_LibraryBook_MG::OnToolButtonClick(int, MgToolButton*)
 
 void CH2_LibraryBook_MG::OnToolButtonEnter(int, MgToolButton*)
 {
+    using namespace librarybook;
     ShowObject(kResetLight, kShortFade, 0.0f);
 }
 
 void CH2_LibraryBook_MG::OnToolButtonLeave(int, MgToolButton*)
 {
+    using namespace librarybook;
     HideObject(kResetLight, kShortFade, 0.0f);
 }
 
 void CH2_LibraryBook_MG::ResetBoard()
 {
+    using namespace librarybook;
     SetGuiLayerCount(1);
     for (Pazzle* piece : pieces_)
         piece->SetState(kLocked, kHoldAfterStep);

@@ -16,24 +16,22 @@
 
 namespace Zuvo {
 
-using namespace librarybook;
-
 namespace {
 
-constexpr int kLinear = 0;
+constexpr int kLibraryBookPiecesLinear = 0;
 constexpr float kSnapTime = 0.25f;
 constexpr float kSettleDelay = 0.5f;
 constexpr float kHomeFlight = 0.5f;
-constexpr float kBoardFade = 0.5f;
+constexpr float kLibraryBookPiecesBoardFade = 0.5f;
 constexpr float kInputHold = 0.5f;
-constexpr float kCursorHotSpotX = 28.0f;
-constexpr float kCursorHotSpotY = 29.0f;
+constexpr float kLibraryBookPiecesCursorHotSpotX = 28.0f;
+constexpr float kLibraryBookPiecesCursorHotSpotY = 29.0f;
 constexpr int kPiecesSolvedOrder[] = {11, 12, 13, 22, 23, 32, 33, 41};
 
 void FadeJoint(HoGameScene& scene, const char* id, bool shown, float seconds)
 {
     if (BaseGameObj* joint = scene.FindObject(id))
-        joint->FadeTo(shown ? 255 : 0, seconds, kLinear);
+        joint->FadeTo(shown ? 255 : 0, seconds, kLibraryBookPiecesLinear);
 }
 
 } // namespace
@@ -41,18 +39,19 @@ void FadeJoint(HoGameScene& scene, const char* id, bool shown, float seconds)
 // ---- The missing piece ----
 
 CH2_LibraryBook_MG::ApplyObj::ApplyObj(CH2_LibraryBook_MG* game)
-    : StartItemDropArea(game, kStartItem, kMissingItemRemark), game_(game)
+    : StartItemDropArea(game, librarybook::kStartItem, librarybook::kMissingItemRemark), game_(game)
 {
 }
 
 void CH2_LibraryBook_MG::ApplyObj::OnStartItem()
 {
+    using namespace librarybook;
     game_->GetInventory()->ConsumeHeldItem();
     game_->CompleteHint(kPieceGivenObjective);
     game_->SetGuiLayerCount(1);
     game_->SetGuiLayerCountLater(0, kInputHold);
-    game_->HideObject(kInactiveCover, kBoardFade, 0.0f);
-    game_->ShowObject(kResetText, kBoardFade, 0.0f);
+    game_->HideObject(kInactiveCover, kLibraryBookPiecesBoardFade, 0.0f);
+    game_->ShowObject(kResetText, kLibraryBookPiecesBoardFade, 0.0f);
     game_->SetGameState(kPlaying);
     PlaySfx(kPaperSound);
     Remove();
@@ -86,9 +85,9 @@ void CH2_LibraryBook_MG::Pazzle::SetState(int newState, float seconds)
     state = newState;
     const bool placed = state == kPlaced;
     if (place)
-        place->FadeTo(placed ? 255 : 0, seconds, kLinear);
-    dragCopy->FadeTo(0, seconds, kLinear);
-    FadeTo(placed ? 0 : 255, seconds, kLinear);
+        place->FadeTo(placed ? 255 : 0, seconds, kLibraryBookPiecesLinear);
+    dragCopy->FadeTo(0, seconds, kLibraryBookPiecesLinear);
+    FadeTo(placed ? 0 : 255, seconds, kLibraryBookPiecesLinear);
 }
 
 void CH2_LibraryBook_MG::Pazzle::SetPlace(AnimSprite* sprite)
@@ -121,7 +120,7 @@ void CH2_LibraryBook_MG::Pazzle::OnMouseEnter(BaseGameObj*)
 {
     if (state == kPlaced)
         return;
-    game_->ChangeCursor(u"ANIM_CURSOR_WORK", kCursorHotSpotX, kCursorHotSpotY);
+    game_->ChangeCursor(u"ANIM_CURSOR_WORK", kLibraryBookPiecesCursorHotSpotX, kLibraryBookPiecesCursorHotSpotY);
     SetGlow(true);
 }
 
@@ -129,7 +128,7 @@ void CH2_LibraryBook_MG::Pazzle::OnMouseLeave(BaseGameObj*)
 {
     if (state == kPlaced)
         return;
-    game_->ChangeCursor(u"ANIM_CURSOR_ARROW", kCursorHotSpotX, kCursorHotSpotY);
+    game_->ChangeCursor(u"ANIM_CURSOR_ARROW", kLibraryBookPiecesCursorHotSpotX, kLibraryBookPiecesCursorHotSpotY);
     SetGlow(false);
 }
 
@@ -142,19 +141,20 @@ bool CH2_LibraryBook_MG::Pazzle::DropsOnPlace() const
 
 void CH2_LibraryBook_MG::Pazzle::Drop()
 {
+    using namespace librarybook;
     if (state == kFree && DropsOnPlace()) {
         PlaySfx(kPaperSound);
         Snap();
         return;
     }
-    dragCopy->MoveTo(kLinear, kHomeFlight, x, y);
+    dragCopy->MoveTo(kLibraryBookPiecesLinear, kHomeFlight, x, y);
     SetTimer(kSettleDelay, kHomeTimer);
 }
 
 void CH2_LibraryBook_MG::Pazzle::Snap()
 {
-    dragCopy->MoveTo(kLinear, kSnapTime, place->x, place->y);
-    dragCopy->ResizeTo(kSnapTime, kLinear, place->width, place->height);
+    dragCopy->MoveTo(kLibraryBookPiecesLinear, kSnapTime, place->x, place->y);
+    dragCopy->ResizeTo(kSnapTime, kLibraryBookPiecesLinear, place->width, place->height);
     SetTimer(kSettleDelay, kPlacedTimer);
 }
 
@@ -168,7 +168,7 @@ void CH2_LibraryBook_MG::Pazzle::OnTimer(int timerId)
         dragCopy->SetAlpha(0);
         SetState(kPlaced, 0.0f);
         game_->SetGuiLayerCount(0);
-        game_->UpdateBoard(kBoardFade);
+        game_->UpdateBoard(kLibraryBookPiecesBoardFade);
         game_->SaveState();
         game_->CheckSolved();
     }
@@ -232,6 +232,7 @@ bool CH2_LibraryBook_MG::PlacedBoth(int first, int second) const
 
 void CH2_LibraryBook_MG::UpdateBoard(float seconds)
 {
+    using namespace librarybook;
     for (Pazzle* piece : pieces_)
         piece->UpdateAvailability();
     FadeJoint(*this, kLowerJoint, PlacedBoth(23, 13), seconds);
@@ -240,6 +241,7 @@ void CH2_LibraryBook_MG::UpdateBoard(float seconds)
 
 void CH2_LibraryBook_MG::CheckSolved()
 {
+    using namespace librarybook;
     for (int pieceNumber : kPiecesSolvedOrder) {
         const Pazzle* piece = FindPiece(pieceNumber);
         if (!piece || piece->state != kPlaced)
@@ -247,9 +249,9 @@ void CH2_LibraryBook_MG::CheckSolved()
     }
     SetGuiLayerCount(1);
     SetGuiLayerCountLater(0, kInputHold);
-    HideObject(kFinalPatch, kBoardFade, 0.0f);
+    HideObject(kFinalPatch, kLibraryBookPiecesBoardFade, 0.0f);
     for (Pazzle* piece : pieces_)
-        piece->FadeTo(0, kBoardFade, kLinear);
+        piece->FadeTo(0, kLibraryBookPiecesBoardFade, kLibraryBookPiecesLinear);
     EnableCatcher(kTearCatcher);
     DisableCatcher(kTakeCatcher);
     SetGameState(kFinishedOpen);
@@ -258,12 +260,14 @@ void CH2_LibraryBook_MG::CheckSolved()
 
 void CH2_LibraryBook_MG::SaveState() const
 {
+    using namespace librarybook;
     for (const Pazzle* piece : pieces_)
         SetSceneInt(StrFormatW(kPieceStateFormat, piece->number), piece->state);
 }
 
 void CH2_LibraryBook_MG::LoadState()
 {
+    using namespace librarybook;
     for (Pazzle* piece : pieces_) {
         const int stored = GetSceneInt(StrFormatW(kPieceStateFormat, piece->number), kLocked);
         // A value no piece can have reads as locked: the board finds the free pieces again.

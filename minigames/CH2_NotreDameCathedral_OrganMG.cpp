@@ -19,18 +19,16 @@
 
 namespace Zuvo {
 
-using namespace organgame;
-
 namespace {
 
-using Game = CH2_NotreDameCathedral_OrganMG;
+using NotreDameCathedralOrganGame = CH2_NotreDameCathedral_OrganMG;
 
-constexpr int kDustLayer = 7;
-constexpr int kDustLoopMode = 1;
-constexpr float kDustStart = 10.0f;
+constexpr int kNotreDameCathedralOrganDustLayer = 7;
+constexpr int kNotreDameCathedralOrganDustLoopMode = 1;
+constexpr float kNotreDameCathedralOrganDustStart = 10.0f;
 constexpr int kCoverLayer = 21;
 constexpr int kComicPageLayer = 2;
-constexpr int kShown = 255;
+constexpr int kNotreDameCathedralOrganShown = 255;
 constexpr float kOverlayFade = 0.5f;
 constexpr float kSymbolsFade = 0.25f;
 constexpr float kLevelFade = 0.5f;
@@ -38,21 +36,22 @@ constexpr float kDemoDelay = 1.0f;
 constexpr float kDemoAfterNoteDelay = 0.2f;
 constexpr float kWinReplayDelay = 0.25f;
 constexpr float kCoverDelay = 5.0f;
-constexpr float kResetSeconds = 0.7f;
+constexpr float kNotreDameCathedralOrganResetSeconds = 0.7f;
 constexpr float kSkipSolvedSeconds = 0.9f;
-constexpr float kLeaveAtOnceDelay = 0.2f;
-constexpr float kLeaveDelay = 1.0f;
-constexpr int kLinear = 0;
+constexpr float kNotreDameCathedralOrganLeaveAtOnceDelay = 0.2f;
+constexpr float kNotreDameCathedralOrganLeaveDelay = 1.0f;
+constexpr int kNotreDameCathedralOrganLinear = 0;
 
 } // namespace
 
-Game::CH2_NotreDameCathedral_OrganMG(ZuvoAppBase* app, std::string parent)
+NotreDameCathedralOrganGame::CH2_NotreDameCathedral_OrganMG(ZuvoAppBase* app, std::string parent)
     : MiniGameSceneBase(app, std::move(parent), true), gameObj_(new GameObj(this))
 {
 }
 
-BaseGameObj* Game::CreateObject(const std::string& id, const ObjectDescription& description)
+BaseGameObj* NotreDameCathedralOrganGame::CreateObject(const std::string& id, const ObjectDescription& description)
 {
+    using namespace organgame;
     const auto has = [&id](const char* fragment) { return id.find(fragment) != std::string::npos; };
     const int index = ParseIndexSuffix(id, 4, 2);
     // A number outside the organ's keys is a description fault: the element stays a plain picture.
@@ -79,14 +78,15 @@ BaseGameObj* Game::CreateObject(const std::string& id, const ObjectDescription& 
     return HoGameScene::CreateObject(id, description);
 }
 
-void Game::OnSceneLoaded()
+void NotreDameCathedralOrganGame::OnSceneLoaded()
 {
+    using namespace organgame;
     MiniGameSceneBase::OnSceneLoaded();
     GetRulesText()->SetTextByKey(kPanelTitle);
     PlayAmbient(this, kAmbient, true);
     comicShown_ = false;
-    if (MagicParticleEffect* dust = AddParticleEffect(kDust, kDustLayer, kDustLoopMode, 0))
-        dust->StartAtInterval1(kDustStart);
+    if (MagicParticleEffect* dust = AddParticleEffect(kDust, kNotreDameCathedralOrganDustLayer, kNotreDameCathedralOrganDustLoopMode, 0))
+        dust->StartAtInterval1(kNotreDameCathedralOrganDustStart);
     if (BaseGameObj* pushed = FindObject(kResetPushed)) {
         pushed->SetAlpha(0);
         if (resetButton_)
@@ -109,14 +109,14 @@ void Game::OnSceneLoaded()
     switch (GetGameState()) {
     case kNotStarted:
         DisableNoteCatcher();
-        SetAlphaOf(kWithoutNote, GetSceneBool(kNoteInserted, false) ? 0 : kShown);
-        SetAlphaOf(kWithoutKey, GetSceneBool(kButtonInserted, false) ? 0 : kShown);
+        SetAlphaOf(kWithoutNote, GetSceneBool(kNoteInserted, false) ? 0 : kNotreDameCathedralOrganShown);
+        SetAlphaOf(kWithoutKey, GetSceneBool(kButtonInserted, false) ? 0 : kNotreDameCathedralOrganShown);
         ShowCoverFrame(false);
         new ApplyObj(this);
         gameObj_->SaveState();
         gameObj_->LoadState();
         if (const GameObj::OrganLevel* first = gameObj_->FindLevel(0); first && first->symbols)
-            first->symbols->SetAlpha(GetSceneBool(kNoteInserted, false) ? kShown : 0);
+            first->symbols->SetAlpha(GetSceneBool(kNoteInserted, false) ? kNotreDameCathedralOrganShown : 0);
         break;
     case kPlaying:
         // Armed before the level is restored, so that it plays the restored level.
@@ -131,7 +131,7 @@ void Game::OnSceneLoaded()
         DisableNoteCatcher();
         SetGuiLayerCount(1);
         gameObj_->LoadState();
-        AddTimer(kLeaveTimer, kLeaveAtOnceDelay);
+        AddTimer(kLeaveTimer, kNotreDameCathedralOrganLeaveAtOnceDelay);
         break;
     case kFinishedOpen:
         if (GetSceneBool(kNoteRead, false)) {
@@ -157,8 +157,9 @@ void Game::OnSceneLoaded()
     }
 }
 
-void Game::OnTimer(int timerId)
+void NotreDameCathedralOrganGame::OnTimer(int timerId)
 {
+    using namespace organgame;
     switch (timerId) {
     case kKeyTimer:
         OnKeyEvaluated();
@@ -170,7 +171,7 @@ void Game::OnTimer(int timerId)
         SetGameState(kSolved);
         CompleteHint(kLetterObjective);
         CompleteHint(kNoteReadObjective);
-        AddTimer(kLeaveTimer, kLeaveDelay);
+        AddTimer(kLeaveTimer, kNotreDameCathedralOrganLeaveDelay);
         break;
     case kLeaveTimer:
         PressBackCatcher(*this);
@@ -180,8 +181,9 @@ void Game::OnTimer(int timerId)
     }
 }
 
-void Game::OnKeyEvaluated()
+void NotreDameCathedralOrganGame::OnKeyEvaluated()
 {
+    using namespace organgame;
     // A skip may come between a key and its evaluation; the skip has shown the win already.
     if (GetGameState() != kPlaying)
         return;
@@ -203,8 +205,9 @@ void Game::OnKeyEvaluated()
     gameObj_->SaveState();
 }
 
-void Game::StartWinSequence()
+void NotreDameCathedralOrganGame::StartWinSequence()
 {
+    using namespace organgame;
     SetResetActive(false);
     gameObj_->DisableButtons();
     PlaySfx(kWinSound);
@@ -215,8 +218,9 @@ void Game::StartWinSequence()
     LeaveForReplay();
 }
 
-void Game::Skip()
+void NotreDameCathedralOrganGame::Skip()
 {
+    using namespace organgame;
     MiniGameSceneBase::Skip();
     SetGuiLayerCount(1);
     gameObj_->SetLevel(kLastLevel, 0.0f);
@@ -232,14 +236,15 @@ void Game::Skip()
 }
 
 // A game replayed from the extras ends at its win, without the reward.
-void Game::LeaveForReplay()
+void NotreDameCathedralOrganGame::LeaveForReplay()
 {
     if (Profile::GetInstance()->GetCurrentSlot() == kReplaySlot)
         PressBackCatcher(*this);
 }
 
-void Game::OpenCover()
+void NotreDameCathedralOrganGame::OpenCover()
 {
+    using namespace organgame;
     SetLetterActive(true);
     SetResetActive(false);
     EnableNoteCatcher();
@@ -250,21 +255,22 @@ void Game::OpenCover()
         SetGuiLayerCount(0);
 }
 
-void Game::OnVaoFinished(VertexAnimObj* object)
+void NotreDameCathedralOrganGame::OnVaoFinished(VertexAnimObj* object)
 {
     if (object == cover_)
         SetGuiLayerCount(0);
 }
 
-void Game::ShowCoverFrame(bool last)
+void NotreDameCathedralOrganGame::ShowCoverFrame(bool last)
 {
     const int frames = cover_->animation ? cover_->animation->frameCount : 1;
     cover_->PlayAnimation(last ? static_cast<float>(frames - 1) : 0.0f);
     cover_->StopAnimation(false);
 }
 
-void Game::OnItemTaken(BaseGameObj*, const std::u16string& item)
+void NotreDameCathedralOrganGame::OnItemTaken(BaseGameObj*, const std::u16string& item)
 {
+    using namespace organgame;
     if (item != kReward)
         return;
     CompleteHint(kLetterObjective);
@@ -272,64 +278,68 @@ void Game::OnItemTaken(BaseGameObj*, const std::u16string& item)
     FinishWhenDone();
 }
 
-void Game::FinishWhenDone()
+void NotreDameCathedralOrganGame::FinishWhenDone()
 {
+    using namespace organgame;
     if (GetSceneBool(kItemTaken, false) && GetSceneBool(kNoteRead, false))
         OnTimer(kFinishedTimer);
 }
 
-void Game::OnToolButtonClick(int, MgToolButton* button)
+void NotreDameCathedralOrganGame::OnToolButtonClick(int, MgToolButton* button)
 {
     // Before both items are in there is no melody to start over (the button may stick out below
     // the drop area).
     if (button != resetButton_ || GetGameState() != kPlaying)
         return;
     SetGuiLayerCount(1);
-    gameObj_->ResetLevel(kResetSeconds);
+    gameObj_->ResetLevel(kNotreDameCathedralOrganResetSeconds);
     gameObj_->SaveState();
     gameObj_->StartMelodyDemo(true, kDemoDelay);
 }
 
-bool Game::IsSolved() const
+bool NotreDameCathedralOrganGame::IsSolved() const
 {
     return gameObj_->IsLevelComplete() && gameObj_->GetCurrentLevel() == kLastLevel;
 }
 
-void Game::SaveState() const
+void NotreDameCathedralOrganGame::SaveState() const
 {
     gameObj_->SaveState();
 }
 
-void Game::LoadState()
+void NotreDameCathedralOrganGame::LoadState()
 {
     gameObj_->LoadState();
 }
 
-void Game::DisableNoteCatcher()
+void NotreDameCathedralOrganGame::DisableNoteCatcher()
 {
+    using namespace organgame;
     if (MotionCatcher* catcher = FindMotionCatcher(kNoteCatcher))
         catcher->Disable(true);
 }
 
-void Game::EnableNoteCatcher()
+void NotreDameCathedralOrganGame::EnableNoteCatcher()
 {
+    using namespace organgame;
     if (MotionCatcher* catcher = FindMotionCatcher(kNoteCatcher))
         catcher->Enable();
 }
 
-void Game::SetLetterActive(bool active)
+void NotreDameCathedralOrganGame::SetLetterActive(bool active)
 {
+    using namespace organgame;
     if (BaseGameObj* letter = FindObject(kLetter))
         letter->EnableMouse(active);
 }
 
-void Game::SetResetActive(bool active)
+void NotreDameCathedralOrganGame::SetResetActive(bool active)
 {
     if (resetButton_)
         resetButton_->EnableMouse(active);
 }
 
-void Game::SetAlphaOf(const char* id, int alpha)
+void NotreDameCathedralOrganGame::SetAlphaOf(const char* id, int alpha)
 {
     if (BaseGameObj* object = FindObject(id))
         object->SetAlpha(alpha);
@@ -338,44 +348,47 @@ void Game::SetAlphaOf(const char* id, int alpha)
 // ---- The drop area ----
 
 CH2_NotreDameCathedral_OrganMG::ApplyObj::ApplyObj(CH2_NotreDameCathedral_OrganMG* game)
-    : StartItemDropArea(game, kNoteItem, kMissingItemRemark), game_(game) {}
+    : StartItemDropArea(game, organgame::kNoteItem, organgame::kMissingItemRemark), game_(game) {}
 
-bool Game::ApplyObj::IsStartItem(const std::u16string& held) const
+bool NotreDameCathedralOrganGame::ApplyObj::IsStartItem(const std::u16string& held) const
 {
+    using namespace organgame;
     return held == kNoteItem || held == kOrganKeyItem;
 }
 
-void Game::ApplyObj::OnStartItem()
+void NotreDameCathedralOrganGame::ApplyObj::OnStartItem()
 {
+    using namespace organgame;
     const bool note = game_->GetInventory()->GetHeldItem() == kNoteItem;
     game_->CompleteHint(note ? kNoteObjective : kOrganKeyObjective);
     game_->GetInventory()->ConsumeHeldItem();
     if (note) {
         if (BaseGameObj* overlay = game_->FindObject(kWithoutNote))
-            overlay->FadeTo(0, kOverlayFade, kLinear);
+            overlay->FadeTo(0, kOverlayFade, kNotreDameCathedralOrganLinear);
         if (const GameObj::OrganLevel* first = game_->gameObj_->FindLevel(0); first && first->symbols) {
             first->symbols->KillAllTimers();
-            first->symbols->FadeTo(kShown, kSymbolsFade, kLinear);
+            first->symbols->FadeTo(kNotreDameCathedralOrganShown, kSymbolsFade, kNotreDameCathedralOrganLinear);
         }
         SetSceneBool(kNoteInserted, true);
         PlaySfx(kInsertNoteSound);
     } else {
         if (BaseGameObj* overlay = game_->FindObject(kWithoutKey))
-            overlay->FadeTo(0, kOverlayFade, kLinear);
+            overlay->FadeTo(0, kOverlayFade, kNotreDameCathedralOrganLinear);
         SetSceneBool(kButtonInserted, true);
         PlaySfx(kInsertKeySound);
     }
     if (!game_->BothItemsInserted())
         return;
     if (BaseGameObj* overlay = game_->FindObject(kWithoutKey))
-        overlay->FadeTo(0, kOverlayFade, kLinear);
+        overlay->FadeTo(0, kOverlayFade, kNotreDameCathedralOrganLinear);
     game_->SetGameState(kPlaying);
     Remove();
     game_->gameObj_->StartMelodyDemo(true, note ? kDemoAfterNoteDelay : kDemoDelay);
 }
 
-bool Game::BothItemsInserted() const
+bool NotreDameCathedralOrganGame::BothItemsInserted() const
 {
+    using namespace organgame;
     return GetSceneBool(kNoteInserted, false) && GetSceneBool(kButtonInserted, false);
 }
 

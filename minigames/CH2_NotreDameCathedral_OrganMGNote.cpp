@@ -18,11 +18,9 @@
 
 namespace Zuvo {
 
-using namespace organgame;
-
 namespace {
 
-using Game = CH2_NotreDameCathedral_OrganMG;
+using NotreDameCathedralOrganGame = CH2_NotreDameCathedral_OrganMG;
 
 constexpr int kComicId = 0;
 constexpr int kComicGui = 2;
@@ -33,9 +31,9 @@ constexpr float kPageIn = 0.1f;
 constexpr float kPageOut = 0.25f;
 constexpr float kNoteShow = 0.25f;
 constexpr float kPaperHide = 0.25f;
-constexpr int kShown = 255;
-constexpr int kLinear = 0;
-constexpr int kPageCount = static_cast<int>(std::size(kComicPages));
+constexpr int kNotreDameCathedralOrganNoteShown = 255;
+constexpr int kNotreDameCathedralOrganNoteLinear = 0;
+constexpr int kPageCount = static_cast<int>(std::size(organgame::kComicPages));
 
 // A player's press on a catcher of the close-up, at its own place.
 void PressCatcher(CloseUpLoaderBase& closeUp, const char* id)
@@ -48,8 +46,9 @@ void PressCatcher(CloseUpLoaderBase& closeUp, const char* id)
 
 } // namespace
 
-void Game::OnCloseUpOpened(const std::string& closeUpId)
+void NotreDameCathedralOrganGame::OnCloseUpOpened(const std::string& closeUpId)
 {
+    using namespace organgame;
     CloseUpLoaderBase* closeUp = GetCurrentCloseUp();
     if (closeUpId != kNoteCloseUp || !closeUp)
         return;
@@ -59,8 +58,9 @@ void Game::OnCloseUpOpened(const std::string& closeUpId)
     PressCatcher(*closeUp, kNoteClick);
 }
 
-void Game::OnCloseUpCatcherAction(const std::string& id, bool)
+void NotreDameCathedralOrganGame::OnCloseUpCatcherAction(const std::string& id, bool)
 {
+    using namespace organgame;
     if (id != kNoteClick)
         return;
     if (comicShown_)
@@ -69,8 +69,9 @@ void Game::OnCloseUpCatcherAction(const std::string& id, bool)
         StartComic();
 }
 
-void Game::StartComic()
+void NotreDameCathedralOrganGame::StartComic()
 {
+    using namespace organgame;
     comicShown_ = true;
     std::vector<MonologLine> lines;
     for (const char16_t* key : kComicLines)
@@ -80,31 +81,33 @@ void Game::StartComic()
     comic_->GetBottomBar()->SetId("ORGAN_COMIC_PANEL");
 }
 
-void Game::OnLineBegin(int id, int line)
+void NotreDameCathedralOrganGame::OnLineBegin(int id, int line)
 {
+    using namespace organgame;
     if (id != kComicId || line < 0 || line >= kPageCount)
         return;
     PlayVoiceOver(kComicVoices[line]);
     if (line > 0)
-        comicPages_[static_cast<size_t>(line - 1)]->FadeTo(0, kPageOut, kLinear);
+        comicPages_[static_cast<size_t>(line - 1)]->FadeTo(0, kPageOut, kNotreDameCathedralOrganNoteLinear);
     VertexAnimObj* page = comicPages_[static_cast<size_t>(line)];
     page->PlayAnimation(0.0f);
-    page->FadeTo(kShown, kPageIn, kLinear);
+    page->FadeTo(kNotreDameCathedralOrganNoteShown, kPageIn, kNotreDameCathedralOrganNoteLinear);
 }
 
-void Game::OnLineEnd(int, int)
+void NotreDameCathedralOrganGame::OnLineEnd(int, int)
 {
     StopVoiceOver();
 }
 
-void Game::OnMonologEnd(int id)
+void NotreDameCathedralOrganGame::OnMonologEnd(int id)
 {
+    using namespace organgame;
     MiniGameSceneBase::OnMonologEnd(id);
     if (id != kComicId)
         return;
     // The monologue has removed itself.
     comic_ = nullptr;
-    comicPages_.back()->FadeTo(0, kPageOut, kLinear);
+    comicPages_.back()->FadeTo(0, kPageOut, kNotreDameCathedralOrganNoteLinear);
     CloseUpLoaderBase* closeUp = GetCurrentCloseUp();
     if (closeUp && GetOpenCloseUpId() == kNoteCloseUp) {
         closeUp->ShowObject(kNoteText, kNoteShow);
@@ -112,8 +115,9 @@ void Game::OnMonologEnd(int id)
     }
 }
 
-void Game::OnNoteRead()
+void NotreDameCathedralOrganGame::OnNoteRead()
 {
+    using namespace organgame;
     SetSceneBool(kNoteRead, true);
     CompleteHint(kNoteReadObjective);
     FinishWhenDone();

@@ -13,19 +13,17 @@
 
 namespace Zuvo {
 
-using namespace organgame;
-
 namespace {
 
-using Game = CH2_NotreDameCathedral_OrganMG;
-using GameObj = Game::GameObj;
+using NotreDameCathedralOrganGame = CH2_NotreDameCathedral_OrganMG;
+using GameObj = NotreDameCathedralOrganGame::GameObj;
 
 struct NoteRow {
     char letter;
     const char* sound;
 };
 
-constexpr std::array<NoteRow, Game::kNoteCount> kNotes = {{
+constexpr std::array<NoteRow, NotreDameCathedralOrganGame::kNoteCount> kNotes = {{
     {'q', "CH2_NotreDameCathedral/note_01"},
     {'w', "CH2_NotreDameCathedral/note_02"},
     {'e', "CH2_NotreDameCathedral/note_03"},
@@ -46,15 +44,15 @@ struct LevelRow {
     const char* symbols;
 };
 
-constexpr std::array<LevelRow, Game::kLevelCount> kLevels = {{
+constexpr std::array<LevelRow, NotreDameCathedralOrganGame::kLevelCount> kLevels = {{
     {"tqe", 11, "CH2-NotreDameCathedral-OrganMG_symbols-from-level-01_f"},
     {"piyet", 21, "CH2-NotreDameCathedral-OrganMG_symbols-from-level-02_f"},
     {"tqeport", 31, "CH2-NotreDameCathedral-OrganMG_symbols-from-level-03_f"},
 }};
 
-constexpr int kShown = 255;
+constexpr int kNotreDameCathedralOrganOrganShown = 255;
 constexpr int kHalf = 128;
-constexpr int kLinear = 0;
+constexpr int kNotreDameCathedralOrganOrganLinear = 0;
 constexpr int kDemoTimer = 0;
 constexpr float kDemoNoteSeconds = 0.4f;
 constexpr float kDemoStep = 0.5f;
@@ -83,27 +81,27 @@ void Tint(AnimSprite* lamp, bool warm, float seconds)
 void GameObj::OrganLevel::ShowProgress(const std::string& entered, float seconds) const
 {
     if (symbols)
-        symbols->FadeTo(0, seconds, kLinear);
+        symbols->FadeTo(0, seconds, kNotreDameCathedralOrganOrganLinear);
     for (size_t i = 0; i < entered.size() && i < lamps.size(); ++i) {
         if (!lamps[i])
             continue;
         Tint(lamps[i], i < melody.size() && entered[i] == melody[i], seconds);
-        lamps[i]->FadeTo(kShown, seconds / 2.0f, kLinear);
+        lamps[i]->FadeTo(kNotreDameCathedralOrganOrganShown, seconds / 2.0f, kNotreDameCathedralOrganOrganLinear);
     }
 }
 
 void GameObj::OrganLevel::Hide(float seconds) const
 {
     if (symbols)
-        symbols->FadeTo(0, seconds, kLinear);
+        symbols->FadeTo(0, seconds, kNotreDameCathedralOrganOrganLinear);
     for (AnimSprite* lamp : lamps)
         if (lamp)
-            lamp->FadeTo(0, seconds, kLinear);
+            lamp->FadeTo(0, seconds, kNotreDameCathedralOrganOrganLinear);
 }
 
 // ---- The pipes ----
 
-GameObj::OrganNote::OrganNote(Game* game, int index, char letter, std::string sound)
+GameObj::OrganNote::OrganNote(NotreDameCathedralOrganGame* game, int index, char letter, std::string sound)
     : AnimSprite(game), index_(index), letter_(letter), colour_(nullptr), symbol_(nullptr), sound_(std::move(sound))
 {
     game->AddToRender(this, 0);
@@ -119,8 +117,8 @@ GameObj::OrganNote::OrganNote(Game* game, int index, char letter, std::string so
 
 void GameObj::OrganNote::Play(float seconds, bool withSound)
 {
-    FadeTo(0, seconds / 2.0f, kLinear);
-    symbol_->FadeTo(kShown, 0.2f, kLinear);
+    FadeTo(0, seconds / 2.0f, kNotreDameCathedralOrganOrganLinear);
+    symbol_->FadeTo(kNotreDameCathedralOrganOrganShown, 0.2f, kNotreDameCathedralOrganOrganLinear);
     if (withSound)
         PlaySfx(sound_);
     SetTimer(seconds, 0);
@@ -129,19 +127,19 @@ void GameObj::OrganNote::Play(float seconds, bool withSound)
 void GameObj::OrganNote::OnTimer(int timerId)
 {
     if (timerId == 0) {
-        symbol_->FadeTo(kHalf, 0.4f, kLinear);
-        colour_->FadeTo(kShown, 0.2f, kLinear);
-        FadeTo(kShown, 0.4f, kLinear);
+        symbol_->FadeTo(kHalf, 0.4f, kNotreDameCathedralOrganOrganLinear);
+        colour_->FadeTo(kNotreDameCathedralOrganOrganShown, 0.2f, kNotreDameCathedralOrganOrganLinear);
+        FadeTo(kNotreDameCathedralOrganOrganShown, 0.4f, kNotreDameCathedralOrganOrganLinear);
         SetTimer(0.7f, 1);
     } else if (timerId == 1) {
-        symbol_->FadeTo(0, 0.4f, kLinear);
-        colour_->FadeTo(0, 0.3f, kLinear);
+        symbol_->FadeTo(0, 0.4f, kNotreDameCathedralOrganOrganLinear);
+        colour_->FadeTo(0, 0.3f, kNotreDameCathedralOrganOrganLinear);
     }
 }
 
 // ---- The keys ----
 
-GameObj::OrganButton::OrganButton(Game* game, GameObj* owner, int index)
+GameObj::OrganButton::OrganButton(NotreDameCathedralOrganGame* game, GameObj* owner, int index)
     : AnimSprite(game), game_(game), index_(index), owner_(owner)
 {
     game->AddToRender(this, 0);
@@ -156,16 +154,16 @@ void GameObj::OrganButton::OnMouseDown(BaseGameObj*, float, float, int button, i
         return;
     owner_->AddPlayedNote(note_->GetLetter());
     note_->Play(kKeyNoteSeconds, true);
-    FadeTo(0, kKeyFade, kLinear);
+    FadeTo(0, kKeyFade, kNotreDameCathedralOrganOrganLinear);
     SetTimer(kKeyBack, 0);
     game_->SetGuiLayerCount(1);
-    game_->AddTimer(Game::kKeyTimer, kKeyEvaluation);
+    game_->AddTimer(NotreDameCathedralOrganGame::kKeyTimer, kKeyEvaluation);
 }
 
 void GameObj::OrganButton::OnTimer(int timerId)
 {
     if (timerId == 0)
-        FadeTo(kShown, kKeyFade, kLinear);
+        FadeTo(kNotreDameCathedralOrganOrganShown, kKeyFade, kNotreDameCathedralOrganOrganLinear);
 }
 
 void GameObj::OrganButton::OnMouseEnter(BaseGameObj*)
@@ -182,25 +180,26 @@ void GameObj::OrganButton::OnMouseLeave(BaseGameObj*)
 
 // ---- The organ ----
 
-GameObj::GameObj(Game* game) : BaseGameObj(game), game_(game)
+GameObj::GameObj(NotreDameCathedralOrganGame* game) : BaseGameObj(game), game_(game)
 {
     game->AddToRender(this, 0);
     game->Adopt(this);
     SetPos(0.0f, 0.0f);
     SetSize(1.0f, 1.0f);
     SetLayer(31);
-    for (int index = 0; index < Game::kNoteCount; ++index)
+    for (int index = 0; index < NotreDameCathedralOrganGame::kNoteCount; ++index)
         notes_.push_back(new OrganNote(game, index, kNotes[index].letter, kNotes[index].sound));
-    for (int index = 0; index < Game::kNoteCount; ++index)
+    for (int index = 0; index < NotreDameCathedralOrganGame::kNoteCount; ++index)
         buttons_.push_back(new OrganButton(game, this, index));
     for (OrganButton* button : buttons_)
         button->SetNote(FindNote(button->GetIndex()));
-    for (int index = 0; index < Game::kLevelCount; ++index)
+    for (int index = 0; index < NotreDameCathedralOrganGame::kLevelCount; ++index)
         levels_.push_back({index, kLevels[index].melody, this, nullptr, {}});
 }
 
 void GameObj::InitLevels()
 {
+    using namespace organgame;
     for (OrganLevel& level : levels_) {
         const LevelRow& row = kLevels[static_cast<size_t>(level.index)];
         level.lamps.clear();
@@ -214,7 +213,7 @@ void GameObj::StartMelodyDemo(bool withSound, float delay)
 {
     demoWithSound_ = withSound;
     if (AnimSprite* symbols = CurrentLevel().symbols)
-        symbols->FadeTo(kShown, kSymbolsShow, kLinear);
+        symbols->FadeTo(kNotreDameCathedralOrganOrganShown, kSymbolsShow, kNotreDameCathedralOrganOrganLinear);
     game_->SetGuiLayerCount(1);
     demoPosition_ = 0;
     // A new demonstration replaces one still running, which would otherwise step the same melody.
@@ -235,7 +234,7 @@ void GameObj::OnTimer(int timerId)
         SetTimer(kDemoStep, kDemoTimer);
         if (position < level.lamps.size() && level.lamps[position]) {
             Tint(level.lamps[position], false, kDemoLampTint);
-            level.lamps[position]->FadeTo(kShown, kDemoLampFade, kLinear);
+            level.lamps[position]->FadeTo(kNotreDameCathedralOrganOrganShown, kDemoLampFade, kNotreDameCathedralOrganOrganLinear);
         }
         ++demoPosition_;
         return;
@@ -244,7 +243,7 @@ void GameObj::OnTimer(int timerId)
         if (lamp)
             lamp->FadeToDelayed(kDemoEndDelay, 0, kDemoEndFade);
     if (level.symbols)
-        level.symbols->FadeTo(0, kDemoEndFade, kLinear);
+        level.symbols->FadeTo(0, kDemoEndFade, kNotreDameCathedralOrganOrganLinear);
     if (demoWithSound_)
         game_->SetGuiLayerCountLater(0, kDemoRelease);
 }
@@ -270,7 +269,7 @@ bool GameObj::IsLevelComplete() const
 
 void GameObj::SetLevel(int level, float seconds)
 {
-    currentLevel_ = std::clamp(level, 0, Game::kLastLevel);
+    currentLevel_ = std::clamp(level, 0, NotreDameCathedralOrganGame::kLastLevel);
     CurrentLevel().ShowProgress(entered_, seconds);
 }
 
@@ -293,7 +292,7 @@ void GameObj::ShowSolved(float seconds)
     for (const OrganLevel& level : levels_)
         level.Hide(seconds / 2.0f);
     entered_ = CurrentLevel().melody;
-    SetLevel(Game::kLastLevel, seconds);
+    SetLevel(NotreDameCathedralOrganGame::kLastLevel, seconds);
 }
 
 void GameObj::DisableButtons()
@@ -304,12 +303,14 @@ void GameObj::DisableButtons()
 
 void GameObj::SaveState() const
 {
+    using namespace organgame;
     SetGlobalString(kEnteredLetters, WidenString(entered_));
     SetSceneInt(kCurrentLevel, currentLevel_);
 }
 
 void GameObj::LoadState()
 {
+    using namespace organgame;
     entered_ = NarrowString(GetGlobalString(kEnteredLetters, u""));
     SetLevel(GetSceneInt(kCurrentLevel, 0), 0.0f);
     for (const OrganLevel& level : levels_)

@@ -14,11 +14,9 @@
 
 namespace Zuvo {
 
-using namespace costumes;
-
 namespace {
 
-using Game = CH2_Wardrobe_CostumesMG;
+using WardrobeCostumesGame = CH2_Wardrobe_CostumesMG;
 
 struct CategoryRow {
     const char* name; // as the element ids write it
@@ -26,7 +24,7 @@ struct CategoryRow {
     int rightNumber;
 };
 
-constexpr std::array<CategoryRow, Game::kCategoryCount> kCategories = {{
+constexpr std::array<CategoryRow, WardrobeCostumesGame::kCategoryCount> kCategories = {{
     {"hat", 5, 3},
     {"neck", 6, 2},
     {"jacket", 5, 3},
@@ -35,21 +33,22 @@ constexpr std::array<CategoryRow, Game::kCategoryCount> kCategories = {{
 }};
 
 // The order in which the description's ids are tested, rack parts first.
-constexpr std::array<int, Game::kCategoryCount> kRackOrder = {Game::kHat, Game::kNeck, Game::kJacket, Game::kTrousers,
-                                                               Game::kShoes};
-constexpr std::array<int, Game::kCategoryCount> kWornOrder = {Game::kHat, Game::kJacket, Game::kTrousers, Game::kNeck,
-                                                               Game::kShoes};
+constexpr std::array<int, WardrobeCostumesGame::kCategoryCount> kRackOrder = {WardrobeCostumesGame::kHat, WardrobeCostumesGame::kNeck, WardrobeCostumesGame::kJacket, WardrobeCostumesGame::kTrousers,
+                                                               WardrobeCostumesGame::kShoes};
+constexpr std::array<int, WardrobeCostumesGame::kCategoryCount> kWornOrder = {WardrobeCostumesGame::kHat, WardrobeCostumesGame::kJacket, WardrobeCostumesGame::kTrousers, WardrobeCostumesGame::kNeck,
+                                                               WardrobeCostumesGame::kShoes};
 
 std::string PartId(int category, int rackNumber, bool worn)
 {
+    using namespace costumes;
     return std::string(kIdPrefix) + kCategories[static_cast<size_t>(category)].name + "-0" +
            std::to_string(rackNumber) + (worn ? "_f" : "_a");
 }
 
-constexpr int kDustLayer = 7;
-constexpr int kDustLoopMode = 1;
-constexpr float kDustStart = 10.0f;
-constexpr float kLeaveDelay = 0.2f;
+constexpr int kWardrobeCostumesDustLayer = 7;
+constexpr int kWardrobeCostumesDustLoopMode = 1;
+constexpr float kWardrobeCostumesDustStart = 10.0f;
+constexpr float kWardrobeCostumesLeaveDelay = 0.2f;
 
 } // namespace
 
@@ -65,6 +64,7 @@ int CH2_Wardrobe_CostumesMG::RightNumber(int category)
 
 BaseGameObj* CH2_Wardrobe_CostumesMG::CreateObject(const std::string& id, const ObjectDescription& description)
 {
+    using namespace costumes;
     if (id.find(kResetButton) != std::string::npos) {
         resetButton = new ResetButton(description, this);
         return resetButton;
@@ -93,11 +93,12 @@ CH2_Wardrobe_CostumesMG::CostumeParts* CH2_Wardrobe_CostumesMG::FindPart(int cat
 
 void CH2_Wardrobe_CostumesMG::OnSceneLoaded()
 {
+    using namespace costumes;
     MiniGameSceneBase::OnSceneLoaded();
     GetRulesText()->SetTextByKey(kPanelTitle);
     PlayAmbient(this, kAmbient, true);
-    if (MagicParticleEffect* dust = AddParticleEffect(kDust, kDustLayer, kDustLoopMode, 0))
-        dust->StartAtInterval1(kDustStart);
+    if (MagicParticleEffect* dust = AddParticleEffect(kDust, kWardrobeCostumesDustLayer, kWardrobeCostumesDustLoopMode, 0))
+        dust->StartAtInterval1(kWardrobeCostumesDustStart);
 
     activeCount = 0;
     pressedResetButton = nullptr;
@@ -126,7 +127,7 @@ void CH2_Wardrobe_CostumesMG::OnSceneLoaded()
         break;
     case kSolved:
         SetGuiLayerCount(1);
-        AddTimer(kLeaveTimer, kLeaveDelay);
+        AddTimer(kLeaveTimer, kWardrobeCostumesLeaveDelay);
         break;
     default:
         break;
@@ -135,12 +136,14 @@ void CH2_Wardrobe_CostumesMG::OnSceneLoaded()
 
 void CH2_Wardrobe_CostumesMG::ShowResetButtonGroup(bool shown)
 {
+    using namespace costumes;
     for (const char* id : kResetButtonGroup)
         shown ? ShowObject(id, 0.0f, 0.0f) : HideObject(id, 0.0f, 0.0f);
 }
 
 void CH2_Wardrobe_CostumesMG::UpdatePostcardCatcher()
 {
+    using namespace costumes;
     if (GetGameState() == kPlaying)
         EnableCatcher(kPostcardCatcher);
     else
@@ -157,12 +160,14 @@ bool CH2_Wardrobe_CostumesMG::FirstTimeSeen(const char16_t* flag)
 
 void CH2_Wardrobe_CostumesMG::GiveSuitOnce()
 {
+    using namespace costumes;
     if (FirstTimeSeen(kWonSeenKey))
         GetInventory()->AddItem(kReward, 0.0f, 0.0f, 0.0f, 0.0f, false);
 }
 
 void CH2_Wardrobe_CostumesMG::OnTick(double gameClock)
 {
+    using namespace costumes;
     MiniGameSceneBase::OnTick(gameClock);
     switch (GetGameState()) {
     case kNotStarted:
@@ -191,6 +196,7 @@ void CH2_Wardrobe_CostumesMG::OnTick(double gameClock)
 
 void CH2_Wardrobe_CostumesMG::OnTimer(int timerId)
 {
+    using namespace costumes;
     switch (timerId) {
     case kWinTimer:
         // A skip pressed while the won costume is admired asks for the win twice.
@@ -233,6 +239,7 @@ void CH2_Wardrobe_CostumesMG::Skip()
 
 void CH2_Wardrobe_CostumesMG::OnCloseUpCatcherAction(const std::string& id, bool)
 {
+    using namespace costumes;
     if (id != kCloseUpCatcher)
         return;
     if (CloseUpLoaderBase* closeUp = GetCurrentCloseUp())

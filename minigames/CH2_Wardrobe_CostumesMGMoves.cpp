@@ -12,52 +12,52 @@
 
 namespace Zuvo {
 
-using namespace costumes;
-
 namespace {
 
-using Game = CH2_Wardrobe_CostumesMG;
+using WardrobeCostumesGame = CH2_Wardrobe_CostumesMG;
 
 constexpr float kPartFadeSeconds = 0.25f;
-constexpr float kWinDelay = 1.0f;
+constexpr float kWardrobeCostumesMovesWinDelay = 1.0f;
 constexpr float kWrongCostumeSeconds = 2.0f;
 constexpr float kResetInputSeconds = 0.3f;
 constexpr float kResetButtonBackDelay = 0.1f;
 constexpr float kResetDoneDelay = 0.2f;
 constexpr int kRackNumbers = 5;
 constexpr int kNeckRackNumbers = 6;
-constexpr int kLinear = 0;
+constexpr int kWardrobeCostumesMovesLinear = 0;
 
 const char* WearSound(int category)
 {
+    using namespace costumes;
     switch (category) {
-    case Game::kHat:
+    case WardrobeCostumesGame::kHat:
         return kHatSound;
-    case Game::kShoes:
+    case WardrobeCostumesGame::kShoes:
         return kShoeSound;
     default:
         return kClothSound;
     }
 }
 
-std::u16string PartKey(const Game::CostumeParts& part)
+std::u16string CostumePartKey(const WardrobeCostumesGame::CostumeParts& part)
 {
+    using namespace costumes;
     return StrFormatW(kPartKeyFormat, part.category, part.number);
 }
 
 // Back on the rack: white again and faded in, whatever fade it was in.
-void HangBack(Game::CostumeParts& part)
+void HangBack(WardrobeCostumesGame::CostumeParts& part)
 {
     part.active = false;
     part.SetColor(255, 255, 255, part.color.alpha);
-    part.FadeTo(255, kPartFadeSeconds, kLinear);
+    part.FadeTo(255, kPartFadeSeconds, kWardrobeCostumesMovesLinear);
 }
 
 // Gone at once, and no fade under way brings it back.
-void HideAtOnce(Game::CostumeParts& part)
+void HideAtOnce(WardrobeCostumesGame::CostumeParts& part)
 {
     part.KillAllTimers();
-    part.FadeTo(0, 0.0f, kLinear);
+    part.FadeTo(0, 0.0f, kWardrobeCostumesMovesLinear);
 }
 
 } // namespace
@@ -66,7 +66,7 @@ void CH2_Wardrobe_CostumesMG::TakeFromRack(CostumeParts* part)
 {
     ++activeCount;
     part->active = true;
-    part->FadeTo(0, kPartFadeSeconds, kLinear);
+    part->FadeTo(0, kPartFadeSeconds, kWardrobeCostumesMovesLinear);
     PlaySfx(WearSound(part->category));
     SetRackCompanion(part->category, part->number, kPartFadeSeconds, false);
     WearPart(part->category, part->number + kWornOffset);
@@ -77,6 +77,7 @@ void CH2_Wardrobe_CostumesMG::TakeFromRack(CostumeParts* part)
 
 void CH2_Wardrobe_CostumesMG::TakeOff(CostumeParts* part)
 {
+    using namespace costumes;
     --activeCount;
     for (CostumeParts* other : parts)
         if (other->category == part->category)
@@ -91,9 +92,10 @@ void CH2_Wardrobe_CostumesMG::TakeOff(CostumeParts* part)
 
 void CH2_Wardrobe_CostumesMG::PressReset(ResetButton* button)
 {
+    using namespace costumes;
     pressedResetButton = button;
     PlaySfx(kTakeOffSound);
-    button->FadeTo(0, 0.0f, kLinear);
+    button->FadeTo(0, 0.0f, kWardrobeCostumesMovesLinear);
     button->EnableMouse(false);
     resetPending = true;
     HideObject(kResetButtonLight, 0.0f, 0.0f);
@@ -109,7 +111,7 @@ void CH2_Wardrobe_CostumesMG::WearPart(int category, int wornNumber)
         const bool chosen = part->number == wornNumber;
         part->active = chosen;
         if (chosen)
-            part->FadeTo(255, 0.0f, kLinear);
+            part->FadeTo(255, 0.0f, kWardrobeCostumesMovesLinear);
         else
             HideAtOnce(*part);
         part->EnableMouse(chosen);
@@ -164,6 +166,7 @@ void CH2_Wardrobe_CostumesMG::HoldCostume()
 
 void CH2_Wardrobe_CostumesMG::SetRackCompanion(int category, int number, float seconds, bool reset)
 {
+    using namespace costumes;
     const auto showOrHide = [&](const std::string& id, bool shown) {
         shown ? ShowObject(id, seconds, 0.0f) : HideObject(id, seconds, 0.0f);
     };
@@ -191,6 +194,7 @@ void CH2_Wardrobe_CostumesMG::SetRackCompanion(int category, int number, float s
 
 void CH2_Wardrobe_CostumesMG::CheckCostume()
 {
+    using namespace costumes;
     if (activeCount != kCategoryCount || winArmed)
         return;
     const auto right = std::count_if(parts.begin(), parts.end(), [](const CostumeParts* part) {
@@ -199,7 +203,7 @@ void CH2_Wardrobe_CostumesMG::CheckCostume()
     if (right == kCategoryCount) {
         winArmed = true;
         HoldCostume();
-        AddTimer(kWinTimer, kWinDelay);
+        AddTimer(kWinTimer, kWardrobeCostumesMovesWinDelay);
         return;
     }
     // The wrong costume stays on until it is undressed; the reset button may undress it sooner.
@@ -231,27 +235,29 @@ void CH2_Wardrobe_CostumesMG::ResetCostume()
 
 void CH2_Wardrobe_CostumesMG::SavePartsState() const
 {
+    using namespace costumes;
     for (const CostumeParts* part : parts)
-        SetSceneBool(PartKey(*part), part->active);
+        SetSceneBool(CostumePartKey(*part), part->active);
     SetSceneBool(kResetPendingKey, resetPending);
     SetSceneInt(kActiveCountKey, activeCount);
 }
 
 void CH2_Wardrobe_CostumesMG::RestorePartsState()
 {
+    using namespace costumes;
     if (GetGameState() != kPlaying)
         return;
     // The figure is dressed from the rack: a rack part taken is the one its kind wears.
     for (CostumeParts* part : parts)
         if (!part->worn)
-            part->active = GetSceneBool(PartKey(*part), false);
+            part->active = GetSceneBool(CostumePartKey(*part), false);
     for (CostumeParts* part : parts) {
         if (part->worn || !part->active)
             continue;
         for (CostumeParts* other : parts)
             if (other->category == part->category)
                 other->EnableMouse(false);
-        part->FadeTo(0, 0.0f, kLinear);
+        part->FadeTo(0, 0.0f, kWardrobeCostumesMovesLinear);
         SetRackCompanion(part->category, part->number, 0.0f, false);
         WearPart(part->category, part->number + kWornOffset);
     }

@@ -7,11 +7,9 @@
 
 namespace Zuvo {
 
-using namespace costumes;
+using WardrobeCostumesGame = CH2_Wardrobe_CostumesMG;
 
-using Game = CH2_Wardrobe_CostumesMG;
-
-Game::CostumeParts::CostumeParts(const ObjectDescription& description, Game* scene, int category, int number, bool worn)
+WardrobeCostumesGame::CostumeParts::CostumeParts(const ObjectDescription& description, WardrobeCostumesGame* scene, int category, int number, bool worn)
     : AnimSprite(scene), scene(scene), category(category), number(number), worn(worn)
 {
     ApplySpriteDesc(this, description);
@@ -20,7 +18,7 @@ Game::CostumeParts::CostumeParts(const ObjectDescription& description, Game* sce
     SetHoverPriority(true);
 }
 
-void Game::CostumeParts::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
+void WardrobeCostumesGame::CostumeParts::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
 {
     if (button != 0 || clickCount != 1)
         return;
@@ -30,19 +28,19 @@ void Game::CostumeParts::OnMouseDown(BaseGameObj*, float, float, int button, int
         scene->TakeFromRack(this);
 }
 
-void Game::CostumeParts::OnMouseEnter(BaseGameObj*)
+void WardrobeCostumesGame::CostumeParts::OnMouseEnter(BaseGameObj*)
 {
     if (!worn)
         SetGlow(true);
 }
 
-void Game::CostumeParts::OnMouseLeave(BaseGameObj*)
+void WardrobeCostumesGame::CostumeParts::OnMouseLeave(BaseGameObj*)
 {
     if (!worn)
         SetGlow(false);
 }
 
-Game::ResetButton::ResetButton(const ObjectDescription& description, Game* game) : AnimSprite(game), game_(game)
+WardrobeCostumesGame::ResetButton::ResetButton(const ObjectDescription& description, WardrobeCostumesGame* game) : AnimSprite(game), game_(game)
 {
     ApplySpriteDesc(this, description);
     SetMouseListener(this);
@@ -50,28 +48,29 @@ Game::ResetButton::ResetButton(const ObjectDescription& description, Game* game)
     SetHoverPriority(true);
 }
 
-void Game::ResetButton::OnMouseDown(BaseGameObj*, float, float, int, int)
+void WardrobeCostumesGame::ResetButton::OnMouseDown(BaseGameObj*, float, float, int, int)
 {
     game_->PressReset(this);
 }
 
-void Game::ResetButton::OnMouseEnter(BaseGameObj*)
+void WardrobeCostumesGame::ResetButton::OnMouseEnter(BaseGameObj*)
 {
     SetGlow(true);
 }
 
-void Game::ResetButton::OnMouseLeave(BaseGameObj*)
+void WardrobeCostumesGame::ResetButton::OnMouseLeave(BaseGameObj*)
 {
     SetGlow(false);
 }
 
 CH2_Wardrobe_CostumesMG::ApplyObj::ApplyObj(CH2_Wardrobe_CostumesMG* game)
-    : StartItemDropArea(game, kStartItem, kNeedPostcardRemark), game_(game)
+    : StartItemDropArea(game, costumes::kStartItem, costumes::kNeedPostcardRemark), game_(game)
 {
 }
 
 void CH2_Wardrobe_CostumesMG::ApplyObj::OnStartItem()
 {
+    using namespace costumes;
     game_->HideObject(kInactiveOverlay, 0.0f, 0.0f);
     StartGame(kPostcardSound, kPostcardObjective);
 }

@@ -13,18 +13,16 @@
 
 namespace Zuvo {
 
-using namespace chestlock;
-
 namespace {
 
-using Game = CH3_ArdenneForestChest_MG;
+using ArdenneForestChestGame = CH3_ArdenneForestChest_MG;
 
 struct RingSetup {
     float initialAngle;
     // The ring turned along with this one, -1 for none.
     int linked;
 };
-constexpr std::array<RingSetup, Game::kRingCount> kRings = {{
+constexpr std::array<RingSetup, ArdenneForestChestGame::kRingCount> kRings = {{
     {34.0f, -1},
     {134.0f, 6},
     {24.0f, 4},
@@ -38,24 +36,24 @@ constexpr std::array<RingSetup, Game::kRingCount> kRings = {{
 constexpr std::array<int, 2> kFixedRings = {7, 3};
 constexpr float kTargetAngle = 0.0f;
 
-constexpr float kLeaveAtOnceDelay = 0.2f;
+constexpr float kArdenneForestChestLeaveAtOnceDelay = 0.2f;
 constexpr float kWinLockDelay = 0.4f;
 constexpr float kSkipLockDelay = 0.5f;
 constexpr float kLockMoveSeconds = 0.4f;
-constexpr float kLidDelay = 0.41f;
+constexpr float kArdenneForestChestLidDelay = 0.41f;
 constexpr float kLidMoveSeconds = 0.4f;
-constexpr float kLeaveDelay = 0.8f;
+constexpr float kArdenneForestChestLeaveDelay = 0.8f;
 constexpr FPoint kLockOpenPos{637.0f, 125.0f};
 constexpr FPoint kLidOpenPos{640.0f, 63.0f};
 constexpr float kResetTurnSeconds = 0.55f;
-constexpr float kResetHoldSeconds = 0.6f;
-constexpr int kLinear = 0;
+constexpr float kArdenneForestChestResetHoldSeconds = 0.6f;
+constexpr int kArdenneForestChestLinear = 0;
 
 // The ring an id numbers: the digit three from the end, counted from 1; -1 when it names none.
 int RingIndexOf(const std::string& id)
 {
     const int index = ParseIndexSuffix(id, 3, 1);
-    return index < Game::kRingCount ? index : -1;
+    return index < ArdenneForestChestGame::kRingCount ? index : -1;
 }
 
 } // namespace
@@ -82,6 +80,7 @@ void CH3_ArdenneForestChest_MG::LinkRings()
 
 BaseGameObj* CH3_ArdenneForestChest_MG::CreateObject(const std::string& id, const ObjectDescription& description)
 {
+    using namespace chestlock;
     const auto contains = [&id](const char* fragment) { return id.find(fragment) != std::string::npos; };
     if (contains(kLeftRingFragment) || contains(kRightRingFragment)) {
         // A ring number the lock lacks leaves the element an ordinary picture.
@@ -98,6 +97,7 @@ BaseGameObj* CH3_ArdenneForestChest_MG::CreateObject(const std::string& id, cons
 
 void CH3_ArdenneForestChest_MG::OnSceneLoaded()
 {
+    using namespace chestlock;
     MiniGameSceneBase::OnSceneLoaded();
     PlayAmbient(this, kAmbient, true);
     GetRulesText()->SetTextByKey(kPanelTitle);
@@ -114,7 +114,7 @@ void CH3_ArdenneForestChest_MG::OnSceneLoaded()
     case kSolved:
         LockInput();
         RestoreAngles();
-        AddTimer(kLeaveTimer, kLeaveAtOnceDelay);
+        AddTimer(kLeaveTimer, kArdenneForestChestLeaveAtOnceDelay);
         break;
     default:
         break;
@@ -123,6 +123,7 @@ void CH3_ArdenneForestChest_MG::OnSceneLoaded()
 
 void CH3_ArdenneForestChest_MG::OnTimer(int timerId)
 {
+    using namespace chestlock;
     switch (timerId) {
     case kReleaseTimer:
         if (IsSolved()) {
@@ -176,6 +177,7 @@ void CH3_ArdenneForestChest_MG::Win()
 
 void CH3_ArdenneForestChest_MG::Skip()
 {
+    using namespace chestlock;
     MiniGameSceneBase::Skip();
     LockInput();
     for (GameObj* ring : rings_)
@@ -187,14 +189,16 @@ void CH3_ArdenneForestChest_MG::Skip()
 
 void CH3_ArdenneForestChest_MG::OpenLock()
 {
+    using namespace chestlock;
     PlaySfx(kOpenSound);
     if (BaseGameObj* lock = FindObject(kLockPicture))
-        lock->MoveTo(kLinear, kLockMoveSeconds, kLockOpenPos.x, kLockOpenPos.y);
-    AddTimer(kLidTimer, kLidDelay);
+        lock->MoveTo(kArdenneForestChestLinear, kLockMoveSeconds, kLockOpenPos.x, kLockOpenPos.y);
+    AddTimer(kLidTimer, kArdenneForestChestLidDelay);
 }
 
 void CH3_ArdenneForestChest_MG::LiftLid()
 {
+    using namespace chestlock;
     BaseGameObj* lid = FindObject(kFinalPicture);
     if (lid) {
         // The lock rides up with the lid from where it stopped, keeping its own turn and colour.
@@ -202,19 +206,20 @@ void CH3_ArdenneForestChest_MG::LiftLid()
             const FPoint local = lid->WorldToLocal(lock->x, lock->y);
             lock->AttachTo(lid, false, true, false, true, local.x, local.y);
         }
-        lid->MoveTo(kLinear, kLidMoveSeconds, kLidOpenPos.x, kLidOpenPos.y);
+        lid->MoveTo(kArdenneForestChestLinear, kLidMoveSeconds, kLidOpenPos.x, kLidOpenPos.y);
     }
-    AddTimer(kLeaveTimer, kLeaveDelay);
+    AddTimer(kLeaveTimer, kArdenneForestChestLeaveDelay);
 }
 
 void CH3_ArdenneForestChest_MG::OnToolButtonClick(int, MgToolButton* button)
 {
+    using namespace chestlock;
     // The button reports at the end of its blink: a skip or a drag begun meanwhile keeps the rings.
     if (button != resetButton_ || GetGameState() != kPlaying || dragObj_->ring)
         return;
     PlaySfx(kResetSound);
     LockInput();
-    SetGuiLayerCountLater(0, kResetHoldSeconds);
+    SetGuiLayerCountLater(0, kArdenneForestChestResetHoldSeconds);
     for (GameObj* ring : rings_)
         ring->TurnToInitial(kResetTurnSeconds);
     SaveAngles();

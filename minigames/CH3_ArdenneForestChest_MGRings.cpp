@@ -13,22 +13,20 @@
 
 namespace Zuvo {
 
-using namespace chestlock;
-
 namespace {
 
-using Game = CH3_ArdenneForestChest_MG;
+using ArdenneForestChestGame = CH3_ArdenneForestChest_MG;
 
 constexpr float kFullTurn = 360.0f;
 // Far more turns than play adds up, still fine enough that a drag of a degree tells.
 constexpr float kLargestStoredAngle = 10000.0f * kFullTurn;
-constexpr float kCursorHotX = 28.0f;
-constexpr float kCursorHotY = 29.0f;
-constexpr float kCursorSize = 64.0f;
+constexpr float kArdenneForestChestRingsCursorHotX = 28.0f;
+constexpr float kArdenneForestChestRingsCursorHotY = 29.0f;
+constexpr float kArdenneForestChestRingsCursorSize = 64.0f;
 constexpr float kSettlePause = 0.3f;
 constexpr float kSettleSeconds = 0.3f;
 constexpr int kSCurve = 1;
-constexpr int kLinear = 0;
+constexpr int kArdenneForestChestRingsLinear = 0;
 constexpr float kLoopFadeIn = 0.0f;
 constexpr float kLoopFadeOut = 5.0f;
 
@@ -49,7 +47,7 @@ bool IsZero(FPoint v)
 
 // ---- A ring ----
 
-Game::GameObj::GameObj(CH3_ArdenneForestChest_MG* game, int ringIndex, float initial, float target)
+ArdenneForestChestGame::GameObj::GameObj(CH3_ArdenneForestChest_MG* game, int ringIndex, float initial, float target)
     : AnimSprite(game), index(ringIndex), targetAngle(target), initialAngle(initial), game_(game)
 {
     game->AddToRender(this, 0);
@@ -58,20 +56,20 @@ Game::GameObj::GameObj(CH3_ArdenneForestChest_MG* game, int ringIndex, float ini
     SetAngle(initialAngle);
 }
 
-bool Game::GameObj::SetAngle(float degrees)
+bool ArdenneForestChestGame::GameObj::SetAngle(float degrees)
 {
     SetRotation(degrees);
     angle = degrees;
     return true;
 }
 
-void Game::GameObj::TurnToTarget()
+void ArdenneForestChestGame::GameObj::TurnToTarget()
 {
     angle = targetAngle;
     OnTimer(kSettlePauseTimer);
 }
 
-void Game::GameObj::OnTimer(int timerId)
+void ArdenneForestChestGame::GameObj::OnTimer(int timerId)
 {
     if (timerId == kSettlePauseTimer)
         SetTimer(kSettlePause, kSettleTimer);
@@ -79,54 +77,56 @@ void Game::GameObj::OnTimer(int timerId)
         RotateTo(targetAngle, kSettleSeconds, kSCurve);
 }
 
-void Game::GameObj::TurnToInitial(float seconds)
+void ArdenneForestChestGame::GameObj::TurnToInitial(float seconds)
 {
     angle = initialAngle;
-    RotateTo(initialAngle, seconds, kLinear);
+    RotateTo(initialAngle, seconds, kArdenneForestChestRingsLinear);
 }
 
-bool Game::GameObj::IsAligned() const
+bool ArdenneForestChestGame::GameObj::IsAligned() const
 {
     // How far the ring stands from its mark, either way round.
     const float off = WithinOneTurn(angle - targetAngle);
     return off < kAlignTolerance || off > kFullTurn - kAlignTolerance;
 }
 
-void Game::GameObj::SaveAngle() const
+void ArdenneForestChestGame::GameObj::SaveAngle() const
 {
+    using namespace chestlock;
     SetSceneFloat(StrFormatW(kAngleKey, index), angle);
 }
 
-void Game::GameObj::RestoreAngle()
+void ArdenneForestChestGame::GameObj::RestoreAngle()
 {
+    using namespace chestlock;
     // A ring with no stored angle stands on its mark; so does one whose angle no drag could turn (not
     // a number, or too large for a turn of the pointer to change it: a damaged save).
     const float stored = GetSceneFloat(StrFormatW(kAngleKey, index), 0.0f);
     SetAngle(std::isfinite(stored) && std::fabs(stored) < kLargestStoredAngle ? stored : 0.0f);
 }
 
-void Game::GameObj::OnMouseDown(BaseGameObj*, float x, float y, int button, int clickCount)
+void ArdenneForestChestGame::GameObj::OnMouseDown(BaseGameObj*, float x, float y, int button, int clickCount)
 {
     if (button != 0 || clickCount != 1)
         return;
     game_->dragObj_->StartDrag(this, true, x, y);
 }
 
-void Game::GameObj::OnMouseEnter(BaseGameObj*)
+void ArdenneForestChestGame::GameObj::OnMouseEnter(BaseGameObj*)
 {
-    game_->ChangeCursor(u"ANIM_CURSOR_WORK", kCursorHotX, kCursorHotY, kCursorSize, kCursorSize);
+    game_->ChangeCursor(u"ANIM_CURSOR_WORK", kArdenneForestChestRingsCursorHotX, kArdenneForestChestRingsCursorHotY, kArdenneForestChestRingsCursorSize, kArdenneForestChestRingsCursorSize);
     SetGlow(true);
 }
 
-void Game::GameObj::OnMouseLeave(BaseGameObj*)
+void ArdenneForestChestGame::GameObj::OnMouseLeave(BaseGameObj*)
 {
-    game_->ChangeCursor(u"ANIM_CURSOR_ARROW", kCursorHotX, kCursorHotY, kCursorSize, kCursorSize);
+    game_->ChangeCursor(u"ANIM_CURSOR_ARROW", kArdenneForestChestRingsCursorHotX, kArdenneForestChestRingsCursorHotY, kArdenneForestChestRingsCursorSize, kArdenneForestChestRingsCursorSize);
     SetGlow(false);
 }
 
 // ---- The drag ----
 
-Game::FakeDragObj::FakeDragObj(CH3_ArdenneForestChest_MG* game) : BaseGameObj(game), game_(game)
+ArdenneForestChestGame::FakeDragObj::FakeDragObj(CH3_ArdenneForestChest_MG* game) : BaseGameObj(game), game_(game)
 {
     SetPos(640.0f, 384.0f);
     SetSize(1280.0f, 768.0f);
@@ -137,7 +137,7 @@ Game::FakeDragObj::FakeDragObj(CH3_ArdenneForestChest_MG* game) : BaseGameObj(ga
     EnableMouse(false);
 }
 
-void Game::FakeDragObj::StartDrag(GameObj* pressed, bool on, float x, float y)
+void ArdenneForestChestGame::FakeDragObj::StartDrag(GameObj* pressed, bool on, float x, float y)
 {
     ring = pressed;
     if (ring) {
@@ -152,8 +152,9 @@ void Game::FakeDragObj::StartDrag(GameObj* pressed, bool on, float x, float y)
     EnableMouse(on);
 }
 
-void Game::FakeDragObj::OnMouseDrag(BaseGameObj*, float x, float y)
+void ArdenneForestChestGame::FakeDragObj::OnMouseDrag(BaseGameObj*, float x, float y)
 {
+    using namespace chestlock;
     if (!active || !ring)
         return;
     LoopSfx(kTurnSound, kLoopFadeIn);
@@ -177,8 +178,9 @@ void Game::FakeDragObj::OnMouseDrag(BaseGameObj*, float x, float y)
         linked->TurnFromDragStart(delta);
 }
 
-void Game::FakeDragObj::OnMouseUp(BaseGameObj*, float, float, int button, int)
+void ArdenneForestChestGame::FakeDragObj::OnMouseUp(BaseGameObj*, float, float, int button, int)
 {
+    using namespace chestlock;
     if (button != 0 || !ring)
         return;
     FadeOutSfx(kTurnSound, kLoopFadeOut);

@@ -16,12 +16,11 @@
 namespace Zuvo {
 namespace {
 
-using namespace labyrinth;
-using Game = CH3_CavesLabyrinth_MG;
+using CavesLabyrinthGame = CH3_CavesLabyrinth_MG;
 
 // GUI layer counts: the buttons take the pointer, or a movement or the way out holds it.
-constexpr int kInputFree = 0;
-constexpr int kInputHeld = 1;
+constexpr int kCavesLabyrinthInputFree = 0;
+constexpr int kCavesLabyrinthInputHeld = 1;
 
 struct ButtonSetup {
     const char* id;
@@ -29,11 +28,11 @@ struct ButtonSetup {
 };
 // In the order the element ids are tested.
 constexpr std::array<ButtonSetup, 5> kButtons = {{
-    {kLeftButton, Game::kLeft},
-    {kRightButton, Game::kRight},
-    {kDownButton, Game::kDown},
-    {kUpButton, Game::kUp},
-    {kResetButton, Game::kReset},
+    {labyrinth::kLeftButton, CavesLabyrinthGame::kLeft},
+    {labyrinth::kRightButton, CavesLabyrinthGame::kRight},
+    {labyrinth::kDownButton, CavesLabyrinthGame::kDown},
+    {labyrinth::kUpButton, CavesLabyrinthGame::kUp},
+    {labyrinth::kResetButton, CavesLabyrinthGame::kReset},
 }};
 
 // The number the last `count` characters of the id give; 0 when they are none.
@@ -61,6 +60,7 @@ CH3_CavesLabyrinth_MG::CH3_CavesLabyrinth_MG(ZuvoAppBase* app, std::string paren
 
 BaseGameObj* CH3_CavesLabyrinth_MG::CreateObject(const std::string& id, const ObjectDescription& description)
 {
+    using namespace labyrinth;
     constexpr size_t kGateDigits = 2;
     constexpr size_t kLeverDigits = 1;
     if (id.find(kGateFragment) != std::string::npos)
@@ -82,6 +82,7 @@ BaseGameObj* CH3_CavesLabyrinth_MG::CreateObject(const std::string& id, const Ob
 
 void CH3_CavesLabyrinth_MG::OnSceneLoaded()
 {
+    using namespace labyrinth;
     MiniGameSceneBase::OnSceneLoaded();
     PlayAmbient(this, kAmbient, true);
     GetRulesText()->SetTextByKey(kPanelTitle);
@@ -101,7 +102,7 @@ void CH3_CavesLabyrinth_MG::OnSceneLoaded()
         RestoreBoard();
         break;
     case kSolved:
-        SetGuiLayerCount(kInputHeld);
+        SetGuiLayerCount(kCavesLabyrinthInputHeld);
         RestoreBoard();
         AddTimer(kLeaveTimer, kShowSolvedSeconds);
         break;
@@ -112,6 +113,7 @@ void CH3_CavesLabyrinth_MG::OnSceneLoaded()
 
 void CH3_CavesLabyrinth_MG::OnTimer(int timerId)
 {
+    using namespace labyrinth;
     if (timerId == kLeaveTimer) {
         PressBackCatcher(*this);
     } else if (timerId == kResetTimer) {
@@ -124,6 +126,7 @@ void CH3_CavesLabyrinth_MG::OnTimer(int timerId)
 
 void CH3_CavesLabyrinth_MG::Skip()
 {
+    using namespace labyrinth;
     MiniGameSceneBase::Skip();
     character_->FadeTo(0, kResetFadeSeconds, 0);
     Finish();
@@ -131,7 +134,8 @@ void CH3_CavesLabyrinth_MG::Skip()
 
 void CH3_CavesLabyrinth_MG::Finish()
 {
-    SetGuiLayerCount(kInputHeld);
+    using namespace labyrinth;
+    SetGuiLayerCount(kCavesLabyrinthInputHeld);
     SetGameState(kSolved);
     SaveBoard();
     GoToScene(kNextScene, kNextSceneDelay);
@@ -144,6 +148,7 @@ void CH3_CavesLabyrinth_MG::Finish()
 
 void CH3_CavesLabyrinth_MG::OnToolButtonClick(int buttonId, MgToolButton* button)
 {
+    using namespace labyrinth;
     struct Step {
         int columns;
         int rows;
@@ -184,7 +189,7 @@ void CH3_CavesLabyrinth_MG::OnToolButtonLeave(int, MgToolButton* button)
 
 void CH3_CavesLabyrinth_MG::OnCharacterMoveBegin()
 {
-    SetGuiLayerCount(kInputHeld);
+    SetGuiLayerCount(kCavesLabyrinthInputHeld);
 }
 
 void CH3_CavesLabyrinth_MG::OnCharacterMoveEnd()
@@ -194,14 +199,16 @@ void CH3_CavesLabyrinth_MG::OnCharacterMoveEnd()
 
 void CH3_CavesLabyrinth_MG::ToggleLever(int leverId)
 {
+    using namespace labyrinth;
     if (Lever* lever = FindLever(leverId))
         lever->Toggle(kLeverSeconds);
 }
 
 void CH3_CavesLabyrinth_MG::OnLeverMoveBegin()
 {
+    using namespace labyrinth;
     PlaySfx(kLeverSound);
-    SetGuiLayerCount(kInputHeld);
+    SetGuiLayerCount(kCavesLabyrinthInputHeld);
 }
 
 void CH3_CavesLabyrinth_MG::OnLeverMoveEnd()
@@ -214,7 +221,7 @@ void CH3_CavesLabyrinth_MG::ReleaseInput()
 {
     // A movement that ends after the way out (a skip in the middle of a step) leaves the input held.
     if (GetGameState() != kSolved)
-        SetGuiLayerCount(kInputFree);
+        SetGuiLayerCount(kCavesLabyrinthInputFree);
 }
 
 } // namespace Zuvo

@@ -9,8 +9,6 @@
 
 namespace Zuvo {
 
-using namespace labyrinth;
-
 // ---- The maze ----
 
 int32_t& CH3_CavesLabyrinth_MG::Maze::At(int column, int row)
@@ -44,6 +42,7 @@ CH3_CavesLabyrinth_MG::Maze::CellRef CH3_CavesLabyrinth_MG::Maze::FindStart() co
 
 void CH3_CavesLabyrinth_MG::BuildMaze()
 {
+    using namespace labyrinth;
     maze_ = std::make_unique<Maze>();
     maze_->columns = kColumns;
     maze_->rows = kRows;
@@ -75,6 +74,7 @@ void CH3_CavesLabyrinth_MG::BuildMaze()
 
 void CH3_CavesLabyrinth_MG::PlaceLevers()
 {
+    using namespace labyrinth;
     for (const LeverCell& place : kLeverCells)
         if (Lever* lever = FindLever(place.lever))
             lever->SetCell(place.column, place.row);
@@ -82,6 +82,7 @@ void CH3_CavesLabyrinth_MG::PlaceLevers()
 
 void CH3_CavesLabyrinth_MG::SetUpGates()
 {
+    using namespace labyrinth;
     for (const GateSetup& setup : kGateSetups) {
         Gate* gate = FindGate(setup.gate);
         if (!gate)
@@ -98,6 +99,7 @@ void CH3_CavesLabyrinth_MG::SetUpGates()
 
 void CH3_CavesLabyrinth_MG::LinkGates()
 {
+    using namespace labyrinth;
     for (const LeverLinks& links : kLeverLinks) {
         Lever* lever = FindLever(links.lever);
         if (!lever)
@@ -156,6 +158,7 @@ void CH3_CavesLabyrinth_MG::RestoreBoard()
 
 void CH3_CavesLabyrinth_MG::ResetBoard()
 {
+    using namespace labyrinth;
     character_->FadeTo(0, kResetFadeSeconds, 0);
     for (Lever* lever : levers_)
         lever->SetState(false, kResetLeverSeconds);

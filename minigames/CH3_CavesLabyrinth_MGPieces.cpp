@@ -10,8 +10,6 @@
 
 namespace Zuvo {
 
-using namespace labyrinth;
-
 namespace {
 
 // Below this a movement takes no time and holds no input.
@@ -70,11 +68,13 @@ void CH3_CavesLabyrinth_MG::Gate::ApplyCells() const
 
 void CH3_CavesLabyrinth_MG::Gate::Save() const
 {
+    using namespace labyrinth;
     SetSceneBool(StrFormatW(kGateKey, gateId_), open_);
 }
 
 void CH3_CavesLabyrinth_MG::Gate::Load()
 {
+    using namespace labyrinth;
     SetOpen(GetSceneBool(StrFormatW(kGateKey, gateId_), false), 0.0f);
 }
 
@@ -117,11 +117,13 @@ void CH3_CavesLabyrinth_MG::Lever::SetState(bool state, float seconds)
 
 void CH3_CavesLabyrinth_MG::Lever::Save() const
 {
+    using namespace labyrinth;
     SetSceneBool(StrFormatW(kLeverKey, leverId_), on_);
 }
 
 void CH3_CavesLabyrinth_MG::Lever::Load()
 {
+    using namespace labyrinth;
     SetState(GetSceneBool(StrFormatW(kLeverKey, leverId_), false), 0.0f);
 }
 
@@ -135,6 +137,7 @@ void CH3_CavesLabyrinth_MG::Lever::OnTimer(int timerId)
 
 CH3_CavesLabyrinth_MG::Character::Character(CH3_CavesLabyrinth_MG* game) : AnimSprite(game), game_(game)
 {
+    using namespace labyrinth;
     SetId(kChipId);
     AddToScene(0);
     SetLayer(kChipLayer);
@@ -186,6 +189,7 @@ bool CH3_CavesLabyrinth_MG::Character::MoveBy(int columnStep, int rowStep, float
 
 void CH3_CavesLabyrinth_MG::Character::Save() const
 {
+    using namespace labyrinth;
     SetSceneInt(kChipColumnKey, column_);
     SetSceneInt(kChipRowKey, row_);
     SetSceneFloat(kChipRotationKey, rotation);
@@ -193,6 +197,7 @@ void CH3_CavesLabyrinth_MG::Character::Save() const
 
 void CH3_CavesLabyrinth_MG::Character::Load()
 {
+    using namespace labyrinth;
     const Maze& maze = game_->GetMaze();
     const Maze::CellRef start = maze.FindStart();
     const bool placed =

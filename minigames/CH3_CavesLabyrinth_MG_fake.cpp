@@ -8,9 +8,7 @@
 namespace Zuvo {
 namespace {
 
-using namespace labyrinth;
-
-constexpr int kInputHeld = 1;
+constexpr int kCavesLabyrinthFakeInputHeld = 1;
 
 } // namespace
 
@@ -21,19 +19,21 @@ CH3_CavesLabyrinth_MG_fake::CH3_CavesLabyrinth_MG_fake(ZuvoAppBase* app, std::st
 
 void CH3_CavesLabyrinth_MG_fake::OnSceneLoaded()
 {
+    using namespace labyrinth;
     MiniGameSceneBase::OnSceneLoaded();
     PlayAmbient(this, kAmbient, true);
     if (GetGameState() == kNotStarted) {
         Finish();
     } else if (GetGameState() == kSolved) {
-        SetGuiLayerCount(kInputHeld);
+        SetGuiLayerCount(kCavesLabyrinthFakeInputHeld);
         AddTimer(kLeaveTimer, kShowSolvedSeconds);
     }
 }
 
 void CH3_CavesLabyrinth_MG_fake::Finish()
 {
-    SetGuiLayerCount(kInputHeld);
+    using namespace labyrinth;
+    SetGuiLayerCount(kCavesLabyrinthFakeInputHeld);
     SetGameState(kSolved);
     GoToScene(kNextScene, kNextSceneDelay);
     // Should the scene change not come, the way back does.

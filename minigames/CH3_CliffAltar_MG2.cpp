@@ -9,16 +9,14 @@
 
 namespace Zuvo {
 
-using namespace altargems;
-
 namespace {
 
-constexpr float kLeaveAtOnceDelay = 0.2f;
-constexpr float kWinLeaveDelay = 1.5f;
+constexpr float kCliffAltar2LeaveAtOnceDelay = 0.2f;
+constexpr float kCliffAltar2WinLeaveDelay = 1.5f;
 constexpr float kLidOpenSeconds = 3.0f;
 constexpr float kLidOpenY = -340.0f;
 constexpr float kGoldHeadFade = 0.25f;
-constexpr int kLinear = 0;
+constexpr int kCliffAltar2Linear = 0;
 
 } // namespace
 
@@ -29,6 +27,7 @@ CH3_CliffAltar_MG2::CH3_CliffAltar_MG2(ZuvoAppBase* app, std::string parent)
 
 BaseGameObj* CH3_CliffAltar_MG2::CreateObject(const std::string& id, const ObjectDescription& description)
 {
+    using namespace altargems;
     if (id.find(kResetButtonFragment) != std::string::npos) {
         resetButton_ = new ResetBtn(this, description);
         return resetButton_;
@@ -38,6 +37,7 @@ BaseGameObj* CH3_CliffAltar_MG2::CreateObject(const std::string& id, const Objec
 
 void CH3_CliffAltar_MG2::OnSceneLoaded()
 {
+    using namespace altargems;
     MiniGameSceneBase::OnSceneLoaded();
     PlayAmbient(this, kAmbient, true);
     GetRulesText()->SetTextByKey(kPanelTitle);
@@ -68,7 +68,7 @@ void CH3_CliffAltar_MG2::OnSceneLoaded()
         LoadState();
         goldHead_->SetPos(GoldHead::kEndX, GoldHead::kEndY);
         LockInput();
-        AddTimer(kLeaveTimer, kLeaveAtOnceDelay);
+        AddTimer(kLeaveTimer, kCliffAltar2LeaveAtOnceDelay);
         break;
     default:
         break;
@@ -77,6 +77,7 @@ void CH3_CliffAltar_MG2::OnSceneLoaded()
 
 void CH3_CliffAltar_MG2::OnTimer(int timerId)
 {
+    using namespace altargems;
     // A won or skipped game lets no cascade or new board run on under its win.
     if (finished_ && timerId != kWinTimer && timerId != kLeaveTimer && timerId != kGoldHeadHomeTimer)
         return;
@@ -84,7 +85,7 @@ void CH3_CliffAltar_MG2::OnTimer(int timerId)
     case kWinTimer:
         SetGameState(kSolved);
         CompleteHint(kSolvedObjective);
-        AddTimer(kLeaveTimer, kWinLeaveDelay);
+        AddTimer(kLeaveTimer, kCliffAltar2WinLeaveDelay);
         break;
     case kLeaveTimer:
         PressBackCatcher(*this);
@@ -109,7 +110,7 @@ void CH3_CliffAltar_MG2::OnTimer(int timerId)
         break;
     case kGoldHeadHomeTimer:
         goldHead_->SetPos(GoldHead::kEndX, GoldHead::kEndY);
-        goldHead_->FadeTo(255, kGoldHeadFade, kLinear);
+        goldHead_->FadeTo(255, kGoldHeadFade, kCliffAltar2Linear);
         break;
     default:
         break;
@@ -119,12 +120,13 @@ void CH3_CliffAltar_MG2::OnTimer(int timerId)
 // The altar without its key rides up with the lid as one piece.
 void CH3_CliffAltar_MG2::OpenLid()
 {
+    using namespace altargems;
     if (BaseGameObj* lid = FindObject(kLidId)) {
         if (BaseGameObj* altar = FindObject(kAltarWithoutKeyId)) {
             const FPoint local = lid->WorldToLocal(altar->x, altar->y);
             altar->AttachTo(lid, false, true, false, false, local.x, local.y);
         }
-        lid->MoveTo(kLinear, kLidOpenSeconds, lid->x, kLidOpenY);
+        lid->MoveTo(kCliffAltar2Linear, kLidOpenSeconds, lid->x, kLidOpenY);
     }
     SetGuiLayerCountLater(0, kLidOpenSeconds);
 }
@@ -142,7 +144,7 @@ void CH3_CliffAltar_MG2::StartWin()
 void CH3_CliffAltar_MG2::Skip()
 {
     MiniGameSceneBase::Skip();
-    goldHead_->FadeTo(0, kGoldHeadFade, kLinear);
+    goldHead_->FadeTo(0, kGoldHeadFade, kCliffAltar2Linear);
     AddTimer(kGoldHeadHomeTimer, kGoldHeadFade);
     StartWin();
 }

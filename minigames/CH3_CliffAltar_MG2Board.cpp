@@ -12,20 +12,19 @@
 
 namespace Zuvo {
 
-using namespace altargems;
-
 namespace {
 
-constexpr float kFirstCellX = 273.0f;
-constexpr float kFirstCellY = 42.0f;
-constexpr float kCellWidth = 89.6f;
-constexpr float kCellHeight = 69.1f;
-constexpr float kBoardFade = 0.3f;
+constexpr float kCliffAltar2BoardFirstCellX = 273.0f;
+constexpr float kCliffAltar2BoardFirstCellY = 42.0f;
+constexpr float kCliffAltar2BoardCellWidth = 89.6f;
+constexpr float kCliffAltar2BoardCellHeight = 69.1f;
+constexpr float kCliffAltar2BoardBoardFade = 0.3f;
 constexpr float kResetButtonFade = 0.25f;
-constexpr int kLinear = 0;
+constexpr int kCliffAltar2BoardLinear = 0;
 
 std::u16string CellKey(int row, int column)
 {
+    using namespace altargems;
     return StrFormatW(kCellKey, row, column);
 }
 
@@ -33,12 +32,13 @@ std::u16string CellKey(int row, int column)
 
 void CH3_CliffAltar_MG2::CreatePieces()
 {
+    using namespace altargems;
     int number = 0;
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             Cell& cell = board_[row][column];
-            cell.x = kFirstCellX + kCellWidth * static_cast<float>(column);
-            cell.y = kFirstCellY + kCellHeight * static_cast<float>(row);
+            cell.x = kCliffAltar2BoardFirstCellX + kCliffAltar2BoardCellWidth * static_cast<float>(column);
+            cell.y = kCliffAltar2BoardFirstCellY + kCliffAltar2BoardCellHeight * static_cast<float>(row);
             cell.gem = new Gem(this, kUncoloured);
             cell.gem->SetPos(cell.x, cell.y);
             cell.gem->SetId(StrFormat(kGemIdFormat, ++number));
@@ -47,8 +47,9 @@ void CH3_CliffAltar_MG2::CreatePieces()
     goldHead_ = new GoldHead(this);
 }
 
-BoardColours CH3_CliffAltar_MG2::Colours() const
+altargems::BoardColours CH3_CliffAltar_MG2::Colours() const
 {
+    using namespace altargems;
     BoardColours colours{};
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
@@ -61,6 +62,7 @@ BoardColours CH3_CliffAltar_MG2::Colours() const
 
 void CH3_CliffAltar_MG2::SaveState() const
 {
+    using namespace altargems;
     const BoardColours colours = Colours();
     for (int row = 0; row < kRows; ++row)
         for (int column = 0; column < kColumns; ++column)
@@ -69,6 +71,7 @@ void CH3_CliffAltar_MG2::SaveState() const
 
 bool CH3_CliffAltar_MG2::LoadState()
 {
+    using namespace altargems;
     BoardColours stored{};
     int goldHeads = 0;
     for (int row = 0; row < kRows; ++row) {
@@ -87,8 +90,9 @@ bool CH3_CliffAltar_MG2::LoadState()
     return true;
 }
 
-void CH3_CliffAltar_MG2::PutColours(const BoardColours& colours)
+void CH3_CliffAltar_MG2::PutColours(const altargems::BoardColours& colours)
 {
+    using namespace altargems;
     // Every cell takes a gem first, so that the cells that stay empty give theirs back.
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
@@ -96,7 +100,7 @@ void CH3_CliffAltar_MG2::PutColours(const BoardColours& colours)
             if (!cell.gem || cell.gem == goldHead_)
                 cell.gem = TakeSpareGem();
             cell.gem->SetPos(cell.x, cell.y);
-            cell.gem->FadeTo(255, 0.0f, kLinear);
+            cell.gem->FadeTo(255, 0.0f, kCliffAltar2BoardLinear);
         }
     }
     goldHead_->pathIndex = -1;
@@ -133,6 +137,7 @@ CH3_CliffAltar_MG2::Gem* CH3_CliffAltar_MG2::TakeSpareGem()
 
 void CH3_CliffAltar_MG2::RandomFill()
 {
+    using namespace altargems;
     BoardColours colours{};
     for (int row = 0; row < kRows; ++row)
         for (int column = 0; column < kColumns; ++column)
@@ -158,16 +163,19 @@ void CH3_CliffAltar_MG2::DealPlayableBoard()
 
 std::vector<CH3_CliffAltar_MG2::CellIndex> CH3_CliffAltar_MG2::FindMatches() const
 {
+    using namespace altargems;
     return FindLines(Colours());
 }
 
 bool CH3_CliffAltar_MG2::HasPossibleMove() const
 {
+    using namespace altargems;
     return HasLineMakingSwap(Colours());
 }
 
-bool CH3_CliffAltar_MG2::FindCell(const Gem* gem, CellIndex& found) const
+bool CH3_CliffAltar_MG2::FindCell(const Gem* gem, altargems::CellIndex& found) const
 {
+    using namespace altargems;
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             if (gem && board_[row][column].gem == gem) {
@@ -181,6 +189,7 @@ bool CH3_CliffAltar_MG2::FindCell(const Gem* gem, CellIndex& found) const
 
 bool CH3_CliffAltar_MG2::AreNeighbours(const Gem* first, const Gem* second) const
 {
+    using namespace altargems;
     CellIndex a{};
     CellIndex b{};
     if (!FindCell(first, a) || !FindCell(second, b))
@@ -192,6 +201,7 @@ bool CH3_CliffAltar_MG2::AreNeighbours(const Gem* first, const Gem* second) cons
 
 void CH3_CliffAltar_MG2::ListEmptyCells()
 {
+    using namespace altargems;
     emptyCells_.clear();
     for (int row = 0; row < kRows; ++row)
         for (int column = 0; column < kColumns; ++column)
@@ -213,12 +223,12 @@ void CH3_CliffAltar_MG2::RestartBoard()
                     cell.gem->SetPos(cell.x, cell.y);
             }
             if (cell.gem)
-                cell.gem->FadeTo(0, kBoardFade, kLinear);
+                cell.gem->FadeTo(0, kCliffAltar2BoardBoardFade, kCliffAltar2BoardLinear);
         }
     }
-    goldHead_->FadeTo(0, kBoardFade, kLinear);
+    goldHead_->FadeTo(0, kCliffAltar2BoardBoardFade, kCliffAltar2BoardLinear);
     goldHead_->pathIndex = -1;
-    AddTimer(kNewBoardTimer, kBoardFade);
+    AddTimer(kNewBoardTimer, kCliffAltar2BoardBoardFade);
 }
 
 void CH3_CliffAltar_MG2::ShowNewBoard()
@@ -227,13 +237,13 @@ void CH3_CliffAltar_MG2::ShowNewBoard()
     for (auto& row : board_)
         for (Cell& cell : row)
             if (cell.gem)
-                cell.gem->FadeTo(255, kBoardFade, kLinear);
-    SetGuiLayerCountLater(0, kBoardFade);
+                cell.gem->FadeTo(255, kCliffAltar2BoardBoardFade, kCliffAltar2BoardLinear);
+    SetGuiLayerCountLater(0, kCliffAltar2BoardBoardFade);
     goldHead_->SetPos(GoldHead::kStartX, GoldHead::kStartY);
-    goldHead_->FadeTo(255, kBoardFade, kLinear);
+    goldHead_->FadeTo(255, kCliffAltar2BoardBoardFade, kCliffAltar2BoardLinear);
     SaveState();
     if (resetButton_)
-        resetButton_->FadeTo(255, kResetButtonFade, kLinear);
+        resetButton_->FadeTo(255, kResetButtonFade, kCliffAltar2BoardLinear);
 }
 
 } // namespace Zuvo

@@ -14,22 +14,20 @@
 
 namespace Zuvo {
 
-using namespace altargems;
-
 namespace {
 
 struct GemLook {
     float width;
     float height;
 };
-constexpr GemLook kGemLooks[kColourCount] = {{60.0f, 60.0f}, {78.0f, 76.0f}, {70.0f, 66.0f}, {76.0f, 64.0f}};
+constexpr GemLook kGemLooks[altargems::kColourCount] = {{60.0f, 60.0f}, {78.0f, 76.0f}, {70.0f, 66.0f}, {76.0f, 64.0f}};
 constexpr float kNewGemSize = 60.0f;
 constexpr float kGoldHeadWidth = 76.0f;
 constexpr float kGoldHeadHeight = 78.0f;
 constexpr int kGemLayer = 18;
 
 constexpr float kKeyAltarFade = 0.25f;
-constexpr float kLidDelay = 1.0f;
+constexpr float kCliffAltar2MovesLidDelay = 1.0f;
 constexpr float kSwapSeconds = 0.3f;
 constexpr float kResolveDelay = 0.4f;
 constexpr float kSwapBackHold = 0.3f;
@@ -37,25 +35,26 @@ constexpr float kBurstFade = 0.25f;
 constexpr float kGoldHeadSpeed = 2.0f;
 constexpr float kFallSpeed = 6.0f;
 constexpr float kDropInY = -27.1f;
-constexpr float kResetFade = 0.25f;
-constexpr int kLinear = 0;
+constexpr float kCliffAltar2MovesResetFade = 0.25f;
+constexpr int kCliffAltar2MovesLinear = 0;
 
 } // namespace
 
 // ---- The key ----
 
 CH3_CliffAltar_MG2::ApplyObj::ApplyObj(CH3_CliffAltar_MG2* game)
-    : StartItemDropArea(game, kAltarKeyItem, kMissingItemRemark), game_(game)
+    : StartItemDropArea(game, altargems::kAltarKeyItem, altargems::kMissingItemRemark), game_(game)
 {
 }
 
 void CH3_CliffAltar_MG2::ApplyObj::OnStartItem()
 {
+    using namespace altargems;
     game_->GetInventory()->ConsumeHeldItem();
     game_->SetGameState(kPlaying);
     game_->LockInput();
     game_->HideObject(kAltarWithoutKeyId, kKeyAltarFade, 0.0f);
-    game_->AddTimer(kLidTimer, kLidDelay);
+    game_->AddTimer(kLidTimer, kCliffAltar2MovesLidDelay);
     PlaySfx(kInsertSound);
     game_->DealPlayableBoard();
     Remove();
@@ -64,12 +63,13 @@ void CH3_CliffAltar_MG2::ApplyObj::OnStartItem()
 
 void CH3_CliffAltar_MG2::ApplyObj::OnOtherItem(const std::u16string&)
 {
+    using namespace altargems;
     ShowWrongItemRemarkVaried(kOtherItemRemark, 0.0f);
 }
 
 // ---- A gem ----
 
-CH3_CliffAltar_MG2::Gem::Gem(CH3_CliffAltar_MG2* game, int colour) : Sprite(game), game_(game), colour_(kUncoloured)
+CH3_CliffAltar_MG2::Gem::Gem(CH3_CliffAltar_MG2* game, int colour) : Sprite(game), game_(game), colour_(altargems::kUncoloured)
 {
     SetSize(kNewGemSize, kNewGemSize);
     SetLayer(kGemLayer);
@@ -80,6 +80,7 @@ CH3_CliffAltar_MG2::Gem::Gem(CH3_CliffAltar_MG2* game, int colour) : Sprite(game
 
 void CH3_CliffAltar_MG2::Gem::SetType(int newColour)
 {
+    using namespace altargems;
     if (newColour == colour_)
         return;
     colour_ = newColour;
@@ -112,8 +113,9 @@ void CH3_CliffAltar_MG2::Gem::OnMouseLeave(BaseGameObj*)
 
 // ---- The gold head ----
 
-CH3_CliffAltar_MG2::GoldHead::GoldHead(CH3_CliffAltar_MG2* game) : Gem(game, kGoldHeadMark)
+CH3_CliffAltar_MG2::GoldHead::GoldHead(CH3_CliffAltar_MG2* game) : Gem(game, altargems::kGoldHeadMark)
 {
+    using namespace altargems;
     SetImage(kGoldHeadImage, 0);
     SetSize(kGoldHeadWidth, kGoldHeadHeight);
     SetPos(kStartX, kStartY);
@@ -127,7 +129,7 @@ void CH3_CliffAltar_MG2::GoldHead::OnMoveFinished()
     game_->OnGoldHeadArrived();
 }
 
-int CH3_CliffAltar_MG2::GoldHead::PathIndexOf(CellIndex cell)
+int CH3_CliffAltar_MG2::GoldHead::PathIndexOf(altargems::CellIndex cell)
 {
     const auto found = std::find(kPath.begin(), kPath.end(), cell);
     return found == kPath.end() ? -1 : static_cast<int>(found - kPath.begin());
@@ -159,14 +161,15 @@ void CH3_CliffAltar_MG2::PressGem(Gem* gem)
 
 void CH3_CliffAltar_MG2::SwapGems(Gem* first, Gem* second)
 {
+    using namespace altargems;
     CellIndex a{};
     CellIndex b{};
     if (!FindCell(first, a) || !FindCell(second, b))
         return;
     Cell& firstCell = board_[a.row][a.column];
     Cell& secondCell = board_[b.row][b.column];
-    first->MoveTo(kLinear, kSwapSeconds, secondCell.x, secondCell.y);
-    second->MoveTo(kLinear, kSwapSeconds, firstCell.x, firstCell.y);
+    first->MoveTo(kCliffAltar2MovesLinear, kSwapSeconds, secondCell.x, secondCell.y);
+    second->MoveTo(kCliffAltar2MovesLinear, kSwapSeconds, firstCell.x, firstCell.y);
     swapMoves_ += 2;
     std::swap(firstCell.gem, secondCell.gem);
     if (selected_)
@@ -199,11 +202,12 @@ void CH3_CliffAltar_MG2::Resolve()
 
 void CH3_CliffAltar_MG2::BurstLines()
 {
+    using namespace altargems;
     selected_ = nullptr;
     for (const CellIndex& index : emptyCells_) {
         Cell& cell = board_[index.row][index.column];
         spareGems_.push_back(cell.gem);
-        cell.gem->FadeTo(0, kBurstFade, kLinear);
+        cell.gem->FadeTo(0, kBurstFade, kCliffAltar2MovesLinear);
         cell.gem = nullptr;
     }
     PlaySfx(kBurstSound);
@@ -214,6 +218,7 @@ void CH3_CliffAltar_MG2::BurstLines()
 
 void CH3_CliffAltar_MG2::StepGoldHead()
 {
+    using namespace altargems;
     for (Gem* gem : spareGems_)
         gem->SetPos(kOffBoard, kOffBoard);
     const int index = goldHead_->pathIndex;
@@ -236,7 +241,7 @@ void CH3_CliffAltar_MG2::StepGoldHead()
 }
 
 // The gold head's cell behind it is a gap for the gems to fill.
-void CH3_CliffAltar_MG2::LeaveBoard(CellIndex cell)
+void CH3_CliffAltar_MG2::LeaveBoard(altargems::CellIndex cell)
 {
     board_[cell.row][cell.column].gem = nullptr;
     emptyCells_.push_back(cell);
@@ -244,6 +249,7 @@ void CH3_CliffAltar_MG2::LeaveBoard(CellIndex cell)
 
 void CH3_CliffAltar_MG2::OnGoldHeadArrived()
 {
+    using namespace altargems;
     if (finished_)
         return;
     ++goldHead_->pathIndex;
@@ -260,6 +266,7 @@ void CH3_CliffAltar_MG2::OnGoldHeadArrived()
 
 void CH3_CliffAltar_MG2::Refill()
 {
+    using namespace altargems;
     bool fell = false;
     // Cells emptied during the pass are appended and handled in it too.
     for (size_t entry = 0; entry < emptyCells_.size(); ++entry) {
@@ -273,7 +280,7 @@ void CH3_CliffAltar_MG2::Refill()
             if (!gem)
                 continue;
             gem->SetPos(cell.x, kDropInY);
-            gem->FadeTo(255, 0.0f, kLinear);
+            gem->FadeTo(255, 0.0f, kCliffAltar2MovesLinear);
             gem->SetType(DrawMiniGameQuarter());
         } else {
             // Neither the gold head nor the gems above it fall through its cell.
@@ -328,11 +335,12 @@ void CH3_CliffAltar_MG2::ResetBtn::OnTimer(int timerId)
 
 void CH3_CliffAltar_MG2::ResetBtn::OnMouseDown(BaseGameObj*, float, float, int, int)
 {
+    using namespace altargems;
     game_->LockInput();
-    FadeTo(0, kResetFade, kLinear);
+    FadeTo(0, kCliffAltar2MovesResetFade, kCliffAltar2MovesLinear);
     if (highlight)
-        highlight->FadeTo(0, kResetFade, kLinear);
-    SetTimer(kResetFade, kRestartTimer);
+        highlight->FadeTo(0, kCliffAltar2MovesResetFade, kCliffAltar2MovesLinear);
+    SetTimer(kCliffAltar2MovesResetFade, kRestartTimer);
     PlaySfx(kResetSound);
 }
 
@@ -340,14 +348,14 @@ void CH3_CliffAltar_MG2::ResetBtn::OnMouseEnter(BaseGameObj*)
 {
     game_->ChangeCursor(u"ANIM_CURSOR_WORK", 28.0f, 29.0f);
     if (highlight)
-        highlight->FadeTo(255, kResetFade, kLinear);
+        highlight->FadeTo(255, kCliffAltar2MovesResetFade, kCliffAltar2MovesLinear);
 }
 
 void CH3_CliffAltar_MG2::ResetBtn::OnMouseLeave(BaseGameObj*)
 {
     game_->ChangeCursor(u"ANIM_CURSOR_ARROW", 28.0f, 29.0f);
     if (highlight)
-        highlight->FadeTo(0, kResetFade, kLinear);
+        highlight->FadeTo(0, kCliffAltar2MovesResetFade, kCliffAltar2MovesLinear);
 }
 
 } // namespace Zuvo

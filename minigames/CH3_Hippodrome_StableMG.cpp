@@ -13,11 +13,9 @@
 
 namespace Zuvo {
 
-using namespace stablerace;
-
 namespace {
 
-using Game = CH3_Hippodrome_StableMG;
+using HippodromeStableGame = CH3_Hippodrome_StableMG;
 
 // Per track: the y of its start, the y of its finish and its horse's speed.
 struct TrackLine {
@@ -25,7 +23,7 @@ struct TrackLine {
     int finishY;
     float speed;
 };
-constexpr std::array<TrackLine, Game::kHorseCount> kTrackLines = {{
+constexpr std::array<TrackLine, HippodromeStableGame::kHorseCount> kTrackLines = {{
     {168, 173, 2.5f},
     {242, 246, 5.0f},
     {313, 315, 1.3f},
@@ -35,8 +33,8 @@ constexpr std::array<TrackLine, Game::kHorseCount> kTrackLines = {{
 
 constexpr float kHorseWidth = 122.0f;
 constexpr float kHorseHeight = 70.0f;
-constexpr float kLeaveAtOnceDelay = 0.2f;
-constexpr float kSkipSpeed = 5.0f;
+constexpr float kHippodromeStableLeaveAtOnceDelay = 0.2f;
+constexpr float kHippodromeStableSkipSpeed = 5.0f;
 constexpr float kSkipLeaveDelay = 5.0f;
 
 } // namespace
@@ -48,6 +46,7 @@ CH3_Hippodrome_StableMG::CH3_Hippodrome_StableMG(ZuvoAppBase* app, std::string p
 
 BaseGameObj* CH3_Hippodrome_StableMG::CreateObject(const std::string& id, const ObjectDescription& description)
 {
+    using namespace stablerace;
     if (id.find(kStartButtonId) != std::string::npos) {
         startButton_ = new Button(this, Button::kStart);
         return ApplySpriteDesc(startButton_, description);
@@ -61,6 +60,7 @@ BaseGameObj* CH3_Hippodrome_StableMG::CreateObject(const std::string& id, const 
 
 void CH3_Hippodrome_StableMG::OnSceneLoaded()
 {
+    using namespace stablerace;
     MiniGameSceneBase::OnSceneLoaded();
     GetRulesText()->SetTextByKey(kPanelTitle);
     PlayAmbient(this, kAmbient, true);
@@ -75,7 +75,7 @@ void CH3_Hippodrome_StableMG::OnSceneLoaded()
         break;
     case kSolved:
         LockInput();
-        AddTimer(kLeaveTimer, kLeaveAtOnceDelay);
+        AddTimer(kLeaveTimer, kHippodromeStableLeaveAtOnceDelay);
         break;
     case kNotStarted:
         new ApplyObj(this);
@@ -94,6 +94,7 @@ void CH3_Hippodrome_StableMG::OnTimer(int timerId)
 
 void CH3_Hippodrome_StableMG::HideHorsePatches()
 {
+    using namespace stablerace;
     for (int number = 1; number <= kHorseCount; ++number)
         if (BaseGameObj* patch = FindObject(StrFormat(kHorsePatchId, number)))
             patch->SetAlpha(0);
@@ -110,6 +111,7 @@ void CH3_Hippodrome_StableMG::BuildTracks()
 
 void CH3_Hippodrome_StableMG::CreateHorses()
 {
+    using namespace stablerace;
     BuildTracks();
     for (int track = 0; track < kHorseCount; ++track) {
         auto* horse = new Horse(this, track, kTrackLines[track].speed);
@@ -127,18 +129,21 @@ void CH3_Hippodrome_StableMG::CreateHorses()
 // Until its figure is put in, a horse is missing from its track.
 void CH3_Hippodrome_StableMG::ShowFigureHorses()
 {
+    using namespace stablerace;
     horses_[kGreenHorse]->SetAlpha(GetSceneBool(kGreenHorseGiven, false) ? 255 : 0);
     horses_[kFigureHorse]->SetAlpha(GetSceneBool(kHorseGiven, false) ? 255 : 0);
 }
 
 void CH3_Hippodrome_StableMG::SaveStalls() const
 {
+    using namespace stablerace;
     for (const Horse* horse : horses_)
         SetSceneInt(StrFormatW(kStallKey, horse->track), horse->stall);
 }
 
 void CH3_Hippodrome_StableMG::LoadStalls()
 {
+    using namespace stablerace;
     for (Horse* horse : horses_) {
         // A stored number off the track reads as the stall the horse has.
         const int stall = GetSceneInt(StrFormatW(kStallKey, horse->track), horse->stall);
@@ -182,7 +187,7 @@ void CH3_Hippodrome_StableMG::RunToFinish()
     arrivals_ = 0;
     for (Horse* horse : horses_) {
         const Point finish = tracks_[horse->track][kStallCount];
-        horse->MoveWithSpeed(kSkipSpeed, true, static_cast<float>(finish.x), static_cast<float>(finish.y));
+        horse->MoveWithSpeed(kHippodromeStableSkipSpeed, true, static_cast<float>(finish.x), static_cast<float>(finish.y));
     }
     SetGameState(kSolved);
     AddTimer(kLeaveTimer, kSkipLeaveDelay);

@@ -13,35 +13,35 @@
 
 namespace Zuvo {
 
-using namespace stablerace;
-
 namespace {
 
 constexpr float kFigureFade = 0.5f;
-constexpr int kLinear = 0;
-constexpr float kResetSpeed = 2.0f;
-constexpr float kResetHold = 2.0f;
-constexpr float kWinLeaveDelay = 1.5f;
+constexpr int kHippodromeStableMovesLinear = 0;
+constexpr float kHippodromeStableMovesResetSpeed = 2.0f;
+constexpr float kHippodromeStableMovesResetHold = 2.0f;
+constexpr float kHippodromeStableMovesWinLeaveDelay = 1.5f;
 
 } // namespace
 
 // ---- The figures ----
 
 CH3_Hippodrome_StableMG::ApplyObj::ApplyObj(CH3_Hippodrome_StableMG* game)
-    : StartItemDropArea(game, kGreenHorseItem, kMissingItemRemark), game_(game)
+    : StartItemDropArea(game, stablerace::kGreenHorseItem, stablerace::kMissingItemRemark), game_(game)
 {
 }
 
 bool CH3_Hippodrome_StableMG::ApplyObj::IsStartItem(const std::u16string& held) const
 {
+    using namespace stablerace;
     return held == kGreenHorseItem || held == kHorseItem;
 }
 
 void CH3_Hippodrome_StableMG::ApplyObj::OnStartItem()
 {
+    using namespace stablerace;
     const bool green = game_->GetInventory()->GetHeldItem() == kGreenHorseItem;
     SetSceneBool(green ? kGreenHorseGiven : kHorseGiven, true);
-    game_->horses_[green ? kGreenHorse : kFigureHorse]->FadeTo(255, kFigureFade, kLinear);
+    game_->horses_[green ? kGreenHorse : kFigureHorse]->FadeTo(255, kFigureFade, kHippodromeStableMovesLinear);
     game_->GetInventory()->ConsumeHeldItem();
     game_->CompleteHint(green ? kGreenHorseObjective : kHorseObjective);
     PlaySfx(kInsertSound);
@@ -102,6 +102,7 @@ void CH3_Hippodrome_StableMG::BigObj::OnMouseDrag(BaseGameObj*, float x, float)
 
 void CH3_Hippodrome_StableMG::BigObj::OnMouseUp(BaseGameObj*, float, float, int, int)
 {
+    using namespace stablerace;
     Horse* horse = game_->selected_;
     if (!horse)
         return;
@@ -125,6 +126,7 @@ CH3_Hippodrome_StableMG::Button::Button(CH3_Hippodrome_StableMG* game, Kind butt
 
 void CH3_Hippodrome_StableMG::Button::OnMouseDown(BaseGameObj*, float, float, int, int)
 {
+    using namespace stablerace;
     if (kind == kStart) {
         game_->StartRace();
     } else {
@@ -165,16 +167,17 @@ void CH3_Hippodrome_StableMG::ResetHorses()
     arrivals_ = 0;
     for (Horse* horse : horses_) {
         const Point start = tracks_[horse->track][0];
-        horse->MoveWithSpeed(kResetSpeed, true, static_cast<float>(start.x), static_cast<float>(start.y));
+        horse->MoveWithSpeed(kHippodromeStableMovesResetSpeed, true, static_cast<float>(start.x), static_cast<float>(start.y));
         horse->stall = 0;
     }
     raceRunning_ = false;
     LockInput();
-    SetGuiLayerCountLater(0, kResetHold);
+    SetGuiLayerCountLater(0, kHippodromeStableMovesResetHold);
 }
 
 void CH3_Hippodrome_StableMG::OnHorseArrived()
 {
+    using namespace stablerace;
     if (++arrivals_ < kHorseCount)
         return;
     arrivals_ = 0;
@@ -195,7 +198,7 @@ void CH3_Hippodrome_StableMG::ShowWin()
     raceRunning_ = false;
     LockInput();
     SetGameState(kSolved);
-    AddTimer(kLeaveTimer, kWinLeaveDelay);
+    AddTimer(kLeaveTimer, kHippodromeStableMovesWinLeaveDelay);
 }
 
 } // namespace Zuvo

@@ -14,16 +14,14 @@
 
 namespace Zuvo {
 
-using namespace islanddoor;
-
 namespace {
 
-constexpr float kLeaveAtOnceDelay = 0.2f;
-constexpr float kWinLeaveDelay = 1.5f;
+constexpr float kIslandDoorLeaveAtOnceDelay = 0.2f;
+constexpr float kIslandDoorWinLeaveDelay = 1.5f;
 constexpr float kShotHideSeconds = 0.25f;
-constexpr float kLabelBlinkSeconds = 0.5f;
+constexpr float kIslandDoorLabelBlinkSeconds = 0.5f;
 
-constexpr int kLinear = 0;
+constexpr int kIslandDoorLinear = 0;
 constexpr int kEaseOfFall = 4;
 constexpr float kGateFallSeconds = 1.0f;
 constexpr float kGateFallDistance = 1000.0f;
@@ -39,6 +37,7 @@ CH3_IslandDoor_MG::CH3_IslandDoor_MG(ZuvoAppBase* app, std::string parent)
 
 BaseGameObj* CH3_IslandDoor_MG::CreateObject(const std::string& id, const ObjectDescription& description)
 {
+    using namespace islanddoor;
     if (id.find(kMatchFragment) != std::string::npos) {
         return new Match(this, id, description);
     }
@@ -52,6 +51,7 @@ BaseGameObj* CH3_IslandDoor_MG::CreateObject(const std::string& id, const Object
 
 void CH3_IslandDoor_MG::OnSceneLoaded()
 {
+    using namespace islanddoor;
     MiniGameSceneBase::OnSceneLoaded();
     PlayAmbient(this, kAmbient, true);
     RestoreLevel();
@@ -69,7 +69,7 @@ void CH3_IslandDoor_MG::OnSceneLoaded()
         break;
     case kSolved:
         HoldInput();
-        AddTimer(kLeaveTimer, kLeaveAtOnceDelay);
+        AddTimer(kLeaveTimer, kIslandDoorLeaveAtOnceDelay);
         break;
     default:
         break;
@@ -86,6 +86,7 @@ void CH3_IslandDoor_MG::OnTimer(int timerId)
 
 int CH3_IslandDoor_MG::GetLevel()
 {
+    using namespace islanddoor;
     return GetSceneInt(kLevelKey, 0);
 }
 
@@ -93,6 +94,7 @@ int CH3_IslandDoor_MG::GetLevel()
 // removal limit or show the open door without ever finishing, so the first lock starts instead.
 void CH3_IslandDoor_MG::RestoreLevel()
 {
+    using namespace islanddoor;
     const int level = GetLevel();
     if (GetGameState() != kSolved && (level < 0 || level >= kLevelCount))
         SetSceneInt(kLevelKey, 0);
@@ -100,6 +102,7 @@ void CH3_IslandDoor_MG::RestoreLevel()
 
 void CH3_IslandDoor_MG::UpdateTitle()
 {
+    using namespace islanddoor;
     const int level = GetLevel();
     if (level >= 0 && level < kLevelCount)
         GetRulesText()->SetTextByKey(kLevelTitles[level]);
@@ -109,12 +112,13 @@ void CH3_IslandDoor_MG::UpdateTitle()
 
 void CH3_IslandDoor_MG::UpdateLocks(float seconds)
 {
+    using namespace islanddoor;
     const int level = GetLevel();
     for (int lock = 1; lock <= kLevelCount; ++lock)
         if (BaseGameObj* object = FindObject(StrFormat(kLockId, lock)))
-            object->FadeTo(level <= lock - 1 ? 255 : 0, seconds, kLinear);
+            object->FadeTo(level <= lock - 1 ? 255 : 0, seconds, kIslandDoorLinear);
     if (BaseGameObj* door = FindObject(kOpenDoorId))
-        door->FadeTo(level >= kLevelCount ? 255 : 0, seconds, kLinear);
+        door->FadeTo(level >= kLevelCount ? 255 : 0, seconds, kIslandDoorLinear);
 }
 
 void CH3_IslandDoor_MG::ReleaseInputLater(float seconds)
@@ -131,14 +135,16 @@ void CH3_IslandDoor_MG::ReleaseInputLater(float seconds)
 
 void CH3_IslandDoor_MG::Win()
 {
+    using namespace islanddoor;
     HoldInput();
     SetGameState(kSolved);
     CompleteHint(kDoorOpenObjective);
-    AddTimer(kLeaveTimer, kWinLeaveDelay);
+    AddTimer(kLeaveTimer, kIslandDoorWinLeaveDelay);
 }
 
 void CH3_IslandDoor_MG::Skip()
 {
+    using namespace islanddoor;
     MiniGameSceneBase::Skip();
     SetSceneInt(kLevelKey, kLevelCount);
     Win();
@@ -148,12 +154,13 @@ void CH3_IslandDoor_MG::Skip()
 // ---- The gun ----
 
 CH3_IslandDoor_MG::ApplyObj::ApplyObj(CH3_IslandDoor_MG* game)
-    : StartItemDropArea(game, kGunItem, kEmptyHandRemark), game_(game)
+    : StartItemDropArea(game, islanddoor::kGunItem, islanddoor::kEmptyHandRemark), game_(game)
 {
 }
 
 void CH3_IslandDoor_MG::ApplyObj::OnStartItem()
 {
+    using namespace islanddoor;
     game_->GetInventory()->ConsumeHeldItem();
     game_->SetGameState(kPlaying);
     Remove();
@@ -168,12 +175,14 @@ void CH3_IslandDoor_MG::ApplyObj::OnStartItem()
 
 void CH3_IslandDoor_MG::ApplyObj::OnEmptyHand()
 {
+    using namespace islanddoor;
     PlaySfx(kRopeSound);
     StartItemDropArea::OnEmptyHand();
 }
 
 void CH3_IslandDoor_MG::OnVaoMarkerEnter(VertexAnimObj* object, VertexAnimObj::Marker*, int markerId, int)
 {
+    using namespace islanddoor;
     if (object && object->GetId() == kGunShotId && markerId == VertexAnimObj::kSpecialMarkerId)
         KnockGateAway();
 }
@@ -181,6 +190,7 @@ void CH3_IslandDoor_MG::OnVaoMarkerEnter(VertexAnimObj* object, VertexAnimObj::M
 // The shot strikes the gate, which turns about its top-left corner and falls out of sight.
 void CH3_IslandDoor_MG::KnockGateAway()
 {
+    using namespace islanddoor;
     StartParticleEffect(kShotEffectId, -1.0f);
     BaseGameObj* gate = FindObject(kGateId);
     if (!gate)
@@ -188,13 +198,14 @@ void CH3_IslandDoor_MG::KnockGateAway()
     gate->rotateAboutCentre = false;
     gate->pivotX = -1.0f;
     gate->pivotY = -1.0f;
-    gate->RotateTo(kGateTurnDegrees, kGateFallSeconds, kLinear);
+    gate->RotateTo(kGateTurnDegrees, kGateFallSeconds, kIslandDoorLinear);
     gate->MoveTo(kEaseOfFall, kGateFallSeconds, gate->x, gate->y + kGateFallDistance);
     gate->FadeToDelayed(kGateFallSeconds, 0, kGateFadeSeconds);
 }
 
 void CH3_IslandDoor_MG::OnVaoFinished(VertexAnimObj* object)
 {
+    using namespace islanddoor;
     if (!object || object->GetId() != kGunShotId)
         return;
     HideObject(kGunShotId, kShotHideSeconds, 0.0f);
@@ -206,13 +217,14 @@ void CH3_IslandDoor_MG::OnVaoFinished(VertexAnimObj* object)
 
 void CH3_IslandDoor_MG::OnToolButtonClick(int buttonId, MgToolButton* button)
 {
+    using namespace islanddoor;
     if (buttonId != kResetButton)
         return;
     PlaySfx(kWoodSound);
     button->SetGlow(false);
     if (BaseGameObj* label = FindObject(kResetLabelId)) {
-        label->FadeTo(0, kLabelBlinkSeconds, kLinear);
-        label->FadeToDelayed(kLabelBlinkSeconds, 255, kLabelBlinkSeconds);
+        label->FadeTo(0, kIslandDoorLabelBlinkSeconds, kIslandDoorLinear);
+        label->FadeToDelayed(kIslandDoorLabelBlinkSeconds, 255, kIslandDoorLabelBlinkSeconds);
     }
     ResetMatches();
 }

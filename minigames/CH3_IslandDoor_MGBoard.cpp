@@ -14,15 +14,13 @@
 
 namespace Zuvo {
 
-using namespace islanddoor;
-
 namespace {
 
 constexpr float kToggleSeconds = 0.15f;
 constexpr float kLayBackSeconds = 0.5f;
-constexpr int kLinear = 0;
-constexpr float kCursorHotSpotX = 28.0f;
-constexpr float kCursorHotSpotY = 29.0f;
+constexpr int kIslandDoorBoardLinear = 0;
+constexpr float kIslandDoorBoardCursorHotSpotX = 28.0f;
+constexpr float kIslandDoorBoardCursorHotSpotY = 29.0f;
 
 // The id ends in the direction letter and the two digits of the index.
 constexpr size_t kIndexDigits = 2;
@@ -50,35 +48,38 @@ CH3_IslandDoor_MG::Match::Match(CH3_IslandDoor_MG* game, const std::string& id, 
 void CH3_IslandDoor_MG::Match::SetRemoved(bool isRemoved, float seconds)
 {
     removed = isRemoved;
-    FadeTo(removed ? 0 : 255, seconds, kLinear);
+    FadeTo(removed ? 0 : 255, seconds, kIslandDoorBoardLinear);
 }
 
 void CH3_IslandDoor_MG::Match::Save() const
 {
+    using namespace islanddoor;
     SetSceneBool(StrFormatW(kMatchRemovedKey, horizontal ? 1 : 0, index), removed);
 }
 
 void CH3_IslandDoor_MG::Match::Load()
 {
+    using namespace islanddoor;
     SetRemoved(GetSceneBool(StrFormatW(kMatchRemovedKey, horizontal ? 1 : 0, index), false), 0.0f);
 }
 
 void CH3_IslandDoor_MG::Match::OnMouseEnter(BaseGameObj*)
 {
     SetGlow(true);
-    game_->ChangeCursor(u"ANIM_CURSOR_WORK", kCursorHotSpotX, kCursorHotSpotY);
+    game_->ChangeCursor(u"ANIM_CURSOR_WORK", kIslandDoorBoardCursorHotSpotX, kIslandDoorBoardCursorHotSpotY);
 }
 
 void CH3_IslandDoor_MG::Match::OnMouseLeave(BaseGameObj*)
 {
     SetGlow(false);
-    game_->ChangeCursor(u"ANIM_CURSOR_ARROW", kCursorHotSpotX, kCursorHotSpotY);
+    game_->ChangeCursor(u"ANIM_CURSOR_ARROW", kIslandDoorBoardCursorHotSpotX, kIslandDoorBoardCursorHotSpotY);
 }
 
 void CH3_IslandDoor_MG::Match::OnMouseUp(BaseGameObj*, float, float, int, int)
 {
+    using namespace islanddoor;
     SetGlow(false);
-    game_->ChangeCursor(u"ANIM_CURSOR_ARROW", kCursorHotSpotX, kCursorHotSpotY);
+    game_->ChangeCursor(u"ANIM_CURSOR_ARROW", kIslandDoorBoardCursorHotSpotX, kIslandDoorBoardCursorHotSpotY);
     if (game_->IsRemovalBlocked(*this)) {
         ShowRemark(kLimitRemark, 0.0f);
         return;
@@ -207,6 +208,7 @@ void CH3_IslandDoor_MG::OnMatchToggled(Match& match)
 
 bool CH3_IslandDoor_MG::AdvanceLevel()
 {
+    using namespace islanddoor;
     const int level = GetLevel();
     SetSceneInt(kLevelKey, level + 1);
     return level >= kLevelCount - 1;

@@ -13,20 +13,18 @@
 namespace Zuvo {
 namespace {
 
-using namespace IslandEscape;
-
-constexpr char16_t kRulesKey[] = u"CH3_ISLAND_ESCAPE_MG_HINT";
+constexpr char16_t kIslandEscapeRulesKey[] = u"CH3_ISLAND_ESCAPE_MG_HINT";
 constexpr char16_t kMistakeKey[] = u"CH3_ISLAND_ESCAPE_MG_MISTAKE";
 
 constexpr float kCrashSeconds = 1.0f;
 constexpr float kResetFadeSeconds = 1.0f;
 constexpr float kResetReturnSeconds = 0.5f;
-constexpr float kLightSeconds = 0.2f;
-constexpr float kLabelBlinkSeconds = 0.5f;
+constexpr float kIslandEscapeLightSeconds = 0.2f;
+constexpr float kIslandEscapeLabelBlinkSeconds = 0.5f;
 
 // GUI layer counts: the player may act, or a move, crash or reset holds the input.
-constexpr int kInputFree = 0;
-constexpr int kInputHeld = 1;
+constexpr int kIslandEscapeInputFree = 0;
+constexpr int kIslandEscapeInputHeld = 1;
 
 } // namespace
 
@@ -37,6 +35,7 @@ CH3_IslandEscape_MG::CH3_IslandEscape_MG(ZuvoAppBase* app, std::string parentLoc
 
 BaseGameObj* CH3_IslandEscape_MG::CreateObject(const std::string& id, const ObjectDescription& description)
 {
+    using namespace IslandEscape;
     if (id == kResetButton) {
         auto* button = new MgToolButton(id, this, this, description, 0);
         button->SetId(kResetButtonId);
@@ -47,9 +46,10 @@ BaseGameObj* CH3_IslandEscape_MG::CreateObject(const std::string& id, const Obje
 
 void CH3_IslandEscape_MG::OnSceneLoaded()
 {
+    using namespace IslandEscape;
     MiniGameSceneBase::OnSceneLoaded();
     PlayAmbient(this, kAmbient, true);
-    GetRulesText()->SetTextByKey(kRulesKey);
+    GetRulesText()->SetTextByKey(kIslandEscapeRulesKey);
     crashed_ = false;
     BuildBoard();
     raft_ = new Raft(this);
@@ -78,6 +78,7 @@ void CH3_IslandEscape_MG::OnSceneLoaded()
 
 void CH3_IslandEscape_MG::BuildBoard()
 {
+    using namespace IslandEscape;
     cells_.clear();
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
@@ -91,6 +92,7 @@ void CH3_IslandEscape_MG::BuildBoard()
 
 void CH3_IslandEscape_MG::PlaceObstacles()
 {
+    using namespace IslandEscape;
     SeedMiniGameRandom(kLayoutSeed);
     for (const ObstacleCell& obstacle : kObstacleCells)
         GetCell(obstacle.row, obstacle.column)->SetType(DrawMiniGameQuarter() + 1);
@@ -98,6 +100,7 @@ void CH3_IslandEscape_MG::PlaceObstacles()
 
 CH3_IslandEscape_MG::Cell* CH3_IslandEscape_MG::GetCell(int row, int column) const
 {
+    using namespace IslandEscape;
     if (row < 0 || row >= kRows || column < 0 || column >= kColumns)
         return nullptr;
     return cells_[static_cast<size_t>(row * kColumns + column)];
@@ -105,6 +108,7 @@ CH3_IslandEscape_MG::Cell* CH3_IslandEscape_MG::GetCell(int row, int column) con
 
 void CH3_IslandEscape_MG::SaveState() const
 {
+    using namespace IslandEscape;
     for (const Cell* cell : cells_)
         SetSceneInt(StrFormatW(kCellTypeKey, cell->GetIndex()), cell->GetType());
     SetSceneInt(kRaftColumnKey, raft_->GetCurrentCell()->GetColumn());
@@ -113,6 +117,7 @@ void CH3_IslandEscape_MG::SaveState() const
 
 void CH3_IslandEscape_MG::LoadState()
 {
+    using namespace IslandEscape;
     constexpr int kObstacleKinds = 4;
     for (Cell* cell : cells_) {
         const int type = GetSceneInt(StrFormatW(kCellTypeKey, cell->GetIndex()), 0);
@@ -126,6 +131,7 @@ void CH3_IslandEscape_MG::LoadState()
 
 bool CH3_IslandEscape_MG::IsWon() const
 {
+    using namespace IslandEscape;
     const Cell* cell = raft_->GetCurrentCell();
     if (cell->GetRow() != kGoalRow)
         return false;
@@ -137,6 +143,7 @@ bool CH3_IslandEscape_MG::IsWon() const
 
 bool CH3_IslandEscape_MG::IsRaftHit(int newColumn, int newRow, int oldColumn, int oldRow) const
 {
+    using namespace IslandEscape;
     RiverFlags occupied{};
     for (const Cell* cell : cells_)
         occupied[static_cast<size_t>(cell->GetRow())][static_cast<size_t>(cell->GetColumn())] = cell->GetType() != 0;
@@ -147,16 +154,18 @@ bool CH3_IslandEscape_MG::IsRaftHit(int newColumn, int newRow, int oldColumn, in
 
 void CH3_IslandEscape_MG::OnRaftMoved()
 {
+    using namespace IslandEscape;
     const Cell* target = raft_->GetCurrentCell();
     crashed_ = IsRaftHit(target->GetColumn(), target->GetRow(), raft_->GetPreviousColumn(), raft_->GetPreviousRow());
     for (Cell* cell : cells_)
         cell->StartSlide(kMoveSeconds);
-    SetGuiLayerCount(kInputHeld);
+    SetGuiLayerCount(kIslandEscapeInputHeld);
     AddTimer(kMoveEndTimer, kMoveSeconds);
 }
 
 void CH3_IslandEscape_MG::OnMoveEnd()
 {
+    using namespace IslandEscape;
     for (Cell* cell : cells_)
         cell->ApplyPendingType();
     if (crashed_) {
@@ -167,7 +176,7 @@ void CH3_IslandEscape_MG::OnMoveEnd()
     }
     raft_->UpdateArrows();
     SaveState();
-    SetGuiLayerCount(kInputFree);
+    SetGuiLayerCount(kIslandEscapeInputFree);
     if (IsWon()) {
         SetGameState(kSolved);
         SetGlobalInt(kStoryWonKey, 1);
@@ -179,7 +188,7 @@ void CH3_IslandEscape_MG::OnMoveEnd()
 
 void CH3_IslandEscape_MG::StartReset()
 {
-    SetGuiLayerCount(kInputHeld);
+    SetGuiLayerCount(kIslandEscapeInputHeld);
     raft_->FadeOutAll(kResetFadeSeconds);
     AddTimer(kResetEndTimer, kResetFadeSeconds);
     for (Cell* cell : cells_)
@@ -189,7 +198,8 @@ void CH3_IslandEscape_MG::StartReset()
 
 void CH3_IslandEscape_MG::OnResetEnd()
 {
-    SetGuiLayerCountLater(kInputFree, kResetReturnSeconds);
+    using namespace IslandEscape;
+    SetGuiLayerCountLater(kIslandEscapeInputFree, kResetReturnSeconds);
     raft_->PlaceOnCell(GetCell(kStartRow, kStartColumn));
     raft_->FadeTo(255, kResetReturnSeconds, 0);
     raft_->UpdateArrows();
@@ -223,22 +233,24 @@ void CH3_IslandEscape_MG::OnTimer(int timerId)
 
 void CH3_IslandEscape_MG::ShowResetLight(bool show)
 {
+    using namespace IslandEscape;
     for (const char* id : {kResetLightLabel, kResetLight}) {
         if (show)
-            ShowObject(id, kLightSeconds, 0.0f);
+            ShowObject(id, kIslandEscapeLightSeconds, 0.0f);
         else
-            HideObject(id, kLightSeconds, 0.0f);
+            HideObject(id, kIslandEscapeLightSeconds, 0.0f);
     }
 }
 
 void CH3_IslandEscape_MG::OnToolButtonClick(int buttonId, MgToolButton*)
 {
+    using namespace IslandEscape;
     if (buttonId != kResetButtonId)
         return;
     ShowResetLight(false);
     if (BaseGameObj* label = FindObject(kResetLabel)) {
-        label->FadeTo(0, kLabelBlinkSeconds, 0);
-        label->FadeToDelayed(kLabelBlinkSeconds, 255, kLabelBlinkSeconds);
+        label->FadeTo(0, kIslandEscapeLabelBlinkSeconds, 0);
+        label->FadeToDelayed(kIslandEscapeLabelBlinkSeconds, 255, kIslandEscapeLabelBlinkSeconds);
     }
     StartReset();
 }
@@ -259,7 +271,8 @@ void CH3_IslandEscape_MG::OnToolButtonLeave(int buttonId, MgToolButton*)
 
 void CH3_IslandEscape_MG::Skip()
 {
-    if (GetGuiLayerCount() != kInputFree)
+    using namespace IslandEscape;
+    if (GetGuiLayerCount() != kIslandEscapeInputFree)
         return;
     MiniGameSceneBase::Skip();
     SetGameState(kSolved);

@@ -13,9 +13,7 @@
 namespace Zuvo {
 namespace {
 
-using namespace IslandEscape;
-
-constexpr int kCellLayer = 25;
+constexpr int kIslandEscapeCellCellLayer = 25;
 constexpr int kSlideLayer = 24;
 
 struct ObstacleLook {
@@ -35,9 +33,9 @@ constexpr float kRockDegrees = 3.0f;
 constexpr float kRockPace = 2.0f;
 
 // A sliding picture fades out over half a cell beyond the outer cells' centres.
-constexpr float kLeftEdge = kFirstCellX;
-constexpr float kRightEdge = kFirstCellX + (kColumns - 1) * kCellStepX;
-constexpr float kFadeBand = kCellStepX / 2.0f;
+constexpr float kLeftEdge = IslandEscape::kFirstCellX;
+constexpr float kRightEdge = IslandEscape::kFirstCellX + (IslandEscape::kColumns - 1) * IslandEscape::kCellStepX;
+constexpr float kFadeBand = IslandEscape::kCellStepX / 2.0f;
 
 Sprite* NewSlideSprite(ZuvoScene* scene)
 {
@@ -54,12 +52,13 @@ CH3_IslandEscape_MG::Cell::Cell(CH3_IslandEscape_MG* game)
     : Sprite(game), game_(game), incoming_(NewSlideSprite(game)), outgoing_(NewSlideSprite(game))
 {
     AddToScene(0);
-    SetLayer(kCellLayer);
+    SetLayer(kIslandEscapeCellCellLayer);
     SetVisible(false);
 }
 
 void CH3_IslandEscape_MG::Cell::Setup(int index, int column, int row, int rowShift)
 {
+    using namespace IslandEscape;
     SetPos(kFirstCellX + kCellStepX * static_cast<float>(column), kFirstCellY + kCellStepY * static_cast<float>(row));
     index_ = index;
     column_ = column;
@@ -96,6 +95,7 @@ void CH3_IslandEscape_MG::Cell::SendSlideSprite(Sprite* sprite, float fromX, flo
 
 void CH3_IslandEscape_MG::Cell::StartSlide(float seconds)
 {
+    using namespace IslandEscape;
     if (type_ == 0)
         return;
     const int target = WrapColumn(column_ + rowShift_);

@@ -16,12 +16,10 @@
 namespace Zuvo {
 namespace {
 
-using namespace IslandEscape;
-
 constexpr int kFinaleInput = 3;
 constexpr int kBackdropGui = 2;
-constexpr int kMonologGui = 3;
-constexpr float kFirstLineSeconds = 10.0f;
+constexpr int kIslandEscapeFinaleMonologGui = 3;
+constexpr float kIslandEscapeFinaleFirstLineSeconds = 10.0f;
 
 constexpr char16_t kFinaleMusic[] = u"Res/Sounds/Music/Fin_Se_2-01.ogg";
 constexpr char16_t kVoices[][32] = {u"Res/Sounds/voices/MC_9.ogg", u"Res/Sounds/voices/MC_9_b.ogg"};
@@ -32,17 +30,19 @@ constexpr int kStoryAchievement = 1;
 
 void CH3_IslandEscape_MG::StartFinale()
 {
+    using namespace IslandEscape;
     SetGuiLayerCount(kFinaleInput);
     AddSpriteByName(u"IMAGE_backBlack", 640.0f, 384.0f, 2500.0f, 1300.0f, 0, kBackdropGui);
-    const std::vector<MonologLine> lines{MonologLine(kFinalLine1, kFirstLineSeconds, -1.0f, false, -1.0f),
+    const std::vector<MonologLine> lines{MonologLine(kFinalLine1, kIslandEscapeFinaleFirstLineSeconds, -1.0f, false, -1.0f),
                                          MonologLine(kFinalLine2, kLastLineSeconds, -1.0f, false, -1.0f)};
     finalMonolog_ =
-        new CutSceneMonolog(this, kMonologGui, kFinalMonolog, lines, this, true, true, true, true, false, true);
+        new CutSceneMonolog(this, kIslandEscapeFinaleMonologGui, kFinalMonolog, lines, this, true, true, true, true, false, true);
     finalMonolog_->ShowSkipText();
 }
 
 void CH3_IslandEscape_MG::OnMonologBegin(int id)
 {
+    using namespace IslandEscape;
     MiniGameSceneBase::OnMonologBegin(id);
     if (id != kFinalMonolog)
         return;
@@ -62,6 +62,7 @@ void CH3_IslandEscape_MG::OnLineBegin(int id, int line)
 
 void CH3_IslandEscape_MG::OnMovieFinished(MovieObj* movie)
 {
+    using namespace IslandEscape;
     if (finalMonolog_ && movie && movie->GetId() == kFinalMovie)
         finalMonolog_->Finish();
 }

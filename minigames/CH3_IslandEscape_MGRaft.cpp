@@ -46,8 +46,8 @@ constexpr ArrowDirection kDirections[] = {
 
 constexpr char16_t kWorkCursor[] = u"ANIM_CURSOR_WORK";
 constexpr char16_t kArrowCursor[] = u"ANIM_CURSOR_ARROW";
-constexpr float kCursorHotSpotX = 28.0f;
-constexpr float kCursorHotSpotY = 29.0f;
+constexpr float kIslandEscapeRaftCursorHotSpotX = 28.0f;
+constexpr float kIslandEscapeRaftCursorHotSpotY = 29.0f;
 
 constexpr char kMoveSound[] = "ch3-island/move_boat";
 constexpr char kCrashSound[] = "ch3-island/crush_boat";
@@ -101,7 +101,7 @@ void CH3_IslandEscape_MG::Raft::OnMouseUp(BaseGameObj* object, float, float, int
         return;
     Sprite* arrow = arrows_[static_cast<size_t>(direction)];
     arrow->SetGlow(false);
-    scene->ChangeCursor(kArrowCursor, kCursorHotSpotX, kCursorHotSpotY);
+    scene->ChangeCursor(kArrowCursor, kIslandEscapeRaftCursorHotSpotX, kIslandEscapeRaftCursorHotSpotY);
     arrow->ResizeTo(kArrowReleaseSeconds, EaseLinear, kArrowSide, kArrowSide);
     const ArrowDirection& step = kDirections[direction];
     Cell* target = current_ ? current_->GetNeighbour(step.columnStep, step.rowStep) : nullptr;
@@ -129,7 +129,7 @@ void CH3_IslandEscape_MG::Raft::ShowHover(BaseGameObj* object, bool hovered)
         return;
     Sprite* arrow = arrows_[static_cast<size_t>(direction)];
     arrow->SetGlow(hovered);
-    scene->ChangeCursor(hovered ? kWorkCursor : kArrowCursor, kCursorHotSpotX, kCursorHotSpotY);
+    scene->ChangeCursor(hovered ? kWorkCursor : kArrowCursor, kIslandEscapeRaftCursorHotSpotX, kIslandEscapeRaftCursorHotSpotY);
     const float side = hovered ? kArrowSide * kArrowHoverGrowth : kArrowSide;
     arrow->ResizeTo(hovered ? kArrowGrowSeconds : kArrowShrinkSeconds, EaseLinear, side, side);
 }

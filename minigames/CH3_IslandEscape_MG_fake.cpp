@@ -13,14 +13,12 @@
 namespace Zuvo {
 namespace {
 
-using namespace IslandEscape;
-
-constexpr int kMonologGui = 2;
-constexpr int kMovieGui = 1;
-constexpr float kFirstLineSeconds = 8.0f;
+constexpr int kIslandEscapeFakeMonologGui = 2;
+constexpr int kIslandEscapeFakeMovieGui = 1;
+constexpr float kIslandEscapeFakeFirstLineSeconds = 8.0f;
 constexpr float kMovieFadeSeconds = 0.27f;
 constexpr int kLeavingInput = 1;
-constexpr float kLeaveDelay = 0.2f;
+constexpr float kIslandEscapeFakeLeaveDelay = 0.2f;
 
 } // namespace
 
@@ -31,15 +29,16 @@ CH3_IslandEscape_MG_fake::CH3_IslandEscape_MG_fake(ZuvoAppBase* app, std::string
 
 void CH3_IslandEscape_MG_fake::OnSceneLoaded()
 {
+    using namespace IslandEscape;
     MiniGameSceneBase::OnSceneLoaded();
     PlayAmbient(this, kAmbient, true);
-    const std::vector<MonologLine> lines{MonologLine(kFinalLine1, kFirstLineSeconds, -1.0f, false, -1.0f),
+    const std::vector<MonologLine> lines{MonologLine(kFinalLine1, kIslandEscapeFakeFirstLineSeconds, -1.0f, false, -1.0f),
                                          MonologLine(kFinalLine2, kLastLineSeconds, -1.0f, false, -1.0f)};
-    monolog_ = new CutSceneMonolog(this, kMonologGui, kMonolog, lines, this, true, true, true, true, false, true);
+    monolog_ = new CutSceneMonolog(this, kIslandEscapeFakeMonologGui, kMonolog, lines, this, true, true, true, true, false, true);
     monolog_->ShowSkipText();
     if (GetGameState() == kSolved) {
         SetGuiLayerCount(kLeavingInput);
-        AddTimer(kLeaveTimer, kLeaveDelay);
+        AddTimer(kLeaveTimer, kIslandEscapeFakeLeaveDelay);
     } else if (GetGameState() == kNotStarted) {
         SetGameState(kPlaying);
     }
@@ -53,24 +52,27 @@ void CH3_IslandEscape_MG_fake::OnTimer(int timerId)
 
 void CH3_IslandEscape_MG_fake::OnMonologBegin(int id)
 {
+    using namespace IslandEscape;
     MiniGameSceneBase::OnMonologBegin(id);
     if (id != kMonolog)
         return;
     if (MovieObj* movie = FindMovieObj(kFinalMovie)) {
         RemoveFromRender(movie);
-        AddToRender(movie, kMovieGui);
+        AddToRender(movie, kIslandEscapeFakeMovieGui);
     }
     PlayMovie(kFinalMovie, 0.0f);
 }
 
 void CH3_IslandEscape_MG_fake::OnMovieFinished(MovieObj* movie)
 {
+    using namespace IslandEscape;
     if (monolog_ && movie && movie->GetId() == kFinalMovie)
         monolog_->Finish();
 }
 
 void CH3_IslandEscape_MG_fake::OnMonologClosing(int id)
 {
+    using namespace IslandEscape;
     MiniGameSceneBase::OnMonologClosing(id);
     if (id != kMonolog)
         return;

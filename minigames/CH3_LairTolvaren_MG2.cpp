@@ -15,19 +15,17 @@
 
 namespace Zuvo {
 
-using namespace colourmix;
-
 namespace {
 
-using Game = CH3_LairTolvaren_MG2;
+using LairTolvaren2Game = CH3_LairTolvaren_MG2;
 
-constexpr float kTitleSizeFactor = 0.85f;
-constexpr float kTitleRelativeY = 0.3f;
+constexpr float kLairTolvaren2TitleSizeFactor = 0.85f;
+constexpr float kLairTolvaren2TitleRelativeY = 0.3f;
 constexpr float kResetPressSeconds = 0.5f;
 constexpr int kCurtainLayer = 9;
 
 constexpr float kClothDelay = 0.8f;
-constexpr float kResetHoldSeconds = 0.5f;
+constexpr float kLairTolvaren2ResetHoldSeconds = 0.5f;
 constexpr float kResetPourSeconds = 0.4f;
 constexpr float kMixSeconds = 0.5f;
 constexpr float kLeaveAfterWin = 4.0f;
@@ -37,24 +35,24 @@ constexpr float kSkipColourSeconds = 0.5f;
 
 struct TargetRow {
     const char16_t* animation;
-    Game::Colour colour;
+    LairTolvaren2Game::Colour colour;
 };
 constexpr TargetRow kTargets[] = {
-    {kLeftTargetAnimation, {192, 0, 192, 255}},
-    {kMiddleTargetAnimation, {255, 128, 128, 255}},
-    {kRightTargetAnimation, {255, 255, 0, 255}},
+    {colourmix::kLeftTargetAnimation, {192, 0, 192, 255}},
+    {colourmix::kMiddleTargetAnimation, {255, 128, 128, 255}},
+    {colourmix::kRightTargetAnimation, {255, 255, 0, 255}},
 };
 
 struct BottleRow {
-    Game::Channel channel;
+    LairTolvaren2Game::Channel channel;
     const char* liquid;
     float x;
     float y;
 };
-constexpr BottleRow kBottles[Game::kBottleCount] = {
-    {Game::kRed, kRedLiquid, 468.0f, 375.0f},
-    {Game::kGreen, kGreenLiquid, 668.0f, 375.0f},
-    {Game::kBlue, kBlueLiquid, 868.0f, 375.0f},
+constexpr BottleRow kBottles[LairTolvaren2Game::kBottleCount] = {
+    {LairTolvaren2Game::kRed, colourmix::kRedLiquid, 468.0f, 375.0f},
+    {LairTolvaren2Game::kGreen, colourmix::kGreenLiquid, 668.0f, 375.0f},
+    {LairTolvaren2Game::kBlue, colourmix::kBlueLiquid, 868.0f, 375.0f},
 };
 
 } // namespace
@@ -66,6 +64,7 @@ CH3_LairTolvaren_MG2::CH3_LairTolvaren_MG2(ZuvoAppBase* app, std::string parent)
 
 BaseGameObj* CH3_LairTolvaren_MG2::CreateObject(const std::string& id, const ObjectDescription& description)
 {
+    using namespace colourmix;
     if (id.find(kResetButtonFragment) != std::string::npos) {
         resetButton_ = new MgToolButton(id, this, this, description, 0);
         return resetButton_;
@@ -80,15 +79,17 @@ BaseGameObj* CH3_LairTolvaren_MG2::CreateObject(const std::string& id, const Obj
 
 void CH3_LairTolvaren_MG2::TitlePanel()
 {
+    using namespace colourmix;
     TextML* title = GetRulesText();
     title->SetTextByKey(kPanelTitle);
-    title->SetFontSize(title->sizeY * kTitleSizeFactor);
+    title->SetFontSize(title->sizeY * kLairTolvaren2TitleSizeFactor);
     title->Detach();
-    title->AttachToSnapped(GetPanel(), 0.0f, kTitleRelativeY, false, false, false);
+    title->AttachToSnapped(GetPanel(), 0.0f, kLairTolvaren2TitleRelativeY, false, false, false);
 }
 
 void CH3_LairTolvaren_MG2::OnSceneLoaded()
 {
+    using namespace colourmix;
     MiniGameSceneBase::OnSceneLoaded();
     TitlePanel();
     PlayAmbient(this, kAmbient, true);
@@ -152,6 +153,7 @@ void CH3_LairTolvaren_MG2::LoadAll()
 
 void CH3_LairTolvaren_MG2::HangWeight()
 {
+    using namespace colourmix;
     CompleteHint(kWeightObjective);
     GetInventory()->ConsumeHeldItem();
     if (BaseGameObj* cover = FindObject(kCover))
@@ -184,8 +186,9 @@ void CH3_LairTolvaren_MG2::EmptyBottles(float seconds)
 
 void CH3_LairTolvaren_MG2::ResetPuzzle()
 {
+    using namespace colourmix;
     PlaySfx(kResetSound);
-    HoldInput(kResetHoldSeconds);
+    HoldInput(kLairTolvaren2ResetHoldSeconds);
     EmptyBottles(kResetPourSeconds);
     mixture_->Reset(kResetPourSeconds);
 }
@@ -201,6 +204,7 @@ void CH3_LairTolvaren_MG2::OnToolButtonClick(int, MgToolButton* button)
 
 void CH3_LairTolvaren_MG2::OnAllTargetsMade()
 {
+    using namespace colourmix;
     CompleteHint(kSolvedObjective);
     SetGameState(kSolved);
     // A solved puzzle is not to be undone by a reset while the scene is on its way out.
@@ -210,6 +214,7 @@ void CH3_LairTolvaren_MG2::OnAllTargetsMade()
 
 void CH3_LairTolvaren_MG2::OnTimer(int timerId)
 {
+    using namespace colourmix;
     if (timerId == kLeaveTimer)
         PressBackCatcher(*this);
     else if (timerId == kClothTimer)
@@ -218,6 +223,7 @@ void CH3_LairTolvaren_MG2::OnTimer(int timerId)
 
 void CH3_LairTolvaren_MG2::Skip()
 {
+    using namespace colourmix;
     MiniGameSceneBase::Skip();
     HoldInputToTheEnd();
     CompleteHint(kSolvedObjective);
@@ -227,13 +233,14 @@ void CH3_LairTolvaren_MG2::Skip()
 }
 
 CH3_LairTolvaren_MG2::ApplyObj::ApplyObj(CH3_LairTolvaren_MG2* game)
-    : StartItemDropArea(game, kWeightItem, kNeedWeightRemark), game_(game)
+    : StartItemDropArea(game, colourmix::kWeightItem, colourmix::kNeedWeightRemark), game_(game)
 {
 }
 
 // An incomplete weight is any other item.
 bool CH3_LairTolvaren_MG2::ApplyObj::IsStartItem(const std::u16string& held) const
 {
+    using namespace colourmix;
     return held == kWeightItem && game_->GetInventory()->HasCompleteItem(kWeightItem);
 }
 

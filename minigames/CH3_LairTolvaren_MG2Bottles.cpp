@@ -13,15 +13,13 @@
 
 namespace Zuvo {
 
-using namespace colourmix;
-
 namespace {
 
-using Game = CH3_LairTolvaren_MG2;
-using Bottle = Game::GameObj;
+using LairTolvaren2Game = CH3_LairTolvaren_MG2;
+using Bottle = LairTolvaren2Game::GameObj;
 
-constexpr std::array<int, Game::kLevelCount> kComponentOfLevel = {0, 64, 128, 192, 255};
-constexpr std::array<float, Game::kLevelCount> kLiquidYOfLevel = {525.0f, 502.0f, 471.0f, 441.0f, 407.0f};
+constexpr std::array<int, LairTolvaren2Game::kLevelCount> kComponentOfLevel = {0, 64, 128, 192, 255};
+constexpr std::array<float, LairTolvaren2Game::kLevelCount> kLiquidYOfLevel = {525.0f, 502.0f, 471.0f, 441.0f, 407.0f};
 
 constexpr float kWidth = 113.0f;
 constexpr float kHeight = 203.0f;
@@ -32,7 +30,7 @@ constexpr float kColourSeconds = 0.4f;
 
 bool IsLevel(int level)
 {
-    return level >= 0 && level < Game::kLevelCount;
+    return level >= 0 && level < LairTolvaren2Game::kLevelCount;
 }
 
 } // namespace
@@ -64,7 +62,7 @@ void Bottle::SetLevel(int level, float seconds)
 
 void Bottle::NextLevel(float seconds)
 {
-    SetLevel(level_ == Game::kFullLevel ? 0 : level_ + 1, seconds);
+    SetLevel(level_ == LairTolvaren2Game::kFullLevel ? 0 : level_ + 1, seconds);
 }
 
 int Bottle::ChannelValue() const
@@ -74,11 +72,13 @@ int Bottle::ChannelValue() const
 
 void Bottle::Save() const
 {
+    using namespace colourmix;
     SetSceneInt(StrFormatW(kBottleLevelKey, index_), level_);
 }
 
 void Bottle::Load()
 {
+    using namespace colourmix;
     // A stored number that is no level reads as the level the bottle has.
     const int stored = GetSceneInt(StrFormatW(kBottleLevelKey, index_), level_);
     SetLevel(IsLevel(stored) ? stored : level_, 0.0f);
@@ -87,6 +87,7 @@ void Bottle::Load()
 
 void Bottle::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
 {
+    using namespace colourmix;
     if (button != 0 || clickCount != 1)
         return;
     game_->HoldInput(kPourHoldSeconds);

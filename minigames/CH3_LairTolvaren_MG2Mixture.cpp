@@ -16,11 +16,9 @@
 
 namespace Zuvo {
 
-using namespace colourmix;
-
 namespace {
 
-using Game = CH3_LairTolvaren_MG2;
+using LairTolvaren2Game = CH3_LairTolvaren_MG2;
 
 constexpr int kTargetLayer = 20;
 // The bottles drain a little faster than the mixture fades.
@@ -30,7 +28,7 @@ constexpr float kDrainShare = 0.7f;
 
 // ---- A target ----
 
-void Game::MixTarget::SetDone(bool made, bool playing)
+void LairTolvaren2Game::MixTarget::SetDone(bool made, bool playing)
 {
     done = made;
     if (made && playing)
@@ -39,30 +37,32 @@ void Game::MixTarget::SetDone(bool made, bool playing)
         HoldVertexAnimationFrame(*animation, 0.0f, made);
 }
 
-void Game::MixTarget::Save() const
+void LairTolvaren2Game::MixTarget::Save() const
 {
+    using namespace colourmix;
     SetSceneBool(StrFormatW(kTargetDoneKey, index), done);
 }
 
-void Game::MixTarget::Load()
+void LairTolvaren2Game::MixTarget::Load()
 {
+    using namespace colourmix;
     SetDone(GetSceneBool(StrFormatW(kTargetDoneKey, index), done), false);
 }
 
 // ---- The mixture ----
 
-Game::MixObj::MixObj(CH3_LairTolvaren_MG2* game, AnimSprite* picture) : BaseGameObj(game), game_(game), picture_(picture)
+LairTolvaren2Game::MixObj::MixObj(CH3_LairTolvaren_MG2* game, AnimSprite* picture) : BaseGameObj(game), game_(game), picture_(picture)
 {
     game_->AddToRender(this, 0);
 }
 
-void Game::MixObj::AddTarget(const Colour& colour, VertexAnimObj* animation)
+void LairTolvaren2Game::MixObj::AddTarget(const Colour& colour, VertexAnimObj* animation)
 {
     animation->SetLayer(kTargetLayer);
     targets_.push_back({static_cast<int>(targets_.size()), colour, animation, false});
 }
 
-void Game::MixObj::SetChannel(Channel channel, int value)
+void LairTolvaren2Game::MixObj::SetChannel(Channel channel, int value)
 {
     switch (channel) {
     case kRed:
@@ -77,7 +77,7 @@ void Game::MixObj::SetChannel(Channel channel, int value)
     }
 }
 
-void Game::MixObj::ApplyColour(float seconds)
+void LairTolvaren2Game::MixObj::ApplyColour(float seconds)
 {
     if (!picture_)
         return;
@@ -87,7 +87,7 @@ void Game::MixObj::ApplyColour(float seconds)
     picture_->ColorTo(shown.red, shown.green, shown.blue, shown.alpha, seconds);
 }
 
-int Game::MixObj::FindMatchingTarget() const
+int LairTolvaren2Game::MixObj::FindMatchingTarget() const
 {
     for (const MixTarget& target : targets_)
         if (!target.done && target.colour == colour_)
@@ -95,12 +95,12 @@ int Game::MixObj::FindMatchingTarget() const
     return -1;
 }
 
-bool Game::MixObj::AllDone() const
+bool LairTolvaren2Game::MixObj::AllDone() const
 {
     return std::all_of(targets_.begin(), targets_.end(), [](const MixTarget& target) { return target.done; });
 }
 
-void Game::MixObj::Reset(float seconds)
+void LairTolvaren2Game::MixObj::Reset(float seconds)
 {
     colour_ = Colour{};
     for (MixTarget& target : targets_)
@@ -108,15 +108,16 @@ void Game::MixObj::Reset(float seconds)
     ApplyColour(seconds);
 }
 
-void Game::MixObj::CompleteAll(float seconds)
+void LairTolvaren2Game::MixObj::CompleteAll(float seconds)
 {
     ApplyColour(seconds);
     for (MixTarget& target : targets_)
         target.SetDone(true, true);
 }
 
-void Game::MixObj::CheckMix(float seconds)
+void LairTolvaren2Game::MixObj::CheckMix(float seconds)
 {
+    using namespace colourmix;
     const int made = FindMatchingTarget();
     if (made < 0) {
         PlaySfx(kWrongMixSound);
@@ -134,13 +135,13 @@ void Game::MixObj::CheckMix(float seconds)
     game_->EmptyBottles(seconds * kDrainShare);
 }
 
-void Game::MixObj::SaveTargets() const
+void LairTolvaren2Game::MixObj::SaveTargets() const
 {
     for (const MixTarget& target : targets_)
         target.Save();
 }
 
-void Game::MixObj::LoadTargets()
+void LairTolvaren2Game::MixObj::LoadTargets()
 {
     for (MixTarget& target : targets_)
         target.Load();

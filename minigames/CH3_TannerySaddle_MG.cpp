@@ -7,23 +7,22 @@
 
 namespace Zuvo {
 
-using namespace saddle;
-
 namespace {
 
-constexpr float kLeaveAtOnceDelay = 0.2f;
+constexpr float kTannerySaddleLeaveAtOnceDelay = 0.2f;
 // Long enough to see the saddle fly into the strip.
 constexpr float kExchangeLeaveDelay = 1.5f;
 
 } // namespace
 
 CH3_TannerySaddle_MG::ApplyObj::ApplyObj(CH3_TannerySaddle_MG* game)
-    : StartItemDropArea(game, kLeatherSeat, kMissingItemRemark), game_(game)
+    : StartItemDropArea(game, saddle::kLeatherSeat, saddle::kMissingItemRemark), game_(game)
 {
 }
 
 void CH3_TannerySaddle_MG::ApplyObj::OnStartItem()
 {
+    using namespace saddle;
     InventoryPanel* inventory = game_->GetInventory();
     inventory->ConsumeHeldItem();
     inventory->AddItem(kSaddle, 0.0f, 0.0f, 0.0f, 0.0f, false);
@@ -38,6 +37,7 @@ CH3_TannerySaddle_MG::CH3_TannerySaddle_MG(ZuvoAppBase* app, std::string parent)
 
 void CH3_TannerySaddle_MG::OnSceneLoaded()
 {
+    using namespace saddle;
     MiniGameSceneBase::OnSceneLoaded();
     PlayAmbient(this, kAmbient, true);
     switch (GetGameState()) {
@@ -46,7 +46,7 @@ void CH3_TannerySaddle_MG::OnSceneLoaded()
         break;
     case kSolved:
         SetGuiLayerCount(1);
-        AddTimer(kLeaveTimer, kLeaveAtOnceDelay);
+        AddTimer(kLeaveTimer, kTannerySaddleLeaveAtOnceDelay);
         break;
     default:
         break;

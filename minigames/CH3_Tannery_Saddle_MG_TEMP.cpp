@@ -11,26 +11,25 @@
 
 namespace Zuvo {
 
-using namespace saddle;
-
 namespace {
 
 constexpr int kLooseLayer = 6;
-constexpr float kAtOnce = 0.0f;
+constexpr float kTannerySaddleAtOnce = 0.0f;
 constexpr float kRestoreFade = 0.1f;
-constexpr int kLinear = 0;
-constexpr float kLeaveAtOnceDelay = 0.2f;
-constexpr float kResetSpeed = 7.5f;
+constexpr int kTannerySaddleLinear = 0;
+constexpr float kSaddleTempLeaveAtOnceDelay = 0.2f;
+constexpr float kTannerySaddleResetSpeed = 7.5f;
 // The skip: every loose patch spins once while it flies to its place.
-constexpr float kSkipSpeed = 2.5f;
+constexpr float kTannerySaddleSkipSpeed = 2.5f;
 constexpr float kSkipTurn = 360.0f;
-constexpr float kSkipTurnSeconds = 2.5f;
+constexpr float kTannerySaddleSkipTurnSeconds = 2.5f;
 constexpr int kSkipTurnEasing = 1;
 constexpr float kSkipFinishDelay = 3.0f;
 constexpr float kSkipGlowOffDelay = 1.5f;
 
 std::u16string PatchSetKey(int patchKey)
 {
+    using namespace saddle;
     return StrFormatW(kPatchSetKey, patchKey + 1);
 }
 
@@ -43,6 +42,7 @@ CH3_Tannery_Saddle_MG_TEMP::CH3_Tannery_Saddle_MG_TEMP(ZuvoAppBase* app, std::st
 
 BaseGameObj* CH3_Tannery_Saddle_MG_TEMP::CreateObject(const std::string& id, const ObjectDescription& description)
 {
+    using namespace saddle;
     for (int number = 1; number <= kPatchCount; ++number) {
         const bool loose = id == StrFormat(kLoosePatchId, number);
         if (!loose && id != StrFormat(kPlacedPatchId, number))
@@ -61,6 +61,7 @@ BaseGameObj* CH3_Tannery_Saddle_MG_TEMP::CreateObject(const std::string& id, con
 
 void CH3_Tannery_Saddle_MG_TEMP::OnObjectCreated(const std::string& id, BaseGameObj* object, const ObjectDescription&)
 {
+    using namespace saddle;
     // The loader has given the patch its element id; the scene still finds it by that.
     if (dynamic_cast<Zaplatka*>(object))
         object->SetId(StrFormat(kPatchName, ParseIndexSuffix(id, 4, 2) + 1, id.back()));
@@ -68,13 +69,14 @@ void CH3_Tannery_Saddle_MG_TEMP::OnObjectCreated(const std::string& id, BaseGame
 
 void CH3_Tannery_Saddle_MG_TEMP::OnSceneLoaded()
 {
+    using namespace saddle;
     MiniGameSceneBase::OnSceneLoaded();
     PlayAmbient(this, kAmbient, true);
     basis_ = FindAnimSprite(kBasisId);
     SetResetLight(false);
     for (Zaplatka* patch : placed_)
         if (patch)
-            patch->FadeTo(0, kAtOnce, kLinear);
+            patch->FadeTo(0, kTannerySaddleAtOnce, kTannerySaddleLinear);
     for (Zaplatka* patch : loose_)
         if (patch)
             patch->SetLayer(kLooseLayer);
@@ -86,17 +88,17 @@ void CH3_Tannery_Saddle_MG_TEMP::OnSceneLoaded()
     case kNotStarted:
         new ApplyObj(this);
         // Nothing to see until the seat is given.
-        SetLooseLooksAlpha(0, kAtOnce);
+        SetLooseLooksAlpha(0, kTannerySaddleAtOnce);
         if (basis_)
-            basis_->FadeTo(0, kAtOnce, kLinear);
+            basis_->FadeTo(0, kTannerySaddleAtOnce, kTannerySaddleLinear);
         break;
     case kPlaying:
         if (basis_)
-            basis_->FadeTo(255, kAtOnce, kLinear);
+            basis_->FadeTo(255, kTannerySaddleAtOnce, kTannerySaddleLinear);
         placedCount_ = RestorePatches();
         break;
     case kSolved:
-        AddTimer(kLeaveTimer, kLeaveAtOnceDelay);
+        AddTimer(kLeaveTimer, kSaddleTempLeaveAtOnceDelay);
         HoldInput();
         break;
     default:
@@ -125,6 +127,7 @@ void CH3_Tannery_Saddle_MG_TEMP::OnTimer(int timerId)
 
 void CH3_Tannery_Saddle_MG_TEMP::Skip()
 {
+    using namespace saddle;
     MiniGameSceneBase::Skip();
     HoldInput();
     CompleteHint(kSolvedObjective);
@@ -135,9 +138,9 @@ void CH3_Tannery_Saddle_MG_TEMP::Skip()
         if (!patch || !placed_[key])
             continue;
         patch->EnableMouse(false);
-        patch->RotateTo(kSkipTurn, kSkipTurnSeconds, kSkipTurnEasing);
+        patch->RotateTo(kSkipTurn, kTannerySaddleSkipTurnSeconds, kSkipTurnEasing);
         patch->SetGlow(true);
-        patch->MoveWithSpeed(kSkipSpeed, true, placed_[key]->x, placed_[key]->y);
+        patch->MoveWithSpeed(kTannerySaddleSkipSpeed, true, placed_[key]->x, placed_[key]->y);
     }
     AddTimer(kFinishTimer, kSkipFinishDelay);
     AddTimer(kGlowOffTimer, kSkipGlowOffDelay);
@@ -151,14 +154,15 @@ void CH3_Tannery_Saddle_MG_TEMP::SaveCurrentPatch() const
 
 void CH3_Tannery_Saddle_MG_TEMP::ResetPatches()
 {
+    using namespace saddle;
     PlaySfx(kResetSound);
     for (int key = 0; key < kPatchCount; ++key) {
         if (placed_[key])
-            placed_[key]->FadeTo(0, kAtOnce, kLinear);
+            placed_[key]->FadeTo(0, kTannerySaddleAtOnce, kTannerySaddleLinear);
         if (Zaplatka* patch = loose_[key]) {
-            patch->FadeTo(255, kAtOnce, kLinear);
+            patch->FadeTo(255, kTannerySaddleAtOnce, kTannerySaddleLinear);
             patch->EnableMouse(true);
-            patch->MoveWithSpeed(kResetSpeed, true, kHomes[key].x, kHomes[key].y);
+            patch->MoveWithSpeed(kTannerySaddleResetSpeed, true, kHomes[key].x, kHomes[key].y);
         }
         SetSceneInt(PatchSetKey(key), kPatchNotSet);
     }
@@ -170,13 +174,14 @@ void CH3_Tannery_Saddle_MG_TEMP::ResetPatches()
 
 int CH3_Tannery_Saddle_MG_TEMP::RestorePatches()
 {
+    using namespace saddle;
     int restored = 0;
     for (int key = 0; key < kPatchCount; ++key) {
         if (GetSceneInt(PatchSetKey(key), kPatchNotSet) != key || !loose_[key] || !placed_[key])
             continue;
-        loose_[key]->FadeTo(0, kRestoreFade, kLinear);
+        loose_[key]->FadeTo(0, kRestoreFade, kTannerySaddleLinear);
         loose_[key]->EnableMouse(false);
-        placed_[key]->FadeTo(255, kRestoreFade, kLinear);
+        placed_[key]->FadeTo(255, kRestoreFade, kTannerySaddleLinear);
         ++restored;
     }
     return restored;
@@ -184,10 +189,11 @@ int CH3_Tannery_Saddle_MG_TEMP::RestorePatches()
 
 void CH3_Tannery_Saddle_MG_TEMP::FinishGame()
 {
+    using namespace saddle;
     CompleteHint(kSolvedObjective);
     SetGameState(kSolved);
     SaveCurrentPatch();
-    AddTimer(kLeaveTimer, kLeaveAtOnceDelay);
+    AddTimer(kLeaveTimer, kSaddleTempLeaveAtOnceDelay);
     HoldInput();
     // Nothing may move a patch while the game leaves.
     background_->EnableMouse(false);
@@ -197,13 +203,14 @@ void CH3_Tannery_Saddle_MG_TEMP::SetLooseLooksAlpha(int alpha, float seconds) co
 {
     for (Zaplatka* patch : loose_)
         if (patch)
-            patch->FadeTo(alpha, seconds, kLinear);
+            patch->FadeTo(alpha, seconds, kTannerySaddleLinear);
 }
 
 void CH3_Tannery_Saddle_MG_TEMP::SetResetLight(bool on) const
 {
+    using namespace saddle;
     if (BaseGameObj* light = FindObject(kResetLightId))
-        light->FadeTo(on ? 255 : 0, kAtOnce, kLinear);
+        light->FadeTo(on ? 255 : 0, kTannerySaddleAtOnce, kTannerySaddleLinear);
 }
 
 } // namespace Zuvo

@@ -11,12 +11,10 @@
 
 namespace Zuvo {
 
-using namespace saddle;
-
 namespace {
 
-constexpr float kAtOnce = 0.0f;
-constexpr int kLinear = 0;
+constexpr float kTannerySaddleMovesAtOnce = 0.0f;
+constexpr int kTannerySaddleMovesLinear = 0;
 constexpr float kSeatFade = 0.5f;
 constexpr float kSnapFade = 0.1f;
 constexpr int kHeldLayer = 1;
@@ -30,15 +28,16 @@ constexpr float kSnapReach = 1.0f / 6.0f;
 // ---- The seat ----
 
 CH3_Tannery_Saddle_MG_TEMP::ApplyObj::ApplyObj(CH3_Tannery_Saddle_MG_TEMP* game)
-    : StartItemDropArea(game, kLeatherSeat, kMissingItemRemark), game_(game)
+    : StartItemDropArea(game, saddle::kLeatherSeat, saddle::kMissingItemRemark), game_(game)
 {
 }
 
 void CH3_Tannery_Saddle_MG_TEMP::ApplyObj::OnStartItem()
 {
+    using namespace saddle;
     game_->SetLooseLooksAlpha(255, kSeatFade);
     if (game_->basis_)
-        game_->basis_->FadeTo(255, kSeatFade, kLinear);
+        game_->basis_->FadeTo(255, kSeatFade, kTannerySaddleMovesLinear);
     StartGame(kSeatSound, kSeatObjective);
 }
 
@@ -117,8 +116,8 @@ void CH3_Tannery_Saddle_MG_TEMP::SnapIn()
 {
     patchInPlace_ = true;
     SaveCurrentPatch();
-    loose_[currentPatch_]->FadeTo(0, kSnapFade, kLinear);
-    placed_[currentPatch_]->FadeTo(255, kSnapFade, kLinear);
+    loose_[currentPatch_]->FadeTo(0, kSnapFade, kTannerySaddleMovesLinear);
+    placed_[currentPatch_]->FadeTo(255, kSnapFade, kTannerySaddleMovesLinear);
 }
 
 void CH3_Tannery_Saddle_MG_TEMP::Drop()
@@ -138,6 +137,7 @@ void CH3_Tannery_Saddle_MG_TEMP::Drop()
 
 void CH3_Tannery_Saddle_MG_TEMP::CountPlacedPatch()
 {
+    using namespace saddle;
     patchInPlace_ = false;
     loose_[currentPatch_]->EnableMouse(false);
     ++placedCount_;
@@ -156,12 +156,13 @@ CH3_Tannery_Saddle_MG_TEMP::Button::Button(CH3_Tannery_Saddle_MG_TEMP* game) : A
 
 void CH3_Tannery_Saddle_MG_TEMP::Button::ShowPushed(bool pushed) const
 {
+    using namespace saddle;
     const int up = pushed ? 0 : 255;
     for (const char* id : {kResetLabelId, kResetButtonId})
         if (BaseGameObj* look = game_->FindObject(id))
-            look->FadeTo(up, kAtOnce, kLinear);
+            look->FadeTo(up, kTannerySaddleMovesAtOnce, kTannerySaddleMovesLinear);
     if (BaseGameObj* pushedLabel = game_->FindObject(kResetPushedLabelId))
-        pushedLabel->FadeTo(255 - up, kAtOnce, kLinear);
+        pushedLabel->FadeTo(255 - up, kTannerySaddleMovesAtOnce, kTannerySaddleMovesLinear);
 }
 
 void CH3_Tannery_Saddle_MG_TEMP::Button::OnMouseDown(BaseGameObj*, float, float, int, int)

@@ -7,12 +7,10 @@
 
 namespace Zuvo {
 
-using namespace portbox;
-
 namespace {
 
-constexpr float kFirstCellX = 264.0f;
-constexpr float kFirstCellY = 80.0f;
+constexpr float kPortBoxBottleBoardFirstCellX = 264.0f;
+constexpr float kPortBoxBottleBoardFirstCellY = 80.0f;
 constexpr float kCellStep = 92.0f;
 
 constexpr std::array<BottleShape, 5> kShapes = {{
@@ -80,8 +78,8 @@ std::optional<FPoint> BottleBoard::CellToPos(const Bottle& piece, int col, int r
     if (check && !IsCellFree(col, row))
         return std::nullopt;
     const BottleShape& shape = ShapeOf(piece.placement.kind);
-    return FPoint{kFirstCellX + kCellStep * static_cast<float>(col) + shape.offsetX,
-        kFirstCellY + kCellStep * static_cast<float>(row) + shape.offsetY};
+    return FPoint{kPortBoxBottleBoardFirstCellX + kCellStep * static_cast<float>(col) + shape.offsetX,
+        kPortBoxBottleBoardFirstCellY + kCellStep * static_cast<float>(row) + shape.offsetY};
 }
 
 bool BottleBoard::CanPut(const Bottle& piece, int col, int row) const
@@ -149,6 +147,7 @@ void BottleBoard::BuildLevel(int newLevel)
 
 void BottleBoard::Save() const
 {
+    using namespace portbox;
     for (const Bottle* piece : bottles)
         piece->SaveCell();
     SetSceneInt(kLevelKey, level);
@@ -156,6 +155,7 @@ void BottleBoard::Save() const
 
 void BottleBoard::Restore()
 {
+    using namespace portbox;
     const int saved = GetSceneInt(kLevelKey, 0);
     const bool levelKnown = saved >= 0 && saved < kLevelCount;
     BuildLevel(levelKnown ? saved : 0);
@@ -187,6 +187,7 @@ void BottleBoard::VanishAll()
 
 void BottleBoard::SetAllAlpha(bool opaque, float seconds)
 {
+    using namespace portbox;
     const int alpha = opaque ? 255 : 0;
     for (Bottle* piece : bottles) {
         if (seconds > 0.0f)

@@ -13,8 +13,6 @@
 
 namespace Zuvo {
 
-using namespace portbox;
-
 namespace {
 
 using Layout = BottleBoard::Layout;
@@ -29,12 +27,12 @@ const std::array<Layout, BottleBoard::kLevelCount> kLayouts = {{
         {8, 3, 1}, {1, 4, 1}, {2, 4, 3}, {5, 4, 3}, {2, 5, 3}, {6, 5, 4}},
 }};
 
-constexpr float kLeaveAtOnceDelay = 0.2f;
+constexpr float kPortBoxLeaveAtOnceDelay = 0.2f;
 constexpr float kLeaveAfterWinDelay = 3.0f;
 constexpr float kTitleSizeDrop = 3.0f;
 constexpr float kTitleDrop = 30.0f;
-constexpr float kResetFade = 0.6f;
-constexpr float kResetHold = 1.6f;
+constexpr float kPortBoxResetFade = 0.6f;
+constexpr float kPortBoxResetHold = 1.6f;
 constexpr float kSkipWinDelay = 1.1f;
 // The gold bottle leaves a solved level through the exit, two cells on.
 constexpr float kExitSlide = 184.0f;
@@ -71,6 +69,7 @@ BaseGameObj* Chapter1_Port_Box_MiniGame::CreateObject(const std::string& id, con
 
 void Chapter1_Port_Box_MiniGame::OnSceneLoaded()
 {
+    using namespace portbox;
     MiniGameSceneBase::OnSceneLoaded();
     PlayAmbient(this, kAmbient, true);
     if (TextML* title = GetRulesText()) {
@@ -113,7 +112,7 @@ void Chapter1_Port_Box_MiniGame::OnSceneLoaded()
                 light->SetColor(0, 0, 0, 255);
         SetGuiLayerCount(1);
         RestoreBoard();
-        AddTimer(kLeaveTimer, kLeaveAtOnceDelay);
+        AddTimer(kLeaveTimer, kPortBoxLeaveAtOnceDelay);
         break;
     default:
         break;
@@ -144,6 +143,7 @@ void Chapter1_Port_Box_MiniGame::HideSprite(const char* id) const
 // The lights beside the locks count the levels done.
 void Chapter1_Port_Box_MiniGame::UpdateLockLights(float seconds)
 {
+    using namespace portbox;
     switch (GetSceneInt(kLevelKey, 0)) {
     case 0:
         FadeSprite(kLightRightUp, 0, seconds);
@@ -167,6 +167,7 @@ void Chapter1_Port_Box_MiniGame::UpdateLockLights(float seconds)
 
 void Chapter1_Port_Box_MiniGame::StartGame()
 {
+    using namespace portbox;
     SetGuiLayerCount(1);
     SetGameState(kPlaying);
     FadeSprite(kCoverWithoutAnchor, 0, 0.5f);
@@ -176,11 +177,12 @@ void Chapter1_Port_Box_MiniGame::StartGame()
 // The bottles go back to their start cells; nothing is written until the next move.
 void Chapter1_Port_Box_MiniGame::ResetAction(ActionObj* button)
 {
+    using namespace portbox;
     PlaySfx(kResetSound);
-    board_->ResetAll(kResetFade);
+    board_->ResetAll(kPortBoxResetFade);
     SetGuiLayerCount(1);
-    SetGuiLayerCountLater(0, kResetHold);
-    button->SetTimer(kResetFade, ActionObj::kRaiseTimer);
+    SetGuiLayerCountLater(0, kPortBoxResetHold);
+    button->SetTimer(kPortBoxResetFade, ActionObj::kRaiseTimer);
 }
 
 void Chapter1_Port_Box_MiniGame::SaveBoard()
@@ -195,6 +197,7 @@ void Chapter1_Port_Box_MiniGame::RestoreBoard()
 
 void Chapter1_Port_Box_MiniGame::OnTimer(int timerId)
 {
+    using namespace portbox;
     switch (timerId) {
     case kWinTimer:
         SetGameState(kSolved);
@@ -251,6 +254,7 @@ void Chapter1_Port_Box_MiniGame::OnTimer(int timerId)
 // A solved level: the last one opens the box, the others let the gold bottle out and bring the next.
 void Chapter1_Port_Box_MiniGame::ShowNextLevelOrWin()
 {
+    using namespace portbox;
     if (board_->GetLevel() >= BottleBoard::kLevelCount - 1) {
         UpdateLockLights(0.7f);
         board_->SetAllAlpha(false, 0.6f);

@@ -8,17 +8,16 @@
 #include "minigames/Chapter1_Port_Box_MiniGameKeys.h"
 #include "minigames/common/MiniGameBlocks.h"
 #include "app/TextTools.h"
+#include "objects/MouseButtons.h"
 
 #include <cmath>
 #include <cstdio>
 
 namespace Zuvo {
 
-using namespace portbox;
-
 namespace {
 
-using Game = Chapter1_Port_Box_MiniGame;
+using PortBoxGame = Chapter1_Port_Box_MiniGame;
 
 // A drag that comes this near a cell's centre counts as on that cell.
 constexpr float kSnapDistance = 5.0f;
@@ -30,11 +29,6 @@ constexpr float kSlideOutTime = 0.7f;
 constexpr float kPressFade = 0.2f;
 constexpr float kRaisedFade = 0.4f;
 constexpr float kButtonRaise = 0.3f;
-
-bool IsPlainPress(int button, int clickCount)
-{
-    return button == 0 && clickCount == 1;
-}
 
 float Distance(FPoint a, FPoint b)
 {
@@ -48,6 +42,7 @@ void SetAlphaKeepingColour(BaseGameObj* object, int alpha)
 
 void FadeOrSet(BaseGameObj* object, int alpha, float seconds)
 {
+    using namespace portbox;
     if (seconds > 0.0f)
         object->FadeTo(alpha, seconds, kLinear);
     else
@@ -58,13 +53,14 @@ void FadeOrSet(BaseGameObj* object, int alpha, float seconds)
 
 // ---- The start item ----
 
-Game::ApplyObj::ApplyObj(Chapter1_Port_Box_MiniGame* game)
-    : StartItemDropArea(game, kStartItem, kEmptyHandRemark), game_(game)
+PortBoxGame::ApplyObj::ApplyObj(Chapter1_Port_Box_MiniGame* game)
+    : StartItemDropArea(game, portbox::kStartItem, portbox::kEmptyHandRemark), game_(game)
 {
 }
 
-void Game::ApplyObj::OnStartItem()
+void PortBoxGame::ApplyObj::OnStartItem()
 {
+    using namespace portbox;
     game_->FadeSprite(kResetPatch, 0, 0.4f);
     game_->StartGame();
     StartItemDropArea::StartGame(kInsertAnchorSound, kAnchorObjective);
@@ -72,10 +68,11 @@ void Game::ApplyObj::OnStartItem()
 
 // ---- A bottle ----
 
-Game::Bottle::Bottle(Chapter1_Port_Box_MiniGame* game, BottleBoard* board, int pieceId, int kind, int col, int row)
+PortBoxGame::Bottle::Bottle(Chapter1_Port_Box_MiniGame* game, BottleBoard* board, int pieceId, int kind, int col, int row)
     : AnimSprite(game), id(pieceId), placement{col, row, kind}, startCol(col), startRow(row), game_(game),
       board_(board)
 {
+    using namespace portbox;
     game->AddToRender(this, 0);
     start = *board->CellToPos(*this, col, row, false);
     const BottleShape& shape = ShapeOf(kind);
@@ -91,8 +88,9 @@ Game::Bottle::Bottle(Chapter1_Port_Box_MiniGame* game, BottleBoard* board, int p
     board->MoveBottle(*this, col, row);
 }
 
-void Game::Bottle::OnTimer(int timerId)
+void PortBoxGame::Bottle::OnTimer(int timerId)
 {
+    using namespace portbox;
     switch (timerId) {
     case kSlideOutTimer:
         SetPos(kSlideOutFrom.x, kSlideOutFrom.y);
@@ -108,9 +106,10 @@ void Game::Bottle::OnTimer(int timerId)
     }
 }
 
-void Game::Bottle::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
+void PortBoxGame::Bottle::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
 {
-    if (!IsPlainPress(button, clickCount))
+    using namespace portbox;
+    if (!IsSingleLeftPress(button, clickCount))
         return;
     FakeDragObj* surface = game_->GetDragSurface();
     surface->bottle = this;
@@ -118,19 +117,21 @@ void Game::Bottle::OnMouseDown(BaseGameObj*, float, float, int button, int click
     PlaySfx(kMoveSound);
 }
 
-void Game::Bottle::OnMouseEnter(BaseGameObj*)
+void PortBoxGame::Bottle::OnMouseEnter(BaseGameObj*)
 {
+    using namespace portbox;
     game_->ChangeCursor(u"ANIM_CURSOR_WORK", kCursorHotX, kCursorHotY);
     SetHoverTint(true, 0.3f);
 }
 
-void Game::Bottle::OnMouseLeave(BaseGameObj*)
+void PortBoxGame::Bottle::OnMouseLeave(BaseGameObj*)
 {
+    using namespace portbox;
     game_->ChangeCursor(u"ANIM_CURSOR_ARROW", kCursorHotX, kCursorHotY);
     SetHoverTint(false, 0.3f);
 }
 
-void Game::Bottle::SetHoverTint(bool on, float seconds)
+void PortBoxGame::Bottle::SetHoverTint(bool on, float seconds)
 {
     if (on)
         ColorTo(255, 255, 128, 255, seconds);
@@ -138,19 +139,19 @@ void Game::Bottle::SetHoverTint(bool on, float seconds)
         ColorTo(255, 255, 255, 255, seconds);
 }
 
-bool Game::Bottle::TryStepForward(Placement& candidate, FPoint& centre)
+bool PortBoxGame::Bottle::TryStepForward(Placement& candidate, FPoint& centre)
 {
     return TryStep(1, candidate, centre);
 }
 
-bool Game::Bottle::TryStepBack(Placement& candidate, FPoint& centre)
+bool PortBoxGame::Bottle::TryStepBack(Placement& candidate, FPoint& centre)
 {
     return TryStep(-1, candidate, centre);
 }
 
 // The cell just past the bottle's end in the direction must be free; the bottle is lifted meanwhile
 // so that the new anchor cell, once its own, tests free.
-bool Game::Bottle::TryStep(int direction, Placement& candidate, FPoint& centre)
+bool PortBoxGame::Bottle::TryStep(int direction, Placement& candidate, FPoint& centre)
 {
     const BottleShape& shape = ShapeOf(placement.kind);
     const int lead = direction > 0 ? shape.cellsAfter + 1 : -(shape.cellsBefore + 1);
@@ -170,7 +171,7 @@ bool Game::Bottle::TryStep(int direction, Placement& candidate, FPoint& centre)
     return possible;
 }
 
-FPoint Game::Bottle::GetCellPos()
+FPoint PortBoxGame::Bottle::GetCellPos()
 {
     board_->Lift(*this);
     const std::optional<FPoint> position = board_->CellToPos(*this, placement.col, placement.row, true);
@@ -178,13 +179,15 @@ FPoint Game::Bottle::GetCellPos()
     return position.value_or(FPoint{x, y});
 }
 
-void Game::Bottle::SaveCell() const
+void PortBoxGame::Bottle::SaveCell() const
 {
+    using namespace portbox;
     SetSceneInt(StrFormatW(kPieceKeyFormat, id), (placement.row & 255) * 256 + (placement.col & 255));
 }
 
-bool Game::Bottle::RestoreCell()
+bool PortBoxGame::Bottle::RestoreCell()
 {
+    using namespace portbox;
     const int value = GetSceneInt(StrFormatW(kPieceKeyFormat, id), 0);
     const int col = value & 255;
     const int row = (value / 256) & 255;
@@ -196,7 +199,7 @@ bool Game::Bottle::RestoreCell()
     return true;
 }
 
-void Game::Bottle::ResetToStart(float seconds)
+void PortBoxGame::Bottle::ResetToStart(float seconds)
 {
     board_->MoveBottle(*this, startCol, startRow);
     FadeOrSet(this, 0, seconds);
@@ -204,7 +207,7 @@ void Game::Bottle::ResetToStart(float seconds)
 }
 
 // The gold bottle is gone in half the time and then slides out through the exit.
-void Game::Bottle::Vanish(float seconds)
+void PortBoxGame::Bottle::Vanish(float seconds)
 {
     if (placement.kind != BottleBoard::kGoldKind) {
         FadeOrSet(this, 0, seconds);
@@ -216,7 +219,7 @@ void Game::Bottle::Vanish(float seconds)
 
 // ---- The drag surface ----
 
-Game::FakeDragObj::FakeDragObj(Chapter1_Port_Box_MiniGame* game, BottleBoard* board)
+PortBoxGame::FakeDragObj::FakeDragObj(Chapter1_Port_Box_MiniGame* game, BottleBoard* board)
     : BaseGameObj(game), game_(game), board_(board)
 {
     SetPos(640.0f, 384.0f);
@@ -228,7 +231,7 @@ Game::FakeDragObj::FakeDragObj(Chapter1_Port_Box_MiniGame* game, BottleBoard* bo
     EnableMouse(false);
 }
 
-void Game::FakeDragObj::SetActive(bool on)
+void PortBoxGame::FakeDragObj::SetActive(bool on)
 {
     active = on;
     following = false;
@@ -237,7 +240,7 @@ void Game::FakeDragObj::SetActive(bool on)
         ChooseTarget(kChooseMode, bottle->x, bottle->y);
 }
 
-void Game::FakeDragObj::ChooseTarget(int newMode, float pointX, float pointY)
+void PortBoxGame::FakeDragObj::ChooseTarget(int newMode, float pointX, float pointY)
 {
     if (!bottle)
         return;
@@ -259,7 +262,7 @@ void Game::FakeDragObj::ChooseTarget(int newMode, float pointX, float pointY)
     target = takeForward ? forwardCentre : backwardCentre;
 }
 
-void Game::FakeDragObj::OnMouseDrag(BaseGameObj*, float pointX, float pointY)
+void PortBoxGame::FakeDragObj::OnMouseDrag(BaseGameObj*, float pointX, float pointY)
 {
     if (!active || !bottle)
         return;
@@ -304,7 +307,7 @@ void Game::FakeDragObj::OnMouseDrag(BaseGameObj*, float pointX, float pointY)
     ChooseTarget(kFollowMode, reached.x, reached.y);
 }
 
-void Game::FakeDragObj::OnMouseUp(BaseGameObj*, float, float, int button, int)
+void PortBoxGame::FakeDragObj::OnMouseUp(BaseGameObj*, float, float, int button, int)
 {
     if (button != 0 || !bottle)
         return;
@@ -315,7 +318,7 @@ void Game::FakeDragObj::OnMouseUp(BaseGameObj*, float, float, int button, int)
     Release();
 }
 
-void Game::FakeDragObj::Release()
+void PortBoxGame::FakeDragObj::Release()
 {
     SetActive(false);
     mode = kChooseMode;
@@ -326,7 +329,7 @@ void Game::FakeDragObj::Release()
 
 // ---- The reset button ----
 
-Game::ActionObj::ActionObj(Chapter1_Port_Box_MiniGame* game, Action action)
+PortBoxGame::ActionObj::ActionObj(Chapter1_Port_Box_MiniGame* game, Action action)
     : AnimSprite(game), game_(game), action_(action), pressed_(new AnimSprite(game))
 {
     game->Adopt(pressed_);
@@ -335,7 +338,7 @@ Game::ActionObj::ActionObj(Chapter1_Port_Box_MiniGame* game, Action action)
     SetEnabled(true);
 }
 
-AnimSprite* Game::ActionObj::SetPressedSprite(const ObjectDescription& description)
+AnimSprite* PortBoxGame::ActionObj::SetPressedSprite(const ObjectDescription& description)
 {
     game_->AddToRender(pressed_, 0);
     ApplySpriteDesc(pressed_, description);
@@ -343,14 +346,15 @@ AnimSprite* Game::ActionObj::SetPressedSprite(const ObjectDescription& descripti
     return pressed_;
 }
 
-void Game::ActionObj::SetEnabled(bool on)
+void PortBoxGame::ActionObj::SetEnabled(bool on)
 {
     enabled_ = on;
     EnableMouse(on);
 }
 
-void Game::ActionObj::OnTimer(int timerId)
+void PortBoxGame::ActionObj::OnTimer(int timerId)
 {
+    using namespace portbox;
     switch (timerId) {
     case kPressTimer:
         pressed_->FadeTo(255, kPressFade, kLinear);
@@ -366,20 +370,22 @@ void Game::ActionObj::OnTimer(int timerId)
     }
 }
 
-void Game::ActionObj::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
+void PortBoxGame::ActionObj::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
 {
-    if (IsPlainPress(button, clickCount) && enabled_ && action_)
+    if (IsSingleLeftPress(button, clickCount) && enabled_ && action_)
         OnTimer(kPressTimer);
 }
 
-void Game::ActionObj::OnMouseEnter(BaseGameObj*)
+void PortBoxGame::ActionObj::OnMouseEnter(BaseGameObj*)
 {
+    using namespace portbox;
     if (hoverCursor_)
         game_->ChangeCursor(u"ANIM_CURSOR_WORK", kCursorHotX, kCursorHotY);
 }
 
-void Game::ActionObj::OnMouseLeave(BaseGameObj*)
+void PortBoxGame::ActionObj::OnMouseLeave(BaseGameObj*)
 {
+    using namespace portbox;
     if (hoverCursor_)
         game_->ChangeCursor(u"ANIM_CURSOR_ARROW", kCursorHotX, kCursorHotY);
 }

@@ -14,28 +14,27 @@
 namespace Zuvo {
 namespace {
 
-using namespace shipweights;
-using Game = Chapter1_Ship_SuspendedWeight_MiniGame;
+using ShipSuspendedWeightGame = Chapter1_Ship_SuspendedWeight_MiniGame;
 
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients_ch1/ship.ogg";
+constexpr char16_t kShipSuspendedWeightAmbient[] = u"Res/Sounds/Music/ambients_ch1/ship.ogg";
 constexpr int kRopeLayer = 24;
-constexpr float kTitleSizeFactor = 0.84f;
-constexpr float kTitleRelativeY = 0.3f;
+constexpr float kShipSuspendedWeightTitleSizeFactor = 0.84f;
+constexpr float kShipSuspendedWeightTitleRelativeY = 0.3f;
 
 struct WeightRow {
     int kind;
     const char16_t* image;
     int homeSlot;
 };
-constexpr WeightRow kWeights[Game::kWeightCount] = {
-    {Game::kAir, u"IMAGE_CH1-Ship-SuspendedWeightMG_air-1-weight_f", 6},
-    {Game::kAir, u"IMAGE_CH1-Ship-SuspendedWeightMG_air-2-weight_f", 0},
-    {Game::kAir, u"IMAGE_CH1-Ship-SuspendedWeightMG_air-3-weight_f", 2},
-    {Game::kAir, u"IMAGE_CH1-Ship-SuspendedWeightMG_air-4-weight_f", 1},
-    {Game::kWater, u"IMAGE_CH1-Ship-SuspendedWeightMG_water-1-weight_f", 9},
-    {Game::kWater, u"IMAGE_CH1-Ship-SuspendedWeightMG_water-2-weight_f", 8},
-    {Game::kWater, u"IMAGE_CH1-Ship-SuspendedWeightMG_water-3-weight_f", 3},
-    {Game::kWater, u"IMAGE_CH1-Ship-SuspendedWeightMG_water-4-weight_f", 7},
+constexpr WeightRow kWeights[ShipSuspendedWeightGame::kWeightCount] = {
+    {ShipSuspendedWeightGame::kAir, u"IMAGE_CH1-Ship-SuspendedWeightMG_air-1-weight_f", 6},
+    {ShipSuspendedWeightGame::kAir, u"IMAGE_CH1-Ship-SuspendedWeightMG_air-2-weight_f", 0},
+    {ShipSuspendedWeightGame::kAir, u"IMAGE_CH1-Ship-SuspendedWeightMG_air-3-weight_f", 2},
+    {ShipSuspendedWeightGame::kAir, u"IMAGE_CH1-Ship-SuspendedWeightMG_air-4-weight_f", 1},
+    {ShipSuspendedWeightGame::kWater, u"IMAGE_CH1-Ship-SuspendedWeightMG_water-1-weight_f", 9},
+    {ShipSuspendedWeightGame::kWater, u"IMAGE_CH1-Ship-SuspendedWeightMG_water-2-weight_f", 8},
+    {ShipSuspendedWeightGame::kWater, u"IMAGE_CH1-Ship-SuspendedWeightMG_water-3-weight_f", 3},
+    {ShipSuspendedWeightGame::kWater, u"IMAGE_CH1-Ship-SuspendedWeightMG_water-4-weight_f", 7},
 };
 
 // The ship waits in its berth until it is given: its picture is cut to the berth.
@@ -49,9 +48,9 @@ constexpr float kBerthClipHeight = 317.0f;
 // Given, the ship sails out of the berth onto the rail.
 constexpr char kInsertSound[] = "ch1_ship/insert_wood";
 constexpr float kSailOutSeconds = 0.8f;
-constexpr float kButtonShowSeconds = 0.4f;
+constexpr float kShipSuspendedWeightButtonShowSeconds = 0.4f;
 constexpr float kRailStartX = 649.0f;
-constexpr float kRailY = 583.0f;
+constexpr float kShipSuspendedWeightRailY = 583.0f;
 
 // The ship sinks back from the hooks, and the player's clicks come back a little later.
 constexpr float kSinkSeconds = 0.4f;
@@ -67,10 +66,10 @@ constexpr float kSkipShowSeconds = 0.9f;
 
 Chapter1_Ship_SuspendedWeight_MiniGame::Chapter1_Ship_SuspendedWeight_MiniGame(ZuvoAppBase* app, std::string parent)
     : MiniGameSceneBase(app, std::move(parent), false),
-      resetButton_(new ActionObj(this, &Game::OnResetPressed)),
-      takeButton_(new ActionObj(this, &Game::OnTakePressed)),
-      leftButton_(new ActionObj(this, &Game::OnLeftPressed)),
-      rightButton_(new ActionObj(this, &Game::OnRightPressed))
+      resetButton_(new ActionObj(this, &ShipSuspendedWeightGame::OnResetPressed)),
+      takeButton_(new ActionObj(this, &ShipSuspendedWeightGame::OnTakePressed)),
+      leftButton_(new ActionObj(this, &ShipSuspendedWeightGame::OnLeftPressed)),
+      rightButton_(new ActionObj(this, &ShipSuspendedWeightGame::OnRightPressed))
 {
     ResetOccupancy();
 }
@@ -101,14 +100,15 @@ BaseGameObj* Chapter1_Ship_SuspendedWeight_MiniGame::CreateObject(const std::str
 
 void Chapter1_Ship_SuspendedWeight_MiniGame::OnSceneLoaded()
 {
+    using namespace shipweights;
     MiniGameSceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kShipSuspendedWeightAmbient, true);
 
     TextML* title = GetRulesText();
     title->SetTextByKey(kTitleText);
-    title->SetFontSize(title->sizeY * kTitleSizeFactor);
+    title->SetFontSize(title->sizeY * kShipSuspendedWeightTitleSizeFactor);
     title->Detach();
-    title->AttachToSnapped(GetPanel(), 0.0f, kTitleRelativeY, false, false, false);
+    title->AttachToSnapped(GetPanel(), 0.0f, kShipSuspendedWeightTitleRelativeY, false, false, false);
 
     cover_ = FindObject(kCover);
     for (const char* placeholder : kWeightPlaceholders)
@@ -174,6 +174,7 @@ void Chapter1_Ship_SuspendedWeight_MiniGame::ShowSolvedThenLeave()
 
 void Chapter1_Ship_SuspendedWeight_MiniGame::OnTimer(int timerId)
 {
+    using namespace shipweights;
     switch (timerId) {
     case kLiftReachedTimer:
         if (ship_->DoAction(ShipObj::kFinish, kSinkSeconds, true))
@@ -235,14 +236,15 @@ void Chapter1_Ship_SuspendedWeight_MiniGame::Skip()
 // ---- The drop area ----
 
 Chapter1_Ship_SuspendedWeight_MiniGame::ApplyObj::ApplyObj(Chapter1_Ship_SuspendedWeight_MiniGame* game)
-    : StartItemDropArea(game, kStartItem, kEmptyHandText), game_(game)
+    : StartItemDropArea(game, shipweights::kStartItem, shipweights::kEmptyHandText), game_(game)
 {
 }
 
 void Chapter1_Ship_SuspendedWeight_MiniGame::ApplyObj::OnStartItem()
 {
+    using namespace shipweights;
     ShipObj* ship = game_->ship_;
-    game_->resetButton_->ShowNormalLook(kButtonShowSeconds);
+    game_->resetButton_->ShowNormalLook(kShipSuspendedWeightButtonShowSeconds);
     PlaySfx(kInsertSound);
     game_->SetGuiLayerCount(1);
     ship->GetWheel()->FadeTo(255, kSailOutSeconds, 0);
@@ -252,7 +254,7 @@ void Chapter1_Ship_SuspendedWeight_MiniGame::ApplyObj::OnStartItem()
     game_->CompleteHint(kShipGivenObjective);
     game_->GetInventory()->ConsumeHeldItem();
     ship->FadeTo(255, kSailOutSeconds, 0);
-    ship->MoveTo(0, kSailOutSeconds, kRailStartX, kRailY);
+    ship->MoveTo(0, kSailOutSeconds, kRailStartX, kShipSuspendedWeightRailY);
     ship->GetWaves()->FadeTo(255, kSailOutSeconds, 0);
     game_->SetGuiLayerCountLater(0, kSailOutSeconds);
     game_->SetGameState(kPlaying);

@@ -11,8 +11,7 @@
 namespace Zuvo {
 namespace {
 
-using namespace shipweights;
-using Game = Chapter1_Ship_SuspendedWeight_MiniGame;
+using ShipSuspendedWeightGame = Chapter1_Ship_SuspendedWeight_MiniGame;
 
 constexpr float kMoveSeconds = 0.4f;
 constexpr float kInputHoldSeconds = 0.5f;
@@ -25,6 +24,7 @@ constexpr int kSecondMiddleSlot = 5;
 
 std::u16string WeightSlotKey(int index)
 {
+    using namespace shipweights;
     return StrFormatW(kWeightSlotKey, index);
 }
 
@@ -138,6 +138,7 @@ void Chapter1_Ship_SuspendedWeight_MiniGame::ResetOccupancy()
 
 void Chapter1_Ship_SuspendedWeight_MiniGame::SaveLayout() const
 {
+    using namespace shipweights;
     for (const WeightObj* weight : weights_)
         SetSceneInt(WeightSlotKey(weight->GetIndex()), weight->GetSlot());
     SetSceneInt(kShipKey, ship_->GetPosition());
@@ -145,12 +146,24 @@ void Chapter1_Ship_SuspendedWeight_MiniGame::SaveLayout() const
 
 void Chapter1_Ship_SuspendedWeight_MiniGame::RestoreLayout()
 {
+    using namespace shipweights;
     occupied_.fill(false);
-    for (WeightObj* weight : weights_) {
+    std::array<int, kWeightCount> slots{};
+    std::array<bool, kSlotCount> taken{};
+    bool apart = true;
+    for (const WeightObj* weight : weights_) {
         int slot = GetSceneInt(WeightSlotKey(weight->GetIndex()), -1);
         // A weight without a hook of its own in the profile goes home rather than off the board.
         if (slot < 0 || slot >= kSlotCount)
             slot = weight->GetHomeSlot();
+        apart = apart && !taken[static_cast<size_t>(slot)];
+        taken[static_cast<size_t>(slot)] = true;
+        slots[static_cast<size_t>(weight->GetIndex())] = slot;
+    }
+    // Two weights saved on one hook (a damaged save) would hang as one, and the pairs could never fill
+    // every hook again: all of them start from home.
+    for (WeightObj* weight : weights_) {
+        const int slot = apart ? slots[static_cast<size_t>(weight->GetIndex())] : weight->GetHomeSlot();
         weight->PlaceOnSlot(slot);
         OccupySlot(slot);
     }

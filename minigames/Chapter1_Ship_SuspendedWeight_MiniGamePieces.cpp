@@ -16,7 +16,7 @@ constexpr float kSlotStep = 102.0f;
 constexpr float kHooksY = 350.0f;
 constexpr int kReappearTimer = 0;
 
-constexpr float kLightSeconds = 0.2f;
+constexpr float kShipSuspendedWeightPiecesLightSeconds = 0.2f;
 constexpr float kPushSeconds = 0.2f;
 constexpr float kReleaseDelay = 0.3f;
 constexpr float kReleaseSeconds = 0.3f;
@@ -82,14 +82,14 @@ Chapter1_Ship_SuspendedWeight_MiniGame::ActionObj::ActionObj(Chapter1_Ship_Suspe
 
 void Chapter1_Ship_SuspendedWeight_MiniGame::ActionObj::OnMouseEnter(BaseGameObj*)
 {
-    light_->FadeTo(255, kLightSeconds, 0);
+    light_->FadeTo(255, kShipSuspendedWeightPiecesLightSeconds, 0);
     light_->SetGlow(true);
     game_->ChangeCursor(u"ANIM_CURSOR_WORK", 28.0f, 29.0f);
 }
 
 void Chapter1_Ship_SuspendedWeight_MiniGame::ActionObj::OnMouseLeave(BaseGameObj*)
 {
-    light_->FadeTo(0, kLightSeconds, 0);
+    light_->FadeTo(0, kShipSuspendedWeightPiecesLightSeconds, 0);
     light_->SetGlow(false);
     game_->ChangeCursor(u"ANIM_CURSOR_ARROW", 28.0f, 29.0f);
 }

@@ -11,7 +11,6 @@
 namespace Zuvo {
 namespace {
 
-using namespace shipweights;
 using Ship = Chapter1_Ship_SuspendedWeight_MiniGame::ShipObj;
 
 constexpr int kShipLayer = 11;
@@ -20,7 +19,7 @@ constexpr int kCarriedWeightLayer = 16;
 constexpr int kHangingWeightLayer = 18;
 constexpr float kFirstPositionX = 245.0f;
 constexpr float kPositionStep = 101.0f;
-constexpr float kRailY = 583.0f;
+constexpr float kShipSuspendedWeightShipRailY = 583.0f;
 constexpr float kRaisedY = 471.0f;
 constexpr float kWheelTurnDegrees = 90.0f;
 // The wheel turns about its hub, a little off the picture's centre (in half sizes).
@@ -56,6 +55,7 @@ AnimSprite* ScenePicture(Chapter1_Ship_SuspendedWeight_MiniGame* game, const cha
 Chapter1_Ship_SuspendedWeight_MiniGame::ShipObj::ShipObj(Chapter1_Ship_SuspendedWeight_MiniGame* game)
     : BaseGameObj(game), game_(game)
 {
+    using namespace shipweights;
     game->AddToRender(this, 0);
     SetSize(1.0f, 1.0f);
     SetLayer(kShipLayer);
@@ -81,13 +81,13 @@ void Chapter1_Ship_SuspendedWeight_MiniGame::ShipObj::MoveToPosition(int positio
 {
     const float targetX = PositionX(position);
     if (seconds > 0.0f) {
-        MoveTo(0, seconds, targetX, kRailY);
-        waves_->MoveTo(0, seconds, targetX, kRailY);
+        MoveTo(0, seconds, targetX, kShipSuspendedWeightShipRailY);
+        waves_->MoveTo(0, seconds, targetX, kShipSuspendedWeightShipRailY);
         const float turn = position > position_ ? kWheelTurnDegrees : -kWheelTurnDegrees;
         wheel_->RotateTo(wheel_->rotation + turn, seconds, 0);
     } else {
-        SetPos(targetX, kRailY);
-        waves_->SetPos(targetX, kRailY);
+        SetPos(targetX, kShipSuspendedWeightShipRailY);
+        waves_->SetPos(targetX, kShipSuspendedWeightShipRailY);
     }
     position_ = position;
 }
@@ -184,7 +184,7 @@ bool Chapter1_Ship_SuspendedWeight_MiniGame::ShipObj::Finish(float seconds, bool
             AttachInPlace(weight, this, false, false);
         }
     }
-    RiseTo(kRailY, seconds);
+    RiseTo(kShipSuspendedWeightShipRailY, seconds);
     return true;
 }
 

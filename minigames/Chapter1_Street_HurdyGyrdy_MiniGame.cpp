@@ -15,11 +15,9 @@
 
 namespace Zuvo {
 
-using namespace hurdygurdy;
-
 namespace {
 
-using Game = Chapter1_Street_HurdyGyrdy_MiniGame;
+using StreetHurdyGyrdyGame = Chapter1_Street_HurdyGyrdy_MiniGame;
 
 struct DiskRow {
     float x;
@@ -27,24 +25,25 @@ struct DiskRow {
     int linked; // -1: none
 };
 
-constexpr DiskRow kDisks[Game::kDiskCount] = {
+constexpr DiskRow kDisks[StreetHurdyGyrdyGame::kDiskCount] = {
     {383, 1, 5}, {466, 3, 3}, {550, 2, 6}, {636, 1, -1}, {720, 2, 2}, {804, 1, 1}, {889, 3, 4},
 };
 
 constexpr float kLidSeconds = 0.5f;
-constexpr float kResetSeconds = 0.5f;
-constexpr float kWinDelay = 0.4f;
+constexpr float kStreetHurdyGyrdyResetSeconds = 0.5f;
+constexpr float kStreetHurdyGyrdyWinDelay = 0.4f;
 constexpr float kWinSoundDelay = 0.2f;
 constexpr float kMovieFadeIn = 0.2f;
 constexpr float kMovieFadeOut = 0.25f;
-constexpr float kLeaveAtOnceDelay = 0.2f;
-constexpr float kLeaveDelay = 3.0f;
-constexpr float kSkipTurnSeconds = 0.6f;
+constexpr float kStreetHurdyGyrdyLeaveAtOnceDelay = 0.2f;
+constexpr float kStreetHurdyGyrdyLeaveDelay = 3.0f;
+constexpr float kStreetHurdyGyrdySkipTurnSeconds = 0.6f;
 constexpr float kButtonReleaseDelay = 0.4f;
-constexpr int kMovieGui = 1;
+constexpr int kStreetHurdyGyrdyMovieGui = 1;
 
 std::u16string DiskKey(int index)
 {
+    using namespace hurdygurdy;
     return StrFormatW(kDiskKeyFormat, index);
 }
 
@@ -53,7 +52,7 @@ std::u16string DiskKey(int index)
 Chapter1_Street_HurdyGyrdy_MiniGame::Chapter1_Street_HurdyGyrdy_MiniGame(ZuvoAppBase* app, std::string parent)
     : MiniGameSceneBase(app, std::move(parent), true),
       resetButton_(new ActionObj(this, &Chapter1_Street_HurdyGyrdy_MiniGame::ResetAction)),
-      reward_(new TakeObj(this, kReward))
+      reward_(new TakeObj(this, hurdygurdy::kReward))
 {
     // The description places them; until then, or without their elements, they are still the scene's.
     Adopt(resetButton_);
@@ -63,6 +62,7 @@ Chapter1_Street_HurdyGyrdy_MiniGame::Chapter1_Street_HurdyGyrdy_MiniGame(ZuvoApp
 BaseGameObj* Chapter1_Street_HurdyGyrdy_MiniGame::CreateObject(const std::string& id,
                                                              const ObjectDescription& description)
 {
+    using namespace hurdygurdy;
     if (id.find(kButtonNormal) != std::string::npos)
         return ApplySpriteDesc(resetButton_, description);
     if (id.find(kButtonPressed) != std::string::npos) {
@@ -86,6 +86,7 @@ void Chapter1_Street_HurdyGyrdy_MiniGame::CreateDisks()
 
 void Chapter1_Street_HurdyGyrdy_MiniGame::OnSceneLoaded()
 {
+    using namespace hurdygurdy;
     MiniGameSceneBase::OnSceneLoaded();
     PlayAmbient(this, kAmbient, true);
     GetRulesText()->SetTextByKey(kPanelTitle);
@@ -127,7 +128,7 @@ void Chapter1_Street_HurdyGyrdy_MiniGame::OnSceneLoaded()
         reward_->SetAlpha(0);
         HoldInput();
         LoadState();
-        AddTimer(kLeaveTimer, kLeaveAtOnceDelay);
+        AddTimer(kLeaveTimer, kStreetHurdyGyrdyLeaveAtOnceDelay);
         break;
     default:
         break;
@@ -136,6 +137,7 @@ void Chapter1_Street_HurdyGyrdy_MiniGame::OnSceneLoaded()
 
 void Chapter1_Street_HurdyGyrdy_MiniGame::ShowOpenBox(float seconds)
 {
+    using namespace hurdygurdy;
     if (openLid_)
         openLid_->FadeTo(255, seconds, kLinear);
     if (closedLid_)
@@ -150,11 +152,12 @@ void Chapter1_Street_HurdyGyrdy_MiniGame::EnableDisks(bool enable)
 
 void Chapter1_Street_HurdyGyrdy_MiniGame::OnTimer(int timerId)
 {
+    using namespace hurdygurdy;
     switch (timerId) {
     case kClickDoneTimer:
         SaveState();
         if (IsSolved())
-            AddTimer(kWinTimer, kWinDelay);
+            AddTimer(kWinTimer, kStreetHurdyGyrdyWinDelay);
         else
             ReleaseInput();
         break;
@@ -173,7 +176,7 @@ void Chapter1_Street_HurdyGyrdy_MiniGame::OnTimer(int timerId)
         CompleteHint(kFinishedObjective);
         SetGameState(kSolved);
         SaveState();
-        AddTimer(kLeaveTimer, kLeaveDelay);
+        AddTimer(kLeaveTimer, kStreetHurdyGyrdyLeaveDelay);
         break;
     case kLeaveTimer:
         PressBackCatcher(*this);
@@ -185,6 +188,7 @@ void Chapter1_Street_HurdyGyrdy_MiniGame::OnTimer(int timerId)
 
 void Chapter1_Street_HurdyGyrdy_MiniGame::StartWin()
 {
+    using namespace hurdygurdy;
     // A skip pressed while a click's last turn was still being judged asks for the win twice.
     if (winStarted_)
         return;
@@ -194,7 +198,7 @@ void Chapter1_Street_HurdyGyrdy_MiniGame::StartWin()
     HoldInput();
     winMovie_ = new MovieObj(this);
     AddTimer(kWinSoundTimer, kWinSoundDelay);
-    AddToRender(winMovie_, kMovieGui);
+    AddToRender(winMovie_, kStreetHurdyGyrdyMovieGui);
     winMovie_->Place(0, 640.0f, 384.0f, 1280.0f, 768.0f);
     winMovie_->SetAlpha(0);
     winMovie_->PlayMovie(kWinMovie);
@@ -206,6 +210,7 @@ void Chapter1_Street_HurdyGyrdy_MiniGame::StartWin()
 
 void Chapter1_Street_HurdyGyrdy_MiniGame::OnMovieFinished(MovieObj* movie)
 {
+    using namespace hurdygurdy;
     if (!movie || movie != winMovie_)
         return;
     movie->FadeTo(0, kMovieFadeOut, kLinear);
@@ -223,18 +228,19 @@ void Chapter1_Street_HurdyGyrdy_MiniGame::Skip()
     resetButton_->SetEnabled(false);
     SetGameState(kFinishedOpen);
     for (DiskObj* disk : disks_)
-        disk->ShowSolved(kSkipTurnSeconds);
+        disk->ShowSolved(kStreetHurdyGyrdySkipTurnSeconds);
     SaveState();
-    AddTimer(kWinTimer, kSkipTurnSeconds);
+    AddTimer(kWinTimer, kStreetHurdyGyrdySkipTurnSeconds);
 }
 
 void Chapter1_Street_HurdyGyrdy_MiniGame::ResetAction(ActionObj* button)
 {
+    using namespace hurdygurdy;
     PlaySfx(kResetSound);
     for (DiskObj* disk : disks_)
-        disk->ResetPosition(kResetSeconds);
+        disk->ResetPosition(kStreetHurdyGyrdyResetSeconds);
     SaveState();
-    SetGuiLayerCountLater(0, kResetSeconds);
+    SetGuiLayerCountLater(0, kStreetHurdyGyrdyResetSeconds);
     button->SetTimer(kButtonReleaseDelay, ActionObj::kReleaseTimer);
 }
 

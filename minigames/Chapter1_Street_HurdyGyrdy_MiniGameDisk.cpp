@@ -7,8 +7,6 @@
 
 namespace Zuvo {
 
-using namespace hurdygurdy;
-
 namespace {
 
 constexpr float kDiskY = 381.0f;
@@ -24,11 +22,12 @@ int StillFrame(int position)
 
 } // namespace
 
-using Game = Chapter1_Street_HurdyGyrdy_MiniGame;
+using StreetHurdyGyrdyGame = Chapter1_Street_HurdyGyrdy_MiniGame;
 
-Game::DiskObj::DiskObj(Game* game, int index, int startPosition, float x)
+StreetHurdyGyrdyGame::DiskObj::DiskObj(StreetHurdyGyrdyGame* game, int index, int startPosition, float x)
     : BaseGameObj(game), index_(index), startPosition_(startPosition), game_(game)
 {
+    using namespace hurdygurdy;
     // The column pictures of the description lie under the disks; the disk is what a click reaches.
     SetId(StrFormat(kDiskIdFormat, index));
     game->AddToRender(this, 0);
@@ -46,8 +45,9 @@ Game::DiskObj::DiskObj(Game* game, int index, int startPosition, float x)
     startPosition_ = position_;
 }
 
-void Game::DiskObj::SetPosition(int position, float seconds)
+void StreetHurdyGyrdyGame::DiskObj::SetPosition(int position, float seconds)
 {
+    using namespace hurdygurdy;
     position_ = position;
     for (int i = 0; i < kPositionCount; ++i) {
         AnimSprite* sprite = positionSprites_[static_cast<size_t>(i)];
@@ -66,30 +66,32 @@ void Game::DiskObj::SetPosition(int position, float seconds)
     }
 }
 
-void Game::DiskObj::Turn()
+void StreetHurdyGyrdyGame::DiskObj::Turn()
 {
+    using namespace hurdygurdy;
     SetPosition((position_ + 1) % kPositionCount, kTurnSeconds);
 }
 
-void Game::DiskObj::ResetPosition(float seconds)
+void StreetHurdyGyrdyGame::DiskObj::ResetPosition(float seconds)
 {
     if (position_ != startPosition_)
         SetPosition(startPosition_, seconds);
 }
 
-void Game::DiskObj::ShowSolved(float seconds)
+void StreetHurdyGyrdyGame::DiskObj::ShowSolved(float seconds)
 {
     SetPosition(kSolvedPosition, seconds);
 }
 
-void Game::DiskObj::ShowDisk(bool shown, float seconds)
+void StreetHurdyGyrdyGame::DiskObj::ShowDisk(bool shown, float seconds)
 {
+    using namespace hurdygurdy;
     for (int i = 0; i < kPositionCount; ++i)
         positionSprites_[static_cast<size_t>(i)]->FadeTo(shown && i == position_ ? 255 : 0, seconds, kLinear);
     stillSprite_->SetAlpha(shown ? 255 : 0);
 }
 
-void Game::DiskObj::Highlight(bool on, float seconds)
+void StreetHurdyGyrdyGame::DiskObj::Highlight(bool on, float seconds)
 {
     const int red = on ? 192 : 255;
     const int blue = on ? 128 : 255;
@@ -98,8 +100,9 @@ void Game::DiskObj::Highlight(bool on, float seconds)
     stillSprite_->ColorTo(red, 255, blue, 255, seconds);
 }
 
-void Game::DiskObj::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
+void StreetHurdyGyrdyGame::DiskObj::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
 {
+    using namespace hurdygurdy;
     if (button != 0 || clickCount != 1)
         return;
     PlaySfx(kDiskClickSound);
@@ -110,14 +113,16 @@ void Game::DiskObj::OnMouseDown(BaseGameObj*, float, float, int button, int clic
     game_->AddTimer(kClickDoneTimer, kTurnSeconds);
 }
 
-void Game::DiskObj::OnMouseEnter(BaseGameObj*)
+void StreetHurdyGyrdyGame::DiskObj::OnMouseEnter(BaseGameObj*)
 {
+    using namespace hurdygurdy;
     game_->ChangeCursor(u"ANIM_CURSOR_WORK", 28.0f, 29.0f);
     Highlight(true, kHighlightSeconds);
 }
 
-void Game::DiskObj::OnMouseLeave(BaseGameObj*)
+void StreetHurdyGyrdyGame::DiskObj::OnMouseLeave(BaseGameObj*)
 {
+    using namespace hurdygurdy;
     game_->ChangeCursor(u"ANIM_CURSOR_ARROW", 28.0f, 29.0f);
     Highlight(false, kHighlightSeconds);
 }

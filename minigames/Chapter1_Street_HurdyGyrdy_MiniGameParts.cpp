@@ -8,23 +8,21 @@
 
 namespace Zuvo {
 
-using namespace hurdygurdy;
-
 namespace {
 
 constexpr float kPressSeconds = 0.2f;
 constexpr float kPressedReleaseSeconds = 0.4f;
 constexpr float kButtonReleaseSeconds = 0.3f;
-constexpr float kButtonShowSeconds = 0.4f;
+constexpr float kStreetHurdyGyrdyPartsButtonShowSeconds = 0.4f;
 constexpr float kRewardFadeSeconds = 1.2f;
 constexpr float kClefTakenDelay = 0.5f;
 constexpr float kShadowFadeSeconds = 0.5f;
 
 } // namespace
 
-using Game = Chapter1_Street_HurdyGyrdy_MiniGame;
+using StreetHurdyGyrdyGame = Chapter1_Street_HurdyGyrdy_MiniGame;
 
-Game::ActionObj::ActionObj(Game* game, Action action)
+StreetHurdyGyrdyGame::ActionObj::ActionObj(StreetHurdyGyrdyGame* game, Action action)
     : AnimSprite(game), game_(game), action_(action), pressed_(new AnimSprite(game))
 {
     game->Adopt(pressed_);
@@ -33,26 +31,29 @@ Game::ActionObj::ActionObj(Game* game, Action action)
     SetEnabled(false);
 }
 
-void Game::ActionObj::SetEnabled(bool enabled)
+void StreetHurdyGyrdyGame::ActionObj::SetEnabled(bool enabled)
 {
     enabled_ = enabled;
     EnableMouse(enabled);
 }
 
-void Game::ActionObj::Show(float seconds)
+void StreetHurdyGyrdyGame::ActionObj::Show(float seconds)
 {
+    using namespace hurdygurdy;
     pressed_->FadeTo(0, seconds, kLinear);
     FadeTo(255, seconds, kLinear);
 }
 
-void Game::ActionObj::Hide(float seconds)
+void StreetHurdyGyrdyGame::ActionObj::Hide(float seconds)
 {
+    using namespace hurdygurdy;
     pressed_->FadeTo(0, seconds, kLinear);
     FadeTo(0, seconds, kLinear);
 }
 
-void Game::ActionObj::OnTimer(int timerId)
+void StreetHurdyGyrdyGame::ActionObj::OnTimer(int timerId)
 {
+    using namespace hurdygurdy;
     if (timerId == kPressTimer) {
         pressed_->FadeTo(255, kPressSeconds, kLinear);
         FadeTo(0, kPressSeconds, kLinear);
@@ -63,26 +64,26 @@ void Game::ActionObj::OnTimer(int timerId)
     }
 }
 
-void Game::ActionObj::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
+void StreetHurdyGyrdyGame::ActionObj::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
 {
     if (button != 0 || clickCount != 1 || !enabled_ || !action_)
         return;
     OnTimer(kPressTimer);
 }
 
-void Game::ActionObj::OnMouseEnter(BaseGameObj*)
+void StreetHurdyGyrdyGame::ActionObj::OnMouseEnter(BaseGameObj*)
 {
     if (hoverCursor_)
         game_->ChangeCursor(u"ANIM_CURSOR_WORK", 28.0f, 29.0f);
 }
 
-void Game::ActionObj::OnMouseLeave(BaseGameObj*)
+void StreetHurdyGyrdyGame::ActionObj::OnMouseLeave(BaseGameObj*)
 {
     if (hoverCursor_)
         game_->ChangeCursor(u"ANIM_CURSOR_ARROW", 28.0f, 29.0f);
 }
 
-Game::TakeObj::TakeObj(Game* game, std::u16string itemKey) : AnimSprite(game), itemKey_(std::move(itemKey)), game_(game)
+StreetHurdyGyrdyGame::TakeObj::TakeObj(StreetHurdyGyrdyGame* game, std::u16string itemKey) : AnimSprite(game), itemKey_(std::move(itemKey)), game_(game)
 {
     game->AddToRender(this, 0);
     SetMouseListener(this);
@@ -90,14 +91,15 @@ Game::TakeObj::TakeObj(Game* game, std::u16string itemKey) : AnimSprite(game), i
     SetActive(false);
 }
 
-void Game::TakeObj::SetActive(bool active)
+void StreetHurdyGyrdyGame::TakeObj::SetActive(bool active)
 {
     active_ = active;
     EnableMouse(active);
 }
 
-void Game::TakeObj::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
+void StreetHurdyGyrdyGame::TakeObj::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
 {
+    using namespace hurdygurdy;
     if (button != 0 || clickCount != 1)
         return;
     game_->CompleteHint(kClefObjective);
@@ -107,26 +109,27 @@ void Game::TakeObj::OnMouseDown(BaseGameObj*, float, float, int button, int clic
     game_->AddTimer(kClefTakenTimer, kClefTakenDelay);
 }
 
-void Game::TakeObj::OnMouseEnter(BaseGameObj*)
+void StreetHurdyGyrdyGame::TakeObj::OnMouseEnter(BaseGameObj*)
 {
     SetGlow(true);
     game_->ChangeCursor(u"ANIM_CURSOR_TAKE", 28.0f, 29.0f);
 }
 
-void Game::TakeObj::OnMouseLeave(BaseGameObj*)
+void StreetHurdyGyrdyGame::TakeObj::OnMouseLeave(BaseGameObj*)
 {
     SetGlow(false);
     game_->ChangeCursor(u"ANIM_CURSOR_ARROW", 28.0f, 29.0f);
 }
 
 Chapter1_Street_HurdyGyrdy_MiniGame::ApplyObj::ApplyObj(Chapter1_Street_HurdyGyrdy_MiniGame* game)
-    : StartItemDropArea(game, kStartItem, kMissingItemRemark), game_(game)
+    : StartItemDropArea(game, hurdygurdy::kStartItem, hurdygurdy::kMissingItemRemark), game_(game)
 {
 }
 
 void Chapter1_Street_HurdyGyrdy_MiniGame::ApplyObj::OnStartItem()
 {
-    game_->resetButton_->Show(kButtonShowSeconds);
+    using namespace hurdygurdy;
+    game_->resetButton_->Show(kStreetHurdyGyrdyPartsButtonShowSeconds);
     SetGlobalInt(kCylinderPlaced, 1);
     if (BaseGameObj* shadow = game_->FindObject(kDiskShadow))
         shadow->FadeTo(255, kShadowFadeSeconds, kLinear);

@@ -15,14 +15,12 @@
 
 namespace Zuvo {
 
-using namespace valerijigsaw;
-
 namespace {
 
-using Game = Chapter1_ValeriHouse_MiniGame;
+using ValeriHouseGame = Chapter1_ValeriHouse_MiniGame;
 
 // Id fragments of the pieces, one per quarter in quarter order.
-using QuarterFragments = std::array<std::string_view, Game::kQuarterCount>;
+using QuarterFragments = std::array<std::string_view, ValeriHouseGame::kQuarterCount>;
 constexpr QuarterFragments kSmallPieces = {
     "little-left-top", "little-right-top", "little-right-bottom", "little-left-bottom"};
 constexpr QuarterFragments kSetPictures = {
@@ -32,7 +30,7 @@ constexpr QuarterFragments kLargePieces = {"big-left-top", "big-right-top", "big
 constexpr std::string_view kQuarterAreaSuffix = "0_f";
 
 // Hit shapes of the quarters, where the arms' outline cuts them.
-constexpr std::array<const char*, Game::kQuarterCount> kQuarterPolygons = {
+constexpr std::array<const char*, ValeriHouseGame::kQuarterCount> kQuarterPolygons = {
     "0.192, -0.923, 1.000, -1.000, 1.000, 1.000, -1.000, 1.000, -0.972, 0.358, "
     "-0.628, -0.354",
     "-1.000, -1.000, -0.051, -0.859, 0.634, -0.408, 0.961, 0.339, 1.000, "
@@ -43,16 +41,16 @@ constexpr std::array<const char*, Game::kQuarterCount> kQuarterPolygons = {
     "-0.366, 0.648, -0.875, -0.054",
 };
 
-constexpr float kLeaveAtOnceDelay = 0.2f;
-constexpr float kWinAfterSkipDelay = 1.0f;
+constexpr float kValeriHouseLeaveAtOnceDelay = 0.2f;
+constexpr float kValeriHouseWinAfterSkipDelay = 1.0f;
 constexpr float kLatchDelay = 1.0f;
-constexpr float kLeaveDelay = 1.5f;
+constexpr float kValeriHouseLeaveDelay = 1.5f;
 constexpr float kSkipSetDelay = 0.4f;
 
 // The quarter whose fragment the id holds, or -1.
 int FindQuarter(const std::string& id, const QuarterFragments& fragments)
 {
-    for (int quarter = 0; quarter < Game::kQuarterCount; ++quarter)
+    for (int quarter = 0; quarter < ValeriHouseGame::kQuarterCount; ++quarter)
         if (id.find(fragments[quarter]) != std::string::npos)
             return quarter;
     return -1;
@@ -108,6 +106,7 @@ BaseGameObj* Chapter1_ValeriHouse_MiniGame::CreateObject(const std::string& id, 
 
 void Chapter1_ValeriHouse_MiniGame::OnSceneLoaded()
 {
+    using namespace valerijigsaw;
     MiniGameSceneBase::OnSceneLoaded();
     PlayAmbient(this, kAmbient, true);
     GetRulesText()->SetTextByKey(kPanelTitle);
@@ -150,7 +149,7 @@ void Chapter1_ValeriHouse_MiniGame::OnSceneLoaded()
     case kSolved:
         LockInput();
         RestorePlacements();
-        AddTimer(kLeaveTimer, kLeaveAtOnceDelay);
+        AddTimer(kLeaveTimer, kValeriHouseLeaveAtOnceDelay);
         break;
     default:
         break;
@@ -159,6 +158,7 @@ void Chapter1_ValeriHouse_MiniGame::OnSceneLoaded()
 
 void Chapter1_ValeriHouse_MiniGame::OnTimer(int timerId)
 {
+    using namespace valerijigsaw;
     switch (timerId) {
     case kWinTimer:
         ShowWin();
@@ -167,7 +167,7 @@ void Chapter1_ValeriHouse_MiniGame::OnTimer(int timerId)
         if (BaseGameObj* latch = FindObject(kOpenLatch))
             latch->FadeTo(255, kPieceFade, kLinear);
         PlaySfx(kLatchSound);
-        AddTimer(kLeaveTimer, kLeaveDelay);
+        AddTimer(kLeaveTimer, kValeriHouseLeaveDelay);
         break;
     case kLeaveTimer:
         if (MotionCatcherTeleport* back = GetBackCatcher(); back && back->IsMouseEnabled())
@@ -180,7 +180,7 @@ void Chapter1_ValeriHouse_MiniGame::OnTimer(int timerId)
             right->setSprite->FadeTo(255, kPieceFade, kLinear);
         }
         SetGameState(kSolved);
-        AddTimer(kWinTimer, kWinAfterSkipDelay);
+        AddTimer(kWinTimer, kValeriHouseWinAfterSkipDelay);
         break;
     default:
         break;
@@ -189,6 +189,7 @@ void Chapter1_ValeriHouse_MiniGame::OnTimer(int timerId)
 
 void Chapter1_ValeriHouse_MiniGame::ShowWin()
 {
+    using namespace valerijigsaw;
     LockInput();
     SetGameState(kSolved);
     SavePlacements();
@@ -202,6 +203,7 @@ void Chapter1_ValeriHouse_MiniGame::ShowWin()
 
 void Chapter1_ValeriHouse_MiniGame::Skip()
 {
+    using namespace valerijigsaw;
     MiniGameSceneBase::Skip();
     ended_ = true;
     LockInput();
@@ -226,6 +228,7 @@ void Chapter1_ValeriHouse_MiniGame::Skip()
 // The right pieces still missing fly from their places into their quarters.
 void Chapter1_ValeriHouse_MiniGame::SetRightPiecesForSkip()
 {
+    using namespace valerijigsaw;
     for (int quarter = 0; quarter < kQuarterCount; ++quarter) {
         const int right = kRightPieces[quarter];
         if (placed_[quarter] != right) {
@@ -243,12 +246,14 @@ void Chapter1_ValeriHouse_MiniGame::SetRightPiecesForSkip()
 
 void Chapter1_ValeriHouse_MiniGame::SavePlacements() const
 {
+    using namespace valerijigsaw;
     for (int quarter = 0; quarter < kQuarterCount; ++quarter)
         SetSceneInt(kPlacedKeys[quarter], placed_[quarter]);
 }
 
 void Chapter1_ValeriHouse_MiniGame::RestorePlacements()
 {
+    using namespace valerijigsaw;
     for (int quarter = 0; quarter < kQuarterCount; ++quarter) {
         const int piece = GetSceneInt(kPlacedKeys[quarter], kEmpty);
         // Only a piece of this quarter can be set in it; anything else reads as

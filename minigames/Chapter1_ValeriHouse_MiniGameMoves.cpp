@@ -9,10 +9,9 @@
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "minigames/Chapter1_ValeriHouse_MiniGameKeys.h"
+#include "objects/MouseButtons.h"
 
 namespace Zuvo {
-
-using namespace valerijigsaw;
 
 namespace {
 
@@ -20,18 +19,13 @@ constexpr int kQuarterLayer = 3;
 constexpr float kArmsFade = 0.34f;
 constexpr float kPiecesFade = 0.5f;
 constexpr float kSolvedDelay = 0.2f;
-constexpr float kCursorHotX = 28.0f;
-constexpr float kCursorHotY = 29.0f;
-constexpr float kCursorSize = 64.0f;
-
-bool IsPlainPress(int button, int clickCount)
-{
-    return button == 0 && clickCount == 1;
-}
+constexpr float kValeriHouseMovesCursorHotX = 28.0f;
+constexpr float kValeriHouseMovesCursorHotY = 29.0f;
+constexpr float kValeriHouseMovesCursorSize = 64.0f;
 
 void ShowCursor(ZuvoScene* scene, const char16_t* cursor)
 {
-    scene->ChangeCursor(cursor, kCursorHotX, kCursorHotY, kCursorSize, kCursorSize);
+    scene->ChangeCursor(cursor, kValeriHouseMovesCursorHotX, kValeriHouseMovesCursorHotY, kValeriHouseMovesCursorSize, kValeriHouseMovesCursorSize);
 }
 
 } // namespace
@@ -39,7 +33,7 @@ void ShowCursor(ZuvoScene* scene, const char16_t* cursor)
 // ---- The start item ----
 
 Chapter1_ValeriHouse_MiniGame::ApplyObj::ApplyObj(Chapter1_ValeriHouse_MiniGame* game)
-    : StartItemDropArea(game, kStartItem, kMissingItemRemark), game_(game)
+    : StartItemDropArea(game, valerijigsaw::kStartItem, valerijigsaw::kMissingItemRemark), game_(game)
 {
 }
 
@@ -47,6 +41,7 @@ Chapter1_ValeriHouse_MiniGame::ApplyObj::ApplyObj(Chapter1_ValeriHouse_MiniGame*
 // letter.
 void Chapter1_ValeriHouse_MiniGame::ApplyObj::OnStartItem()
 {
+    using namespace valerijigsaw;
     game_->CompleteHint(kArmsObjective);
     game_->GetInventory()->ConsumeHeldItem();
     PlaySfx(kInsertArmsSound);
@@ -63,6 +58,7 @@ void Chapter1_ValeriHouse_MiniGame::ApplyObj::OnStartItem()
 
 void Chapter1_ValeriHouse_MiniGame::ApplyObj::OnEmptyHand()
 {
+    using namespace valerijigsaw;
     if (!GetSceneBool(kArmsGiven, false))
         StartItemDropArea::OnEmptyHand();
     else if (GetGlobalInt(kClue, 0) == 0)
@@ -78,7 +74,8 @@ Chapter1_ValeriHouse_MiniGame::Part::Part(Chapter1_ValeriHouse_MiniGame* game) :
 
 void Chapter1_ValeriHouse_MiniGame::Part::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
 {
-    if (!IsPlainPress(button, clickCount))
+    using namespace valerijigsaw;
+    if (!IsSingleLeftPress(button, clickCount))
         return;
     // One piece in the hand at a time: a press that reaches a small piece past
     // the carried one (the pointer outran it) sends the carried one back rather
@@ -116,7 +113,8 @@ Chapter1_ValeriHouse_MiniGame::MoveObj::MoveObj(Chapter1_ValeriHouse_MiniGame* g
 
 void Chapter1_ValeriHouse_MiniGame::MoveObj::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
 {
-    if (!IsPlainPress(button, clickCount))
+    using namespace valerijigsaw;
+    if (!IsSingleLeftPress(button, clickCount))
         return;
     game_->follower_->held = nullptr;
     MoveTo(kLinear, kPieceFlight, part->x, part->y);
@@ -127,6 +125,7 @@ void Chapter1_ValeriHouse_MiniGame::MoveObj::OnMouseDown(BaseGameObj*, float, fl
 
 void Chapter1_ValeriHouse_MiniGame::MoveObj::OnMoveFinished()
 {
+    using namespace valerijigsaw;
     if (!game_->ended_)
         game_->UnlockInput();
     EnableMouse(false);
@@ -148,7 +147,7 @@ Chapter1_ValeriHouse_MiniGame::MouseCatchObj::MouseCatchObj(Chapter1_ValeriHouse
 
 void Chapter1_ValeriHouse_MiniGame::MouseCatchObj::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
 {
-    if (!IsPlainPress(button, clickCount))
+    if (!IsSingleLeftPress(button, clickCount))
         return;
     if (MoveObj* held = game_->follower_->held)
         SetHeldPiece(held);
@@ -160,6 +159,7 @@ void Chapter1_ValeriHouse_MiniGame::MouseCatchObj::OnMouseDown(BaseGameObj*, flo
 
 void Chapter1_ValeriHouse_MiniGame::MouseCatchObj::SetHeldPiece(MoveObj* held)
 {
+    using namespace valerijigsaw;
     const int piece = held->index;
     if (QuarterOf(piece) == quarter && placedIndex == kEmpty) {
         held->FadeTo(0, kPieceFade, kLinear);
@@ -189,6 +189,7 @@ void Chapter1_ValeriHouse_MiniGame::MouseCatchObj::SetHeldPiece(MoveObj* held)
 
 void Chapter1_ValeriHouse_MiniGame::MouseCatchObj::TakePieceOut()
 {
+    using namespace valerijigsaw;
     Part* part = game_->parts_[placedIndex];
     part->setSprite->FadeTo(0, kPieceFade, kLinear);
     MoveObj* piece = part->moveObj;

@@ -13,16 +13,14 @@
 
 namespace Zuvo {
 
-using namespace kingsgame;
-
 namespace {
 
-using Game = Chapter2_CeremonyHall_KingsMG;
+using CeremonyHallKingsGame = Chapter2_CeremonyHall_KingsMG;
 
 struct SlotCentres {
     float kingX, kingY, typeKingX, typeKingY;
 };
-constexpr std::array<SlotCentres, Game::kSlotCount> kSlotCentres = {{
+constexpr std::array<SlotCentres, CeremonyHallKingsGame::kSlotCount> kSlotCentres = {{
     {266, 342, 268, 487},
     {391, 173, 393, 318},
     {516, 342, 518, 487},
@@ -32,14 +30,14 @@ constexpr std::array<SlotCentres, Game::kSlotCount> kSlotCentres = {{
     {1016, 341, 1018, 487},
 }};
 
-constexpr int kDustLayer = 7;
-constexpr float kDustStart = 10.0f;
-constexpr float kLeaveDelay = 0.2f;
+constexpr int kCeremonyHallKingsDustLayer = 7;
+constexpr float kCeremonyHallKingsDustStart = 10.0f;
+constexpr float kCeremonyHallKingsLeaveDelay = 0.2f;
 constexpr float kNewBoardFade = 0.3f;
 constexpr float kResetReadyDelay = 2.0f;
 constexpr float kSkipFadeOut = 0.3f;
 constexpr float kSkipBoardDelay = 0.4f;
-constexpr int kLinear = 0;
+constexpr int kCeremonyHallKingsLinear = 0;
 
 } // namespace
 
@@ -50,6 +48,7 @@ Chapter2_CeremonyHall_KingsMG::Chapter2_CeremonyHall_KingsMG(ZuvoAppBase* app, s
 
 BaseGameObj* Chapter2_CeremonyHall_KingsMG::CreateObject(const std::string& id, const ObjectDescription& description)
 {
+    using namespace kingsgame;
     if (id.find(kResetButton) != std::string::npos) {
         resetButton = new ResetButton(this, description);
         return resetButton;
@@ -59,11 +58,12 @@ BaseGameObj* Chapter2_CeremonyHall_KingsMG::CreateObject(const std::string& id, 
 
 void Chapter2_CeremonyHall_KingsMG::OnSceneLoaded()
 {
+    using namespace kingsgame;
     MiniGameSceneBase::OnSceneLoaded();
     PlayAmbient(this, kAmbient, true);
     GetRulesText()->SetTextByKey(kPanelTitle);
-    if (MagicParticleEffect* dust = AddParticleEffect(kDust, kDustLayer, 1, 0))
-        dust->StartAtInterval1(kDustStart);
+    if (MagicParticleEffect* dust = AddParticleEffect(kDust, kCeremonyHallKingsDustLayer, 1, 0))
+        dust->StartAtInterval1(kCeremonyHallKingsDustStart);
 
     ShowObject(kInactiveOverlay, 0.0f, 0.0f);
     ShowResetButton(false);
@@ -79,7 +79,7 @@ void Chapter2_CeremonyHall_KingsMG::OnSceneLoaded()
         break;
     case kSolved:
         SetGuiLayerCount(1);
-        AddTimer(kLeaveTimer, kLeaveDelay);
+        AddTimer(kLeaveTimer, kCeremonyHallKingsLeaveDelay);
         break;
     case kNotStarted:
         new ApplyObj(this);
@@ -91,12 +91,14 @@ void Chapter2_CeremonyHall_KingsMG::OnSceneLoaded()
 
 void Chapter2_CeremonyHall_KingsMG::ShowResetButton(bool shown)
 {
+    using namespace kingsgame;
     for (const char* id : {kResetButton, kResetBase})
         shown ? ShowObject(id, 0.0f, 0.0f) : HideObject(id, 0.0f, 0.0f);
 }
 
 void Chapter2_CeremonyHall_KingsMG::HidePlaceholders()
 {
+    using namespace kingsgame;
     for (int number = 1; number <= kSlotCount; ++number) {
         HideObject(StrFormat(kKingPlaceholder, number), 0.0f, 0.0f);
         HideObject(StrFormat(kPedestalPlaceholder, number), 0.0f, 0.0f);
@@ -142,6 +144,7 @@ void Chapter2_CeremonyHall_KingsMG::DealStartLayout()
 
 void Chapter2_CeremonyHall_KingsMG::SaveLayout() const
 {
+    using namespace kingsgame;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         SetSceneInt(StrFormatW(kKingKey, slot), kings[slot]->id);
         SetSceneInt(StrFormatW(kTypeKingKey, slot), typeKings[slot]->id);
@@ -166,11 +169,11 @@ void RestoreSlot(std::vector<PieceType*>& row, int slot, const char16_t* key)
 // Every piece stands on the slot it holds in the row. Placed only once the whole row is restored: an id
 // saved twice (a damaged save) swaps a piece already placed back out of its slot.
 template <class PieceType>
-void RestoreRow(std::vector<PieceType*>& row, const std::vector<Game::Slot>& slots, const char16_t* key)
+void RestoreRow(std::vector<PieceType*>& row, const std::vector<CeremonyHallKingsGame::Slot>& slots, const char16_t* key)
 {
-    for (int slot = 0; slot < Game::kSlotCount; ++slot)
+    for (int slot = 0; slot < CeremonyHallKingsGame::kSlotCount; ++slot)
         RestoreSlot(row, slot, key);
-    for (int slot = 0; slot < Game::kSlotCount; ++slot)
+    for (int slot = 0; slot < CeremonyHallKingsGame::kSlotCount; ++slot)
         row[slot]->SetPos(slots[slot].x, slots[slot].y);
 }
 
@@ -178,6 +181,7 @@ void RestoreRow(std::vector<PieceType*>& row, const std::vector<Game::Slot>& slo
 
 void Chapter2_CeremonyHall_KingsMG::RestoreLayout()
 {
+    using namespace kingsgame;
     RestoreRow(kings, upperSlots, kKingKey);
     RestoreRow(typeKings, lowerSlots, kTypeKingKey);
 }
@@ -196,15 +200,15 @@ void Chapter2_CeremonyHall_KingsMG::CheckSolved()
     if (GetGameState() == kSolved || !IsSolved())
         return;
     SetGameState(kSolved);
-    AddTimer(kLeaveTimer, kLeaveDelay);
+    AddTimer(kLeaveTimer, kCeremonyHallKingsLeaveDelay);
 }
 
 void Chapter2_CeremonyHall_KingsMG::FadePieces(int alpha, float seconds)
 {
     for (King* king : kings)
-        king->FadeTo(alpha, seconds, kLinear);
+        king->FadeTo(alpha, seconds, kCeremonyHallKingsLinear);
     for (TypeKing* typeKing : typeKings)
-        typeKing->FadeTo(alpha, seconds, kLinear);
+        typeKing->FadeTo(alpha, seconds, kCeremonyHallKingsLinear);
 }
 
 void Chapter2_CeremonyHall_KingsMG::FadeOutPieces()
@@ -241,7 +245,7 @@ void Chapter2_CeremonyHall_KingsMG::OnTimer(int timerId)
         RemovePieces();
         BuildBoard(kNewBoardFade);
         SetGameState(kSolved);
-        AddTimer(kLeaveTimer, kLeaveDelay);
+        AddTimer(kLeaveTimer, kCeremonyHallKingsLeaveDelay);
         break;
     case kLeaveTimer:
         PressBackCatcher(*this);

@@ -9,10 +9,9 @@
 #include "hud/inventory/InventoryPanel.h"
 #include "minigames/Chapter2_CeremonyHall_KingsMGKeys.h"
 #include "minigames/common/MiniGameBlocks.h"
+#include "objects/MouseButtons.h"
 
 namespace Zuvo {
-
-using namespace kingsgame;
 
 namespace {
 
@@ -32,11 +31,6 @@ constexpr float kResetFadeOut = 0.2f;
 // the next visit.
 int selectedKings = 0;
 int selectedTypeKings = 0;
-
-bool IsPlainPress(int button, int clickCount)
-{
-    return button == 0 && clickCount == 1;
-}
 
 // Two pieces of a row trade places along the straight line between them.
 void MovePair(BaseGameObj* first, BaseGameObj* second)
@@ -62,12 +56,13 @@ int Chapter2_CeremonyHall_KingsMG::SelectedTypeKingCount()
 // ---- The start item ----
 
 Chapter2_CeremonyHall_KingsMG::ApplyObj::ApplyObj(Chapter2_CeremonyHall_KingsMG* game)
-    : StartItemDropArea(game, kStartItem, kEmptyHandRemark), game_(game)
+    : StartItemDropArea(game, kingsgame::kStartItem, kingsgame::kEmptyHandRemark), game_(game)
 {
 }
 
 void Chapter2_CeremonyHall_KingsMG::ApplyObj::OnStartItem()
 {
+    using namespace kingsgame;
     game_->ShowResetButton(true);
     game_->HideObject(kInactiveOverlay, 0.0f, 0.0f);
     game_->CompleteHint(kBustObjective);
@@ -80,12 +75,14 @@ void Chapter2_CeremonyHall_KingsMG::ApplyObj::OnStartItem()
 
 void Chapter2_CeremonyHall_KingsMG::ApplyObj::OnEmptyHand()
 {
+    using namespace kingsgame;
     ShowRemark(kEmptyHandRemark, 0.0f);
 }
 
 // Only the other bust is answered; any other item stays in the hand unremarked.
 void Chapter2_CeremonyHall_KingsMG::ApplyObj::OnOtherItem(const std::u16string& held)
 {
+    using namespace kingsgame;
     if (held == kWrongBust)
         ShowRemark(kWrongBustRemark, 0.0f);
 }
@@ -117,27 +114,29 @@ void Chapter2_CeremonyHall_KingsMG::Piece::OnMoveFinished()
 }
 
 Chapter2_CeremonyHall_KingsMG::King::King(Chapter2_CeremonyHall_KingsMG* game, int pieceId, float x, float y)
-    : Piece(game, StrFormatW(kPieceImage, pieceId + 1, 1), pieceId, x, y, kKingWidth, kKingHeight, kKingLayer)
+    : Piece(game, StrFormatW(kingsgame::kPieceImage, pieceId + 1, 1), pieceId, x, y, kKingWidth, kKingHeight, kKingLayer)
 {
+    using namespace kingsgame;
     SetId(StrFormat(kKingId, pieceId));
 }
 
 void Chapter2_CeremonyHall_KingsMG::King::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
 {
-    if (IsPlainPress(button, clickCount))
+    if (IsSingleLeftPress(button, clickCount))
         game_->OnKingClicked(this);
 }
 
 Chapter2_CeremonyHall_KingsMG::TypeKing::TypeKing(Chapter2_CeremonyHall_KingsMG* game, int pieceId, float x, float y)
-    : Piece(game, StrFormatW(kPieceImage, pieceId + 1, 2), pieceId, x, y, kTypeKingWidth, kTypeKingHeight,
+    : Piece(game, StrFormatW(kingsgame::kPieceImage, pieceId + 1, 2), pieceId, x, y, kTypeKingWidth, kTypeKingHeight,
             kTypeKingLayer)
 {
+    using namespace kingsgame;
     SetId(StrFormat(kTypeKingId, pieceId));
 }
 
 void Chapter2_CeremonyHall_KingsMG::TypeKing::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
 {
-    if (IsPlainPress(button, clickCount))
+    if (IsSingleLeftPress(button, clickCount))
         game_->OnTypeKingClicked(this);
 }
 
@@ -165,6 +164,7 @@ bool Chapter2_CeremonyHall_KingsMG::FindSelectedPair(const std::vector<Piece*>& 
 
 void Chapter2_CeremonyHall_KingsMG::OnKingClicked(King* king)
 {
+    using namespace kingsgame;
     ClearSelection(TypeKingRow());
     selectedTypeKings = 0;
     PlaySfx(kTakeSound);
@@ -187,6 +187,7 @@ void Chapter2_CeremonyHall_KingsMG::OnKingClicked(King* king)
 
 void Chapter2_CeremonyHall_KingsMG::OnTypeKingClicked(TypeKing* typeKing)
 {
+    using namespace kingsgame;
     ClearSelection(KingRow());
     selectedKings = 0;
     PlaySfx(kTakeSound);
@@ -236,6 +237,7 @@ Chapter2_CeremonyHall_KingsMG::ResetButton::ResetButton(Chapter2_CeremonyHall_Ki
 
 void Chapter2_CeremonyHall_KingsMG::ResetButton::OnMouseDown(BaseGameObj*, float, float, int, int)
 {
+    using namespace kingsgame;
     EnableMouse(false);
     game_->FadePieces(0, kResetFadeOut);
     game_->AddTimer(kResetTimer, kResetFadeOut);

@@ -12,10 +12,9 @@
 
 namespace Zuvo {
 
-using namespace virusboard;
-
 VirusBoardGame::Board::Board(VirusBoardGame* scene, bool fadeIn) : BaseGameObj(scene), game_(scene), fadeIn_(fadeIn)
 {
+    using namespace virusboard;
     for (int i = 0; i < kCellCount; ++i) {
         const CellSpec& spec = CellSpecs()[static_cast<size_t>(i)];
         cells_.push_back(new EmptyCell(scene, i, spec.x, spec.y));
@@ -75,6 +74,7 @@ void VirusBoardGame::Board::ClearCellGlows()
 
 void VirusBoardGame::Board::TryMoveTo(EmptyCell* cell)
 {
+    using namespace virusboard;
     target_ = cell;
     // Until the pill has been pressed and the reachable cells have glowed, no move is allowed.
     const auto passage = std::ranges::find(cell->neighbours, pill_->cell);
@@ -94,6 +94,7 @@ void VirusBoardGame::Board::TryMoveTo(EmptyCell* cell)
 
 void VirusBoardGame::Board::Blink()
 {
+    using namespace virusboard;
     pill_->FadeTo(0, kBlinkStepSeconds, 0);
     for (int step = 1; step <= kBlinkSteps; ++step)
         pill_->FadeToDelayed(kBlinkStepSeconds * static_cast<float>(step), step % 2 == 1 ? 255 : 0, kBlinkStepSeconds);
@@ -101,6 +102,7 @@ void VirusBoardGame::Board::Blink()
 
 void VirusBoardGame::Board::OnMouseDown(BaseGameObj*, float, float, int, int)
 {
+    using namespace virusboard;
     if (!game_->GetRules().boardAnswersInEveryState && game_->GetGameState() != kPlaying)
         return;
     game_->HoldInput();
@@ -112,6 +114,7 @@ void VirusBoardGame::Board::OnMouseDown(BaseGameObj*, float, float, int, int)
 
 void VirusBoardGame::Board::OnTimer(int timerId)
 {
+    using namespace virusboard;
     switch (timerId) {
     case kSweepTimer:
         Sweep();
@@ -133,6 +136,7 @@ void VirusBoardGame::Board::OnTimer(int timerId)
 
 void VirusBoardGame::Board::Sweep()
 {
+    using namespace virusboard;
     for (Virus* virus : viruses_) {
         const float distance = std::hypot(virus->centreX - pill_->x, virus->centreY - pill_->y);
         if (distance < kVirusReach && !virusTakenThisMove_) {
@@ -157,6 +161,7 @@ void VirusBoardGame::Board::Sweep()
 
 void VirusBoardGame::Board::FailAndRestart()
 {
+    using namespace virusboard;
     // A board whose failure has begun is already on its way out.
     if (failing_)
         return;
@@ -175,6 +180,7 @@ void VirusBoardGame::Board::Reset()
 
 void VirusBoardGame::Board::FinishCure()
 {
+    using namespace virusboard;
     game_->HoldInput();
     game_->SetGameState(kFinishedOpen);
     game_->CompleteObjective(kCuredObjective);
@@ -202,6 +208,7 @@ void VirusBoardGame::Board::FinishCure()
 
 void VirusBoardGame::Board::ShowCuredLook()
 {
+    using namespace virusboard;
     game_->SetGameState(kPlaying);
     game_->SetGameState(kFinishedOpen);
     game_->CompleteObjective(kCuredObjective);
@@ -225,6 +232,7 @@ void VirusBoardGame::Board::ShowCuredLook()
 
 void VirusBoardGame::Board::Save() const
 {
+    using namespace virusboard;
     SetSceneInt(kPillCellKey, pill_->cell);
     SetSceneInt(kDestroyedCountKey, destroyedCount_);
     for (const Virus* virus : viruses_)
@@ -236,6 +244,7 @@ void VirusBoardGame::Board::Save() const
 
 void VirusBoardGame::Board::Load()
 {
+    using namespace virusboard;
     // Values the game never writes (a cell off the board, an entry that names another passage) are
     // read as the fresh board has them.
     const int stored = GetSceneInt(kPillCellKey, kStartCell);

@@ -9,8 +9,6 @@
 
 namespace Zuvo {
 
-using namespace virusboard;
-
 VirusBoardGame::VirusBoardGame(ZuvoAppBase* app, std::string parentLocation, const VirusBoardRules& rules)
     : MiniGameSceneBase(app, std::move(parentLocation), false), rules_(rules)
 {
@@ -18,6 +16,7 @@ VirusBoardGame::VirusBoardGame(ZuvoAppBase* app, std::string parentLocation, con
 
 void VirusBoardGame::OnSceneLoaded()
 {
+    using namespace virusboard;
     MiniGameSceneBase::OnSceneLoaded();
     PlayAmbient(this, rules_.ambient, true);
     GetRulesText()->SetTextByKey(kTitleKey);
@@ -51,6 +50,7 @@ void VirusBoardGame::OnSceneLoaded()
 
 void VirusBoardGame::StartGame()
 {
+    using namespace virusboard;
     board_->GetPill()->FadeTo(255, kFadeSeconds, 0);
     resetButton_ = new Button(this);
     ReleaseInputLater(kStartHoldSeconds);
@@ -84,6 +84,7 @@ void VirusBoardGame::OnItemTaken(BaseGameObj*, const std::u16string&)
 
 void VirusBoardGame::FinishGame()
 {
+    using namespace virusboard;
     SetGameState(kSolved);
     CompleteObjective(kSnakeTakenObjective);
     SaveBoard();
@@ -100,6 +101,7 @@ void VirusBoardGame::Skip()
 
 void VirusBoardGame::OnTimer(int timerId)
 {
+    using namespace virusboard;
     if (timerId == kLeaveTimer)
         LeaveForParent();
     else if (timerId == kReleaseTimer)
@@ -128,12 +130,13 @@ void VirusBoardGame::PlayGameSound(const char* sound) const
 // ---- The heart ----
 
 VirusBoardGame::ApplyObj::ApplyObj(VirusBoardGame* game)
-    : StartItemDropArea(game, kStartItem, kEmptyHandText), game_(game)
+    : StartItemDropArea(game, virusboard::kStartItem, virusboard::kEmptyHandText), game_(game)
 {
 }
 
 void VirusBoardGame::ApplyObj::OnStartItem()
 {
+    using namespace virusboard;
     game_->GetInventory()->ConsumeHeldItem();
     game_->StartGame();
     game_->HoldInput();

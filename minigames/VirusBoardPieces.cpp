@@ -6,11 +6,9 @@
 
 namespace Zuvo {
 
-using namespace virusboard;
-
 namespace {
 
-void PlacePiece(VirusBoardGame* scene, Sprite* piece, const PieceLook& look, float x, float y)
+void PlacePiece(VirusBoardGame* scene, Sprite* piece, const virusboard::PieceLook& look, float x, float y)
 {
     scene->AddToRender(piece, 0);
     piece->SetImage(std::string(look.image), 0);
@@ -20,9 +18,10 @@ void PlacePiece(VirusBoardGame* scene, Sprite* piece, const PieceLook& look, flo
 } // namespace
 
 VirusBoardGame::EmptyCell::EmptyCell(VirusBoardGame* scene, int cellIndex, float x, float y)
-    : Sprite(scene), index(cellIndex), neighbours(CellSpecs()[static_cast<size_t>(cellIndex)].neighbours),
+    : Sprite(scene), index(cellIndex), neighbours(virusboard::CellSpecs()[static_cast<size_t>(cellIndex)].neighbours),
       centreX(x), centreY(y), game_(scene)
 {
+    using namespace virusboard;
     SetId(StrFormat(kCellIdFormat, cellIndex));
     PlacePiece(scene, this, kCellLook, x, y);
     SetHoverPriority(true);
@@ -37,6 +36,7 @@ void VirusBoardGame::EmptyCell::OnMouseDown(BaseGameObj*, float, float, int, int
 VirusBoardGame::Virus::Virus(VirusBoardGame* scene, int virusIndex, float x, float y)
     : Sprite(scene), index(virusIndex), centreX(x), centreY(y)
 {
+    using namespace virusboard;
     SetId(StrFormat(kVirusIdFormat, virusIndex));
     PlacePiece(scene, this, kVirusLook, x, y);
     EnableMouse(false);
@@ -45,6 +45,7 @@ VirusBoardGame::Virus::Virus(VirusBoardGame* scene, int virusIndex, float x, flo
 VirusBoardGame::Tablet::Tablet(VirusBoardGame* scene, float x, float y)
     : Sprite(scene), game_(scene)
 {
+    using namespace virusboard;
     SetId(kPillId);
     PlacePiece(scene, this, kPillLook, x, y);
     SetHoverPriority(true);
@@ -58,6 +59,7 @@ void VirusBoardGame::Tablet::OnMouseDown(BaseGameObj*, float, float, int, int)
 
 void VirusBoardGame::Tablet::OnMoveFinished()
 {
+    using namespace virusboard;
     Board* board = game_->GetBoard();
     board->UpdateGlows();
     cell = board->GetTarget()->index;
@@ -71,6 +73,7 @@ void VirusBoardGame::Tablet::OnMoveFinished()
 
 VirusBoardGame::Button::Button(VirusBoardGame* scene) : Sprite(scene), game_(scene)
 {
+    using namespace virusboard;
     SetId(kResetId);
     PlacePiece(scene, this, kResetLook, kResetX, kResetY);
     SetHoverPriority(true);
@@ -79,6 +82,7 @@ VirusBoardGame::Button::Button(VirusBoardGame* scene) : Sprite(scene), game_(sce
 
 void VirusBoardGame::Button::OnMouseDown(BaseGameObj*, float, float, int, int)
 {
+    using namespace virusboard;
     game_->PlayGameSound(kResetSound);
     SetImage(std::string(kResetSelectImage), 0);
     game_->GetBoard()->FailAndRestart();
@@ -87,11 +91,13 @@ void VirusBoardGame::Button::OnMouseDown(BaseGameObj*, float, float, int, int)
 
 void VirusBoardGame::Button::OnMouseUp(BaseGameObj*, float, float, int, int)
 {
+    using namespace virusboard;
     SetImage(std::string(kResetLook.image), 0);
 }
 
 void VirusBoardGame::Button::OnTimer(int timerId)
 {
+    using namespace virusboard;
     if (timerId == kButtonUpTimer)
         SetImage(std::string(kResetLook.image), 0);
 }

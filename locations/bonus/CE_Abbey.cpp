@@ -13,13 +13,11 @@
 namespace Zuvo {
 namespace {
 
-using namespace abbey;
-
-constexpr float kStep = 0.25f;
-constexpr float kReleaseDelay = 0.5f;
+constexpr float kAbbeyStep = 0.25f;
+constexpr float kAbbeyReleaseDelay = 0.5f;
 constexpr float kSmellCatcherFadeIn = 0.25f;
 constexpr int kMonkNote = 67;
-constexpr int kBookObjective = 506;
+constexpr int kAbbeyBookObjective = 506;
 constexpr int kDeviceObjective = 514;
 // The smells of the whole story wait for the catcher: their objectives open again once it is on.
 constexpr int kSmellObjectives[] = {362, 322, 283, 21, 318, 454, 504, 524, 483, 481, 465, 523, 404, 417};
@@ -38,6 +36,7 @@ CloseUpLoaderBase* CE_Abbey::OpenCloseUp(const char* closeUpId) const
 
 void CE_Abbey::OnSceneLoaded()
 {
+    using namespace abbey;
     KeySceneBase::OnSceneLoaded();
     PlayAmbient(this, kAbbeyAmbient, true);
     if (MotionCatcher* monk = FindMotionCatcher("CATCHER_CU_MONK"))
@@ -54,6 +53,7 @@ void CE_Abbey::OnSceneLoaded()
 
 void CE_Abbey::RestoreSmell()
 {
+    using namespace abbey;
     OfferLocationSmell(*this, kAbbeySmell);
 }
 
@@ -83,6 +83,7 @@ void CE_Abbey::OnCloseUpOpened(const std::string& closeUpId)
 
 void CE_Abbey::OnTimer(int timerId)
 {
+    using namespace abbey;
     switch (timerId) {
     case kConvoyTimer:
         PlayVertexAnimation("CONVOYDRIVINGAROUND_VAO", 0.0f);
@@ -95,7 +96,7 @@ void CE_Abbey::OnTimer(int timerId)
         break;
     case kDeviceTakenTimer:
         CompleteHint(kDeviceObjective);
-        SetGuiLayerCountLater(0, kReleaseDelay);
+        SetGuiLayerCountLater(0, kAbbeyReleaseDelay);
         SetSceneInt(kAlchemistState, kDeviceTaken);
         RestoreAlchemistHidingPlace(0.0f, false);
         TurnSmellCatcherOn();
@@ -125,17 +126,17 @@ void CE_Abbey::OnVaoFinished(VertexAnimObj* animation)
     const std::string id = GetObjectId(animation);
     if (id == "CONVOYDRIVINGAROUND_VAO") {
         SetGuiLayerCount(0);
-        RestoreAlchemistHidingPlace(kStep, false);
+        RestoreAlchemistHidingPlace(kAbbeyStep, false);
     } else if (id == "ABBEYRIGHTDOOR_VAO") {
         SetGuiLayerCount(0);
-        RestoreDoorToTheRoof(kStep, false);
+        RestoreDoorToTheRoof(kAbbeyStep, false);
     } else if (CloseUpLoaderBase* monk = OpenCloseUp(kMonkCloseUp);
                monk && animation == monk->FindVertexAnimObj("ABBYMONKCUBOATLE_VAO")) {
-        animation->FadeTo(0, kStep, 0);
+        animation->FadeTo(0, kAbbeyStep, 0);
         SetGuiLayerCount(0);
         if (BaseGameObj* blood = monk->FindObject("ABBYMONKCUBLOOD_VAO"))
-            blood->FadeTo(0, kStep, 0);
-        monk->HideObject("CE-Abbey-MonkCU_blood_f", kStep);
+            blood->FadeTo(0, kAbbeyStep, 0);
+        monk->HideObject("CE-Abbey-MonkCU_blood_f", kAbbeyStep);
         StartMonologue(kThanksTalk);
     }
 }
@@ -143,7 +144,7 @@ void CE_Abbey::OnVaoFinished(VertexAnimObj* animation)
 void CE_Abbey::OnItemTaken(BaseGameObj*, const std::u16string& item)
 {
     if (item == u"CE-BOOK")
-        CompleteHint(kBookObjective);
+        CompleteHint(kAbbeyBookObjective);
 }
 
 } // namespace Zuvo

@@ -6,6 +6,7 @@
 #include "locations/bonus/CE_Abbey.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
@@ -17,13 +18,10 @@
 namespace Zuvo {
 namespace {
 
-using namespace abbey;
-
-constexpr std::u16string_view kNothing = InventoryPanel::kNothing;
-constexpr float kStep = 0.25f;
+constexpr float kAbbeyActionsStep = 0.25f;
 constexpr float kConvoyDelay = 0.75f;
 constexpr float kKeyFade = 0.2f;
-constexpr float kDoorCloseDelay = 0.5f;
+constexpr float kAbbeyActionsDoorCloseDelay = 0.5f;
 constexpr float kRoofDoorDelay = 0.7f;
 constexpr float kDeviceFlightSeconds = 0.5f;
 constexpr float kDeviceShowSeconds = 0.1f;
@@ -31,28 +29,29 @@ constexpr float kDeviceTakenDelay = 0.7f;
 // Where the repaired device flies to: the smell catcher's place on the panel.
 constexpr float kDeviceTargetX = 983.0f;
 constexpr float kDeviceTargetY = 679.0f;
-constexpr int kOpaque = 255;
+constexpr int kAbbeyActionsOpaque = 255;
 constexpr int kFlightGui = 1;
 
-constexpr int kLetterNote = 69;
+constexpr int kAbbeyActionsLetterNote = 69;
 constexpr int kBoxOpenerObjective = 507;
 constexpr int kBoxOpenObjective = 508;
-constexpr int kMyrrhObjective = 509;
-constexpr int kLensObjective = 510;
-constexpr int kLetterObjective = 511;
-constexpr int kFlaskObjective = 512;
+constexpr int kAbbeyActionsMyrrhObjective = 509;
+constexpr int kAbbeyActionsLensObjective = 510;
+constexpr int kAbbeyActionsLetterObjective = 511;
+constexpr int kAbbeyActionsFlaskObjective = 512;
 constexpr int kDeviceInObjective = 513;
-constexpr int kRoofKeyObjective = 517;
+constexpr int kAbbeyActionsRoofKeyObjective = 517;
 constexpr int kRoofKeyTurnedObjective = 518;
 
 } // namespace
 
 void CE_Abbey::OnCatcherAction(const std::string& id, bool)
 {
+    using namespace abbey;
     const std::u16string held = GetInventory()->GetHeldItem();
     if (id == kAbbeySmell.sourceCatcher) {
         // Only the smell catcher in the hand takes the smell; a bare click would use it up unrecorded.
-        if (held == kNothing && !CatchLocationSmell(*this, kAbbeySmell))
+        if (held == InventoryPanel::kNothing && !CatchLocationSmell(*this, kAbbeySmell))
             ShowWrongItemRemark(u"BB_CE_ABBEY_SMELL_CLICK", 0.0f);
     } else if (id == "CATCHER_MONK_CLICK") {
         ShowWrongItemRemark(u"BB_CE_ABBEY_CURED_MONK_CLICK", 0.0f);
@@ -88,16 +87,17 @@ void CE_Abbey::OnCloseUpCatcherAction(const std::string& id, bool)
 
 void CE_Abbey::OnTelescope(const std::u16string& held)
 {
+    using namespace abbey;
     if (held == u"CE-LENS") {
         PlaySfx("CE_Abbey/insert_lens");
-        CompleteHint(kLensObjective);
+        CompleteHint(kAbbeyActionsLensObjective);
         GetInventory()->ConsumeHeldItem();
         SetSceneInt(kTelescopeState, kLensIn);
         // The convoy plays once the close-up has gone; its end makes the hiding place reachable.
         SetGuiLayerCount(1);
-        RestoreTelescope(kStep, false);
+        RestoreTelescope(kAbbeyActionsStep, false);
         AddTimer(kConvoyTimer, kConvoyDelay);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CE_ABBEY_TELESCOPE_CU_CLICK", 0.0f);
     } else {
         SayWrongItem();
@@ -106,35 +106,37 @@ void CE_Abbey::OnTelescope(const std::u16string& held)
 
 void CE_Abbey::OnLetter(const std::u16string& held)
 {
-    if (held != kNothing)
+    using namespace abbey;
+    if (held != InventoryPanel::kNothing)
         return;
-    CompleteHint(kLetterObjective);
+    CompleteHint(kAbbeyActionsLetterObjective);
     SetSceneBool(kNoteRead, true);
-    JournalSystem::AddNote(kLetterNote, this, true);
+    JournalSystem::AddNote(kAbbeyActionsLetterNote, this, true);
     CloseUpLoaderBase::Close(GetCurrentCloseUp());
-    RestoreAlchemistHidingPlace(kStep, false);
+    RestoreAlchemistHidingPlace(kAbbeyActionsStep, false);
 }
 
 void CE_Abbey::OnHidingPlace(const std::u16string& held)
 {
-    const int state = GetSceneInt(kAlchemistState, kHidingEmpty);
+    using namespace abbey;
+    const int state = GetSceneStep(kAlchemistState, kHidingEmpty, kHidingEmpty, kDeviceTaken);
     if (state == kHidingEmpty && held == u"CE-FLASK") {
         PlaySfx("CE_Abbey/insert_part_down");
-        CompleteHint(kFlaskObjective);
+        CompleteHint(kAbbeyActionsFlaskObjective);
         GetInventory()->ConsumeHeldItem();
         SetSceneInt(kAlchemistState, kFlaskIn);
-        RestoreAlchemistHidingPlace(kStep, false);
+        RestoreAlchemistHidingPlace(kAbbeyActionsStep, false);
     } else if (state == kHidingEmpty && held == u"CE-BROKEN-SCENTCATCHER") {
         ShowWrongItemRemark(u"BB_CE_ABBEY_ALCHEMISTHIDINGPLACE_CU_CLICK_NEED_FLASK_BEFORE_SCENTCATCHER", 0.0f);
-    } else if (state == kHidingEmpty && held == kNothing) {
+    } else if (state == kHidingEmpty && held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CE_ABBEY_ALCHEMISTHIDINGPLACE_CU_CLICK_NEED_FLASK", 0.0f);
     } else if (state == kFlaskIn && held == u"CE-BROKEN-SCENTCATCHER") {
         PlaySfx("CE_Abbey/insert_part_up");
         CompleteHint(kDeviceInObjective);
         GetInventory()->ConsumeHeldItem();
         SetSceneInt(kAlchemistState, kDeviceIn);
-        RestoreAlchemistHidingPlace(kStep, false);
-    } else if (state == kFlaskIn && held == kNothing) {
+        RestoreAlchemistHidingPlace(kAbbeyActionsStep, false);
+    } else if (state == kFlaskIn && held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CE_ABBEY_ALCHEMISTHIDINGPLACE_CU_CLICK_NEED_SCENTCATCHER", 0.0f);
     } else if (state <= kFlaskIn) {
         SayWrongItem();
@@ -152,7 +154,7 @@ void CE_Abbey::OnDeviceTaken()
         RemoveFromRender(device);
         AddToRender(device, kFlightGui);
         device->MoveTo(0, kDeviceFlightSeconds, kDeviceTargetX, kDeviceTargetY);
-        device->FadeTo(kOpaque, kDeviceShowSeconds, 0);
+        device->FadeTo(kAbbeyActionsOpaque, kDeviceShowSeconds, 0);
         device->ResizeTo(kDeviceFlightSeconds, 0, device->width / 2, device->height / 2);
     }
     AddTimer(kDeviceTakenTimer, kDeviceTakenDelay);
@@ -160,30 +162,32 @@ void CE_Abbey::OnDeviceTaken()
 
 void CE_Abbey::OnBox(const std::u16string& held)
 {
-    const bool closed = GetSceneInt(kBoxState, kBoxClosed) == kBoxClosed;
+    using namespace abbey;
+    const bool closed = GetSceneStep(kBoxState, kBoxClosed, kBoxClosed, kMyrrhTaken) == kBoxClosed;
     if (closed && held == u"CE-OPENER-FOR-CHURCH-ACCESSORIES") {
         PlaySfx("CE_Abbey/insert_metal");
         CompleteHint(kBoxOpenerObjective);
         GetInventory()->ConsumeHeldItem();
         SetSceneInt(kBoxState, kOpenerIn);
-        RestoreChurchAccessories(kStep, false);
-    } else if (closed && held == kNothing) {
+        RestoreChurchAccessories(kAbbeyActionsStep, false);
+    } else if (closed && held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CE_ABBEY_CHURCHACCESSORIES_CU_CLICK", 0.0f);
     } else if (closed) {
         SayWrongItem();
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         PlaySfx("CE_Abbey/action_open_box");
         CompleteHint(kBoxOpenObjective);
         SetSceneInt(kBoxState, kBoxOpen);
-        RestoreChurchAccessories(kStep, false);
+        RestoreChurchAccessories(kAbbeyActionsStep, false);
     }
 }
 
 void CE_Abbey::OnMyrrh(const std::u16string& held)
 {
-    if (held != kNothing)
+    using namespace abbey;
+    if (held != InventoryPanel::kNothing)
         return;
-    CompleteHint(kMyrrhObjective);
+    CompleteHint(kAbbeyActionsMyrrhObjective);
     GiveItemFromCloseUp(*GetInventory(), GetCurrentCloseUp(), "CE-Abbey-ChurchAccessoriesCU_open_f", u"CE-MYRRH");
     SetSceneInt(kBoxState, kMyrrhTaken);
     RestoreChurchAccessories(0.0f, false);
@@ -191,18 +195,20 @@ void CE_Abbey::OnMyrrh(const std::u16string& held)
 
 void CE_Abbey::OnRoofDoor(const std::u16string& held)
 {
-    const bool locked = GetSceneInt(kRoofDoorState, kRoofDoorLocked) == kRoofDoorLocked;
+    using namespace abbey;
+    const bool locked =
+        GetSceneStep(kRoofDoorState, kRoofDoorLocked, kRoofDoorLocked, kRoofDoorOpen) == kRoofDoorLocked;
     if (locked && held == u"CE-ROOF-KEY") {
         PlaySfx("CE_Abbey/key_metal_insert");
-        CompleteHint(kRoofKeyObjective);
+        CompleteHint(kAbbeyActionsRoofKeyObjective);
         GetInventory()->ConsumeHeldItem();
         SetSceneInt(kRoofDoorState, kRoofKeyIn);
-        RestoreDoorToTheRoof(kStep, false);
-    } else if (locked && held == kNothing) {
+        RestoreDoorToTheRoof(kAbbeyActionsStep, false);
+    } else if (locked && held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CE_ABBEY_DOORTOTHEROOF_CU_CLICK", 0.0f);
     } else if (locked) {
         SayWrongItem();
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         CloseUpLoaderBase* door = GetCurrentCloseUp();
         PlaySfx("CE_Abbey/key_turn");
         if (BaseGameObj* key = FindObject("CE-Abbey_key-patch_f"))
@@ -210,9 +216,9 @@ void CE_Abbey::OnRoofDoor(const std::u16string& held)
         CompleteHint(kRoofKeyTurnedObjective);
         SetSceneInt(kRoofDoorState, kRoofDoorOpen);
         SetGuiLayerCount(1);
-        door->HideObject("CE-Abbey-DoorToTheRoofCU_key-in_f", kStep);
-        door->ShowObject("CE-Abbey-DoorToTheRoofCU_key-in2_f", kStep);
-        CloseUpLoaderBase::CloseAfter(door, kDoorCloseDelay);
+        door->HideObject("CE-Abbey-DoorToTheRoofCU_key-in_f", kAbbeyActionsStep);
+        door->ShowObject("CE-Abbey-DoorToTheRoofCU_key-in2_f", kAbbeyActionsStep);
+        CloseUpLoaderBase::CloseAfter(door, kAbbeyActionsDoorCloseDelay);
         AddTimer(kRoofDoorTimer, kRoofDoorDelay);
     }
 }

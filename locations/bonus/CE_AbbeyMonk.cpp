@@ -5,6 +5,7 @@
 #include "locations/bonus/CE_Abbey.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
@@ -25,19 +26,16 @@
 namespace Zuvo {
 namespace {
 
-using namespace abbey;
-
-constexpr std::u16string_view kNothing = InventoryPanel::kNothing;
-constexpr float kStep = 0.25f;
-constexpr int kOpaque = 255;
-constexpr int kFirstTalkNote = 68;
+constexpr float kAbbeyMonkStep = 0.25f;
+constexpr int kAbbeyMonkOpaque = 255;
+constexpr int kAbbeyMonkFirstTalkNote = 68;
 constexpr int kMonkRecipe = 8;
 constexpr int kTourniquetObjective = 520;
-constexpr int kElixirObjective = 519;
+constexpr int kAbbeyMonkElixirObjective = 519;
 constexpr int kFigureObjective = 521;
-constexpr int kRecipeObjective = 522;
+constexpr int kAbbeyMonkRecipeObjective = 522;
 
-constexpr char kTalk[] = "ABBYMONKCUTALK_VAO";
+constexpr char kAbbeyMonkTalk[] = "ABBYMONKCUTALK_VAO";
 constexpr char kBlood[] = "ABBYMONKCUBLOOD_VAO";
 
 // A clip of the close-up's animations: centre and size.
@@ -53,7 +51,7 @@ void ClipTo(const CloseUpLoaderBase& monk, const char* id, const Clip& clip)
         animation->SetClipRect(clip.x, clip.y, clip.width, clip.height);
 }
 
-void FadeOut(const CloseUpLoaderBase& monk, const char* id, float fade)
+void FadeOutInMonkCloseUp(const CloseUpLoaderBase& monk, const char* id, float fade)
 {
     if (BaseGameObj* object = monk.FindObject(id))
         object->FadeTo(0, fade, 0);
@@ -122,10 +120,10 @@ void CE_Abbey::ShowMonkHands(bool talk, bool handNote, bool hand)
     if (!monk)
         return;
     const std::pair<const char*, bool> parts[] = {
-        {kTalk, talk}, {"ABBYMONKCUHANDNOTE_VAO", handNote}, {"ABBYMONKCUHAND_VAO", hand}};
+        {kAbbeyMonkTalk, talk}, {"ABBYMONKCUHANDNOTE_VAO", handNote}, {"ABBYMONKCUHAND_VAO", hand}};
     for (const auto& [id, shown] : parts)
         if (BaseGameObj* part = monk->FindObject(id))
-            part->FadeTo(shown ? kOpaque : 0, 0.0f, 0);
+            part->FadeTo(shown ? kAbbeyMonkOpaque : 0, 0.0f, 0);
     for (const auto& [id, shown] : parts)
         if (shown)
             monk->PlayVertexAnimation(id, 0.0f);
@@ -133,7 +131,8 @@ void CE_Abbey::ShowMonkHands(bool talk, bool handNote, bool hand)
 
 void CE_Abbey::RestoreMonk(float fade, bool opened)
 {
-    const int state = GetSceneInt(kMonkState, kMonkWounded);
+    using namespace abbey;
+    const int state = GetSceneStep(kMonkState, kMonkWounded, kMonkBandaged, kMonkDone);
     CloseUpLoaderBase* monk = OpenCloseUp(kMonkCloseUp);
     if (opened) {
         if (state == kMonkWounded)
@@ -145,12 +144,12 @@ void CE_Abbey::RestoreMonk(float fade, bool opened)
         if (monk) {
             const bool talking = state == kMonkBandaged || state == kMonkWounded;
             ClipTo(*monk, kBlood, kWholeMonk);
-            ClipTo(*monk, kTalk, talking ? kMonkHead : kWholeMonk);
+            ClipTo(*monk, kAbbeyMonkTalk, talking ? kMonkHead : kWholeMonk);
         }
         if (state == kMonkWounded && !GetSceneBool(kMonkFirstTalk, false)) {
             SetMonkCursor(MotionCatcher::kCursorTalk);
             SetSceneBool(kMonkFirstTalk, true);
-            JournalSystem::AddNote(kFirstTalkNote, this, true);
+            JournalSystem::AddNote(kAbbeyMonkFirstTalkNote, this, true);
             StartMonologue(kTourniquetTalk);
         } else if (state == kMonkBandaged && !GetSceneBool(kMonkSecondTalk, false)) {
             SetMonkCursor(MotionCatcher::kCursorTalk);
@@ -188,9 +187,9 @@ void CE_Abbey::RestoreMonk(float fade, bool opened)
         if (state == kMonkWounded)
             monk->PlayVertexAnimation(kBlood, 0.0f);
         else
-            FadeOut(*monk, kBlood, fade);
+            FadeOutInMonkCloseUp(*monk, kBlood, fade);
         if (!cured)
-            monk->ShowVertexAnimationFirstFrame(kTalk, 0.0f);
+            monk->ShowVertexAnimationFirstFrame(kAbbeyMonkTalk, 0.0f);
         if (state == kMonkDone)
             CloseUpLoaderBase::CloseAfter(monk, 2 * fade);
     }
@@ -224,27 +223,28 @@ void CE_Abbey::RestoreMonk(float fade, bool opened)
 
 void CE_Abbey::OnMonk(const std::u16string& held)
 {
-    const int state = GetSceneInt(kMonkState, kMonkWounded);
+    using namespace abbey;
+    const int state = GetSceneStep(kMonkState, kMonkWounded, kMonkBandaged, kMonkDone);
     if (state == kMonkWounded && held == u"CE-TOURNIQUET") {
         PlaySfx("CE_Abbey/bandage");
         CompleteHint(kTourniquetObjective);
         GetInventory()->ConsumeHeldItem();
         SetSceneInt(kMonkState, kMonkBandaged);
-        RestoreMonk(kStep, false);
-    } else if (state == kMonkWounded && held == kNothing) {
+        RestoreMonk(kAbbeyMonkStep, false);
+    } else if (state == kMonkWounded && held == InventoryPanel::kNothing) {
         if (GetSceneBool(kMonkFirstTalk, false))
             ShowWrongItemRemark(u"BB_CE_ABBEY_AFTER_FIRST_DIALOG_WITH_MONK", 0.0f);
         else
             SetSceneBool(kMonkFirstTalk, true);
     } else if (state == kMonkBandaged && held == u"CE-HEALING-ELIXIR") {
-        CompleteHint(kElixirObjective);
+        CompleteHint(kAbbeyMonkElixirObjective);
         GetInventory()->ConsumeHeldItem();
         SetSceneInt(kMonkState, kMonkCured);
         // The bottle's animation plays; its end heals the monk and starts his thanks.
         SetGuiLayerCount(1);
         PlaySfx("CE_Abbey/cure");
         GetCurrentCloseUp()->PlayVertexAnimation("ABBYMONKCUBOATLE_VAO", 0.0f);
-    } else if (state == kMonkBandaged && held == kNothing) {
+    } else if (state == kMonkBandaged && held == InventoryPanel::kNothing) {
         if (GetSceneBool(kMonkSecondTalk, false)) {
             ShowWrongItemRemark(u"CT_CE_ABBEY_MONK_TALK_ABOUT_HELP_AFTER_USE_ELIXIR_PART2", 0.0f);
             return;
@@ -259,17 +259,18 @@ void CE_Abbey::OnMonk(const std::u16string& held)
 
 void CE_Abbey::OnFigure()
 {
+    using namespace abbey;
     if (!GetSceneBool(kFigureTaken, false)) {
         CompleteHint(kFigureObjective);
         GiveItemFromCloseUp(*GetInventory(), GetCurrentCloseUp(), "ABBYMONKCUHAND_VAO", u"CE-FIGURINE-OF-MONK");
         SetSceneBool(kFigureTaken, true);
     } else {
-        CompleteHint(kRecipeObjective);
+        CompleteHint(kAbbeyMonkRecipeObjective);
         if (SmellCatcher* catcher = GetSmellCatcher())
             catcher->ShowRecipeUnlocked(kMonkRecipe);
         SetSceneInt(kMonkState, kMonkDone);
     }
-    RestoreMonk(kStep, false);
+    RestoreMonk(kAbbeyMonkStep, false);
 }
 
 void CE_Abbey::OnLineBegin(int id, int line)
@@ -284,7 +285,7 @@ void CE_Abbey::OnLineBegin(int id, int line)
         }
     if (id == kThanksTalk) {
         if (CloseUpLoaderBase* monk = OpenCloseUp(kMonkCloseUp); monk && line == 0)
-            ClipTo(*monk, kTalk, kWholeMonk);
+            ClipTo(*monk, kAbbeyMonkTalk, kWholeMonk);
         ShowMonkHands(true, true, false);
     } else if (line == 0) {
         ShowMonkHands(true, true, false);
@@ -295,11 +296,11 @@ void CE_Abbey::OnMonologClosing(int id)
 {
     currentMonolog_ = nullptr;
     if (CloseUpLoaderBase* monk = OpenCloseUp(kMonkCloseUp))
-        monk->ShowVertexAnimationFirstFrame(kTalk, 0.0f);
+        monk->ShowVertexAnimationFirstFrame(kAbbeyMonkTalk, 0.0f);
     if (id == kTourniquetTalk)
         ShowWrongItemRemark(u"BB_CE_ABBEY_AFTER_FIRST_DIALOG_WITH_MONK", 0.0f);
     if (id == kThanksTalk)
-        RestoreMonk(kStep, false);
+        RestoreMonk(kAbbeyMonkStep, false);
     else
         SetMonkCursor(MotionCatcher::kCursorWork);
 }

@@ -5,6 +5,7 @@
 #include "hud/journal/JournalSystem.h"
 #include "locations/bonus/CE_AbbeyRoofKeys.h"
 #include "locations/bonus/OpenSkyClouds.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter1/StoryVideo.h"
 #include "menus/AchievementsViewSistem.h"
 #include "objects/VertexAnimObj.h"
@@ -14,16 +15,9 @@
 namespace Zuvo {
 namespace {
 
-using namespace abbeyroof;
-
 // Every visit to the roof counts towards it.
 constexpr int kRoofAchievement = 8;
 constexpr int kNoteOnTheBag = 72;
-
-bool Is(const char16_t* key)
-{
-    return GetSceneBool(key, false);
-}
 
 } // namespace
 
@@ -31,6 +25,7 @@ CE_AbbeyRoof::CE_AbbeyRoof(ZuvoAppBase* app, std::string backScene) : KeySceneBa
 
 void CE_AbbeyRoof::OnSceneLoaded()
 {
+    using namespace abbeyroof;
     KeySceneBase::OnSceneLoaded();
     if (AchievementsViewSistem* achievements = GetPopupView())
         achievements->Award(kRoofAchievement, AchievementsViewSistem::kMomentScene);
@@ -57,6 +52,7 @@ void CE_AbbeyRoof::OnCloseUpOpened(const std::string& closeUpId)
 
 void CE_AbbeyRoof::OnCloseUpClosed(const std::string& closeUpId)
 {
+    using namespace abbeyroof;
     if (closeUpId == kBagCloseUp) {
         UpdateBagCloseUp(0.5f);
         UpdateRoof(0.0f);
@@ -79,16 +75,17 @@ void CE_AbbeyRoof::OnTimer(int timerId)
 
 void CE_AbbeyRoof::UpdateRoof(float fade)
 {
+    using namespace abbeyroof;
     DisableCatcher("CATCHER_ROOF_MG");
-    if (Is(kBagOpened))
+    if (IsSceneFlagSet(kBagOpened))
         HideObject("CE-AbbeyRoof_bag-patch_f", fade, 0.0f);
-    if (Is(kNoteRead))
+    if (IsSceneFlagSet(kNoteRead))
         HideObject("CE-AbbeyRoof_note_f", fade, 0.0f);
-    if (Is(kCrystalTaken)) {
+    if (IsSceneFlagSet(kCrystalTaken)) {
         HideObject("CE-AbbeyRoof_cristal_f", fade, 0.0f);
         DisableCatcher("CATCHER_BAG_CU");
     }
-    if (Is(kGameStarted)) {
+    if (IsSceneFlagSet(kGameStarted)) {
         DisableCatcher("CATCHER_CLICK_SONE");
         EnableCatcher("CATCHER_ROOF_MG");
     }
@@ -96,6 +93,7 @@ void CE_AbbeyRoof::UpdateRoof(float fade)
 
 void CE_AbbeyRoof::UpdateBagCloseUp(float fade)
 {
+    using namespace abbeyroof;
     if (GetOpenCloseUpId() != kBagCloseUp)
         return;
     CloseUpLoaderBase* bag = GetCurrentCloseUp();
@@ -103,12 +101,12 @@ void CE_AbbeyRoof::UpdateBagCloseUp(float fade)
         return;
     bag->DisableCatcher("CATCHER_CLICK_TAKE_STONE");
     bag->DisableCatcher("CATCHER_NOTE_CU");
-    if (Is(kBagOpened)) {
+    if (IsSceneFlagSet(kBagOpened)) {
         bag->HideObject("CE-AbbeyRoof-GastonsBagCU_close-bag_f", fade);
         bag->DisableCatcher("CATCHER_CLICK_USE_CLEVER");
         bag->EnableCatcher("CATCHER_NOTE_CU");
     }
-    if (Is(kNoteRead)) {
+    if (IsSceneFlagSet(kNoteRead)) {
         bag->HideObject("CE-AbbeyRoof-GastonsBagCU_note_f", 0.0f);
         bag->DisableCatcher("CATCHER_NOTE_CU");
         bag->EnableCatcher("CATCHER_CLICK_TAKE_STONE");

@@ -9,6 +9,7 @@
 #include "hud/inventory/InventoryPanel.h"
 #include "locations/bonus/CE_AbbeyRoofKeys.h"
 #include "locations/chapter1/CloseUpItemGift.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter1/StoryVideo.h"
 #include "scene/AmbientSound.h"
 #include "scene/CloseUpLoaderBase.h"
@@ -16,11 +17,7 @@
 namespace Zuvo {
 namespace {
 
-using namespace abbeyroof;
-
-constexpr char16_t kNothing[] = u"NOTHING";
-constexpr float kHandFade = 0.25f;
-constexpr float kStepFade = 0.5f;
+constexpr float kAbbeyRoofActionsStepFade = 0.5f;
 
 } // namespace
 
@@ -34,11 +31,11 @@ void CE_AbbeyRoof::OnStone(const std::u16string& held)
 {
     if (held == u"CE-DEACTIVATOR-OF-PHILOSOPHERS-STONE") {
         // The deactivator stays in the hand, out of sight, until the video's cut-scene closes.
-        GetInventory()->HideHeldItem(kHandFade);
+        GetInventory()->HideHeldItem(kHeldItemFade);
         cutScene_ = StartStoryVideoCutScene(*this, kStoneVideo, true);
         cutSceneId_ = kStoneVideo;
         PlayAmbient(this, u"Res/Sounds/Music/Abby_Roof_Part_2.ogg", true);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CE_ABBEYROOF_STONE_EMPTY_CLICK", 0.0f);
     } else {
         SayWrongItem();
@@ -47,36 +44,38 @@ void CE_AbbeyRoof::OnStone(const std::u16string& held)
 
 void CE_AbbeyRoof::OnCloseUpCatcherAction(const std::string& id, bool)
 {
+    using namespace abbeyroof;
     CloseUpLoaderBase* closeUp = GetCurrentCloseUp();
     if (!closeUp)
         return;
     const std::u16string held = GetInventory()->GetHeldItem();
     if (id == "CATCHER_CLICK_USE_CLEVER") {
         OnBagLock(held);
-    } else if (id == "CATCHER_CLICK_NOTE" && held == kNothing) {
+    } else if (id == "CATCHER_CLICK_NOTE" && held == InventoryPanel::kNothing) {
         SetSceneBool(kNoteRead, true);
         CloseUpLoaderBase::Close(closeUp);
-        UpdateRoof(kStepFade);
-        UpdateBagCloseUp(kStepFade);
-    } else if (id == "CATCHER_CLICK_TAKE_STONE" && held == kNothing) {
+        UpdateRoof(kAbbeyRoofActionsStepFade);
+        UpdateBagCloseUp(kAbbeyRoofActionsStepFade);
+    } else if (id == "CATCHER_CLICK_TAKE_STONE" && held == InventoryPanel::kNothing) {
         SetSceneBool(kCrystalTaken, true);
         CompleteHint(kCrystalObjective);
         GiveItemFromCloseUp(*GetInventory(), closeUp, "CATCHER_CLICK_TAKE_STONE", u"CE-CRYSTAL");
-        UpdateRoof(kStepFade);
+        UpdateRoof(kAbbeyRoofActionsStepFade);
         CloseUpLoaderBase::Close(closeUp);
     }
 }
 
 void CE_AbbeyRoof::OnBagLock(const std::u16string& held)
 {
+    using namespace abbeyroof;
     if (held == u"CE-CLOVER") {
         PlaySfx("CE_AbbeyRoof/open_bag");
         SetSceneBool(kBagOpened, true);
         CompleteHint(kBagObjective);
         GetInventory()->ConsumeHeldItem();
-        UpdateRoof(kStepFade);
-        UpdateBagCloseUp(kStepFade);
-    } else if (held == kNothing) {
+        UpdateRoof(kAbbeyRoofActionsStepFade);
+        UpdateBagCloseUp(kAbbeyRoofActionsStepFade);
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CE_ABBEYROOF_BAG_EMPTY_CLICK", 0.0f);
         PlaySfx("CE_AbbeyRoof/closed_bag");
     } else {

@@ -8,6 +8,7 @@
 #include "hud/monologue/CutSceneMonolog.h"
 #include "locations/bonus/CE_AbbeyRoofKeys.h"
 #include "locations/chapter1/ActionMusic.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter1/MonologLine.h"
 #include "locations/chapter1/StoryVideo.h"
 #include "objects/MovieObj.h"
@@ -20,27 +21,24 @@
 namespace Zuvo {
 namespace {
 
-using namespace abbeyroof;
-
 constexpr char kOpeningMovie[] = "START_MOV";
 constexpr char kStoneMovie[] = "SEC_MOV";
 constexpr char kGaston[] = "AbbeyRoofGastonSpeakIDLE_VAO";
 constexpr char16_t kGastonLine[] = u"TT_CE_ABBEYROOF_GASTON_SAY_FIRST";
-constexpr int kMonologGui = 2;
 constexpr float kGastonLineSeconds = 1000.0f;
 constexpr float kGastonFadeIn = 1.5f;
 // Gaston's mouth moves for the first seconds of his line.
 constexpr float kGastonMouthSeconds = 16.0f;
-constexpr float kMovieFade = 0.5f;
-constexpr float kHandFade = 0.25f;
+constexpr float kAbbeyRoofCutScenesMovieFade = 0.5f;
 constexpr float kMiniGameDelay = 0.35f;
 
 } // namespace
 
 void CE_AbbeyRoof::StartGastonTalk()
 {
+    using namespace abbeyroof;
     const std::vector<MonologLine> lines{MonologLine(kGastonLine, kGastonLineSeconds, -1.0f, true, -1.0f)};
-    cutScene_ = new CutSceneMonolog(this, kMonologGui, kGastonTalk, lines, this, false, false, true, true, true, true);
+    cutScene_ = new CutSceneMonolog(this, kCutSceneGui, kGastonTalk, lines, this, false, false, true, true, true, true);
     cutSceneId_ = kGastonTalk;
     // The panel takes the click that ends the line.
     cutScene_->GetBottomBar()->SetId("ABBEY_ROOF_MONOLOG_PANEL");
@@ -63,6 +61,7 @@ void CE_AbbeyRoof::OnMonologBegin(int id)
 
 void CE_AbbeyRoof::OnMovieFinished(MovieObj* movie)
 {
+    using namespace abbeyroof;
     const std::string id = movie->GetId();
     if (id == kOpeningMovie && cutScene_ && cutSceneId_ == kOpeningVideo) {
         cutScene_->RequestSkip();
@@ -86,10 +85,11 @@ void CE_AbbeyRoof::OnLineEnd(int, int)
 
 void CE_AbbeyRoof::OnMonologClosing(int id)
 {
+    using namespace abbeyroof;
     // A video's cut-scene closes whether its video ran out or was skipped.
     if (id == kOpeningVideo) {
         StopVoiceOver();
-        EndStoryVideo(*this, kOpeningMovie, kMovieFade);
+        EndStoryVideo(*this, kOpeningMovie, kAbbeyRoofCutScenesMovieFade);
     } else if (id == kStoneVideo) {
         StopVoiceOver();
         // The roof stays out of sight while the mini-game is on its way.
@@ -98,7 +98,7 @@ void CE_AbbeyRoof::OnMonologClosing(int id)
         HideObject(kStoneMovie, 0.0f, 0.0f);
         PlayAmbient(this, kAmbient, true);
         InventoryPanel* inventory = GetInventory();
-        inventory->ShowHeldItem(kHandFade);
+        inventory->ShowHeldItem(kHeldItemFade);
         inventory->ConsumeHeldItem();
         CompleteHint(kStoneObjective);
         SetSceneBool(kGameStarted, true);
@@ -108,6 +108,7 @@ void CE_AbbeyRoof::OnMonologClosing(int id)
 
 void CE_AbbeyRoof::OnMonologEnd(int id)
 {
+    using namespace abbeyroof;
     KeySceneBase::OnMonologEnd(id);
     if (id == cutSceneId_) {
         cutScene_ = nullptr;
@@ -118,7 +119,7 @@ void CE_AbbeyRoof::OnMonologEnd(int id)
     } else if (id == kGastonTalk) {
         if (VertexAnimObj* gaston = FindVertexAnimObj(kGaston))
             gaston->StopAnimation(false);
-        HideObject(kGaston, kMovieFade, 0.0f);
+        HideObject(kGaston, kAbbeyRoofCutScenesMovieFade, 0.0f);
         SetSceneBool(kGastonTalked, true);
         SetSceneBool(kOpeningToShow, false);
         UpdateRoof(0.0f);

@@ -6,6 +6,7 @@
 #include "locations/bonus/CE_AbbeyRuneStone.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
 #include "hud/hints/HintPanelBtn.h"
@@ -25,8 +26,6 @@
 namespace Zuvo {
 namespace {
 
-using namespace abbey;
-
 struct RuneRow {
     const char* stone;
     const char* symbol;
@@ -41,19 +40,19 @@ constexpr RuneRow kRuneRows[] = {
 // The swaps of the first opening; they leave no stone at home.
 constexpr int kShuffle[][2] = {{0, 4}, {1, 2}, {2, 3}, {4, 3}};
 
-constexpr std::u16string_view kNothing = InventoryPanel::kNothing;
 constexpr float kPlateFade = 0.25f;
 constexpr float kRuneCheckDelay = 0.56f;
 constexpr float kSolvedSeconds = 0.8f;
 constexpr float kSolvedShrink = 0.8f;
 constexpr float kSolvedDoorFade = 1.8f;
-constexpr int kPlateObjective = 515;
+constexpr int kAbbeyRuneDoorPlateObjective = 515;
 constexpr int kRunesObjective = 516;
 
 } // namespace
 
 void CE_Abbey::BuildRunes()
 {
+    using namespace abbey;
     RemoveRunes();
     CloseUpLoaderBase* door = OpenCloseUp(kTombDoorCloseUp);
     if (!door)
@@ -173,6 +172,7 @@ void CE_Abbey::ArmRuneCheck()
 
 void CE_Abbey::CheckRunes()
 {
+    using namespace abbey;
     // With no stones (the close-up already gone) there is nothing to check: only input comes back.
     if (!AreRunesHome()) {
         SetGuiLayerCount(0);
@@ -194,12 +194,13 @@ void CE_Abbey::CheckRunes()
 
 void CE_Abbey::RestoreDoorToNewtonsTomb(float fade, bool opened)
 {
+    using namespace abbey;
     if (opened) {
         selectedRune_ = nullptr;
         BuildRunes();
         ShowWrongItemRemark(u"BB_CE_ABBEY_DOORTONEWTONSTOMB_CU_OPEN", 0.0f);
     }
-    const int state = GetSceneInt(kTombDoorState, kPlateMissing);
+    const int state = GetSceneStep(kTombDoorState, kPlateMissing, kPlateMissing, kTombDoorOpen);
     if (CloseUpLoaderBase* door = OpenCloseUp(kTombDoorCloseUp)) {
         if (state != kPlateMissing)
             door->DisableCatcher("CATHCER_DOORTONEWTONSTOMB_CLICK");
@@ -227,13 +228,14 @@ void CE_Abbey::RestoreDoorToNewtonsTomb(float fade, bool opened)
 
 void CE_Abbey::OnTombDoor(const std::u16string& held)
 {
+    using namespace abbey;
     if (held == u"CE-PLATE-WITH-SYMBOL") {
         PlaySfx("CE_Abbey/insert_wood_hard");
-        CompleteHint(kPlateObjective);
+        CompleteHint(kAbbeyRuneDoorPlateObjective);
         GetInventory()->ConsumeHeldItem();
         SetSceneInt(kTombDoorState, kPlateIn);
         RestoreDoorToNewtonsTomb(kPlateFade, false);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CE_ABBEY_DOORTONEWTONSTOMB_CU_CLICK", 0.0f);
     } else {
         SayWrongItem();

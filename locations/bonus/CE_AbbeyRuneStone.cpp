@@ -6,23 +6,20 @@
 #include "locations/bonus/CE_AbbeyKeys.h"
 #include "objects/AnimSprite.h"
 #include "scene/CloseUpLoaderBase.h"
+#include "scene/SceneScreen.h"
 
 namespace Zuvo {
 namespace {
 
-using namespace abbey;
-
-constexpr int kSceneGui = 0;
+constexpr int kAbbeyRuneStoneSceneGui = 0;
 constexpr int kHitLayer = 1;
 constexpr int kStoneLayer = 5;
 // Layers of the door close-up's description; a moving stone is drawn above the others.
 constexpr int kMovingLayer = 1;
-constexpr int kLeftButton = 0;
+constexpr int kAbbeyRuneStoneLeftButton = 0;
 constexpr float kPickSeconds = 0.3f;
 constexpr float kPickedScale = 1.2f;
 constexpr float kSwapSeconds = 0.5f;
-constexpr float kCursorHotX = 28.0f;
-constexpr float kCursorHotY = 29.0f;
 
 int Truncated(float value)
 {
@@ -42,7 +39,7 @@ CE_Abbey::GameObj::GameObj(CE_Abbey* scene, AnimSprite* stone, int index, int ho
     homeHeight_ = stone_->height;
     homeX_ = stone_->x;
     homeY_ = stone_->y;
-    AddToScene(kSceneGui);
+    AddToScene(kAbbeyRuneStoneSceneGui);
     Place(kHitLayer, homeX_, homeY_, homeWidth_, homeHeight_);
     SetMouseListener(this);
     SetHoverPriority(true);
@@ -55,7 +52,7 @@ FPoint CE_Abbey::GameObj::GetSymbolPlace() const
 
 void CE_Abbey::GameObj::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
 {
-    if (button != kLeftButton || clickCount != 1)
+    if (button != kAbbeyRuneStoneLeftButton || clickCount != 1)
         return;
     GameObj* selected = scene_->GetSelectedRune();
     if (!selected) {
@@ -85,13 +82,13 @@ void CE_Abbey::GameObj::Pick(float width, float height, GameObj* selected)
 
 void CE_Abbey::GameObj::OnMouseEnter(BaseGameObj*)
 {
-    scene_->ChangeCursor(u"ANIM_CURSOR_WORK", kCursorHotX, kCursorHotY);
+    scene_->ChangeCursor(u"ANIM_CURSOR_WORK", kCursorOffsetX, kCursorOffsetY);
     stone_->SetGlow(true);
 }
 
 void CE_Abbey::GameObj::OnMouseLeave(BaseGameObj*)
 {
-    scene_->ChangeCursor(u"ANIM_CURSOR_ARROW", kCursorHotX, kCursorHotY);
+    scene_->ChangeCursor(u"ANIM_CURSOR_ARROW", kCursorOffsetX, kCursorOffsetY);
     stone_->SetGlow(false);
 }
 
@@ -134,6 +131,7 @@ void CE_Abbey::GameObj::SetTakesClicks(bool takes)
 
 void CE_Abbey::GameObj::Save() const
 {
+    using namespace abbey;
     const FPoint symbolPlace = GetSymbolPlace();
     SetSceneInt(StrFormatW(kRuneSlot, index_), slot_);
     SetSceneInt(StrFormatW(kRuneX, index_), Truncated(x));
@@ -144,6 +142,7 @@ void CE_Abbey::GameObj::Save() const
 
 void CE_Abbey::GameObj::Load()
 {
+    using namespace abbey;
     const FPoint symbolPlace = GetSymbolPlace();
     const int slot = GetSceneInt(StrFormatW(kRuneSlot, index_), slot_);
     const FPoint place{static_cast<float>(GetSceneInt(StrFormatW(kRuneX, index_), Truncated(x))),

@@ -5,6 +5,7 @@
 #include "locations/bonus/CE_Abbey.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "hud/HoMsg.h"
 #include "locations/bonus/CE_AbbeyKeys.h"
 #include "locations/bonus/ShownObjects.h"
@@ -13,8 +14,6 @@
 namespace Zuvo {
 namespace {
 
-using namespace abbey;
-
 // The door to the roof stays a little after the key has turned, so that its opening is seen.
 constexpr float kRoofDoorCloseFactor = 2.5f;
 
@@ -22,6 +21,7 @@ constexpr float kRoofDoorCloseFactor = 2.5f;
 
 void CE_Abbey::RestoreTelescope(float fade, bool opened)
 {
+    using namespace abbey;
     if (opened)
         ShowRemark(u"BB_CE_ABBEY_TELESCOPE_CU_OPEN", 0.0f);
     const bool lensIn = GetSceneInt(kTelescopeState, 0) == kLensIn;
@@ -39,6 +39,7 @@ void CE_Abbey::RestoreTelescope(float fade, bool opened)
 
 void CE_Abbey::RestoreAlchemistHidingPlace(float fade, bool opened)
 {
+    using namespace abbey;
     if (opened)
         ShowRemark(u"BB_CE_ABBEY_ALCHEMISTHIDINGPLACE_CU_OPEN", 0.0f);
     // The repaired device in the nave only shows while it flies into the strip.
@@ -57,7 +58,7 @@ void CE_Abbey::RestoreAlchemistHidingPlace(float fade, bool opened)
         }
         ShowAll(*this, {"CE-Abbey_note_f"}, false, fade);
     }
-    const int state = GetSceneInt(kAlchemistState, kHidingEmpty);
+    const int state = GetSceneStep(kAlchemistState, kHidingEmpty, kHidingEmpty, kDeviceTaken);
     if (place) {
         EnableIn(*place, "CATHCER_ALCHEMISTHIDINGPLACE_SMELL_TAKE", state == kDeviceIn);
         ShowAll(*place, {"CE-Abbey-AlchemistHidingPlaceCU_smell-colba_f"}, state == kFlaskIn || state == kDeviceIn,
@@ -81,9 +82,10 @@ void CE_Abbey::RestoreAlchemistHidingPlace(float fade, bool opened)
 
 void CE_Abbey::RestoreChurchAccessories(float fade, bool opened)
 {
+    using namespace abbey;
     if (opened)
         ShowRemark(u"BB_CE_ABBEY_CHURCHACCESSORIES_CU_OPEN", 0.0f);
-    const int state = GetSceneInt(kBoxState, kBoxClosed);
+    const int state = GetSceneStep(kBoxState, kBoxClosed, kBoxClosed, kMyrrhTaken);
     const bool open = state >= kBoxOpen;
     if (CloseUpLoaderBase* box = OpenCloseUp(kBoxCloseUp)) {
         EnableIn(*box, "CATHCER_CHURCHACCESSORIES_CLICK", !open);
@@ -107,9 +109,10 @@ void CE_Abbey::RestoreChurchAccessories(float fade, bool opened)
 
 void CE_Abbey::RestoreDoorToTheRoof(float fade, bool opened)
 {
+    using namespace abbey;
     if (opened)
         ShowWrongItemRemark(u"BB_CE_ABBEY_DOORTOROOF_CU_OPEN", 0.0f);
-    const int state = GetSceneInt(kRoofDoorState, kRoofDoorLocked);
+    const int state = GetSceneStep(kRoofDoorState, kRoofDoorLocked, kRoofDoorLocked, kRoofDoorOpen);
     const bool open = state == kRoofDoorOpen;
     if (CloseUpLoaderBase* door = OpenCloseUp(kRoofDoorCloseUp)) {
         EnableIn(*door, "CATHCER_DOORTOTHEROOF_CLICK", !open);

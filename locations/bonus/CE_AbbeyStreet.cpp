@@ -11,20 +11,18 @@
 namespace Zuvo {
 namespace {
 
-using namespace abbeystreet;
-
-constexpr char16_t kDoorAnimation[] = u"AbbeyStreetColumnDoor";
-constexpr int kDoorLayer = 12;
+constexpr char16_t kAbbeyStreetDoorAnimation[] = u"AbbeyStreetColumnDoor";
+constexpr int kAbbeyStreetDoorLayer = 12;
 
 constexpr char kIgniteAnimation[] = "IGNITEINCENSE_VAO";
 constexpr float kSparkSeconds = 0.7f;
 constexpr float kLightsFade = 0.5f;
 constexpr float kRavenSettleDelay = 1.25f;
-constexpr float kStep = 0.25f;
+constexpr float kAbbeyStreetStep = 0.25f;
 constexpr float kCenserFade = 0.5f;
-constexpr float kReleaseDelay = 0.5f;
+constexpr float kAbbeyStreetReleaseDelay = 0.5f;
 
-constexpr int kLensObjective = 414;
+constexpr int kAbbeyStreetLensObjective = 414;
 constexpr int kGlobeObjective = 419;
 
 } // namespace
@@ -41,11 +39,12 @@ CloseUpLoaderBase* CE_AbbeyStreet::OpenCloseUp(const char* closeUpId) const
 
 void CE_AbbeyStreet::OnSceneLoaded()
 {
+    using namespace abbeystreet;
     KeySceneBase::OnSceneLoaded();
     PlayAmbient(this, kStreetAmbient, true);
     // The door comes back closed on every visit; once both lions are complete it only opens to the
     // pointer and lets the player through.
-    columnDoor_ = new VaoDoors(this, kDoorAnimation, kDoorLayer, FindObject("CATHCER_TELEPORT_ABBEY"), nullptr);
+    columnDoor_ = new VaoDoors(this, kAbbeyStreetDoorAnimation, kAbbeyStreetDoorLayer, FindObject("CATHCER_TELEPORT_ABBEY"), nullptr);
     if (!GetSceneBool(kGastonSeen, false))
         StartGastonCutScene();
 
@@ -89,9 +88,9 @@ void CE_AbbeyStreet::OnTimer(int timerId)
         ShowObject("CE-AbbyStreet_columlight01_f", kLightsFade, 0.0f);
         ShowObject("CE-AbbyStreet_columlight02_f", kLightsFade, 0.0f);
     } else if (timerId == kRavenSettledTimer) {
-        SetGuiLayerCountLater(0, kReleaseDelay);
-        UpdateRaven(kStep, false);
-        UpdateColumn(kStep, false);
+        SetGuiLayerCountLater(0, kAbbeyStreetReleaseDelay);
+        UpdateRaven(kAbbeyStreetStep, false);
+        UpdateColumn(kAbbeyStreetStep, false);
     }
 }
 
@@ -100,7 +99,7 @@ void CE_AbbeyStreet::OnVaoFinished(VertexAnimObj* animation)
     CloseUpLoaderBase* censer = OpenCloseUp(kCenserCloseUp);
     if (!censer || animation != censer->FindVertexAnimObj(kIgniteAnimation))
         return;
-    SetGuiLayerCountLater(0, kReleaseDelay);
+    SetGuiLayerCountLater(0, kAbbeyStreetReleaseDelay);
     UpdateCenser(kCenserFade, false);
     UpdateSmellAndDoor();
 }
@@ -117,14 +116,15 @@ void CE_AbbeyStreet::OnVaoMarkerEnter(VertexAnimObj* animation, VertexAnimObj::M
 
 void CE_AbbeyStreet::OnItemTaken(BaseGameObj*, const std::u16string& item)
 {
+    using namespace abbeystreet;
     if (item == u"CE-LENS") {
-        CompleteHint(kLensObjective);
+        CompleteHint(kAbbeyStreetLensObjective);
         SetSceneInt(kColumnState, kLensTaken);
-        UpdateColumn(kStep, false);
+        UpdateColumn(kAbbeyStreetStep, false);
     } else if (item == u"CE-GLOBE") {
         CompleteHint(kGlobeObjective);
         SetSceneInt(kDonationState, kGlobeTaken);
-        UpdateDonationBox(kStep, false);
+        UpdateDonationBox(kAbbeyStreetStep, false);
     }
 }
 

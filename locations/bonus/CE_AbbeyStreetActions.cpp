@@ -6,6 +6,7 @@
 #include "locations/bonus/CE_AbbeyStreet.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
@@ -18,24 +19,21 @@
 namespace Zuvo {
 namespace {
 
-using namespace abbeystreet;
-
-constexpr std::u16string_view kNothing = InventoryPanel::kNothing;
-constexpr float kStep = 0.25f;
+constexpr float kAbbeyStreetActionsStep = 0.25f;
 constexpr float kPawFade = 0.5f;
-constexpr float kDoorDelay = 0.25f;
+constexpr float kAbbeyStreetActionsDoorDelay = 0.25f;
 constexpr float kRavenCloseDelay = 0.5f;
 constexpr float kColumnLightsDelay = 1.25f;
 // Runs until the censer goes out, which it never does.
-constexpr float kEndless = -1.0f;
+constexpr float kAbbeyStreetActionsEndless = -1.0f;
 
 constexpr int kMemorialObjective = 408;
 constexpr int kCloverObjective = 409;
-constexpr int kPawObjective = 410;
+constexpr int kAbbeyStreetActionsPawObjective = 410;
 constexpr int kCrownObjective = 411;
 constexpr int kGerbObjective = 412;
-constexpr int kRavenObjective = 413;
-constexpr int kMyrrhObjective = 415;
+constexpr int kAbbeyStreetActionsRavenObjective = 413;
+constexpr int kAbbeyStreetActionsMyrrhObjective = 415;
 constexpr int kFlintObjective = 416;
 constexpr int kFigurineObjective = 418;
 
@@ -43,6 +41,7 @@ constexpr int kFigurineObjective = 418;
 
 void CE_AbbeyStreet::OnCatcherAction(const std::string& id, bool)
 {
+    using namespace abbeystreet;
     if (id == kIncenseSmell.sourceCatcher)
         OnSmell(GetInventory()->GetHeldItem());
 }
@@ -70,7 +69,8 @@ void CE_AbbeyStreet::OnCloseUpCatcherAction(const std::string& id, bool)
 
 void CE_AbbeyStreet::OnSmell(const std::u16string& held)
 {
-    if (held != kNothing)
+    using namespace abbeystreet;
+    if (held != InventoryPanel::kNothing)
         return;
     // Only the smell catcher in the hand takes the smell; a bare click would use it up unrecorded.
     if (!CatchLocationSmell(*this, kIncenseSmell))
@@ -79,9 +79,10 @@ void CE_AbbeyStreet::OnSmell(const std::u16string& held)
 
 void CE_AbbeyStreet::OnCenser(const std::u16string& held)
 {
-    const bool empty = GetSceneInt(kCenserState, kCenserEmpty) == kCenserEmpty;
+    using namespace abbeystreet;
+    const bool empty = GetSceneStep(kCenserState, kCenserEmpty, kCenserEmpty, kCenserLit) == kCenserEmpty;
     const char16_t* needed = empty ? u"CE-MYRRH" : u"CE-FLINT";
-    if (held == kNothing) {
+    if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(empty ? u"BB_CE_ABBEYSTREET_CENSER_CU_NEED_MYRRH" : u"BB_CE_ABBEYSTREET_CENSER_CU_NEED_FLINT",
                             0.0f);
         return;
@@ -93,9 +94,9 @@ void CE_AbbeyStreet::OnCenser(const std::u16string& held)
     GetInventory()->ConsumeHeldItem();
     if (empty) {
         PlaySfx("CE_AbbeyStreet/put_mirr");
-        CompleteHint(kMyrrhObjective);
+        CompleteHint(kAbbeyStreetActionsMyrrhObjective);
         SetSceneInt(kCenserState, kCenserFilled);
-        UpdateCenser(kStep, false);
+        UpdateCenser(kAbbeyStreetActionsStep, false);
         return;
     }
     CompleteHint(kFlintObjective);
@@ -108,19 +109,20 @@ void CE_AbbeyStreet::OnCenser(const std::u16string& held)
             ignite->AddMarker(spark, nullptr);
         ignite->PlayAnimation(0.0f);
     }
-    censer->StartParticleEffect("IGNITEINCENSESMOKE_PTC", kEndless);
+    censer->StartParticleEffect("IGNITEINCENSESMOKE_PTC", kAbbeyStreetActionsEndless);
     PlaySfx("CE_AbbeyStreet/smoke_mirr");
 }
 
 void CE_AbbeyStreet::OnDonationBox(const std::u16string& held)
 {
+    using namespace abbeystreet;
     if (held == u"CE-FIGURINE-OF-MONK") {
         PlaySfx("CE_AbbeyStreet/set_stone_rock");
         CompleteHint(kFigurineObjective);
         GetInventory()->ConsumeHeldItem();
         SetSceneInt(kDonationState, kBoxOpen);
-        UpdateDonationBox(kStep, false);
-    } else if (held == kNothing) {
+        UpdateDonationBox(kAbbeyStreetActionsStep, false);
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CE_ABBEYSTREET_DONATATIO_CU_CLICK", 0.0f);
     } else {
         SayWrongItem();
@@ -129,6 +131,7 @@ void CE_AbbeyStreet::OnDonationBox(const std::u16string& held)
 
 void CE_AbbeyStreet::OnLeftLion(const std::u16string& held)
 {
+    using namespace abbeystreet;
     // Either part may go in first; the second completes the lion.
     struct Part {
         const char16_t* item;
@@ -151,13 +154,13 @@ void CE_AbbeyStreet::OnLeftLion(const std::u16string& held)
         SetSceneBool(part.usedKey, true);
         if (otherIn)
             SetSceneInt(kLionLeftState, kLionComplete);
-        UpdateLeftLion(kStep, false);
+        UpdateLeftLion(kAbbeyStreetActionsStep, false);
         UpdateSmellAndDoor();
         if (otherIn)
             OpenDoorIfBothLions();
         return;
     }
-    if (held == kNothing)
+    if (held == InventoryPanel::kNothing)
         ShowWrongItemRemark(u"BB_CE_ABBEYSTREET_RIGHTLION_CU_CLICK", 0.0f);
     else
         SayWrongItem();
@@ -165,15 +168,16 @@ void CE_AbbeyStreet::OnLeftLion(const std::u16string& held)
 
 void CE_AbbeyStreet::OnRightLion(const std::u16string& held)
 {
+    using namespace abbeystreet;
     if (held == u"CE-PAW-OF-LION") {
         PlaySfx("CE_AbbeyStreet/insert_leg");
-        CompleteHint(kPawObjective);
+        CompleteHint(kAbbeyStreetActionsPawObjective);
         GetInventory()->ConsumeHeldItem();
         SetSceneInt(kLionRightState, kLionComplete);
         UpdateRightLion(kPawFade, false);
         UpdateSmellAndDoor();
         OpenDoorIfBothLions();
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CE_ABBEYSTREET_LEFTLION_CU_CLICK", 0.0f);
     } else {
         SayWrongItem();
@@ -182,14 +186,15 @@ void CE_AbbeyStreet::OnRightLion(const std::u16string& held)
 
 void CE_AbbeyStreet::OpenDoorIfBothLions()
 {
+    using namespace abbeystreet;
     if (columnDoor_ && GetSceneInt(kLionLeftState, 0) == kLionComplete &&
         GetSceneInt(kLionRightState, 0) == kLionComplete)
-        columnDoor_->StartDelayed(kDoorDelay);
+        columnDoor_->StartDelayed(kAbbeyStreetActionsDoorDelay);
 }
 
 void CE_AbbeyStreet::OnPlaque(const std::u16string& held)
 {
-    if (held != kNothing)
+    if (held != InventoryPanel::kNothing)
         return;
     CompleteHint(kMemorialObjective);
     ShowRemark(u"BB_CE_ABBEYSTREET_MEMORIAL_CU_CLICK_TO_TEXT", 0.0f);
@@ -197,29 +202,31 @@ void CE_AbbeyStreet::OnPlaque(const std::u16string& held)
 
 void CE_AbbeyStreet::OnClover(const std::u16string& held)
 {
-    if (held != kNothing)
+    using namespace abbeystreet;
+    if (held != InventoryPanel::kNothing)
         return;
     CompleteHint(kCloverObjective);
     GiveItemFromCloseUp(*GetInventory(), GetCurrentCloseUp(), "CE-AbbeyStreet-MemorialPlaqueCU_clover_f", u"CE-CLOVER");
     SetSceneBool(kCloverTaken, true);
-    UpdatePlaque(kStep, false);
+    UpdatePlaque(kAbbeyStreetActionsStep, false);
 }
 
 void CE_AbbeyStreet::OnRaven(const std::u16string& held)
 {
+    using namespace abbeystreet;
     if (held == u"CE-RAVEN") {
-        CompleteHint(kRavenObjective);
+        CompleteHint(kAbbeyStreetActionsRavenObjective);
         GetInventory()->ConsumeHeldItem();
         PlaySfx("CE_AbbeyStreet/set_crow");
         CloseUpLoaderBase* raven = GetCurrentCloseUp();
-        raven->ShowObject("CE-AbbeyStreet-Raven_crow_f", kStep);
+        raven->ShowObject("CE-AbbeyStreet-Raven_crow_f", kAbbeyStreetActionsStep);
         CloseUpLoaderBase::CloseAfter(raven, kRavenCloseDelay);
-        ShowObject("CE-AbbeyStreet_crow-patch_f", kStep, 0.0f);
+        ShowObject("CE-AbbeyStreet_crow-patch_f", kAbbeyStreetActionsStep, 0.0f);
         SetSceneInt(kRavenState, kRavenPlaced);
         // The column lights up once the raven has settled.
         SetGuiLayerCount(1);
         AddTimer(kColumnLightsTimer, kColumnLightsDelay);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CE_ABBEYSTREET_RAVEN_CU_CLICK", 0.0f);
     } else {
         SayWrongItem();

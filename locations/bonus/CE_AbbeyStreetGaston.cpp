@@ -16,11 +16,9 @@
 namespace Zuvo {
 namespace {
 
-using namespace abbeystreet;
-
-constexpr char kMovie[] = "GASTON_MOVIE";
-constexpr float kMovieFadeOut = 0.3f;
-constexpr int kGastonNote = 66;
+constexpr char kAbbeyStreetGastonMovie[] = "GASTON_MOVIE";
+constexpr float kAbbeyStreetGastonMovieFadeOut = 0.3f;
+constexpr int kAbbeyStreetGastonGastonNote = 66;
 
 } // namespace
 
@@ -32,27 +30,29 @@ void CE_AbbeyStreet::StartGastonCutScene()
 
 void CE_AbbeyStreet::OnLineBegin(int id, int line)
 {
+    using namespace abbeystreet;
     if (id != kGastonCutScene || line != 0)
         return;
     StopAmbient();
     PlayAmbient(this, kGastonMusic, true);
-    PlayStoryVideo(*this, kMovie);
+    PlayStoryVideo(*this, kAbbeyStreetGastonMovie);
 }
 
 void CE_AbbeyStreet::OnMovieFinished(MovieObj* movie)
 {
-    if (gastonCutScene_ && GetObjectId(movie) == kMovie)
+    if (gastonCutScene_ && GetObjectId(movie) == kAbbeyStreetGastonMovie)
         gastonCutScene_->Finish();
 }
 
 void CE_AbbeyStreet::OnMonologClosing(int id)
 {
+    using namespace abbeystreet;
     if (id != kGastonCutScene)
         return;
     gastonCutScene_ = nullptr;
-    EndStoryVideo(*this, kMovie, kMovieFadeOut);
+    EndStoryVideo(*this, kAbbeyStreetGastonMovie, kAbbeyStreetGastonMovieFadeOut);
     SetSceneBool(kGastonSeen, true);
-    JournalSystem::AddNote(kGastonNote, this, true);
+    JournalSystem::AddNote(kAbbeyStreetGastonGastonNote, this, true);
     PlayAmbient(this, kStreetAmbient, true);
 }
 

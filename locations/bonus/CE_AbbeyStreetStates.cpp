@@ -4,6 +4,7 @@
 #include "locations/bonus/CE_AbbeyStreet.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "hud/HoMsg.h"
 #include "hud/smell/SmellTypes.h"
 #include "locations/bonus/CE_AbbeyStreetKeys.h"
@@ -16,12 +17,10 @@
 namespace Zuvo {
 namespace {
 
-using namespace abbeystreet;
-
 constexpr char kColumnLight1[] = "CE-AbbyStreet_columlight01_f";
 constexpr char kColumnLight2[] = "CE-AbbyStreet_columlight02_f";
 // Runs until the censer goes out, which it never does.
-constexpr float kEndless = -1.0f;
+constexpr float kAbbeyStreetStatesEndless = -1.0f;
 // The lighting animation stands in front of everything else of the censer's close-up.
 constexpr int kIgniteLayer = 1;
 constexpr int kIgniteDepth = 1;
@@ -30,6 +29,7 @@ constexpr int kIgniteDepth = 1;
 
 void CE_AbbeyStreet::UpdateSmellAndDoor()
 {
+    using namespace abbeystreet;
     const bool lit = GetSceneInt(kCenserState, kCenserEmpty) == kCenserLit;
     MagicParticleEffect_ext* cloud = FindParticleEffect(kIncenseSmell.particles);
     if (lit && !IsSmellTypeEnabled(kIncenseSmell.smellId)) {
@@ -52,6 +52,7 @@ void CE_AbbeyStreet::UpdateSmellAndDoor()
 
 void CE_AbbeyStreet::UpdateCenser(float fade, bool opened)
 {
+    using namespace abbeystreet;
     CloseUpLoaderBase* censer = OpenCloseUp(kCenserCloseUp);
     if (opened) {
         if (VertexAnimObj* ignite = censer ? censer->FindVertexAnimObj("IGNITEINCENSE_VAO") : nullptr) {
@@ -61,7 +62,7 @@ void CE_AbbeyStreet::UpdateCenser(float fade, bool opened)
         }
         ShowWrongItemRemark(u"BB_CE_ABBEYSTREET_CENSER_CU_OPEN", 0.0f);
     }
-    const int state = GetSceneInt(kCenserState, kCenserEmpty);
+    const int state = GetSceneStep(kCenserState, kCenserEmpty, kCenserEmpty, kCenserLit);
     if (state != kCenserLit) {
         if (censer)
             ShowAll(*censer, {"CE-AbbeyStreet-CenserCU_myrrh_f"}, state == kCenserFilled, fade);
@@ -69,15 +70,16 @@ void CE_AbbeyStreet::UpdateCenser(float fade, bool opened)
     }
     if (censer) {
         CloseUpLoaderBase::CloseAfter(censer, fade);
-        censer->StartParticleEffect("IGNITEINCENSESMOKE_PTC", kEndless);
+        censer->StartParticleEffect("IGNITEINCENSESMOKE_PTC", kAbbeyStreetStatesEndless);
         censer->ShowVertexAnimationLastFrame("IGNITEINCENSE_VAO", 0.0f);
     }
     DisableCatcher("CATCHER_CU_CENSER");
-    StartParticleEffect("SMOKEFROMTHECENSER_PALTICLE", kEndless);
+    StartParticleEffect("SMOKEFROMTHECENSER_PALTICLE", kAbbeyStreetStatesEndless);
 }
 
 void CE_AbbeyStreet::UpdateColumn(float fade, bool opened)
 {
+    using namespace abbeystreet;
     if (opened)
         ShowRemark(u"BB_CE_ABBEYSTREET_COLUMN_CU_OPEN", 0.0f);
     const bool ravenPlaced = GetSceneInt(kRavenState, 0) == kRavenPlaced;
@@ -98,9 +100,10 @@ void CE_AbbeyStreet::UpdateColumn(float fade, bool opened)
 
 void CE_AbbeyStreet::UpdateDonationBox(float fade, bool opened)
 {
+    using namespace abbeystreet;
     if (opened)
         ShowRemark(u"BB_CE_ABBEYSTREET_DONATATIOBOX_CU_OPEN", 0.0f);
-    const int state = GetSceneInt(kDonationState, kBoxClosed);
+    const int state = GetSceneStep(kDonationState, kBoxClosed, kBoxClosed, kGlobeTaken);
     CloseUpLoaderBase* box = OpenCloseUp(kDonationBoxCloseUp);
     if (box) {
         if (state != kBoxClosed)
@@ -121,6 +124,7 @@ void CE_AbbeyStreet::UpdateDonationBox(float fade, bool opened)
 
 void CE_AbbeyStreet::UpdateLeftLion(float fade, bool opened)
 {
+    using namespace abbeystreet;
     if (opened)
         ShowRemark(u"BB_CE_ABBEYSTREET_LIONLEFT_CU_OPEN", 0.0f);
     const bool complete = GetSceneInt(kLionLeftState, 0) == kLionComplete;
@@ -142,6 +146,7 @@ void CE_AbbeyStreet::UpdateLeftLion(float fade, bool opened)
 
 void CE_AbbeyStreet::UpdateRightLion(float fade, bool opened)
 {
+    using namespace abbeystreet;
     if (opened)
         ShowRemark(u"BB_CE_ABBEYSTREET_LIONRIGHT_CU_OPEN", 0.0f);
     const bool complete = GetSceneInt(kLionRightState, 0) == kLionComplete;
@@ -161,6 +166,7 @@ void CE_AbbeyStreet::UpdateRightLion(float fade, bool opened)
 
 void CE_AbbeyStreet::UpdatePlaque(float fade, bool opened)
 {
+    using namespace abbeystreet;
     if (opened)
         ShowRemark(u"BB_CE_ABBEYSTREET_MEMORIALPLAQUE_CU_OPEN", 0.0f);
     const bool taken = GetSceneBool(kCloverTaken, false);
@@ -177,6 +183,7 @@ void CE_AbbeyStreet::UpdatePlaque(float fade, bool opened)
 
 void CE_AbbeyStreet::UpdateRaven(float fade, bool opened)
 {
+    using namespace abbeystreet;
     if (opened)
         ShowWrongItemRemark(u"BB_CE_ABBEYSTREET_RAVEN_CU_OPEN", 0.0f);
     const bool placed = GetSceneInt(kRavenState, 0) == kRavenPlaced;

@@ -13,20 +13,18 @@
 namespace Zuvo {
 namespace {
 
-using namespace captainroom;
-
 constexpr float kBoxOpeningDelay = 0.5f;
 constexpr float kMonkeyRelease = 0.5f;
 constexpr float kLidFade = 0.25f;
 
-constexpr int kLetterNote = 65;
+constexpr int kCaptainRoomLetterNote = 65;
 constexpr int kCabinRecipe = 9;
 
-constexpr int kHarpoonObjective = 421;
+constexpr int kCaptainRoomHarpoonObjective = 421;
 constexpr int kEmblemPartObjective = 422;
-constexpr int kLetterObjective = 423;
-constexpr int kBrushObjective = 425;
-constexpr int kRecipeObjective = 426;
+constexpr int kCaptainRoomLetterObjective = 423;
+constexpr int kCaptainRoomBrushObjective = 425;
+constexpr int kCaptainRoomRecipeObjective = 426;
 
 } // namespace
 
@@ -37,6 +35,7 @@ CE_CaptainRoom::CE_CaptainRoom(ZuvoAppBase* app, std::string backScene)
 
 void CE_CaptainRoom::OnSceneLoaded()
 {
+    using namespace captainroom;
     KeySceneBase::OnSceneLoaded();
     PlayAmbient(this, kAmbient, true);
     UpdateTable(false);
@@ -59,6 +58,7 @@ void CE_CaptainRoom::StartBoxOpening()
 
 void CE_CaptainRoom::OnTimer(int timerId)
 {
+    using namespace captainroom;
     switch (timerId) {
     case kMonkeyEatenTimer:
         SetGuiLayerCount(0);
@@ -90,6 +90,7 @@ void CE_CaptainRoom::OnTimer(int timerId)
 
 void CE_CaptainRoom::OnVaoFinished(VertexAnimObj* animation)
 {
+    using namespace captainroom;
     if (animation->GetId() != "vao_monkey_eat")
         return;
     if (CloseUpLoaderBase* monkey = OpenCloseUp(kMonkeyCloseUp)) {
@@ -105,6 +106,7 @@ void CE_CaptainRoom::OnVaoFinished(VertexAnimObj* animation)
 
 void CE_CaptainRoom::OnItemTaken(BaseGameObj* object, const std::u16string&)
 {
+    using namespace captainroom;
     const std::string id = object->GetId();
     if (id == "inv_CE-PART-GERB_o") {
         SetSceneBool(kEmblemPartTaken, true);
@@ -113,16 +115,17 @@ void CE_CaptainRoom::OnItemTaken(BaseGameObj* object, const std::u16string&)
         CheckTableDone();
     } else if (id == "inv_CE-BRUSH_o") {
         SetSceneBool(kBrushTaken, true);
-        CompleteHint(kBrushObjective);
+        CompleteHint(kCaptainRoomBrushObjective);
         CheckTableDone();
     } else if (id == "inv_CE-HARPOON_o") {
         SetSceneBool(kHarpoonTaken, true);
-        CompleteHint(kHarpoonObjective);
+        CompleteHint(kCaptainRoomHarpoonObjective);
     }
 }
 
 void CE_CaptainRoom::OnCloseUpOpened(const std::string& closeUpId)
 {
+    using namespace captainroom;
     if (closeUpId == kTableCloseUp) {
         WrongItemRemark(u"CE-FemaleCaptainCabin-TableCU-BB");
         UpdateTable(true);
@@ -131,7 +134,7 @@ void CE_CaptainRoom::OnCloseUpOpened(const std::string& closeUpId)
             StartBoxOpening();
     } else if (closeUpId == kLetterCloseUp) {
         SetSceneBool(kLetterRead, true);
-        CompleteHint(kLetterObjective);
+        CompleteHint(kCaptainRoomLetterObjective);
     } else if (closeUpId == kMonkeyCloseUp) {
         WrongItemRemark(u"CE-FemaleCaptainCabin-MonkeyCU-BB");
         UpdateMonkey(true);
@@ -140,16 +143,17 @@ void CE_CaptainRoom::OnCloseUpOpened(const std::string& closeUpId)
 
 void CE_CaptainRoom::OnCloseUpClosed(const std::string& closeUpId)
 {
+    using namespace captainroom;
     if (closeUpId == kTableCloseUp) {
         UpdateTable(false);
     } else if (closeUpId == kLetterCloseUp) {
         UpdateTable(true);
-        JournalSystem::AddNote(kLetterNote, this, true);
+        JournalSystem::AddNote(kCaptainRoomLetterNote, this, true);
     } else if (closeUpId == kMonkeyCloseUp) {
         UpdateMonkey(false);
         StartMermaidSpeechWhenDue();
     } else if (closeUpId == kRecipeCloseUp) {
-        CompleteHint(kRecipeObjective);
+        CompleteHint(kCaptainRoomRecipeObjective);
         SetSceneBool(kRecipeTaken, true);
         if (SmellCatcher* catcher = GetSmellCatcher())
             catcher->ShowRecipeUnlocked(kCabinRecipe);

@@ -15,9 +15,6 @@
 namespace Zuvo {
 namespace {
 
-using namespace captainroom;
-
-constexpr std::u16string_view kNothing = InventoryPanel::kNothing;
 constexpr float kRemarkSeconds = 2.0f;
 
 // The offered items fly into the strip from the captain's hand.
@@ -27,7 +24,7 @@ constexpr float kOfferSize = 64.0f;
 
 constexpr int kNeptuneObjective = 424;
 constexpr int kGoldObjective = 429;
-constexpr int kMermaidObjective = 430;
+constexpr int kCaptainRoomActionsMermaidObjective = 430;
 
 } // namespace
 
@@ -62,7 +59,8 @@ void CE_CaptainRoom::OnCatcherAction(const std::string& id, bool)
 
 void CE_CaptainRoom::OnCaptain(const std::u16string& held)
 {
-    if (held != kNothing)
+    using namespace captainroom;
+    if (held != InventoryPanel::kNothing)
         return;
     if (!GetSceneBool(kGoldOffered, false))
         StartSpeech(kGoldSpeech);
@@ -74,6 +72,7 @@ void CE_CaptainRoom::OnCaptain(const std::u16string& held)
 
 void CE_CaptainRoom::OnTakeGold()
 {
+    using namespace captainroom;
     GetInventory()->AddItem(u"CE-GOLD-NUGGET", kOfferX, kOfferY, kOfferSize, kOfferSize, false);
     SetSceneBool(kGoldTaken, true);
     CompleteHint(kGoldObjective);
@@ -82,9 +81,10 @@ void CE_CaptainRoom::OnTakeGold()
 
 void CE_CaptainRoom::OnTakeMermaid()
 {
+    using namespace captainroom;
     GetInventory()->AddItem(u"CE-MERMAID", kOfferX, kOfferY, kOfferSize, kOfferSize, false);
     SetSceneBool(kMermaidTaken, true);
-    CompleteHint(kMermaidObjective);
+    CompleteHint(kCaptainRoomActionsMermaidObjective);
     UpdateCaptain();
 }
 
@@ -99,7 +99,7 @@ void CE_CaptainRoom::OnCloseUpCatcherAction(const std::string& id, bool)
         OnFruits(held);
     } else if (id == "CATCHER_LETTER_CLICK" || id == "CATCHER_RECEIPT_OPEN") {
         // The letter and the recipe are put down by a click of the empty hand.
-        if (held == kNothing)
+        if (held == InventoryPanel::kNothing)
             CloseUpLoaderBase::Close(GetCurrentCloseUp());
     } else if (id == "CATCHER_CLICK_ON_NETPUNE_PICT") {
         Remark(u"CE-FemaleCaptainCabin-CLICK_ON_NEPTUNE_EMBLEM-BB");
@@ -108,6 +108,7 @@ void CE_CaptainRoom::OnCloseUpCatcherAction(const std::string& id, bool)
 
 void CE_CaptainRoom::OnNeptune(const std::u16string& held)
 {
+    using namespace captainroom;
     if (held == u"CE-NEPTUNE-STATUE") {
         SetSceneBool(kNeptunePut, true);
         CompleteHint(kNeptuneObjective);
@@ -115,7 +116,7 @@ void CE_CaptainRoom::OnNeptune(const std::u16string& held)
         UpdateTable(true);
         StartBoxOpening();
         PlaySfx("CE_Captain_Room/open_neptune_box");
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         WrongItemRemark(u"CE-FemaleCaptainCabin-USE-NEPTUNE-BB");
     } else {
         SayWrongItemBriefly();
@@ -124,6 +125,7 @@ void CE_CaptainRoom::OnNeptune(const std::u16string& held)
 
 void CE_CaptainRoom::OnFruits(const std::u16string& held)
 {
+    using namespace captainroom;
     if (held == u"CE-FRUIT-BASKET") {
         SetSceneBool(kFruitsGiven, true);
         GetInventory()->ConsumeHeldItem();
@@ -131,7 +133,7 @@ void CE_CaptainRoom::OnFruits(const std::u16string& held)
         PlaySfx("CE_Captain_Room/monkey_eat");
     } else if (held == u"CE-BANANA") {
         Remark(u"CE-FemaleCaptainCabin-BANANA-ON-MONKEY-BB");
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         WrongItemRemark(u"CE-FemaleCaptainCabin-USE-FRUITS-BB");
         PlaySfx("CE_Captain_Room/monkey_click");
     } else {

@@ -18,11 +18,9 @@
 namespace Zuvo {
 namespace {
 
-using namespace captainroom;
-
 constexpr int kSpeechGui = 2;
 // A line stands until the player ends it.
-constexpr float kLineSeconds = 1000.0f;
+constexpr float kCaptainRoomCaptainLineSeconds = 1000.0f;
 constexpr float kSpeakingFade = 0.25f;
 
 constexpr int kGoldNote = 64;
@@ -54,7 +52,7 @@ const SpeechText* FindSpeech(int id)
 
 void CE_CaptainRoom::StartSpeech(Speech speech)
 {
-    const std::vector<MonologLine> lines{{kSpeeches[speech].key, kLineSeconds, -1.0f, true, -1.0f}};
+    const std::vector<MonologLine> lines{{kSpeeches[speech].key, kCaptainRoomCaptainLineSeconds, -1.0f, true, -1.0f}};
     speech_ = new CutSceneMonolog(this, kSpeechGui, speech, lines, this, true, true, true, true, true, true);
     speech_->ShowSkipText();
     // The panel takes the clicks that hurry and end the line.
@@ -63,6 +61,7 @@ void CE_CaptainRoom::StartSpeech(Speech speech)
 
 void CE_CaptainRoom::StartMermaidSpeechWhenDue()
 {
+    using namespace captainroom;
     if (!GetSceneBool(kMonkeyHappy, false) || !GetSceneBool(kGoldTaken, false) ||
         GetSceneBool(kMermaidOffered, false))
         return;
@@ -114,6 +113,7 @@ void CE_CaptainRoom::OnMonologClosing(int id)
 
 void CE_CaptainRoom::OnMonologEnd(int id)
 {
+    using namespace captainroom;
     KeySceneBase::OnMonologEnd(id);
     speech_ = nullptr;
     if (id == kGoldSpeech) {

@@ -7,6 +7,7 @@
 #include "app/ProfileVariables.h"
 #include "locations/bonus/CE_CaptainRoomKeys.h"
 #include "locations/bonus/ShownObjects.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "objects/VertexAnimObj.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/MotionCatcher.h"
@@ -14,11 +15,8 @@
 namespace Zuvo {
 namespace {
 
-using namespace captainroom;
-
-constexpr float kStatueFade = 0.25f;
-constexpr float kHandFade = 0.25f;
-constexpr int kOpaque = 255;
+constexpr float kCaptainRoomStatesStatueFade = 0.25f;
+constexpr int kCaptainRoomStatesOpaque = 255;
 constexpr float kMonkeyJuiceDelay = 5.5f;
 
 constexpr char kStatue[] = "CE-FemaleCaptainCabin-TableCU_NEPTUNE-STATUE_f";
@@ -38,7 +36,7 @@ void Loop(const Objects& objects, const char* id)
 }
 
 template <class Objects>
-void FadeOut(const Objects& objects, const char* id, float seconds)
+void FadeOutCabinObject(const Objects& objects, const char* id, float seconds)
 {
     if (BaseGameObj* object = objects.FindObject(id))
         object->FadeTo(0, seconds, 0);
@@ -48,6 +46,7 @@ void FadeOut(const Objects& objects, const char* id, float seconds)
 
 void CE_CaptainRoom::UpdateTable(bool inCloseUp)
 {
+    using namespace captainroom;
     const bool neptunePut = GetSceneBool(kNeptunePut, false);
     const bool boxOpened = GetSceneBool(kBoxOpened, false);
     const bool recipeTaken = GetSceneBool(kRecipeTaken, false);
@@ -79,7 +78,7 @@ void CE_CaptainRoom::UpdateTable(bool inCloseUp)
     if (neptunePut && !boxOpened)
         for (const char* id : {kStatue, kStatueShadow})
             if (BaseGameObj* statue = table->FindObject(id))
-                statue->FadeTo(kOpaque, kStatueFade, 0);
+                statue->FadeTo(kCaptainRoomStatesOpaque, kCaptainRoomStatesStatueFade, 0);
     EnableIn(*table, "CATCHER_CLICK_ON_NETPUNE_PICT", GetSceneBool(kEmblemPartTaken, false));
     // The brush lies in the box: out of reach until the box is open.
     if (table->FindObject("inv_CE-BRUSH_o"))
@@ -111,6 +110,7 @@ void CE_CaptainRoom::UpdateTable(bool inCloseUp)
 
 void CE_CaptainRoom::UpdateMonkey(bool inCloseUp)
 {
+    using namespace captainroom;
     const bool happy = GetSceneBool(kMonkeyHappy, false);
 
     if (!inCloseUp) {
@@ -155,6 +155,7 @@ void CE_CaptainRoom::UpdateMonkey(bool inCloseUp)
 
 void CE_CaptainRoom::UpdateCaptain()
 {
+    using namespace captainroom;
     const bool goldOffered = GetSceneBool(kGoldOffered, false);
     const bool goldTaken = GetSceneBool(kGoldTaken, false);
     const bool mermaidOffered = GetSceneBool(kMermaidOffered, false);
@@ -165,7 +166,7 @@ void CE_CaptainRoom::UpdateCaptain()
         DisableCatcher("CATCHER_TAKE_RUSALKA");
         if (goldOffered && !goldTaken) {
             DisableCatcher("CATCHER_CAPTAIN");
-            FadeOut(*this, kRestingHand, kHandFade);
+            FadeOutCabinObject(*this, kRestingHand, kHeldItemFade);
             Loop(*this, kGoldHand);
             EnableCatcher("CATCHER_TAKE_GOLD");
             return;
@@ -183,7 +184,7 @@ void CE_CaptainRoom::UpdateCaptain()
     DisableCatcher("CATCHER_TAKE_GOLD");
     HideObject(kGoldHand, 0.0f, 0.0f);
     if (mermaidOffered && !mermaidTaken) {
-        FadeOut(*this, kRestingHand, kHandFade);
+        FadeOutCabinObject(*this, kRestingHand, kHeldItemFade);
         Loop(*this, kMermaidHand);
         EnableCatcher("CATCHER_TAKE_RUSALKA");
         return;
@@ -201,6 +202,7 @@ void CE_CaptainRoom::UpdateCaptain()
 
 void CE_CaptainRoom::CheckTableDone()
 {
+    using namespace captainroom;
     if (!GetSceneBool(kBrushTaken, false) || !GetSceneBool(kEmblemPartTaken, false) ||
         !GetSceneBool(kRecipeTaken, false))
         return;

@@ -4,6 +4,7 @@
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "locations/bonus/CE_DeckShipKeys.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "objects/VertexAnimObj.h"
 #include "scene/AmbientSound.h"
 #include "scene/CloseUpLoaderBase.h"
@@ -14,21 +15,18 @@
 namespace Zuvo {
 namespace {
 
-using namespace deckship;
+constexpr char16_t kDeckShipDoorAnimation[] = u"DeckShipDoor";
+constexpr int kDeckShipDoorLayer = 12;
 
-constexpr char16_t kDoorAnimation[] = u"DeckShipDoor";
-constexpr int kDoorLayer = 12;
-
-constexpr float kHandFade = 0.25f;
 constexpr float kBellRelease = 0.5f;
 constexpr float kTarpaulinRelease = 1.0f;
 constexpr float kSackFade = 0.5f;
-constexpr float kRopeFade = 0.2f;
+constexpr float kDeckShipRopeFade = 0.2f;
 
 constexpr int kCrowbarObjective = 474;
 constexpr int kNutObjective = 475;
-constexpr int kDoorObjective = 478;
-constexpr int kTarpaulinObjective = 479;
+constexpr int kDeckShipDoorObjective = 478;
+constexpr int kDeckShipTarpaulinObjective = 479;
 constexpr int kBananasObjective = 482;
 
 } // namespace
@@ -40,10 +38,11 @@ CE_DeckShip::CE_DeckShip(ZuvoAppBase* app, std::string backScene)
 
 void CE_DeckShip::OnSceneLoaded()
 {
+    using namespace deckship;
     KeySceneBase::OnSceneLoaded();
     PlayAmbient(this, kDeckAmbient, true);
     // The door comes back closed on every visit; once the bell has rung it only opens to the pointer.
-    cabinDoor_ = new VaoDoors(this, kDoorAnimation, kDoorLayer, FindObject("CATHCER_TELEPORT_CE-FEMALECAPTAINCABIN"),
+    cabinDoor_ = new VaoDoors(this, kDeckShipDoorAnimation, kDeckShipDoorLayer, FindObject("CATHCER_TELEPORT_CE-FEMALECAPTAINCABIN"),
                               nullptr);
     cabinDoor_->SetClickable(false);
     UpdateDeck();
@@ -82,6 +81,7 @@ void CE_DeckShip::OnItemTaken(BaseGameObj*, const std::u16string& item)
 // taken at its word, would let a damaged number use the scalpel up before its second cut, or never.
 void CE_DeckShip::CountScalpelCut()
 {
+    using namespace deckship;
     const int cuts =
         static_cast<int>(GetSceneBool(kTarpaulinCut, false)) + static_cast<int>(GetSceneBool(kBananasCut, false));
     // Kept for the saves that read it; the flags decide.
@@ -94,19 +94,20 @@ void CE_DeckShip::CountScalpelCut()
 
 void CE_DeckShip::OnVaoFinished(VertexAnimObj* animation)
 {
+    using namespace deckship;
     const std::string id = animation->GetId();
     InventoryPanel& inventory = *GetInventory();
     CloseUpLoaderBase* closeUp = GetCurrentCloseUp();
     if (id == "UNSCREWTHENUT_VAO") {
         CompleteHint(kNutObjective);
-        inventory.ShowHeldItem(kHandFade);
+        inventory.ShowHeldItem(kHeldItemFade);
         inventory.ConsumeHeldItem();
         SetGuiLayerCount(0);
         SetSceneBool(kNutUnscrewed, true);
         UpdateWheelCloseUp();
     } else if (id == "BELLKNOCKS_VAO") {
         // The bell is rung with the empty hand: there is nothing held to use up.
-        inventory.ShowHeldItem(kHandFade);
+        inventory.ShowHeldItem(kHeldItemFade);
         if (closeUp) {
             closeUp->ShowObject("CH3-ParentsHouse-KeyMG_open-door_f", 0.0f);
             CloseUpLoaderBase::CloseAfter(closeUp, kBellRelease);
@@ -115,13 +116,13 @@ void CE_DeckShip::OnVaoFinished(VertexAnimObj* animation)
         SetSceneBool(kDoorOpened, true);
         if (cabinDoor_)
             cabinDoor_->StartDelayed(kBellRelease);
-        CompleteHint(kDoorObjective);
+        CompleteHint(kDeckShipDoorObjective);
         UpdateDeck();
     } else if (id == "SCALPELCUTSTHEROPES_VAO") {
-        inventory.ShowHeldItem(kHandFade);
+        inventory.ShowHeldItem(kHeldItemFade);
         SetGuiLayerCountLater(0, kTarpaulinRelease);
         SetSceneBool(kTarpaulinCut, true);
-        CompleteHint(kTarpaulinObjective);
+        CompleteHint(kDeckShipTarpaulinObjective);
         CountScalpelCut();
         if (closeUp) {
             closeUp->HideObject("CE-DeckShip-Ho-openCU_sac_f", kSackFade);
@@ -131,7 +132,7 @@ void CE_DeckShip::OnVaoFinished(VertexAnimObj* animation)
         SetGuiLayerCount(0);
         HideObject("BANAN_VAO", 0.0f, 0.0f);
         HideObject("CORD_VAO", 0.0f, 0.0f);
-        inventory.ShowHeldItem(kHandFade);
+        inventory.ShowHeldItem(kHeldItemFade);
         SetSceneBool(kBananasCut, true);
         CountScalpelCut();
         CompleteHint(kBananasObjective);
@@ -153,7 +154,7 @@ void CE_DeckShip::OnVaoMarkerEnter(VertexAnimObj* animation, VertexAnimObj::Mark
     for (size_t bundle = 0; bundle < std::size(kRopeMarkers); ++bundle)
         if (markerId == kRopeMarkers[bundle])
             for (const char* piece : kRopePieces[bundle])
-                closeUp->HideObject(piece, kRopeFade);
+                closeUp->HideObject(piece, kDeckShipRopeFade);
 }
 
 } // namespace Zuvo

@@ -10,18 +10,15 @@
 #include "hud/inventory/InventoryPanel.h"
 #include "locations/bonus/CE_DeckShipKeys.h"
 #include "locations/chapter1/CloseUpItemGift.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "objects/VertexAnimObj.h"
 #include "scene/CloseUpLoaderBase.h"
 
 namespace Zuvo {
 namespace {
 
-using namespace deckship;
 
-constexpr std::u16string_view kNothing = InventoryPanel::kNothing;
-constexpr float kHandFade = 0.25f;
-
-constexpr int kWheelObjective = 476;
+constexpr int kDeckShipActionsWheelObjective = 476;
 constexpr int kClapperObjective = 477;
 
 // The scalpel's path over the tarpaulin's ropes.
@@ -34,6 +31,7 @@ constexpr float kRopesClipHeight = 502.0f;
 
 void CE_DeckShip::OnCatcherAction(const std::string& id, bool)
 {
+    using namespace deckship;
     const std::u16string held = GetInventory()->GetHeldItem();
     if (id == "CATHCER_CATHCER_USE_KNIFE")
         OnBananaRope(held);
@@ -62,19 +60,20 @@ void CE_DeckShip::OnCloseUpCatcherAction(const std::string& id, bool)
 
 void CE_DeckShip::OnBananaRope(const std::u16string& held)
 {
+    using namespace deckship;
     if (GetGlobalInt(kHarpoonShot, 0) == 0) {
         // Out of reach until the pier's harpoon pins the rope, whatever the hand holds.
         ShowWrongItemRemark(u"BB_CE_DECK_SHIP_HARPOON_SHOT_FOR_BANANAS", 0.0f);
         PlaySfx("CE_DeakShip/click_rope");
     } else if (held == u"CE-SCALPEL") {
-        GetInventory()->HideHeldItem(kHandFade);
+        GetInventory()->HideHeldItem(kHeldItemFade);
         SetGuiLayerCount(1);
         PlayVertexAnimation("BANAN_VAO", 0.0f);
         PlayVertexAnimation("CORD_VAO", 0.0f);
         PlaySfx("CE_DeakShip/rip_rope_banana");
     } else if (held == u"CE-SECATEURS") {
         ShowWrongItemRemarkVaried(u"BB_CE_DECK_SHIP_USE_SECATOR", 0.0f);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CE_DECK_SHIP_USE_CE_SCALPEL_SCENE", 0.0f);
         PlaySfx("CE_DeakShip/click_rope");
     } else {
@@ -84,7 +83,8 @@ void CE_DeckShip::OnBananaRope(const std::u16string& held)
 
 void CE_DeckShip::OnSmell(const std::u16string& held)
 {
-    if (held != kNothing)
+    using namespace deckship;
+    if (held != InventoryPanel::kNothing)
         return;
     // Only the smell catcher in the hand takes the smell; a bare click would use it up unrecorded.
     if (!CatchLocationSmell(*this, kSeaSaltSmell))
@@ -95,10 +95,10 @@ void CE_DeckShip::OnUnscrew(const std::u16string& held)
 {
     if (held == u"CE-WRENCH") {
         SetGuiLayerCount(1);
-        GetInventory()->HideHeldItem(kHandFade);
+        GetInventory()->HideHeldItem(kHeldItemFade);
         GetCurrentCloseUp()->PlayVertexAnimation("UNSCREWTHENUT_VAO", 0.0f);
         PlaySfx("CE_DeakShip/open_bolt_2");
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CE_DECK_SHIP_USE_CE_WRENCH", 0.0f);
     } else {
         SayWrongItem();
@@ -107,9 +107,10 @@ void CE_DeckShip::OnUnscrew(const std::u16string& held)
 
 void CE_DeckShip::OnTakeWheel(const std::u16string& held)
 {
-    if (held != kNothing)
+    using namespace deckship;
+    if (held != InventoryPanel::kNothing)
         return;
-    CompleteHint(kWheelObjective);
+    CompleteHint(kDeckShipActionsWheelObjective);
     SetSceneBool(kWheelTaken, true);
     UpdateDeck();
     // The wheel flies from where it hung before its close-up goes.
@@ -120,13 +121,14 @@ void CE_DeckShip::OnTakeWheel(const std::u16string& held)
 
 void CE_DeckShip::OnClapper(const std::u16string& held)
 {
+    using namespace deckship;
     if (held == u"CE-TONGUE-BELL") {
         SetSceneBool(kClapperFitted, true);
         GetInventory()->ConsumeHeldItem();
         UpdateKeyCloseUp();
         UpdateDeck();
         CompleteHint(kClapperObjective);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CE_DECK_SHIP_USE_CE_BELL_CLAPPER", 0.0f);
     } else {
         SayWrongItem();
@@ -135,10 +137,10 @@ void CE_DeckShip::OnClapper(const std::u16string& held)
 
 void CE_DeckShip::OnRingBell(const std::u16string& held)
 {
-    if (held != kNothing)
+    if (held != InventoryPanel::kNothing)
         return;
     SetGuiLayerCount(1);
-    GetInventory()->HideHeldItem(kHandFade);
+    GetInventory()->HideHeldItem(kHeldItemFade);
     GetCurrentCloseUp()->PlayVertexAnimation("BELLKNOCKS_VAO", 0.0f);
     PlaySfx("CE_DeakShip/bell_ring");
 }
@@ -147,7 +149,7 @@ void CE_DeckShip::OnTarpaulinRopes(const std::u16string& held)
 {
     if (held == u"CE-SCALPEL") {
         SetGuiLayerCount(1);
-        GetInventory()->HideHeldItem(kHandFade);
+        GetInventory()->HideHeldItem(kHeldItemFade);
         CloseUpLoaderBase& tarpaulin = *GetCurrentCloseUp();
         if (VertexAnimObj* cut = tarpaulin.FindVertexAnimObj("SCALPELCUTSTHEROPES_VAO")) {
             cut->SetClipRect(kRopesClipCentreX, kRopesClipCentreY, kRopesClipWidth, kRopesClipHeight);
@@ -156,7 +158,7 @@ void CE_DeckShip::OnTarpaulinRopes(const std::u16string& held)
         }
         tarpaulin.PlayVertexAnimation("SCALPELCUTSTHEROPES_VAO", 0.0f);
         PlaySfx("CE_DeakShip/rip_bag");
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CE_DECK_SHIP_USE_CE_SCALPEL_CU", 0.0f);
     } else {
         SayWrongItem();

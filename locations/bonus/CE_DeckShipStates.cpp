@@ -13,9 +13,7 @@
 namespace Zuvo {
 namespace {
 
-using namespace deckship;
-
-constexpr int kHiddenObjectsObjective = 480;
+constexpr int kDeckShipStatesHiddenObjectsObjective = 480;
 
 // The bell's rope and its ringing stay inside the bell's frame.
 constexpr float kBellClipLeft = 371.0f;
@@ -26,6 +24,7 @@ constexpr float kBellClipSize = 534.0f;
 
 void CE_DeckShip::UpdateDeck()
 {
+    using namespace deckship;
     ShowAll(*this, {"KOLOKOL_VAO"}, GetSceneBool(kClapperFitted, false), 0.0f);
 
     if (GetSceneBool(kWheelTaken, false)) {
@@ -49,7 +48,7 @@ void CE_DeckShip::UpdateDeck()
     EnableIn(*this, "CATHCER_TELEPORT_DECKSHIP_HO", tarpaulinCut);
 
     if (GetGlobalInt(kHiddenObjectsComplete, 0) != 0) {
-        CompleteHint(kHiddenObjectsObjective);
+        CompleteHint(kDeckShipStatesHiddenObjectsObjective);
         DisableCatcher("CATHCER_TELEPORT_DECKSHIP_HO");
     }
 
@@ -62,6 +61,7 @@ void CE_DeckShip::UpdateDeck()
 
 void CE_DeckShip::UpdateWheelCloseUp()
 {
+    using namespace deckship;
     if (GetOpenCloseUpId() != kWheelCloseUp)
         return;
     CloseUpLoaderBase& wheel = *GetCurrentCloseUp();
@@ -75,6 +75,7 @@ void CE_DeckShip::UpdateWheelCloseUp()
 
 void CE_DeckShip::UpdateKeyCloseUp()
 {
+    using namespace deckship;
     if (GetOpenCloseUpId() != kBellCloseUp)
         return;
     CloseUpLoaderBase& bell = *GetCurrentCloseUp();

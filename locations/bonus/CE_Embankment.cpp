@@ -9,6 +9,7 @@
 #include "locations/bonus/CE_EmbankmentKeys.h"
 #include "locations/bonus/OpenSkyClouds.h"
 #include "locations/chapter1/CloseUpItemGift.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "objects/MagicParticleEffect_ext.h"
 #include "objects/MovieObj.h"
 #include "objects/VertexAnimObj.h"
@@ -20,10 +21,7 @@
 namespace Zuvo {
 namespace {
 
-using namespace embankment;
-
 constexpr int kWaterNote = 61;
-constexpr float kHandFade = 0.25f;
 constexpr float kScalpelFade = 0.5f;
 constexpr float kTentReopenSeconds = 1.0f;
 
@@ -40,7 +38,7 @@ struct ClipRect {
 constexpr ClipRect kBarrelClip{663, 354, 422, 340};
 constexpr ClipRect kWaterClip{368, 380, 390, 362};
 
-void Clip(const CloseUpLoaderBase& closeUp, std::initializer_list<const char*> ids, const ClipRect& rect)
+void ClipToRect(const CloseUpLoaderBase& closeUp, std::initializer_list<const char*> ids, const ClipRect& rect)
 {
     for (const char* id : ids)
         if (BaseGameObj* object = closeUp.FindObject(id))
@@ -78,6 +76,7 @@ void CE_Embankment::GiveFromCloseUp(const char* objectId, const char16_t* item)
 
 void CE_Embankment::OnSceneLoaded()
 {
+    using namespace embankment;
     KeySceneBase::OnSceneLoaded();
     PlayAmbient(this, kAmbient, true);
     if (!GetSceneBool(kFirstMovieStarted, false)) {
@@ -106,6 +105,7 @@ void CE_Embankment::OnSceneLoaded()
 
 void CE_Embankment::OfferSmells()
 {
+    using namespace embankment;
     OfferLocationSmell(*this, kDirtyWaterSmell);
     if (IsSmellTypeEnabled(kDirtyWaterSmell.smellId))
         CompleteHint(kDirtyWaterSmell.objective);
@@ -145,11 +145,11 @@ void CE_Embankment::OnCloseUpOpened(const std::string& closeUpId)
         AddSpecialMarker(closeUp->FindVertexAnimObj("TakeoffMedal_VAO"));
         UpdateLamp(true);
     } else if (closeUpId == kBarrelCloseUp) {
-        Clip(*closeUp, {"BarrelSlipping_VAO"}, kBarrelClip);
+        ClipToRect(*closeUp, {"BarrelSlipping_VAO"}, kBarrelClip);
         UpdateBarrel(0.0f, true);
     } else if (closeUpId == kWaterCloseUp) {
         JournalSystem::AddNote(kWaterNote, this, true);
-        Clip(*closeUp, {"DirtyWaterIdle_VAO", "WaterBackgroundIdle_VAO", "RemoveStatue_VAO", "dirt_PARTICLE"},
+        ClipToRect(*closeUp, {"DirtyWaterIdle_VAO", "WaterBackgroundIdle_VAO", "RemoveStatue_VAO", "dirt_PARTICLE"},
              kWaterClip);
         UpdateWater(0.0f, true);
     }
@@ -169,6 +169,7 @@ void CE_Embankment::OnTimer(int timerId)
 
 void CE_Embankment::OnVaoFinished(VertexAnimObj* animation)
 {
+    using namespace embankment;
     const std::string id = animation->GetId();
     InventoryPanel& inventory = *GetInventory();
     CloseUpLoaderBase* closeUp = GetCurrentCloseUp();
@@ -179,14 +180,14 @@ void CE_Embankment::OnVaoFinished(VertexAnimObj* animation)
         if (closeUp)
             closeUp->HideObject("ScalpelCut_VAO", kScalpelFade);
         // The scalpel is kept for later.
-        inventory.ShowHeldItem(kHandFade);
+        inventory.ShowHeldItem(kHeldItemFade);
         inventory.ReturnHeldItemNow();
         AddTimer(kTentCutTimer, kTentReopenSeconds);
     } else if (id == "DoorsOpen_VAO") {
         ReleaseInput();
         UpdateNiche(false);
     } else if (id == "TakeoffMedal_VAO") {
-        inventory.ShowHeldItem(kHandFade);
+        inventory.ShowHeldItem(kHeldItemFade);
         inventory.ConsumeHeldItem();
         SetSceneBool(kMedalTaken, true);
         CompleteHint(kMedalObjective);
@@ -207,7 +208,7 @@ void CE_Embankment::OnVaoFinished(VertexAnimObj* animation)
         ReleaseInput();
         SetSceneBool(kStatueLifted, true);
         CompleteHint(kStatueObjective);
-        inventory.ShowHeldItem(kHandFade);
+        inventory.ShowHeldItem(kHeldItemFade);
         inventory.ConsumeHeldItem();
         GiveFromCloseUp("RemoveStatue_VAO", u"CE-NEPTUNE-STATUE");
         UpdateWater(0.0f, false);
@@ -248,6 +249,7 @@ void CE_Embankment::OnVaoMarkerEnter(VertexAnimObj* animation, VertexAnimObj::Ma
 
 void CE_Embankment::OnMovieFinished(MovieObj* movie)
 {
+    using namespace embankment;
     const std::string id = movie->GetId();
     if (id == "CleanWater_VIDEO") {
         movie->SetColor(movie->color.red, movie->color.green, movie->color.blue, 0);

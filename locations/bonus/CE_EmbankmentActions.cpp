@@ -10,6 +10,7 @@
 #include "hud/journal/JournalSystem.h"
 #include "hud/hints/HintSystem.h"
 #include "locations/bonus/CE_EmbankmentKeys.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "objects/MovieObj.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/MotionCatcher.h"
@@ -17,23 +18,15 @@
 namespace Zuvo {
 namespace {
 
-using namespace embankment;
-
-constexpr char16_t kNothing[] = u"NOTHING";
-constexpr int kFirstTalkNote = 60;
+constexpr int kEmbankmentActionsFirstTalkNote = 60;
 constexpr int kElixirNote = 70;
-constexpr float kHandFade = 0.25f;
 constexpr float kPlacementSeconds = 0.25f;
-
-bool Is(const char16_t* key)
-{
-    return GetSceneBool(key, false);
-}
 
 } // namespace
 
 void CE_Embankment::OnCatcherAction(const std::string& id, bool)
 {
+    using namespace embankment;
     const std::u16string held = GetInventory()->GetHeldItem();
     if (id == "CATHCER_BLOCK_PIER") {
         ShowWrongItemRemark(u"BB_C3_EMBANKMENT_PIER_IS_BLOCKED", 0.0f);
@@ -44,7 +37,7 @@ void CE_Embankment::OnCatcherAction(const std::string& id, bool)
         return;
     }
     // The nun and the smells pay no heed to an item in the hand.
-    if (held != kNothing)
+    if (held != InventoryPanel::kNothing)
         return;
     if (id == "CATHCER_NUN_CLICK") {
         OnNunClick(held);
@@ -65,17 +58,19 @@ void CE_Embankment::OnCatcherAction(const std::string& id, bool)
 
 void CE_Embankment::OnNunClick(const std::u16string&)
 {
-    if (!Is(kNunFirstTalk)) {
+    using namespace embankment;
+    if (!IsSceneFlagSet(kNunFirstTalk)) {
         StartNunTalk(kFirstTalk);
         SetSceneBool(kNunFirstTalk, true);
-        JournalSystem::AddNote(kFirstTalkNote, this, false);
-    } else if (Is(kMedicineSymbolTaken)) {
+        JournalSystem::AddNote(kEmbankmentActionsFirstTalkNote, this, false);
+    } else if (IsSceneFlagSet(kMedicineSymbolTaken)) {
         StartNunTalk(kSymbolTalk);
     }
 }
 
 void CE_Embankment::OnDirtyWaterSmell(const std::u16string&)
 {
+    using namespace embankment;
     if (!CatchLocationSmell(*this, kDirtyWaterSmell)) {
         ShowWrongItemRemark(u"BB_C3_EMBANKMENT_DIRTY_WATER_SMELL", 0.0f);
         return;
@@ -90,12 +85,14 @@ void CE_Embankment::OnDirtyWaterSmell(const std::u16string&)
 
 void CE_Embankment::OnCleanWaterSmell(const std::u16string&)
 {
+    using namespace embankment;
     if (!CatchLocationSmell(*this, kCleanWaterSmell))
         ShowWrongItemRemark(u"BB_C3_EMBANKMENT_CLEAN_WATER_SMELL", 0.0f);
 }
 
 void CE_Embankment::OnCloseUpCatcherAction(const std::string& id, bool)
 {
+    using namespace embankment;
     if (!GetCurrentCloseUp())
         return;
     const std::u16string held = GetInventory()->GetHeldItem();
@@ -148,6 +145,7 @@ void CE_Embankment::PlaceHeldItem(const char16_t* key, int objective)
 
 void CE_Embankment::OnMintPressParts(const std::u16string& held)
 {
+    using namespace embankment;
     if (held == u"CE-GOLD-NUGGET") {
         PlaySfx("CE_Embankment/move_small_gold");
         PlaceHeldItem(kGoldNuggetAdded, kGoldNuggetObjective);
@@ -156,8 +154,8 @@ void CE_Embankment::OnMintPressParts(const std::u16string& held)
         PlaySfx("CE_Embankment/set_med_on_wood");
         PlaceHeldItem(kControlWheelAdded, kControlWheelObjective);
         UpdateMintPress(kPlacementSeconds, false);
-    } else if (held == kNothing) {
-        const bool wheelMissing = Is(kGoldNuggetAdded) && !Is(kControlWheelAdded);
+    } else if (held == InventoryPanel::kNothing) {
+        const bool wheelMissing = IsSceneFlagSet(kGoldNuggetAdded) && !IsSceneFlagSet(kControlWheelAdded);
         ShowWrongItemRemark(wheelMissing ? u"BB_C3_EMBANKMENT_PRESS_CU_ADD_WHEEL" : u"BB_C3_EMBANKMENT_PRESS_CU_ADD_ITEMS",
                             0.0f);
     } else {
@@ -167,14 +165,15 @@ void CE_Embankment::OnMintPressParts(const std::u16string& held)
 
 void CE_Embankment::OnTent(const std::u16string& held)
 {
+    using namespace embankment;
     if (held == u"CE-SCALPEL") {
-        GetInventory()->HideHeldItem(kHandFade);
+        GetInventory()->HideHeldItem(kHeldItemFade);
         BlockInput();
         SetSceneBool(kTentCut, true);
         CompleteHint(kTentObjective);
         GetCurrentCloseUp()->PlayVertexAnimation("ScalpelCut_VAO", 0.0f);
         PlaySfx("CE_Embankment/tear_cloth");
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_C3_EMBANKMENT_TENT_CU_ADD_SCALPEL", 0.0f);
         PlaySfx("CE_Embankment/insert_cloth");
     } else {
@@ -184,6 +183,7 @@ void CE_Embankment::OnTent(const std::u16string& held)
 
 void CE_Embankment::OnBasketFruits(const std::u16string& held)
 {
+    using namespace embankment;
     for (const Fruit& fruit : kFruits)
         if (held == fruit.item) {
             PlaySfx("CE_Embankment/put_fruit");
@@ -191,7 +191,7 @@ void CE_Embankment::OnBasketFruits(const std::u16string& held)
             UpdateBasket(kPlacementSeconds, false);
             return;
         }
-    if (held == kNothing)
+    if (held == InventoryPanel::kNothing)
         ShowWrongItemRemark(u"BB_C3_EMBANKMENT_TENT_CU_ADD_FRUITS", 0.0f);
     else
         SayWrongItem();
@@ -199,6 +199,7 @@ void CE_Embankment::OnBasketFruits(const std::u16string& held)
 
 void CE_Embankment::OnNiche(const std::u16string& held)
 {
+    using namespace embankment;
     CloseUpLoaderBase& niche = *GetCurrentCloseUp();
     if (held == u"CE-DILATOR") {
         PlaySfx("CE_Embankment/open_metal_box");
@@ -209,7 +210,7 @@ void CE_Embankment::OnNiche(const std::u16string& held)
         niche.PlayVertexAnimation("SlidingDoors_VAO", 0.0f);
         niche.PlayVertexAnimation("DoorsOpen_VAO", 0.0f);
         niche.HideObject("SlidingDoorsClick_VAO", 0.0f);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         // The stuck doors jerk.
         PlaySfx("CE_Embankment/click_stucked_metal");
         ShowWrongItemRemark(u"BB_C3_EMBANKMENT_TENT_CU_ADD_DILATOR", 0.0f);
@@ -224,11 +225,11 @@ void CE_Embankment::OnLamp(const std::u16string& held)
 {
     if (held == u"CE-HOOK-LAMPLIGHTER") {
         // The hook stays in the hand, out of sight, until the medal is down.
-        GetInventory()->HideHeldItem(kHandFade);
+        GetInventory()->HideHeldItem(kHeldItemFade);
         BlockInput();
         GetCurrentCloseUp()->PlayVertexAnimation("TakeoffMedal_VAO", 0.0f);
         PlaySfx("CE_Embankment/take_medal");
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_C3_EMBANKMENT_LAMP_CU_ADD_HOOK", 0.0f);
     } else {
         SayWrongItem();
@@ -237,7 +238,8 @@ void CE_Embankment::OnLamp(const std::u16string& held)
 
 void CE_Embankment::OnBarrel(const std::u16string& held)
 {
-    const bool stickIn = Is(kStickAdded);
+    using namespace embankment;
+    const bool stickIn = IsSceneFlagSet(kStickAdded);
     if (held == u"CE-WALKING-STICK") {
         PlaySfx("CE_Embankment/insert_wood_hard");
         PlaceHeldItem(kStickAdded, kStickObjective);
@@ -253,7 +255,7 @@ void CE_Embankment::OnBarrel(const std::u16string& held)
         CompleteHint(kBarrelObjective);
         barrel.PlayVertexAnimation("BarrelSlipping_VAO", 0.0f);
         barrel.PlayVertexAnimation("HittheCane_VAO", 0.0f);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(stickIn ? u"BB_C3_EMBANKMENT_BARREL_CU_ADD_SLEDGEHAMMER" : u"BB_C3_EMBANKMENT_BARREL_CU_ADD_STICK",
                             0.0f);
         PlaySfx("CE_Embankment/click_wood");
@@ -264,8 +266,9 @@ void CE_Embankment::OnBarrel(const std::u16string& held)
 
 void CE_Embankment::OnWater(const std::u16string& held)
 {
+    using namespace embankment;
     CloseUpLoaderBase& water = *GetCurrentCloseUp();
-    const bool purified = Is(kWaterPurified);
+    const bool purified = IsSceneFlagSet(kWaterPurified);
     if (held == u"CE-ELIXIR-OF-PURIFICATION") {
         PlaySfx("CE_Embankment/heal_water");
         GetInventory()->ConsumeHeldItem();
@@ -280,11 +283,11 @@ void CE_Embankment::OnWater(const std::u16string& held)
     } else if (held == u"CE-LIFT-NET") {
         // The net stays in the hand, out of sight, until the statue is out.
         PlaySfx("CE_Embankment/water_action_2");
-        GetInventory()->HideHeldItem(kHandFade);
+        GetInventory()->HideHeldItem(kHeldItemFade);
         BlockInput();
         water.PlayVertexAnimation("RemoveStatue_VAO", 0.0f);
         water.PlayVertexAnimation("PartRemoveStatue_VAO", 0.0f);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(purified ? u"BB_C3_EMBANKMENT_BARREL_CU_ADD_LIFT_NET" : u"BB_C3_EMBANKMENT_BARREL_CU_ADD_ELIXIR",
                             0.0f);
     } else {

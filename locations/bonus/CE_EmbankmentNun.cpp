@@ -7,6 +7,7 @@
 #include "hud/journal/JournalSystem.h"
 #include "hud/monologue/CutSceneMonolog.h"
 #include "locations/bonus/CE_EmbankmentKeys.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter1/MonologLine.h"
 #include "locations/chapter1/StoryVideo.h"
 #include "objects/VertexAnimObj.h"
@@ -17,10 +18,7 @@
 namespace Zuvo {
 namespace {
 
-using namespace embankment;
-
-constexpr int kMonologGui = 2;
-constexpr int kFirstTalkNote = 60;
+constexpr int kEmbankmentNunFirstTalkNote = 60;
 constexpr float kArrivalFadeOut = 0.5f;
 // In the first talk the nun's mouth moves only for the first seconds of each line.
 constexpr float kFirstTalkMouthSeconds = 14.0f;
@@ -30,7 +28,7 @@ struct NunLine {
     float seconds;
     const char16_t* voice;
 };
-constexpr NunLine kLines[] = {
+constexpr NunLine kEmbankmentNunLines[] = {
     {u"TT_C1_EMBANKMENT_NUN_TALK1_1", 15.0f, u"Res/Sounds/voices/Mary_1.ogg"},
     {u"TT_C1_EMBANKMENT_NUN_TALK1_2", 15.0f, u"Res/Sounds/voices/Mary_1-2.ogg"},
     {u"TT_C1_EMBANKMENT_NUN_TALK2", 5.0f, u"Res/Sounds/voices/Mary_1-3.ogg"},
@@ -47,17 +45,17 @@ Talk TalkOf(CE_Embankment::CutScene talk)
 {
     switch (talk) {
     case CE_Embankment::kFirstTalk:
-        return {{&kLines[0], &kLines[1]}, false};
+        return {{&kEmbankmentNunLines[0], &kEmbankmentNunLines[1]}, false};
     case CE_Embankment::kSymbolTalk:
-        return {{&kLines[2]}, true};
+        return {{&kEmbankmentNunLines[2]}, true};
     default:
-        return {{&kLines[3]}, true};
+        return {{&kEmbankmentNunLines[3]}, true};
     }
 }
 
-const NunLine* FindLine(const std::u16string& key)
+const NunLine* FindNunLine(const std::u16string& key)
 {
-    for (const NunLine& line : kLines)
+    for (const NunLine& line : kEmbankmentNunLines)
         if (key == line.key)
             return &line;
     return nullptr;
@@ -90,7 +88,7 @@ void CE_Embankment::StartNunTalk(CutScene talk)
     std::vector<MonologLine> lines;
     for (const NunLine* line : spoken.lines)
         lines.emplace_back(line->key, line->seconds, -1.0f, true, -1.0f);
-    cutScene_ = new CutSceneMonolog(this, kMonologGui, talk, lines, this, false, spoken.timed, true, true, true, true);
+    cutScene_ = new CutSceneMonolog(this, kCutSceneGui, talk, lines, this, false, spoken.timed, true, true, true, true);
     cutSceneId_ = talk;
     // The panel takes the clicks that hurry and end the lines.
     cutScene_->GetBottomBar()->SetId("EMBANKMENT_MONOLOG_PANEL");
@@ -117,7 +115,7 @@ void CE_Embankment::OnLineBegin(int id, int)
 {
     if (!cutScene_)
         return;
-    if (const NunLine* line = FindLine(cutScene_->GetCurrentLineText()))
+    if (const NunLine* line = FindNunLine(cutScene_->GetCurrentLineText()))
         PlayVoiceOver(line->voice);
     if (id == kFirstTalk) {
         RestartAnimation(FindVertexAnimObj("NunTalk_VAO"));
@@ -135,6 +133,7 @@ void CE_Embankment::OnLineEnd(int id, int)
 
 void CE_Embankment::OnMonologClosing(int id)
 {
+    using namespace embankment;
     if (id == kArrivalVideo) {
         // Whether the video ran out or was skipped, the embankment comes back with its own sound.
         StopVoiceOver();
@@ -142,7 +141,7 @@ void CE_Embankment::OnMonologClosing(int id)
         EndStoryVideo(*this, kArrivalMovie, kArrivalFadeOut);
     } else if (id == kFirstTalk) {
         // The first talk's note comes back as new once she has finished.
-        JournalSystem::ReAddNote(kFirstTalkNote, this);
+        JournalSystem::ReAddNote(kEmbankmentNunFirstTalkNote, this);
         UpdateNun();
     } else if (id == kSymbolTalk) {
         StopAndRewind(FindVertexAnimObj("NunTalk_VAO"));

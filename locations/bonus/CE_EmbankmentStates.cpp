@@ -6,6 +6,7 @@
 #include "app/ProfileVariables.h"
 #include "hud/HoMsg.h"
 #include "locations/bonus/CE_EmbankmentKeys.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "objects/MagicParticleEffect_ext.h"
 #include "objects/VertexAnimObj.h"
 #include "scene/CloseUpLoaderBase.h"
@@ -15,14 +16,7 @@
 namespace Zuvo {
 namespace {
 
-using namespace embankment;
-
-bool Is(const char16_t* key)
-{
-    return GetSceneBool(key, false);
-}
-
-void StopAtOnce(MagicParticleEffect_ext* particles)
+void StopParticlesAtOnce(MagicParticleEffect_ext* particles)
 {
     if (particles)
         particles->Stop(true);
@@ -32,14 +26,15 @@ void StopAtOnce(MagicParticleEffect_ext* particles)
 
 void CE_Embankment::UpdateNun()
 {
+    using namespace embankment;
     DisableCatcher("CATHCER_TAKE_MEDSYMBOL");
     HideObject("HandWithItemIdle_VAO", 0.0f, 0.0f);
-    if (Is(kNunFirstTalk)) {
+    if (IsSceneFlagSet(kNunFirstTalk)) {
         DisableCatcher("CATHCER_NUN_CLICK");
         EnableCatcher("CATHCER_TAKE_MEDSYMBOL");
         ShowObject("HandWithItemIdle_VAO", 0.0f, 0.0f);
     }
-    if (Is(kMedicineSymbolTaken)) {
+    if (IsSceneFlagSet(kMedicineSymbolTaken)) {
         DisableCatcher("CATHCER_TAKE_MEDSYMBOL");
         EnableCatcher("CATHCER_NUN_CLICK");
         if (VertexAnimObj* hand = FindVertexAnimObj("HandWithItemIdle_VAO"))
@@ -50,6 +45,7 @@ void CE_Embankment::UpdateNun()
 
 void CE_Embankment::UpdateMintPress(float fade, bool opened)
 {
+    using namespace embankment;
     if (opened)
         ShowWrongItemRemark(u"BB_C3_EMBANKMENT_PRESS_CU_OPEN", 0.0f);
     for (const char* id : {"CE-Embankment_gold-nugget-patch_f", "CE-Embankment_token-patch_f",
@@ -60,8 +56,8 @@ void CE_Embankment::UpdateMintPress(float fade, bool opened)
         press->DisableCatcher("CATHCER_PUSH_WHEEL");
         press->DisableCatcher("CATHCER_TAKE_TOKEN");
     }
-    const bool nugget = Is(kGoldNuggetAdded);
-    const bool wheel = Is(kControlWheelAdded);
+    const bool nugget = IsSceneFlagSet(kGoldNuggetAdded);
+    const bool wheel = IsSceneFlagSet(kControlWheelAdded);
     if (nugget) {
         if (press)
             press->HideObject("CE-Embankment-MintPressCU_gold-patch_f", fade);
@@ -77,7 +73,7 @@ void CE_Embankment::UpdateMintPress(float fade, bool opened)
         press->DisableCatcher("CATHCER_ADD_ITEMS");
         press->EnableCatcher("CATHCER_PUSH_WHEEL");
     }
-    if (Is(kWheelPushed)) {
+    if (IsSceneFlagSet(kWheelPushed)) {
         if (press) {
             press->HideObject("CE-Embankment-MintPressCU_final-patch_f", 0.0f);
             press->EnableCatcher("CATHCER_TAKE_TOKEN");
@@ -86,7 +82,7 @@ void CE_Embankment::UpdateMintPress(float fade, bool opened)
         }
         HideObject("CE-Embankment_gold-nugget-patch_f", 0.0f, 0.0f);
     }
-    if (Is(kTokenTaken)) {
+    if (IsSceneFlagSet(kTokenTaken)) {
         CloseIfOpen(kMintPressCloseUp);
         DisableCatcher("CATCHER_PRESS_CU");
         HideObject("CE-Embankment_token-patch_f", 0.0f, 0.0f);
@@ -95,10 +91,11 @@ void CE_Embankment::UpdateMintPress(float fade, bool opened)
 
 void CE_Embankment::UpdateTent(bool opened)
 {
+    using namespace embankment;
     if (opened)
         ShowWrongItemRemark(u"BB_C3_EMBANKMENT_TENT_CU_OPEN", 0.0f);
     DisableCatcher("CATHCER_TELEPORT_TENT");
-    if (!Is(kTentCut))
+    if (!IsSceneFlagSet(kTentCut))
         return;
     CloseIfOpen(kTentCloseUp);
     DisableCatcher("CATCHER_TENT_CU");
@@ -108,6 +105,7 @@ void CE_Embankment::UpdateTent(bool opened)
 
 void CE_Embankment::UpdateBasket(float fade, bool opened)
 {
+    using namespace embankment;
     if (opened)
         ShowRemark(u"BB_C3_EMBANKMENT_BASKET_CU_OPEN", 0.0f);
     for (const Fruit& fruit : kFruits)
@@ -117,7 +115,7 @@ void CE_Embankment::UpdateBasket(float fade, bool opened)
         basket->DisableCatcher("CATHCER_TAKE_BASKET");
     bool full = true;
     for (const Fruit& fruit : kFruits) {
-        if (Is(fruit.key)) {
+        if (IsSceneFlagSet(fruit.key)) {
             if (basket)
                 basket->ShowObject(fruit.closeUpSprite, fade);
             ShowObject(fruit.scenePatch, 0.0f, 0.0f);
@@ -131,7 +129,7 @@ void CE_Embankment::UpdateBasket(float fade, bool opened)
         basket->DisableCatcher("CATHCER_ADD_FRUITS");
         basket->EnableCatcher("CATHCER_TAKE_BASKET");
     }
-    if (!Is(kBasketTaken))
+    if (!IsSceneFlagSet(kBasketTaken))
         return;
     CloseIfOpen(kBasketCloseUp);
     DisableCatcher("CATCHER_BASKET_CU");
@@ -142,12 +140,13 @@ void CE_Embankment::UpdateBasket(float fade, bool opened)
 
 void CE_Embankment::UpdateNiche(bool opened)
 {
+    using namespace embankment;
     if (opened)
         ShowWrongItemRemark(u"BB_C3_EMBANKMENT_NICHE_CU_OPEN", 0.0f);
     CloseUpLoaderBase* niche = OpenCloseUp(kNicheCloseUp);
     if (niche)
         niche->DisableCatcher("CATHCER_TAKE_WRENCH");
-    if (Is(kNicheOpened)) {
+    if (IsSceneFlagSet(kNicheOpened)) {
         if (niche) {
             niche->ShowVertexAnimationLastFrame("SlidingDoors_VAO", 0.0f);
             niche->ShowVertexAnimationLastFrame("DoorsOpen_VAO", 0.0f);
@@ -157,7 +156,7 @@ void CE_Embankment::UpdateNiche(bool opened)
         }
         HideObject("CE-Embankment_box-patch_f", 0.0f, 0.0f);
     }
-    if (Is(kWrenchTaken)) {
+    if (IsSceneFlagSet(kWrenchTaken)) {
         CloseIfOpen(kNicheCloseUp);
         HideObject("CE-Embankment_wrench-patch_f", 0.0f, 0.0f);
         DisableCatcher("CATCHER_NICHE_CU");
@@ -166,9 +165,10 @@ void CE_Embankment::UpdateNiche(bool opened)
 
 void CE_Embankment::UpdateLamp(bool opened)
 {
+    using namespace embankment;
     if (opened)
         ShowRemark(u"BB_C3_EMBANKMENT_LAMP_CU_OPEN", 0.0f);
-    if (!Is(kMedalTaken))
+    if (!IsSceneFlagSet(kMedalTaken))
         return;
     CloseIfOpen(kLampCloseUp);
     DisableCatcher("CATCHER_LAMP_CU");
@@ -177,16 +177,17 @@ void CE_Embankment::UpdateLamp(bool opened)
 
 void CE_Embankment::UpdateBarrel(float fade, bool opened)
 {
+    using namespace embankment;
     if (opened)
         ShowRemark(u"BB_C3_EMBANKMENT_BARREL_CU_OPEN", 0.0f);
     HideObject("CE-Embankment_cane_f", 0.0f, 0.0f);
     DisableCatcher("CATHCER_TELEPORT_PIER");
-    if (Is(kStickAdded)) {
+    if (IsSceneFlagSet(kStickAdded)) {
         if (CloseUpLoaderBase* barrel = OpenCloseUp(kBarrelCloseUp))
             barrel->HideObject("CE-Embankment-BarrelCU_cane-patch_f", fade);
         ShowObject("CE-Embankment_cane_f", 0.0f, 0.0f);
     }
-    if (!Is(kBarrelKnocked))
+    if (!IsSceneFlagSet(kBarrelKnocked))
         return;
     CloseIfOpen(kBarrelCloseUp);
     DisableCatcher("CATCHER_BARREL_CU");
@@ -199,7 +200,8 @@ void CE_Embankment::UpdateBarrel(float fade, bool opened)
 
 void CE_Embankment::UpdateWater(float fade, bool opened)
 {
-    const bool purified = Is(kWaterPurified);
+    using namespace embankment;
+    const bool purified = IsSceneFlagSet(kWaterPurified);
     if (opened) {
         if (purified)
             ShowRemark(u"BB_C3_EMBANKMENT_WATER_CU_OPEN_CLEAN", 0.0f);
@@ -211,16 +213,16 @@ void CE_Embankment::UpdateWater(float fade, bool opened)
     DisableCatcher("CATHCER_NUN_CLICK2");
     DisableCatcher("CATCHER_WATER_CU");
     // The water's close-up opens only once smell 9 has been caught over it.
-    if (Is(kDirtySmellTaken))
+    if (IsSceneFlagSet(kDirtySmellTaken))
         EnableCatcher("CATCHER_WATER_CU");
     if (purified) {
         if (CloseUpLoaderBase* water = OpenCloseUp(kWaterCloseUp)) {
             water->HideObject("DirtyWaterIdle_VAO", 0.0f);
             water->HideObject("NeptuneDurtyStatueIdle_VAO", 0.0f);
-            StopAtOnce(water->FindParticleEffect("dirt_PARTICLE"));
+            StopParticlesAtOnce(water->FindParticleEffect("dirt_PARTICLE"));
         }
         HideObject("EmbankmentDirtIdle_VAO", 0.0f, 0.0f);
-        StopAtOnce(FindParticleEffect("DangerousFog_PARTICLE"));
+        StopParticlesAtOnce(FindParticleEffect("DangerousFog_PARTICLE"));
         // The nun turns to the clean water.
         for (const char* id : {"RightEmptyHandIdle_VAO", "NunIdle_VAO", "CE-Embankment_nun-shadow-01_f"})
             HideObject(id, fade, 0.0f);
@@ -230,7 +232,7 @@ void CE_Embankment::UpdateWater(float fade, bool opened)
         DisableCatcher("CATHCER_NUN_CLICK");
         EnableCatcher("CATHCER_NUN_CLICK2");
     }
-    if (Is(kStatueLifted)) {
+    if (IsSceneFlagSet(kStatueLifted)) {
         CloseIfOpen(kWaterCloseUp);
         DisableCatcher("CATCHER_WATER_CU");
         HideObject("EmbankmentStatueIdle_VAO", 0.0f, 0.0f);

@@ -12,13 +12,11 @@
 namespace Zuvo {
 namespace {
 
-using namespace london;
-
-constexpr int kArrivalNote = 59;
-constexpr float kStep = 0.2f;
+constexpr int kEntranceLondonArrivalNote = 59;
+constexpr float kEntranceLondonStep = 0.2f;
 
 // London's sky drifts with the cliff's clouds.
-const CloudDrift kCloudDrift{5, 20.0f, 30.0f, 29, 80.0f, 70.0f, 0.05f, 0.1f};
+const CloudDrift kEntranceLondonCloudDrift{5, 20.0f, 30.0f, 29, 80.0f, 70.0f, 0.05f, 0.1f};
 
 } // namespace
 
@@ -28,12 +26,12 @@ CE_EntranceLondon::CE_EntranceLondon(ZuvoAppBase* app, std::string)
 {
 }
 
-bool CE_EntranceLondon::Is(const StoryFlag& flag)
+bool CE_EntranceLondon::Is(const london::StoryFlag& flag)
 {
     return GetSceneBool(flag.key, false);
 }
 
-void CE_EntranceLondon::Set(const StoryFlag& flag)
+void CE_EntranceLondon::Set(const london::StoryFlag& flag)
 {
     SetSceneBool(flag.key, true);
     CompleteHint(flag.objective);
@@ -54,10 +52,11 @@ void CE_EntranceLondon::CloseIfOpen(const char* closeUpId) const
 
 void CE_EntranceLondon::OnSceneLoaded()
 {
+    using namespace london;
     KeySceneBase::OnSceneLoaded();
     PlayAmbient(this, kStreetAmbient, true);
-    JournalSystem::AddNote(kArrivalNote, this, true);
-    StartSkyClouds(*this, PictureSetCloudKinds("CH3-Cliff"), kCloudDrift);
+    JournalSystem::AddNote(kEntranceLondonArrivalNote, this, true);
+    StartSkyClouds(*this, PictureSetCloudKinds("CH3-Cliff"), kEntranceLondonCloudDrift);
     // The view through the mask lasts only as long as the visit on which it was put on.
     if (BaseGameObj* maskView = FindObject("InTheMask"))
         maskView->FadeTo(0, 0.0f, 0);
@@ -89,6 +88,7 @@ void CE_EntranceLondon::OnCloseUpOpened(const std::string& closeUpId)
 
 void CE_EntranceLondon::OnTimer(int timerId)
 {
+    using namespace london;
     switch (timerId) {
     case kSuitcaseOpenTimer:
         // The lock part stayed in the hand, hidden, while it went into the lock.
@@ -103,7 +103,7 @@ void CE_EntranceLondon::OnTimer(int timerId)
         ReleaseInput();
         break;
     case kDrawerOpenTimer:
-        UpdateCoach(kStep, false);
+        UpdateCoach(kEntranceLondonStep, false);
         ReleaseInput();
         break;
     case kLeverPulledTimer:
@@ -117,11 +117,12 @@ void CE_EntranceLondon::OnTimer(int timerId)
 
 void CE_EntranceLondon::OnVaoFinished(VertexAnimObj* animation)
 {
+    using namespace london;
     CloseUpLoaderBase* closeUp = GetCurrentCloseUp();
     if (!closeUp)
         return;
     if (animation == closeUp->FindVertexAnimObj("WipeTheIron")) {
-        UpdateRoadway(kStep, false);
+        UpdateRoadway(kEntranceLondonStep, false);
         ReleaseInput();
     } else if (animation == closeUp->FindVertexAnimObj("CutTheGrapes")) {
         ReleaseInput();
@@ -129,15 +130,16 @@ void CE_EntranceLondon::OnVaoFinished(VertexAnimObj* animation)
         GetInventory()->AddItem(u"CE-GRAPES", 0, 0, 0, 0, false);
         if (AreDummyItemsTaken())
             CloseUpLoaderBase::Close(closeUp);
-        UpdateDummy(kStep, false);
+        UpdateDummy(kEntranceLondonStep, false);
     } else if (animation == closeUp->FindVertexAnimObj("UnscrewTheTwoScrews")) {
         ReleaseInput();
-        UpdateDummy(kStep, false);
+        UpdateDummy(kEntranceLondonStep, false);
     }
 }
 
 void CE_EntranceLondon::OnItemTaken(BaseGameObj*, const std::u16string& item)
 {
+    using namespace london;
     // Items whose taking only records itself.
     struct Taking {
         const char16_t* item;
@@ -158,26 +160,26 @@ void CE_EntranceLondon::OnItemTaken(BaseGameObj*, const std::u16string& item)
     if (item == u"CE-PARTOF-LOCK") {
         Set(kLockPartTaken);
         CloseIfOpen(kRoadwayCloseUp);
-        UpdateRoadway(kStep, false);
+        UpdateRoadway(kEntranceLondonStep, false);
     } else if (item == u"CE-SCALPEL" || item == u"CE-TOURNIQUET") {
         const bool scalpel = item == u"CE-SCALPEL";
         Set(scalpel ? kScalpelTaken : kTourniquetTaken);
-        UpdateMedicineChest(kStep, false);
+        UpdateMedicineChest(kEntranceLondonStep, false);
         if (Is(scalpel ? kTourniquetTaken : kScalpelTaken))
             CloseIfOpen(kMedicineChestCloseUp);
     } else if (item == u"CE-MASK") {
         Set(kMaskTaken);
         if (AreCoachItemsTaken())
             CloseIfOpen(kCoachCloseUp);
-        UpdateCoach(kStep, false);
+        UpdateCoach(kEntranceLondonStep, false);
     } else if (item == u"CE-HEART" || item == u"CE-SLEDGEHAMMER") {
         Set(item == u"CE-HEART" ? kHeartTaken : kHammerTaken);
         if (AreDummyItemsTaken())
             CloseIfOpen(kDummyCloseUp);
-        UpdateDummy(kStep, false);
+        UpdateDummy(kEntranceLondonStep, false);
     } else if (item == u"CE-WALKING-STICK") {
         Set(kStickTaken);
-        UpdateSuitcase(kStep, false);
+        UpdateSuitcase(kEntranceLondonStep, false);
     } else if (item == u"CE-KEY") {
         SetSceneBool(kKeyTakenFromSuitcase, true);
         CompleteHint(kKeyTakenObjective);

@@ -12,34 +12,33 @@
 namespace Zuvo {
 namespace {
 
-using namespace london;
-
-constexpr char kMovie[] = "MASK_MOVIE";
+constexpr char kEntranceLondonMaskMovie[] = "MASK_MOVIE";
 constexpr char16_t kMaskSound[] = u"Res/Sounds/Sfx/CE-EntranceLondon/mask_wear.ogg";
-constexpr float kMovieFadeOut = 0.2f;
+constexpr float kEntranceLondonMaskMovieFadeOut = 0.2f;
 
 } // namespace
 
 void CE_EntranceLondon::StartMaskCutScene()
 {
     maskCutScene_ = StartStoryVideoCutScene(*this, kMaskCutScene, false);
-    PlayStoryVideo(*this, kMovie);
+    PlayStoryVideo(*this, kEntranceLondonMaskMovie);
     PlayAmbient(this, kMaskSound, false);
 }
 
 void CE_EntranceLondon::OnMovieFinished(MovieObj* movie)
 {
-    if (maskCutScene_ && GetObjectId(movie) == kMovie)
+    if (maskCutScene_ && GetObjectId(movie) == kEntranceLondonMaskMovie)
         maskCutScene_->Finish();
 }
 
 void CE_EntranceLondon::OnMonologClosing(int id)
 {
+    using namespace london;
     if (id != kMaskCutScene)
         return;
     maskCutScene_ = nullptr;
     UpdateWay();
-    EndStoryVideo(*this, kMovie, kMovieFadeOut);
+    EndStoryVideo(*this, kEntranceLondonMaskMovie, kEntranceLondonMaskMovieFadeOut);
     StopAmbient();
     PlayAmbient(this, kStreetAmbient, true);
     if (BaseGameObj* maskView = FindObject("InTheMask"))

@@ -14,9 +14,7 @@
 namespace Zuvo {
 namespace {
 
-using namespace london;
-
-constexpr const char* kPageIds[kPageCount] = {"page_1", "page_2"};
+constexpr const char* kPageIds[london::kPageCount] = {"page_1", "page_2"};
 // Each page's texts: page 1 carries the second set, page 2 the first.
 constexpr std::array<const char*, 6> kFirstPageTexts = {"TEXT_2_1", "TEXT_2_2", "TEXT_2_3",
                                                         "TEXT_2_4", "TEXT_2_5", "TEXT_2_6"};
@@ -89,6 +87,7 @@ void CE_EntranceLondon::PrepareNewspaper(CloseUpLoaderBase& newspaper)
 
 int CE_EntranceLondon::FrontPage()
 {
+    using namespace london;
     // A page the newspaper does not have (a damaged save) would take turns to come round: the first
     // page is in front instead.
     const int page = GetSceneInt(kCurrentPage, kFirstPage);
@@ -97,6 +96,7 @@ int CE_EntranceLondon::FrontPage()
 
 void CE_EntranceLondon::TurnNewspaperPage()
 {
+    using namespace london;
     int page = FrontPage() + 1;
     if (page > kPageCount)
         page = kFirstPage;
@@ -126,6 +126,7 @@ void CE_EntranceLondon::OnMoveFinished(BaseGameObj* page)
 
 void CE_EntranceLondon::UpdatePageOrder()
 {
+    using namespace london;
     const CloseUpLoaderBase* newspaper = OpenCloseUp(kNewspaperCloseUp);
     if (!newspaper)
         return;

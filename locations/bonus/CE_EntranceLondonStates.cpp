@@ -15,9 +15,7 @@
 namespace Zuvo {
 namespace {
 
-using namespace london;
-
-constexpr int kOpaque = 255;
+constexpr int kEntranceLondonStatesOpaque = 255;
 
 // Scene objects and close-up objects fade alike: to the alpha over the routine's fade time.
 template <class Objects>
@@ -39,16 +37,19 @@ void StopMouse(const CloseUpLoaderBase& closeUp, std::initializer_list<const cha
 
 bool CE_EntranceLondon::AreCoachItemsTaken() const
 {
+    using namespace london;
     return Is(kGlovesTaken) && Is(kWhiteRoseTaken) && Is(kShawlTaken) && Is(kMaskTaken) && Is(kScentCatcherTaken);
 }
 
 bool CE_EntranceLondon::AreDummyItemsTaken() const
 {
+    using namespace london;
     return Is(kGrapesCut) && Is(kHammerTaken) && Is(kHeartTaken);
 }
 
 void CE_EntranceLondon::UpdateSuitcase(float fade, bool opened)
 {
+    using namespace london;
     if (Is(kStickTaken))
         EnableCatcher("CATCHER_SuitcaseCU");
     else
@@ -66,19 +67,20 @@ void CE_EntranceLondon::UpdateSuitcase(float fade, bool opened)
     FadeAll(*this, {"CE-EntranceLondon_chest-open_f"}, 0, fade);
     if (!Is(kLockPartInserted))
         return;
-    FadeAll(*this, {"CE-EntranceLondon_chest-open_f"}, kOpaque, fade);
+    FadeAll(*this, {"CE-EntranceLondon_chest-open_f"}, kEntranceLondonStatesOpaque, fade);
     if (!suitcase)
         return;
     suitcase->EnableCatcher("CATCHER_CLOSEUP_SUITCASE_NOTES");
     suitcase->DisableCatcher("CATHCER_SUITCASE_CLICK");
     if (!GetSceneBool(kKeyTakenFromSuitcase, false))
-        FadeAll(*suitcase, {"CE-KEY"}, kOpaque, fade);
-    FadeAll(*suitcase, {"CE-EntranceLondon-SuitcaseCU_newspaper_f", "CE-EntranceLondon-SuitcaseCU_opened_f"}, kOpaque,
+        FadeAll(*suitcase, {"CE-KEY"}, kEntranceLondonStatesOpaque, fade);
+    FadeAll(*suitcase, {"CE-EntranceLondon-SuitcaseCU_newspaper_f", "CE-EntranceLondon-SuitcaseCU_opened_f"}, kEntranceLondonStatesOpaque,
             fade);
 }
 
 void CE_EntranceLondon::UpdateRoadway(float fade, bool opened)
 {
+    using namespace london;
     if (opened)
         ShowWrongItemRemark(u"CE_LONDON_ROADWAY_OPEN", 0.0f);
     if (Is(kLockPartTaken)) {
@@ -94,6 +96,7 @@ void CE_EntranceLondon::UpdateRoadway(float fade, bool opened)
 
 void CE_EntranceLondon::UpdateMedicineChest(float fade, bool opened)
 {
+    using namespace london;
     if (opened)
         ShowRemark(u"CE_LONDON_MEDICAL_CHEST_OPEN", 0.0f);
     if (CloseUpLoaderBase* chest = OpenCloseUp(kMedicineChestCloseUp)) {
@@ -117,6 +120,7 @@ void CE_EntranceLondon::UpdateMedicineChest(float fade, bool opened)
 
 void CE_EntranceLondon::UpdateCoach(float fade, bool opened)
 {
+    using namespace london;
     static constexpr const char* kDoorClosed = "CE-EntranceLondon-CoachCU_door-close_f";
     static constexpr const char* kDoorOpen = "CE-EntranceLondon-CoachCU_door-open_f";
     static constexpr const char* kKeyInLock = "CE-EntranceLondon-CoachCU_key-patch-01_f";
@@ -137,23 +141,24 @@ void CE_EntranceLondon::UpdateCoach(float fade, bool opened)
         return;
     FadeAll(*coach, {kKeyTurnedInLock, kKeyInLock, kDoorOpen}, 0, fade);
     if (Is(kKeyPlaced))
-        FadeAll(*coach, {kKeyInLock}, kOpaque, fade);
+        FadeAll(*coach, {kKeyInLock}, kEntranceLondonStatesOpaque, fade);
     if (Is(kKeyTurned)) {
         FadeAll(*coach, {kDoorClosed, kKeyTurnedInLock, kKeyInLock}, 0, fade);
-        FadeAll(*coach, {kDoorOpen}, kOpaque, fade);
+        FadeAll(*coach, {kDoorOpen}, kEntranceLondonStatesOpaque, fade);
         coach->DisableCatcher("CATHCER_COACH_CLICK");
     }
 }
 
 void CE_EntranceLondon::UpdateDummy(float fade, bool opened)
 {
+    using namespace london;
     if (opened)
         ShowWrongItemRemark(u"CE_LONDON_DUMMY_OPEN", 0.0f);
     if (AreDummyItemsTaken())
         DisableCatcher("CATCHER_DummyCU");
     FadeAll(*this, {"CE-EntranceLondon_open-dummy_f", "CE-EntranceLondon_heart_f"}, 0, fade);
     if (Is(kChestOpened))
-        FadeAll(*this, {"CE-EntranceLondon_open-dummy_f", "CE-EntranceLondon_heart_f"}, kOpaque, fade);
+        FadeAll(*this, {"CE-EntranceLondon_open-dummy_f", "CE-EntranceLondon_heart_f"}, kEntranceLondonStatesOpaque, fade);
     if (Is(kHeartTaken))
         FadeAll(*this, {"CE-EntranceLondon_heart_f"}, 0, fade);
     if (Is(kGrapesCut))
@@ -177,11 +182,11 @@ void CE_EntranceLondon::UpdateDummy(float fade, bool opened)
         dummy->HideObject("DummyCU_chest-patch_f", fade);
     }
     if (Is(kSnakeSet))
-        FadeAll(*dummy, {"DummyCU_medhandle01_f"}, kOpaque, fade);
+        FadeAll(*dummy, {"DummyCU_medhandle01_f"}, kEntranceLondonStatesOpaque, fade);
     auto* hammer = dynamic_cast<PickUpObject*>(dummy->FindObject("inv_CE-SLEDGEHAMMER_o"));
     if (Is(kLeverPulled)) {
         FadeAll(*dummy, {"DummyCU_medhandle01_f", "DummyCU_hand-patch_f"}, 0, fade);
-        FadeAll(*dummy, {"DummyCU_medhandle02_f"}, kOpaque, fade);
+        FadeAll(*dummy, {"DummyCU_medhandle02_f"}, kEntranceLondonStatesOpaque, fade);
         dummy->DisableCatcher("CATHCER_CE-SLEDGEHAMMER_CLICK");
         if (hammer && !Is(kHammerTaken)) {
             hammer->EnableMouse(true);
@@ -196,6 +201,7 @@ void CE_EntranceLondon::UpdateDummy(float fade, bool opened)
 
 void CE_EntranceLondon::UpdateWay()
 {
+    using namespace london;
     if (Is(kMaskWorn)) {
         EnableCatcher("CATHCER_WAY");
         DisableCatcher("CATCHER_WAY_INFO");
@@ -209,6 +215,7 @@ void CE_EntranceLondon::UpdateWay()
 
 void CE_EntranceLondon::UpdateSmell()
 {
+    using namespace london;
     OfferLocationSmell(*this, kStreetSmell);
     if (!IsSmellTypeEnabled(kStreetSmell.smellId))
         return;

@@ -11,16 +11,14 @@
 namespace Zuvo {
 namespace {
 
-using namespace medicaltent;
-
 constexpr float kCoverFade = 0.6f;
 
 constexpr int kDummyGameObjective = 467;
-constexpr int kPistolObjective = 469;
+constexpr int kMedicalTentPistolObjective = 469;
 constexpr int kLemonObjective = 470;
-constexpr int kNoteObjective = 471;
-constexpr int kMermaidObjective = 473;
-constexpr int kHiddenObjectsObjective = 505;
+constexpr int kMedicalTentNoteObjective = 471;
+constexpr int kMedicalTentMermaidObjective = 473;
+constexpr int kMedicalTentHiddenObjectsObjective = 505;
 
 // Stills over the dummy that tell how its game went: the chest opened, and the snap of a board cured
 // but whose reward still waits.
@@ -42,6 +40,7 @@ CE_MedicalTent::CE_MedicalTent(ZuvoAppBase* app, std::string backScene)
 
 void CE_MedicalTent::OnSceneLoaded()
 {
+    using namespace medicaltent;
     KeySceneBase::OnSceneLoaded();
     PlayAmbient(this, kTentAmbient, true);
     UpdateScene();
@@ -51,6 +50,7 @@ void CE_MedicalTent::OnSceneLoaded()
 
 void CE_MedicalTent::ShowGameResults()
 {
+    using namespace medicaltent;
     BaseGameObj* openChest = FindObject(kOpenChestPatch);
     BaseGameObj* snap = FindObject(kSnapPatch);
     SetAlphaAtOnce(openChest, 0);
@@ -72,7 +72,7 @@ void CE_MedicalTent::ShowGameResults()
     }
 
     if (GetGlobalInt(kHiddenObjectsComplete, 0) != 0) {
-        CompleteHint(kHiddenObjectsObjective);
+        CompleteHint(kMedicalTentHiddenObjectsObjective);
         DisableCatcher("CE_MEDICALTENT_HO");
     }
 }
@@ -102,9 +102,10 @@ void CE_MedicalTent::OnCloseUpOpened(const std::string& closeUpId)
 
 void CE_MedicalTent::OnCloseUpClosed(const std::string& closeUpId)
 {
+    using namespace medicaltent;
     if (closeUpId != kNoteCloseUp)
         return;
-    CompleteHint(kNoteObjective);
+    CompleteHint(kMedicalTentNoteObjective);
     SetSceneBool(kNoteRead, true);
     JournalSystem::AddNote(kReportsNote, this, true);
     UpdateTableCloseUp();
@@ -113,8 +114,9 @@ void CE_MedicalTent::OnCloseUpClosed(const std::string& closeUpId)
 
 void CE_MedicalTent::OnItemTaken(BaseGameObj*, const std::u16string& item)
 {
+    using namespace medicaltent;
     if (item == u"CE-PISTOL") {
-        CompleteHint(kPistolObjective);
+        CompleteHint(kMedicalTentPistolObjective);
         SetSceneBool(kPistolTaken, true);
         if (CloseUpLoaderBase* crate = GetCurrentCloseUp())
             CloseUpLoaderBase::Close(crate);
@@ -125,7 +127,7 @@ void CE_MedicalTent::OnItemTaken(BaseGameObj*, const std::u16string& item)
         UpdateTableCloseUp();
         UpdateScene();
     } else if (item == u"CE-MERMAID") {
-        CompleteHint(kMermaidObjective);
+        CompleteHint(kMedicalTentMermaidObjective);
         SetSceneBool(kMermaidTaken, true);
         UpdateTableCloseUp();
         UpdateScene();

@@ -15,20 +15,18 @@
 namespace Zuvo {
 namespace {
 
-using namespace medicaltent;
-
-constexpr std::u16string_view kNothing = InventoryPanel::kNothing;
 
 constexpr float kMedalFade = 0.2f;
 constexpr float kCrateOpensAfter = 0.6f;
 
 constexpr int kMedalObjective = 468;
-constexpr int kRecipeObjective = 472;
+constexpr int kMedicalTentActionsRecipeObjective = 472;
 
 } // namespace
 
 void CE_MedicalTent::OnCatcherAction(const std::string& id, bool)
 {
+    using namespace medicaltent;
     if (id == kMintSmell.sourceCatcher)
         OnSmell(GetInventory()->GetHeldItem());
 }
@@ -48,7 +46,8 @@ void CE_MedicalTent::OnCloseUpCatcherAction(const std::string& id, bool)
 
 void CE_MedicalTent::OnSmell(const std::u16string& held)
 {
-    if (held != kNothing)
+    using namespace medicaltent;
+    if (held != InventoryPanel::kNothing)
         return;
     // Only the smell catcher in the hand takes the smell; a bare click would use it up unrecorded.
     if (!CatchLocationSmell(*this, kMintSmell))
@@ -57,6 +56,7 @@ void CE_MedicalTent::OnSmell(const std::u16string& held)
 
 void CE_MedicalTent::OnMedalLock(const std::u16string& held)
 {
+    using namespace medicaltent;
     if (held == u"CE-MEDAL") {
         // Held until the crate has opened.
         SetGuiLayerCount(1);
@@ -68,7 +68,7 @@ void CE_MedicalTent::OnMedalLock(const std::u16string& held)
         AddTimer(kCrateOpensTimer, kCrateOpensAfter);
         PlaySfx("CE_MedicalTent/insert_medal");
         CompleteHint(kMedalObjective);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CE_MEDICAL_TENT_USE_MEDAL", 0.0f);
     } else {
         SayWrongItem();
@@ -77,11 +77,12 @@ void CE_MedicalTent::OnMedalLock(const std::u16string& held)
 
 void CE_MedicalTent::OnTakeRecipe(const std::u16string& held)
 {
-    if (held != kNothing)
+    using namespace medicaltent;
+    if (held != InventoryPanel::kNothing)
         return;
     if (SmellCatcher* catcher = GetSmellCatcher())
         catcher->ShowRecipeUnlocked(kElixirRecipe);
-    CompleteHint(kRecipeObjective);
+    CompleteHint(kMedicalTentActionsRecipeObjective);
     SetSceneBool(kRecipeTaken, true);
     UpdateTableCloseUp();
     UpdateScene();

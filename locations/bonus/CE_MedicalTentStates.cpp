@@ -11,12 +11,11 @@
 namespace Zuvo {
 namespace {
 
-using namespace medicaltent;
-
 // Nothing is left on the table to take. The recipe counts too: it is the only way to the healing
 // elixir, so a table shut with the recipe still on it would leave the story stuck.
 bool IsTableEmptied()
 {
+    using namespace medicaltent;
     return GetSceneBool(kLemonTaken, false) && GetSceneBool(kMermaidTaken, false) &&
            GetSceneBool(kRecipeTaken, false);
 }
@@ -25,6 +24,7 @@ bool IsTableEmptied()
 
 void CE_MedicalTent::UpdateScene()
 {
+    using namespace medicaltent;
     if (GetSceneBool(kMedalUsed, false)) {
         HideObject("CE-MedicalTent_close-box-patch_f", 0.0f, 0.0f);
         ShowAll(*this, {"CE-MedicalTent_open-box-patch_f", "CE-MedicalTent_pistole-patch_f"}, true, 0.0f);
@@ -50,6 +50,7 @@ void CE_MedicalTent::UpdateScene()
 
 void CE_MedicalTent::UpdateArmorCrateCloseUp()
 {
+    using namespace medicaltent;
     if (GetOpenCloseUpId() != kCrateCloseUp)
         return;
     CloseUpLoaderBase& crate = *GetCurrentCloseUp();
@@ -66,6 +67,7 @@ void CE_MedicalTent::UpdateArmorCrateCloseUp()
 
 void CE_MedicalTent::UpdateTableCloseUp()
 {
+    using namespace medicaltent;
     if (GetOpenCloseUpId() != kTableCloseUp)
         return;
     CloseUpLoaderBase* table = GetCurrentCloseUp();

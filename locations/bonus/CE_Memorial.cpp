@@ -3,6 +3,7 @@
 #include "app/ProfileVariables.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "locations/bonus/CE_MemorialKeys.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "objects/VertexAnimObj.h"
 #include "scene/AmbientSound.h"
 #include "scene/CloseUpLoaderBase.h"
@@ -10,19 +11,16 @@
 namespace Zuvo {
 namespace {
 
-using namespace memorial;
-
 constexpr int kRoseObjective = 403;
 constexpr int kNetCutObjective = 394;
 constexpr int kGlobePlacedObjective = 398;
 constexpr int kApplePlacedObjective = 400;
 
-constexpr float kHandFade = 0.25f;
-constexpr float kBrushFade = 0.25f;
+constexpr float kMemorialBrushFade = 0.25f;
 constexpr float kBrushInHandFade = 0.5f;
 constexpr float kBrushRelease = 0.5f;
 constexpr float kAppleRelease = 0.1f;
-constexpr float kStatueFade = 0.25f;
+constexpr float kMemorialStatueFade = 0.25f;
 
 } // namespace
 
@@ -30,6 +28,7 @@ CE_Memorial::CE_Memorial(ZuvoAppBase* app, std::string backScene) : KeySceneBase
 
 void CE_Memorial::OnSceneLoaded()
 {
+    using namespace memorial;
     KeySceneBase::OnSceneLoaded();
     PlayAmbient(this, kMemorialAmbient, true);
     UpdateVanDyck(0.0f, false);
@@ -66,11 +65,11 @@ void CE_Memorial::OnTimer(int timerId)
         if (CloseUpLoaderBase* vanDyck = OpenCloseUp(kVanDyckCloseUp)) {
             for (const char* id : {"CE-Memorial-VanDyckCU_hand-without-brush_f", "CE-Memorial-VanDyckCU_brush_f",
                                    "CE-Memorial-VanDyckCU_brush-patch_f"})
-                vanDyck->HideObject(id, kBrushFade);
+                vanDyck->HideObject(id, kMemorialBrushFade);
             vanDyck->ShowObject("CE-Memorial-VanDyckCU_hand-brush_f", kBrushInHandFade);
         }
         SetGuiLayerCountLater(0, kBrushRelease);
-        UpdateVanDyck(kStatueFade, false);
+        UpdateVanDyck(kMemorialStatueFade, false);
     } else if (timerId == kRavenTimer) {
         PlayVertexAnimation("RAVENFALLS_VAO", 0.0f);
     }
@@ -78,27 +77,29 @@ void CE_Memorial::OnTimer(int timerId)
 
 void CE_Memorial::FinishItemAnimation(const char16_t* stateKey, int objective)
 {
+    using namespace memorial;
     CompleteHint(objective);
     SetSceneInt(stateKey, kItemPlaced);
     InventoryPanel& inventory = *GetInventory();
-    inventory.ShowHeldItem(kHandFade);
+    inventory.ShowHeldItem(kHeldItemFade);
     inventory.ConsumeHeldItem();
 }
 
 void CE_Memorial::OnVaoFinished(VertexAnimObj* animation)
 {
+    using namespace memorial;
     const std::string id = animation->GetId();
     if (id == "SHEARSCUTGRID_VAO") {
         FinishItemAnimation(kNetState, kNetCutObjective);
         ReleaseInput();
-        UpdateNet(kStatueFade, false);
+        UpdateNet(kMemorialStatueFade, false);
     } else if (id == "PLATELEAVES_VAO") {
         FinishItemAnimation(kGalileoState, kGlobePlacedObjective);
         ReleaseInput();
-        UpdateGalileo(kStatueFade, false);
+        UpdateGalileo(kMemorialStatueFade, false);
     } else if (id == "RAVENFALLS_VAO") {
         ReleaseInput();
-        UpdateShakespeare(kStatueFade, false);
+        UpdateShakespeare(kMemorialStatueFade, false);
     } else if (id == "HANDGOES_VAO") {
         FinishItemAnimation(kNewtonState, kApplePlacedObjective);
         SetGuiLayerCountLater(0, kAppleRelease);

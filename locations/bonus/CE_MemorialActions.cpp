@@ -11,17 +11,14 @@
 #include "hud/inventory/InventoryPanel.h"
 #include "locations/bonus/CE_MemorialKeys.h"
 #include "locations/chapter1/CloseUpItemGift.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "scene/CloseUpLoaderBase.h"
 
 namespace Zuvo {
 namespace {
 
-using namespace memorial;
-
-constexpr std::u16string_view kNothing = InventoryPanel::kNothing;
-constexpr float kHandFade = 0.25f;
-constexpr float kStatueFade = 0.25f;
-constexpr float kBrushFade = 0.25f;
+constexpr float kMemorialActionsStatueFade = 0.25f;
+constexpr float kMemorialActionsBrushFade = 0.25f;
 constexpr float kBrushSettles = 1.0f;
 constexpr float kGlobePatchFade = 0.25f;
 constexpr float kHopPatchFade = 0.5f;
@@ -29,17 +26,18 @@ constexpr float kRaisedHandFade = 0.1f;
 constexpr float kShakespeareCloses = 0.5f;
 constexpr float kRavenFalls = 0.7f;
 
-constexpr int kFlaskObjective = 395;
-constexpr int kBrushObjective = 396;
-constexpr int kLatchObjective = 397;
-constexpr int kPlateObjective = 399;
-constexpr int kBookObjective = 401;
-constexpr int kRavenObjective = 402;
+constexpr int kMemorialActionsFlaskObjective = 395;
+constexpr int kMemorialActionsBrushObjective = 396;
+constexpr int kMemorialActionsLatchObjective = 397;
+constexpr int kMemorialActionsPlateObjective = 399;
+constexpr int kMemorialActionsBookObjective = 401;
+constexpr int kMemorialActionsRavenObjective = 402;
 
 } // namespace
 
 void CE_Memorial::OnCatcherAction(const std::string& id, bool)
 {
+    using namespace memorial;
     const std::u16string held = GetInventory()->GetHeldItem();
     if (id == "CATHCER_RAVEN")
         OnRaven(held);
@@ -49,22 +47,23 @@ void CE_Memorial::OnCatcherAction(const std::string& id, bool)
 
 void CE_Memorial::OnCloseUpCatcherAction(const std::string& id, bool)
 {
+    using namespace memorial;
     if (!GetCurrentCloseUp())
         return;
     const std::u16string held = GetInventory()->GetHeldItem();
     if (id == "CATHCER_VANDYCK_CLICK")
         OnVanDyck(held);
     else if (id == "CATHCER_VANDYCK_TAKEITEM")
-        TakeReward("CATHCER_VANDYCK_TAKEITEM", u"CE-LATCH-FOR-TUBE", kVanDyckState, kLatchObjective,
+        TakeReward("CATHCER_VANDYCK_TAKEITEM", u"CE-LATCH-FOR-TUBE", kVanDyckState, kMemorialActionsLatchObjective,
                    &CE_Memorial::UpdateVanDyck);
     else if (id == "CATHCER_NET_CLICK")
         OnNet(held);
     else if (id == "CATHCER_NET_TAKE")
-        TakeReward("CATHCER_NET_TAKE", u"CE-FLASK", kNetState, kFlaskObjective, &CE_Memorial::UpdateNet);
+        TakeReward("CATHCER_NET_TAKE", u"CE-FLASK", kNetState, kMemorialActionsFlaskObjective, &CE_Memorial::UpdateNet);
     else if (id == "CATHCER_GALILEO_CLICK")
         OnGalileo(held);
     else if (id == "CATHCER_GALILEO_TAKE")
-        TakeReward("CATHCER_GALILEO_TAKE", u"CE-PLATE-WITH-SYMBOL", kGalileoState, kPlateObjective,
+        TakeReward("CATHCER_GALILEO_TAKE", u"CE-PLATE-WITH-SYMBOL", kGalileoState, kMemorialActionsPlateObjective,
                    &CE_Memorial::UpdateGalileo);
     else if (id == "CATHCER_NEWTON_CLICK")
         OnNewton(held);
@@ -74,7 +73,8 @@ void CE_Memorial::OnCloseUpCatcherAction(const std::string& id, bool)
 
 void CE_Memorial::OnRaven(const std::u16string& held)
 {
-    if (held != kNothing)
+    using namespace memorial;
+    if (held != InventoryPanel::kNothing)
         return;
     // The raven flies into the strip from where it lies.
     if (const BaseGameObj* raven = FindObject("CATHCER_RAVEN"))
@@ -82,13 +82,14 @@ void CE_Memorial::OnRaven(const std::u16string& held)
     else
         GetInventory()->AddItem(u"CE-RAVEN", 0.0f, 0.0f, 0.0f, 0.0f, false);
     SetSceneInt(kShakespeareState, kRewardTaken);
-    UpdateShakespeare(kStatueFade, false);
-    CompleteHint(kRavenObjective);
+    UpdateShakespeare(kMemorialActionsStatueFade, false);
+    CompleteHint(kMemorialActionsRavenObjective);
 }
 
 void CE_Memorial::OnSmell(const std::u16string& held)
 {
-    if (held != kNothing)
+    using namespace memorial;
+    if (held != InventoryPanel::kNothing)
         return;
     // Only the smell catcher in the hand takes the smell; a bare click would use it up unrecorded.
     if (!CatchLocationSmell(*this, kMemorialSmell))
@@ -98,32 +99,34 @@ void CE_Memorial::OnSmell(const std::u16string& held)
 void CE_Memorial::TakeReward(const char* catcherId, const char16_t* item, const char16_t* stateKey, int objective,
                              StatueRefresh refresh)
 {
+    using namespace memorial;
     CompleteHint(objective);
     GiveItemFromCloseUp(*GetInventory(), GetCurrentCloseUp(), catcherId, item);
     SetSceneInt(stateKey, kRewardTaken);
-    (this->*refresh)(kStatueFade, false);
+    (this->*refresh)(kMemorialActionsStatueFade, false);
 }
 
 void CE_Memorial::PlayItemAnimation(const char* animation)
 {
-    GetInventory()->HideHeldItem(kHandFade);
+    GetInventory()->HideHeldItem(kHeldItemFade);
     HoldInput();
     GetCurrentCloseUp()->PlayVertexAnimation(animation, 0.0f);
 }
 
 void CE_Memorial::OnVanDyck(const std::u16string& held)
 {
+    using namespace memorial;
     if (held == u"CE-BRUSH") {
         PlaySfx("CE_Memorial/insert_brush");
-        CompleteHint(kBrushObjective);
+        CompleteHint(kMemorialActionsBrushObjective);
         GetInventory()->ConsumeHeldItem();
         SetSceneInt(kVanDyckState, kItemPlaced);
         HoldInput();
         CloseUpLoaderBase& vanDyck = *GetCurrentCloseUp();
-        vanDyck.ShowObject("CE-Memorial-VanDyckCU_brush_f", kBrushFade);
+        vanDyck.ShowObject("CE-Memorial-VanDyckCU_brush_f", kMemorialActionsBrushFade);
         vanDyck.ShowObject("CE-Memorial-VanDyckCU_brush-patch_f", 0.0f);
         AddTimer(kBrushTimer, kBrushSettles);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CE_MEMORIAL_VANDYCK_CU_CLICK", 0.0f);
     } else {
         SayWrongItem();
@@ -135,7 +138,7 @@ void CE_Memorial::OnNet(const std::u16string& held)
     if (held == u"CE-SECATEURS") {
         PlaySfx("CE_Memorial/cut_ropes");
         PlayItemAnimation("SHEARSCUTGRID_VAO");
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CE_MEMORIAL_NET_CU_CLICK", 0.0f);
         PlaySfx("CE_Memorial/clcik_rope");
     } else {
@@ -151,7 +154,7 @@ void CE_Memorial::OnGalileo(const std::u16string& held)
         CloseUpLoaderBase& galileo = *GetCurrentCloseUp();
         galileo.HideObject("CE-Memorial-GalileoCU_globus-patch_f", kGlobePatchFade);
         galileo.HideObject("CE-Memorial-GalileoCU_hop-patch_f", kHopPatchFade);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CE_MEMORIAL_GALILEO_CU_CLICK", 0.0f);
         PlaySfx("CE_Memorial/click_statue");
     } else {
@@ -165,7 +168,7 @@ void CE_Memorial::OnNewton(const std::u16string& held)
         PlaySfx("CE_Memorial/insert_apple");
         PlayItemAnimation("HANDGOES_VAO");
         GetCurrentCloseUp()->HideObject("CE-Memorial-NewtonCU_hand-up_f", kRaisedHandFade);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CE_MEMORIAL_NEWTON_CU_CLICK", 0.0f);
         PlaySfx("CE_Memorial/click_statue");
     } else {
@@ -175,15 +178,16 @@ void CE_Memorial::OnNewton(const std::u16string& held)
 
 void CE_Memorial::OnShakespeare(const std::u16string& held)
 {
+    using namespace memorial;
     if (held == u"CE-BOOK") {
         PlaySfx("CE_Memorial/insert_stone_in_statue");
-        CompleteHint(kBookObjective);
+        CompleteHint(kMemorialActionsBookObjective);
         GetInventory()->ConsumeHeldItem();
         SetSceneInt(kShakespeareState, kItemPlaced);
         HoldInput();
         CloseUpLoaderBase::CloseAfter(GetCurrentCloseUp(), kShakespeareCloses);
         AddTimer(kRavenTimer, kRavenFalls);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CE_MEMORIAL_SHAKESPEARE_CU_CLICK", 0.0f);
         PlaySfx("CE_Memorial/click_statue");
     } else {

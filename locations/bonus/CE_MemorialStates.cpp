@@ -5,6 +5,7 @@
 #include "locations/bonus/CE_Memorial.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "hud/HoMsg.h"
 #include "locations/bonus/CE_MemorialKeys.h"
 #include "locations/bonus/ShownObjects.h"
@@ -14,8 +15,6 @@
 
 namespace Zuvo {
 namespace {
-
-using namespace memorial;
 
 constexpr int kNewtonHiddenObjectsObjective = 392;
 constexpr int kMemorialHiddenObjectsObjective = 393;
@@ -40,10 +39,11 @@ void DisableAndClose(CloseUpLoaderBase* closeUp, std::initializer_list<const cha
 
 void CE_Memorial::UpdateVanDyck(float fade, bool opened)
 {
+    using namespace memorial;
     if (opened)
         ShowRemark(u"BB_CE_MEMORIAL_VANDYCK_CU_OPEN", 0.0f);
     CloseUpLoaderBase* vanDyck = OpenCloseUp(kVanDyckCloseUp);
-    switch (GetSceneInt(kVanDyckState, kUntouched)) {
+    switch (GetSceneStep(kVanDyckState, kUntouched, kUntouched, kRewardTaken)) {
     case kUntouched:
         if (vanDyck) {
             vanDyck->DisableCatcher("CATHCER_VANDYCK_TAKEITEM");
@@ -81,10 +81,11 @@ void CE_Memorial::UpdateVanDyck(float fade, bool opened)
 
 void CE_Memorial::UpdateGalileo(float fade, bool opened)
 {
+    using namespace memorial;
     if (opened)
         ShowRemark(u"BB_CE_MEMORIAL_GALILEO_CU_OPEN", 0.0f);
     CloseUpLoaderBase* galileo = OpenCloseUp(kGalileoCloseUp);
-    switch (GetSceneInt(kGalileoState, kUntouched)) {
+    switch (GetSceneStep(kGalileoState, kUntouched, kUntouched, kRewardTaken)) {
     case kUntouched:
         if (galileo) {
             galileo->EnableCatcher("CATHCER_GALILEO_CLICK");
@@ -115,10 +116,11 @@ void CE_Memorial::UpdateGalileo(float fade, bool opened)
 
 void CE_Memorial::UpdateNet(float fade, bool opened)
 {
+    using namespace memorial;
     if (opened)
         ShowRemark(u"BB_CE_MEMORIAL_NET_CU_OPEN", 0.0f);
     CloseUpLoaderBase* net = OpenCloseUp(kNetCloseUp);
-    switch (GetSceneInt(kNetState, kUntouched)) {
+    switch (GetSceneStep(kNetState, kUntouched, kUntouched, kRewardTaken)) {
     case kUntouched:
         if (net) {
             net->EnableCatcher("CATHCER_NET_CLICK");
@@ -147,13 +149,14 @@ void CE_Memorial::UpdateNet(float fade, bool opened)
 
 void CE_Memorial::UpdateNewton(float fade, bool opened)
 {
+    using namespace memorial;
     CloseUpLoaderBase* newton = OpenCloseUp(kNewtonCloseUp);
     if (opened) {
         ShowRemark(u"BB_CE_MEMORIAL_NEWTON_CU_OPEN", 0.0f);
         if (BaseGameObj* hand = newton ? newton->FindVertexAnimObj("HANDGOES_VAO") : nullptr)
             hand->SetClipRect(kHandClipCentreX, kHandClipCentreY, kHandClipWidth, kHandClipHeight);
     }
-    switch (GetSceneInt(kNewtonState, kUntouched)) {
+    switch (GetSceneStep(kNewtonState, kUntouched, kUntouched, kItemPlaced)) {
     case kUntouched:
         if (newton) {
             newton->EnableCatcher("CATHCER_NEWTON_CLICK");
@@ -177,10 +180,11 @@ void CE_Memorial::UpdateNewton(float fade, bool opened)
 
 void CE_Memorial::UpdateShakespeare(float fade, bool opened)
 {
+    using namespace memorial;
     if (opened)
         ShowRemark(u"BB_CE_MEMORIAL_SHAKESPEARE_CU_OPEN", 0.0f);
     CloseUpLoaderBase* shakespeare = OpenCloseUp(kShakespeareCloseUp);
-    switch (GetSceneInt(kShakespeareState, kUntouched)) {
+    switch (GetSceneStep(kShakespeareState, kUntouched, kUntouched, kRewardTaken)) {
     case kUntouched:
         if (shakespeare)
             shakespeare->EnableCatcher("CATHCER_SHAKESPEARE_CLICK");
@@ -211,7 +215,8 @@ void CE_Memorial::UpdateShakespeare(float fade, bool opened)
 
 void CE_Memorial::UpdateScene()
 {
-    if (GetSceneInt(kNewtonState, kUntouched) != kItemPlaced) {
+    using namespace memorial;
+    if (GetSceneStep(kNewtonState, kUntouched, kUntouched, kItemPlaced) != kItemPlaced) {
         DisableCatcher("CATHCER_TELEPORT_MG");
         DisableCatcher("CATHCER_TELEPORT_HO_NEWTON");
         ShowVertexAnimationFirstFrame("PLATESARELEAVINGOUT01_VAO", 0.0f);

@@ -6,6 +6,7 @@
 #include "locations/bonus/CE_NewtonTombKeys.h"
 #include "locations/chapter1/ActionMusic.h"
 #include "locations/chapter1/CloseUpItemGift.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "objects/MagicParticleEffect_ext.h"
 #include "objects/VertexAnimObj.h"
 #include "scene/AmbientSound.h"
@@ -14,9 +15,6 @@
 namespace Zuvo {
 namespace {
 
-using namespace newtontomb;
-
-constexpr float kHandFade = 0.25f;
 
 constexpr int kOpenerObjective = 455;
 constexpr int kAppleObjective = 457;
@@ -30,6 +28,7 @@ CE_NewtonTomb::CE_NewtonTomb(ZuvoAppBase* app, std::string backScene) : KeyScene
 
 void CE_NewtonTomb::OnSceneLoaded()
 {
+    using namespace newtontomb;
     KeySceneBase::OnSceneLoaded();
     PlayAmbient(this, kTombAmbient, true);
     UpdateSarcophagus(false);
@@ -79,6 +78,7 @@ void CE_NewtonTomb::OnCloseUpClosed(const std::string& closeUpId)
 
 void CE_NewtonTomb::OnItemTaken(BaseGameObj*, const std::u16string& item)
 {
+    using namespace newtontomb;
     if (item == u"CE-APPLE") {
         CompleteHint(kAppleObjective);
         SetSceneBool(kAppleTaken, true);
@@ -94,19 +94,20 @@ void CE_NewtonTomb::OnItemTaken(BaseGameObj*, const std::u16string& item)
 
 void CE_NewtonTomb::OnVaoFinished(VertexAnimObj* animation)
 {
+    using namespace newtontomb;
     const std::string id = animation->GetId();
     InventoryPanel& inventory = *GetInventory();
     if (id == "PouringTheElixirVAO") {
         SetSceneInt(kLidOpened, kLidOpenedValue);
         inventory.ConsumeHeldItem();
-        inventory.ShowHeldItem(kHandFade);
+        inventory.ShowHeldItem(kHeldItemFade);
         SetGuiLayerCount(0);
         UpdateSarcophagus(false);
     } else if (id == "TakeTheStoneGlove") {
         SetSceneBool(kStoneTaken, true);
         SetSceneInt(kStoneGiven, kStoneGivenValue);
         inventory.ConsumeHeldItem();
-        inventory.ShowHeldItem(kHandFade);
+        inventory.ShowHeldItem(kHeldItemFade);
         GiveItemFromCloseUp(inventory, GetCurrentCloseUp(), "inv_CE-STONE_o", u"CE-DEACTIVATOR-OF-PHILOSOPHERS-STONE");
         UpdateAlchemicStation(false);
         SetGuiLayerCount(0);

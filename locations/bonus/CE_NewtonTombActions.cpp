@@ -13,22 +13,19 @@
 #include "locations/bonus/CE_NewtonTombKeys.h"
 #include "locations/bonus/ShownObjects.h"
 #include "locations/chapter1/CloseUpItemGift.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "objects/VertexAnimObj.h"
 #include "scene/CloseUpLoaderBase.h"
 
 namespace Zuvo {
 namespace {
 
-using namespace newtontomb;
 
-constexpr std::u16string_view kNothing = InventoryPanel::kNothing;
-constexpr float kHandFade = 0.25f;
-
-constexpr int kElixirObjective = 456;
-constexpr int kBookObjective = 459;
+constexpr int ktonTombActionsElixirObjective = 456;
+constexpr int ktonTombActionsBookObjective = 459;
 constexpr int kKeyPieceObjective = 460;
-constexpr int kRoofKeyObjective = 461;
-constexpr int kLatchObjective = 462;
+constexpr int ktonTombActionsRoofKeyObjective = 461;
+constexpr int ktonTombActionsLatchObjective = 462;
 constexpr int kCrystalObjective = 463;
 constexpr int kGlovesObjective = 464;
 
@@ -38,6 +35,7 @@ constexpr int kNewtonBookNote = 71;
 
 void CE_NewtonTomb::OnCatcherAction(const std::string& id, bool)
 {
+    using namespace newtontomb;
     const std::u16string held = GetInventory()->GetHeldItem();
     if (id == kInventionsSmell.sourceCatcher)
         OnSmell(held);
@@ -68,7 +66,8 @@ void CE_NewtonTomb::OnCloseUpCatcherAction(const std::string& id, bool)
 
 void CE_NewtonTomb::OnSmell(const std::u16string& held)
 {
-    if (held != kNothing)
+    using namespace newtontomb;
+    if (held != InventoryPanel::kNothing)
         return;
     // Only the smell catcher in the hand takes the smell; a bare click would use it up unrecorded.
     if (!CatchLocationSmell(*this, kInventionsSmell))
@@ -77,7 +76,8 @@ void CE_NewtonTomb::OnSmell(const std::u16string& held)
 
 void CE_NewtonTomb::OnHiddenPlace(const std::u16string& held)
 {
-    if (held != kNothing)
+    using namespace newtontomb;
+    if (held != InventoryPanel::kNothing)
         return;
     PlaySfx("CE_NewtonTomb/click_tomb");
     DisableCatcher("CATCHER_CLICK_HO");
@@ -88,7 +88,8 @@ void CE_NewtonTomb::OnHiddenPlace(const std::u16string& held)
 
 void CE_NewtonTomb::OnTakeBook()
 {
-    CompleteHint(kBookObjective);
+    using namespace newtontomb;
+    CompleteHint(ktonTombActionsBookObjective);
     GetCurrentCloseUp()->DisableCatcher("CATCHER_CLICK_CE_NEWTONTOMB_CU_BOOK");
     SetSceneInt(kBookTaken, kBookTakenValue);
     JournalSystem::AddNote(kNewtonBookNote, this, true);
@@ -98,6 +99,7 @@ void CE_NewtonTomb::OnTakeBook()
 
 void CE_NewtonTomb::OnPourElixir(const std::u16string& held)
 {
+    using namespace newtontomb;
     if (held == u"CE-TOMB-OPENNING-ELIXIR") {
         // The pour holds the input until its animation ends; without the sarcophagus open there is
         // nothing to pour into and nothing that would give the input back.
@@ -109,11 +111,11 @@ void CE_NewtonTomb::OnPourElixir(const std::u16string& held)
             pour->AddMarker(VertexAnimObj::kSpecialMarkerId, nullptr);
         sarcophagus->PlayVertexAnimation("PouringTheElixirVAO", 0.0f);
         SetSceneInt(kElixirPoured, kElixirPouredValue);
-        CompleteHint(kElixirObjective);
-        GetInventory()->HideHeldItem(kHandFade);
+        CompleteHint(ktonTombActionsElixirObjective);
+        GetInventory()->HideHeldItem(kHeldItemFade);
         SetGuiLayerCount(1);
         UpdateSarcophagus(false);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CE_NEWTON_TOMB_SARCOPHAGUS_CU_USE_OPEND_ELIXIR", 0.0f);
     } else {
         SayWrongItem();
@@ -122,6 +124,7 @@ void CE_NewtonTomb::OnPourElixir(const std::u16string& held)
 
 void CE_NewtonTomb::OnKeySocket(const std::u16string& held)
 {
+    using namespace newtontomb;
     // The socket lies under the book: the key piece is refused like any other item until it is taken.
     if (held == u"CE-PIECE-ROOF-KEY" && GetSceneInt(kBookTaken, 0) == kBookTakenValue) {
         PlaySfx("CE_NewtonTomb/move_mg_metal");
@@ -129,7 +132,7 @@ void CE_NewtonTomb::OnKeySocket(const std::u16string& held)
         GetInventory()->ConsumeHeldItem();
         SetSceneInt(kKeyPieceIn, kKeyPieceInValue);
         UpdateSarcophagus(false);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CE_NEWTONTOMB_SARCOFAG_I_SEE_PART_KEY_UNDER_BOOK", 0.0f);
     } else {
         SayWrongItem();
@@ -138,16 +141,18 @@ void CE_NewtonTomb::OnKeySocket(const std::u16string& held)
 
 void CE_NewtonTomb::OnTakeRoofKey(const std::u16string& held)
 {
-    if (held != kNothing)
+    using namespace newtontomb;
+    if (held != InventoryPanel::kNothing)
         return;
     GiveItemFromCloseUp(*GetInventory(), GetCurrentCloseUp(), "CE-NewtonTomb-SarcophagusCU_CE-KEY_o", u"CE-ROOF-KEY");
-    CompleteHint(kRoofKeyObjective);
+    CompleteHint(ktonTombActionsRoofKeyObjective);
     SetSceneInt(kRoofKeyTaken, kRoofKeyTakenValue);
     UpdateSarcophagus(false);
 }
 
 void CE_NewtonTomb::OnStationCrystal(const std::u16string& held)
 {
+    using namespace newtontomb;
     // A single piece of the crystal is refused like any other item.
     if (held == u"CE-CRYSTAL" && GetInventory()->HasCompleteItem(held)) {
         PlaySfx("CE_NewtonTomb/insert_crystal");
@@ -155,7 +160,7 @@ void CE_NewtonTomb::OnStationCrystal(const std::u16string& held)
         GetInventory()->ConsumeHeldItem();
         SetSceneInt(kCrystalIn, kCrystalInValue);
         UpdateAlchemicStation(false);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CE_NEWTON_TOMB_SARCOPHAGUS_CU_USE_CRISTALLS", 0.0f);
     } else {
         SayWrongItem();
@@ -164,17 +169,18 @@ void CE_NewtonTomb::OnStationCrystal(const std::u16string& held)
 
 void CE_NewtonTomb::OnStationStone(const std::u16string& held)
 {
+    using namespace newtontomb;
     if (held == u"CE-GLOVES") {
         PlaySfx("CE_NewtonTomb/take_crystal");
         CompleteHint(kGlovesObjective);
-        GetInventory()->HideHeldItem(kHandFade);
+        GetInventory()->HideHeldItem(kHeldItemFade);
         CloseUpLoaderBase& station = *GetCurrentCloseUp();
         ShowAll(station, {"CE-NewtonTomb-AlchemicStationCU_stone_f", "inv_CE-STONE_o"}, false, 0.0f);
         station.PlayVertexAnimation("TakeTheStoneGlove", 0.0f);
         SetSceneInt(kGlovesUsed, kGlovesUsedValue);
         SetGuiLayerCount(1);
         UpdateAlchemicStation(false);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CE_NEWTONTOMB_STATION_I_NEED_GLOVES", 0.0f);
     } else {
         SayWrongItem();
@@ -183,13 +189,14 @@ void CE_NewtonTomb::OnStationStone(const std::u16string& held)
 
 void CE_NewtonTomb::OnTubeLatch(const std::u16string& held)
 {
+    using namespace newtontomb;
     if (held == u"CE-LATCH-FOR-TUBE") {
         PlaySfx("CE_NewtonTomb/open_tube");
-        CompleteHint(kLatchObjective);
+        CompleteHint(ktonTombActionsLatchObjective);
         GetInventory()->ConsumeHeldItem();
         SetSceneInt(kLatchUsed, kLatchUsedValue);
         UpdateTube(false);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(GetSceneInt(kLatchUsed, 0) == kLatchUsedValue
                                 ? u"BB_CE_NEWTONTOMB_TUBE_IS_SMELL_OF_INVENTORY"
                                 : u"BB_CE_NEWTONTOMB_TUBE_I_NEED_LATCH_FOR_TUBE",

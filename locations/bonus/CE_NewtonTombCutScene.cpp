@@ -21,15 +21,13 @@
 namespace Zuvo {
 namespace {
 
-using namespace newtontomb;
-
-constexpr char kMovie[] = "MORGANAJUMP_MOVIE";
-constexpr char16_t kLine[] = u"BB_CE_NEWTON_TOMB_CS";
-constexpr char16_t kVoice[] = u"Res/Sounds/voices/CE_NewtonTomb/Gaston_CE_1.ogg";
+constexpr char ktonTombCutSceneMovie[] = "MORGANAJUMP_MOVIE";
+constexpr char16_t ktonTombCutSceneLine[] = u"BB_CE_NEWTON_TOMB_CS";
+constexpr char16_t ktonTombCutSceneVoice[] = u"Res/Sounds/voices/CE_NewtonTomb/Gaston_CE_1.ogg";
 // Gaston's words appear when he begins to speak in the video.
 constexpr float kLineTextDelay = 7.91f;
 constexpr float kMusicFadeDelay = 0.01f;
-constexpr float kMovieFadeOut = 0.5f;
+constexpr float ktonTombCutSceneMovieFadeOut = 0.5f;
 constexpr float kClosedRemarkDelay = 0.7f;
 constexpr int kStolenStoneNote = 74;
 
@@ -37,31 +35,33 @@ constexpr int kStolenStoneNote = 74;
 
 void CE_NewtonTomb::StartCutScene()
 {
+    using namespace newtontomb;
     hideObjects = true;
     SetSceneBool(kCutSceneStarted, true);
     cutScene_ = StartStoryVideoCutScene(*this, kCutSceneMonolog, false,
-                                        MonologLine(kLine, kStoryVideoLineSeconds, -1.0f, false, kLineTextDelay));
+                                        MonologLine(ktonTombCutSceneLine, kStoryVideoLineSeconds, -1.0f, false, kLineTextDelay));
     AddTimer(kCutSceneMusicTimer, kMusicFadeDelay);
 }
 
 void CE_NewtonTomb::OnLineBegin(int id, int line)
 {
     KeySceneBase::OnLineBegin(id, line);
-    if (id != kCutSceneMonolog || !cutScene_ || cutScene_->GetCurrentLineText() != kLine)
+    if (id != kCutSceneMonolog || !cutScene_ || cutScene_->GetCurrentLineText() != ktonTombCutSceneLine)
         return;
-    PlayVoiceOver(kVoice);
+    PlayVoiceOver(ktonTombCutSceneVoice);
     if (line == 0)
-        PlayStoryVideo(*this, kMovie);
+        PlayStoryVideo(*this, ktonTombCutSceneMovie);
 }
 
 void CE_NewtonTomb::OnMovieFinished(MovieObj* movie)
 {
-    if (cutScene_ && GetObjectId(movie) == kMovie)
+    if (cutScene_ && GetObjectId(movie) == ktonTombCutSceneMovie)
         cutScene_->Finish();
 }
 
 void CE_NewtonTomb::OnMonologClosing(int id)
 {
+    using namespace newtontomb;
     KeySceneBase::OnMonologClosing(id);
     if (id != kCutSceneMonolog || !cutScene_)
         return;
@@ -73,7 +73,7 @@ void CE_NewtonTomb::OnMonologClosing(int id)
         lid->reverse = true;
         lid->PlayAnimation(lid->frame);
     }
-    EndStoryVideo(*this, kMovie, kMovieFadeOut);
+    EndStoryVideo(*this, ktonTombCutSceneMovie, ktonTombCutSceneMovieFadeOut);
     StopVoiceOver();
     JournalSystem::AddNote(kStolenStoneNote, this, true);
     ShowRemark(u"BB_CE_NEWTON_TOMB_IS_CLOSE", kClosedRemarkDelay);

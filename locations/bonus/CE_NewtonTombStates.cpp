@@ -17,9 +17,7 @@
 namespace Zuvo {
 namespace {
 
-using namespace newtontomb;
-
-constexpr int kHiddenObjectsObjective = 466;
+constexpr int ktonTombStatesHiddenObjectsObjective = 466;
 
 constexpr float kNoteTilt = 350.0f;
 constexpr float kKeyAppearFade = 0.5f;
@@ -47,6 +45,7 @@ CloseUpLoaderBase* OpenCloseUp(const KeySceneBase& scene, const char* closeUpId)
 
 void CE_NewtonTomb::UpdateSarcophagus(bool opened)
 {
+    using namespace newtontomb;
     if (opened)
         ShowWrongItemRemark(u"BB_CE_NEWTON_TOMB_SARCOPHAGUS_CU", 0.0f);
     const bool poured = SceneIntIs(kElixirPoured, kElixirPouredValue);
@@ -123,6 +122,7 @@ void CE_NewtonTomb::UpdateSarcophagus(bool opened)
 
 void CE_NewtonTomb::UpdateAlchemicStation(bool opened)
 {
+    using namespace newtontomb;
     if (opened)
         ShowWrongItemRemark(u"BB_CE_NEWTON_TOMB_ALCHEMIC_STATION_CU", 0.0f);
     const bool crystalIn = SceneIntIs(kCrystalIn, kCrystalInValue);
@@ -177,6 +177,7 @@ void CE_NewtonTomb::UpdateAlchemicStation(bool opened)
 
 void CE_NewtonTomb::UpdateTube(bool opened)
 {
+    using namespace newtontomb;
     if (opened)
         ShowWrongItemRemark(u"BB_CE_NEWTON_TOMB_TUBE_CU", 0.0f);
     DisableCatcher(kInventionsSmell.sourceCatcher);
@@ -212,10 +213,11 @@ void CE_NewtonTomb::UpdateNewtonNote(bool opened)
 
 void CE_NewtonTomb::UpdateHiddenObject()
 {
+    using namespace newtontomb;
     if (GetGlobalInt(kHiddenObjectsComplete, 0) != 0) {
         DisableCatcher("CATCHER_CLICK_HO");
         DisableCatcher("CATCHER_HO");
-        CompleteHint(kHiddenObjectsObjective);
+        CompleteHint(ktonTombStatesHiddenObjectsObjective);
     } else if (GetSceneBool(kHiddenPlaceOpen, false)) {
         DisableCatcher("CATCHER_CLICK_HO");
         EnableCatcher("CATCHER_HO");

@@ -10,6 +10,7 @@
 #include "hud/monologue/CutSceneMonolog.h"
 #include "locations/bonus/CE_PierKeys.h"
 #include "locations/chapter1/CloseUpItemGift.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter1/MiniGameStateLog.h"
 #include "objects/MagicParticleEffect_ext.h"
 #include "objects/MovieObj.h"
@@ -21,25 +22,22 @@
 namespace Zuvo {
 namespace {
 
-using namespace pier;
-
-constexpr float kHandFade = 0.25f;
-constexpr float kRelease = 0.25f;
+constexpr float kPierRelease = 0.25f;
 constexpr float kPickUpFade = 0.2f;
 // The ladder comes down and its close-up goes while the shot's smoke clears.
 constexpr float kLadderSeconds = 1.0f;
 
 constexpr int kBoxObjective = 527;
-constexpr int kTarpaulinObjective = 525;
+constexpr int kPierTarpaulinObjective = 525;
 constexpr int kSecateursObjective = 526;
 constexpr int kPineappleObjective = 528;
-constexpr int kNoteObjective = 531;
+constexpr int kPierNoteObjective = 531;
 constexpr int kGunObjective = 535;
 constexpr int kBananaObjective = 536;
 constexpr int kBellTongueObjective = 537;
 constexpr int kCoinObjective = 538;
-constexpr int kHookObjective = 541;
-constexpr int kLadderObjective = 542;
+constexpr int kPierHookObjective = 541;
+constexpr int kPierLadderObjective = 542;
 // The boat game's own objectives: its start item set in, and the game won.
 constexpr int kBoatGameObjectives[] = {387, 388};
 
@@ -66,6 +64,7 @@ CloseUpLoaderBase* CE_Pier::OpenCloseUp(const char* closeUpId) const
 
 void CE_Pier::OnSceneLoaded()
 {
+    using namespace pier;
     KeySceneBase::OnSceneLoaded();
     PlayAmbient(this, kAmbient, true);
     TakeBoatGameResult();
@@ -81,6 +80,7 @@ void CE_Pier::OnSceneLoaded()
 
 void CE_Pier::TakeBoatGameResult()
 {
+    using namespace pier;
     LogMiniGameState(kBoatGame);
     const int state = MiniGameSceneBase::StoredState(std::u16string(kBoatGame) + u"_GAME_STATE");
     if (state == MiniGameSceneBase::kPlaying)
@@ -98,9 +98,9 @@ void CE_Pier::OnTimer(int timerId)
 {
     if (timerId != kChestOpensTimer)
         return;
-    SetGuiLayerCountLater(0, kRelease);
+    SetGuiLayerCountLater(0, kPierRelease);
     PlaySfx("CE-Pier/open_old_chest");
-    RefreshChest(kRelease);
+    RefreshChest(kPierRelease);
 }
 
 void CE_Pier::OnCloseUpOpened(const std::string& closeUpId)
@@ -137,21 +137,23 @@ void CE_Pier::OnCloseUpOpened(const std::string& closeUpId)
 
 void CE_Pier::OnCloseUpClosed(const std::string& closeUpId)
 {
+    using namespace pier;
     if (closeUpId != kNoteCloseUp)
         return;
-    CompleteHint(kNoteObjective);
+    CompleteHint(kPierNoteObjective);
     SetGuiLayerCount(1);
-    SetGuiLayerCountLater(0, kRelease);
+    SetGuiLayerCountLater(0, kPierRelease);
     SetSceneBool(kNoteRead, true);
-    RefreshChest(kRelease);
+    RefreshChest(kPierRelease);
 }
 
 void CE_Pier::OnItemTaken(BaseGameObj*, const std::u16string& item)
 {
+    using namespace pier;
     if (item == u"CE-TARP") {
         SetSceneBool(kTarpaulinTaken, true);
         RefreshBoat(kPickUpFade);
-        CompleteHint(kTarpaulinObjective);
+        CompleteHint(kPierTarpaulinObjective);
         PlaySfx("CE-Pier/put_cloth");
     } else if (item == u"CE-SECATEURS") {
         SetSceneBool(kSecateursTaken, true);
@@ -166,25 +168,26 @@ void CE_Pier::OnItemTaken(BaseGameObj*, const std::u16string& item)
         RefreshWhalingGun(0.0f);
         CompleteHint(kBananaObjective);
     } else if (item == u"CE-HOOK-LAMPLIGHTER") {
-        CompleteHint(kHookObjective);
+        CompleteHint(kPierHookObjective);
     }
 }
 
 void CE_Pier::EndItemUse()
 {
-    GetInventory()->ShowHeldItem(kHandFade);
-    SetGuiLayerCountLater(0, kRelease);
+    GetInventory()->ShowHeldItem(kHeldItemFade);
+    SetGuiLayerCountLater(0, kPierRelease);
 }
 
 void CE_Pier::OnVaoFinished(VertexAnimObj* animation)
 {
+    using namespace pier;
     const std::string id = animation->GetId();
     InventoryPanel& inventory = *GetInventory();
     if (id == "ThrowBadge") {
         EndItemUse();
         inventory.ConsumeHeldItem();
         SetSceneBool(kCoinInserted, true);
-        RefreshFruitMachine(kRelease);
+        RefreshFruitMachine(kPierRelease);
         CompleteHint(kCoinObjective);
     } else if (id == "WeGetABell") {
         // The net comes back to the strip with the bell tongue.
@@ -218,30 +221,32 @@ void CE_Pier::OnVaoMarkerEnter(VertexAnimObj* animation, VertexAnimObj::Marker*,
 
 void CE_Pier::LowerLadder()
 {
+    using namespace pier;
     if (GetSceneBool(kLadderDown, false))
         return;
     if (MagicParticleEffect_ext* smoke = FindParticleEffect("ShotOfTheMechanism"))
         smoke->Start();
     InventoryPanel& inventory = *GetInventory();
-    inventory.ShowHeldItem(kHandFade);
+    inventory.ShowHeldItem(kHeldItemFade);
     inventory.ConsumeHeldItem();
     SetGuiLayerCountLater(0, kLadderSeconds);
     SetSceneBool(kLadderDown, true);
     RefreshLadder(kLadderSeconds);
     if (CloseUpLoaderBase* ladder = OpenCloseUp(kLadderCloseUp))
         CloseUpLoaderBase::CloseAfter(ladder, kLadderSeconds);
-    CompleteHint(kLadderObjective);
+    CompleteHint(kPierLadderObjective);
 }
 
 void CE_Pier::OnMovieFinished(MovieObj* movie)
 {
+    using namespace pier;
     const std::string id = movie->GetId();
     if (id == kBridgeMovie) {
         if (bridgeCutScene_)
             bridgeCutScene_->Finish();
     } else if (id == "Gun") {
-        movie->FadeTo(0, kRelease, 0);
-        SetGuiLayerCountLater(0, kRelease);
+        movie->FadeTo(0, kPierRelease, 0);
+        SetGuiLayerCountLater(0, kPierRelease);
         SetGlobalInt(kHarpoonShot, 1);
         RefreshWhalingGun(0.0f);
         ShowRemark(u"CE_PIER_WHALING_GUN_CU_AFTER_GUN_ACTION", 0.0f);
@@ -251,6 +256,7 @@ void CE_Pier::OnMovieFinished(MovieObj* movie)
 
 bool CE_Pier::OnHintButton(bool& handled, float point[2])
 {
+    using namespace pier;
     const HintSystem* hints = GetHintSystem();
     bool boatGameOpen = false;
     if (hints)

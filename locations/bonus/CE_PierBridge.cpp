@@ -15,12 +15,10 @@
 namespace Zuvo {
 namespace {
 
-using namespace pier;
-
 constexpr char16_t kCaption[] = u"CE_PIER_GASTONE_MOVIE";
 constexpr float kCaptionDelay = 6.0f;
-constexpr char16_t kVoice[] = u"Res/Sounds/voices/Gaston_CE_2.ogg";
-constexpr float kMovieFadeOut = 0.25f;
+constexpr char16_t kPierBridgeVoice[] = u"Res/Sounds/voices/Gaston_CE_2.ogg";
+constexpr float kPierBridgeMovieFadeOut = 0.25f;
 constexpr int kBridgeNote = 63;
 constexpr int kBridgeObjective = 540;
 
@@ -40,16 +38,17 @@ void CE_Pier::OnMonologBegin(int id)
     if (id != kBridgeCutScene)
         return;
     PlayStoryVideo(*this, kBridgeMovie);
-    PlayVoiceOver(kVoice);
+    PlayVoiceOver(kPierBridgeVoice);
 }
 
 void CE_Pier::OnMonologClosing(int id)
 {
+    using namespace pier;
     StopVoiceOver();
     if (id != kBridgeCutScene)
         return;
     bridgeCutScene_ = nullptr;
-    EndStoryVideo(*this, kBridgeMovie, kMovieFadeOut);
+    EndStoryVideo(*this, kBridgeMovie, kPierBridgeMovieFadeOut);
     SetSceneBool(kBridgeDestroyed, true);
     JournalSystem::AddNote(kBridgeNote, this, true);
     RefreshBridge(0.0f);

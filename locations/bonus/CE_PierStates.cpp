@@ -7,21 +7,15 @@
 #include "app/ProfileVariables.h"
 #include "locations/bonus/CE_PierKeys.h"
 #include "locations/bonus/ShownObjects.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/MotionCatcher.h"
 
 namespace Zuvo {
 namespace {
 
-using namespace pier;
-
 constexpr int kWalkCursor = 1;
 constexpr int kWalkForward = 8;
-
-bool Is(const char16_t* key)
-{
-    return GetSceneBool(key, false);
-}
 
 void CloseIfOpen(CloseUpLoaderBase* closeUp)
 {
@@ -33,8 +27,9 @@ void CloseIfOpen(CloseUpLoaderBase* closeUp)
 
 void CE_Pier::RefreshFruitMachine(float fade)
 {
+    using namespace pier;
     CloseUpLoaderBase* machine = OpenCloseUp(kFruitMachineCloseUp);
-    if (!Is(kCoinInserted)) {
+    if (!IsSceneFlagSet(kCoinInserted)) {
         ShowAll(*this, {"CE-Pier_orange-patch_f", "CE-Pier_without-orange-patch_f"}, false, fade);
         if (machine) {
             machine->DisableCatcher("CATHCER_CLICK_TAKE_ORANGE");
@@ -51,7 +46,7 @@ void CE_Pier::RefreshFruitMachine(float fade)
             machine->ShowVertexAnimationLastFrame("ThrowBadge", 0.0f);
         }
     }
-    if (!Is(kOrangeTaken))
+    if (!IsSceneFlagSet(kOrangeTaken))
         return;
     DisableCatcher("CATCHER_CLOSEUP_FRUTI_MACHINE");
     HideObject("CE-Pier_orange-patch_f", fade, 0.0f);
@@ -61,10 +56,11 @@ void CE_Pier::RefreshFruitMachine(float fade)
 
 void CE_Pier::RefreshChest(float fade)
 {
-    const bool red = Is(kRedRoseIn);
-    const bool white = Is(kWhiteRoseIn);
-    const bool noteRead = Is(kNoteRead);
-    const bool pawTaken = Is(kPawTaken);
+    using namespace pier;
+    const bool red = IsSceneFlagSet(kRedRoseIn);
+    const bool white = IsSceneFlagSet(kWhiteRoseIn);
+    const bool noteRead = IsSceneFlagSet(kNoteRead);
+    const bool pawTaken = IsSceneFlagSet(kPawTaken);
     CloseUpLoaderBase* chest = OpenCloseUp(kChestCloseUp);
     ShowAll(*this,
             {"CE-Pier_chest-open-patch_f", "CE-Pier_red-rose_f", "CE-Pier_white-rose_f", "CE-Pier_waybill_f",
@@ -118,10 +114,11 @@ void CE_Pier::RefreshChest(float fade)
 
 void CE_Pier::RefreshBoat(float fade)
 {
-    const bool tarpaulin = Is(kTarpaulinTaken);
-    const bool boxOpened = Is(kBoxOpened);
-    const bool gameActive = Is(kBoatGameActive);
-    const bool sailedOff = Is(kBoatSailedOff);
+    using namespace pier;
+    const bool tarpaulin = IsSceneFlagSet(kTarpaulinTaken);
+    const bool boxOpened = IsSceneFlagSet(kBoxOpened);
+    const bool gameActive = IsSceneFlagSet(kBoatGameActive);
+    const bool sailedOff = IsSceneFlagSet(kBoatSailedOff);
     CloseUpLoaderBase* boat = OpenCloseUp(kBoatCloseUp);
     if (sailedOff)
         ShowVertexAnimationLastFrame("LodkaUplivaet", 0.0f);
@@ -144,7 +141,7 @@ void CE_Pier::RefreshBoat(float fade)
     }
     if (sailedOff && boat)
         boat->DisableCatcher("CATHCER_TELEPORT_BOAT_MG");
-    if (tarpaulin && Is(kSecateursTaken) && Is(kPineappleTaken) && sailedOff) {
+    if (tarpaulin && IsSceneFlagSet(kSecateursTaken) && IsSceneFlagSet(kPineappleTaken) && sailedOff) {
         DisableCatcher("CATCHER_CLOSEUP_BOAT");
         DisableCatcher("CATHCER_CLICK_DESTROY_INFO");
         EnableCatcher("CATHCER_TELEPORT_TO_ABBEY_STREET");
@@ -153,7 +150,8 @@ void CE_Pier::RefreshBoat(float fade)
 
 void CE_Pier::RefreshLadder(float fade)
 {
-    const bool down = Is(kLadderDown);
+    using namespace pier;
+    const bool down = IsSceneFlagSet(kLadderDown);
     EnableIn(*this, "CATHCER_TELEPORT_TO_DECK_SHIP", down);
     EnableIn(*this, "CATCHER_CLOSEUP_LADDER", !down);
     ShowAll(*this, {"CE-Pier_ladder-up_f"}, !down, fade);
@@ -172,7 +170,8 @@ void CE_Pier::RefreshLadder(float fade)
 
 void CE_Pier::RefreshShoal()
 {
-    if (!Is(kBellTongueTaken))
+    using namespace pier;
+    if (!IsSceneFlagSet(kBellTongueTaken))
         return;
     DisableCatcher("CATCHER_CLOSEUP_SHOAL");
     CloseIfOpen(OpenCloseUp(kShoalCloseUp));
@@ -180,11 +179,12 @@ void CE_Pier::RefreshShoal()
 
 void CE_Pier::RefreshWhalingGun(float fade)
 {
-    const bool harpoon = Is(kHarpoonOn);
-    const bool canvas = Is(kCanvasOn);
+    using namespace pier;
+    const bool harpoon = IsSceneFlagSet(kHarpoonOn);
+    const bool canvas = IsSceneFlagSet(kCanvasOn);
     const bool shot = GetGlobalInt(kHarpoonShot, 0) != 0;
     const bool cropped = GetGlobalBool(kBananasCropped, false);
-    const bool bananaTaken = Is(kBananaTaken);
+    const bool bananaTaken = IsSceneFlagSet(kBananaTaken);
     CloseUpLoaderBase* gun = OpenCloseUp(kWhalingGunCloseUp);
     ShowAll(*this,
             {"CE-Pier_tarpaulin-patch-02_f", "CE-Pier_CE-BANANA_2", "CE-Pier_harpoon-patch_f",
@@ -244,11 +244,12 @@ void CE_Pier::RefreshWhalingGun(float fade)
 
 void CE_Pier::RefreshBridge(float fade)
 {
+    using namespace pier;
     if (MotionCatcher* forward = FindMotionCatcher("CATHCER_CLICK_TELEPORT_FORWARD")) {
         forward->SetCursorKind(kWalkCursor);
         forward->SetWalkDirection(kWalkForward);
     }
-    const bool destroyed = Is(kBridgeDestroyed);
+    const bool destroyed = IsSceneFlagSet(kBridgeDestroyed);
     EnableIn(*this, "CATHCER_CLICK_DESTROY_INFO", destroyed);
     if (!destroyed)
         return;

@@ -7,11 +7,11 @@
 namespace Zuvo {
 namespace {
 
-constexpr int kFirstFadedStream = 3;
-constexpr int kLastFadedStream = 14;
-constexpr float kMusicFadeSpeed = 0.3f;
+constexpr int kActionMusicFirstFadedStream = 3;
+constexpr int kActionMusicLastFadedStream = 14;
+constexpr float kActionMusicMusicFadeSpeed = 0.3f;
 // The music table's "Res/Sounds/Music/game_theme_7_1.ogg".
-constexpr int kActionMusicStream = 11;
+constexpr int kActionMusicActionMusicStream = 11;
 
 } // namespace
 
@@ -24,14 +24,14 @@ void StartActionMusic(ZuvoScene& scene)
 void FadeOutChapterMusic(ZuvoScene& scene)
 {
     if (MusicManager* music = scene.GetApplication()->GetMusicManager())
-        for (int stream = kFirstFadedStream; stream <= kLastFadedStream; ++stream)
-            music->FadeOutStream(stream, kMusicFadeSpeed);
+        for (int stream = kActionMusicFirstFadedStream; stream <= kActionMusicLastFadedStream; ++stream)
+            music->FadeOutStream(stream, kActionMusicMusicFadeSpeed);
 }
 
 void PlayActionTheme(ZuvoScene& scene)
 {
     if (auto* app = dynamic_cast<ZuvoApp*>(scene.GetApplication()))
-        app->PlayMusic(kActionMusicStream, kMusicFadeSpeed, true, false);
+        app->PlayMusic(kActionMusicActionMusicStream, kActionMusicMusicFadeSpeed, true, false);
 }
 
 } // namespace Zuvo

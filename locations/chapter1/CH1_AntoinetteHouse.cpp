@@ -12,9 +12,7 @@
 namespace Zuvo {
 namespace {
 
-using namespace antoinette;
-
-constexpr char kDrawer[] = "OPEN_DOOR_VAO";
+constexpr char kAntoinetteHouseDrawer[] = "OPEN_DOOR_VAO";
 constexpr float kDrawerOpenFade = 0.5f;
 constexpr int kPictureNote = 46;
 
@@ -32,6 +30,7 @@ CloseUpLoaderBase* CH1_AntoinetteHouse::OpenCloseUp(const char* closeUpId) const
 
 void CH1_AntoinetteHouse::OnSceneLoaded()
 {
+    using namespace antoinette;
     KeySceneBase::OnSceneLoaded();
     PlayAmbient(this, kAmbient, true);
     ApplyRoomState(0.0f);
@@ -61,6 +60,7 @@ void CH1_AntoinetteHouse::OnCloseUpOpened(const std::string& closeUpId)
 
 void CH1_AntoinetteHouse::OnCloseUpClosed(const std::string& closeUpId)
 {
+    using namespace antoinette;
     if (closeUpId == kPictureCloseUp) {
         JournalSystem::AddNote(kPictureNote, this, true);
         SetSceneBool(kPictureSeen, true);
@@ -75,6 +75,7 @@ void CH1_AntoinetteHouse::OnCloseUpClosed(const std::string& closeUpId)
 
 void CH1_AntoinetteHouse::OnItemTaken(BaseGameObj*, const std::u16string& item)
 {
+    using namespace antoinette;
     if (item != u"CH2-CANDELABRUM")
         return;
     SetSceneBool(kCandelabrumTaken, true);
@@ -85,7 +86,7 @@ void CH1_AntoinetteHouse::OnItemTaken(BaseGameObj*, const std::u16string& item)
 void CH1_AntoinetteHouse::OnVaoFinished(VertexAnimObj* animation)
 {
     CloseUpLoaderBase* nightstand = OpenCloseUp(kNightstandCloseUp);
-    if (nightstand && animation == nightstand->FindVertexAnimObj(kDrawer))
+    if (nightstand && animation == nightstand->FindVertexAnimObj(kAntoinetteHouseDrawer))
         DrawerOpened();
 }
 
@@ -93,7 +94,7 @@ void CH1_AntoinetteHouse::DrawerOpened()
 {
     ReleaseInput();
     if (CloseUpLoaderBase* nightstand = OpenCloseUp(kNightstandCloseUp))
-        nightstand->HideObject(kDrawer, 0.0f);
+        nightstand->HideObject(kAntoinetteHouseDrawer, 0.0f);
     ApplyNightstandState(kDrawerOpenFade);
     ApplyRoomState(0.0f);
 }

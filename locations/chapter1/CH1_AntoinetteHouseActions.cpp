@@ -16,19 +16,16 @@
 namespace Zuvo {
 namespace {
 
-using namespace antoinette;
-
-constexpr char16_t kNothing[] = u"NOTHING";
-constexpr char16_t kBookmark[] = u"CH2-BOOKMARK";
+constexpr char16_t kAntoinetteHouseActionsBookmark[] = u"CH2-BOOKMARK";
 constexpr char16_t kPencil[] = u"CH2-PENCIL";
-constexpr char kDrawer[] = "OPEN_DOOR_VAO";
+constexpr char kAntoinetteHouseActionsDrawer[] = "OPEN_DOOR_VAO";
 // The drawer's animation shows only inside the nightstand's picture.
 constexpr float kDrawerClipX = 666.823f;
 constexpr float kDrawerClipY = 374.0f;
 constexpr float kDrawerClipWidth = 501.647f;
 constexpr float kDrawerClipHeight = 410.0f;
 constexpr float kComicCloseDelay = 0.5f;
-constexpr float kDiaryStepFade = 0.5f;
+constexpr float kAntoinetteHouseActionsDiaryStepFade = 0.5f;
 constexpr float kPencilUnlockDelay = 0.25f;
 constexpr int kRosaryNote = 29;
 
@@ -36,6 +33,7 @@ constexpr int kRosaryNote = 29;
 
 void CH1_AntoinetteHouse::OnCatcherAction(const std::string& id, bool)
 {
+    using namespace antoinette;
     if (id != kFlySmell.sourceCatcher || !IsHandEmpty())
         return;
     if (!CatchLocationSmell(*this, kFlySmell))
@@ -44,6 +42,7 @@ void CH1_AntoinetteHouse::OnCatcherAction(const std::string& id, bool)
 
 void CH1_AntoinetteHouse::OnCloseUpCatcherAction(const std::string& id, bool)
 {
+    using namespace antoinette;
     CloseUpLoaderBase* closeUp = GetCurrentCloseUp();
     if (!closeUp)
         return;
@@ -74,14 +73,14 @@ void CH1_AntoinetteHouse::OnCloseUpCatcherAction(const std::string& id, bool)
     } else if (id == "CATCHER_CLICK_DIARY") {
         SetSceneBool(kDiaryRead, true);
         PlaySfx("ch1-antoinette-house/journal_page_1");
-        ApplyDiaryState(kDiaryStepFade);
+        ApplyDiaryState(kAntoinetteHouseActionsDiaryStepFade);
         ApplyRoomState(0.0f);
     } else if (id == "CATCHER_CLICK_TAKE_PANCIL") {
         GiveItemFromCloseUp(inventory, closeUp, "CH2-PENCIL", kPencil);
         BlockInput();
         SetGuiLayerCountLater(0, kPencilUnlockDelay);
         SetSceneBool(kPencilTaken, true);
-        ApplyDiaryState(kDiaryStepFade);
+        ApplyDiaryState(kAntoinetteHouseActionsDiaryStepFade);
         ApplyRoomState(0.0f);
     } else if (id == "CATCHER_CLICK_ROSARY") {
         SetSceneBool(kRosaryTaken, true);
@@ -96,20 +95,21 @@ void CH1_AntoinetteHouse::OnCloseUpCatcherAction(const std::string& id, bool)
 // The locked drawer: the bookmark slides its latch open; the pencil and a bare hand are answered.
 void CH1_AntoinetteHouse::OnBookmarkAction(const std::u16string& held)
 {
-    if (held == kBookmark) {
+    using namespace antoinette;
+    if (held == kAntoinetteHouseActionsBookmark) {
         SetSceneBool(kBookmarkUsed, true);
         BlockInput();
         CompleteHint(115);
         GetInventory()->ConsumeHeldItem();
         CloseUpLoaderBase* nightstand = GetCurrentCloseUp();
-        if (VertexAnimObj* drawer = nightstand->FindVertexAnimObj(kDrawer))
+        if (VertexAnimObj* drawer = nightstand->FindVertexAnimObj(kAntoinetteHouseActionsDrawer))
             drawer->SetClipRect(kDrawerClipX, kDrawerClipY, kDrawerClipWidth, kDrawerClipHeight);
         PlaySfx("ch1-antoinette-house/open_wood");
         // Its end gives the input back and shows the drawer open.
-        nightstand->PlayVertexAnimation(kDrawer, 0.0f);
+        nightstand->PlayVertexAnimation(kAntoinetteHouseActionsDrawer, 0.0f);
     } else if (held == kPencil) {
         ShowWrongItemRemark(u"BB_CH1_ANTOINETTEHOUSE_USE_PENCIL_ON_BOOKMARK", 0.0f);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CH1_ANTOINETTEHOUSE_NIGHTSTAND_EMPTY_CLICK", 0.0f);
         PlaySfx("ch1-antoinette-house/door_wood_closed");
     } else {

@@ -8,6 +8,7 @@
 #include "hud/journal/JournalSystem.h"
 #include "hud/monologue/CutSceneMonolog.h"
 #include "locations/chapter1/CH1_AntoinetteHouseKeys.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter1/MonologLine.h"
 #include "locations/chapter1/StoryVideo.h"
 #include "objects/MovieObj.h"
@@ -20,14 +21,11 @@
 namespace Zuvo {
 namespace {
 
-using namespace antoinette;
-
-constexpr char kMovie[] = "ANTOINETTE_MOV";
+constexpr char kAntoinetteHouseCutScenesMovie[] = "ANTOINETTE_MOV";
 constexpr char16_t kVideoSound[] = u"Res/Sounds/Sfx/ch1-antoinette-house/antuan.ogg";
-constexpr int kCutSceneGui = 2;
 // The comic's lines wait for clicks.
-constexpr float kLineSeconds = 1000.0f;
-constexpr float kMovieFade = 0.25f;
+constexpr float kAntoinetteHouseCutScenesLineSeconds = 1000.0f;
+constexpr float kAntoinetteHouseCutScenesMovieFade = 0.25f;
 constexpr float kMovieRelease = 0.24f;
 constexpr int kKidnappingNote = 27;
 
@@ -38,7 +36,7 @@ constexpr char kMusketeer[] = "ComicMusketeer_VAO";
 constexpr int kComicLayer = 1;
 constexpr float kLibraryShift = 70.0f;
 constexpr float kComicFade = 0.25f;
-constexpr float kDiaryStepFade = 0.5f;
+constexpr float kAntoinetteHouseCutScenesDiaryStepFade = 0.5f;
 // Where the diary's opener is pressed again when the comic is over.
 constexpr float kDiaryPressX = 338.82f;
 constexpr float kDiaryPressY = 508.0f;
@@ -52,8 +50,8 @@ void CH1_AntoinetteHouse::StartVideoCutScene()
 
 void CH1_AntoinetteHouse::StartComicCutScene()
 {
-    const std::vector<MonologLine> lines{MonologLine(kFirstComicLine, kLineSeconds, -1.0f, true, -1.0f),
-                                         MonologLine(kSecondComicLine, kLineSeconds, -1.0f, true, -1.0f)};
+    const std::vector<MonologLine> lines{MonologLine(kFirstComicLine, kAntoinetteHouseCutScenesLineSeconds, -1.0f, true, -1.0f),
+                                         MonologLine(kSecondComicLine, kAntoinetteHouseCutScenesLineSeconds, -1.0f, true, -1.0f)};
     cutScene_ = new CutSceneMonolog(this, kCutSceneGui, kComicCutScene, lines, this, false, false, true, true, true,
                                     true);
     // The panel takes the clicks that hurry and end the lines.
@@ -82,7 +80,7 @@ void CH1_AntoinetteHouse::OnLineEnd(int, int)
 
 void CH1_AntoinetteHouse::OnVideoLineBegin()
 {
-    PlayStoryVideo(*this, kMovie);
+    PlayStoryVideo(*this, kAntoinetteHouseCutScenesMovie);
     PlayAmbient(this, kVideoSound, true);
 }
 
@@ -104,17 +102,17 @@ void CH1_AntoinetteHouse::OnComicLineBegin(const std::u16string& lineKey)
 
 void CH1_AntoinetteHouse::OnMovieFinished(MovieObj* movie)
 {
-    if (GetObjectId(movie) != kMovie)
+    if (GetObjectId(movie) != kAntoinetteHouseCutScenesMovie)
         return;
     if (cutScene_)
         cutScene_->Finish();
-    movie->FadeTo(0, kMovieFade, 0);
+    movie->FadeTo(0, kAntoinetteHouseCutScenesMovieFade, 0);
 }
 
 void CH1_AntoinetteHouse::FadeOutVideo()
 {
-    if (MovieObj* movie = FindMovieObj(kMovie)) {
-        movie->FadeTo(0, kMovieFade, 0);
+    if (MovieObj* movie = FindMovieObj(kAntoinetteHouseCutScenesMovie)) {
+        movie->FadeTo(0, kAntoinetteHouseCutScenesMovieFade, 0);
         movie->ReleaseMovie(kMovieRelease);
     }
 }
@@ -129,6 +127,7 @@ void CH1_AntoinetteHouse::OnMonologClosing(int id)
 
 void CH1_AntoinetteHouse::OnMonologEnd(int id)
 {
+    using namespace antoinette;
     KeySceneBase::OnMonologEnd(id);
     if (id == kVideoCutScene) {
         cutScene_ = nullptr;
@@ -144,7 +143,7 @@ void CH1_AntoinetteHouse::OnMonologEnd(int id)
         HideObject(kLibrary, kComicFade, 0.0f);
         HideObject(kMusketeer, kComicFade, 0.0f);
         SetSceneBool(kComicRead, true);
-        ApplyDiaryState(kDiaryStepFade);
+        ApplyDiaryState(kAntoinetteHouseCutScenesDiaryStepFade);
     }
 }
 

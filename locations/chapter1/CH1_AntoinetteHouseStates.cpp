@@ -8,14 +8,9 @@
 #include "scene/CloseUpLoaderBase.h"
 
 namespace Zuvo {
-namespace {
-
-using namespace antoinette;
-
-} // namespace
-
 void CH1_AntoinetteHouse::ApplyRoomState(float fade)
 {
+    using namespace antoinette;
     if (GetSceneBool(kCandelabrumTaken, false)) {
         HideObject("CH1-AntoinetteHouse_candle-light_lm2", 0.0f, 0.0f);
         for (const char* flame : {"ANIMCANDLE_1", "ANIMCANDLE_2", "ANIMCANDLE_3"})
@@ -40,11 +35,13 @@ void CH1_AntoinetteHouse::ApplyRoomState(float fade)
 // The flies gather over the drawer only once the note has been taken out of it.
 void CH1_AntoinetteHouse::ApplySmellState()
 {
+    using namespace antoinette;
     OfferReleasedLocationSmell(*this, kFlySmell, GetSceneBool(kNoteTaken, false));
 }
 
 void CH1_AntoinetteHouse::ApplyNightstandState(float fade)
 {
+    using namespace antoinette;
     CloseUpLoaderBase* nightstand = OpenCloseUp(kNightstandCloseUp);
     if (!nightstand)
         return;
@@ -60,6 +57,7 @@ void CH1_AntoinetteHouse::ApplyNightstandState(float fade)
 // The diary's steps unlock one another: the pencil, the comic, the diary page, the rosary.
 void CH1_AntoinetteHouse::ApplyDiaryState(float fade)
 {
+    using namespace antoinette;
     CloseUpLoaderBase* diary = OpenCloseUp(kDiaryCloseUp);
     if (!diary)
         return;

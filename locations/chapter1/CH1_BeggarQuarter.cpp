@@ -6,6 +6,8 @@
 #include "hud/inventory/InventoryPanel.h"
 #include "locations/chapter1/CH1_BeggarQuarterKeys.h"
 #include "locations/chapter1/CH1_BeggarQuarterRotArrow.h"
+#include "locations/chapter1/LocationCommon.h"
+#include "locations/chapter1/LocationDust.h"
 #include "locations/chapter1/LocationSmell.h"
 #include "objects/MagicParticleEffect.h"
 #include "objects/MagicParticleEffect_ext.h"
@@ -22,17 +24,11 @@
 namespace Zuvo {
 namespace {
 
-using namespace beggar;
-
-constexpr char16_t kDust[] = u"StandartDust";
-constexpr int kDustLayer = 7;
-constexpr float kDustStart = 10.0f;
-constexpr int kDoorLayer = 10;
-constexpr char kTree[] = "CH1-BeggarQuarter_tree-programmer-animation_f";
-constexpr float kTreeSwayX = -2.0f;
-constexpr float kTreeSwayY = 1.0f;
-constexpr float kTreeShift = 5.0f;
-constexpr float kHeldItemFade = 0.25f;
+constexpr int kBeggarQuarterDoorLayer = 10;
+constexpr char kBeggarQuarterTree[] = "CH1-BeggarQuarter_tree-programmer-animation_f";
+constexpr float kBeggarQuarterTreeSwayX = -2.0f;
+constexpr float kBeggarQuarterTreeSwayY = 1.0f;
+constexpr float kBeggarQuarterTreeShift = 5.0f;
 constexpr float kClayFade = 0.3f;
 constexpr float kLockPatchSlowFade = 2.0f;
 constexpr float kLockPatchFade = 0.5f;
@@ -41,7 +37,7 @@ constexpr int kCorrosionStartMarker = -210;
 constexpr int kCorrosionSmokeMarker = -220;
 constexpr int kShipObjective = 48;
 constexpr int kClayObjective = 49;
-constexpr int kLockObjective = 53;
+constexpr int kBeggarQuarterLockObjective = 53;
 
 } // namespace
 
@@ -63,13 +59,14 @@ CH1_BeggarQuarter::RotArrow* CH1_BeggarQuarter::ClockHand(const char* id) const
 
 BaseGameObj* CH1_BeggarQuarter::CreateObject(const std::string& id, const ObjectDescription& description)
 {
-    if (id != kTree)
+    if (id != kBeggarQuarterTree)
         return KeySceneBase::CreateObject(id, description);
-    return FgBranch::FromDescription(this, description, kTreeSwayX, kTreeSwayY, kTreeShift);
+    return FgBranch::FromDescription(this, description, kBeggarQuarterTreeSwayX, kBeggarQuarterTreeSwayY, kBeggarQuarterTreeShift);
 }
 
 BaseGameObj* CH1_BeggarQuarter::CreateCloseUpObject(const std::string& id, const ObjectDescription& description)
 {
+    using namespace beggar;
     if (id == kSmallHand || id == kBigHand)
         return new RotArrow(this, description);
     return nullptr;
@@ -77,13 +74,13 @@ BaseGameObj* CH1_BeggarQuarter::CreateCloseUpObject(const std::string& id, const
 
 void CH1_BeggarQuarter::OnSceneLoaded()
 {
+    using namespace beggar;
     KeySceneBase::OnSceneLoaded();
     PlayAmbient(this, kAmbient, true);
-    if (MagicParticleEffect* dust = AddParticleEffect(kDust, kDustLayer, 1, 0))
-        dust->StartAtInterval1(kDustStart);
-    gateDoor_ = new VaoDoors(this, u"BeggarQuarterGate", kDoorLayer, FindObject("CATHCER_T_NOTRE_DAMME"), nullptr);
+    AddLocationDust(*this);
+    gateDoor_ = new VaoDoors(this, u"BeggarQuarterGate", kBeggarQuarterDoorLayer, FindObject("CATHCER_T_NOTRE_DAMME"), nullptr);
     workshopDoor_ =
-        new VaoDoors(this, u"BeggarQuarterDoor", kDoorLayer, FindObject("CATHCER_JAQUEFROISWORKSHOP"), nullptr);
+        new VaoDoors(this, u"BeggarQuarterDoor", kBeggarQuarterDoorLayer, FindObject("CATHCER_JAQUEFROISWORKSHOP"), nullptr);
 
     ApplyHiddenObjectState();
     if (!GetSceneBool(kHandAnglesWritten, false)) {
@@ -140,6 +137,7 @@ void CH1_BeggarQuarter::OnCloseUpOpened(const std::string& closeUpId)
 
 void CH1_BeggarQuarter::CloseBowlWhenEmpty()
 {
+    using namespace beggar;
     CloseUpLoaderBase* bowl = OpenCloseUp(kBowlCloseUp);
     if (bowl && GetSceneBool(kShipTaken, false) && GetSceneBool(kClayTaken, false))
         CloseUpLoaderBase::Close(bowl);
@@ -147,6 +145,7 @@ void CH1_BeggarQuarter::CloseBowlWhenEmpty()
 
 void CH1_BeggarQuarter::OnItemTaken(BaseGameObj*, const std::u16string& item)
 {
+    using namespace beggar;
     if (item != u"CH1-SHIP")
         return;
     CompleteHint(kShipObjective);
@@ -178,6 +177,7 @@ void CH1_BeggarQuarter::OnVaoMarkerEnter(VertexAnimObj* animation, VertexAnimObj
 
 void CH1_BeggarQuarter::OnVaoFinished(VertexAnimObj* animation)
 {
+    using namespace beggar;
     CloseUpLoaderBase* closeUp = GetCurrentCloseUp();
     if (!closeUp)
         return;
@@ -197,7 +197,7 @@ void CH1_BeggarQuarter::OnVaoFinished(VertexAnimObj* animation)
         UnlockInput();
         inventory->ShowHeldItem(kHeldItemFade);
         inventory->ReturnHeldItemNow();
-        CompleteHint(kLockObjective);
+        CompleteHint(kBeggarQuarterLockObjective);
         SetSceneBool(kLockDissolved, true);
         CloseUpLoaderBase::Close(closeUp);
         ApplyDoorState(0.0f);

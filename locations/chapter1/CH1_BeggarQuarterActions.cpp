@@ -8,6 +8,7 @@
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "locations/chapter1/CH1_BeggarQuarterKeys.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter1/LocationSmell.h"
 #include "objects/VertexAnimObj.h"
 #include "scene/CloseUpLoaderBase.h"
@@ -15,10 +16,6 @@
 namespace Zuvo {
 namespace {
 
-using namespace beggar;
-
-constexpr char16_t kNothing[] = u"NOTHING";
-constexpr float kHeldItemFade = 0.25f;
 constexpr float kWinderUnlock = 0.25f;
 constexpr int kWinderObjective = 54;
 constexpr int kCorrosionMarkers[] = {-210, -220};
@@ -27,7 +24,8 @@ constexpr int kCorrosionMarkers[] = {-210, -220};
 
 void CH1_BeggarQuarter::OnCatcherAction(const std::string& id, bool)
 {
-    if (GetInventory()->GetHeldItem() != kNothing)
+    using namespace beggar;
+    if (GetInventory()->GetHeldItem() != InventoryPanel::kNothing)
         return;
     if (id == "CATHCER_CLICK_LOCK_DOOR") {
         ShowWrongItemRemark(u"BB_C1_BEGGARQUARTER_LOCK_DOOR_TO_ND_SQR", 0.0f);
@@ -41,12 +39,13 @@ void CH1_BeggarQuarter::OnCatcherAction(const std::string& id, bool)
 
 void CH1_BeggarQuarter::OnCloseUpCatcherAction(const std::string& id, bool)
 {
+    using namespace beggar;
     CloseUpLoaderBase* closeUp = GetCurrentCloseUp();
     if (!closeUp)
         return;
     InventoryPanel* inventory = GetInventory();
     const std::u16string held = inventory->GetHeldItem();
-    const bool empty = held == kNothing;
+    const bool empty = held == InventoryPanel::kNothing;
     if (id == "CATHCER_CLICK_BOWLCLAY") {
         if (held == u"CH1-EMPTY-BOWL") {
             inventory->HideHeldItem(kHeldItemFade);

@@ -6,6 +6,7 @@
 #include "locations/chapter1/CH1_BeggarQuarterKeys.h"
 #include "objects/ShortWayRotation.h"
 #include "scene/ObjectDescription.h"
+#include "scene/SceneScreen.h"
 
 #include <cmath>
 #include <numbers>
@@ -20,13 +21,9 @@ constexpr float kStillCosine = 0.995f;
 constexpr char kWindingSound[] = "ch1_beggar_quarter/move_clock_loop";
 constexpr float kWindingFade = 5.0f;
 constexpr int kCaptureGui = 1;
-constexpr float kScreenCentreX = 640.0f;
-constexpr float kScreenCentreY = 384.0f;
-constexpr float kScreenWidth = 1280.0f;
-constexpr float kScreenHeight = 768.0f;
-constexpr float kCursorHotX = 28.0f;
-constexpr float kCursorHotY = 29.0f;
-constexpr float kCursorSize = 64.0f;
+constexpr float kBeggarQuarterRotArrowScreenCentreX = 640.0f;
+constexpr float kBeggarQuarterRotArrowScreenCentreY = 384.0f;
+constexpr float kBeggarQuarterRotArrowCursorSize = 64.0f;
 
 float Radians(float degrees)
 {
@@ -45,7 +42,7 @@ CH1_BeggarQuarter::RotArrow::RotArrow(CH1_BeggarQuarter* owner, const ObjectDesc
     SetHoverPriority(true);
 
     captureZone_->AddToScene(kCaptureGui);
-    captureZone_->Place(0, kScreenCentreX, kScreenCentreY, kScreenWidth, kScreenHeight);
+    captureZone_->Place(0, kBeggarQuarterRotArrowScreenCentreX, kBeggarQuarterRotArrowScreenCentreY, kScreenWidth, kScreenHeight);
     captureZone_->SetMouseListener(this);
     captureZone_->EnableMouse(false);
 }
@@ -149,7 +146,7 @@ void CH1_BeggarQuarter::RotArrow::OnMouseEnter(BaseGameObj* object)
     if (object != this)
         return;
     SetGlow(true);
-    owner_->ChangeCursor(u"ANIM_CURSOR_WORK", kCursorHotX, kCursorHotY, kCursorSize, kCursorSize);
+    owner_->ChangeCursor(u"ANIM_CURSOR_WORK", kCursorOffsetX, kCursorOffsetY, kBeggarQuarterRotArrowCursorSize, kBeggarQuarterRotArrowCursorSize);
 }
 
 void CH1_BeggarQuarter::RotArrow::OnMouseLeave(BaseGameObj* object)
@@ -157,7 +154,7 @@ void CH1_BeggarQuarter::RotArrow::OnMouseLeave(BaseGameObj* object)
     if (object != this)
         return;
     SetGlow(false);
-    owner_->ChangeCursor(u"ANIM_CURSOR_ARROW", kCursorHotX, kCursorHotY, kCursorSize, kCursorSize);
+    owner_->ChangeCursor(u"ANIM_CURSOR_ARROW", kCursorOffsetX, kCursorOffsetY, kBeggarQuarterRotArrowCursorSize, kBeggarQuarterRotArrowCursorSize);
 }
 
 } // namespace Zuvo

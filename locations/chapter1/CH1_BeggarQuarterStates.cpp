@@ -18,12 +18,11 @@
 namespace Zuvo {
 namespace {
 
-using namespace beggar;
-
 // The stall's pass. One below the first (a damaged save) would keep the stall shut for good, so it
 // reads as the first; past the second they are all done.
 int StoredPass()
 {
+    using namespace beggar;
     return std::clamp(GetGlobalInt(kHiddenObjectPass, kFirstPass), kFirstPass, kPassesDone);
 }
 
@@ -45,6 +44,7 @@ void FadeHand(BaseGameObj& hand, int alpha, float fade)
 
 void CH1_BeggarQuarter::ApplyBowlState(float fade, bool announce)
 {
+    using namespace beggar;
     if (announce)
         ShowWrongItemRemark(u"BB_C1_BEGGARQUARTER_BOWLCLAY_CU_OPEN", 0.0f);
     const bool clayTaken = GetSceneBool(kClayTaken, false);
@@ -62,6 +62,7 @@ void CH1_BeggarQuarter::ApplyBowlState(float fade, bool announce)
 
 void CH1_BeggarQuarter::ApplyDoorState(float fade)
 {
+    using namespace beggar;
     if (!GetSceneBool(kLockDissolved, false)) {
         DisableCatcher("CATHCER_JAQUEFROISWORKSHOP");
         return;
@@ -75,6 +76,7 @@ void CH1_BeggarQuarter::ApplyDoorState(float fade)
 
 void CH1_BeggarQuarter::ApplyHiddenObjectState()
 {
+    using namespace beggar;
     if (GetGlobalInt(kHiddenObjectComplete, 0) != 0) {
         SetGlobalInt(kHiddenObjectPass, StoredPass() + 1);
         SetGlobalInt(kHiddenObjectGeneration, kSecondListDue);
@@ -92,6 +94,7 @@ void CH1_BeggarQuarter::ApplyHiddenObjectState()
 
 void CH1_BeggarQuarter::ApplyClockState(float fade, bool announce)
 {
+    using namespace beggar;
     RotArrow* small = ClockHand(kSmallHand);
     RotArrow* big = ClockHand(kBigHand);
     const bool clockOpen = small && big;
@@ -153,6 +156,7 @@ void CH1_BeggarQuarter::ApplyClockState(float fade, bool announce)
 
 void CH1_BeggarQuarter::CheckClock()
 {
+    using namespace beggar;
     RotArrow* small = ClockHand(kSmallHand);
     RotArrow* big = ClockHand(kBigHand);
     if (!small || !big || !small->IsAtTarget() || !big->IsAtTarget()) {

@@ -16,11 +16,9 @@
 namespace Zuvo {
 namespace {
 
-using namespace beggar;
-
-constexpr char kMovie[] = "POKUSH_MOVIE";
-constexpr float kMovieFadeOut = 0.9f;
-constexpr int kStrangerNote = 17;
+constexpr char kBeggarQuarterStrangerMovie[] = "POKUSH_MOVIE";
+constexpr float kBeggarQuarterStrangerMovieFadeOut = 0.9f;
+constexpr int kBeggarQuarterStrangerStrangerNote = 17;
 constexpr char16_t kBridgeSound[] = u"Res/Sounds/Sfx/ch1_beggar_quarter/stranger_bridge.ogg";
 
 } // namespace
@@ -34,26 +32,27 @@ void CH1_BeggarQuarter::OnFirstLine(int id)
 {
     if (id != kPortVideoMonolog)
         return;
-    PlayStoryVideo(*this, kMovie);
+    PlayStoryVideo(*this, kBeggarQuarterStrangerMovie);
     PlayAmbient(this, kBridgeSound, true);
     StartActionMusic(*this);
 }
 
 void CH1_BeggarQuarter::OnMovieFinished(MovieObj* movie)
 {
-    if (GetObjectId(movie) == kMovie && cutScene_)
+    if (GetObjectId(movie) == kBeggarQuarterStrangerMovie && cutScene_)
         cutScene_->Finish();
 }
 
 void CH1_BeggarQuarter::OnMonologClosing(int id)
 {
+    using namespace beggar;
     if (id != kPortVideoMonolog)
         return;
-    EndStoryVideo(*this, kMovie, kMovieFadeOut);
+    EndStoryVideo(*this, kBeggarQuarterStrangerMovie, kBeggarQuarterStrangerMovieFadeOut);
     DisableCatcher("CATHCER_CLICK_FOR_TELEPORTATION_TO_PORT");
     EnableCatcher("CATHCER_T_PORT");
     SetSceneBool(kPortVideoSeen, true);
-    JournalSystem::AddNote(kStrangerNote, this, true);
+    JournalSystem::AddNote(kBeggarQuarterStrangerStrangerNote, this, true);
     PlayAmbient(this, kAmbient, true);
 }
 

@@ -14,10 +14,8 @@
 namespace Zuvo {
 namespace {
 
-using namespace cabin;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients_ch1/captain.ogg";
-constexpr int kSceneGui = 0;
+constexpr char16_t kCaptainRoomAmbient[] = u"Res/Sounds/Music/ambients_ch1/captain.ogg";
+constexpr int kCaptainRoomSceneGui = 0;
 // The side head waits off the screen until it speaks.
 constexpr float kOffScreen = -1000.0f;
 constexpr float kBackgroundScale = 1.2f;
@@ -60,7 +58,7 @@ constexpr HeadParts kSideParts{
 CharactersEmotionVoice* MakeVoice(CH1_CaptainRoom& scene, const HeadParts& parts)
 {
     auto* voice = new CharactersEmotionVoice(&scene);
-    scene.AddToRender(voice, kSceneGui);
+    scene.AddToRender(voice, kCaptainRoomSceneGui);
     BaseGameObj* head = scene.FindObject(parts.head);
     if (!head)
         return voice;
@@ -92,8 +90,9 @@ CH1_CaptainRoom::CH1_CaptainRoom(ZuvoAppBase* app, std::string backScene) : KeyS
 
 void CH1_CaptainRoom::OnSceneLoaded()
 {
+    using namespace cabin;
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kCaptainRoomAmbient, true);
     AddLocationDust(*this);
     if (const BaseGameObj* front = FindObject(kFrontHead)) {
         frontHeadX_ = front->x;
@@ -112,7 +111,7 @@ void CH1_CaptainRoom::OnSceneLoaded()
 
     ApplyCaptainState(0.0f);
     ApplySmellState();
-    if (GetSceneInt(kCapState, kFirstVisit) == kFirstVisit)
+    if (CaptainStep() == kFirstVisit)
         StartTalk(kFirstTalk, {u"TT_C1_CAPITAN_ROOM_CAP_1", u"TT_C1_CAPITAN_ROOM_CAP_2", u"TT_C1_CAPITAN_ROOM_CAP_3"});
 }
 
@@ -126,6 +125,7 @@ void CH1_CaptainRoom::OnTick(double gameClock)
 
 void CH1_CaptainRoom::OnItemTaken(BaseGameObj*, const std::u16string& item)
 {
+    using namespace cabin;
     if (item == kRibbon && GetOpenCloseUpId() == kNotesCloseUp)
         CloseUpLoaderBase::Close(GetCurrentCloseUp());
 }
@@ -141,13 +141,14 @@ void CH1_CaptainRoom::OnVaoMarkerEnter(VertexAnimObj* animation, VertexAnimObj::
 
 void CH1_CaptainRoom::OnVaoFinished(VertexAnimObj* animation)
 {
+    using namespace cabin;
     if (GetObjectId(animation) != "CAPTAIN_LETER1_VAO")
         return;
     HideObject("CAPTAIN_LETER1_VAO", 0.0f, 0.0f);
     HideObject("CAPTAIN_PATENT1_VAO", 0.0f, 0.0f);
     if (BaseGameObj* front = FindObject(kFrontHead))
         front->SetColor(front->color.red, front->color.green, front->color.blue, 255);
-    if (GetSceneInt(kCapState, kFirstVisit) == kFirstVisit) {
+    if (CaptainStep() == kFirstVisit) {
         HideObject("CAPTAIN_IDLE_VAO", 0.0f, 0.0f);
         ShowObject("CAPTAIN_LETER_VAO", 0.0f, 0.0f);
     }

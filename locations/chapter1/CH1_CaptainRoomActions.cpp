@@ -7,20 +7,19 @@
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "locations/chapter1/CH1_CaptainRoomKeys.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter1/LocationSmell.h"
 
 namespace Zuvo {
 namespace {
 
-using namespace cabin;
-
-constexpr float kStepFade = 0.3f;
-constexpr float kHeldItemFade = 0.25f;
+constexpr float kCaptainRoomActionsStepFade = 0.3f;
 
 } // namespace
 
 void CH1_CaptainRoom::OnCatcherAction(const std::string& id, bool)
 {
+    using namespace cabin;
     InventoryPanel* inventory = GetInventory();
     const std::u16string held = inventory->GetHeldItem();
     const bool empty = held == kNothing;
@@ -28,7 +27,7 @@ void CH1_CaptainRoom::OnCatcherAction(const std::string& id, bool)
         inventory->AddItem(kLoveNote, 0.0f, 0.0f, 0.0f, 0.0f, false);
         CompleteHint(kNoteObjective);
         SetSceneInt(kCapState, kAwaitingAnswer);
-        ApplyCaptainState(kStepFade);
+        ApplyCaptainState(kCaptainRoomActionsStepFade);
     } else if (id == "CATHCER_CLICK_CAP_NEAD_ANS_LETTER") {
         if (held == kLoveLetter) {
             // The letter stays in the hand, out of sight, until he has read it out.

@@ -11,6 +11,7 @@
 #include "hud/monologue/CutSceneMonolog.h"
 #include "hud/smell/SmellCatcher.h"
 #include "locations/chapter1/CH1_CaptainRoomKeys.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter1/MonologLine.h"
 #include "objects/MagicParticleEffect_ext.h"
 #include "objects/VertexAnimObj.h"
@@ -21,13 +22,9 @@
 namespace Zuvo {
 namespace {
 
-using namespace cabin;
-
-constexpr int kMonologGui = 2;
-constexpr float kLineDuration = 10000.0f;
+constexpr float kCaptainRoomCaptainLineDuration = 10000.0f;
 constexpr int kCaptainNote = 12;
-constexpr float kStepFade = 0.3f;
-constexpr float kHeldItemFade = 0.25f;
+constexpr float kCaptainRoomCaptainStepFade = 0.3f;
 // Talks whose lines move a talking head, and talks after which the mouths close.
 constexpr int kLastHeadTalk = 3;
 constexpr int kLastMouthTalk = 4;
@@ -41,18 +38,18 @@ struct CaptainLine {
     bool front;
     const char* voiceName;
 };
-constexpr CaptainLine kLines[] = {
+constexpr CaptainLine kCaptainRoomCaptainLines[] = {
     {u"TT_C1_CAPITAN_ROOM_CAP_1", 8.0f, u"Res/Sounds/voices/cap_1_1.ogg", true, "capitan_1"},
     {u"TT_C1_CAPITAN_ROOM_CAP_2", 8.8f, u"Res/Sounds/voices/cap_1_2.ogg", false, "capitan_2"},
     {u"TT_C1_CAPITAN_ROOM_CAP_3", 4.2f, u"Res/Sounds/voices/cap_1_idle.ogg", true, "capitan_3"},
     {u"TT_C1_CAPITAN_ROOM_CAP_4", 8.8f, u"Res/Sounds/voices/cap_1_take_letter.ogg", true, "capitan_4"},
 };
 // The line during which he brings out the letter on the first visit.
-constexpr const char16_t* kLetterLine = kLines[2].key;
+constexpr const char16_t* kLetterLine = kCaptainRoomCaptainLines[2].key;
 
-const CaptainLine* FindLine(const std::u16string& key)
+const CaptainLine* FindCaptainLine(const std::u16string& key)
 {
-    for (const CaptainLine& line : kLines)
+    for (const CaptainLine& line : kCaptainRoomCaptainLines)
         if (key == line.key)
             return &line;
     return nullptr;
@@ -64,10 +61,10 @@ void CH1_CaptainRoom::StartTalk(int id, std::initializer_list<const char16_t*> l
 {
     std::vector<MonologLine> lines;
     for (const char16_t* key : lineKeys) {
-        const CaptainLine* line = FindLine(key);
-        lines.emplace_back(key, kLineDuration, line ? line->cue : -1.0f, true, -1.0f);
+        const CaptainLine* line = FindCaptainLine(key);
+        lines.emplace_back(key, kCaptainRoomCaptainLineDuration, line ? line->cue : -1.0f, true, -1.0f);
     }
-    talk_ = new CutSceneMonolog(this, kMonologGui, id, lines, this, false, false, true, true, true, true);
+    talk_ = new CutSceneMonolog(this, kCutSceneGui, id, lines, this, false, false, true, true, true, true);
     // The panel takes the clicks that hurry and end the lines.
     talk_->GetBottomBar()->SetId("CAPTAIN_MONOLOG_PANEL");
 }
@@ -96,10 +93,11 @@ void CH1_CaptainRoom::BringOutLetter()
 
 void CH1_CaptainRoom::OnLineBegin(int id, int)
 {
+    using namespace cabin;
     if (!talk_)
         return;
     const std::u16string key = talk_->GetCurrentLineText();
-    const CaptainLine* line = FindLine(key);
+    const CaptainLine* line = FindCaptainLine(key);
     if (!line)
         return;
     PlayVoiceOver(line->voiceOver);
@@ -107,7 +105,7 @@ void CH1_CaptainRoom::OnLineBegin(int id, int)
         (line->front ? frontVoice_ : sideVoice_)->Start(line->voiceName);
         PlaceHeads(line->front);
     }
-    if (key == kLetterLine && GetSceneInt(kCapState, kFirstVisit) == kFirstVisit)
+    if (key == kLetterLine && CaptainStep() == kFirstVisit)
         BringOutLetter();
 }
 
@@ -118,16 +116,17 @@ void CH1_CaptainRoom::OnLineEnd(int, int)
 
 void CH1_CaptainRoom::OnMonologClosing(int id)
 {
+    using namespace cabin;
     StopVoiceOver();
     if (id >= kFirstTalk && id <= kLastMouthTalk) {
         for (CharactersEmotionVoice* voice : {frontVoice_, sideVoice_})
             if (voice)
                 voice->HideMouthFrames();
     }
-    if (id == kFirstTalk && GetSceneInt(kCapState, kFirstVisit) == kFirstVisit) {
+    if (id == kFirstTalk && CaptainStep() == kFirstVisit) {
         CompleteHint(kFirstTalkObjective);
         SetSceneInt(kCapState, kLetterOffered);
-        ApplyCaptainState(kStepFade);
+        ApplyCaptainState(kCaptainRoomCaptainStepFade);
         JournalSystem::AddNote(kCaptainNote, this, true);
     } else if (id == kLetterTalk) {
         InventoryPanel* inventory = GetInventory();
@@ -135,7 +134,7 @@ void CH1_CaptainRoom::OnMonologClosing(int id)
         inventory->ConsumeHeldItem();
         CompleteHint(kLetterObjective);
         SetSceneInt(kCapState, kAnswered);
-        ApplyCaptainState(kStepFade);
+        ApplyCaptainState(kCaptainRoomCaptainStepFade);
         if (SmellCatcher* catcher = GetSmellCatcher())
             catcher->SetSmellPresent();
         EnableCatcher(kCabinSmell.sourceCatcher);

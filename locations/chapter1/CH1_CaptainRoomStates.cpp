@@ -15,8 +15,6 @@
 namespace Zuvo {
 namespace {
 
-using namespace cabin;
-
 // The click zones on the captain, one for each step of his story, and zones of the description that
 // no step uses.
 constexpr const char* kCaptainZones[] = {
@@ -39,6 +37,7 @@ struct CaptainLook {
 // A state past the waiting one is shown as answered, as the smell reads it.
 CaptainLook LookOf(int state)
 {
+    using namespace cabin;
     switch (state) {
     case kFirstVisit:
         return {false, "CATHCER_CLICK_CAP_1", false};
@@ -55,9 +54,10 @@ CaptainLook LookOf(int state)
 
 void CH1_CaptainRoom::ApplyCaptainState(float fadeTime)
 {
+    using namespace cabin;
     HideObject("CH1-CaptainRoom_zapl_f", 0.0f, 0.0f);
     HideObject("CH1-CaptainRoom_zapl1_f", 0.0f, 0.0f);
-    const CaptainLook look = LookOf(GetSceneInt(kCapState, kFirstVisit));
+    const CaptainLook look = LookOf(CaptainStep());
     if (look.holdsLetter) {
         ShowObject("CAPTAIN_LETER_VAO", fadeTime, 0.0f);
         HideObject("CAPTAIN_IDLE_VAO", fadeTime, 0.0f);
@@ -78,7 +78,8 @@ void CH1_CaptainRoom::ApplyCaptainState(float fadeTime)
 
 void CH1_CaptainRoom::ApplySmellState()
 {
-    if (IsSmellTypeEnabled(kCabinSmell.smellId) || GetSceneInt(kCapState, kFirstVisit) >= kSmellFree) {
+    using namespace cabin;
+    if (IsSmellTypeEnabled(kCabinSmell.smellId) || CaptainStep() >= kSmellFree) {
         OfferLocationSmell(*this, kCabinSmell);
         return;
     }

@@ -15,9 +15,7 @@
 namespace Zuvo {
 namespace {
 
-using namespace hold;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients_ch1/hold.ogg";
+constexpr char16_t kCargoHoldAmbient[] = u"Res/Sounds/Music/ambients_ch1/hold.ogg";
 constexpr float kCandleWidth = 19.0f;
 constexpr float kCandleHeight = 54.0f;
 constexpr float kCandleX = 539.0f;
@@ -29,7 +27,7 @@ constexpr int kCloseUpCandleLayer = 5;
 // The barrel close-up opens on the layer of its zone and sorts its pictures by depth there; the
 // flame of its candle stands in front of all of them.
 constexpr int kCloseUpCandleDepth = CloseUpLoaderBase::kContentDepthBase;
-constexpr float kStepFade = 0.25f;
+constexpr float kCargoHoldStepFade = 0.25f;
 constexpr int kClipObjective = 101;
 
 } // namespace
@@ -47,7 +45,7 @@ CloseUpLoaderBase* CH1_CargoHold::OpenCloseUp(const char* closeUpId) const
 void CH1_CargoHold::OnSceneLoaded()
 {
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kCargoHoldAmbient, true);
     AddLocationDust(*this);
     sealItem_ = nullptr;
     waxItem_ = nullptr;
@@ -87,18 +85,20 @@ void CH1_CargoHold::OnItemTaken(BaseGameObj*, const std::u16string& item)
 // The melting and the stamping hold the input from their start to their end.
 void CH1_CargoHold::OnVaoFinished(VertexAnimObj* animation)
 {
+    using namespace hold;
     const std::string id = animation->GetId();
     if (id != kImpressAnimation && id != kMeltAnimations[0])
         return;
     UnlockInput();
-    ApplyBarrelState(kStepFade, false);
+    ApplyBarrelState(kCargoHoldStepFade, false);
 }
 
 void CH1_CargoHold::OnVaoMarkerEnter(VertexAnimObj* animation, VertexAnimObj::Marker*, int markerId, int)
 {
+    using namespace hold;
     CloseUpLoaderBase* barrel = OpenCloseUp(kBarrelCloseUp);
     if (barrel && markerId == kImpressMarker && animation == barrel->FindVertexAnimObj(kImpressAnimation))
-        barrel->ShowObject(kImpress, kStepFade);
+        barrel->ShowObject(kImpress, kCargoHoldStepFade);
 }
 
 } // namespace Zuvo

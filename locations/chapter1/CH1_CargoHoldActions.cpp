@@ -13,14 +13,11 @@
 namespace Zuvo {
 namespace {
 
-using namespace hold;
-
-constexpr char16_t kNothing[] = u"NOTHING";
 constexpr float kLayFade = 0.25f;
 constexpr float kUnlockAfterPatent = 0.3f;
 constexpr int kWaxObjective = 102;
 constexpr int kSealObjective = 103;
-constexpr int kPatentObjective = 104;
+constexpr int kCargoHoldActionsPatentObjective = 104;
 constexpr int kRibbonObjective = 105;
 constexpr int kNoblesPatentObjective = 108;
 
@@ -28,7 +25,8 @@ constexpr int kNoblesPatentObjective = 108;
 
 void CH1_CargoHold::OnCatcherAction(const std::string& id, bool)
 {
-    if (GetInventory()->GetHeldItem() != kNothing)
+    using namespace hold;
+    if (GetInventory()->GetHeldItem() != InventoryPanel::kNothing)
         return;
     if (id == "CATCHER_SMELL_ALGAE") {
         if (!CatchLocationSmell(*this, kAlgaeSmell))
@@ -58,6 +56,7 @@ void CH1_CargoHold::LayOnBarrel(const char* sound, int objective)
 // The first row that matches the three things already laid and the held item applies.
 void CH1_CargoHold::OnBarrelAction(const std::u16string& held)
 {
+    using namespace hold;
     const int wax = GetWaxState();
     const int seal = GetSealState();
     const int patent = GetPatentState();
@@ -69,13 +68,13 @@ void CH1_CargoHold::OnBarrelAction(const std::u16string& held)
         LayOnBarrel("ch1_cargo_hold/put_metal", kSealObjective);
     } else if (patent == kNotLaid && held == u"CH1-PATENT") {
         SetPatentState(kPatentLaid);
-        LayOnBarrel("ch1_cargo_hold/list_put", kPatentObjective);
+        LayOnBarrel("ch1_cargo_hold/list_put", kCargoHoldActionsPatentObjective);
     } else if (patent == kNotLaid && held == u"CH1-RIBBON") {
         ShowWrongItemRemark(u"BB_CH1_CARGOHOLD_BARREL_CU_ADDED_RIBBON_BEFORE_PATENT", 0.0f);
     } else if (patent == kPatentLaid && held == u"CH1-RIBBON") {
         SetPatentState(kRibbonTied);
         LayOnBarrel("ch1_cargo_hold/put_lent", kRibbonObjective);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CH1_CARGOHOLD_BARREL_CU_CLICK", 0.0f);
     } else {
         SayWrongItem();
@@ -85,6 +84,7 @@ void CH1_CargoHold::OnBarrelAction(const std::u16string& held)
 // The sealed patent gives the noble's patent once: both close-ups close and the barrel is done.
 void CH1_CargoHold::TakeNoblesPatent()
 {
+    using namespace hold;
     if (GetPatentState() == kNoblesPatentTaken)
         return;
     GetInventory()->AddItem(u"CH1-NOBLES-PATENT", 0.0f, 0.0f, 0.0f, 0.0f, false);

@@ -5,6 +5,7 @@
 #include "locations/chapter1/CH1_CargoHold.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "hud/HardMode.h"
 #include "hud/HoMsg.h"
 #include "hud/hints/HintSystem.h"
@@ -17,25 +18,27 @@
 namespace Zuvo {
 namespace {
 
-using namespace hold;
-
-constexpr int kHiddenObjectObjective = 110;
+constexpr int kCargoHoldStatesHiddenObjectObjective = 110;
 constexpr uint8_t kShown = 255;
 constexpr uint8_t kGone = 0;
 
 } // namespace
 
-int CH1_CargoHold::GetWaxState() { return GetSceneInt(kWaxState, kNotLaid); }
-void CH1_CargoHold::SetWaxState(int state) { SetSceneInt(kWaxState, state); }
-int CH1_CargoHold::GetSealState() { return GetSceneInt(kSealState, kNotLaid); }
-void CH1_CargoHold::SetSealState(int state) { SetSceneInt(kSealState, state); }
-int CH1_CargoHold::GetPatentState() { return GetSceneInt(kPatentState, kNotLaid); }
-void CH1_CargoHold::SetPatentState(int state) { SetSceneInt(kPatentState, state); }
-int CH1_CargoHold::GetBarrelState() { return GetSceneInt(kBarrelState, kGathering); }
-void CH1_CargoHold::SetBarrelState(int state) { SetSceneInt(kBarrelState, state); }
+int CH1_CargoHold::GetWaxState() { return GetSceneStep(hold::kWaxState, hold::kNotLaid, hold::kNotLaid, hold::kUsed); }
+void CH1_CargoHold::SetWaxState(int state) { SetSceneInt(hold::kWaxState, state); }
+int CH1_CargoHold::GetSealState() { return GetSceneStep(hold::kSealState, hold::kNotLaid, hold::kNotLaid, hold::kUsed); }
+void CH1_CargoHold::SetSealState(int state) { SetSceneInt(hold::kSealState, state); }
+int CH1_CargoHold::GetPatentState()
+{
+    return GetSceneStep(hold::kPatentState, hold::kNotLaid, hold::kNotLaid, hold::kNoblesPatentTaken);
+}
+void CH1_CargoHold::SetPatentState(int state) { SetSceneInt(hold::kPatentState, state); }
+int CH1_CargoHold::GetBarrelState() { return GetSceneStep(hold::kBarrelState, hold::kGathering, hold::kGathering, hold::kBarrelDone); }
+void CH1_CargoHold::SetBarrelState(int state) { SetSceneInt(hold::kBarrelState, state); }
 
 void CH1_CargoHold::UpdateBarrelState()
 {
+    using namespace hold;
     const int wax = GetWaxState();
     const int seal = GetSealState();
     const int patent = GetPatentState();
@@ -49,22 +52,25 @@ void CH1_CargoHold::UpdateBarrelState()
 
 void CH1_CargoHold::ApplySmellState()
 {
+    using namespace hold;
     OfferLocationSmell(*this, kAlgaeSmell);
 }
 
 void CH1_CargoHold::ApplyHiddenObjectState()
 {
+    using namespace hold;
     if (GetGlobalInt(kHiddenObjectComplete, 0) == 0) {
         EnableCatcher("CATCHER_HO");
         return;
     }
     DisableCatcher("CATCHER_HO");
     if (HintSystem* hints = GetHintSystem())
-        hints->Complete(kHiddenObjectObjective);
+        hints->Complete(kCargoHoldStatesHiddenObjectObjective);
 }
 
 void CH1_CargoHold::ApplyBarrelState(float fade, bool announce)
 {
+    using namespace hold;
     const int state = GetBarrelState();
     CloseUpLoaderBase* barrel = OpenCloseUp(kBarrelCloseUp);
     // One candle at a time: the hold's, or the close-up's when the barrel is seen close.
@@ -103,6 +109,7 @@ void CH1_CargoHold::ApplyBarrelState(float fade, bool announce)
 // The laid wax and seal are seen by the barrel but cannot be dragged yet.
 void CH1_CargoHold::ShowGathering(CloseUpLoaderBase& barrel, float fade)
 {
+    using namespace hold;
     for (const char* catcher : {"CATCHER_PATENT", "CATCHER_WAX", "CATCHER_PATENT_CU"})
         barrel.DisableCatcher(catcher);
     if (GetWaxState() == kLaid) {
@@ -145,6 +152,7 @@ void CH1_CargoHold::ShowGathering(CloseUpLoaderBase& barrel, float fade)
 // The wax and the seal can be dragged: the wax melts on its place, and the seal stamps it.
 void CH1_CargoHold::ShowReadyToSeal(CloseUpLoaderBase& barrel, float fade)
 {
+    using namespace hold;
     barrel.DisableCatcher("CATCHER_PATENT_CU");
     barrel.DisableCatcher("CATCHER_BARREL");
     barrel.HideObject(kWaxPatch, fade);
@@ -171,6 +179,7 @@ void CH1_CargoHold::ShowReadyToSeal(CloseUpLoaderBase& barrel, float fade)
 // The sealed patent opens in its own close-up; the impression stays as the stamping left it.
 void CH1_CargoHold::ShowSealed(CloseUpLoaderBase& barrel, float fade)
 {
+    using namespace hold;
     for (const char* catcher : {"CATCHER_WAX", "CATCHER_PATENT", "CATCHER_BARREL"})
         barrel.DisableCatcher(catcher);
     barrel.EnableCatcher("CATCHER_PATENT_CU");

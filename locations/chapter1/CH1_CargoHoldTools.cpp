@@ -16,8 +16,6 @@
 namespace Zuvo {
 namespace {
 
-using namespace hold;
-
 constexpr float kToolFade = 0.25f;
 constexpr int kStampObjective = 106;
 constexpr int kMeltObjective = 107;
@@ -33,6 +31,7 @@ void TakePicture(DreamInteractiveObj& tool, const CloseUpLoaderBase& barrel, con
 
 void CH1_CargoHold::MakeTools(CloseUpLoaderBase& barrel)
 {
+    using namespace hold;
     RemoveTools();
     BaseGameObj* patent = barrel.FindObject("CATCHER_PATENT");
     sealItem_ = new DreamInteractiveObjExt(barrel.FindObject(kSealHome), this, patent, this);
@@ -65,6 +64,7 @@ void CH1_CargoHold::RemoveTools()
 
 void CH1_CargoHold::OnPickedUp(DreamInteractiveObj* item)
 {
+    using namespace hold;
     CloseUpLoaderBase* barrel = OpenCloseUp(kBarrelCloseUp);
     if (item != waxItem_ || !barrel)
         return;
@@ -75,6 +75,7 @@ void CH1_CargoHold::OnPickedUp(DreamInteractiveObj* item)
 
 void CH1_CargoHold::OnUsedOnTarget(DreamInteractiveObj* item)
 {
+    using namespace hold;
     CloseUpLoaderBase* barrel = OpenCloseUp(kBarrelCloseUp);
     HintSystem* hints = GetHintSystem();
     if (item == sealItem_) {
@@ -109,6 +110,7 @@ void CH1_CargoHold::OnUsedOnTarget(DreamInteractiveObj* item)
 
 void CH1_CargoHold::OnReturnStarted(DreamInteractiveObj* item)
 {
+    using namespace hold;
     CloseUpLoaderBase* barrel = OpenCloseUp(kBarrelCloseUp);
     if (!barrel)
         return;
@@ -123,6 +125,7 @@ void CH1_CargoHold::OnReturnStarted(DreamInteractiveObj* item)
 
 void CH1_CargoHold::OnReturnedHome(DreamInteractiveObj* item)
 {
+    using namespace hold;
     CloseUpLoaderBase* barrel = OpenCloseUp(kBarrelCloseUp);
     if (item == sealItem_ && barrel) {
         TakePicture(*item, *barrel, kSealHome);

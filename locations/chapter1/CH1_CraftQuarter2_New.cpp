@@ -6,6 +6,8 @@
 #include "hud/inventory/InventoryPanel.h"
 #include "locations/chapter1/CH1_CraftQuarter2_NewKeys.h"
 #include "locations/chapter1/CloseUpItemGift.h"
+#include "locations/chapter1/LocationCommon.h"
+#include "locations/chapter1/LocationDust.h"
 #include "objects/EmptyMouseListener.h"
 #include "objects/MagicParticleEffect.h"
 #include "objects/MovieObj.h"
@@ -18,26 +20,20 @@
 namespace Zuvo {
 namespace {
 
-using namespace craftstreet2;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients_ch1/town_stove.ogg";
+constexpr char16_t kCraftQuarter2Ambient[] = u"Res/Sounds/Music/ambients_ch1/town_stove.ogg";
 constexpr char kOvenLoop[] = "ch1_craft_quarter_2/oven_loop";
 constexpr char kOvenCloseUpLoop[] = "ch1_craft_quarter_2/oven_close_up";
 constexpr char kRatsLoop[] = "ch1_craft_quarter_2/rats_loop";
-constexpr float kLoopFadeSpeed = 5.0f;
-constexpr char16_t kDust[] = u"StandartDust";
-constexpr int kDustLayer = 7;
-constexpr float kDustStart = 10.0f;
-constexpr char16_t kDoorAnimation[] = u"CraftQuarter2Door";
-constexpr int kDoorLayer = 28;
-constexpr float kHeldItemFade = 0.25f;
-constexpr float kMouldsStep = 0.8f;
+constexpr float kCraftQuarter2LoopFadeSpeed = 5.0f;
+constexpr char16_t kCraftQuarter2DoorAnimation[] = u"CraftQuarter2Door";
+constexpr int kCraftQuarter2DoorLayer = 28;
+constexpr float kCraftQuarter2MouldsStep = 0.8f;
 constexpr float kGlowFade = 0.3f;
 constexpr float kGlassSettles = 1.0f;
-constexpr float kActionStep = 0.5f;
+constexpr float kCraftQuarter2ActionStep = 0.5f;
 
 constexpr int kLetterPostedObjective = 43;
-constexpr int kFigurinesObjective = 42;
+constexpr int kCraftQuarter2FigurinesObjective = 42;
 constexpr int kGlassObjective = 41;
 constexpr int kFrameObjective = 40;
 constexpr int kRatsObjective = 47;
@@ -64,13 +60,12 @@ void CH1_CraftQuarter2_New::UseUpHeldItem()
 void CH1_CraftQuarter2_New::OnSceneLoaded()
 {
     KeySceneBase::OnSceneLoaded();
-    door_ = new VaoDoors(this, kDoorAnimation, kDoorLayer, FindObject("CATHCER_TELEPORT_TANNERY"), nullptr);
+    door_ = new VaoDoors(this, kCraftQuarter2DoorAnimation, kCraftQuarter2DoorLayer, FindObject("CATHCER_TELEPORT_TANNERY"), nullptr);
     door_->SetClickable(false);
     HideObject("CH1-CraftQuarter2_kolco_f", 0.0f, 0.0f);
-    PlayAmbient(this, kAmbient, true);
-    LoopSfx(kOvenLoop, kLoopFadeSpeed);
-    if (MagicParticleEffect* dust = AddParticleEffect(kDust, kDustLayer, 1, 0))
-        dust->StartAtInterval1(kDustStart);
+    PlayAmbient(this, kCraftQuarter2Ambient, true);
+    LoopSfx(kOvenLoop, kCraftQuarter2LoopFadeSpeed);
+    AddLocationDust(*this);
 
     ApplyGlassblowerState(0.0f, false);
     ApplyMailboxState(0.0f, false);
@@ -80,11 +75,12 @@ void CH1_CraftQuarter2_New::OnSceneLoaded()
 
 void CH1_CraftQuarter2_New::OnTimer(int timerId)
 {
+    using namespace craftstreet2;
     switch (timerId) {
     case kMouldsGlowTimer:
         if (CloseUpLoaderBase* oven = OpenCloseUp(kOvenCloseUp))
             oven->ShowObject("CH1-CraftQurter2-GlassblowerCU_glass-moulds-not-all-tense_f", kGlowFade);
-        AddTimer(kMouldsSettledTimer, kMouldsStep);
+        AddTimer(kMouldsSettledTimer, kCraftQuarter2MouldsStep);
         PlaySfx("ch1_craft_quarter_2/put_form");
         break;
     case kMouldsSettledTimer:
@@ -120,11 +116,11 @@ void CH1_CraftQuarter2_New::OnCloseUpOpened(const std::string& closeUpId)
                 clip->SetMouseListener(EmptyMouseListener::Instance());
             clip->EnableMouse(true);
         }
-        LoopSfx(kOvenCloseUpLoop, kLoopFadeSpeed);
+        LoopSfx(kOvenCloseUpLoop, kCraftQuarter2LoopFadeSpeed);
     } else if (closeUpId == kRacetrackCloseUp) {
         ShowRemark(u"BB_C1_CRAFTS2_RATS_OPEN", 0.0f);
         GetCurrentCloseUp()->PlayMovie("RATS_MOVIE", 0.0f);
-        LoopSfx(kRatsLoop, kLoopFadeSpeed);
+        LoopSfx(kRatsLoop, kCraftQuarter2LoopFadeSpeed);
         ApplyRacetrackState();
     }
 }
@@ -132,13 +128,14 @@ void CH1_CraftQuarter2_New::OnCloseUpOpened(const std::string& closeUpId)
 void CH1_CraftQuarter2_New::OnCloseUpClosed(const std::string& closeUpId)
 {
     if (closeUpId == kOvenCloseUp)
-        FadeOutSfx(kOvenCloseUpLoop, kLoopFadeSpeed);
+        FadeOutSfx(kOvenCloseUpLoop, kCraftQuarter2LoopFadeSpeed);
     else if (closeUpId == kRacetrackCloseUp)
-        FadeOutSfx(kRatsLoop, kLoopFadeSpeed);
+        FadeOutSfx(kRatsLoop, kCraftQuarter2LoopFadeSpeed);
 }
 
 void CH1_CraftQuarter2_New::OnItemTaken(BaseGameObj*, const std::u16string& item)
 {
+    using namespace craftstreet2;
     if (item != u"CH1-FRAME")
         return;
     CompleteHint(kFrameObjective);
@@ -148,13 +145,14 @@ void CH1_CraftQuarter2_New::OnItemTaken(BaseGameObj*, const std::u16string& item
 
 void CH1_CraftQuarter2_New::OnVaoFinished(VertexAnimObj* animation)
 {
+    using namespace craftstreet2;
     const std::string id = animation->GetId();
     if (id == "LETTERS_VAO" && OpenCloseUp(kMailboxCloseUp)) {
         ReleaseInput();
         UseUpHeldItem();
         CompleteHint(kLetterPostedObjective);
         SetSceneBool(kNotePosted, true);
-        ApplyMailboxState(kActionStep, false);
+        ApplyMailboxState(kCraftQuarter2ActionStep, false);
         return;
     }
     CloseUpLoaderBase* oven = OpenCloseUp(kOvenCloseUp);
@@ -166,7 +164,7 @@ void CH1_CraftQuarter2_New::OnVaoFinished(VertexAnimObj* animation)
     } else if (id == "GLASSBLOWEER_VAO") {
         UseUpHeldItem();
         GiveItemFromCloseUp(*GetInventory(), oven, "CATHCER_INSERT_TAKE_FLASK", u"CH1-NEPTUNE-FIGURINES");
-        CompleteHint(kFigurinesObjective);
+        CompleteHint(kCraftQuarter2FigurinesObjective);
         SetSceneBool(kFigurinesTaken, true);
         ApplyGlassblowerState(0.0f, false);
         oven->HideObject("GLASSBLOWEER_VAO", 0.0f);
@@ -176,6 +174,7 @@ void CH1_CraftQuarter2_New::OnVaoFinished(VertexAnimObj* animation)
 
 void CH1_CraftQuarter2_New::OnMovieFinished(MovieObj* movie)
 {
+    using namespace craftstreet2;
     CloseUpLoaderBase* racetrack = OpenCloseUp(kRacetrackCloseUp);
     if (!racetrack)
         return;

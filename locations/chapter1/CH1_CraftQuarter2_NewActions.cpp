@@ -9,6 +9,7 @@
 #include "hud/inventory/InventoryPanel.h"
 #include "locations/chapter1/CH1_CraftQuarter2_NewKeys.h"
 #include "locations/chapter1/CloseUpItemGift.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "objects/MovieObj.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/VaoDoors.h"
@@ -16,20 +17,16 @@
 namespace Zuvo {
 namespace {
 
-using namespace craftstreet2;
-
-constexpr char16_t kNothing[] = u"NOTHING";
 constexpr char16_t kRawGlass[] = u"CH1-RAW-GLASS";
 constexpr char16_t kSealingWax[] = u"CH1-SEALING-WAX";
-constexpr float kHeldItemFade = 0.25f;
 constexpr float kDoorStep = 0.5f;
 constexpr float kMouldsFade = 0.25f;
-constexpr float kMouldsStep = 0.8f;
-constexpr float kLoopFadeSpeed = 5.0f;
+constexpr float kCraftQuarter2ActionsMouldsStep = 0.8f;
+constexpr float kCraftQuarter2ActionsLoopFadeSpeed = 5.0f;
 
 constexpr int kLetterTakenObjective = 44;
 constexpr int kMouldsObjective = 45;
-constexpr int kDoorObjective = 46;
+constexpr int kCraftQuarter2ActionsDoorObjective = 46;
 
 } // namespace
 
@@ -52,8 +49,9 @@ void CH1_CraftQuarter2_New::OnCloseUpCatcherAction(const std::string& id, bool)
 void CH1_CraftQuarter2_New::OnMailboxAction(CloseUpLoaderBase* closeUp, const std::string& id,
                                             const std::u16string& held)
 {
+    using namespace craftstreet2;
     if (id == "CATHCER_TAKE_LETTER") {
-        if (held != kNothing)
+        if (held != InventoryPanel::kNothing)
             return;
         GiveItemFromCloseUp(*GetInventory(), closeUp, id, u"CH1-LOVE-LETTER");
         CompleteHint(kLetterTakenObjective);
@@ -64,7 +62,7 @@ void CH1_CraftQuarter2_New::OnMailboxAction(CloseUpLoaderBase* closeUp, const st
         BlockInput();
         PlaySfx("ch1_craft_quarter_2/mailbox");
         closeUp->PlayVertexAnimation("LETTERS_VAO", 0.0f);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_C1_CRAFTS2_MAILBOX_CU_CLICK", 0.0f);
     } else {
         SayWrongItem();
@@ -73,6 +71,7 @@ void CH1_CraftQuarter2_New::OnMailboxAction(CloseUpLoaderBase* closeUp, const st
 
 void CH1_CraftQuarter2_New::OnTanneryDoorAction(CloseUpLoaderBase* closeUp, const std::u16string& held)
 {
+    using namespace craftstreet2;
     if (held == u"CH3-RING-DOOR") {
         GetInventory()->ConsumeHeldItem();
         BlockInput();
@@ -81,9 +80,9 @@ void CH1_CraftQuarter2_New::OnTanneryDoorAction(CloseUpLoaderBase* closeUp, cons
         ApplyTanneryDoorState(kDoorStep);
         CloseUpLoaderBase::CloseAfter(closeUp, kDoorStep);
         door_->StartDelayed(kDoorStep);
-        CompleteHint(kDoorObjective);
+        CompleteHint(kCraftQuarter2ActionsDoorObjective);
         PlaySfx("ch1_craft_quarter_2/insert_handle_open_old_door");
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowRemark(u"BB_C1_CRAFTS2_TANNERY_DOOR_CU_CLICK", 0.0f);
     } else {
         SayWrongItem();
@@ -93,6 +92,7 @@ void CH1_CraftQuarter2_New::OnTanneryDoorAction(CloseUpLoaderBase* closeUp, cons
 void CH1_CraftQuarter2_New::OnOvenAction(CloseUpLoaderBase* closeUp, const std::string& id,
                                          const std::u16string& held)
 {
+    using namespace craftstreet2;
     if (id == "CATHCER_INSERT_TAKE_FLASK") {
         if (held == u"CH1-CLIP") {
             BlockInput();
@@ -100,7 +100,7 @@ void CH1_CraftQuarter2_New::OnOvenAction(CloseUpLoaderBase* closeUp, const std::
             closeUp->PlayVertexAnimation("GLASSBLOWEER_VAO", 0.0f);
             PlaySfx("ch1_craft_quarter_2/catch_form");
             HideOvenPictures(closeUp);
-        } else if (held == kNothing) {
+        } else if (held == InventoryPanel::kNothing) {
             ShowWrongItemRemark(u"BB_C1_CRAFTS2_TOO_HOT_GLASSBLOWER_CU", 0.0f);
         } else {
             SayWrongItem();
@@ -117,7 +117,7 @@ void CH1_CraftQuarter2_New::OnOvenAction(CloseUpLoaderBase* closeUp, const std::
         SetSceneBool(kMouldsIn, true);
         CompleteHint(kMouldsObjective);
         closeUp->ShowObject("CH1-CraftQurter2-GlassblowerCU_glass-moulds-not-tense_f", kMouldsFade);
-        AddTimer(kMouldsGlowTimer, kMouldsStep);
+        AddTimer(kMouldsGlowTimer, kCraftQuarter2ActionsMouldsStep);
     } else if (!mouldsIn && held == kRawGlass) {
         ShowWrongItemRemark(u"BB_C1_CRAFTS2_AT_FIRST_FORM_GLASSBLOWER_CU", 0.0f);
     } else if (mouldsIn && held == kRawGlass) {
@@ -125,7 +125,7 @@ void CH1_CraftQuarter2_New::OnOvenAction(CloseUpLoaderBase* closeUp, const std::
         GetInventory()->HideHeldItem(kHeldItemFade);
         closeUp->PlayVertexAnimation("GLASSBLOWEER1_VAO", 0.0f);
         PlaySfx("ch1_craft_quarter_2/put_glass_pour");
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(mouldsIn ? u"BB_C1_CRAFTS2_NEED_GLASS_GLASSBLOWER_CU" : u"BB_C1_CRAFTS2_GLASSBLOWER_CU_CLICK",
                             0.0f);
     } else {
@@ -138,12 +138,12 @@ void CH1_CraftQuarter2_New::OnRatsAction(CloseUpLoaderBase* closeUp, const std::
     if (held == u"CH3-ANTIRATS-POTION") {
         GetInventory()->HideHeldItem(kHeldItemFade);
         BlockInput();
-        FadeOutSfx("ch1_craft_quarter_2/rats_loop", kLoopFadeSpeed);
+        FadeOutSfx("ch1_craft_quarter_2/rats_loop", kCraftQuarter2ActionsLoopFadeSpeed);
         if (MovieObj* rats = closeUp->FindMovieObj("RATS_MOVIE"))
             rats->ReleaseMovie(-1.0f);
         closeUp->PlayMovie("rats_runs", 0.0f);
         PlaySfx("ch1_craft_quarter_2/rat_poison");
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_C1_CRAFTS2_RATS_CLICK", 0.0f);
     } else {
         SayWrongItem();

@@ -12,8 +12,6 @@
 namespace Zuvo {
 namespace {
 
-using namespace craftstreet2;
-
 constexpr char kGlowingMoulds[] = "CH1-CraftQuarter2_incandescent-GLASS-MOULDS_f";
 constexpr char kTenseMass[] = "CH1-CraftQurter2-GlassblowerCU_tense-glassy-mass_f";
 constexpr char kHalfTenseMass[] = "CH1-CraftQurter2-GlassblowerCU_half-tense-glassy-mass_f";
@@ -33,6 +31,7 @@ void CH1_CraftQuarter2_New::HideOvenPictures(CloseUpLoaderBase* oven)
 
 void CH1_CraftQuarter2_New::ApplyMailboxState(float fade, bool announce)
 {
+    using namespace craftstreet2;
     if (announce)
         ShowRemark(u"BB_C1_CRAFTS2_MAILBOX_CU_OPEN", 0.0f);
     const bool posted = GetSceneBool(kNotePosted, false);
@@ -61,6 +60,7 @@ void CH1_CraftQuarter2_New::ApplyMailboxState(float fade, bool announce)
 
 void CH1_CraftQuarter2_New::ApplyTanneryDoorState(float fade)
 {
+    using namespace craftstreet2;
     DisableCatcher("CATHCER_TELEPORT_TANNERY");
     if (!GetSceneBool(kDoorUnlocked, false))
         return;
@@ -75,6 +75,7 @@ void CH1_CraftQuarter2_New::ApplyTanneryDoorState(float fade)
 
 void CH1_CraftQuarter2_New::ApplyGlassblowerState(float fade, bool announce)
 {
+    using namespace craftstreet2;
     if (announce)
         ShowWrongItemRemark(u"BB_C1_CRAFTS2_GLASSBLOWER_CU_OPEN", 0.0f);
     CloseUpLoaderBase* oven = OpenCloseUp(kOvenCloseUp);
@@ -121,6 +122,7 @@ void CH1_CraftQuarter2_New::ApplyGlassblowerState(float fade, bool announce)
 
 void CH1_CraftQuarter2_New::ApplyRacetrackState()
 {
+    using namespace craftstreet2;
     DisableCatcher("CATHCER_TELEPORT_HIPPODROME");
     if (!GetSceneBool(kRatsGone, false))
         return;

@@ -11,6 +11,7 @@
 #include "hud/monologue/CutSceneMonolog.h"
 #include "locations/chapter1/CH1_CraftQuarterNewKeys.h"
 #include "locations/chapter1/CH1_CraftQuarterNewTutorialListener.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter1/LocationDust.h"
 #include "locations/chapter1/MonologLine.h"
 #include "objects/MagicParticleEffect.h"
@@ -29,23 +30,19 @@
 namespace Zuvo {
 namespace {
 
-using namespace craftquarter;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients_ch1/town_right.ogg";
+constexpr char16_t kCraftQuarterAmbient[] = u"Res/Sounds/Music/ambients_ch1/town_right.ogg";
 constexpr char16_t kTalkAmbient[] = u"Res/Sounds/Music/TALK.ogg";
 constexpr char16_t kBoomVoice[] = u"Res/Sounds/voices/Gaston_1.ogg";
-constexpr char16_t kDoorAnimation[] = u"Dver01";
-constexpr int kDoorLayer = 27;
-constexpr float kDoorDelay = 0.5f;
+constexpr char16_t kCraftQuarterDoorAnimation[] = u"Dver01";
+constexpr int kCraftQuarterDoorLayer = 27;
+constexpr float kCraftQuarterDoorDelay = 0.5f;
 constexpr int kBoomNote = 44;
-constexpr int kMonologGui = 2;
-constexpr int kMovieGui = 1;
-constexpr float kMovieFade = 0.25f;
-constexpr int kFirstFadedStream = 3;
-constexpr int kLastFadedStream = 14;
-constexpr float kMusicFadeSpeed = 0.3f;
-constexpr int kActionMusicStream = 11;
-constexpr float kHeldItemFade = 0.25f;
+constexpr int kCraftQuarterMovieGui = 1;
+constexpr float kCraftQuarterMovieFade = 0.25f;
+constexpr int kCraftQuarterFirstFadedStream = 3;
+constexpr int kCraftQuarterLastFadedStream = 14;
+constexpr float kCraftQuarterMusicFadeSpeed = 0.3f;
+constexpr int kCraftQuarterActionMusicStream = 11;
 // Off screen: where the go-back catchers wait while they must not take clicks.
 constexpr float kAway = -5000.0f;
 // Where the closed way back lies once the explosion has happened.
@@ -81,12 +78,13 @@ BaseGameObj* CH1_CraftQuarterNew::CreateObject(const std::string& id, const Obje
 
 void CH1_CraftQuarterNew::OnSceneLoaded()
 {
+    using namespace craftquarter;
     KeySceneBase::OnSceneLoaded();
     SetSceneBool(kBrushDraggableExists, false);
     MotionCatcherTeleport* back = GetBackCatcher();
     if (back && GetSceneBool(kBoomShown, false))
         back->SetPos(kAway, 0.0f);
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kCraftQuarterAmbient, true);
     AddLocationDust(*this);
     glasses_ = frame_ = belt_ = brush_ = nullptr;
 
@@ -96,7 +94,7 @@ void CH1_CraftQuarterNew::OnSceneLoaded()
     ApplyMaskState(0.0f, false);
     OfferLocationSmell(*this, kSmell);
     ShowVanTutorialStep();
-    workshopDoor_ = new VaoDoors(this, kDoorAnimation, kDoorLayer, FindObject("CATHCER_TOLVARENWORK_SHOP"), nullptr);
+    workshopDoor_ = new VaoDoors(this, kCraftQuarterDoorAnimation, kCraftQuarterDoorLayer, FindObject("CATHCER_TOLVARENWORK_SHOP"), nullptr);
     ApplyWorkshopDoor();
     DisableCatcher("CATHCER_CLICK_BACK_TELEPORT");
 
@@ -125,12 +123,13 @@ void CH1_CraftQuarterNew::OnSceneLoaded()
 // The door into the perfume maker's workshop opens, once, after the house's mini-game is solved.
 void CH1_CraftQuarterNew::ApplyWorkshopDoor()
 {
+    using namespace craftquarter;
     if (MiniGameSceneBase::StoredState(kMiniGameState) != kMiniGameSolved) {
         DisableCatcher("CATHCER_TOLVARENWORK_SHOP");
         return;
     }
     if (!GetGlobalBool(kWorkshopDoorOpened, false)) {
-        workshopDoor_->StartDelayed(kDoorDelay);
+        workshopDoor_->StartDelayed(kCraftQuarterDoorDelay);
         SetGlobalBool(kWorkshopDoorOpened, true);
     }
     workshopDoor_->SetClickable(true);
@@ -142,7 +141,7 @@ void CH1_CraftQuarterNew::StartExplosion()
 {
     hideObjects = true;
     const std::vector<MonologLine> lines = {MonologLine(u"TT_CH1-CRAFTS_GASTON_BOOM", 1000.0f, -1.0f, false, -1.0f)};
-    monolog_ = new CutSceneMonolog(this, kMonologGui, kBoomMonolog, lines, this, true, true, true, true, false, true);
+    monolog_ = new CutSceneMonolog(this, kCutSceneGui, kBoomMonolog, lines, this, true, true, true, true, false, true);
     monolog_->ShowSkipText();
 }
 
@@ -153,9 +152,9 @@ void CH1_CraftQuarterNew::OnMonologBegin(int id)
         return;
     if (auto* movie = dynamic_cast<MovieObj*>(FindObject("BOOM"))) {
         RemoveFromRender(movie);
-        AddToRender(movie, kMovieGui);
+        AddToRender(movie, kCraftQuarterMovieGui);
     }
-    PlayMovie("BOOM", kMovieFade);
+    PlayMovie("BOOM", kCraftQuarterMovieFade);
     PlayVoiceOver(kBoomVoice);
     PlayAmbient(this, kTalkAmbient, true);
 }
@@ -168,11 +167,12 @@ void CH1_CraftQuarterNew::OnMovieFinished(MovieObj* movie)
 
 void CH1_CraftQuarterNew::OnMonologClosing(int)
 {
+    using namespace craftquarter;
     StopVoiceOver();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kCraftQuarterAmbient, true);
     if (auto* movie = dynamic_cast<MovieObj*>(FindObject("BOOM"))) {
-        movie->FadeTo(0, kMovieFade, 0);
-        movie->ReleaseMovie(kMovieFade);
+        movie->FadeTo(0, kCraftQuarterMovieFade, 0);
+        movie->ReleaseMovie(kCraftQuarterMovieFade);
     }
     hideObjects = false;
     CloseHintGraphEdge(u"CH1-CraftQuarterNew", u"CH1-FairSquareNew");
@@ -181,10 +181,10 @@ void CH1_CraftQuarterNew::OnMonologClosing(int)
     if (MotionCatcherTeleport* back = GetBackCatcher())
         back->SetPos(kAway, 0.0f);
     if (MusicManager* music = GetApplication()->GetMusicManager())
-        for (int stream = kFirstFadedStream; stream <= kLastFadedStream; ++stream)
-            music->FadeOutStream(stream, kMusicFadeSpeed);
+        for (int stream = kCraftQuarterFirstFadedStream; stream <= kCraftQuarterLastFadedStream; ++stream)
+            music->FadeOutStream(stream, kCraftQuarterMusicFadeSpeed);
     if (auto* app = dynamic_cast<ZuvoApp*>(GetApplication()))
-        app->PlayMusic(kActionMusicStream, kMusicFadeSpeed, true, false);
+        app->PlayMusic(kCraftQuarterActionMusicStream, kCraftQuarterMusicFadeSpeed, true, false);
 }
 
 void CH1_CraftQuarterNew::OnMonologEnd(int id)
@@ -210,6 +210,7 @@ void CH1_CraftQuarterNew::OnCloseUpOpened(const std::string& closeUpId)
 
 void CH1_CraftQuarterNew::OnCloseUpClosed(const std::string& closeUpId)
 {
+    using namespace craftquarter;
     ShowVanTutorialStep();
     if (closeUpId == kMaskCloseUp) {
         RemoveMaskDraggables();
@@ -225,6 +226,7 @@ void CH1_CraftQuarterNew::OnCloseUpClosed(const std::string& closeUpId)
 
 void CH1_CraftQuarterNew::OnItemTaken(BaseGameObj*, const std::u16string& item)
 {
+    using namespace craftquarter;
     if (item == u"CH1-GLASSES") {
         SetSceneBool(kGlassesTaken, true);
         ApplySkinState(0.0f, false);
@@ -242,6 +244,7 @@ void CH1_CraftQuarterNew::OnItemTaken(BaseGameObj*, const std::u16string& item)
 // Nothing is left in the skin close-up once the leather is cut and the glasses are taken.
 void CH1_CraftQuarterNew::CloseWhenSkinDone()
 {
+    using namespace craftquarter;
     if (!GetSceneBool(kGlassesTaken, false) || !GetSceneBool(kSkinTorn, false))
         return;
     if (CloseUpLoaderBase* closeUp = OpenCloseUp(kSkinCloseUp))
@@ -250,6 +253,7 @@ void CH1_CraftQuarterNew::CloseWhenSkinDone()
 
 void CH1_CraftQuarterNew::OnVaoFinished(VertexAnimObj* animation)
 {
+    using namespace craftquarter;
     CloseUpLoaderBase* skin = OpenCloseUp(kSkinCloseUp);
     if (skin && animation == skin->FindVertexAnimObj("CraftQuarterSkinKnife_VAO")) {
         SetSceneBool(kSkinTorn, true);

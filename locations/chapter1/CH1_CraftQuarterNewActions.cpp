@@ -8,16 +8,13 @@
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "locations/chapter1/CH1_CraftQuarterNewKeys.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/DreamInteractiveObjExt.h"
 
 namespace Zuvo {
 namespace {
 
-using namespace craftquarter;
-
-constexpr char16_t kNothing[] = u"NOTHING";
-constexpr float kHeldItemFade = 0.25f;
 constexpr float kVanOpening = 1.0f;
 constexpr float kClefFade = 0.25f;
 
@@ -25,6 +22,7 @@ constexpr float kClefFade = 0.25f;
 
 void CH1_CraftQuarterNew::OnCatcherAction(const std::string& id, bool)
 {
+    using namespace craftquarter;
     if (!IsHandEmpty())
         return;
     if (id == "CATHCER_CLICK_HOLE_EXP") {
@@ -43,6 +41,7 @@ void CH1_CraftQuarterNew::OnCatcherAction(const std::string& id, bool)
 
 void CH1_CraftQuarterNew::OnCloseUpCatcherAction(const std::string& id, bool)
 {
+    using namespace craftquarter;
     CloseUpLoaderBase* closeUp = GetCurrentCloseUp();
     if (!closeUp)
         return;
@@ -52,7 +51,7 @@ void CH1_CraftQuarterNew::OnCloseUpCatcherAction(const std::string& id, bool)
     }
     InventoryPanel* inventory = GetInventory();
     const std::u16string held = inventory->GetHeldItem();
-    const bool empty = held == kNothing;
+    const bool empty = held == InventoryPanel::kNothing;
     if (id == "CATHCER_CLICK_SKIN") {
         if (held == u"CH1-KNIFE") {
             BlockInput();
@@ -93,6 +92,7 @@ void CH1_CraftQuarterNew::OnCloseUpCatcherAction(const std::string& id, bool)
 
 void CH1_CraftQuarterNew::OnPotteryCatcherAction(const std::string& id, CloseUpLoaderBase& closeUp)
 {
+    using namespace craftquarter;
     InventoryPanel* inventory = GetInventory();
     const bool empty = IsHandEmpty();
     if (id == "CATHCER_WORKSHOP_CLICK" && empty) {
@@ -143,7 +143,7 @@ bool CH1_CraftQuarterNew::InsertComponent(const char16_t* item, const char16_t* 
         PlaySfx(sound);
         return true;
     }
-    if (held == kNothing)
+    if (held == InventoryPanel::kNothing)
         ShowWrongItemRemark(u"BB_C1_CRAFTS_NEED_COMPONENT", 0.0f);
     return false;
 }

@@ -20,10 +20,7 @@
 namespace Zuvo {
 namespace {
 
-using namespace craftquarter;
-
-constexpr char16_t kNothing[] = u"NOTHING";
-constexpr float kStepFade = 0.25f;
+constexpr float kCraftQuarterMaskStepFade = 0.25f;
 constexpr int kTakeCursor = 4;
 
 // The pieces carried onto the mask, in the order glasses, frame, belt.
@@ -52,6 +49,7 @@ constexpr char kLooseMask[] = "CH1-CraftQuarter_carnival-mask-patch_f";
 // Which pieces each "maskState" up to the complete mask has on the mask.
 std::array<bool, kPieceCount> PiecesOnMask(int state)
 {
+    using namespace craftquarter;
     const bool frameOn = state == kMaskFrame || state == kMaskFrameBelt || state == kMaskFrameGlasses ||
                          state == kMaskComplete;
     const bool glassesOn = state == kMaskFrameGlasses || state == kMaskComplete;
@@ -63,6 +61,7 @@ std::array<bool, kPieceCount> PiecesOnMask(int state)
 // the mask is bare again instead, its pieces back among those laid on the bench.
 int StoredMaskState()
 {
+    using namespace craftquarter;
     const int state = GetSceneInt(kMaskState, kMaskBare);
     return state >= kMaskBare && state <= kMaskTaken ? state : kMaskBare;
 }
@@ -70,6 +69,7 @@ int StoredMaskState()
 // The state a piece carried onto the mask leads to; -1 when the mask does not take it now.
 int StateAfterDrop(Piece piece, int state)
 {
+    using namespace craftquarter;
     switch (piece) {
     case kGlasses:
         return state == kMaskFrame ? kMaskFrameGlasses : state == kMaskFrameBelt ? kMaskComplete : -1;
@@ -98,6 +98,7 @@ void ShowOrHide(DreamInteractiveObj* item, bool show, float fade)
 
 void CH1_CraftQuarterNew::ApplyMaskState(float fade, bool announce)
 {
+    using namespace craftquarter;
     if (announce && GetHardMode() == kCasualMode)
         ShowRemark(u"BB_C1_CRAFTS_MASK_CU_OPEN", 0.0f);
     const std::array<bool, kPieceCount> placed = {GetSceneBool(kLensPlaced, false), GetSceneBool(kFramePlaced, false),
@@ -196,9 +197,10 @@ void CH1_CraftQuarterNew::RemoveMaskDraggables()
 
 void CH1_CraftQuarterNew::OnMaskCatcherAction(const std::string& id)
 {
+    using namespace craftquarter;
     InventoryPanel* inventory = GetInventory();
     const std::u16string held = inventory->GetHeldItem();
-    const bool empty = held == kNothing;
+    const bool empty = held == InventoryPanel::kNothing;
     if (id == "CATHCER_MASK_HINT") {
         ShowRemark(u"BB_C1_CRAFTS_MASK_HINT_CLICK", 0.0f);
     } else if (id == "CATHCER_MASK_MAKE") {
@@ -210,7 +212,7 @@ void CH1_CraftQuarterNew::OnMaskCatcherAction(const std::string& id)
             const BaseGameObj* mask = GetCurrentCloseUp()->FindObject(id);
             inventory->AddItem(u"CH1-MASK-CHOLERA", mask->x, mask->y, mask->width, mask->height, false);
             SetSceneInt(kMaskState, kMaskTaken);
-            ApplyMaskState(kStepFade, false);
+            ApplyMaskState(kCraftQuarterMaskStepFade, false);
             CompleteHint(70);
         }
     } else if (id == "CATHCER_MASK_PUT_ITEMS") {
@@ -246,7 +248,7 @@ void CH1_CraftQuarterNew::OnMaskCatcherAction(const std::string& id)
             }
             inventory->ConsumeHeldItem();
             SetSceneBool(put.placedKey, true);
-            ApplyMaskState(kStepFade, false);
+            ApplyMaskState(kCraftQuarterMaskStepFade, false);
             CompleteHint(put.objective);
             PlaySfx(put.sound);
             return;
@@ -257,6 +259,7 @@ void CH1_CraftQuarterNew::OnMaskCatcherAction(const std::string& id)
 
 bool CH1_CraftQuarterNew::OnMaskItemDropped(DreamInteractiveObj* item)
 {
+    using namespace craftquarter;
     const std::array<DreamInteractiveObjExt*, kPieceCount> draggables = {glasses_, frame_, belt_};
     static constexpr int kObjectives[kPieceCount] = {67, 69, 68};
     static constexpr const char* kSounds[kPieceCount] = {"ch1_craft_quarter/lens", "ch1_craft_quarter/glasses_insert",
@@ -271,7 +274,7 @@ bool CH1_CraftQuarterNew::OnMaskItemDropped(DreamInteractiveObj* item)
             return true;
         }
         SetSceneInt(kMaskState, next);
-        ApplyMaskState(kStepFade, false);
+        ApplyMaskState(kCraftQuarterMaskStepFade, false);
         CompleteHint(kObjectives[piece]);
         PlaySfx(kSounds[piece]);
         return true;

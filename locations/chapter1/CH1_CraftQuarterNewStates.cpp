@@ -16,18 +16,17 @@
 namespace Zuvo {
 namespace {
 
-using namespace craftquarter;
-
 // The van's pass. A number outside the passes (a damaged save) would keep the van shut for good, or
 // leave its last hint open: it is kept within them.
 int VanPass()
 {
+    using namespace craftquarter;
     return std::clamp(GetGlobalInt(kVanIteration, kFirstPass), kFirstPass, kPassesDone);
 }
 
 constexpr int kBrushLayer = 1;
-constexpr int kOpaque = 255;
-constexpr float kPatchFade = 0.2f;
+constexpr int kCraftQuarterStatesOpaque = 255;
+constexpr float kCraftQuarterStatesPatchFade = 0.2f;
 
 // The paint patches of the bust and when, after the brush touches it, each fades in.
 struct PaintPatch {
@@ -51,6 +50,7 @@ void SetPatchesAlpha(const CloseUpLoaderBase& closeUp, int alpha)
 
 void CH1_CraftQuarterNew::ApplySkinState(float fade, bool announce)
 {
+    using namespace craftquarter;
     if (announce)
         ShowRemark(u"BB_C1_CRAFTS_SKIN_CU_OPEN", 0.0f);
     const bool torn = GetSceneBool(kSkinTorn, false);
@@ -68,6 +68,7 @@ void CH1_CraftQuarterNew::ApplySkinState(float fade, bool announce)
 
 void CH1_CraftQuarterNew::ApplyVanState()
 {
+    using namespace craftquarter;
     if (GetGlobalInt(kVanComplete, 0) != 0) {
         // The pass just played is counted once, and the scene is asked for its next list.
         SetGlobalInt(kVanIteration, VanPass() + 1);
@@ -101,6 +102,7 @@ void CH1_CraftQuarterNew::ShowVanTutorialStep()
 
 void CH1_CraftQuarterNew::ApplyPotteryState(float fade)
 {
+    using namespace craftquarter;
     const bool clay = GetSceneBool(kClayUsed, false);
     const bool brush = GetSceneBool(kBrushUsed, false);
     const bool paint = GetSceneBool(kSilverPaintUsed, false);
@@ -123,7 +125,7 @@ void CH1_CraftQuarterNew::ApplyPotteryState(float fade)
                                                 closeUp->FindObject("CATHCER_CLICK_INSERT_COIN"), this);
             if (BaseGameObj* shadow = closeUp->FindObject("CH1-CraftQuarter-PotteryWorkshopCU_brush_s")) {
                 brush_->SetCompanionObject(shadow);
-                shadow->SetAlpha(kOpaque);
+                shadow->SetAlpha(kCraftQuarterStatesOpaque);
                 shadow->SetVisible(true);
             }
             brush_->layer = kBrushLayer;
@@ -156,7 +158,7 @@ void CH1_CraftQuarterNew::ApplyPotteryState(float fade)
         HideObject("VAO_BRUSH", 0.0f, 0.0f);
         CompleteHint(62);
         closeUp->DisableCatcher("CATHCER_CLICK_INSERT_COIN");
-        SetPatchesAlpha(*closeUp, kOpaque);
+        SetPatchesAlpha(*closeUp, kCraftQuarterStatesOpaque);
         ReleaseInput();
         // The bust waits on the mould until it is taken, whenever the close-up is opened again.
         if (bustTaken)
@@ -180,7 +182,7 @@ void CH1_CraftQuarterNew::StartPaintPatches()
         return;
     for (const PaintPatch& patch : kPaintPatches)
         if (BaseGameObj* object = closeUp->FindObject(patch.id))
-            object->FadeToDelayed(patch.delay, kOpaque, kPatchFade);
+            object->FadeToDelayed(patch.delay, kCraftQuarterStatesOpaque, kCraftQuarterStatesPatchFade);
     closeUp->DisableCatcher("CATHCER_CLICK_INSERT_COIN");
     closeUp->EnableCatcher("CATCHER_GET_BUST");
 }

@@ -7,7 +7,7 @@
 namespace Zuvo {
 namespace {
 
-const std::vector<LocationTutorialStep>& Steps()
+const std::vector<LocationTutorialStep>& CraftQuarterTutorialSteps()
 {
     static const std::vector<LocationTutorialStep> steps = {
         {CH1_CraftQuarterNew::kVanTutorialStep, u"TT_TUTORIAL_HIDDEN_SHOW", "CATHCER_HO", "", 416.94f, 300.0f,
@@ -25,7 +25,7 @@ CH1_CraftQuarterNew::TutorialListener::TutorialListener(CH1_CraftQuarterNew* own
 
 void CH1_CraftQuarterNew::TutorialListener::OnStepShown(int step, std::string)
 {
-    const LocationTutorialStep* row = FindLocationTutorialStep(Steps(), step);
+    const LocationTutorialStep* row = FindLocationTutorialStep(CraftQuarterTutorialSteps(), step);
     if (!row)
         return;
     if (HintPanelBtn* hint = owner_->GetHintButton())
@@ -35,7 +35,7 @@ void CH1_CraftQuarterNew::TutorialListener::OnStepShown(int step, std::string)
 
 void CH1_CraftQuarterNew::TutorialListener::OnStepClosed(int step)
 {
-    const LocationTutorialStep* row = FindLocationTutorialStep(Steps(), step);
+    const LocationTutorialStep* row = FindLocationTutorialStep(CraftQuarterTutorialSteps(), step);
     if (!row)
         return;
     if (HintPanelBtn* hint = owner_->GetHintButton())

@@ -5,6 +5,8 @@
 #include "hud/journal/JournalSystem.h"
 #include "hud/monologue/CutSceneMonolog.h"
 #include "locations/chapter1/CH1_FairSquareNewKeys.h"
+#include "locations/chapter1/LocationCommon.h"
+#include "locations/chapter1/LocationDust.h"
 #include "menus/AchievementsViewSistem.h"
 #include "objects/MagicParticleEffect.h"
 #include "objects/MovieObj.h"
@@ -16,29 +18,23 @@
 namespace Zuvo {
 namespace {
 
-using namespace fairsquare;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients_ch1/town.ogg";
-constexpr char16_t kDust[] = u"StandartDust";
-constexpr int kDustLayer = 7;
-constexpr float kDustStart = 10.0f;
+constexpr char16_t kFairSquareAmbient[] = u"Res/Sounds/Music/ambients_ch1/town.ogg";
 constexpr float kBarrierPivotX = 1151.0f;
 constexpr float kBarrierPivotY = 524.0f;
 // The musketeer's animations and shadows stand this far from where the description puts them.
 constexpr float kMusketeerShiftX = -85.65f;
 constexpr float kMusketeerShiftY = -9.0f;
-constexpr float kHeldItemFade = 0.25f;
-constexpr float kPatchFade = 0.5f;
+constexpr float kFairSquarePatchFade = 0.5f;
 constexpr float kPatchShown = 2.0f;
 constexpr float kPatchHidden = 0.5f;
 constexpr float kInputBackAfterBarrier = 1.0f;
-constexpr int kPatentObjective = 32;
+constexpr int kFairSquarePatentObjective = 32;
 constexpr int kPatentAchievement = 9;
 constexpr int kMusketeerNote = 15;
 constexpr char kBarrier[] = "CH1-FairSquare_barrier-temporary-patch_f";
 
 // The swaying branches and their pivots.
-constexpr FgBranch::Row kBranches[] = {
+constexpr FgBranch::Row kFairSquareBranches[] = {
     {"CH1-FairSquare_top-tree-programmer-animation_f", -1.0f, -1.0f},
     {"CH1-FairSquare_tree-programmer-animation_f", 1.0f, 1.0f},
     {"CH1-FairSquare_right-bush-programmer-animation_f", 1.0f, 1.0f},
@@ -71,17 +67,17 @@ void CH1_FairSquareNew::ConsumeHeldItem()
 
 BaseGameObj* CH1_FairSquareNew::CreateObject(const std::string& id, const ObjectDescription& description)
 {
-    if (FgBranch* branch = FgBranch::CreateDescribed(this, kBranches, id, description))
+    if (FgBranch* branch = FgBranch::CreateDescribed(this, kFairSquareBranches, id, description))
         return branch;
     return KeySceneBase::CreateObject(id, description);
 }
 
 void CH1_FairSquareNew::OnSceneLoaded()
 {
+    using namespace fairsquare;
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
-    if (MagicParticleEffect* dust = AddParticleEffect(kDust, kDustLayer, 1, 0))
-        dust->StartAtInterval1(kDustStart);
+    PlayAmbient(this, kFairSquareAmbient, true);
+    AddLocationDust(*this);
 
     if (BaseGameObj* barrier = FindObject(kBarrier)) {
         const FPoint pivot = barrier->WorldToLocal(kBarrierPivotX, kBarrierPivotY);
@@ -121,12 +117,12 @@ void CH1_FairSquareNew::OnTimer(int timerId)
             click->StopAnimation(false);
         break;
     case kPatchShowTimer:
-        ShowObject("CH1-FairSquare_musketeer-vao-patch_f", kPatchFade, 0.0f);
+        ShowObject("CH1-FairSquare_musketeer-vao-patch_f", kFairSquarePatchFade, 0.0f);
         AddTimer(kPatchHideTimer, kPatchShown);
         HideObject("FairSquareMusketeerTalk_VAO", 0.0f, 0.0f);
         break;
     case kPatchHideTimer:
-        HideObject("CH1-FairSquare_musketeer-vao-patch_f", kPatchFade, 0.0f);
+        HideObject("CH1-FairSquare_musketeer-vao-patch_f", kFairSquarePatchFade, 0.0f);
         AddTimer(kBarrierOpenTimer, kPatchHidden);
         break;
     case kBarrierOpenTimer:
@@ -139,11 +135,12 @@ void CH1_FairSquareNew::OnTimer(int timerId)
 
 void CH1_FairSquareNew::OnBarrierOpenTimer()
 {
+    using namespace fairsquare;
     SetGuiLayerCountLater(0, kInputBackAfterBarrier);
     if (VertexAnimObj* click = FindVertexAnimObj("MUSKETEER_CLICK_VAO"))
         click->PlayAnimation(click->frame);
     ConsumeHeldItem();
-    CompleteHint(kPatentObjective);
+    CompleteHint(kFairSquarePatentObjective);
     SetSceneInt(kMusketeerState, kBarrierPassed);
     if (AchievementsViewSistem* achievements = GetPopupView())
         achievements->Award(kPatentAchievement, AchievementsViewSistem::kMomentAtOnce);
@@ -151,6 +148,7 @@ void CH1_FairSquareNew::OnBarrierOpenTimer()
 
 void CH1_FairSquareNew::OnCloseUpOpened(const std::string& closeUpId)
 {
+    using namespace fairsquare;
     if (closeUpId == kAdsCloseUp) {
         ApplyAdsState(0.0f, true);
         CompleteHint(30);
@@ -164,6 +162,7 @@ void CH1_FairSquareNew::OnCloseUpOpened(const std::string& closeUpId)
 
 void CH1_FairSquareNew::OnItemTaken(BaseGameObj*, const std::u16string& item)
 {
+    using namespace fairsquare;
     if (item == u"CH1-GLASSES") {
         CompleteHint(28);
         SetSceneInt(kLeafletState, kGlassesTaken);

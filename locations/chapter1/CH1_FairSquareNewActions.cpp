@@ -8,16 +8,14 @@
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "locations/chapter1/CH1_FairSquareNewKeys.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "objects/VertexAnimObj.h"
 
 namespace Zuvo {
 namespace {
 
-using namespace fairsquare;
-
-constexpr float kHeldItemFade = 0.25f;
 constexpr float kLockSeconds = 0.5f;
-constexpr float kActionFade = 0.5f;
+constexpr float kFairSquareActionsActionFade = 0.5f;
 constexpr float kShadowFade = 0.2f;
 constexpr char kPaperTear[] = "ch1_fair_square/paper_tear";
 
@@ -74,12 +72,13 @@ void CH1_FairSquareNew::StartMusketeerClick(Monolog line)
 
 void CH1_FairSquareNew::OnCloseUpCatcherAction(const std::string& id, bool)
 {
+    using namespace fairsquare;
     if (!IsHandEmpty())
         return;
     if (id == "CATHCER_CLICK_FIRST_READ") {
         PlaySfx(kPaperTear);
         SetSceneInt(kAdsState, kPosterTorn);
-        ApplyAdsState(kActionFade, false);
+        ApplyAdsState(kFairSquareActionsActionFade, false);
         LockInput(kLockSeconds);
         ShowRemark(u"BB_C1_FAIR_SQUARE_ADS_READ_TB_1", 0.0f);
     } else if (id == "CATHCER_CLICK_SECOND_READ") {
@@ -90,7 +89,7 @@ void CH1_FairSquareNew::OnCloseUpCatcherAction(const std::string& id, bool)
         // With the glasses taken as well the board is done with, and the letter takes no pause.
         if (GetSceneInt(kLeafletState, 0) != kGlassesTaken)
             LockInput(kLockSeconds);
-        ApplyLeafletState(kActionFade, false);
+        ApplyLeafletState(kFairSquareActionsActionFade, false);
         ShowRemark(u"BB_C1_FAIR_SQUARE_LEAFLET_CU_LETTER_CLICK", 0.0f);
     }
 }

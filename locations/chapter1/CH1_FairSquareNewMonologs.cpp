@@ -12,6 +12,7 @@
 #include "hud/map/Map.h"
 #include "hud/monologue/CutSceneMonolog.h"
 #include "locations/chapter1/CH1_FairSquareNewKeys.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter1/MonologLine.h"
 #include "menus/AchievementsViewSistem.h"
 #include "objects/MovieObj.h"
@@ -23,9 +24,6 @@
 namespace Zuvo {
 namespace {
 
-using namespace fairsquare;
-
-constexpr int kMonologGui = 2;
 constexpr int kVideoGui = 1;
 constexpr float kVideoFade = 0.3f;
 constexpr int kMaskAchievement = 7;
@@ -35,7 +33,7 @@ constexpr char16_t kDoctorLine[] = u"BB_C1_FAIR_SQUARE_CATHCER_TELEPORT_TO_BEGGA
 
 // Each monologue's one line and how it runs. The video frames last until their video ends; the
 // spoken lines wait for a click.
-struct MonologShape {
+struct FairSquareMonologShape {
     const char16_t* textKey;
     float duration;
     float cueTime;
@@ -46,7 +44,7 @@ struct MonologShape {
     bool decoratedPanel;
 };
 constexpr float kVideoFrameSeconds = 1000.0f;
-constexpr MonologShape kShapes[] = {
+constexpr FairSquareMonologShape kFairSquareMonologsShapes[] = {
     {u"", kVideoFrameSeconds, -1.0f, false, -1.0f, false, true, false}, // the mask video
     {u"", kVideoFrameSeconds, -1.0f, false, -1.0f, true, true, false},  // the abduction video
     {u"", kVideoFrameSeconds, -1.0f, false, -1.0f, true, true, false},  // the stranger's video
@@ -65,10 +63,10 @@ bool IsVideoFrame(int id)
 
 void CH1_FairSquareNew::StartMonolog(Monolog id)
 {
-    const MonologShape& shape = kShapes[id];
+    const FairSquareMonologShape& shape = kFairSquareMonologsShapes[id];
     const std::vector<MonologLine> lines{
         MonologLine(shape.textKey, shape.duration, shape.cueTime, shape.clickable, shape.textDelay)};
-    monolog_ = new CutSceneMonolog(this, kMonologGui, id, lines, this, shape.showAtOnce, shape.timed, true, true,
+    monolog_ = new CutSceneMonolog(this, kCutSceneGui, id, lines, this, shape.showAtOnce, shape.timed, true, true,
                                    shape.decoratedPanel, true);
     // The panel takes the clicks that hurry and end the lines.
     monolog_->GetBottomBar()->SetId("FAIR_SQUARE_MONOLOG_PANEL");
@@ -158,6 +156,7 @@ void CH1_FairSquareNew::OnLineEnd(int, int)
 
 void CH1_FairSquareNew::OnMonologClosing(int id)
 {
+    using namespace fairsquare;
     switch (id) {
     case kMaskVideo:
         CloseVideo("MASKAANIM_MOVIE");

@@ -4,6 +4,7 @@
 #include "locations/chapter1/CH1_FairSquareNew.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "hud/HoMsg.h"
 #include "locations/chapter1/CH1_FairSquareNewKeys.h"
 #include "scene/CloseUpLoaderBase.h"
@@ -11,18 +12,17 @@
 namespace Zuvo {
 namespace {
 
-using namespace fairsquare;
-
 constexpr float kBarrierOpenDegrees = 86.0f;
 
 } // namespace
 
 void CH1_FairSquareNew::ApplyAdsState(float fade, bool announce)
 {
+    using namespace fairsquare;
     if (announce)
         ShowRemark(u"BB_C1_FAIR_SQUARE_ADS_CU_OPEN", 0.0f);
     CloseUpLoaderBase* closeUp = OpenCloseUp(kAdsCloseUp);
-    switch (GetSceneInt(kAdsState, kAdsUntouched)) {
+    switch (GetSceneStep(kAdsState, kAdsUntouched, kAdsUntouched, kPosterTorn)) {
     case kAdsUntouched:
         if (closeUp) {
             closeUp->DisableCatcher("CATHCER_CLICK_FIRST_READ");
@@ -54,6 +54,7 @@ void CH1_FairSquareNew::ApplyAdsState(float fade, bool announce)
 // The glasses leave the close-up as a picked-up item; the board's picture of them follows.
 void CH1_FairSquareNew::ApplyLeafletState(float fade, bool announce)
 {
+    using namespace fairsquare;
     if (announce)
         ShowRemark(u"BB_C1_FAIR_SQUARE_LEAFLET_CU_OPEN", 0.0f);
     if (GetSceneInt(kLeafletState, 0) == kGlassesTaken)
@@ -62,6 +63,7 @@ void CH1_FairSquareNew::ApplyLeafletState(float fade, bool announce)
 
 void CH1_FairSquareNew::ApplyDoctorState(float fade)
 {
+    using namespace fairsquare;
     const bool gone = GetGlobalBool(kPersonsGone, false);
     if (!GetSceneBool(kDoctorOpen, false)) {
         EnableCatcher("CATHCER_CLICK_DOCTOR");
@@ -81,9 +83,10 @@ void CH1_FairSquareNew::ApplyDoctorState(float fade)
 
 void CH1_FairSquareNew::ApplyMusketeerState(float fade)
 {
+    using namespace fairsquare;
     HideObject("FairSquareMusketeerTalk_VAO", 0.0f, 0.0f);
     HideObject("CH1-FairSquare_musketeer-vao-patch_f", 0.0f, 0.0f);
-    const int state = GetSceneInt(kMusketeerState, kBarrierUnguarded);
+    const int state = GetSceneStep(kMusketeerState, kBarrierUnguarded, kBarrierUnguarded, kBarrierPassed);
     switch (state) {
     case kBarrierUnguarded:
         HideObject("MUSKETEER_IDLE_VAO", fade, 0.0f);

@@ -5,6 +5,7 @@
 #include "hud/HoMsg.h"
 #include "hud/journal/JournalSystem.h"
 #include "locations/chapter1/CH1_NobleQuarterKeys.h"
+#include "locations/chapter1/LocationDust.h"
 #include "locations/chapter1/MiniGameStateLog.h"
 #include "objects/MagicParticleEffect.h"
 #include "objects/VertexAnimObj.h"
@@ -16,12 +17,7 @@
 namespace Zuvo {
 namespace {
 
-using namespace noble;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients_ch1/square.ogg";
-constexpr char16_t kDust[] = u"StandartDust";
-constexpr int kDustLayer = 7;
-constexpr float kDustStart = 10.0f;
+constexpr char16_t kNobleQuarterAmbient[] = u"Res/Sounds/Music/ambients_ch1/square.ogg";
 constexpr int kHouseDoorLayer = 27;
 constexpr int kGateLayer = 24;
 constexpr char kGateSound[] = "ch1_noble_quarter/open_metal_gate_latch";
@@ -31,11 +27,12 @@ constexpr float kUnlockAfterCloak = 0.3f;
 constexpr float kSwordAfterCloakFade = 0.1f;
 constexpr float kLidPatchFade = 0.1f;
 constexpr char kLid[] = "KRISHKA_VAO";
-constexpr char kLidPatch[] = "CH1-NobleQuarter-StatueCU_vao-patch-for-marker_f";
+constexpr char kNobleQuarterLidPatch[] = "CH1-NobleQuarter-StatueCU_vao-patch-for-marker_f";
 
 // The house door shows the mini-game's progress: a lock being worked on, a lock undone, or untouched.
 std::u16string HouseDoorAnimation()
 {
+    using namespace noble;
     switch (MiniGameSceneBase::StoredState(kHouseGameState)) {
     case MiniGameSceneBase::kPlaying:
         return u"Door-1";
@@ -60,10 +57,10 @@ CloseUpLoaderBase* CH1_NobleQuarter::OpenCloseUp(const char* closeUpId) const
 
 void CH1_NobleQuarter::OnSceneLoaded()
 {
+    using namespace noble;
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
-    if (MagicParticleEffect* dust = AddParticleEffect(kDust, kDustLayer, 1, 0))
-        dust->StartAtInterval1(kDustStart);
+    PlayAmbient(this, kNobleQuarterAmbient, true);
+    AddLocationDust(*this);
     swordHand_ = nullptr;
     houseDoor_ = new VaoDoors(this, HouseDoorAnimation(), kHouseDoorLayer, FindObject("CATCHER_HOUSE"), nullptr);
     gateDoor_ = new VaoDoors(this, u"Gate", kGateLayer, FindObject("CATCHER_VERSAIL"), nullptr);
@@ -120,7 +117,7 @@ void CH1_NobleQuarter::OnVaoMarkerEnter(VertexAnimObj* animation, VertexAnimObj:
 {
     CloseUpLoaderBase* statue = OpenCloseUp(kStatueCloseUp);
     if (statue && markerId == VertexAnimObj::kSpecialMarkerId && animation == statue->FindVertexAnimObj(kLid))
-        statue->ShowObject(kLidPatch, kLidPatchFade);
+        statue->ShowObject(kNobleQuarterLidPatch, kLidPatchFade);
 }
 
 void CH1_NobleQuarter::OnVaoFinished(VertexAnimObj* animation)
@@ -144,6 +141,7 @@ void CH1_NobleQuarter::OnCloseUpOpened(const std::string& closeUpId)
 
 void CH1_NobleQuarter::OnCloseUpClosed(const std::string& closeUpId)
 {
+    using namespace noble;
     if (closeUpId == kSwordCloseUp) {
         swordHand_ = nullptr;
     } else if (closeUpId == kNoteCloseUp) {
@@ -155,6 +153,7 @@ void CH1_NobleQuarter::OnCloseUpClosed(const std::string& closeUpId)
 
 void CH1_NobleQuarter::OnItemTaken(BaseGameObj* object, const std::u16string&)
 {
+    using namespace noble;
     if (object->GetId() != "inv_CH1-FIGURE_o")
         return;
     SetSceneBool(kFigureTaken, true);

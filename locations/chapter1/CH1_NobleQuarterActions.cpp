@@ -5,6 +5,7 @@
 
 #include "app/Ease.h"
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
@@ -17,13 +18,10 @@
 namespace Zuvo {
 namespace {
 
-using namespace noble;
-
-constexpr char16_t kNothing[] = u"NOTHING";
 constexpr char16_t kHorseshoe[] = u"CH1-HORSESHOE";
 constexpr char16_t kRivets[] = u"CH1-RIVETS";
 constexpr char16_t kCloak[] = u"CH1-CLOAK-MUSKETEERS";
-constexpr float kActionFade = 0.25f;
+constexpr float kNobleQuarterActionsActionFade = 0.25f;
 constexpr float kRivetsDelay = 0.3f;
 constexpr float kSwordLowering = 0.7f;
 
@@ -39,6 +37,7 @@ void CH1_NobleQuarter::OnCatcherAction(const std::string& id, bool)
 
 void CH1_NobleQuarter::OnCloseUpCatcherAction(const std::string& id, bool)
 {
+    using namespace noble;
     CloseUpLoaderBase* closeUp = GetCurrentCloseUp();
     if (!closeUp)
         return;
@@ -50,31 +49,32 @@ void CH1_NobleQuarter::OnCloseUpCatcherAction(const std::string& id, bool)
         CompleteHint(122);
         GiveItemFromCloseUp(*inventory, closeUp, id, u"CH1-WINDER");
         SetSceneInt(kStatueState, kWinderTaken);
-        ApplyStatueState(kActionFade, false);
+        ApplyStatueState(kNobleQuarterActionsActionFade, false);
     } else if (id == "CATHCER_SWORD") {
         OnSwordAction(held);
     } else if (id == "CATHCER_SWORD_TAKE") {
         CompleteHint(124);
         GiveItemFromCloseUp(*inventory, closeUp, id, u"CH1-SWORD");
         SetSceneInt(kSwordState, kSwordTaken);
-        ApplySwordState(kActionFade, false);
-    } else if (id == "CATHCER_CLICK_CLOSE_HINT_WND" && held == kNothing) {
+        ApplySwordState(kNobleQuarterActionsActionFade, false);
+    } else if (id == "CATHCER_CLICK_CLOSE_HINT_WND" && held == InventoryPanel::kNothing) {
         CloseUpLoaderBase::Close(closeUp);
     }
 }
 
 void CH1_NobleQuarter::OnStatueAction(const std::u16string& held)
 {
-    const int state = GetSceneInt(kStatueState, kHorseshoeMissing);
+    using namespace noble;
+    const int state = GetSceneStep(kStatueState, kHorseshoeMissing, kHorseshoeMissing, kWinderTaken);
     if (state != kHorseshoeMissing && state != kHorseshoeOn)
         return;
-    const bool empty = held == kNothing;
+    const bool empty = held == InventoryPanel::kNothing;
     if (state == kHorseshoeMissing && held == kHorseshoe) {
         PlaySfx("ch1_noble_quarter/insert_metal_detail");
         CompleteHint(120);
         GetInventory()->ConsumeHeldItem();
         SetSceneInt(kStatueState, kHorseshoeOn);
-        ApplyStatueState(kActionFade, false);
+        ApplyStatueState(kNobleQuarterActionsActionFade, false);
     } else if (state == kHorseshoeOn && held == kRivets) {
         PlaySfx("ch1_noble_quarter/insert_nails_podkova");
         CompleteHint(121);
@@ -82,7 +82,7 @@ void CH1_NobleQuarter::OnStatueAction(const std::u16string& held)
         SetSceneInt(kStatueState, kLidOpen);
         BlockInput();
         if (CloseUpLoaderBase* statue = OpenCloseUp(kStatueCloseUp))
-            HideRivetHoles(*statue, kActionFade);
+            HideRivetHoles(*statue, kNobleQuarterActionsActionFade);
         AddTimer(kRivetsTimer, kRivetsDelay);
     } else if (empty) {
         ShowWrongItemRemark(state == kHorseshoeMissing ? u"BB_CH1_NOBLEQUARTER_STATUE_CLICK"
@@ -95,6 +95,7 @@ void CH1_NobleQuarter::OnStatueAction(const std::u16string& held)
 
 void CH1_NobleQuarter::OnSwordAction(const std::u16string& held)
 {
+    using namespace noble;
     if (held == kCloak) {
         PlaySfx("ch1_noble_quarter/cloth_statue");
         CompleteHint(123);
@@ -102,11 +103,11 @@ void CH1_NobleQuarter::OnSwordAction(const std::u16string& held)
         SetSceneInt(kSwordState, kCloakOn);
         BlockInput();
         if (CloseUpLoaderBase* sword = OpenCloseUp(kSwordCloseUp))
-            sword->HideObject("CH1-NobleQuarter-SwordCU_without-cloak-musketeers_f", kActionFade);
+            sword->HideObject("CH1-NobleQuarter-SwordCU_without-cloak-musketeers_f", kNobleQuarterActionsActionFade);
         if (swordHand_)
             swordHand_->RotateTo(kLoweredSwordAngle, kSwordLowering, EaseLogistic);
         AddTimer(kCloakTimer, kSwordLowering);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CH1_NOBLEQUARTER_SWORD_CLICK", 0.0f);
     } else {
         SayWrongItem();

@@ -14,12 +14,10 @@
 namespace Zuvo {
 namespace {
 
-using namespace noble;
-
-constexpr char kMovie[] = "GASTON_MOVIE";
-constexpr char kSound[] = "ch1_noble_quarter/gate_stranger";
-constexpr float kMovieFadeOut = 0.3f;
-constexpr int kStrangerNote = 23;
+constexpr char kNobleQuarterGastonVideoMovie[] = "GASTON_MOVIE";
+constexpr char kNobleQuarterGastonVideoSound[] = "ch1_noble_quarter/gate_stranger";
+constexpr float kNobleQuarterGastonVideoMovieFadeOut = 0.3f;
+constexpr int kNobleQuarterGastonVideoStrangerNote = 23;
 
 } // namespace
 
@@ -34,26 +32,27 @@ void CH1_NobleQuarter::OnMonologBegin(int id)
     KeySceneBase::OnMonologBegin(id);
     if (id != kGastonCutScene)
         return;
-    PlaySfx(kSound);
-    PlayStoryVideo(*this, kMovie);
+    PlaySfx(kNobleQuarterGastonVideoSound);
+    PlayStoryVideo(*this, kNobleQuarterGastonVideoMovie);
 }
 
 void CH1_NobleQuarter::OnMovieFinished(MovieObj* movie)
 {
-    if (cutScene_ && GetObjectId(movie) == kMovie)
+    if (cutScene_ && GetObjectId(movie) == kNobleQuarterGastonVideoMovie)
         cutScene_->Finish();
 }
 
 void CH1_NobleQuarter::OnMonologClosing(int id)
 {
+    using namespace noble;
     if (id != kGastonCutScene)
         return;
     cutScene_ = nullptr;
-    EndStoryVideo(*this, kMovie, kMovieFadeOut);
+    EndStoryVideo(*this, kNobleQuarterGastonVideoMovie, kNobleQuarterGastonVideoMovieFadeOut);
     SetSceneBool(kVideoPlayed, true);
     ApplyFigureState();
-    StopSfx(kSound);
-    JournalSystem::AddNote(kStrangerNote, this, true);
+    StopSfx(kNobleQuarterGastonVideoSound);
+    JournalSystem::AddNote(kNobleQuarterGastonVideoStrangerNote, this, true);
 }
 
 } // namespace Zuvo

@@ -4,6 +4,7 @@
 #include "locations/chapter1/CH1_NobleQuarter.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
 #include "locations/chapter1/CH1_NobleQuarterKeys.h"
@@ -13,12 +14,10 @@
 namespace Zuvo {
 namespace {
 
-using namespace noble;
-
-constexpr float kDoorDelay = 0.25f;
+constexpr float kNobleQuarterStatesDoorDelay = 0.25f;
 constexpr char kStatueOpener[] = "CATHCER_STATUE_CU";
 constexpr char kSwordOpener[] = "CATHCER_SWORD_CU";
-constexpr char kLidPatch[] = "CH1-NobleQuarter-StatueCU_vao-patch-for-marker_f";
+constexpr char kNobleQuarterStatesLidPatch[] = "CH1-NobleQuarter-StatueCU_vao-patch-for-marker_f";
 constexpr char kBareHoof[] = "CH1-NobleQuarter-StatueCU_without-horse-shoe_f";
 constexpr const char* kRivetHoles[] = {
     "CH1-NobleQuarter-StatueCU_rivets-patch-1_f", "CH1-NobleQuarter-StatueCU_rivets-patch-2_f",
@@ -45,8 +44,8 @@ struct Passage {
     const char* openingSound;
 };
 
-constexpr Passage kHouse{kHouseGameWon, kDoorOpen, "CATCHER_MG_ANTOINETTEHOUSE", "CATCHER_HOUSE", nullptr};
-constexpr Passage kGate{kGateGameWon, kGateOpen, "CATCHER_MG_VERSAILLEENTRANCE", "CATCHER_VERSAIL",
+constexpr Passage kHouse{noble::kHouseGameWon, noble::kDoorOpen, "CATCHER_MG_ANTOINETTEHOUSE", "CATCHER_HOUSE", nullptr};
+constexpr Passage kGate{noble::kGateGameWon, noble::kGateOpen, "CATCHER_MG_VERSAILLEENTRANCE", "CATCHER_VERSAIL",
                         "ch1_noble_quarter/gate_stranger"};
 
 void ApplyPassage(HoGameScene& scene, const Passage& passage, VaoDoors* door)
@@ -63,7 +62,7 @@ void ApplyPassage(HoGameScene& scene, const Passage& passage, VaoDoors* door)
     if (passage.openingSound)
         PlaySfx(passage.openingSound);
     if (door)
-        door->StartDelayed(kDoorDelay);
+        door->StartDelayed(kNobleQuarterStatesDoorDelay);
     SetSceneBool(passage.openKey, true);
 }
 
@@ -81,6 +80,7 @@ void CH1_NobleQuarter::ApplyGateState()
 
 void CH1_NobleQuarter::ApplyFigureState()
 {
+    using namespace noble;
     if (!GetSceneBool(kFigureTaken, false) && GetSceneBool(kVideoPlayed, false))
         ShowObject("inv_CH1-FIGURE_o", 0.0f, 0.0f);
     else
@@ -89,11 +89,12 @@ void CH1_NobleQuarter::ApplyFigureState()
 
 void CH1_NobleQuarter::ApplyStatueState(float fade, bool announce)
 {
+    using namespace noble;
     // The statue's close-up announces itself with the remark the description pairs with it.
     if (announce)
         ShowWrongItemRemark(u"BB_CH1_NOBLEQUARTER_SWORD_CU", 0.0f);
     CloseUpLoaderBase* closeUp = OpenCloseUp(kStatueCloseUp);
-    const int state = GetSceneInt(kStatueState, kHorseshoeMissing);
+    const int state = GetSceneStep(kStatueState, kHorseshoeMissing, kHorseshoeMissing, kWinderTaken);
     if (state == kWinderTaken) {
         if (closeUp)
             CloseUpLoaderBase::Close(closeUp);
@@ -106,7 +107,7 @@ void CH1_NobleQuarter::ApplyStatueState(float fade, bool announce)
     if (state != kLidOpen) {
         closeUp->DisableCatcher("CATHCER_STATUE_WINDER_TAKE");
         closeUp->EnableCatcher("CATHCER_STATUE");
-        closeUp->HideObject(kLidPatch, fade);
+        closeUp->HideObject(kNobleQuarterStatesLidPatch, fade);
         if (state == kHorseshoeOn)
             closeUp->HideObject(kBareHoof, fade);
         return;
@@ -119,7 +120,7 @@ void CH1_NobleQuarter::ApplyStatueState(float fade, bool announce)
         closeUp->EnableCatcher("CATCHER_CLOSEUP_NOTE");
     }
     closeUp->DisableCatcher("CATHCER_STATUE");
-    closeUp->ShowObject(kLidPatch, fade);
+    closeUp->ShowObject(kNobleQuarterStatesLidPatch, fade);
     closeUp->HideObject(kBareHoof, fade);
     HideRivetHoles(*closeUp, fade);
     closeUp->ShowVertexAnimationLastFrame("KRISHKA_VAO", 0.0f);
@@ -145,6 +146,7 @@ void CH1_NobleQuarter::TakeSwordHand(CloseUpLoaderBase* closeUp)
 
 void CH1_NobleQuarter::ApplySwordState(float fade, bool announce)
 {
+    using namespace noble;
     CloseUpLoaderBase* closeUp = OpenCloseUp(kSwordCloseUp);
     // The musketeer's close-up announces itself with the remark the description pairs with it.
     if (announce) {

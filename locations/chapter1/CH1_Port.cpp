@@ -18,21 +18,19 @@
 namespace Zuvo {
 namespace {
 
-using namespace port;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients_ch1/dock.ogg";
-constexpr char kTree[] = "CH1-Port_tree-programmer-animation_f";
-constexpr float kTreeSwayX = -1.0f;
-constexpr float kTreeSwayY = -1.0f;
-constexpr float kTreeShift = 5.0f;
-constexpr char16_t kDoorAnimation[] = u"Dver01";
-constexpr int kDoorLayer = 23;
+constexpr char16_t kPortAmbient[] = u"Res/Sounds/Music/ambients_ch1/dock.ogg";
+constexpr char kPortTree[] = "CH1-Port_tree-programmer-animation_f";
+constexpr float kPortTreeSwayX = -1.0f;
+constexpr float kPortTreeSwayY = -1.0f;
+constexpr float kPortTreeShift = 5.0f;
+constexpr char16_t kPortDoorAnimation[] = u"Dver01";
+constexpr int kPortDoorLayer = 23;
 constexpr float kFirstGullDelay = 5.0f;
 constexpr float kGullInterval = 10.0f;
 constexpr int kCorpseNote = 7;
 constexpr int kCorpseNoteObjective = 34;
 constexpr int kBarrelObjective = 35;
-constexpr int kRawGlassObjective = 36;
+constexpr int kPortRawGlassObjective = 36;
 
 // Each seagull timer: the bird it sends and the timer of the next one.
 struct Gull {
@@ -48,6 +46,7 @@ constexpr Gull kGulls[] = {
 
 bool WorkshopEmptied()
 {
+    using namespace port;
     for (const char16_t* key : kWorkshopTakings)
         if (!GetGlobalBool(key, false))
             return false;
@@ -74,9 +73,9 @@ void CH1_Port::ReopenHint(int objective) const
 
 BaseGameObj* CH1_Port::CreateObject(const std::string& id, const ObjectDescription& description)
 {
-    if (id != kTree)
+    if (id != kPortTree)
         return KeySceneBase::CreateObject(id, description);
-    return FgBranch::FromDescription(this, description, kTreeSwayX, kTreeSwayY, kTreeShift);
+    return FgBranch::FromDescription(this, description, kPortTreeSwayX, kPortTreeSwayY, kPortTreeShift);
 }
 
 BaseGameObj* CH1_Port::CreateCloseUpObject(const std::string& id, const ObjectDescription& description)
@@ -95,10 +94,11 @@ BaseGameObj* CH1_Port::CreateCloseUpObject(const std::string& id, const ObjectDe
 
 void CH1_Port::OnSceneLoaded()
 {
+    using namespace port;
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kPortAmbient, true);
     AddTimer(kFirstGullTimer, kFirstGullDelay);
-    portDoor_ = new VaoDoors(this, kDoorAnimation, kDoorLayer, FindObject("CATCHER_CLOSEUP_PORT_OPEN_DOOR"), nullptr);
+    portDoor_ = new VaoDoors(this, kPortDoorAnimation, kPortDoorLayer, FindObject("CATCHER_CLOSEUP_PORT_OPEN_DOOR"), nullptr);
     portDoor_->SetClickable(GetSceneBool(kDoorOpen, false));
 
     if (LogMiniGameState(kBoxGame))
@@ -149,6 +149,7 @@ void CH1_Port::OnCloseUpOpened(const std::string& closeUpId)
 
 void CH1_Port::OnCloseUpClosed(const std::string& closeUpId)
 {
+    using namespace port;
     if (closeUpId == kDoorCloseUp) {
         // The rings die with their close-up.
         lockParts_.assign(kRingCount, nullptr);
@@ -169,13 +170,14 @@ void CH1_Port::OnCloseUpClosed(const std::string& closeUpId)
 
 void CH1_Port::OnItemTaken(BaseGameObj* object, const std::u16string&)
 {
+    using namespace port;
     const std::string id = object ? object->GetId() : std::string();
     if (id == "inv_CH1-BARREL-GUNPOWDER_o") {
         SetSceneBool(kBarrelTaken, true);
         CompleteHint(kBarrelObjective);
     } else if (id == "inv_CH1-RAW-GLASS_o") {
         SetSceneBool(kRawGlassTaken, true);
-        CompleteHint(kRawGlassObjective);
+        CompleteHint(kPortRawGlassObjective);
         ApplyChestState(0.0f, false);
     }
 }

@@ -9,33 +9,29 @@
 #include "hud/journal/JournalSystem.h"
 #include "locations/chapter1/CH1_PortKeys.h"
 #include "scene/CloseUpLoaderBase.h"
+#include "scene/SceneScreen.h"
 
 #include <string>
 
 namespace Zuvo {
 namespace {
 
-using namespace port;
-
-constexpr char16_t kNothing[] = u"NOTHING";
 constexpr char16_t kBoardingHook[] = u"CH1-BOARDING-HOOK";
-constexpr int kHookObjective = 37;
+constexpr int kPortActionsHookObjective = 37;
 constexpr int kChestNote = 8;
 constexpr float kNoteFade = 0.25f;
-constexpr char16_t kArrowCursor[] = u"ANIM_CURSOR_ARROW";
-constexpr float kCursorHotX = 28.0f;
-constexpr float kCursorHotY = 29.0f;
-constexpr float kCursorSize = 64.0f;
+constexpr float kPortActionsCursorSize = 64.0f;
 
 } // namespace
 
 void CH1_Port::OnCatcherAction(const std::string& id, bool)
 {
+    using namespace port;
     const std::u16string held = GetInventory()->GetHeldItem();
     if (id == "CATHCER_SHIP") {
         OnShipAction(held);
     } else if (id == kCorpseSmell.sourceCatcher) {
-        if (held == kNothing && !CatchLocationSmell(*this, kCorpseSmell))
+        if (held == InventoryPanel::kNothing && !CatchLocationSmell(*this, kCorpseSmell))
             ShowWrongItemRemark(u"BB_C1_PORT_CORPSE_SMEL", 0.0f);
     } else if (id == "CATCHER_DOOR_AFTER_BOOM") {
         ShowRemark(u"BB_C1_PORT_DOOR_AFTER_BOOM", 0.0f);
@@ -44,20 +40,21 @@ void CH1_Port::OnCatcherAction(const std::string& id, bool)
 
 void CH1_Port::ShowArrowCursor()
 {
-    ChangeCursor(kArrowCursor, kCursorHotX, kCursorHotY, kCursorSize, kCursorSize);
+    ChangeCursor(kArrowCursor, kCursorOffsetX, kCursorOffsetY, kPortActionsCursorSize, kPortActionsCursorSize);
 }
 
 void CH1_Port::OnShipAction(const std::u16string& held)
 {
+    using namespace port;
     if (held == kBoardingHook) {
         PlaySfx("ch1_port/hook");
         PlayVertexAnimation("KRUK_VAO", 0.0f);
         LockInput();
         GetInventory()->ConsumeHeldItem();
-        CompleteHint(kHookObjective);
+        CompleteHint(kPortActionsHookObjective);
         ShowArrowCursor();
         SetSceneBool(kHookUsed, true);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CH1_PORT_SHIP_CLIC", 0.0f);
     } else {
         SayWrongItem();
@@ -66,6 +63,7 @@ void CH1_Port::OnShipAction(const std::u16string& held)
 
 void CH1_Port::OnCloseUpCatcherAction(const std::string& id, bool)
 {
+    using namespace port;
     if (id == "CATCHER_NOTE") {
         SetSceneBool(kChestNoteRead, true);
         ApplyChestState(kNoteFade, false);

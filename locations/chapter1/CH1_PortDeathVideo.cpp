@@ -17,12 +17,10 @@
 namespace Zuvo {
 namespace {
 
-using namespace port;
-
-constexpr char kMovie[] = "SMERT_JAKOMO";
+constexpr char kPortDeathVideoMovie[] = "SMERT_JAKOMO";
 constexpr char16_t kExplosion[] = u"Res/Sounds/Sfx/ch1_workshop/explosion_house.ogg";
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients_ch1/dock.ogg";
-constexpr float kMovieFadeOut = 0.5f;
+constexpr char16_t kPortDeathVideoAmbient[] = u"Res/Sounds/Music/ambients_ch1/dock.ogg";
+constexpr float kPortDeathVideoMovieFadeOut = 0.5f;
 constexpr int kDeathNote = 18;
 
 } // namespace
@@ -38,22 +36,23 @@ void CH1_Port::OnMonologBegin(int id)
     if (id != kDeathCutScene)
         return;
     PlayAmbient(this, kExplosion, true);
-    PlayStoryVideo(*this, kMovie);
+    PlayStoryVideo(*this, kPortDeathVideoMovie);
 }
 
 void CH1_Port::OnMovieFinished(MovieObj* movie)
 {
-    if (cutScene_ && GetObjectId(movie) == kMovie)
+    if (cutScene_ && GetObjectId(movie) == kPortDeathVideoMovie)
         cutScene_->Finish();
 }
 
 void CH1_Port::OnMonologClosing(int id)
 {
+    using namespace port;
     if (id != kDeathCutScene)
         return;
     cutScene_ = nullptr;
-    PlayAmbient(this, kAmbient, true);
-    EndStoryVideo(*this, kMovie, kMovieFadeOut);
+    PlayAmbient(this, kPortDeathVideoAmbient, true);
+    EndStoryVideo(*this, kPortDeathVideoMovie, kPortDeathVideoMovieFadeOut);
     SetSceneBool(kDeathVideoSeen, true);
     SetGlobalBool(kDeathMovieSeen, true);
     JournalSystem::AddNote(kDeathNote, this, true);

@@ -14,15 +14,14 @@
 namespace Zuvo {
 namespace {
 
-using namespace port;
-
 constexpr int kNotSaved = 0;
-constexpr float kDoorDelay = 0.25f;
+constexpr float kPortDoorLockDoorDelay = 0.25f;
 constexpr float kBoltFade = 0.25f;
 constexpr float kSolvedPause = 0.5f;
 
 std::u16string RingKey(int index)
 {
+    using namespace port;
     return StrFormatW(kLockPartStateFormat, index);
 }
 
@@ -69,6 +68,7 @@ bool CH1_Port::IsLockSolved() const
 
 void CH1_Port::TurnRing(const std::string& catcherId)
 {
+    using namespace port;
     // An open door's lock is done with; a zone that names no ring turns nothing.
     const int index = IndexFromId(catcherId, 1);
     if (GetSceneBool(kDoorOpen, false) || index < 0 || index >= kRingCount)
@@ -83,7 +83,7 @@ void CH1_Port::TurnRing(const std::string& catcherId)
         return;
     SetSceneBool(kDoorOpen, true);
     if (portDoor_)
-        portDoor_->StartDelayed(kDoorDelay);
+        portDoor_->StartDelayed(kPortDoorLockDoorDelay);
     if (CloseUpLoaderBase* lock = OpenCloseUp(kDoorCloseUp)) {
         lock->HideObject("CH1-Port-DoorCU_bolt-close_f", kBoltFade);
         LockInput();

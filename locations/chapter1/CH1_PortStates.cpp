@@ -13,10 +13,8 @@
 namespace Zuvo {
 namespace {
 
-using namespace port;
-
-constexpr int kRawGlassObjective = 36;
-constexpr int kLockObjective = 38;
+constexpr int kPortStatesRawGlassObjective = 36;
+constexpr int kPortStatesLockObjective = 38;
 constexpr char kChestOpener[] = "CATCHER_CLOSEUP_CHEST";
 constexpr char kDoorOpener[] = "CATCHER_CLOSEUP_PORT_DOOR";
 constexpr char kOpenDoor[] = "CATCHER_CLOSEUP_PORT_OPEN_DOOR";
@@ -27,9 +25,10 @@ constexpr char kDestroyedPicture[] = "CH1-Port_destroy-patch_f";
 
 void CH1_Port::ApplyChestState(float fadeTime, bool announce)
 {
+    using namespace port;
     // While the box is shut the glass cannot be asked for: its objective counts as done.
     if (GetSceneInt(kBoxState, 0) != kBoxOpen) {
-        CompleteHint(kRawGlassObjective);
+        CompleteHint(kPortStatesRawGlassObjective);
         DisableCatcher(kChestOpener);
         return;
     }
@@ -42,9 +41,9 @@ void CH1_Port::ApplyChestState(float fadeTime, bool announce)
     const bool glassTaken = GetSceneBool(kRawGlassTaken, false);
     if (glassTaken) {
         HideObject("CH1-Port_raw-glass-patch_f", 0.0f, 0.0f);
-        CompleteHint(kRawGlassObjective);
+        CompleteHint(kPortStatesRawGlassObjective);
     } else {
-        ReopenHint(kRawGlassObjective);
+        ReopenHint(kPortStatesRawGlassObjective);
     }
 
     CloseUpLoaderBase* chest = OpenCloseUp(kChestCloseUp);
@@ -65,6 +64,7 @@ void CH1_Port::ApplyChestState(float fadeTime, bool announce)
 
 void CH1_Port::ApplyCorpseState(bool announce)
 {
+    using namespace port;
     if (announce)
         ShowRemark(u"BB_CH1_PORT_CORPSE_CU_OPEN", 0.0f);
     if (!GetSceneBool(kCorpseNoteRead, false))
@@ -77,13 +77,14 @@ void CH1_Port::ApplyCorpseState(bool announce)
 
 void CH1_Port::ApplyDoorState(bool announce)
 {
+    using namespace port;
     if (announce)
         ShowRemark(u"BB_CH1_PORT_DOOR_LOCK_CU_OPEN", 0.0f);
     HideObject(kDestroyedPicture, 0.0f, 0.0f);
     DisableCatcher(kOpenDoor);
     DisableCatcher(kDestroyedDoor);
     // The lock waits for the clue: until it is read, nothing there can be hinted.
-    CompleteHint(kLockObjective);
+    CompleteHint(kPortStatesLockObjective);
 
     CloseUpLoaderBase* lock = OpenCloseUp(kDoorCloseUp);
     const bool open = GetSceneBool(kDoorOpen, false);
@@ -97,7 +98,7 @@ void CH1_Port::ApplyDoorState(bool announce)
         if (lock)
             lock->DisableCatcher("CATCHER_PORT_DOOR_WITHOUT_CLUE");
         if (!open)
-            ReopenHint(kLockObjective);
+            ReopenHint(kPortStatesLockObjective);
     }
     if (GetSceneBool(kDeathVideoSeen, false)) {
         DisableCatcher(kOpenDoor);
@@ -110,6 +111,7 @@ void CH1_Port::ApplyDoorState(bool announce)
 
 void CH1_Port::ApplyShipState()
 {
+    using namespace port;
     if (!GetSceneBool(kHookUsed, false)) {
         DisableCatcher("CATCHER_PORT_SHIP");
         return;

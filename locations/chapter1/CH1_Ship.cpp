@@ -11,24 +11,22 @@
 #include "objects/VertexAnimObj.h"
 #include "scene/AmbientSound.h"
 #include "scene/CloseUpLoaderBase.h"
+#include "scene/SceneScreen.h"
 #include "scene/VaoDoors.h"
 
 namespace Zuvo {
 namespace {
 
-using namespace ship;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients_ch1/ship.ogg";
-constexpr char16_t kDoorAnimation[] = u"Dver01";
-constexpr int kDoorLayer = 13;
+constexpr char16_t kShipAmbient[] = u"Res/Sounds/Music/ambients_ch1/ship.ogg";
+constexpr char16_t kShipDoorAnimation[] = u"Dver01";
+constexpr int kShipDoorLayer = 13;
 constexpr int kLinearEasing = 0;
-constexpr float kDoorOpenDelay = 0.25f;
-constexpr float kLadderFade = 0.5f;
-constexpr char16_t kArrowCursor[] = u"ANIM_CURSOR_ARROW";
+constexpr float kShipDoorOpenDelay = 0.25f;
+constexpr float kShipLadderFade = 0.5f;
 constexpr float kArrowHotX = 28.0f;
 constexpr float kArrowHotY = 29.0f;
-constexpr int kFigurinesObjective = 78;
-constexpr int kLadderObjective = 79;
+constexpr int kShipFigurinesObjective = 78;
+constexpr int kShipLadderObjective = 79;
 
 } // namespace
 
@@ -46,12 +44,13 @@ void CH1_Ship::ShowArrowCursor()
 
 void CH1_Ship::OnSceneLoaded()
 {
+    using namespace ship;
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kShipAmbient, true);
     AddLocationDust(*this);
     background_ = FindObject(kBackground);
     StartRocking();
-    door_ = new VaoDoors(this, kDoorAnimation, kDoorLayer, FindObject("CATCHER_CLOSEUP_SHIP_OPEN_DOOR"), nullptr);
+    door_ = new VaoDoors(this, kShipDoorAnimation, kShipDoorLayer, FindObject("CATCHER_CLOSEUP_SHIP_OPEN_DOOR"), nullptr);
     door_->SetClickable(GetSceneBool(kFigurinesIn, false));
 
     // The hatch opens on the one load that first sees the weight game won.
@@ -97,6 +96,7 @@ void CH1_Ship::OnTimer(int timerId)
 // The figurines have settled in the flag slot: they leave the strip and the captain's door opens.
 void CH1_Ship::OnFigurinesTimer()
 {
+    using namespace ship;
     UnlockInput();
     InventoryPanel* inventory = GetInventory();
     inventory->ShowHeldItem(kHeldItemFade);
@@ -104,8 +104,8 @@ void CH1_Ship::OnFigurinesTimer()
     inventory->HideHeldItem(kHeldItemFade);
     ShowArrowCursor();
     SetSceneBool(kFigurinesIn, true);
-    door_->StartDelayed(kDoorOpenDelay);
-    CompleteHint(kFigurinesObjective);
+    door_->StartDelayed(kShipDoorOpenDelay);
+    CompleteHint(kShipFigurinesObjective);
     UpdateDoorState(false);
     PlaySfx("ch1_ship/door_open_latch");
     // Said of a success, so never replaced by the harder modes' refusals.
@@ -133,6 +133,7 @@ void CH1_Ship::OnCloseUpOpened(const std::string& closeUpId)
 
 void CH1_Ship::OnVaoFinished(VertexAnimObj* animation)
 {
+    using namespace ship;
     if (animation->GetId() != "CANE_TAKE_LADDER_VAO")
         return;
     InventoryPanel* inventory = GetInventory();
@@ -141,8 +142,8 @@ void CH1_Ship::OnVaoFinished(VertexAnimObj* animation)
     if (CloseUpLoaderBase* hatch = OpenCloseUp(kHatchCloseUp))
         CloseUpLoaderBase::Close(hatch);
     SetSceneBool(kLadderDown, true);
-    UpdateCargoState(kLadderFade);
-    CompleteHint(kLadderObjective);
+    UpdateCargoState(kShipLadderFade);
+    CompleteHint(kShipLadderObjective);
     UnlockInput();
 }
 

@@ -10,7 +10,6 @@
 namespace Zuvo {
 namespace {
 
-constexpr char16_t kNothing[] = u"NOTHING";
 constexpr char16_t kFigurines[] = u"CH1-NEPTUNE-FIGURINES";
 constexpr char16_t kCane[] = u"CH1-CANE";
 constexpr float kFigurinesFade = 0.4f;
@@ -48,7 +47,7 @@ void CH1_Ship::OnFlagSlotAction(const std::u16string& held, CloseUpLoaderBase& c
         closeUp.ShowObject("CH1-Ship-doorCU_neptun_f", kFigurinesFade);
         PlaySfx("ch1_ship/glass_insert_wood");
         AddTimer(kFigurinesTimer, kFigurinesSettle);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CH1_SHIP_CAPTAIN_DOOR_CLIC", 0.0f);
         PlaySfx("ch1_street/closed_door");
     } else {
@@ -64,7 +63,7 @@ void CH1_Ship::OnCaneHookAction(const std::u16string& held, CloseUpLoaderBase& c
         PlaySfx("ch1_ship/wood_movement");
         closeUp.PlayVertexAnimation("CANE_TAKE_LADDER_VAO", 0.0f);
         GetInventory()->HideHeldItem(kHeldItemFade);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CH1_SHIP_HEAD_CANE", 0.0f);
     } else {
         SayWrongItem();

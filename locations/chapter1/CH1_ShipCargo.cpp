@@ -13,11 +13,9 @@
 namespace Zuvo {
 namespace {
 
-using namespace ship;
-
-constexpr char kMovie[] = "CARGO_MOVIE";
-constexpr char kSound[] = "ch1_ship/block_fall";
-constexpr float kMovieFadeOut = 0.5f;
+constexpr char kShipCargoMovie[] = "CARGO_MOVIE";
+constexpr char kShipCargoSound[] = "ch1_ship/block_fall";
+constexpr float kShipCargoMovieFadeOut = 0.5f;
 
 } // namespace
 
@@ -31,24 +29,25 @@ void CH1_Ship::OnMonologBegin(int id)
     KeySceneBase::OnMonologBegin(id);
     if (id != kCargoCutScene)
         return;
-    PlaySfx(kSound);
-    PlayStoryVideo(*this, kMovie);
+    PlaySfx(kShipCargoSound);
+    PlayStoryVideo(*this, kShipCargoMovie);
 }
 
 void CH1_Ship::OnMovieFinished(MovieObj* movie)
 {
-    if (cargoCutScene_ && movie->GetId() == kMovie)
+    if (cargoCutScene_ && movie->GetId() == kShipCargoMovie)
         cargoCutScene_->Finish();
 }
 
 void CH1_Ship::OnMonologClosing(int id)
 {
+    using namespace ship;
     if (id != kCargoCutScene)
         return;
     cargoCutScene_ = nullptr;
-    EndStoryVideo(*this, kMovie, kMovieFadeOut);
+    EndStoryVideo(*this, kShipCargoMovie, kShipCargoMovieFadeOut);
     SetSceneBool(kCargoVideoSeen, true);
-    StopSfx(kSound);
+    StopSfx(kShipCargoSound);
     UpdateCargoState(0.0f);
 }
 

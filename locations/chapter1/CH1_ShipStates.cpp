@@ -10,14 +10,9 @@
 #include "scene/CloseUpLoaderBase.h"
 
 namespace Zuvo {
-namespace {
-
-using namespace ship;
-
-} // namespace
-
 void CH1_Ship::UpdateDoorState(bool showRemark)
 {
+    using namespace ship;
     if (showRemark)
         ShowRemark(u"BB_CH1_SHIP_CAPTAIN_DOOR_CU_OPEN", 0.0f);
     DisableCatcher("CATCHER_CLOSEUP_SHIP_OPEN_DOOR");
@@ -38,6 +33,7 @@ void CH1_Ship::UpdateDoorState(bool showRemark)
 
 void CH1_Ship::UpdateCargoState(float fadeTime)
 {
+    using namespace ship;
     DisableCatcher("CATCHER_CARGO_HOLD");
     DisableCatcher("CATCHER_TELEPORT_TO_CARGO_HOLD");
     if (GetSceneBool(kCargoOpen, false) && GetSceneBool(kCargoVideoSeen, false)) {

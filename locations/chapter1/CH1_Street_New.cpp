@@ -11,6 +11,7 @@
 #include "locations/chapter1/CH1_Street_NewKeys.h"
 #include "locations/chapter1/CH1_Street_NewTutorialListener.h"
 #include "locations/chapter1/KnifeUses.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter1/LocationDust.h"
 #include "objects/MagicParticleEffect_ext.h"
 #include "objects/MovieObj.h"
@@ -25,22 +26,19 @@
 namespace Zuvo {
 namespace {
 
-using namespace street;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients_ch1/home.ogg";
-constexpr char16_t kDoorAnimation[] = u"Dver01";
-constexpr int kDoorLayer = 20;
+constexpr char16_t kStreetAmbient[] = u"Res/Sounds/Music/ambients_ch1/home.ogg";
+constexpr char16_t kStreetDoorAnimation[] = u"Dver01";
+constexpr int kStreetDoorLayer = 20;
 constexpr int kStreetNote = 26;
-constexpr int kEscapeNote = 9;
+constexpr int kStreetEscapeNote = 9;
 constexpr int kRoomNote = 21;
 constexpr int kWantedNote = 4;
 constexpr float kFirstVisitBlock = 1.5f;
-constexpr float kActionMusicDelay = 0.1f;
-constexpr float kActionStep = 0.5f;
-constexpr float kHeldItemFade = 0.25f;
+constexpr float kStreetActionMusicDelay = 0.1f;
+constexpr float kStreetActionStep = 0.5f;
 
 // The swaying branches and their pivots.
-constexpr FgBranch::Row kBranches[] = {
+constexpr FgBranch::Row kStreetBranches[] = {
     {"CH1-Street_tree-programmer-animation-1_f", 1.0f, 1.0f},
     {"CH1-Street_tree-programmer-animation-2_f", 0.0f, 1.0f},
     {"CH1-Street_tree-programmer-animation-3_f", 0.0f, 1.0f},
@@ -60,23 +58,25 @@ CloseUpLoaderBase* CH1_Street_New::OpenCloseUp(const char* closeUpId) const
 
 bool CH1_Street_New::AfterRoomTest()
 {
+    using namespace street;
     return GetGlobalInt(kRoomNoteRead, 0) != 0 && GetGlobalInt(kRoomCylinderTaken, 0) != 0;
 }
 
 BaseGameObj* CH1_Street_New::CreateObject(const std::string& id, const ObjectDescription& description)
 {
-    if (FgBranch* branch = FgBranch::CreateDescribed(this, kBranches, id, description))
+    if (FgBranch* branch = FgBranch::CreateDescribed(this, kStreetBranches, id, description))
         return branch;
     return KeySceneBase::CreateObject(id, description);
 }
 
 void CH1_Street_New::OnSceneLoaded()
 {
+    using namespace street;
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kStreetAmbient, true);
     AddLocationDust(*this);
     DisableCatcher("FAKE_LOADER_CU");
-    door_ = new VaoDoors(this, kDoorAnimation, kDoorLayer, FindObject("CATHCER_TELEPORT_VALERY_HAUSE"), nullptr);
+    door_ = new VaoDoors(this, kStreetDoorAnimation, kStreetDoorLayer, FindObject("CATHCER_TELEPORT_VALERY_HAUSE"), nullptr);
     JournalSystem::AddNote(kStreetNote, this, true);
 
     ApplyDoorState(0.0f, false);
@@ -96,14 +96,14 @@ void CH1_Street_New::OnSceneLoaded()
             SetSceneBool(kEnterHouseRemarkShown, true);
         }
         if (!GetSceneBool(kActionMusicStarted, false))
-            AddTimer(kActionMusicTimer, kActionMusicDelay);
+            AddTimer(kActionMusicTimer, kStreetActionMusicDelay);
         if (!GetSceneBool(kAfterRoomApplied, false)) {
             Map::SuperBlockingValery(false);
             SetGlobalBool(kValeryBlocked, true);
             SetSceneBool(kAfterRoomApplied, true);
             ApplyNoteState();
-            JournalSystem::ReAddNote(kEscapeNote, this);
-            PlayAmbient(this, kAmbient, true);
+            JournalSystem::ReAddNote(kStreetEscapeNote, this);
+            PlayAmbient(this, kStreetAmbient, true);
         }
     }
 
@@ -136,14 +136,15 @@ void CH1_Street_New::OnSceneLoaded()
 
 void CH1_Street_New::OnTimer(int timerId)
 {
+    using namespace street;
     switch (timerId) {
     case kKeyInTimer:
         ReleaseInput();
         break;
     case kKeyTurnTimer:
         if (CloseUpLoaderBase* closeUp = OpenCloseUp(kDoorCloseUp))
-            closeUp->HideObject("CH1-Street-DoorCU_handle-top_f", kActionStep);
-        AddTimer(kDoorOpenTimer, kActionStep);
+            closeUp->HideObject("CH1-Street-DoorCU_handle-top_f", kStreetActionStep);
+        AddTimer(kDoorOpenTimer, kStreetActionStep);
         break;
     case kDoorOpenTimer:
         if (CloseUpLoaderBase* closeUp = OpenCloseUp(kDoorCloseUp))
@@ -169,6 +170,7 @@ void CH1_Street_New::OnTimer(int timerId)
 
 void CH1_Street_New::OnFirstVisitTimer()
 {
+    using namespace street;
     ReleaseInput();
     AdvanceTutorial();
     HideObject("STREETGASTON_2_VAO", 0.0f, 0.0f);
@@ -182,6 +184,7 @@ void CH1_Street_New::OnFirstVisitTimer()
 
 void CH1_Street_New::OnCloseUpOpened(const std::string& closeUpId)
 {
+    using namespace street;
     if (closeUpId == kDoorCloseUp) {
         ApplyDoorState(0.0f, true);
         AdvanceTutorial();
@@ -206,6 +209,7 @@ void CH1_Street_New::OnCloseUpOpened(const std::string& closeUpId)
 
 void CH1_Street_New::OnCloseUpClosed(const std::string& closeUpId)
 {
+    using namespace street;
     if (closeUpId != "CH1-Street-NoteCU")
         return;
     SetSceneBool(kNoteTaken, true);
@@ -215,16 +219,18 @@ void CH1_Street_New::OnCloseUpClosed(const std::string& closeUpId)
 
 void CH1_Street_New::OnItemTaken(BaseGameObj*, const std::u16string& item)
 {
+    using namespace street;
     if (item != u"CH1-PIN")
         return;
     SetSceneBool(kPinTaken, true);
-    ApplyBrushState(kActionStep, false);
+    ApplyBrushState(kStreetActionStep, false);
     CompleteHint(3);
     Tutorial::CloseStep(2);
 }
 
 void CH1_Street_New::OnVaoFinished(VertexAnimObj* animation)
 {
+    using namespace street;
     CloseUpLoaderBase* grapes = OpenCloseUp(kGrapesCloseUp);
     if (grapes && animation == grapes->FindVertexAnimObj("NOGVETKI_VAO")) {
         InventoryPanel* inventory = GetInventory();
@@ -233,7 +239,7 @@ void CH1_Street_New::OnVaoFinished(VertexAnimObj* animation)
         FinishKnifeCut(*inventory, knife::kUsedInStreet);
         CompleteHint(4);
         SetSceneInt(kBrushState, kVineCut);
-        ApplyBrushState(kActionStep, false);
+        ApplyBrushState(kStreetActionStep, false);
         ReleaseInput();
         return;
     }

@@ -9,6 +9,7 @@
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/tutorial/Tutorial.h"
 #include "locations/chapter1/CH1_Street_NewKeys.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter1/LocationSmell.h"
 #include "objects/VertexAnimObj.h"
 #include "scene/CloseUpLoaderBase.h"
@@ -17,13 +18,9 @@
 namespace Zuvo {
 namespace {
 
-using namespace street;
-
-constexpr char16_t kNothing[] = u"NOTHING";
 constexpr char16_t kKnife[] = u"CH1-KNIFE";
 constexpr char16_t kBlazon[] = u"CH1-BLAZON";
-constexpr float kActionStep = 0.5f;
-constexpr float kHeldItemFade = 0.25f;
+constexpr float kStreetActionsActionStep = 0.5f;
 // The part of the grapes close-up the vine's animation may draw in.
 constexpr float kVineClipX = 584.0f;
 constexpr float kVineClipY = 339.0f;
@@ -34,6 +31,7 @@ constexpr float kVineClipHeight = 448.0f;
 
 void CH1_Street_New::OnCatcherAction(const std::string& id, bool)
 {
+    using namespace street;
     const std::u16string held = GetInventory()->GetHeldItem();
     if (id == "CATHCER_CHARACTER") {
         if (!Tutorial::IsStepDisabled(0)) {
@@ -46,17 +44,17 @@ void CH1_Street_New::OnCatcherAction(const std::string& id, bool)
         else
             StartGastonMonolog(u"CT_C1_STREET_FALSEDIRECTOR_MONOLOG_1", u"CT_C1_STREET_FALSEDIRECTOR_MONOLOG_2");
     } else if (id == "CATHCER_CHARACTER_ODOR") {
-        if (held != kNothing)
+        if (held != InventoryPanel::kNothing)
             return;
         if (!CatchLocationSmell(*this, kStreetSmell))
             ShowWrongItemRemark(u"BB_C1_STREET_NEW_BRASH_ODOR", 0.0f);
     } else if (id == "CATHCER_CLICK_VAL_HAU_BLOCK") {
-        if (held == kNothing)
+        if (held == InventoryPanel::kNothing)
             ShowWrongItemRemark(u"BB_C1_STREET_NEW_BRASH_BLOCK_V_HAUSE", 0.0f);
         else
             SayWrongItem();
     } else if (id == "CATHCER_CLICK_MINIGAME_BLOCK") {
-        if (held != kNothing)
+        if (held != InventoryPanel::kNothing)
             return;
         if (GetSceneBool(kKeyGiven, false))
             StartGastonMonolog(u"CT_C1_STREET_FALSEDIRECTOR_MONOLOG_4", u"");
@@ -70,21 +68,22 @@ void CH1_Street_New::OnCatcherAction(const std::string& id, bool)
 
 void CH1_Street_New::OnCloseUpCatcherAction(const std::string& id, bool)
 {
+    using namespace street;
     CloseUpLoaderBase* closeUp = GetCurrentCloseUp();
     if (!closeUp)
         return;
     InventoryPanel* inventory = GetInventory();
     const std::u16string held = inventory->GetHeldItem();
-    const bool empty = held == kNothing;
+    const bool empty = held == InventoryPanel::kNothing;
     if (id == "CLOSE_CU" || (id == "CATHCER_CLICK_CLOSE_LET" && empty)) {
         CloseUpLoaderBase::Close(closeUp);
     } else if (id == "CATHCER_PUT_KEY") {
         if (held == kHouseKey) {
             inventory->ConsumeHeldItem();
             BlockInput();
-            AddTimer(kKeyInTimer, kActionStep);
+            AddTimer(kKeyInTimer, kStreetActionsActionStep);
             SetSceneInt(kDoorState, kKeyInLock);
-            ApplyDoorState(kActionStep, false);
+            ApplyDoorState(kStreetActionsActionStep, false);
             CompleteHint(1);
             Tutorial::CloseStep(3);
             AdvanceTutorial();
@@ -97,8 +96,8 @@ void CH1_Street_New::OnCloseUpCatcherAction(const std::string& id, bool)
         }
     } else if (id == "CATHCER_OPEN" && empty) {
         BlockInput();
-        AddTimer(kKeyTurnTimer, kActionStep);
-        closeUp->HideObject("CH1-Street-DoorCU_key-patch_f", kActionStep);
+        AddTimer(kKeyTurnTimer, kStreetActionsActionStep);
+        closeUp->HideObject("CH1-Street-DoorCU_key-patch_f", kStreetActionsActionStep);
         Tutorial::CloseStep(4);
         PlaySfx("interface/key_turn");
     } else if (id == "CATHCER_CLICK_KNIFE") {
@@ -120,7 +119,7 @@ void CH1_Street_New::OnCloseUpCatcherAction(const std::string& id, bool)
         inventory->AddItem(kBlazon, heart->x, heart->y, heart->width, heart->height, false);
         CompleteHint(5);
         SetSceneInt(kBrushState, kBlazonTaken);
-        ApplyBrushState(kActionStep, false);
+        ApplyBrushState(kStreetActionsActionStep, false);
         CloseUpLoaderBase::Close(closeUp);
     } else if (id == "CATHCER_TAKE_KEY" && empty) {
         SetSceneBool(kKeyGiven, true);

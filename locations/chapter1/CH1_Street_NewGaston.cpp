@@ -8,6 +8,7 @@
 #include "hud/monologue/CutSceneMonolog.h"
 #include "hud/tutorial/Tutorial.h"
 #include "locations/chapter1/CH1_Street_NewKeys.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter1/MonologLine.h"
 #include "objects/VertexAnimObj.h"
 #include "scene/AmbientSound.h"
@@ -17,10 +18,7 @@
 namespace Zuvo {
 namespace {
 
-using namespace street;
-
-constexpr int kMonologGui = 2;
-constexpr int kGastonNote = 19;
+constexpr int kStreetGastonGastonNote = 19;
 constexpr int kIdleTimer = 6;
 constexpr float kPoseFade = 0.9f;
 constexpr float kTalkFade = 0.6f;
@@ -31,16 +29,16 @@ struct GastonLine {
     float duration;
     float cue;
 };
-constexpr GastonLine kLines[] = {
+constexpr GastonLine kStreetGastonLines[] = {
     {u"CT_C1_STREET_FALSEDIRECTOR_MONOLOG_1", 10000.0f, 15.0f},
     {u"CT_C1_STREET_FALSEDIRECTOR_MONOLOG_2", 10000.0f, 7.8f},
     {u"CT_C1_STREET_FALSEDIRECTOR_MONOLOG_3", 10000.0f, 2.0f},
     {u"CT_C1_STREET_FALSEDIRECTOR_MONOLOG_4", 10000.5f, 3.5f},
 };
 
-MonologLine LineOf(const std::u16string& key)
+MonologLine GastonMonologLine(const std::u16string& key)
 {
-    for (const GastonLine& line : kLines)
+    for (const GastonLine& line : kStreetGastonLines)
         if (key == line.key)
             return MonologLine(line.key, line.duration, line.cue, true, -1.0f);
     return MonologLine(key, 0.0f, -1.0f, true, -1.0f);
@@ -82,10 +80,10 @@ void PlayForwards(HoGameScene& scene, const char* id)
 
 void CH1_Street_New::StartGastonMonolog(const std::u16string& firstLine, const std::u16string& secondLine)
 {
-    std::vector<MonologLine> lines{LineOf(firstLine)};
+    std::vector<MonologLine> lines{GastonMonologLine(firstLine)};
     if (!secondLine.empty())
-        lines.push_back(LineOf(secondLine));
-    monolog_ = new CutSceneMonolog(this, kMonologGui, kGastonMonolog, lines, this, false, false, true, true, true, true);
+        lines.push_back(GastonMonologLine(secondLine));
+    monolog_ = new CutSceneMonolog(this, kCutSceneGui, kGastonMonolog, lines, this, false, false, true, true, true, true);
     // The panel takes the clicks that hurry and end the lines.
     monolog_->GetBottomBar()->SetId("STREET_MONOLOG_PANEL");
 }
@@ -175,6 +173,7 @@ void CH1_Street_New::OnLineEnd(int, int)
 
 void CH1_Street_New::OnMonologEnd(int id)
 {
+    using namespace street;
     KeySceneBase::OnMonologEnd(id);
     if (id != kGastonMonolog)
         return;
@@ -187,7 +186,7 @@ void CH1_Street_New::OnMonologEnd(int id)
     if (GetSceneBool(kKeyGiven, false))
         return;
     DisableCatcher("CATHCER_CHARACTER");
-    JournalSystem::AddNote(kGastonNote, this, true);
+    JournalSystem::AddNote(kStreetGastonGastonNote, this, true);
     SetSceneInt(kGastonState, kGastonHoldsKey);
     PlayVertexAnimation("STREETGASTON_1_TO_2_VAO", 0.0f);
     if (VertexAnimObj* standing = FindVertexAnimObj("STREETGASTON_1_VAO"))

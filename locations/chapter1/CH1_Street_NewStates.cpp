@@ -4,6 +4,7 @@
 #include "locations/chapter1/CH1_Street_New.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "hud/HoMsg.h"
 #include "locations/chapter1/CH1_Street_NewKeys.h"
 #include "locations/chapter1/LocationSmell.h"
@@ -11,10 +12,10 @@
 #include "scene/VaoDoors.h"
 
 namespace Zuvo {
-using namespace street;
 
 void CH1_Street_New::ApplyDoorState(float fade, bool announce)
 {
+    using namespace street;
     if (announce)
         ShowRemark(u"BB_C1_STREET_NEW_DOOR_CU_OPEN", 0.0f);
     const int state = GetSceneInt(kDoorState, kDoorLocked);
@@ -43,6 +44,7 @@ void CH1_Street_New::ApplyDoorState(float fade, bool announce)
 
 void CH1_Street_New::ApplyBrushState(float fade, bool announce)
 {
+    using namespace street;
     if (announce)
         ShowRemark(u"BB_C1_STREET_NEW_BRASH_CU_OPEN", 0.0f);
     if (GetSceneBool(kPinTaken, false))
@@ -51,7 +53,7 @@ void CH1_Street_New::ApplyBrushState(float fade, bool announce)
     if (closeUp && GetSceneBool(kWantedSeen, false))
         closeUp->DisableCatcher("CATCHER_CLOSEUP_NONE");
 
-    const int state = GetSceneInt(kBrushState, kVineIntact);
+    const int state = GetSceneStep(kBrushState, kVineIntact, kVineIntact, kBlazonTaken);
     EnableCatcher("CATHCER_CHARACTER_ODOR");
     if (state == kVineIntact) {
         if (closeUp) {
@@ -76,11 +78,13 @@ void CH1_Street_New::ApplyBrushState(float fade, bool announce)
 // Once the blazon is taken the vine no longer covers the street's smell.
 void CH1_Street_New::ApplySmellState()
 {
+    using namespace street;
     OfferLocationSmell(*this, kStreetSmell);
 }
 
 void CH1_Street_New::ApplyGastonState(float fade)
 {
+    using namespace street;
     DisableCatcher("CATCHER_GASON_HAND");
     // Pose 4's shadow goes too: nothing else takes it away once Gaston has left the street.
     for (const char* shadow : {"q_shadow1_f", "q_shadow2_f", "q_shadow3_f", "q_shadow4_f"})
@@ -109,6 +113,7 @@ void CH1_Street_New::ApplyGastonState(float fade)
 
 void CH1_Street_New::ApplyNoteState()
 {
+    using namespace street;
     if (GetSceneBool(kAfterRoomApplied, false) && !GetSceneBool(kNoteTaken, false)) {
         EnableCatcher("CATCHER_CLOSEUP_NOTE");
         ShowObject("WINDOWPAPER_VAO", 0.0f, 0.0f);

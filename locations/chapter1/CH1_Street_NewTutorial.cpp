@@ -13,8 +13,6 @@
 namespace Zuvo {
 namespace {
 
-using namespace street;
-
 constexpr int kQuestionGui = 1;
 constexpr int kTeleportStep = 5;
 // Steps in the order they are offered, and the close-up each one waits for ("" none).
@@ -34,6 +32,7 @@ constexpr float kOffScreenY = 2000.0f;
 
 void CH1_Street_New::AdvanceTutorial()
 {
+    using namespace street;
     if (!GetSceneBool(kQuestionAnswered, false)) {
         new YesNoDlg(this, kQuestionGui, kQuestionDialog, this, u"TT_TUTORIAL_DLG_CAPTION", u"TT_TUTORIAL_QUERY_DLG_TEXT",
                      u"TT_YES", u"TT_NO");
@@ -51,6 +50,7 @@ void CH1_Street_New::AdvanceTutorial()
 
 void CH1_Street_New::OnYesNoAnswered(int dialogId, bool yes)
 {
+    using namespace street;
     if (dialogId != kQuestionDialog)
         return;
     SetSceneBool(kQuestionAnswered, true);

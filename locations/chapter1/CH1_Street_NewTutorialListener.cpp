@@ -12,12 +12,12 @@ namespace {
 constexpr int kHandStep = 1;
 constexpr int kPutKeyStep = 3;
 constexpr float kInventoryFade = 0.25f;
-constexpr int kHudGui = 4;
+constexpr int kStreetTutorialListenerHudGui = 4;
 // The second arrow of step 3 points down at the key in the strip.
 constexpr float kStripArrowTop = 625.0f;
 constexpr float kStripArrowBottom = 725.0f;
 
-const std::vector<LocationTutorialStep>& Steps()
+const std::vector<LocationTutorialStep>& StreetTutorialSteps()
 {
     static const std::vector<LocationTutorialStep> steps = {
         {0, u"TT_TUTORIAL_PERS", "CATHCER_CHARACTER", "", 469.65f, 219.0f, 860.24f, 383.0f},
@@ -42,7 +42,7 @@ void CH1_Street_New::TutorialListener::OnStepShown(int step, std::string)
 {
     if (HintPanelBtn* hint = owner_->GetHintButton())
         hint->EnableMouse(false);
-    const LocationTutorialStep* row = FindLocationTutorialStep(Steps(), step);
+    const LocationTutorialStep* row = FindLocationTutorialStep(StreetTutorialSteps(), step);
     if (!row)
         return;
     if (step == kHandStep)
@@ -51,9 +51,9 @@ void CH1_Street_New::TutorialListener::OnStepShown(int step, std::string)
     InventoryPanel* inventory = owner_->GetInventory();
     if (step == kPutKeyStep) {
         const float x = inventory->GetItemX(kHouseKey);
-        layout.arrows.push_back({x, kStripArrowTop, x, kStripArrowBottom, kHudGui, 1});
+        layout.arrows.push_back({x, kStripArrowTop, x, kStripArrowBottom, kStreetTutorialListenerHudGui, 1});
     } else if (step == kInventoryStep) {
-        layout.arrows.front().guiLayer = kHudGui;
+        layout.arrows.front().guiLayer = kStreetTutorialListenerHudGui;
         layout.arrows.front().layer = 0;
     }
     LocationTutorialStepShow(*owner_, *row, layout, pieces_);
@@ -68,7 +68,7 @@ void CH1_Street_New::TutorialListener::OnStepClosed(int step)
 {
     if (HintPanelBtn* hint = owner_->GetHintButton())
         hint->EnableMouse(true);
-    const LocationTutorialStep* row = FindLocationTutorialStep(Steps(), step);
+    const LocationTutorialStep* row = FindLocationTutorialStep(StreetTutorialSteps(), step);
     if (!row)
         return;
     if (step == kHandStep)

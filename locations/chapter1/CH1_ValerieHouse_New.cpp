@@ -10,6 +10,8 @@
 #include "locations/chapter1/CH1_Street_NewKeys.h"
 #include "locations/chapter1/CH1_ValerieHouse_NewKeys.h"
 #include "locations/chapter1/CH1_ValerieHouse_NewTutorialListener.h"
+#include "locations/chapter1/LocationCommon.h"
+#include "locations/chapter1/LocationDust.h"
 #include "locations/chapter1/MonologLine.h"
 #include "objects/MagicParticleEffect.h"
 #include "objects/MovieObj.h"
@@ -28,17 +30,12 @@
 namespace Zuvo {
 namespace {
 
-using namespace valeriehouse;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients_ch1/hall.ogg";
+constexpr char16_t kValerieHouseAmbient[] = u"Res/Sounds/Music/ambients_ch1/hall.ogg";
 constexpr char16_t kSmokeAmbient[] = u"Res/Sounds/Sfx/ch1_valery_hause/gas_throw.ogg";
-constexpr char16_t kDust[] = u"StandartDust";
-constexpr int kDustLayer = 7;
-constexpr float kDustStart = 10.0f;
 constexpr int kFloatingDustLayer = 6;
 constexpr float kFloatingDustPrewarm = 5.0f;
-constexpr char16_t kDoorAnimation[] = u"Dver01";
-constexpr int kDoorLayer = 26;
+constexpr char16_t kValerieHouseDoorAnimation[] = u"Dver01";
+constexpr int kValerieHouseDoorLayer = 26;
 constexpr float kDoorOpeningDelay = 0.3f;
 // The street's step that sends the player into another location is done on arrival.
 constexpr int kGoToAnotherLocationStep = 5;
@@ -48,17 +45,16 @@ constexpr float kRightCandleFrame = 15.0f;
 constexpr float kRightCandleRate = 0.8f;
 constexpr int kSmokeGui = 2;
 constexpr float kSmokeLineSeconds = 1000.0f;
-constexpr int kLetterNote = 5;
-constexpr int kEscapeNote = 9;
-constexpr float kActionStep = 0.5f;
+constexpr int kValerieHouseLetterNote = 5;
+constexpr int kValerieHouseEscapeNote = 9;
+constexpr float kValerieHouseActionStep = 0.5f;
 constexpr float kInputStep = 0.01f;
 constexpr float kLockStep = 0.6f;
-constexpr float kHeldItemFade = 0.25f;
 constexpr int kLeafletObjective = 8;
-constexpr int kLockObjective = 9;
+constexpr int kValerieHouseLockObjective = 9;
 constexpr int kKnifeObjective = 10;
 constexpr int kJewelObjective = 11;
-constexpr int kLetterObjective = 12;
+constexpr int kValerieHouseLetterObjective = 12;
 
 bool RoomDone()
 {
@@ -79,10 +75,10 @@ CloseUpLoaderBase* CH1_ValerieHouse_New::OpenCloseUp(const char* closeUpId) cons
 
 void CH1_ValerieHouse_New::OnSceneLoaded()
 {
+    using namespace valeriehouse;
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
-    if (MagicParticleEffect* dust = AddParticleEffect(kDust, kDustLayer, 1, 0))
-        dust->StartAtInterval1(kDustStart);
+    PlayAmbient(this, kValerieHouseAmbient, true);
+    AddLocationDust(*this);
     if (PartEffect* dust = CreatePartEffect(this, 509.0f, 376.0f, 1024.0f, 755.0f, kFloatingDustLayer,
                                             ApplyRoomDustPreset1))
         dust->Prewarm(kFloatingDustPrewarm);
@@ -92,7 +88,7 @@ void CH1_ValerieHouse_New::OnSceneLoaded()
     Tutorial::DisableStep(kGoToAnotherLocationStep);
     DisableCatcher("CATHCER_TELEPORT_BACK");
 
-    door_ = new VaoDoors(this, kDoorAnimation, kDoorLayer, FindObject("CATHCER_TELEPORT_TO_VALERI_ROOM"), nullptr);
+    door_ = new VaoDoors(this, kValerieHouseDoorAnimation, kValerieHouseDoorLayer, FindObject("CATHCER_TELEPORT_TO_VALERI_ROOM"), nullptr);
     door_->SetClickable(false);
     DisableCatcher("CATHCER_TELEPORT_TO_VALERI_ROOM");
     DisableCatcher("CATHCER_TELEPORT_TO_VALERI_ROOM_MG");
@@ -120,6 +116,7 @@ void CH1_ValerieHouse_New::OnSceneLoaded()
 // way in until then.
 void CH1_ValerieHouse_New::ApplyMiniGameGate()
 {
+    using namespace valeriehouse;
     switch (MiniGameSceneBase::StoredState(kMiniGameState)) {
     case kMiniGamePlaying:
     case kMiniGameNotStarted:
@@ -141,6 +138,7 @@ void CH1_ValerieHouse_New::ApplyMiniGameGate()
 // Until the cut-scene has run, the smoke's light and stills are out of sight.
 void CH1_ValerieHouse_New::ApplySmokeState()
 {
+    using namespace valeriehouse;
     if (GetSceneBool(kSmokePlayed, false))
         return;
     if (CrossFadeLightMap* light = FindCrossFadeLightMap("CH1-ValerieHouse_smoke"))
@@ -173,6 +171,7 @@ void CH1_ValerieHouse_New::OnMovieFinished(MovieObj* movie)
 
 void CH1_ValerieHouse_New::OnMonologClosing(int id)
 {
+    using namespace valeriehouse;
     if (id != kSmokeMonolog || smokeEnded_)
         return;
     smokeEnded_ = true;
@@ -180,11 +179,11 @@ void CH1_ValerieHouse_New::OnMonologClosing(int id)
     if (monolog_)
         monolog_->SetBarsSlide(false);
     SetSceneBool(kSmokePlayed, true);
-    JournalSystem::AddNote(kEscapeNote, this, false);
+    JournalSystem::AddNote(kValerieHouseEscapeNote, this, false);
     EnableCatcher("CATHCER_TELEPORT_BACK");
     if (MotionCatcher* back = FindMotionCatcher("CATHCER_TELEPORT_BACK"))
         back->OnLeftButtonDown(back, back->x, back->y);
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kValerieHouseAmbient, true);
 }
 
 void CH1_ValerieHouse_New::OnMonologEnd(int id)
@@ -196,6 +195,7 @@ void CH1_ValerieHouse_New::OnMonologEnd(int id)
 
 void CH1_ValerieHouse_New::OnTimer(int timerId)
 {
+    using namespace valeriehouse;
     switch (timerId) {
     case kReleaseTimer:
         ReleaseInput();
@@ -207,7 +207,7 @@ void CH1_ValerieHouse_New::OnTimer(int timerId)
         inventory->ConsumeHeldItem();
         SetSceneInt(kTableState, kTableOpen);
         ApplyTableState(kLockStep, false);
-        CompleteHint(kLockObjective);
+        CompleteHint(kValerieHouseLockObjective);
         break;
     }
     case kSheetReturnTimer:
@@ -252,8 +252,9 @@ void CH1_ValerieHouse_New::OnCloseUpClosed(const std::string& closeUpId)
 // Closing the letter counts as reading it: the clue the house mini-game asks for.
 void CH1_ValerieHouse_New::OnLetterClosed()
 {
-    JournalSystem::AddNote(kLetterNote, this, true);
-    CompleteHint(kLetterObjective);
+    using namespace valeriehouse;
+    JournalSystem::AddNote(kValerieHouseLetterNote, this, true);
+    CompleteHint(kValerieHouseLetterObjective);
     SetGlobalInt(kClue, 1);
     BlockInput();
     AddTimer(kReleaseTimer, kInputStep);
@@ -266,11 +267,12 @@ void CH1_ValerieHouse_New::OnLetterClosed()
         BlockInput();
         AddTimer(kReleaseTimer, kInputStep);
     }
-    ApplyTableState(kActionStep, false);
+    ApplyTableState(kValerieHouseActionStep, false);
 }
 
 void CH1_ValerieHouse_New::EmptiedTest()
 {
+    using namespace valeriehouse;
     if (!GetSceneBool(kKnifeTaken, false) || !GetSceneBool(kLetterRead, false) || !GetSceneBool(kJewelTaken, false))
         return;
     SetSceneInt(kTableState, kTableEmptied);
@@ -280,6 +282,7 @@ void CH1_ValerieHouse_New::EmptiedTest()
 
 void CH1_ValerieHouse_New::OnItemTaken(BaseGameObj*, const std::u16string& item)
 {
+    using namespace valeriehouse;
     if (item == u"CH1-KNIFE") {
         CompleteHint(kKnifeObjective);
         SetSceneBool(kKnifeTaken, true);
@@ -290,7 +293,7 @@ void CH1_ValerieHouse_New::OnItemTaken(BaseGameObj*, const std::u16string& item)
         return;
     }
     EmptiedTest();
-    ApplyTableState(kActionStep, false);
+    ApplyTableState(kValerieHouseActionStep, false);
 }
 
 } // namespace Zuvo

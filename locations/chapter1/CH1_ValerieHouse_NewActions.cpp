@@ -8,16 +8,13 @@
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "locations/chapter1/CH1_ValerieHouse_NewKeys.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "scene/CloseUpLoaderBase.h"
 
 namespace Zuvo {
 namespace {
 
-using namespace valeriehouse;
-
-constexpr char16_t kNothing[] = u"NOTHING";
 constexpr char16_t kPin[] = u"CH1-PIN";
-constexpr float kHeldItemFade = 0.25f;
 constexpr const char* kSheetCatchers[] = {"CATHCER_CLICK_LETTER_LIST_0", "CATHCER_CLICK_LETTER_LIST_1",
                                           "CATHCER_CLICK_LETTER_LIST_2"};
 constexpr const char16_t* kSheetRemarks[] = {u"BB_C1_VALERIE_HOUSE_LETTER_CU_READ_0",
@@ -28,6 +25,7 @@ constexpr const char16_t* kSheetRemarks[] = {u"BB_C1_VALERIE_HOUSE_LETTER_CU_REA
 
 void CH1_ValerieHouse_New::OnCloseUpCatcherAction(const std::string& id, bool)
 {
+    using namespace valeriehouse;
     CloseUpLoaderBase* closeUp = GetCurrentCloseUp();
     if (!closeUp)
         return;
@@ -39,7 +37,7 @@ void CH1_ValerieHouse_New::OnCloseUpCatcherAction(const std::string& id, bool)
             BlockInput();
             closeUp->PlayVertexAnimation(kLockAnimation, 0.0f);
             PlaySfx("ch1_valery_hause/pin_work");
-        } else if (held == kNothing) {
+        } else if (held == InventoryPanel::kNothing) {
             ShowWrongItemRemark(u"BB_C1_VALERIE_HOUSE_TABLE_CU_CLICK_PATTERNxPART", 0.0f);
         } else {
             SayWrongItem();
@@ -47,7 +45,7 @@ void CH1_ValerieHouse_New::OnCloseUpCatcherAction(const std::string& id, bool)
         return;
     }
     if (id == "CATHCER_CLICK_CLOSE_LETTER") {
-        if (held == kNothing)
+        if (held == InventoryPanel::kNothing)
             CloseUpLoaderBase::Close(closeUp);
         return;
     }

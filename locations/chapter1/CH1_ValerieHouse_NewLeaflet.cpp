@@ -18,8 +18,6 @@
 namespace Zuvo {
 namespace {
 
-using namespace valeriehouse;
-
 constexpr const char* kSheets[] = {"CH1-ValerieHouse-LeafletCU_first-sheet_f",
                                    "CH1-ValerieHouse-LeafletCU_second-sheet_f",
                                    "CH1-ValerieHouse-LeafletCU_third-sheet_f"};
@@ -43,6 +41,7 @@ void SetDepth(BaseGameObj* object, int depth)
 // lies over everything and zooms, the others take.
 void CH1_ValerieHouse_New::ApplyLeafletState(bool announce)
 {
+    using namespace valeriehouse;
     if (announce)
         ShowRemark(u"BB_C1_VALERIE_HOUSE_LETTER_EXP_WAR_CU_OPEN", 0.0f);
     CloseUpLoaderBase* leaflet = OpenCloseUp(kLeafletCloseUp);
@@ -63,6 +62,7 @@ void CH1_ValerieHouse_New::ApplyLeafletState(bool announce)
 
 void CH1_ValerieHouse_New::BindSheetTexts()
 {
+    using namespace valeriehouse;
     CloseUpLoaderBase* leaflet = OpenCloseUp(kLeafletCloseUp);
     if (!leaflet)
         return;
@@ -72,8 +72,9 @@ void CH1_ValerieHouse_New::BindSheetTexts()
                             kTextOffsets[sheet][0], kTextOffsets[sheet][1]);
 }
 
-std::array<int, kSheetCount> CH1_ValerieHouse_New::SheetDepths()
+std::array<int, valeriehouse::kSheetCount> CH1_ValerieHouse_New::SheetDepths()
 {
+    using namespace valeriehouse;
     std::array<int, kSheetCount> depths{};
     for (int sheet = 0; sheet < kSheetCount; ++sheet)
         depths[static_cast<size_t>(sheet)] = GetSceneInt(kSheetDepthKeys[sheet], kDefaultSheetDepths[sheet]);
@@ -84,6 +85,7 @@ std::array<int, kSheetCount> CH1_ValerieHouse_New::SheetDepths()
 
 void CH1_ValerieHouse_New::BringSheetToTop(int& chosen, int& a, int& b)
 {
+    using namespace valeriehouse;
     const bool valid = chosen + a + b == kTopDepth + kMiddleDepth + kBottomDepth &&
                        (chosen == kTopDepth || a == kTopDepth || b == kTopDepth) &&
                        (chosen == kMiddleDepth || a == kMiddleDepth || b == kMiddleDepth);
@@ -100,6 +102,7 @@ void CH1_ValerieHouse_New::BringSheetToTop(int& chosen, int& a, int& b)
 
 void CH1_ValerieHouse_New::TurnLeafletSheet(int sheet, int phase)
 {
+    using namespace valeriehouse;
     if (sheet < 0 || sheet >= kSheetCount)
         return;
     CloseUpLoaderBase* leaflet = OpenCloseUp(kLeafletCloseUp);

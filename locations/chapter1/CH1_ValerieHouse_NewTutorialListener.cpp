@@ -9,7 +9,7 @@ namespace {
 // The arrow stops short of the map button.
 constexpr float kMapArrowDistance = 50.0f;
 
-const std::vector<LocationTutorialStep>& Steps()
+const std::vector<LocationTutorialStep>& ValerieHouseTutorialSteps()
 {
     static const std::vector<LocationTutorialStep> steps = {
         {CH1_ValerieHouse_New::kMapTutorialStep, u"TT_TUTORIAL_MAP_MAP", "", "", 640.0f, 384.0f, 326.0f, 650.0f},
@@ -28,7 +28,7 @@ void CH1_ValerieHouse_New::TutorialListener::OnStepShown(int step, std::string)
 {
     if (HintPanelBtn* hint = owner_->GetHintButton())
         hint->EnableMouse(false);
-    const LocationTutorialStep* row = FindLocationTutorialStep(Steps(), step);
+    const LocationTutorialStep* row = FindLocationTutorialStep(ValerieHouseTutorialSteps(), step);
     if (!row)
         return;
     TutorialStepLayout layout = LocationTutorialStepLayout(*row);
@@ -40,7 +40,7 @@ void CH1_ValerieHouse_New::TutorialListener::OnStepClosed(int step)
 {
     if (HintPanelBtn* hint = owner_->GetHintButton())
         hint->EnableMouse(true);
-    const LocationTutorialStep* row = FindLocationTutorialStep(Steps(), step);
+    const LocationTutorialStep* row = FindLocationTutorialStep(ValerieHouseTutorialSteps(), step);
     if (!row)
         return;
     Tutorial::DisableStep(step);

@@ -8,6 +8,7 @@
 #include "hud/smell/SmellCatcher.h"
 #include "locations/chapter1/CH1_ValerieRoomNewKeys.h"
 #include "locations/chapter1/KnifeUses.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter1/LocationDust.h"
 #include "locations/chapter1/LocationSmell.h"
 #include "objects/MagicParticleEffect_ext.h"
@@ -19,12 +20,9 @@
 namespace Zuvo {
 namespace {
 
-using namespace valerieroom;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients_ch1/room.ogg";
-constexpr float kHeldItemFade = 0.25f;
-constexpr float kActionStep = 0.5f;
-constexpr float kRopeFade = 0.1f;
+constexpr char16_t kValerieRoomAmbient[] = u"Res/Sounds/Music/ambients_ch1/room.ogg";
+constexpr float kValerieRoomActionStep = 0.5f;
+constexpr float kValerieRoomRopeFade = 0.1f;
 // The casket's water runs between these two markers of the pouring animation.
 constexpr int kWaterStartMarker = -200;
 constexpr int kWaterStopMarker = -210;
@@ -45,8 +43,9 @@ CloseUpLoaderBase* CH1_ValerieRoomNew::OpenCloseUp(const char* closeUpId) const
 
 void CH1_ValerieRoomNew::OnSceneLoaded()
 {
+    using namespace valerieroom;
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kValerieRoomAmbient, true);
     AddLocationDust(*this);
     // The lamp and the pillow are played by their catchers; the animations take no clicks.
     for (const char* id : {"LAMP_KN_VAO", "LAMP_IDLE_VAO", "LUSTRA_TEN_VAO", "PILLOW_MOVE_VAO"})
@@ -62,6 +61,7 @@ void CH1_ValerieRoomNew::OnSceneLoaded()
 
 void CH1_ValerieRoomNew::OnCloseUpOpened(const std::string& closeUpId)
 {
+    using namespace valerieroom;
     if (closeUpId == kTableCloseUp) {
         CloseUpLoaderBase* closeUp = GetCurrentCloseUp();
         VertexAnimObj* perfume = closeUp->FindVertexAnimObj("PERFUME_VAO");
@@ -81,9 +81,10 @@ void CH1_ValerieRoomNew::OnCloseUpOpened(const std::string& closeUpId)
 
 void CH1_ValerieRoomNew::OnCloseUpClosed(const std::string& closeUpId)
 {
+    using namespace valerieroom;
     if (closeUpId == kNoteCloseUp) {
         SetSceneBool(kNoteRead, true);
-        ApplyRoomTableState(kActionStep, true);
+        ApplyRoomTableState(kValerieRoomActionStep, true);
         JournalSystem::AddNote(kNoteJournalNote, this, true);
         CompleteHint(13);
         SetGlobalInt(kRoomNoteRead, 1);
@@ -91,7 +92,7 @@ void CH1_ValerieRoomNew::OnCloseUpClosed(const std::string& closeUpId)
     } else if (closeUpId == kLetterCloseUp) {
         JournalSystem::AddNote(kLetterJournalNote, this, true);
         SetSceneBool(kLetterRead, true);
-        ApplyRoomTableState(kActionStep, false);
+        ApplyRoomTableState(kValerieRoomActionStep, false);
     } else if (closeUpId == kRecipeCloseUp) {
         TakeRecipe();
         if (SmellCatcher* catcher = GetSmellCatcher())
@@ -101,6 +102,7 @@ void CH1_ValerieRoomNew::OnCloseUpClosed(const std::string& closeUpId)
 
 void CH1_ValerieRoomNew::TakeRecipe()
 {
+    using namespace valerieroom;
     CompleteHint(22);
     SetSceneBool(kRecipeTaken, true);
     ApplyRecipeState();
@@ -109,23 +111,25 @@ void CH1_ValerieRoomNew::TakeRecipe()
 
 void CH1_ValerieRoomNew::OnItemTaken(BaseGameObj*, const std::u16string& item)
 {
+    using namespace valerieroom;
     if (item == u"CH1-CYLINDER") {
         SetGlobalInt(kCylinderTaken, 1);
         CompleteHint(15);
         OnRoomDoneStep();
     } else if (item == u"CH1-BLUE-JEWEL") {
         SetSceneBool(kBlueJewelTaken, true);
-        ApplyRoomTableState(kActionStep, false);
+        ApplyRoomTableState(kValerieRoomActionStep, false);
         CompleteHint(19);
     } else if (item == u"CH1-SEAL") {
         SetSceneBool(kSealTaken, true);
-        ApplyRoomTableState(kActionStep, false);
+        ApplyRoomTableState(kValerieRoomActionStep, false);
         CompleteHint(20);
     }
 }
 
 void CH1_ValerieRoomNew::OnRoomDoneStep()
 {
+    using namespace valerieroom;
     if (GetGlobalInt(kRoomNoteRead, 0) == 0 || GetGlobalInt(kCylinderTaken, 0) == 0)
         return;
     OpenHintGraphEdgeBothWays(u"CH1-StreetNew", u"CH1-FairSquareNew");
@@ -134,15 +138,16 @@ void CH1_ValerieRoomNew::OnRoomDoneStep()
 
 void CH1_ValerieRoomNew::OnVaoFinished(VertexAnimObj* animation)
 {
+    using namespace valerieroom;
     InventoryPanel* inventory = GetInventory();
     CloseUpLoaderBase* table = OpenCloseUp(kTableCloseUp);
     if (table && animation == table->FindVertexAnimObj("PERFUME_VAO")) {
         inventory->ShowHeldItem(kHeldItemFade);
         inventory->ConsumeHeldItem();
         SetSceneBool(kCasketOpen, true);
-        ApplyRoomTableState(kActionStep, false);
+        ApplyRoomTableState(kValerieRoomActionStep, false);
         CompleteHint(18);
-        SetGuiLayerCountLater(0, kActionStep);
+        SetGuiLayerCountLater(0, kValerieRoomActionStep);
         return;
     }
     const std::string id = GetObjectId(animation);
@@ -155,7 +160,7 @@ void CH1_ValerieRoomNew::OnVaoFinished(VertexAnimObj* animation)
         inventory->ShowHeldItem(kHeldItemFade);
         FinishKnifeCut(*inventory, knife::kUsedInRoom);
         SetSceneBool(kRopeCut, true);
-        ApplyRopeState(kRopeFade);
+        ApplyRopeState(kValerieRoomRopeFade);
         ReleaseInput();
         CompleteHint(16);
     }
@@ -176,6 +181,7 @@ void CH1_ValerieRoomNew::OnVaoMarkerEnter(VertexAnimObj* animation, VertexAnimOb
 
 void CH1_ValerieRoomNew::OnMovieFinished(MovieObj* movie)
 {
+    using namespace valerieroom;
     CloseUpLoaderBase* patent = OpenCloseUp(kPatentCloseUp);
     if (!patent || movie != patent->FindMovieObj("ELIXIR_MOVIE"))
         return;

@@ -4,11 +4,13 @@
 #include "locations/chapter1/CH1_ValerieRoomNew.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/journal/JournalSystem.h"
 #include "locations/chapter1/CH1_ValerieRoomNewKeys.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter1/LocationSmell.h"
 #include "objects/VertexAnimObj.h"
 #include "scene/CloseUpLoaderBase.h"
@@ -18,11 +20,7 @@
 namespace Zuvo {
 namespace {
 
-using namespace valerieroom;
-
-constexpr char16_t kNothing[] = u"NOTHING";
-constexpr float kHeldItemFade = 0.25f;
-constexpr float kActionStep = 0.5f;
+constexpr float kValerieRoomActionsActionStep = 0.5f;
 constexpr int kLittleNoteJournalNote = 2;
 // The pouring animation's markers that start and stop the casket's water.
 constexpr int kPourMarkers[] = {-200, -210};
@@ -34,9 +32,9 @@ struct FrameJewel {
     int objective;
 };
 constexpr FrameJewel kFrameJewels[] = {
-    {u"CH1-GREEN-JEWEL", kGreenJewelSet, 23},
-    {u"CH1-RED-JEWEL", kRedJewelSet, 24},
-    {u"CH1-BLUE-JEWEL", kBlueJewelSet, 25},
+    {u"CH1-GREEN-JEWEL", valerieroom::kGreenJewelSet, 23},
+    {u"CH1-RED-JEWEL", valerieroom::kRedJewelSet, 24},
+    {u"CH1-BLUE-JEWEL", valerieroom::kBlueJewelSet, 25},
 };
 // The empty-hand remark on the shut glass by the number of jewels already set.
 constexpr const char16_t* kMissingJewelRemarks[] = {
@@ -49,9 +47,10 @@ constexpr const char16_t* kMissingJewelRemarks[] = {
 
 void CH1_ValerieRoomNew::OnCatcherAction(const std::string& id, bool)
 {
+    using namespace valerieroom;
     InventoryPanel* inventory = GetInventory();
     const std::u16string held = inventory->GetHeldItem();
-    const bool empty = held == kNothing;
+    const bool empty = held == InventoryPanel::kNothing;
     if (id == "CATHCER_PILLOW_MOVE" && empty) {
         BlockInput();
         PlayVertexAnimation("PILLOW_MOVE_VAO", 0.0f);
@@ -77,7 +76,7 @@ void CH1_ValerieRoomNew::OnCatcherAction(const std::string& id, bool)
         const BaseGameObj* rope = FindObject(id);
         inventory->AddItem(u"CH1-ROPE", rope->x, rope->y, rope->width, rope->height, false);
         SetSceneBool(kRopeTaken, true);
-        ApplyRopeState(kActionStep);
+        ApplyRopeState(kValerieRoomActionsActionStep);
         SetGlobalInt(kRopeTakenRecord, 1);
         CompleteHint(17);
     }
@@ -90,7 +89,7 @@ void CH1_ValerieRoomNew::OnCloseUpCatcherAction(const std::string& id, bool)
         return;
     InventoryPanel* inventory = GetInventory();
     const std::u16string held = inventory->GetHeldItem();
-    const bool empty = held == kNothing;
+    const bool empty = held == InventoryPanel::kNothing;
     if ((id == "CATHCER_CLOSE_NOTE" || id == "CATHCER_CLICK_CLOSE_LETTER") && empty) {
         CloseUpLoaderBase::Close(closeUp);
     } else if (id == "CATHCER_READ_LITTLE_NOTE" && empty) {
@@ -119,9 +118,10 @@ void CH1_ValerieRoomNew::OnCloseUpCatcherAction(const std::string& id, bool)
 
 void CH1_ValerieRoomNew::OnPatentCatcher(const std::u16string& held)
 {
-    const int state = GetSceneInt(kPatentState, kGlassShut);
+    using namespace valerieroom;
+    const int state = GetSceneStep(kPatentState, kGlassShut, kGlassShut, kPatentTaken);
     InventoryPanel* inventory = GetInventory();
-    const bool empty = held == kNothing;
+    const bool empty = held == InventoryPanel::kNothing;
     if (state == kGlassShut) {
         for (const FrameJewel& jewel : kFrameJewels) {
             if (held != jewel.item)

@@ -4,6 +4,7 @@
 #include "locations/chapter1/CH1_ValerieRoomNew.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "hud/HoMsg.h"
 #include "locations/chapter1/CH1_ValerieRoomNewKeys.h"
 #include "objects/VertexAnimObj.h"
@@ -11,8 +12,6 @@
 
 namespace Zuvo {
 namespace {
-
-using namespace valerieroom;
 
 // One jewel of the patent's frame: its key, the empty socket as the room shows it, and the socket's
 // patch in the patent close-up.
@@ -22,10 +21,10 @@ struct Jewel {
     const char* closeUpSocket;
 };
 constexpr Jewel kJewels[] = {
-    {kGreenJewelSet, "CH1-ValerieRoom_without-green-jewel_f",
+    {valerieroom::kGreenJewelSet, "CH1-ValerieRoom_without-green-jewel_f",
      "CH1-ValerieRoom-NoblesPatentCU_without-green-jewel-patch_f"},
-    {kRedJewelSet, "CH1-ValerieRoom_without-red-jewel_f", "CH1-ValerieRoom-NoblesPatentCU_without-red-jewel-patch_f"},
-    {kBlueJewelSet, "CH1-ValerieRoom_without-blue-jewel_f",
+    {valerieroom::kRedJewelSet, "CH1-ValerieRoom_without-red-jewel_f", "CH1-ValerieRoom-NoblesPatentCU_without-red-jewel-patch_f"},
+    {valerieroom::kBlueJewelSet, "CH1-ValerieRoom_without-blue-jewel_f",
      "CH1-ValerieRoom-NoblesPatentCU_without-blue-jewel-patch_f"},
 };
 constexpr char kOpenGlassPatch[] = "CH1-ValerieRoom-NoblesPatentCU_open-door-patch_f";
@@ -42,6 +41,7 @@ bool CH1_ValerieRoomNew::AllJewelsInserted()
 
 void CH1_ValerieRoomNew::ApplyPillowState()
 {
+    using namespace valerieroom;
     if (GetSceneBool(kPillowMoved, false)) {
         ShowVertexAnimationLastFrame("PILLOW_MOVE_VAO", 0.0f);
         DisableCatcher("CATHCER_PILLOW_MOVE");
@@ -53,6 +53,7 @@ void CH1_ValerieRoomNew::ApplyPillowState()
 
 void CH1_ValerieRoomNew::ApplyRopeState(float fade)
 {
+    using namespace valerieroom;
     if (!GetSceneBool(kRopeCut, false)) {
         ShowVertexAnimationFirstFrame("LAMP_KN_VAO", 0.0f);
         ShowVertexAnimationFirstFrame("LUSTRA_TEN_VAO", 0.0f);
@@ -76,6 +77,7 @@ void CH1_ValerieRoomNew::ApplyRopeState(float fade)
 
 void CH1_ValerieRoomNew::ApplyRoomTableState(float fade, bool announce)
 {
+    using namespace valerieroom;
     if (announce)
         ShowRemark(u"BB_C1_VALERY_ROOM_NOTE_CU_OPEN", 0.0f);
     CloseUpLoaderBase* closeUp = OpenCloseUp(kTableCloseUp);
@@ -130,6 +132,7 @@ void CH1_ValerieRoomNew::ApplyRoomTableState(float fade, bool announce)
 
 void CH1_ValerieRoomNew::ApplyRecipeState()
 {
+    using namespace valerieroom;
     CloseUpLoaderBase* closeUp = OpenCloseUp(kRecipeCloseUp);
     if (!closeUp)
         return;
@@ -141,6 +144,7 @@ void CH1_ValerieRoomNew::ApplyRecipeState()
 
 void CH1_ValerieRoomNew::ApplyPatentState(float fade, bool announce)
 {
+    using namespace valerieroom;
     CloseUpLoaderBase* closeUp = OpenCloseUp(kPatentCloseUp);
     if (announce) {
         ShowRemark(u"BB_C1_VALERY_ROOM_PATENT_CU_OPEN", 0.0f);
@@ -149,7 +153,7 @@ void CH1_ValerieRoomNew::ApplyPatentState(float fade, bool announce)
             if (BaseGameObj* glass = closeUp->FindObject(kOpenGlassPatch))
                 glass->depthKey = CloseUpLoaderBase::kContentDepthBase - 1;
     }
-    const int state = GetSceneInt(kPatentState, kGlassShut);
+    const int state = GetSceneStep(kPatentState, kGlassShut, kGlassShut, kPatentTaken);
     if (state == kGlassShut) {
         if (closeUp)
             closeUp->HideObject(kOpenGlassPatch, fade);

@@ -1,6 +1,7 @@
 #include "locations/chapter1/Chapter1_JacomoWorkshop.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "audio/SoundEffectList.h"
 #include "hud/hints/HintSystem.h"
 #include "hud/journal/JournalSystem.h"
@@ -9,6 +10,7 @@
 #include "hud/tutorial/Tutorial.h"
 #include "locations/chapter1/Chapter1_JacomoWorkshopKeys.h"
 #include "locations/chapter1/Chapter1_JacomoWorkshopTutorialListener.h"
+#include "locations/chapter1/LocationDust.h"
 #include "menus/AchievementsViewSistem.h"
 #include "objects/MagicParticleEffect.h"
 #include "objects/VertexAnimObj.h"
@@ -18,13 +20,8 @@
 namespace Zuvo {
 namespace {
 
-using namespace workshop;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients_ch1/tolvaren_room.ogg";
-constexpr char16_t kDust[] = u"StandartDust";
-constexpr int kDustLayer = 7;
-constexpr float kDustStart = 10.0f;
-constexpr float kStepFade = 0.25f;
+constexpr char16_t kJacomoWorkshopAmbient[] = u"Res/Sounds/Music/ambients_ch1/tolvaren_room.ogg";
+constexpr float kJacomoWorkshopStepFade = 0.25f;
 
 // The box flies to the smell catcher's casket and shrinks on the way.
 constexpr char kBoxPicture[] = "CH1-JacomoWorkshop_smellcatcher-perfume-box_f";
@@ -58,6 +55,7 @@ CloseUpLoaderBase* Chapter1_JacomoWorkshop::OpenCloseUp(const char* closeUpId) c
 
 void Chapter1_JacomoWorkshop::ApplyMapRule()
 {
+    using namespace workshop;
     if (GetGlobalBool(kSmellTaken, false) || GetGlobalBool(kHookTaken, false) || GetGlobalBool(kBoxTaken, false))
         Map::SetForcedNextTeleport("CH1-Port");
 }
@@ -72,10 +70,10 @@ void Chapter1_JacomoWorkshop::ShowNextTutorialStep()
 
 void Chapter1_JacomoWorkshop::OnSceneLoaded()
 {
+    using namespace workshop;
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
-    if (MagicParticleEffect* dust = AddParticleEffect(kDust, kDustLayer, 1, 0))
-        dust->StartAtInterval1(kDustStart);
+    PlayAmbient(this, kJacomoWorkshopAmbient, true);
+    AddLocationDust(*this);
 
     UpdateHook(0.0f, false);
     UpdateBox();
@@ -127,6 +125,7 @@ void Chapter1_JacomoWorkshop::HandOverBox()
 
 void Chapter1_JacomoWorkshop::OnHandOverTimer()
 {
+    using namespace workshop;
     if (HintSystem* hints = GetHintSystem()) {
         for (int objective : kHandOverDone)
             hints->Complete(objective);
@@ -176,28 +175,30 @@ void Chapter1_JacomoWorkshop::OnCloseUpClosed(const std::string& closeUpId)
 
 void Chapter1_JacomoWorkshop::TakeRecipe()
 {
+    using namespace workshop;
     CompleteHint(100);
     // Taken after the anchor, the recipe leaves the papers open.
-    if (GetSceneInt(kNotesState, kRecipeInside) == kRecipeInside)
+    if (GetSceneStep(kNotesState, kRecipeInside, kRecipeInside, kPapersRead) == kRecipeInside)
         SetSceneInt(kNotesState, GetGlobalBool(kAnchorTaken, false) ? kPapersOpen : kRecipeTaken);
-    UpdateNotes(kStepFade, false);
+    UpdateNotes(kJacomoWorkshopStepFade, false);
 }
 
 void Chapter1_JacomoWorkshop::OnItemTaken(BaseGameObj*, const std::u16string& item)
 {
+    using namespace workshop;
     if (item == u"CH1-BOARDING-HOOK") {
         CompleteHint(89);
         SetSceneInt(kHookState, kHookTakenState);
         SetGlobalBool(kHookTaken, true);
         ApplyMapRule();
-        UpdateHook(kStepFade, false);
+        UpdateHook(kJacomoWorkshopStepFade, false);
     } else if (item == u"CH1-ANCHOR") {
         // Before the recipe is out of the notes the papers stay shut, or the recipe would be lost.
-        if (GetSceneInt(kNotesState, kRecipeInside) != kRecipeInside)
+        if (GetSceneStep(kNotesState, kRecipeInside, kRecipeInside, kPapersRead) != kRecipeInside)
             SetSceneInt(kNotesState, kPapersOpen);
         SetGlobalBool(kAnchorTaken, true);
         CompleteHint(92);
-        UpdateNotes(kStepFade, false);
+        UpdateNotes(kJacomoWorkshopStepFade, false);
     } else if (item == u"CH1-GLASS-MOULDS") {
         CompleteHint(90);
         SetGlobalBool(kGlassTaken, true);

@@ -4,6 +4,7 @@
 #include "locations/chapter1/Chapter1_JacomoWorkshop.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
@@ -18,11 +19,8 @@
 namespace Zuvo {
 namespace {
 
-using namespace workshop;
-
-constexpr char16_t kNothing[] = u"NOTHING";
-constexpr float kStepFade = 0.25f;
-constexpr int kHudGui = 4;
+constexpr float kJacomoWorkshopActionsStepFade = 0.25f;
+constexpr int kJacomoWorkshopActionsHudGui = 4;
 constexpr int kPapersNote = 6;
 
 } // namespace
@@ -33,13 +31,14 @@ void Chapter1_JacomoWorkshop::OnCatcherAction(const std::string& id, bool)
         Talk();
     } else if (id == "CATCHER_PERFUMEBOX") {
         HandOverBox();
-    } else if (id == "CATCHER_SMELL_SPIRT" && GetInventory()->GetHeldItem() == kNothing) {
+    } else if (id == "CATCHER_SMELL_SPIRT" && GetInventory()->GetHeldItem() == InventoryPanel::kNothing) {
         CatchSmell();
     }
 }
 
 void Chapter1_JacomoWorkshop::CatchSmell()
 {
+    using namespace workshop;
     SmellCatcher* catcher = GetSmellCatcher();
     // Only the catcher in the hand takes the smell; a bare click would use the smell up unrecorded.
     if (!catcher || !catcher->IsSmellPresent() || !catcher->IsCatching()) {
@@ -47,7 +46,7 @@ void Chapter1_JacomoWorkshop::CatchSmell()
         return;
     }
     Tutorial::CloseStep(kSmellStep);
-    catcher->SetGuiLayer(kHudGui);
+    catcher->SetGuiLayer(kJacomoWorkshopActionsHudGui);
     catcher->CatchSmell(kJacomoSmell.flightEffect, kJacomoSmell.flightSeconds, kJacomoSmell.smellId);
     catcher->ClearSmellPresent();
     SetGlobalBool(kSmellTaken, true);
@@ -73,13 +72,14 @@ void Chapter1_JacomoWorkshop::OnCloseUpCatcherAction(const std::string& id, bool
 
 void Chapter1_JacomoWorkshop::OnHookAction(const std::u16string& held)
 {
+    using namespace workshop;
     if (held == u"CH1-ROPE") {
         PlaySfx("ch1_workshop/metal_rope_wood");
         CompleteHint(91);
         GetInventory()->ConsumeHeldItem();
         SetSceneInt(kHookState, kRopeTied);
-        UpdateHook(kStepFade, false);
-    } else if (held == kNothing) {
+        UpdateHook(kJacomoWorkshopActionsStepFade, false);
+    } else if (held == InventoryPanel::kNothing) {
         PlaySfx("ch1_workshop/click_hook");
         ShowWrongItemRemark(u"BB_CH1_JACOMO_WORKSHOP_HOOK_CU_CLICK", 0.0f);
     } else {
@@ -89,6 +89,7 @@ void Chapter1_JacomoWorkshop::OnHookAction(const std::u16string& held)
 
 void Chapter1_JacomoWorkshop::OnNotesAction(CloseUpLoaderBase* closeUp, const std::string& id)
 {
+    using namespace workshop;
     if (id == "CATHCER_CLICK_RECIPE") {
         CloseUpLoaderBase::Close(closeUp);
     } else if (id == "CATCHER_NOTES_PAPERS_CLICK") {
@@ -97,7 +98,7 @@ void Chapter1_JacomoWorkshop::OnNotesAction(CloseUpLoaderBase* closeUp, const st
         if (opener)
             opener->OnLeftButtonDown(opener, opener->x, opener->y);
     } else if (id == "CATCHER_NOTES_PAPERS") {
-        const int state = GetSceneInt(kNotesState, kRecipeInside);
+        const int state = GetSceneStep(kNotesState, kRecipeInside, kRecipeInside, kPapersRead);
         if (state == kPapersOpen) {
             CompleteHint(98);
             SetSceneInt(kNotesState, kFirstPaperMoved);
@@ -107,7 +108,7 @@ void Chapter1_JacomoWorkshop::OnNotesAction(CloseUpLoaderBase* closeUp, const st
             CloseUpLoaderBase::Close(closeUp);
             JournalSystem::AddNote(kPapersNote, this, true);
         }
-        UpdateNotes(kStepFade, false);
+        UpdateNotes(kJacomoWorkshopActionsStepFade, false);
     } else if (id == "CATCHER_NOTES_PAPERS_DISABLE") {
         ShowRemark(u"BB_CH1_JACOMO_WORKSHOP_NOTES_CU_DISABLE", 0.0f);
     }

@@ -7,6 +7,7 @@
 #include "hud/journal/JournalSystem.h"
 #include "hud/monologue/CutSceneMonolog.h"
 #include "locations/chapter1/Chapter1_JacomoWorkshopKeys.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter1/MonologLine.h"
 #include "menus/AchievementsViewSistem.h"
 #include "objects/VertexAnimObj.h"
@@ -17,11 +18,8 @@
 namespace Zuvo {
 namespace {
 
-using namespace workshop;
-
-constexpr int kMonologGui = 2;
-constexpr float kLineDuration = 10000.0f;
-constexpr float kTextDelay = 1.0f;
+constexpr float kJacomoWorkshopJacomoLineDuration = 10000.0f;
+constexpr float kJacomoWorkshopJacomoTextDelay = 1.0f;
 constexpr int kWorkshopNote = 11;
 
 // Each line's cue (seconds from its start) and voice.
@@ -30,7 +28,7 @@ struct JacomoLine {
     float cue;
     const char16_t* voice;
 };
-constexpr JacomoLine kLines[] = {
+constexpr JacomoLine kJacomoWorkshopJacomoLines[] = {
     {u"CT_C1_JACOMOWORKSHOP_JACOMO_MONOLOG_1", 19.5f, u"Res/Sounds/voices/jacomo_start_1.ogg"},
     {u"CT_C1_JACOMOWORKSHOP_JACOMO_MONOLOG_1-2", 17.8f, u"Res/Sounds/voices/jacomo_start_2.ogg"},
     {u"CT_C1_JACOMOWORKSHOP_JACOMO_MONOLOG_1-SHORT", 8.7f, u"Res/Sounds/voices/jacomo_start_short.ogg"},
@@ -40,18 +38,18 @@ constexpr JacomoLine kLines[] = {
     {u"CT_C1_JACOMOWORKSHOP_JACOMO_MONOLOG_3", 6.0f, u"Res/Sounds/voices/jacomo_end_idle.ogg"},
 };
 
-const JacomoLine* FindLine(const std::u16string& key)
+const JacomoLine* FindJacomoLine(const std::u16string& key)
 {
-    for (const JacomoLine& line : kLines)
+    for (const JacomoLine& line : kJacomoWorkshopJacomoLines)
         if (key == line.key)
             return &line;
     return nullptr;
 }
 
-MonologLine LineOf(const std::u16string& key)
+MonologLine JacomoMonologLine(const std::u16string& key)
 {
-    const JacomoLine* line = FindLine(key);
-    return MonologLine(key, kLineDuration, line ? line->cue : -1.0f, true, kTextDelay);
+    const JacomoLine* line = FindJacomoLine(key);
+    return MonologLine(key, kJacomoWorkshopJacomoLineDuration, line ? line->cue : -1.0f, true, kJacomoWorkshopJacomoTextDelay);
 }
 
 // The objective each talk completes again at every line's start.
@@ -66,6 +64,7 @@ int ObjectiveOf(int monolog)
 
 void Chapter1_JacomoWorkshop::Talk()
 {
+    using namespace workshop;
     switch (GetSceneInt(kJacomoState, kJacomoFirst)) {
     case kJacomoFirst:
         if (!GetSceneBool(kFirstTalkHeard, false)) {
@@ -94,10 +93,10 @@ void Chapter1_JacomoWorkshop::Talk()
 
 void Chapter1_JacomoWorkshop::StartTalk(int id, const std::u16string& firstLine, const std::u16string& secondLine)
 {
-    std::vector<MonologLine> lines{LineOf(firstLine)};
+    std::vector<MonologLine> lines{JacomoMonologLine(firstLine)};
     if (!secondLine.empty())
-        lines.push_back(LineOf(secondLine));
-    monolog_ = new CutSceneMonolog(this, kMonologGui, id, lines, this, false, false, true, true, true, true);
+        lines.push_back(JacomoMonologLine(secondLine));
+    monolog_ = new CutSceneMonolog(this, kCutSceneGui, id, lines, this, false, false, true, true, true, true);
     // The panel takes the clicks that hurry and end the lines.
     monolog_->GetBottomBar()->SetId("JACOMO_MONOLOG_PANEL");
 }
@@ -126,9 +125,10 @@ void Chapter1_JacomoWorkshop::SetJacomoAnimation(bool idle, bool talk1, bool tal
 
 void Chapter1_JacomoWorkshop::OnLineBegin(int id, int line)
 {
+    using namespace workshop;
     if (!monolog_ || id < kFirstTalk || id > kLastTalk)
         return;
-    if (const JacomoLine* spoken = FindLine(monolog_->GetCurrentLineText()))
+    if (const JacomoLine* spoken = FindJacomoLine(monolog_->GetCurrentLineText()))
         PlayVoiceOver(spoken->voice);
     CompleteHint(ObjectiveOf(id));
     if (line == 0) {
@@ -146,6 +146,7 @@ void Chapter1_JacomoWorkshop::OnLineBegin(int id, int line)
 
 void Chapter1_JacomoWorkshop::OnLineCue(int id, int line)
 {
+    using namespace workshop;
     if (line == 0) {
         if (id == kFirstTalk && GetSceneBool(kFirstTalkHeard, false))
             SetJacomoAnimation(false, false, true, true);
@@ -168,6 +169,7 @@ void Chapter1_JacomoWorkshop::OnLineEnd(int, int)
 
 void Chapter1_JacomoWorkshop::OnMonologEnd(int id)
 {
+    using namespace workshop;
     KeySceneBase::OnMonologEnd(id);
     StopVoiceOver();
     if (id < kFirstTalk || id > kLastTalk)

@@ -7,17 +7,17 @@ namespace Zuvo {
 namespace {
 
 constexpr int kStepGui = 1;
-constexpr int kHudGui = 4;
-constexpr int kPieceLayer = 1;
+constexpr int kJacomoWorkshopTutorialListenerHudGui = 4;
+constexpr int kJacomoWorkshopTutorialListenerPieceLayer = 1;
 
 TutorialStepLayout SmellStepLayout()
 {
     constexpr float kBoxX = 784.0f;
     constexpr float kBoxY = 243.0f;
-    TutorialStepLayout layout{Chapter1_JacomoWorkshop::kSmellStep, 0, kPieceLayer, kBoxX, kBoxY, 0, kPieceLayer,
+    TutorialStepLayout layout{Chapter1_JacomoWorkshop::kSmellStep, 0, kJacomoWorkshopTutorialListenerPieceLayer, kBoxX, kBoxY, 0, kJacomoWorkshopTutorialListenerPieceLayer,
                               u"TT_TUTORIAL_CLICK_ON_SMELL_CATCHER", {}};
-    layout.arrows.push_back({kBoxX, kBoxY, 937.41f, 573.0f, 0, kPieceLayer});
-    layout.arrows.push_back({kBoxX, kBoxY, 253.18f, 406.0f, 0, kPieceLayer});
+    layout.arrows.push_back({kBoxX, kBoxY, 937.41f, 573.0f, 0, kJacomoWorkshopTutorialListenerPieceLayer});
+    layout.arrows.push_back({kBoxX, kBoxY, 253.18f, 406.0f, 0, kJacomoWorkshopTutorialListenerPieceLayer});
     return layout;
 }
 
@@ -25,9 +25,9 @@ TutorialStepLayout BoxStepLayout()
 {
     constexpr float kBoxX = 449.88f;
     constexpr float kBoxY = 261.0f;
-    TutorialStepLayout layout{Chapter1_JacomoWorkshop::kBoxStep, 0, kPieceLayer, kBoxX, kBoxY, 0, kPieceLayer,
+    TutorialStepLayout layout{Chapter1_JacomoWorkshop::kBoxStep, 0, kJacomoWorkshopTutorialListenerPieceLayer, kBoxX, kBoxY, 0, kJacomoWorkshopTutorialListenerPieceLayer,
                               u"TT_TUTORIAL_CLICK_GO_PAR_BOX", {}};
-    layout.arrows.push_back({kBoxX, kBoxY, 939.29f, 688.0f, kStepGui, kPieceLayer});
+    layout.arrows.push_back({kBoxX, kBoxY, 939.29f, 688.0f, kStepGui, kJacomoWorkshopTutorialListenerPieceLayer});
     return layout;
 }
 
@@ -60,7 +60,7 @@ void Chapter1_JacomoWorkshop::TutorialListener::OnStepClosed(int step)
         hint->EnableMouse(true);
     SmellCatcher* catcher = owner_->GetSmellCatcher();
     if (catcher)
-        catcher->SetGuiLayer(kHudGui);
+        catcher->SetGuiLayer(kJacomoWorkshopTutorialListenerHudGui);
     Tutorial::DisableStep(step);
     pieces_.Close();
     // While the smell is still present its catching sequence gives the input back.

@@ -6,19 +6,19 @@
 namespace Zuvo {
 namespace {
 
-constexpr char16_t kDust[] = u"StandartDust";
-constexpr int kDustLayer = 7;
+constexpr char16_t kLocationDustDust[] = u"StandartDust";
+constexpr int kLocationDustDustLayer = 7;
 constexpr int kLoopMode = 1;
-constexpr int kSceneGui = 0;
+constexpr int kLocationDustSceneGui = 0;
 // Seconds of the effect's first interval run ahead at once.
-constexpr float kDustStart = 10.0f;
+constexpr float kLocationDustDustStart = 10.0f;
 
 } // namespace
 
 void AddLocationDust(XmlScene& scene)
 {
-    if (MagicParticleEffect* dust = scene.AddParticleEffect(kDust, kDustLayer, kLoopMode, kSceneGui))
-        dust->StartAtInterval1(kDustStart);
+    if (MagicParticleEffect* dust = scene.AddParticleEffect(kLocationDustDust, kLocationDustDustLayer, kLoopMode, kLocationDustSceneGui))
+        dust->StartAtInterval1(kLocationDustDustStart);
 }
 
 } // namespace Zuvo

@@ -8,7 +8,7 @@
 namespace Zuvo {
 namespace {
 
-constexpr int kPieceLayer = 1;
+constexpr int kLocationTutorialStepPieceLayer = 1;
 constexpr int kDrawingLayers = 0;
 
 } // namespace
@@ -35,9 +35,9 @@ BaseGameObj* LocationTutorialStepTarget(const KeySceneBase& scene, const Locatio
 
 TutorialStepLayout LocationTutorialStepLayout(const LocationTutorialStep& step)
 {
-    TutorialStepLayout layout{step.step, kDrawingLayers, kPieceLayer, step.boxX, step.boxY, kDrawingLayers,
-                              kPieceLayer, step.textKey, {}};
-    layout.arrows.push_back({step.boxX, step.boxY, step.pointX, step.pointY, kDrawingLayers, kPieceLayer});
+    TutorialStepLayout layout{step.step, kDrawingLayers, kLocationTutorialStepPieceLayer, step.boxX, step.boxY, kDrawingLayers,
+                              kLocationTutorialStepPieceLayer, step.textKey, {}};
+    layout.arrows.push_back({step.boxX, step.boxY, step.pointX, step.pointY, kDrawingLayers, kLocationTutorialStepPieceLayer});
     return layout;
 }
 

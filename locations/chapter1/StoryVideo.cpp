@@ -1,6 +1,7 @@
 #include "locations/chapter1/StoryVideo.h"
 
 #include "hud/monologue/CutSceneMonolog.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter1/MonologLine.h"
 #include "objects/MovieObj.h"
 #include "scene/HoGameScene.h"
@@ -10,8 +11,7 @@
 namespace Zuvo {
 namespace {
 
-constexpr int kCutSceneGui = 2;
-constexpr int kMovieGui = 1;
+constexpr int kStoryVideoMovieGui = 1;
 
 } // namespace
 
@@ -36,7 +36,7 @@ void PlayStoryVideo(HoGameScene& scene, const char* movieId)
     scene.hideObjects = true;
     if (MovieObj* movie = scene.FindMovieObj(movieId)) {
         scene.RemoveFromRender(movie);
-        scene.AddToRender(movie, kMovieGui);
+        scene.AddToRender(movie, kStoryVideoMovieGui);
     }
     scene.PlayMovie(movieId, 0.0f);
 }

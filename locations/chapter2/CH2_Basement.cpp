@@ -19,19 +19,17 @@
 namespace Zuvo {
 namespace {
 
-using namespace basement;
+constexpr char16_t kBasementAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
+constexpr char16_t kBasementDoorAnimation[] = u"DoorBasement";
+constexpr int kBasementDoorLayer = 24;
+constexpr int kBasementArrivalNote = 41;
 
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
-constexpr char16_t kDoorAnimation[] = u"DoorBasement";
-constexpr int kDoorLayer = 24;
-constexpr int kArrivalNote = 41;
-
-constexpr float kActionMusicDelay = 0.1f;
+constexpr float kBasementActionMusicDelay = 0.1f;
 constexpr float kCleanerRunSeconds = 1.0f;
 constexpr float kSawDoneDelay = 0.5f;
-constexpr float kDoorOpenDelay = 0.5f;
-constexpr float kDoorSwingDelay = 0.5f;
-constexpr float kStep = 0.25f;
+constexpr float kBasementDoorOpenDelay = 0.5f;
+constexpr float kBasementDoorSwingDelay = 0.5f;
+constexpr float kBasementStep = 0.25f;
 constexpr float kRopeStep = 0.5f;
 
 // The effect markers of the drain's and the saw's animations.
@@ -52,22 +50,23 @@ CloseUpLoaderBase* CH2_Basement::OpenCloseUp(const char* closeUpId) const
 
 void CH2_Basement::OnSceneLoaded()
 {
+    using namespace basement;
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kBasementAmbient, true);
     if (!GetSceneBool(kMapLocked, false)) {
         Map::SuperBlockingBasement(false);
         SetSceneBool(kMapLocked, true);
         SetGlobalInt(kBasementMapLocked, 1);
     }
     if (!GetSceneBool(kActionMusicStarted, false))
-        AddTimer(kActionMusicTimer, kActionMusicDelay);
+        AddTimer(kActionMusicTimer, kBasementActionMusicDelay);
     AddLocationDust(*this);
-    door_ = new VaoDoors(this, kDoorAnimation, kDoorLayer, FindObject("TELEPORT_TOLVAREN_WORKSHOP"), nullptr);
+    door_ = new VaoDoors(this, kBasementDoorAnimation, kBasementDoorLayer, FindObject("TELEPORT_TOLVAREN_WORKSHOP"), nullptr);
     if (GetSceneBool(kKeyTurned, false))
         door_->SetClickable(true);
     if (!GetSceneBool(kArrivalTold, false)) {
         ShowRemark(u"BB_C2_BASEMENT_FIRST_ENTER", 0.0f);
-        JournalSystem::AddNote(kArrivalNote, this, true);
+        JournalSystem::AddNote(kBasementArrivalNote, this, true);
         SetSceneBool(kArrivalTold, true);
     }
 
@@ -131,6 +130,7 @@ void CH2_Basement::OnCloseUpOpened(const std::string& closeUpId)
 
 void CH2_Basement::OnTimer(int timerId)
 {
+    using namespace basement;
     switch (timerId) {
     case kCleanerStopTimer:
         if (CloseUpLoaderBase* closeUp = GetCurrentCloseUp())
@@ -143,14 +143,14 @@ void CH2_Basement::OnTimer(int timerId)
         break;
     case kHandleTimer:
         if (CloseUpLoaderBase* closeUp = GetCurrentCloseUp())
-            closeUp->HideObject("CH2-Basement-DoorCU_handle-not-push_f", kStep);
-        AddTimer(kDoorOpenTimer, kDoorOpenDelay);
+            closeUp->HideObject("CH2-Basement-DoorCU_handle-not-push_f", kBasementStep);
+        AddTimer(kDoorOpenTimer, kBasementDoorOpenDelay);
         break;
     case kDoorOpenTimer:
         ReleaseInput();
         ApplyDoorState(0.0f, false);
         if (door_)
-            door_->StartDelayed(kDoorSwingDelay);
+            door_->StartDelayed(kBasementDoorSwingDelay);
         break;
     case kAfterDecoderTimer:
         ReleaseInput();
@@ -167,6 +167,7 @@ void CH2_Basement::OnTimer(int timerId)
 
 void CH2_Basement::OnVaoFinished(VertexAnimObj* animation)
 {
+    using namespace basement;
     if (CloseUpLoaderBase* closeUp = GetCurrentCloseUp()) {
         if (animation == closeUp->FindVertexAnimObj("PushLever_VAO")) {
             ReleaseInput();
@@ -199,6 +200,7 @@ void CH2_Basement::OnVaoFinished(VertexAnimObj* animation)
 
 void CH2_Basement::OnVaoMarkerEnter(VertexAnimObj* animation, VertexAnimObj::Marker*, int markerId, int)
 {
+    using namespace basement;
     CloseUpLoaderBase* closeUp = GetCurrentCloseUp();
     if (!closeUp)
         return;
@@ -225,6 +227,7 @@ void CH2_Basement::OnVaoMarkerEnter(VertexAnimObj* animation, VertexAnimObj::Mar
 
 void CH2_Basement::OnItemTaken(BaseGameObj*, const std::u16string& item)
 {
+    using namespace basement;
     if (item == u"CH2-FUNNEL") {
         SetSceneBool(kFunnelTaken, true);
         CompleteHint(233);

@@ -17,16 +17,13 @@
 namespace Zuvo {
 namespace {
 
-using namespace basement;
-
-constexpr char16_t kNothing[] = u"NOTHING";
-constexpr float kStep = 0.25f;
+constexpr float kBasementActionsStep = 0.25f;
 constexpr float kHandleDelay = 1.0f;
 constexpr float kAfterDecoderDelay = 0.5f;
 constexpr int kBottleRecipe = 3;
 constexpr int kBookRecipe = 4;
 constexpr int kDecoderMissingNote = 42;
-constexpr int kDecoderNote = 43;
+constexpr int kBasementActionsDecoderNote = 43;
 
 // An item that goes into the drain and stays there: its key, sound and hint objective.
 struct DrainPart {
@@ -36,17 +33,18 @@ struct DrainPart {
     const char16_t* addedKey;
 };
 constexpr DrainPart kDrainParts[] = {
-    {u"CH2-WOOD-STICK", "CH2_Basement/insert_wood_lever.ogg", 228, kStickInDrain},
-    {u"CH2-FUNNEL", "CH2_Basement/insert_metal_tiny.ogg", 229, kFunnelInDrain},
+    {u"CH2-WOOD-STICK", "CH2_Basement/insert_wood_lever.ogg", 228, basement::kStickInDrain},
+    {u"CH2-FUNNEL", "CH2_Basement/insert_metal_tiny.ogg", 229, basement::kFunnelInDrain},
 };
 
 } // namespace
 
 void CH2_Basement::OnCatcherAction(const std::string& id, bool)
 {
+    using namespace basement;
     InventoryPanel* inventory = GetInventory();
     const std::u16string held = inventory->GetHeldItem();
-    const bool empty = held == kNothing;
+    const bool empty = held == InventoryPanel::kNothing;
     if (id == "CATCHER_CUT_ROPE") {
         if (held == u"CH2-SCISSORS") {
             inventory->ConsumeHeldItem();
@@ -63,10 +61,10 @@ void CH2_Basement::OnCatcherAction(const std::string& id, bool)
     } else if (id == "CATCHER_CORPSE") {
         SetSceneBool(kBodyUncovered, true);
         BlockInput();
-        SetGuiLayerCountLater(0, kStep);
+        SetGuiLayerCountLater(0, kBasementActionsStep);
         ShowWrongItemRemark(u"BB_C2_BASEMENT_CORPSE_OPEN", 0.0f);
         PlaySfx("CH2_Basement/insert_cloth.ogg");
-        ApplyWaterState(kStep, false);
+        ApplyWaterState(kBasementActionsStep, false);
         ApplyHiddenObjectEntry();
     } else if (id == "CATHCER_CORPSE_SMEL" && empty) {
         if (!CatchLocationSmell(*this, kBodySmell))
@@ -76,11 +74,12 @@ void CH2_Basement::OnCatcherAction(const std::string& id, bool)
 
 void CH2_Basement::OnDrainCatcher(const std::string& id, const std::u16string& held)
 {
+    using namespace basement;
     CloseUpLoaderBase* drain = OpenCloseUp(kDrainCloseUp);
     if (!drain)
         return;
     InventoryPanel* inventory = GetInventory();
-    const bool empty = held == kNothing;
+    const bool empty = held == InventoryPanel::kNothing;
     if (id == "CATCHER_FUNNEL_PLACE_CLICK" || id == "CATCHER_LEVER_PLACE_CLICK") {
         if (!empty)
             OnDrainCatcher("CATCHER_ADD_ITEMS", held);
@@ -116,8 +115,8 @@ void CH2_Basement::OnDrainCatcher(const std::string& id, const std::u16string& h
         CompleteHint(part.objective);
         SetSceneBool(part.addedKey, true);
         BlockInput();
-        SetGuiLayerCountLater(0, kStep);
-        ApplyWaterState(kStep, false);
+        SetGuiLayerCountLater(0, kBasementActionsStep);
+        ApplyWaterState(kBasementActionsStep, false);
         return;
     }
     if (held == u"CH2-PIPE-CLEANER") {
@@ -138,12 +137,13 @@ void CH2_Basement::OnDrainCatcher(const std::string& id, const std::u16string& h
 
 void CH2_Basement::OnCloseUpCatcherAction(const std::string& id, bool)
 {
+    using namespace basement;
     CloseUpLoaderBase* closeUp = GetCurrentCloseUp();
     if (!closeUp)
         return;
     InventoryPanel* inventory = GetInventory();
     const std::u16string held = inventory->GetHeldItem();
-    const bool empty = held == kNothing;
+    const bool empty = held == InventoryPanel::kNothing;
     if (id == "CATCHER_ADD_ITEMS" || id == "CATCHER_FUNNEL_PLACE_CLICK" || id == "CATCHER_LEVER_PLACE_CLICK" ||
         id == "CATCHER_PUSH_LEVER") {
         OnDrainCatcher(id, held);
@@ -176,9 +176,9 @@ void CH2_Basement::OnCloseUpCatcherAction(const std::string& id, bool)
             CompleteHint(239);
             PlaySfx("CH2_Basement/insert_key.ogg");
             BlockInput();
-            SetGuiLayerCountLater(0, kStep);
+            SetGuiLayerCountLater(0, kBasementActionsStep);
             SetSceneBool(kKeyInLock, true);
-            ApplyDoorState(kStep, false);
+            ApplyDoorState(kBasementActionsStep, false);
         } else if (held == u"CH2-CORROSION-POTION") {
             ShowRemark(u"BB_C2_BASEMENT_DOOR_CU_COROSION_POTION", 0.0f);
         } else if (empty) {
@@ -191,7 +191,7 @@ void CH2_Basement::OnCloseUpCatcherAction(const std::string& id, bool)
         SetSceneBool(kKeyTurned, true);
         PlaySfx("CH2_Basement/key_turn_locker_open.ogg");
         CompleteHint(240);
-        closeUp->HideObject("CH2-Basement-DoorCU_turned-key_f", kStep);
+        closeUp->HideObject("CH2-Basement-DoorCU_turned-key_f", kBasementActionsStep);
         AddTimer(kHandleTimer, kHandleDelay);
     } else if (id == "CATCHER_ADD_DECODER") {
         if (held == u"CH2-DECODER") {
@@ -200,9 +200,9 @@ void CH2_Basement::OnCloseUpCatcherAction(const std::string& id, bool)
             BlockInput();
             SetSceneBool(kDecoderLaid, true);
             CompleteHint(237);
-            closeUp->HideObject("CH2-Basement-NotesCU_without-decoder_f", kStep);
+            closeUp->HideObject("CH2-Basement-NotesCU_without-decoder_f", kBasementActionsStep);
             AddTimer(kAfterDecoderTimer, kAfterDecoderDelay);
-            JournalSystem::AddNote(kDecoderNote, this, false);
+            JournalSystem::AddNote(kBasementActionsDecoderNote, this, false);
         } else if (empty) {
             ShowWrongItemRemark(u"BB_C2_BASEMENT_BOOK_CU_ADD_DECODER", 0.0f);
             JournalSystem::AddNote(kDecoderMissingNote, this, true);
@@ -221,7 +221,7 @@ void CH2_Basement::OnCloseUpCatcherAction(const std::string& id, bool)
             catcher->ShowRecipeUnlocked(kBottleRecipe);
         CompleteHint(242);
         SetSceneBool(kBottleRecipeTaken, true);
-        ApplyBottleState(kStep, false);
+        ApplyBottleState(kBasementActionsStep, false);
     } else if (id == "CATHCER_SEE_KEY") {
         ShowWrongItemRemark(u"BB_C2_BASEMENT_BOTTLE_CU_SEE_KEY", 0.0f);
     }

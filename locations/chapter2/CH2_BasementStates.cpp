@@ -13,14 +13,13 @@
 namespace Zuvo {
 namespace {
 
-using namespace basement;
-
-constexpr int kHiddenObjectObjective = 243;
+constexpr int kBasementStatesHiddenObjectObjective = 243;
 
 } // namespace
 
 void CH2_Basement::ApplyWaterState(float fade, bool announce)
 {
+    using namespace basement;
     if (announce)
         ShowRemark(u"BB_C2_BASEMENT_WATER_CU_OPEN", 0.0f);
     CloseUpLoaderBase* drain = OpenCloseUp(kDrainCloseUp);
@@ -80,6 +79,7 @@ void CH2_Basement::ApplyWaterState(float fade, bool announce)
 
 void CH2_Basement::ApplyKeyState(bool announce)
 {
+    using namespace basement;
     if (announce)
         ShowRemark(u"BB_C2_BASEMENT_KEY_CU_OPEN", 0.0f);
     if (!GetSceneBool(kKeyTaken, false))
@@ -92,6 +92,7 @@ void CH2_Basement::ApplyKeyState(bool announce)
 
 void CH2_Basement::ApplyBroomState(float fade, bool announce)
 {
+    using namespace basement;
     if (announce)
         ShowWrongItemRemark(u"BB_C2_BASEMENT_OLD_BROOM_CU_OPEN", 0.0f);
     CloseUpLoaderBase* broom = OpenCloseUp(kBroomCloseUp);
@@ -124,6 +125,7 @@ void CH2_Basement::ApplyBroomState(float fade, bool announce)
 
 void CH2_Basement::ApplyDoorState(float fade, bool announce)
 {
+    using namespace basement;
     if (announce)
         ShowRemark(u"BB_C2_BASEMENT_DOOR_CU_OPEN", 0.0f);
     DisableCatcher("TELEPORT_TOLVAREN_WORKSHOP");
@@ -149,6 +151,7 @@ void CH2_Basement::ApplyDoorState(float fade, bool announce)
 
 void CH2_Basement::ApplyNotesState(float fade, bool announce)
 {
+    using namespace basement;
     if (announce)
         ShowRemark(u"BB_C2_BASEMENT_NOTES_CU_OPEN", 0.0f);
     CloseUpLoaderBase* notes = OpenCloseUp(kNotesCloseUp);
@@ -180,6 +183,7 @@ void CH2_Basement::ApplyNotesState(float fade, bool announce)
 
 void CH2_Basement::ApplyBottleState(float fade, bool announce)
 {
+    using namespace basement;
     if (announce)
         ShowRemark(u"BB_C2_BASEMENT_BOTTLE_CU_OPEN", 0.0f);
     if (!GetSceneBool(kBottleRecipeTaken, false))
@@ -193,13 +197,14 @@ void CH2_Basement::ApplyBottleState(float fade, bool announce)
 
 void CH2_Basement::ApplyHiddenObjectEntry()
 {
+    using namespace basement;
     const bool done = GetGlobalInt(kHiddenObjectDone, 0) != 0;
     if (!done && GetSceneBool(kBodyUncovered, false))
         EnableCatcher("CATHCER_HO");
     else
         DisableCatcher("CATHCER_HO");
     if (done)
-        CompleteHint(kHiddenObjectObjective);
+        CompleteHint(kBasementStatesHiddenObjectObjective);
 }
 
 } // namespace Zuvo

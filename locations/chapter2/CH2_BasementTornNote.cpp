@@ -6,6 +6,7 @@
 
 #include "hud/journal/JournalSystem.h"
 #include "hud/monologue/CutSceneMonolog.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter1/MonologLine.h"
 #include "menus/AchievementsViewSistem.h"
 #include "objects/VertexAnimObj.h"
@@ -18,19 +19,18 @@
 namespace Zuvo {
 namespace {
 
-constexpr int kMonologGui = 2;
-constexpr float kLineSeconds = 1000.0f;
+constexpr float kBasementTornNoteLineSeconds = 1000.0f;
 constexpr float kLineFade = 0.3f;
 constexpr int kPaperNote = 45;
-constexpr int kDecoderNote = 43;
+constexpr int kBasementTornNoteDecoderNote = 43;
 constexpr int kPaperAchievement = 18;
 constexpr int kDecoderAchievement = 16;
 
-struct SpokenLine {
+struct TornNoteLine {
     const char16_t* key;
     const char16_t* voice;
 };
-constexpr SpokenLine kBeforeDecoder[] = {
+constexpr TornNoteLine kBeforeDecoder[] = {
     {u"TT_C2_BASEMENT_CUT_BEFORE_DECODER1", u"Res/Sounds/voices/MC_6.ogg"},
     {u"TT_C2_BASEMENT_CUT_BEFORE_DECODER2", u"Res/Sounds/voices/MC_6-2.ogg"},
     {u"TT_C2_BASEMENT_CUT_BEFORE_DECODER3", u"Res/Sounds/voices/MC_6-3.ogg"},
@@ -39,7 +39,7 @@ constexpr SpokenLine kBeforeDecoder[] = {
     {u"TT_C2_BASEMENT_CUT_BEFORE_DECODER6", u"Res/Sounds/voices/MC_6-6.ogg"},
     {u"TT_C2_BASEMENT_CUT_BEFORE_DECODER7", u"Res/Sounds/voices/MC_6-7.ogg"},
 };
-constexpr SpokenLine kAfterDecoder[] = {
+constexpr TornNoteLine kAfterDecoder[] = {
     {u"TT_C2_BASEMENT_CUT_AFTER_DECODER1", u"Res/Sounds/voices/MC_7.ogg"},
     {u"TT_C2_BASEMENT_CUT_AFTER_DECODER2", u"Res/Sounds/voices/MC_7-2.ogg"},
     {u"TT_C2_BASEMENT_CUT_AFTER_DECODER3", u"Res/Sounds/voices/MC_7-3.ogg"},
@@ -48,8 +48,8 @@ constexpr SpokenLine kAfterDecoder[] = {
 
 // A monologue's lines and the format of its line animations' ids ("%d": the line from 1).
 struct TornNoteMonolog {
-    const SpokenLine* first;
-    const SpokenLine* last;
+    const TornNoteLine* first;
+    const TornNoteLine* last;
     const char* animationPrefix;
 };
 
@@ -80,9 +80,9 @@ void CH2_Basement::StartMonolog(int id)
     if (!monolog)
         return;
     std::vector<MonologLine> lines;
-    for (const SpokenLine* line = monolog->first; line != monolog->last; ++line)
-        lines.emplace_back(line->key, kLineSeconds, -1.0f, true, -1.0f);
-    monolog_ = new CutSceneMonolog(this, kMonologGui, id, lines, this, true, false, true, true, true, true);
+    for (const TornNoteLine* line = monolog->first; line != monolog->last; ++line)
+        lines.emplace_back(line->key, kBasementTornNoteLineSeconds, -1.0f, true, -1.0f);
+    monolog_ = new CutSceneMonolog(this, kCutSceneGui, id, lines, this, true, false, true, true, true, true);
 }
 
 std::string CH2_Basement::LineAnimationId(int id, int line)
@@ -99,7 +99,7 @@ void CH2_Basement::OnLineBegin(int id, int line)
     if (!monolog || !monolog_)
         return;
     const std::u16string text = monolog_->GetCurrentLineText();
-    for (const SpokenLine* spoken = monolog->first; spoken != monolog->last; ++spoken)
+    for (const TornNoteLine* spoken = monolog->first; spoken != monolog->last; ++spoken)
         if (text == spoken->key)
             PlayVoiceOver(spoken->voice);
     const std::string animation = LineAnimationId(id, line);
@@ -128,7 +128,7 @@ void CH2_Basement::OnMonologEnd(int id)
             achievements->Award(kPaperAchievement, AchievementsViewSistem::kMomentScene);
     } else if (id == kAfterDecoderMonolog) {
         ApplyNotesState(0.25f, false);
-        JournalSystem::ReAddNote(kDecoderNote, this);
+        JournalSystem::ReAddNote(kBasementTornNoteDecoderNote, this);
         if (achievements)
             achievements->Award(kDecoderAchievement, AchievementsViewSistem::kMomentScene);
     }

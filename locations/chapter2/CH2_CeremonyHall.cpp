@@ -11,12 +11,10 @@
 namespace Zuvo {
 namespace {
 
-using namespace ceremony;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
+constexpr char16_t kCeremonyHallAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
 constexpr char kBurnLoop[] = "CH2_CeremonyHall/burn_loop";
 constexpr float kBurnLoopSpeed = 5.0f;
-constexpr float kStep = 0.25f;
+constexpr float kCeremonyHallStep = 0.25f;
 
 } // namespace
 
@@ -32,8 +30,9 @@ CloseUpLoaderBase* CH2_CeremonyHall::OpenCloseUp(const char* closeUpId) const
 
 void CH2_CeremonyHall::OnSceneLoaded()
 {
+    using namespace ceremony;
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kCeremonyHallAmbient, true);
     AddLocationDust(*this);
     LogMiniGameState(kKingsGame);
     ApplyKnightState(0.0f, false);
@@ -65,7 +64,7 @@ void CH2_CeremonyHall::OnTimer(int timerId)
 {
     if (timerId != kCandelabrumSetTimer)
         return;
-    ApplyCandelabrumState(kStep, false);
+    ApplyCandelabrumState(kCeremonyHallStep, false);
     ApplyPassages();
     ReleaseInput();
 }
@@ -78,15 +77,16 @@ void CH2_CeremonyHall::OnVaoFinished(VertexAnimObj* animation)
 
 void CH2_CeremonyHall::OnItemTaken(BaseGameObj*, const std::u16string& item)
 {
+    using namespace ceremony;
     if (item == u"CH2-SMOLDERINGPIPE") {
         // Picked up rather than taken from the hand, the pipe still ends the knight's objective.
         CompleteHint(kPipeObjective);
         SetSceneInt(kKnightState, kPipeTaken);
-        ApplyKnightState(kStep, false);
+        ApplyKnightState(kCeremonyHallStep, false);
     } else if (item == u"CH2-OILER") {
         CompleteHint(186);
         SetSceneInt(kCandelabrumState, kOilerTaken);
-        ApplyCandelabrumState(kStep, false);
+        ApplyCandelabrumState(kCeremonyHallStep, false);
     } else if (item == u"CH2-CHICKEN") {
         CompleteHint(190);
         SetSceneInt(kPortraitState, kChickenTaken);

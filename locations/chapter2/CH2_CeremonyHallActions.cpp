@@ -16,10 +16,7 @@
 namespace Zuvo {
 namespace {
 
-using namespace ceremony;
-
-constexpr char16_t kNothing[] = u"NOTHING";
-constexpr float kStep = 0.25f;
+constexpr float kCeremonyHallActionsStep = 0.25f;
 // Long enough for the candles to catch before the alcove's close-up goes.
 constexpr float kCandlesCatchDelay = 0.7f;
 constexpr int kPortraitNote = 35;
@@ -28,12 +25,13 @@ constexpr int kPortraitNote = 35;
 
 void CH2_CeremonyHall::OnCatcherAction(const std::string& id, bool)
 {
+    using namespace ceremony;
     const std::u16string held = GetInventory()->GetHeldItem();
     if (id == "CATHCER_CURTAIN") {
         PlaySfx("CH2_CeremonyHall/cloth_away");
         CompleteHint(184);
         SetSceneBool(kCurtainOpen, true);
-        ApplyCurtainState(kStep);
+        ApplyCurtainState(kCeremonyHallActionsStep);
         ApplyCandelabrumState(0.0f, false);
         ApplyPassages();
     } else if (id == "CATHCER_DARK_PLACE_CLICK") {
@@ -45,7 +43,8 @@ void CH2_CeremonyHall::OnCatcherAction(const std::string& id, bool)
 
 void CH2_CeremonyHall::OnSmellClick(const std::u16string& held)
 {
-    if (held != kNothing)
+    using namespace ceremony;
+    if (held != InventoryPanel::kNothing)
         return;
     if (!CatchLocationSmell(*this, kTobaccoSmell)) {
         ShowWrongItemRemark(u"BB_CH2_CEREMONYHALL_SMELL_TOBACCO_CLICK", 0.0f);
@@ -57,6 +56,7 @@ void CH2_CeremonyHall::OnSmellClick(const std::u16string& held)
 
 void CH2_CeremonyHall::OnCloseUpCatcherAction(const std::string& id, bool)
 {
+    using namespace ceremony;
     const std::u16string held = GetInventory()->GetHeldItem();
     if (id == "CATHCER_CANDELABRUM_CLICK" && OpenCloseUp(kCandelabrumCloseUp)) {
         OnCandelabrumClick(held);
@@ -72,24 +72,25 @@ void CH2_CeremonyHall::OnCloseUpCatcherAction(const std::string& id, bool)
             CompleteHint(kPipeObjective);
             GiveItemFromCloseUp(*GetInventory(), knight, id, u"CH2-SMOLDERINGPIPE");
             SetSceneInt(kKnightState, kPipeTaken);
-            ApplyKnightState(kStep, false);
+            ApplyKnightState(kCeremonyHallActionsStep, false);
         }
     }
 }
 
 void CH2_CeremonyHall::OnCandelabrumClick(const std::u16string& held)
 {
+    using namespace ceremony;
     if (held == u"CH2-CANDELABRUM") {
         PlaySfx("CH2_CeremonyHall/set_candle");
         CompleteHint(187);
         GetInventory()->ConsumeHeldItem();
         SetSceneInt(kCandelabrumState, kCandelabrumSet);
         CloseUpLoaderBase* alcove = OpenCloseUp(kCandelabrumCloseUp);
-        alcove->ShowObject("CH2-CeremonyHall-CandelabrumCU_candelabrum_f", kStep);
-        alcove->ShowObject("CH2-CeremonyHall-CandelabrumCU_candelabrum-shadow_f", kStep);
+        alcove->ShowObject("CH2-CeremonyHall-CandelabrumCU_candelabrum_f", kCeremonyHallActionsStep);
+        alcove->ShowObject("CH2-CeremonyHall-CandelabrumCU_candelabrum-shadow_f", kCeremonyHallActionsStep);
         BlockInput();
         AddTimer(kCandelabrumSetTimer, kCandlesCatchDelay);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CH2_CEREMONYHALL_CANDELABRUM_CU_CLICK", 0.0f);
     } else {
         SayWrongItem();
@@ -98,13 +99,14 @@ void CH2_CeremonyHall::OnCandelabrumClick(const std::u16string& held)
 
 void CH2_CeremonyHall::OnKnightClick(const std::u16string& held)
 {
+    using namespace ceremony;
     if (held == u"CH2-HALBERD") {
         PlaySfx("CH2_CeremonyHall/insert_axe");
         CompleteHint(188);
         GetInventory()->ConsumeHeldItem();
         SetSceneInt(kKnightState, kHelmOpen);
-        ApplyKnightState(kStep, false);
-    } else if (held == kNothing) {
+        ApplyKnightState(kCeremonyHallActionsStep, false);
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CH2_CEREMONYHALL_KNIGHT_CU_CLICK", 0.0f);
         PlaySfx("CH2_CeremonyHall/click_helmet");
     } else {

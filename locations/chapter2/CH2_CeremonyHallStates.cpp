@@ -4,6 +4,7 @@
 #include "locations/chapter2/CH2_CeremonyHall.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
 #include "locations/chapter1/LocationSmell.h"
@@ -15,9 +16,7 @@
 namespace Zuvo {
 namespace {
 
-using namespace ceremony;
-
-constexpr int kHiddenObjectObjective = 185;
+constexpr int kCeremonyHallStatesHiddenObjectObjective = 185;
 constexpr char kStoneDoor[] = "CEREMONYHALLDOOR_VAO";
 
 // What the candelabrum brings to the hall: the candles, their light and the lit throne place.
@@ -41,7 +40,7 @@ constexpr const char* kKnightSmoke[] = {"HELMSMOKEIDLE_PTC", "SMOKEOPENHELM_PTC"
 constexpr const char* kGameNotActive[] = {"CH2-CeremonyHall_mg-not-active-patch-01_f",
                                           "CH2-CeremonyHall_mg-not-active-patch-02_f"};
 
-void StopAtOnce(CloseUpLoaderBase& closeUp, const char* id)
+void StopCeremonyEffectAtOnce(CloseUpLoaderBase& closeUp, const char* id)
 {
     if (MagicParticleEffect_ext* effect = closeUp.FindParticleEffect(id))
         effect->Stop(true);
@@ -51,6 +50,7 @@ void StopAtOnce(CloseUpLoaderBase& closeUp, const char* id)
 
 void CH2_CeremonyHall::ApplyCurtainState(float fade)
 {
+    using namespace ceremony;
     if (GetSceneBool(kCurtainOpen, false)) {
         DisableCatcher("CATHCER_CURTAIN");
         HideObject("CH2-CeremonyHall_close-curtain-patch_f", fade, 0.0f);
@@ -61,6 +61,7 @@ void CH2_CeremonyHall::ApplyCurtainState(float fade)
 
 void CH2_CeremonyHall::ApplyCandelabrumState(float fade, bool announce)
 {
+    using namespace ceremony;
     if (announce)
         ShowWrongItemRemark(u"BB_CH2_CEREMONYHALL_CANDELABRUM_CU_OPEN", 0.0f);
     CloseUpLoaderBase* alcove = OpenCloseUp(kCandelabrumCloseUp);
@@ -76,7 +77,7 @@ void CH2_CeremonyHall::ApplyCandelabrumState(float fade, bool announce)
         DisableCatcher("CATHCER_DARK_PLACE_CLICK");
     }
 
-    const int state = GetSceneInt(kCandelabrumState, kAlcoveDark);
+    const int state = GetSceneStep(kCandelabrumState, kAlcoveDark, kAlcoveDark, kCandelabrumSet);
     if (state == kAlcoveDark || state == kOilerTaken) {
         if (alcove) {
             if (state == kOilerTaken)
@@ -121,6 +122,7 @@ void CH2_CeremonyHall::ApplyCandelabrumState(float fade, bool announce)
 
 void CH2_CeremonyHall::ApplyKnightState(float fade, bool announce)
 {
+    using namespace ceremony;
     if (announce)
         ShowRemark(u"BB_CH2_CEREMONYHALL_KNIGHT_CU_OPEN", 0.0f);
     if (!GetSceneBool(kSmellTaken, false)) {
@@ -129,7 +131,7 @@ void CH2_CeremonyHall::ApplyKnightState(float fade, bool announce)
         return;
     }
     CloseUpLoaderBase* knight = OpenCloseUp(kKnightCloseUp);
-    switch (GetSceneInt(kKnightState, kHelmClosed)) {
+    switch (GetSceneStep(kKnightState, kHelmClosed, kHelmClosed, kPipeTaken)) {
     case kHelmClosed:
         if (knight) {
             knight->DisableCatcher("CATHCER_SMOLDERINGPIPE_TAKE");
@@ -144,7 +146,7 @@ void CH2_CeremonyHall::ApplyKnightState(float fade, bool announce)
         if (knight) {
             knight->EnableCatcher("CATHCER_SMOLDERINGPIPE_TAKE");
             knight->DisableCatcher("CATHCER_KNIGHT_CLICK");
-            StopAtOnce(*knight, "HELMSMOKEIDLE_PTC");
+            StopCeremonyEffectAtOnce(*knight, "HELMSMOKEIDLE_PTC");
             knight->StartParticleEffect("SMOKEOPENHELM_PTC", -1.0f);
             knight->StartParticleEffect("SMOKEPIPEIDLE_PTC", -1.0f);
             for (const char* id : {"CH2-CeremonyHall-KnightCU_without-halberd-patch_f",
@@ -163,7 +165,7 @@ void CH2_CeremonyHall::ApplyKnightState(float fade, bool announce)
             knight->DisableCatcher("CATHCER_KNIGHT_CLICK");
             knight->DisableCatcher("CATHCER_SMOLDERINGPIPE_TAKE");
             for (const char* id : kKnightSmoke)
-                StopAtOnce(*knight, id);
+                StopCeremonyEffectAtOnce(*knight, id);
             CloseUpLoaderBase::Close(knight);
         }
         DisableCatcher("CATCHER_CU_KNIGHT");
@@ -178,6 +180,7 @@ void CH2_CeremonyHall::ApplyKnightState(float fade, bool announce)
 
 void CH2_CeremonyHall::ApplyPortraitState(bool announce)
 {
+    using namespace ceremony;
     if (announce)
         ShowRemark(u"BB_CH2_CEREMONYHALL_PORTRAIT_CU_OPEN", 0.0f);
     CloseUpLoaderBase* portrait = OpenCloseUp(kPortraitCloseUp);
@@ -197,6 +200,7 @@ void CH2_CeremonyHall::ApplyPortraitState(bool announce)
 
 void CH2_CeremonyHall::ApplyPassages()
 {
+    using namespace ceremony;
     const bool hiddenObjectDone = GetGlobalInt(kThronePlaceDone, 0) != 0;
     if (!hiddenObjectDone && GetSceneInt(kCandelabrumState, kAlcoveDark) == kCandelabrumSet &&
         GetSceneBool(kCurtainOpen, false))
@@ -205,7 +209,7 @@ void CH2_CeremonyHall::ApplyPassages()
         DisableCatcher("CATHCER_TELEPORT_HO");
     // The way in stays an open objective until the throne place has been searched.
     if (hiddenObjectDone)
-        CompleteHint(kHiddenObjectObjective);
+        CompleteHint(kCeremonyHallStatesHiddenObjectObjective);
 
     switch (MiniGameSceneBase::StoredState(std::u16string(kKingsGame) + u"_GAME_STATE")) {
     case MiniGameSceneBase::kSolved:

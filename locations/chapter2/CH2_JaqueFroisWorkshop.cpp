@@ -12,13 +12,11 @@
 namespace Zuvo {
 namespace {
 
-using namespace jaque;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
+constexpr char16_t kJaqueFroisWorkshopAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
 constexpr char kBody[] = "BodyIdle";
 constexpr char kSpeechAboutLock[] = "JaqueFroiSpeakAboutLock";
 constexpr char kSingingBirds[] = "SingingBirds";
-constexpr float kStep = 0.25f;
+constexpr float kJaqueFroisWorkshopStep = 0.25f;
 constexpr float kSpeechFade = 0.2f;
 
 } // namespace
@@ -36,7 +34,7 @@ CloseUpLoaderBase* CH2_JaqueFroisWorkshop::OpenCloseUp(const char* closeUpId) co
 void CH2_JaqueFroisWorkshop::OnSceneLoaded()
 {
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kJaqueFroisWorkshopAmbient, true);
     AddLocationDust(*this);
     jaqueAttached_ = false;
     if (VertexAnimObj* body = FindVertexAnimObj(kBody))
@@ -48,6 +46,7 @@ void CH2_JaqueFroisWorkshop::OnSceneLoaded()
 
 void CH2_JaqueFroisWorkshop::OnCloseUpOpened(const std::string& closeUpId)
 {
+    using namespace jaque;
     if (closeUpId == kNewspaperCloseUp) {
         if (!GetSceneBool(kBrushTaken, false) || !GetSceneBool(kLargeNewspaperSeen, false))
             ShowRemark(u"CH2_JAQUE_FROIS_WORKSHOP_NEWSPAPER_CU_OPEN", 0.0f);
@@ -62,19 +61,21 @@ void CH2_JaqueFroisWorkshop::OnCloseUpOpened(const std::string& closeUpId)
 
 void CH2_JaqueFroisWorkshop::OnCloseUpClosed(const std::string& closeUpId)
 {
+    using namespace jaque;
     if (closeUpId != kLargeNewspaperCloseUp)
         return;
     SetSceneBool(kLargeNewspaperSeen, true);
-    ApplyNewspaperState(kStep);
+    ApplyNewspaperState(kJaqueFroisWorkshopStep);
     CompleteHint(377);
 }
 
 void CH2_JaqueFroisWorkshop::OnVaoFinished(VertexAnimObj* animation)
 {
+    using namespace jaque;
     if (CloseUpLoaderBase* choir = OpenCloseUp(kChoirCloseUp);
         choir && animation == choir->FindVertexAnimObj(kSingingBirds)) {
         InventoryPanel* inventory = GetInventory();
-        inventory->ShowHeldItem(kStep);
+        inventory->ShowHeldItem(kJaqueFroisWorkshopStep);
         inventory->ConsumeHeldItem();
         SetGuiLayerCount(0);
         SetSceneBool(kNightingaleIn, true);
@@ -116,10 +117,11 @@ void CH2_JaqueFroisWorkshop::AttachJaque(VertexAnimObj::Marker* marker)
 
 void CH2_JaqueFroisWorkshop::OnItemTaken(BaseGameObj*, const std::u16string& item)
 {
+    using namespace jaque;
     if (item != u"CH1-BRUSH")
         return;
     SetSceneBool(kBrushTaken, true);
-    ApplyNewspaperState(kStep);
+    ApplyNewspaperState(kJaqueFroisWorkshopStep);
     CompleteHint(376);
 }
 

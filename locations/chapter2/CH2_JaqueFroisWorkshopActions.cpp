@@ -14,12 +14,9 @@
 namespace Zuvo {
 namespace {
 
-using namespace jaque;
-
-constexpr char16_t kNothing[] = u"NOTHING";
 constexpr char16_t kNightingale[] = u"CH2-NIGHTINGALE";
 constexpr char16_t kNewsRemark[] = u"BB_CH2_JAQUE_FROIS_WORKSHOP_NEWS";
-constexpr float kStep = 0.25f;
+constexpr float kJaqueFroisWorkshopActionsStep = 0.25f;
 constexpr int kKeyAchievement = 17;
 
 } // namespace
@@ -27,20 +24,20 @@ constexpr int kKeyAchievement = 17;
 void CH2_JaqueFroisWorkshop::GiveFromHand(const char16_t* item)
 {
     SetGuiLayerCount(1);
-    SetGuiLayerCountLater(0, kStep);
+    SetGuiLayerCountLater(0, kJaqueFroisWorkshopActionsStep);
     GetInventory()->AddItem(item, 0, 0, 0, 0, false);
 }
 
 void CH2_JaqueFroisWorkshop::HandOver(int monolog)
 {
-    GetInventory()->HideHeldItem(kStep);
+    GetInventory()->HideHeldItem(kJaqueFroisWorkshopActionsStep);
     StartTalk(monolog);
 }
 
 void CH2_JaqueFroisWorkshop::TakeHandedItem()
 {
     InventoryPanel* inventory = GetInventory();
-    inventory->ShowHeldItem(kStep);
+    inventory->ShowHeldItem(kJaqueFroisWorkshopActionsStep);
     inventory->ConsumeHeldItem();
 }
 
@@ -48,7 +45,7 @@ void CH2_JaqueFroisWorkshop::OnCatcherAction(const std::string& id, bool)
 {
     const std::u16string held = GetInventory()->GetHeldItem();
     if (id == "CATCHER_NEWSPAPER") {
-        if (held == kNothing)
+        if (held == InventoryPanel::kNothing)
             ShowRemark(kNewsRemark, 0.0f);
     } else {
         OnJaqueCatcher(id, held);
@@ -57,7 +54,8 @@ void CH2_JaqueFroisWorkshop::OnCatcherAction(const std::string& id, bool)
 
 void CH2_JaqueFroisWorkshop::OnJaqueCatcher(const std::string& id, const std::u16string& held)
 {
-    const bool empty = held == kNothing;
+    using namespace jaque;
+    const bool empty = held == InventoryPanel::kNothing;
     if (id == "CATHCER_CLICK_JACK_FIRST_CLICK") {
         if (empty)
             StartTalk(kFirstTalk);
@@ -110,7 +108,7 @@ void CH2_JaqueFroisWorkshop::OnCloseUpCatcherAction(const std::string& id, bool)
         return;
     const std::u16string held = GetInventory()->GetHeldItem();
     if (id == "CATHCER_CLICK_CLOSE_NEWSPAPER_LARGE") {
-        if (held == kNothing)
+        if (held == InventoryPanel::kNothing)
             CloseUpLoaderBase::Close(closeUp);
     } else if (id == "CATHCER_CLICK") {
         ShowRemark(kNewsRemark, 0.0f);
@@ -121,25 +119,26 @@ void CH2_JaqueFroisWorkshop::OnCloseUpCatcherAction(const std::string& id, bool)
 
 void CH2_JaqueFroisWorkshop::OnChoirCatcher(const std::string& id, const std::u16string& held)
 {
+    using namespace jaque;
     CloseUpLoaderBase* choir = OpenCloseUp(kChoirCloseUp);
     if (!choir)
         return;
     InventoryPanel* inventory = GetInventory();
     if (id == "CATHCER_CLICK_INSERT_NIGHTINGALE") {
         if (held == kNightingale && inventory->HasCompleteItem(kNightingale)) {
-            inventory->HideHeldItem(kStep);
+            inventory->HideHeldItem(kJaqueFroisWorkshopActionsStep);
             SetGuiLayerCount(1);
             choir->PlayVertexAnimation("SingingBirds", 0.0f);
             if (VertexAnimObj* song = choir->FindVertexAnimObj("SingingBirds"))
                 song->AddMarker(kEffectMarker, nullptr);
-            choir->HideObject("CH2-JaqueFroisWorkshop-NightingaleChoirCU_birds-patch_f", kStep);
+            choir->HideObject("CH2-JaqueFroisWorkshop-NightingaleChoirCU_birds-patch_f", kJaqueFroisWorkshopActionsStep);
             PlaySfx("CH2-JaqueFroisWorkshop/nightingales");
-        } else if (held == kNothing) {
+        } else if (held == InventoryPanel::kNothing) {
             ShowWrongItemRemark(u"CH2_JAQUE_FROIS_WORKSHOP_NIGHTINGALE_CHOIR_CU_INSERT_NIGHTINGALE", 0.0f);
         } else {
             SayWrongItem();
         }
-    } else if (id == "CATHCER_CLICK_TAKE_SUN" && held == kNothing) {
+    } else if (id == "CATHCER_CLICK_TAKE_SUN" && held == InventoryPanel::kNothing) {
         GiveFromHand(u"CH2-SUN");
         SetSceneBool(kSunTaken, true);
         ApplyNightingaleState(0.0f);

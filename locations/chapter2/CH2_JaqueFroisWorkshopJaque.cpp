@@ -6,6 +6,7 @@
 #include "app/ProfileVariables.h"
 #include "hud/journal/JournalSystem.h"
 #include "hud/monologue/CutSceneMonolog.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter1/MonologLine.h"
 #include "locations/chapter2/CH2_JaqueFroisWorkshopKeys.h"
 #include "scene/AmbientSound.h"
@@ -16,12 +17,9 @@
 namespace Zuvo {
 namespace {
 
-using namespace jaque;
-
-constexpr int kMonologGui = 2;
-constexpr float kLineSeconds = 10000.0f;
-constexpr float kTextDelay = 1.0f;
-constexpr int kFirstTalkNote = 39;
+constexpr float kJaqueFroisWorkshopJaqueLineSeconds = 10000.0f;
+constexpr float kJaqueFroisWorkshopJaqueTextDelay = 1.0f;
+constexpr int kJaqueFroisWorkshopJaqueFirstTalkNote = 39;
 constexpr char kTalkingHead[] = "TalkIdle";
 
 // A part of Jaque shown at a line's start, played from its first frame or left as it stands.
@@ -35,8 +33,8 @@ struct Received {
     const char16_t* flag;
     int objective;
 };
-constexpr Received kSuit{kSuitHandedOver, 383};
-constexpr Received kTicket{kTicketHandedOver, 384};
+constexpr Received kSuit{jaque::kSuitHandedOver, 383};
+constexpr Received kTicket{jaque::kTicketHandedOver, 384};
 
 struct JaqueLine {
     int monolog;
@@ -52,7 +50,7 @@ struct JaqueLine {
     std::array<Received, 2> received;
 };
 
-constexpr JaqueLine kLines[] = {
+constexpr JaqueLine kJaqueFroisWorkshopJaqueLines[] = {
     {CH2_JaqueFroisWorkshop::kFirstTalk, u"CH2_JAQUE_FROIS_WORKSHOP_JACK_SPEAK_1", 5.7f,
      u"Res/Sounds/voices/CH2-JaqueFroisWorkshop/Frua_1.ogg", false, nullptr, {}, nullptr, {}},
     {CH2_JaqueFroisWorkshop::kSchemeTalk, u"CH2_JAQUE_FROIS_WORKSHOP_JACK_SPEAK_2_A", 16.0f,
@@ -72,9 +70,9 @@ constexpr JaqueLine kLines[] = {
 };
 
 // The line of that talk whose text is the key; null for any other pairing.
-const JaqueLine* FindLine(int monolog, const std::u16string& key)
+const JaqueLine* FindJaqueLine(int monolog, const std::u16string& key)
 {
-    for (const JaqueLine& line : kLines)
+    for (const JaqueLine& line : kJaqueFroisWorkshopJaqueLines)
         if (line.monolog == monolog && key == line.key)
             return &line;
     return nullptr;
@@ -85,17 +83,17 @@ const JaqueLine* FindLine(int monolog, const std::u16string& key)
 void CH2_JaqueFroisWorkshop::StartTalk(int id)
 {
     std::vector<MonologLine> lines;
-    for (const JaqueLine& line : kLines)
+    for (const JaqueLine& line : kJaqueFroisWorkshopJaqueLines)
         if (line.monolog == id)
-            lines.emplace_back(line.key, kLineSeconds, line.cue, true, kTextDelay);
-    monolog_ = new CutSceneMonolog(this, kMonologGui, id, lines, this, false, false, true, true, true, true);
+            lines.emplace_back(line.key, kJaqueFroisWorkshopJaqueLineSeconds, line.cue, true, kJaqueFroisWorkshopJaqueTextDelay);
+    monolog_ = new CutSceneMonolog(this, kCutSceneGui, id, lines, this, false, false, true, true, true, true);
     // The panel takes the clicks that hurry and end the lines.
     monolog_->GetBottomBar()->SetId("JAQUE_MONOLOG_PANEL");
 }
 
 void CH2_JaqueFroisWorkshop::OnLineBegin(int id, int)
 {
-    const JaqueLine* line = monolog_ ? FindLine(id, monolog_->GetCurrentLineText()) : nullptr;
+    const JaqueLine* line = monolog_ ? FindJaqueLine(id, monolog_->GetCurrentLineText()) : nullptr;
     if (!line)
         return;
     if (line->hidesJaque)
@@ -117,7 +115,7 @@ void CH2_JaqueFroisWorkshop::OnLineBegin(int id, int)
 void CH2_JaqueFroisWorkshop::OnLineCue(int id, int)
 {
     StopVoiceOver();
-    const JaqueLine* line = monolog_ ? FindLine(id, monolog_->GetCurrentLineText()) : nullptr;
+    const JaqueLine* line = monolog_ ? FindJaqueLine(id, monolog_->GetCurrentLineText()) : nullptr;
     if (!line)
         return;
     HideObject(kTalkingHead, 0.0f, 0.0f);
@@ -137,10 +135,11 @@ void CH2_JaqueFroisWorkshop::OnLineCue(int id, int)
 
 void CH2_JaqueFroisWorkshop::OnMonologClosing(int id)
 {
+    using namespace jaque;
     if (id == kFirstTalk) {
         SetSceneBool(kFirstTalkOver, true);
         ApplyJaqueState();
-        JournalSystem::AddNote(kFirstTalkNote, this, true);
+        JournalSystem::AddNote(kJaqueFroisWorkshopJaqueFirstTalkNote, this, true);
         CompleteHint(380);
     } else if (id == kSchemeTalk) {
         TakeHandedItem();

@@ -11,8 +11,6 @@
 namespace Zuvo {
 namespace {
 
-using namespace jaque;
-
 constexpr char kBrush[] = "CH2-JaqueFroisWorkshop_brush-patch_f";
 constexpr char kChoirWithout[] = "CH2-JaqueFroisWorkshop_nightingale-patch_f";
 constexpr char kChoirSun[] = "CH2-JaqueFroisWorkshop_sun-patch_f";
@@ -28,6 +26,7 @@ void CH2_JaqueFroisWorkshop::HideJaque()
 
 void CH2_JaqueFroisWorkshop::ApplyJaqueState()
 {
+    using namespace jaque;
     for (const char* id : {"CATHCER_CLICK_JACK_INSERT_SCHEME", "CATHCER_CLICK_JACK_INSERT_OBJECTS",
                            "CATHCER_CLICK_JACK_TAKE_KEY", "CATHCER_CLICK_JACK_TAKE_POSTCARD"})
         DisableCatcher(id);
@@ -79,6 +78,7 @@ void CH2_JaqueFroisWorkshop::ApplyJaqueState()
 
 void CH2_JaqueFroisWorkshop::ApplyNewspaperState(float fade)
 {
+    using namespace jaque;
     CloseUpLoaderBase* newspaper = OpenCloseUp(kNewspaperCloseUp);
     if (newspaper) {
         newspaper->DisableCatcher(kLargeOpener);
@@ -97,6 +97,7 @@ void CH2_JaqueFroisWorkshop::ApplyNewspaperState(float fade)
 
 void CH2_JaqueFroisWorkshop::ApplyNightingaleState(float fade)
 {
+    using namespace jaque;
     CloseUpLoaderBase* choir = OpenCloseUp(kChoirCloseUp);
     if (choir)
         choir->DisableCatcher("CATHCER_CLICK_TAKE_SUN");

@@ -10,10 +10,8 @@
 namespace Zuvo {
 namespace {
 
-using namespace library;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
-constexpr float kStep = 0.25f;
+constexpr char16_t kLibraryAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
+constexpr float kLibraryStep = 0.25f;
 
 } // namespace
 
@@ -29,8 +27,9 @@ CloseUpLoaderBase* CH2_Library::OpenCloseUp(const char* closeUpId) const
 
 void CH2_Library::OnSceneLoaded()
 {
+    using namespace library;
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kLibraryAmbient, true);
     AddLocationDust(*this);
     ApplyBookState(0.0f, false);
     ApplyCaseState(0.0f, false);
@@ -54,19 +53,20 @@ void CH2_Library::OnTimer(int timerId)
     if (timerId != kTowersInTimer)
         return;
     ReleaseInput();
-    ApplyModelState(kStep, false);
+    ApplyModelState(kLibraryStep, false);
 }
 
 void CH2_Library::OnItemTaken(BaseGameObj*, const std::u16string& item)
 {
+    using namespace library;
     if (item == u"CH2-BOOKMARK") {
         CompleteHint(196);
         SetSceneBool(kBookmarkTaken, true);
-        ApplyBookState(kStep, false);
+        ApplyBookState(kLibraryStep, false);
     } else if (item == u"CH2-LETTER-E") {
         CompleteHint(193);
         SetSceneInt(kCaseState, kLetterTaken);
-        ApplyCaseState(kStep, false);
+        ApplyCaseState(kLibraryStep, false);
     }
 }
 

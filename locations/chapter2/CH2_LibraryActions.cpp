@@ -14,11 +14,8 @@
 namespace Zuvo {
 namespace {
 
-using namespace library;
-
-constexpr char16_t kNothing[] = u"NOTHING";
 constexpr char16_t kTowers[] = u"CH2-TOWERS";
-constexpr float kStep = 0.25f;
+constexpr float kLibraryActionsStep = 0.25f;
 // The grate slides aside for the towers in this time; the model is shown anew when it has.
 constexpr float kGrateSlideSeconds = 0.5f;
 
@@ -26,24 +23,25 @@ constexpr float kGrateSlideSeconds = 0.5f;
 
 void CH2_Library::OnCatcherAction(const std::string& id, bool)
 {
-    if (id == "CATCHER_BOOKS" && GetInventory()->GetHeldItem() == kNothing)
+    if (id == "CATCHER_BOOKS" && GetInventory()->GetHeldItem() == InventoryPanel::kNothing)
         ShowRemark(u"BB_CH2_LIBRARY_BOOKS", 0.0f);
 }
 
 void CH2_Library::OnCloseUpCatcherAction(const std::string& id, bool)
 {
+    using namespace library;
     const std::u16string held = GetInventory()->GetHeldItem();
     if (id == "CATHCER_MOLIEREBOOK_CLICK") {
         CompleteHint(195);
         SetSceneBool(kBookOpened, true);
-        ApplyBookState(kStep, false);
+        ApplyBookState(kLibraryActionsStep, false);
     } else if (id == "CATHCER_MOLIEREBOOK_CLICK_OPEN_COMIX") {
-        if (held == kNothing)
+        if (held == InventoryPanel::kNothing)
             StartComic();
     } else if (id == "CATHCER_PARISHISTORY_CLICK") {
         CompleteHint(192);
         SetSceneInt(kCaseState, kCaseOpen);
-        ApplyCaseState(kStep, false);
+        ApplyCaseState(kLibraryActionsStep, false);
         PlaySfx("CH2_Library/open_glass_wood");
     } else if (id == "CATHCER_PARISHISTORYCU_STORY_CLICK") {
         CompleteHint(194);
@@ -55,12 +53,13 @@ void CH2_Library::OnCloseUpCatcherAction(const std::string& id, bool)
         CompleteHint(199);
         GiveItemFromCloseUp(*GetInventory(), OpenCloseUp(kModelCloseUp), id, u"CH2-OPENER-CARD-BOX");
         SetSceneInt(kModelState, kOpenerTaken);
-        ApplyModelState(kStep, false);
+        ApplyModelState(kLibraryActionsStep, false);
     }
 }
 
 void CH2_Library::OnModelClick(const std::u16string& held)
 {
+    using namespace library;
     InventoryPanel* inventory = GetInventory();
     if (held == kTowers && inventory->HasCompleteItem(kTowers)) {
         PlaySfx("CH2_Library/insert_towers");
@@ -69,7 +68,7 @@ void CH2_Library::OnModelClick(const std::u16string& held)
         SetSceneInt(kModelState, kTowersIn);
         CloseUpLoaderBase* model = OpenCloseUp(kModelCloseUp);
         if (!model) {
-            ApplyModelState(kStep, false);
+            ApplyModelState(kLibraryActionsStep, false);
             return;
         }
         BlockInput();
@@ -77,10 +76,10 @@ void CH2_Library::OnModelClick(const std::u16string& held)
         if (BaseGameObj* grate = model->FindObject(kGrate))
             grate->MoveTo(0, kGrateSlideSeconds, kGrateAsideX, kGrateAsideY);
         for (const char* gap : kTowerGaps)
-            model->HideObject(gap, kStep);
+            model->HideObject(gap, kLibraryActionsStep);
     } else if (held == kTowers) {
         ShowWrongItemRemark(u"BB_CH2_LIBRARY_MODEL_CU_NEED_TWO_TOWERS", 0.0f);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CH2_LIBRARY_MODEL_CU_CLICK", 0.0f);
     } else {
         SayWrongItem();

@@ -20,8 +20,6 @@
 namespace Zuvo {
 namespace {
 
-using namespace library;
-
 constexpr int kComicGui = 2;
 // Every page waits for a click; the cue never comes before it.
 constexpr float kPageSeconds = 9.5f;
@@ -32,25 +30,25 @@ constexpr float kNoteCloseDelay = 1.2f;
 constexpr float kBookStepAfterComic = 1.5f;
 constexpr int kNoteJournalEntry = 36;
 
-struct ComicPage {
+struct LibraryComicPage {
     const char16_t* line;
     const char16_t* voice;
     const char* animation;
 };
-constexpr ComicPage kPages[] = {
+constexpr LibraryComicPage kLibraryComicPages[] = {
     {u"CT_CH2_LIBRARY_COMIX_1", u"Res/Sounds/voices/CH2_Library/MC_3_CH2_Library_a.ogg", "COMIX01_VAO"},
     {u"CT_CH2_LIBRARY_COMIX_2", u"Res/Sounds/voices/CH2_Library/MC_3_CH2_Library_b.ogg", "COMIX02_VAO"},
     {u"CT_CH2_LIBRARY_COMIX_3", u"Res/Sounds/voices/CH2_Library/MC_3_CH2_Library_c.ogg", "COMIX03_VAO"},
     {u"CT_CH2_LIBRARY_COMIX_4", u"Res/Sounds/voices/CH2_Library/MC_3_CH2_Library_d.ogg", "COMIX04_VAO"},
 };
-constexpr int kPageCount = static_cast<int>(std::size(kPages));
+constexpr int kPageCount = static_cast<int>(std::size(kLibraryComicPages));
 
 } // namespace
 
 void CH2_Library::StartComic()
 {
     std::vector<MonologLine> lines;
-    for (const ComicPage& page : kPages)
+    for (const LibraryComicPage& page : kLibraryComicPages)
         lines.emplace_back(page.line, kPageSeconds, kPageCue, true, kPageTextDelay);
     monolog_ = new CutSceneMonolog(this, kComicGui, kComicMonolog, lines, this, false, false, true, true, true, true);
     // The panel takes the clicks that turn the pages.
@@ -61,16 +59,16 @@ void CH2_Library::OnLineBegin(int id, int line)
 {
     if (monolog_) {
         const std::u16string text = monolog_->GetCurrentLineText();
-        for (const ComicPage& page : kPages)
+        for (const LibraryComicPage& page : kLibraryComicPages)
             if (text == page.line)
                 PlayVoiceOver(page.voice);
     }
     if (id != kComicMonolog || line < 0 || line >= kPageCount)
         return;
-    PlayVertexAnimation(kPages[line].animation, 0.0f);
+    PlayVertexAnimation(kLibraryComicPages[line].animation, 0.0f);
     if (line == 0)
         return;
-    if (VertexAnimObj* previous = FindVertexAnimObj(kPages[line - 1].animation))
+    if (VertexAnimObj* previous = FindVertexAnimObj(kLibraryComicPages[line - 1].animation))
         previous->FadeTo(0, kPageFade, 0);
 }
 
@@ -81,11 +79,12 @@ void CH2_Library::OnLineEnd(int, int)
 
 void CH2_Library::OnMonologEnd(int id)
 {
+    using namespace library;
     KeySceneBase::OnMonologEnd(id);
     if (id != kComicMonolog)
         return;
     monolog_ = nullptr;
-    if (VertexAnimObj* lastPage = FindVertexAnimObj(kPages[kPageCount - 1].animation))
+    if (VertexAnimObj* lastPage = FindVertexAnimObj(kLibraryComicPages[kPageCount - 1].animation))
         lastPage->FadeTo(0, 0.0f, 0);
     SetSceneBool(kComicShown, true);
     JournalSystem::AddNote(kNoteJournalEntry, this, true);

@@ -4,6 +4,7 @@
 #include "locations/chapter2/CH2_Library.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "hud/HoMsg.h"
 #include "locations/chapter1/PickUpOffer.h"
 #include "locations/chapter2/CH2_LibraryKeys.h"
@@ -13,9 +14,7 @@
 namespace Zuvo {
 namespace {
 
-using namespace library;
-
-constexpr char kBookmark[] = "inv_CH2-BOOKMARK_o";
+constexpr char kLibraryStatesBookmark[] = "inv_CH2-BOOKMARK_o";
 constexpr char kLetterE[] = "inv_CH2-LETTER-E_o";
 
 // The model with its towers: the gaps filled and the grate aside.
@@ -31,6 +30,7 @@ void ShowTowersIn(CloseUpLoaderBase& model, float fade)
 
 void CH2_Library::ApplyBookState(float fade, bool announce)
 {
+    using namespace library;
     if (announce)
         ShowRemark(u"BB_CH2_LIBRARY_BOOK_CU_OPEN", 0.0f);
     CloseUpLoaderBase* book = OpenCloseUp(kBookCloseUp);
@@ -70,17 +70,18 @@ void CH2_Library::ApplyBookState(float fade, bool announce)
     }
     // The bookmark lies inside: it cannot be taken through the closed cover.
     if (book)
-        OfferPickUp(*book, kBookmark, opened && !bookmarkTaken);
+        OfferPickUp(*book, kLibraryStatesBookmark, opened && !bookmarkTaken);
     if (GetSceneBool(kComicShown, false) && book)
         book->DisableCatcher("CATHCER_MOLIEREBOOK_CLICK_OPEN_COMIX");
 }
 
 void CH2_Library::ApplyCaseState(float fade, bool announce)
 {
+    using namespace library;
     if (announce)
         ShowRemark(u"BB_CH2_LIBRARY_PARISHISTORY_CU_OPEN", 0.0f);
     CloseUpLoaderBase* glassCase = OpenCloseUp(kCaseCloseUp);
-    const int state = GetSceneInt(kCaseState, kCaseClosed);
+    const int state = GetSceneStep(kCaseState, kCaseClosed, kCaseClosed, kLetterTaken);
     // The letter lies behind the glass until the case is open.
     if (glassCase)
         OfferPickUp(*glassCase, kLetterE, state == kCaseOpen);
@@ -105,10 +106,11 @@ void CH2_Library::ApplyCaseState(float fade, bool announce)
 
 void CH2_Library::ApplyModelState(float fade, bool announce)
 {
+    using namespace library;
     if (announce)
         ShowRemark(u"BB_CH2_LIBRARY_MODEL_CU_OPEN", 0.0f);
     CloseUpLoaderBase* model = OpenCloseUp(kModelCloseUp);
-    switch (GetSceneInt(kModelState, kTowersMissing)) {
+    switch (GetSceneStep(kModelState, kTowersMissing, kTowersMissing, kOpenerTaken)) {
     case kTowersMissing:
         if (model) {
             model->EnableCatcher("CATHCER_VERSAILLESMODEL_CU_CLICK");
@@ -140,6 +142,7 @@ void CH2_Library::ApplyModelState(float fade, bool announce)
 
 void CH2_Library::ApplyBookGamePassage()
 {
+    using namespace library;
     switch (MiniGameSceneBase::StoredState(std::u16string(kBookGame) + u"_GAME_STATE")) {
     case MiniGameSceneBase::kSolved:
         DisableCatcher("CATHCER_TELEPORT_MG");

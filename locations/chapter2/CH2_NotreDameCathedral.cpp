@@ -10,9 +10,7 @@
 namespace Zuvo {
 namespace {
 
-using namespace notreDameCathedral;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
+constexpr char16_t kNotreDameCathedralAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
 
 } // namespace
 
@@ -28,8 +26,9 @@ CloseUpLoaderBase* CH2_NotreDameCathedral::OpenCloseUp(const char* closeUpId) co
 
 void CH2_NotreDameCathedral::OnSceneLoaded()
 {
+    using namespace notreDameCathedral;
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kNotreDameCathedralAmbient, true);
     AddLocationDust(*this);
     ApplyFrescoState(false);
     ApplyCorpseState(false);
@@ -50,6 +49,7 @@ void CH2_NotreDameCathedral::OnCloseUpOpened(const std::string& closeUpId)
 
 void CH2_NotreDameCathedral::OnItemTaken(BaseGameObj*, const std::u16string& item)
 {
+    using namespace notreDameCathedral;
     if (item != u"CH1-SILVER-PAINT")
         return;
     CompleteHint(178);

@@ -15,14 +15,13 @@
 namespace Zuvo {
 namespace {
 
-using namespace notreDameCathedral;
-
 constexpr int kCorpseLetterNote = 33;
 
 } // namespace
 
 void CH2_NotreDameCathedral::OnCatcherAction(const std::string& id, bool)
 {
+    using namespace notreDameCathedral;
     if (!IsHandEmpty())
         return;
     if (id == "CATCHER_SMELL_LADAN") {
@@ -37,6 +36,7 @@ void CH2_NotreDameCathedral::OnCatcherAction(const std::string& id, bool)
 
 void CH2_NotreDameCathedral::OnCloseUpCatcherAction(const std::string& id, bool)
 {
+    using namespace notreDameCathedral;
     CloseUpLoaderBase* closeUp = GetCurrentCloseUp();
     if (!closeUp)
         return;

@@ -11,8 +11,8 @@ namespace Zuvo {
 namespace {
 
 constexpr char kSpatula[] = "WallSpatula";
-constexpr char kDust[] = "SpatulaDust";
-constexpr float kStrokeFade = 0.3f;
+constexpr char kNotreDameCathedralScrapingDust[] = "SpatulaDust";
+constexpr float kNotreDameCathedralScrapingStrokeFade = 0.3f;
 
 // A stroke: the marker that uncovers its piece of the fresco and raises the dust, and the marker
 // that settles the dust and clears its trace.
@@ -28,7 +28,7 @@ constexpr SpatulaStroke kStrokes[] = {
     {-250, "CH2-NotreDameCathedral-FrescoCU_fresco-patch-3_f", -260, "CH2-NotreDameCathedral-FrescoCU_dust-patch-3_f"},
 };
 
-void FadeOut(const CloseUpLoaderBase& fresco, const char* id, float seconds)
+void FadeOutInFresco(const CloseUpLoaderBase& fresco, const char* id, float seconds)
 {
     if (BaseGameObj* object = fresco.FindObject(id))
         object->FadeTo(0, seconds, 0);
@@ -49,8 +49,8 @@ void CH2_NotreDameCathedral::FollowScraping(CloseUpLoaderBase& fresco)
 void CH2_NotreDameCathedral::ShowFrescoScraped(const CloseUpLoaderBase& fresco)
 {
     for (const SpatulaStroke& stroke : kStrokes) {
-        FadeOut(fresco, stroke.plaster, 0.0f);
-        FadeOut(fresco, stroke.dust, 0.0f);
+        FadeOutInFresco(fresco, stroke.plaster, 0.0f);
+        FadeOutInFresco(fresco, stroke.dust, 0.0f);
     }
 }
 
@@ -61,12 +61,12 @@ void CH2_NotreDameCathedral::OnVaoMarkerEnter(VertexAnimObj* animation, VertexAn
         return;
     for (const SpatulaStroke& stroke : kStrokes) {
         if (markerId == stroke.uncoverMarker) {
-            FadeOut(*fresco, stroke.plaster, kStrokeFade);
-            fresco->StartParticleEffect(kDust, -1.0f);
+            FadeOutInFresco(*fresco, stroke.plaster, kNotreDameCathedralScrapingStrokeFade);
+            fresco->StartParticleEffect(kNotreDameCathedralScrapingDust, -1.0f);
         } else if (markerId == stroke.settleMarker) {
-            if (MagicParticleEffect_ext* dust = fresco->FindParticleEffect(kDust))
+            if (MagicParticleEffect_ext* dust = fresco->FindParticleEffect(kNotreDameCathedralScrapingDust))
                 dust->Stop(false);
-            FadeOut(*fresco, stroke.dust, kStrokeFade);
+            FadeOutInFresco(*fresco, stroke.dust, kNotreDameCathedralScrapingStrokeFade);
         }
     }
 }

@@ -14,8 +14,6 @@
 namespace Zuvo {
 namespace {
 
-using namespace notreDameCathedral;
-
 bool IsDone(const char16_t* key, int doneValue)
 {
     return GetSceneInt(key, 0) == doneValue;
@@ -25,6 +23,7 @@ bool IsDone(const char16_t* key, int doneValue)
 
 void CH2_NotreDameCathedral::ApplyFrescoState(bool announce, bool scraping)
 {
+    using namespace notreDameCathedral;
     if (announce)
         ShowWrongItemRemark(u"BB_CH2_NOTREDAME_CATHEDRAL_FRESCO_CU", 0.0f);
     const bool ringTaken = IsDone(kRingTaken, kRingTakenValue);
@@ -55,6 +54,7 @@ void CH2_NotreDameCathedral::ApplyFrescoState(bool announce, bool scraping)
 
 void CH2_NotreDameCathedral::ApplyCorpseState(bool announce)
 {
+    using namespace notreDameCathedral;
     if (announce)
         ShowRemark(u"BB_CH2_NOTREDAME_CATHEDRAL_CORPSE_CU", 0.0f);
     if (!IsDone(kLetterRead, kLetterReadValue))
@@ -66,6 +66,7 @@ void CH2_NotreDameCathedral::ApplyCorpseState(bool announce)
 
 void CH2_NotreDameCathedral::ApplyLetterState(bool announce)
 {
+    using namespace notreDameCathedral;
     if (announce)
         ShowWrongItemRemark(u"BB_CH2_NOTREDAME_CATHEDRAL_CORPSE_CU_LETTER_CU", 0.0f);
     if (!IsDone(kLetterRead, kLetterReadValue))
@@ -80,6 +81,7 @@ void CH2_NotreDameCathedral::ApplyLetterState(bool announce)
 
 void CH2_NotreDameCathedral::ApplyOrganState()
 {
+    using namespace notreDameCathedral;
     const bool noteRead = GetGlobalBool(kOrganNoteRead, false);
     const bool itemTaken = GetGlobalBool(kOrganItemTaken, false);
     if (noteRead)

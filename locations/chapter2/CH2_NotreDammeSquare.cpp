@@ -10,14 +10,12 @@
 namespace Zuvo {
 namespace {
 
-using namespace notredammesquare;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/sick_town_amb.ogg";
-constexpr char16_t kDoorAnimation[] = u"NotreDammeSquareDoor";
-constexpr int kDoorLayer = 15;
+constexpr char16_t kNotreDammeSquareAmbient[] = u"Res/Sounds/Music/ambients/sick_town_amb.ogg";
+constexpr char16_t kNotreDammeSquareDoorAnimation[] = u"NotreDammeSquareDoor";
+constexpr int kNotreDammeSquareDoorLayer = 15;
 constexpr char kCathedralPassage[] = "CATHCER_TP_NOTREDAMECATHEDRAL";
-constexpr int kBookObjective = 160;
-constexpr float kStep = 0.5f;
+constexpr int kNotreDammeSquareBookObjective = 160;
+constexpr float kNotreDammeSquareStep = 0.5f;
 
 } // namespace
 
@@ -33,15 +31,16 @@ CloseUpLoaderBase* CH2_NotreDammeSquare::OpenCloseUp(const char* closeUpId) cons
 
 void CH2_NotreDammeSquare::OnSceneLoaded()
 {
+    using namespace notredammesquare;
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kNotreDammeSquareAmbient, true);
     AddLocationDust(*this);
     // The cathedral stands open from the first visit: its door swings with the pointer.
-    door_ = new VaoDoors(this, kDoorAnimation, kDoorLayer, FindObject(kCathedralPassage), nullptr);
+    door_ = new VaoDoors(this, kNotreDammeSquareDoorAnimation, kNotreDammeSquareDoorLayer, FindObject(kCathedralPassage), nullptr);
     door_->SetClickable(true);
     // The book's step has no place of its own in the square any more; every visit counts it done.
     SetSceneBool(kBookDone, true);
-    CompleteHint(kBookObjective);
+    CompleteHint(kNotreDammeSquareBookObjective);
 
     ApplyGrimoireState(0.0f, false);
     ApplySquareState();
@@ -60,6 +59,7 @@ void CH2_NotreDammeSquare::OnCloseUpOpened(const std::string& closeUpId)
 
 void CH2_NotreDammeSquare::OnCloseUpClosed(const std::string& closeUpId)
 {
+    using namespace notredammesquare;
     if (closeUpId == kStatueCloseUp) {
         // The rosary's smoke held the input until the statue's close-up went.
         SetGuiLayerCount(0);
@@ -71,10 +71,11 @@ void CH2_NotreDammeSquare::OnCloseUpClosed(const std::string& closeUpId)
 
 void CH2_NotreDammeSquare::OnTimer(int timerId)
 {
+    using namespace notredammesquare;
     switch (timerId) {
     case kPaperBurntTimer:
         SetSceneBool(kPaperBurnt, true);
-        ApplyStatueState(kStep, false);
+        ApplyStatueState(kNotreDammeSquareStep, false);
         break;
     case kGrimoireOpenTimer:
         ApplyGrimoireState(0.0f, false);

@@ -16,13 +16,10 @@
 namespace Zuvo {
 namespace {
 
-using namespace notredammesquare;
-
-constexpr char16_t kNothing[] = u"NOTHING";
-constexpr float kStep = 0.5f;
+constexpr float kNotreDammeSquareActionsStep = 0.5f;
 constexpr float kPaperBurnDelay = 0.5f;
 constexpr float kStatueCloseDelay = 2.0f;
-constexpr float kPatchFade = 0.2f;
+constexpr float kNotreDammeSquareActionsPatchFade = 0.2f;
 constexpr float kDoorFadeDelay = 0.8f;
 constexpr float kGrimoireInputDelay = 1.0f;
 constexpr float kGrimoireOpenDelay = 0.9f;
@@ -32,7 +29,8 @@ constexpr char kStatuePaper[] = "CH2-NotreDammeSquare-StatueCU_without-stone-pap
 
 void CH2_NotreDammeSquare::OnCatcherAction(const std::string& id, bool)
 {
-    if (GetInventory()->GetHeldItem() != kNothing)
+    using namespace notredammesquare;
+    if (GetInventory()->GetHeldItem() != InventoryPanel::kNothing)
         return;
     if (id == kStatueSmell.sourceCatcher) {
         if (!CatchLocationSmell(*this, kStatueSmell))
@@ -59,6 +57,7 @@ void CH2_NotreDammeSquare::OnCloseUpCatcherAction(const std::string& id, bool)
 
 void CH2_NotreDammeSquare::OnBagCatcher(CloseUpLoaderBase& bag, const std::string& id, const std::u16string& held)
 {
+    using namespace notredammesquare;
     InventoryPanel& inventory = *GetInventory();
     if (id == "CATCHER_CLICK_CADUCEUS") {
         if (held == u"CH1-CADUCEUS") {
@@ -66,14 +65,14 @@ void CH2_NotreDammeSquare::OnBagCatcher(CloseUpLoaderBase& bag, const std::strin
             PlaySfx("ch2-notredammesquare/open_bag");
             CompleteHint(157);
             inventory.ConsumeHeldItem();
-            ApplyBagState(kStep, false);
-        } else if (held == kNothing) {
+            ApplyBagState(kNotreDammeSquareActionsStep, false);
+        } else if (held == InventoryPanel::kNothing) {
             ShowWrongItemRemark(u"BB_CH2-NOTREDAMMESQUARE_BAG_EMPTY_CLICK", 0.0f);
             PlaySfx("CE_AbbeyRoof/closed_bag");
         } else {
             SayWrongItem();
         }
-    } else if (id == "CATCHER_CLICK_TRUMPET" && held == kNothing) {
+    } else if (id == "CATCHER_CLICK_TRUMPET" && held == InventoryPanel::kNothing) {
         SetSceneBool(kTrumpetTaken, true);
         CompleteHint(158);
         GiveItemFromCloseUp(inventory, &bag, id, u"CH2-TRUMPET");
@@ -83,6 +82,7 @@ void CH2_NotreDammeSquare::OnBagCatcher(CloseUpLoaderBase& bag, const std::strin
 
 void CH2_NotreDammeSquare::OnStatueCatcher(CloseUpLoaderBase& statue, const std::u16string& held)
 {
+    using namespace notredammesquare;
     if (held == u"CH1-ROSARY") {
         SetSceneBool(kRosaryLaid, true);
         PlaySfx("ch2-notredammesquare/insert_statue_jewel");
@@ -91,13 +91,13 @@ void CH2_NotreDammeSquare::OnStatueCatcher(CloseUpLoaderBase& statue, const std:
         CompleteHint(159);
         GetInventory()->ConsumeHeldItem();
         SetGuiLayerCount(1);
-        ApplyStatueState(kStep, false);
+        ApplyStatueState(kNotreDammeSquareActionsStep, false);
         AddTimer(kPaperBurntTimer, kPaperBurnDelay);
         // The close-up leaves the stack at once below, so the timer's routine no longer reaches it:
         // the paper burns away in the picture on its own clock, at the moment the timer records it.
         if (BaseGameObj* paper = statue.FindObject(kStatuePaper))
-            paper->FadeToDelayed(kPaperBurnDelay, 0, kStep);
-    } else if (held == kNothing) {
+            paper->FadeToDelayed(kPaperBurnDelay, 0, kNotreDammeSquareActionsStep);
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CH2-NOTREDAMMESQUARE_STATUE_EMPTY_CLICK", 0.0f);
     } else {
         SayWrongItem();
@@ -109,6 +109,7 @@ void CH2_NotreDammeSquare::OnStatueCatcher(CloseUpLoaderBase& statue, const std:
 void CH2_NotreDammeSquare::OnGrimoireCatcher(CloseUpLoaderBase& grimoire, const std::string& id,
                                              const std::u16string& held)
 {
+    using namespace notredammesquare;
     InventoryPanel& inventory = *GetInventory();
     if (id == "CATHCER_CLICK_CHICKEN") {
         if (held == u"CH2-CHICKEN") {
@@ -119,16 +120,16 @@ void CH2_NotreDammeSquare::OnGrimoireCatcher(CloseUpLoaderBase& grimoire, const 
             SetGuiLayerCount(1);
             SetGuiLayerCountLater(0, kGrimoireInputDelay);
             if (BaseGameObj* chicken = grimoire.FindObject("CH2-NotreDammeSquare-GrimoireCU_chicken-patch_f"))
-                chicken->FadeTo(0, kPatchFade, 0);
+                chicken->FadeTo(0, kNotreDammeSquareActionsPatchFade, 0);
             if (BaseGameObj* door = grimoire.FindObject("CH2-NotreDammeSquare-GrimoireCU_close-door_f"))
-                door->FadeToDelayed(kDoorFadeDelay, 0, kPatchFade);
+                door->FadeToDelayed(kDoorFadeDelay, 0, kNotreDammeSquareActionsPatchFade);
             AddTimer(kGrimoireOpenTimer, kGrimoireOpenDelay);
-        } else if (held == kNothing) {
+        } else if (held == InventoryPanel::kNothing) {
             ShowWrongItemRemark(u"BB_CH2-NOTREDAMMESQUARE_GRIMOIRE_EMPTY_CLICK", 0.0f);
         } else {
             SayWrongItem();
         }
-    } else if (id == "CATHCER_CLICK_TOWER" && held == kNothing) {
+    } else if (id == "CATHCER_CLICK_TOWER" && held == InventoryPanel::kNothing) {
         CompleteHint(162);
         GiveItemFromCloseUp(inventory, &grimoire, id, u"CH2-TOWERS");
         CloseUpLoaderBase::Close(&grimoire);

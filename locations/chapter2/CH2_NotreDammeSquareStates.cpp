@@ -12,12 +12,10 @@
 namespace Zuvo {
 namespace {
 
-using namespace notredammesquare;
-
-constexpr int kHiddenObjectObjective = 163;
+constexpr int kNotreDammeSquareStatesHiddenObjectObjective = 163;
 
 // The grimoire's pictures go by their alpha alone: they keep their place in the description.
-void FadeOut(BaseGameObj* object, float seconds)
+void FadeOutSquareObject(BaseGameObj* object, float seconds)
 {
     if (object)
         object->FadeTo(0, seconds, 0);
@@ -27,6 +25,7 @@ void FadeOut(BaseGameObj* object, float seconds)
 
 void CH2_NotreDammeSquare::ApplySquareState()
 {
+    using namespace notredammesquare;
     if (GetSceneBool(kBagOpened, false))
         HideObject("CH2-NotreDammeSquare_close-bag-patch_f", 0.0f, 0.0f);
     if (GetSceneBool(kTrumpetTaken, false)) {
@@ -34,7 +33,7 @@ void CH2_NotreDammeSquare::ApplySquareState()
         DisableCatcher("CATCHER_DOCTOR_BAG_CU");
     }
     if (GetGlobalInt(kHiddenObjectDone, 0) != 0) {
-        CompleteHint(kHiddenObjectObjective);
+        CompleteHint(kNotreDammeSquareStatesHiddenObjectObjective);
         DisableCatcher("CATHCER_NOTREDAMMESQUARE_HO");
     }
     if (!GetSceneBool(kBookDone, false))
@@ -49,6 +48,7 @@ void CH2_NotreDammeSquare::ApplySquareState()
 
 void CH2_NotreDammeSquare::ApplyBagState(float fade, bool announce)
 {
+    using namespace notredammesquare;
     if (announce)
         ShowWrongItemRemark(u"BB_CH2-NOTREDAMMESQUARE_BAG_OPEN_CU", 0.0f);
     CloseUpLoaderBase* bag = OpenCloseUp(kBagCloseUp);
@@ -64,6 +64,7 @@ void CH2_NotreDammeSquare::ApplyBagState(float fade, bool announce)
 
 void CH2_NotreDammeSquare::ApplyStatueState(float fade, bool announce)
 {
+    using namespace notredammesquare;
     if (announce)
         ShowWrongItemRemark(u"BB_CH2-NOTREDAMMESQUARE_STATUE_OPEN_CU", 0.0f);
     CloseUpLoaderBase* statue = OpenCloseUp(kStatueCloseUp);
@@ -77,13 +78,14 @@ void CH2_NotreDammeSquare::ApplyStatueState(float fade, bool announce)
 
 void CH2_NotreDammeSquare::ApplyGrimoireState(float fade, bool announce)
 {
+    using namespace notredammesquare;
     if (announce && GetHardMode() == kCasualMode)
         ShowRemark(u"BB_CH2-NOTREDAMMESQUARE_GRIMOIRE_OPEN_CU", 0.0f);
     const bool chickenGiven = GetSceneBool(kChickenGiven, false);
     if (chickenGiven)
-        FadeOut(FindObject("CH2-NotreDammeSquare_grimoire-patch_f"), fade);
+        FadeOutSquareObject(FindObject("CH2-NotreDammeSquare_grimoire-patch_f"), fade);
     if (GetSceneBool(kTowersTaken, false)) {
-        FadeOut(FindObject("CH2-NotreDammeSquare_towers-patch_f"), fade);
+        FadeOutSquareObject(FindObject("CH2-NotreDammeSquare_towers-patch_f"), fade);
         DisableCatcher("CATCHER_GRIMORIE_CU");
     }
     CloseUpLoaderBase* grimoire = OpenCloseUp(kGrimoireCloseUp);
@@ -95,12 +97,13 @@ void CH2_NotreDammeSquare::ApplyGrimoireState(float fade, bool announce)
     }
     grimoire->DisableCatcher("CATHCER_CLICK_CHICKEN");
     grimoire->EnableCatcher("CATHCER_CLICK_TOWER");
-    FadeOut(grimoire->FindObject("CH2-NotreDammeSquare-GrimoireCU_chicken-patch_f"), fade);
-    FadeOut(grimoire->FindObject("CH2-NotreDammeSquare-GrimoireCU_close-door_f"), fade);
+    FadeOutSquareObject(grimoire->FindObject("CH2-NotreDammeSquare-GrimoireCU_chicken-patch_f"), fade);
+    FadeOutSquareObject(grimoire->FindObject("CH2-NotreDammeSquare-GrimoireCU_close-door_f"), fade);
 }
 
 void CH2_NotreDammeSquare::ApplySmellState()
 {
+    using namespace notredammesquare;
     OfferReleasedLocationSmell(*this, kStatueSmell, GetSceneBool(kRosaryLaid, false));
 }
 

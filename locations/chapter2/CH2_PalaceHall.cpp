@@ -18,14 +18,12 @@
 namespace Zuvo {
 namespace {
 
-using namespace palace;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
+constexpr char16_t kPalaceHallAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
 constexpr char16_t kShotMusic[] = u"Res/Sounds/Music/CH2-CANNON-FIRE.ogg";
 constexpr char kShotMovie[] = "CANNON_FIRE_MOVIE";
 constexpr char kDialId[] = "turned-programmer";
 constexpr char kGlowId[] = "CH2-PalaceHall-SafeCU_pin-active_f";
-constexpr float kMovieFadeOut = 0.5f;
+constexpr float kPalaceHallMovieFadeOut = 0.5f;
 constexpr int kShotObjective = 205;
 
 // The safe's door animation is seen only through the safe's opening.
@@ -61,7 +59,7 @@ BaseGameObj* CH2_PalaceHall::CreateCloseUpObject(const std::string& id, const Ob
 void CH2_PalaceHall::OnSceneLoaded()
 {
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kPalaceHallAmbient, true);
     AddLocationDust(*this);
     dialDrag_ = new FakeDragObj(this);
     ApplySafeState(0.0f, false);
@@ -149,6 +147,7 @@ void CH2_PalaceHall::OnVaoFinished(VertexAnimObj* animation)
 
 void CH2_PalaceHall::FireCannon()
 {
+    using namespace palace;
     InventoryPanel* inventory = GetInventory();
     inventory->ShowHeldItem(0.25f);
     inventory->ConsumeHeldItem();
@@ -177,6 +176,7 @@ void CH2_PalaceHall::OnVaoMarkerEnter(VertexAnimObj* animation, VertexAnimObj::M
 
 void CH2_PalaceHall::OnItemTaken(BaseGameObj*, const std::u16string& item)
 {
+    using namespace palace;
     struct Taken {
         const char16_t* item;
         const char16_t* key;
@@ -220,7 +220,7 @@ void CH2_PalaceHall::OnMonologClosing(int id)
 {
     if (id != kShotMonolog)
         return;
-    EndStoryVideo(*this, kShotMovie, kMovieFadeOut);
+    EndStoryVideo(*this, kShotMovie, kPalaceHallMovieFadeOut);
     ApplyCannonState(0.0f, false);
 }
 
@@ -231,7 +231,7 @@ void CH2_PalaceHall::OnMonologEnd(int id)
         return;
     shot_ = nullptr;
     StopAmbient();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kPalaceHallAmbient, true);
     ShowWrongItemRemark(u"BB_C2_PALACE_HALL_CRASH_DOOR", 0.0f);
 }
 

@@ -14,10 +14,7 @@
 namespace Zuvo {
 namespace {
 
-using namespace palace;
-
-constexpr char16_t kNothing[] = u"NOTHING";
-constexpr float kStep = 0.25f;
+constexpr float kPalaceHallActionsStep = 0.25f;
 constexpr float kTurnStep = 0.5f;
 constexpr int kEdictNote = 34;
 
@@ -25,6 +22,7 @@ constexpr int kEdictNote = 34;
 
 void CH2_PalaceHall::OnCatcherAction(const std::string& id, bool)
 {
+    using namespace palace;
     if (id == "CATCHER_BLUE_PICTURE") {
         const char16_t* step = !GetSceneBool(kPictureMovedOnce, false)    ? kPictureMovedOnce
                                : !GetSceneBool(kPictureMovedTwice, false) ? kPictureMovedTwice
@@ -34,8 +32,8 @@ void CH2_PalaceHall::OnCatcherAction(const std::string& id, bool)
         SetSceneBool(step, true);
         PlaySfx("CH2_PalaceHall/open_picture");
         BlockInput();
-        SetGuiLayerCountLater(0, kStep);
-        ApplySafeState(kStep, false);
+        SetGuiLayerCountLater(0, kPalaceHallActionsStep);
+        ApplySafeState(kPalaceHallActionsStep, false);
     } else if (id == "TELEPORT_CH2_LIBRARY_INFO") {
         ShowRemark(u"BB_C2_PALACE_HALL_LIBRARY_INFO", 0.0f);
     }
@@ -43,6 +41,7 @@ void CH2_PalaceHall::OnCatcherAction(const std::string& id, bool)
 
 void CH2_PalaceHall::OnCloseUpCatcherAction(const std::string& id, bool)
 {
+    using namespace palace;
     const std::u16string held = GetInventory()->GetHeldItem();
     if (id == "CATCHER_OPEN_SAFE" && OpenCloseUp(kSafeCloseUp)) {
         OnSafeCatcher(held);
@@ -59,6 +58,7 @@ void CH2_PalaceHall::OnCloseUpCatcherAction(const std::string& id, bool)
 
 void CH2_PalaceHall::OnSafeCatcher(const std::u16string& held)
 {
+    using namespace palace;
     if (held == u"CH2-TRUMPET") {
         GetInventory()->ConsumeHeldItem();
         SetSceneBool(kTrumpetOnSafe, true);
@@ -66,7 +66,7 @@ void CH2_PalaceHall::OnSafeCatcher(const std::u16string& held)
         OpenCloseUp(kSafeCloseUp)->PlayVertexAnimation("OpenSafe_VAO", 0.0f);
         PlaySfx("CH2_PalaceHall/set_statoskope");
         BlockInput();
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_C2_PALACE_HALL_SAFE_CU_ADD_TRUMPED", 0.0f);
         PlaySfx("CH2_PalaceHall/click_safe");
     } else {
@@ -76,6 +76,7 @@ void CH2_PalaceHall::OnSafeCatcher(const std::u16string& held)
 
 void CH2_PalaceHall::OnCannonItems(const std::u16string& held)
 {
+    using namespace palace;
     InventoryPanel* inventory = GetInventory();
     CloseUpLoaderBase* cannon = OpenCloseUp(kCannonCloseUp);
     const bool oiled = GetSceneBool(kCannonOiled, false);
@@ -88,8 +89,8 @@ void CH2_PalaceHall::OnCannonItems(const std::u16string& held)
         CompleteHint(202);
         SetSceneBool(kFuseInCannon, true);
         BlockInput();
-        SetGuiLayerCountLater(0, kStep);
-        ApplyCannonState(kStep, false);
+        SetGuiLayerCountLater(0, kPalaceHallActionsStep);
+        ApplyCannonState(kPalaceHallActionsStep, false);
     } else if (held == u"CH1-BARREL-GUNPOWDER") {
         inventory->ConsumeHeldItem();
         PlaySfx("CH2_PalaceHall/pour_powder");
@@ -103,8 +104,8 @@ void CH2_PalaceHall::OnCannonItems(const std::u16string& held)
         CompleteHint(201);
         SetSceneBool(kHeadInCannon, true);
         BlockInput();
-        SetGuiLayerCountLater(0, kStep);
-        ApplyCannonState(kStep, false);
+        SetGuiLayerCountLater(0, kPalaceHallActionsStep);
+        ApplyCannonState(kPalaceHallActionsStep, false);
     } else if (held == u"CH2-HEADSTATUE") {
         ShowWrongItemRemark(u"BB_C2_PALACE_HALL_CANNON_CU_HEADSTATUE_WITHOUT_GUNPOWDER", 0.0f);
     } else if (held == u"CH2-OILER") {
@@ -116,15 +117,15 @@ void CH2_PalaceHall::OnCannonItems(const std::u16string& held)
         PlaySfx("CH2_PalaceHall/dispencer_oil");
     } else if (held == u"CH2-SMOLDERINGPIPE" && fuse && oiled && gunpowder && head) {
         // The pipe stays in the hand, out of sight, until the fuse has caught.
-        inventory->HideHeldItem(kStep);
+        inventory->HideHeldItem(kPalaceHallActionsStep);
         BlockInput();
         cannon->PlayVertexAnimation("FireFuse_VAO", 0.0f);
         PlaySfx("CH2_PalaceHall/ignite_fuse");
     } else if (held == u"CH2-SMOLDERINGPIPE") {
         ShowWrongItemRemark(u"BB_C2_PALACE_HALL_CANNON_CU_ADD_SMOLDERINGPIPE_WITHOUT_ALL_ITEMS", 0.0f);
-    } else if (held == kNothing && !oiled && fuse && head) {
+    } else if (held == InventoryPanel::kNothing && !oiled && fuse && head) {
         ShowWrongItemRemark(u"BB_C2_PALACE_HALL_CANNON_CU_ADD_ITEMS_OILER", 0.0f);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_C2_PALACE_HALL_CANNON_CU_ADD_ITEMS", 0.0f);
     } else {
         SayWrongItem();
@@ -133,7 +134,8 @@ void CH2_PalaceHall::OnCannonItems(const std::u16string& held)
 
 void CH2_PalaceHall::OnTurnCannon(const std::u16string& held)
 {
-    if (held != kNothing) {
+    using namespace palace;
+    if (held != InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_C2_PALACE_HALL_TURN_CANNON_AT_FIRST", 0.0f);
         return;
     }

@@ -6,6 +6,7 @@
 #include "objects/VectorMath.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/ObjectDescription.h"
+#include "scene/SceneScreen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,14 +23,10 @@ constexpr float kGlowReach = 21.0f;
 // A press this close to the dial's centre gives no direction to turn from: the first move does.
 constexpr float kPivotRadius = 4.0f;
 
-constexpr float kScreenCentreX = 640.0f;
-constexpr float kScreenCentreY = 384.0f;
-constexpr float kScreenWidth = 1280.0f;
-constexpr float kScreenHeight = 768.0f;
+constexpr float kPalaceHallDialScreenCentreX = 640.0f;
+constexpr float kPalaceHallDialScreenCentreY = 384.0f;
 constexpr int kDragLayer = 1;
-constexpr int kSceneGui = 0;
-constexpr float kCursorHotX = 28.0f;
-constexpr float kCursorHotY = 29.0f;
+constexpr int kPalaceHallDialSceneGui = 0;
 
 constexpr float kLatchSlide = 33.0f;
 constexpr float kLatchSeconds = 1.0f;
@@ -59,8 +56,6 @@ int GlowAlpha(float targetDegrees, float degrees)
 
 } // namespace palace
 
-using namespace palace;
-
 CH2_PalaceHall::Handle::Handle(CH2_PalaceHall* owner, const ObjectDescription& description)
     : AnimSprite(owner), owner_(owner)
 {
@@ -88,20 +83,21 @@ void CH2_PalaceHall::Handle::OnMouseDown(BaseGameObj* object, float x, float y, 
 void CH2_PalaceHall::Handle::OnMouseEnter(BaseGameObj* object)
 {
     if (object == this)
-        owner_->ChangeCursor(u"ANIM_CURSOR_WORK", kCursorHotX, kCursorHotY);
+        owner_->ChangeCursor(u"ANIM_CURSOR_WORK", kCursorOffsetX, kCursorOffsetY);
 }
 
 void CH2_PalaceHall::Handle::OnMouseLeave(BaseGameObj* object)
 {
     if (object == this)
-        owner_->ChangeCursor(u"ANIM_CURSOR_ARROW", kCursorHotX, kCursorHotY);
+        owner_->ChangeCursor(u"ANIM_CURSOR_ARROW", kCursorOffsetX, kCursorOffsetY);
 }
 
 CH2_PalaceHall::FakeDragObj::FakeDragObj(CH2_PalaceHall* owner) : BaseGameObj(owner), owner_(owner)
 {
+    using namespace palace;
     SetId("CH2-PalaceHall_dial-drag");
-    AddToScene(kSceneGui);
-    Place(kDragLayer, kScreenCentreX, kScreenCentreY, kScreenWidth, kScreenHeight);
+    AddToScene(kPalaceHallDialSceneGui);
+    Place(kDragLayer, kPalaceHallDialScreenCentreX, kPalaceHallDialScreenCentreY, kScreenWidth, kScreenHeight);
     SetHoverPriority(true);
     SetMouseListener(this);
     EnableMouse(false);
@@ -122,6 +118,7 @@ void CH2_PalaceHall::FakeDragObj::StartDrag(Handle* handle, bool active, float x
 
 void CH2_PalaceHall::FakeDragObj::OnMouseDrag(BaseGameObj* object, float x, float y)
 {
+    using namespace palace;
     if (object != this || !active_ || !handle_)
         return;
     const FPoint from{startX_ - handle_->x, startY_ - handle_->y};
@@ -150,6 +147,7 @@ void CH2_PalaceHall::FakeDragObj::OnMouseUp(BaseGameObj* object, float, float, i
 
 int CH2_PalaceHall::OpenLatches()
 {
+    using namespace palace;
     const int latches = GetSceneInt(kLatchesOpen, 0);
     const bool allOpen = latches == kLatchCount && GetSceneBool(kSafeOpen, false);
     return (latches >= 0 && latches < kLatchCount) || allOpen ? latches : 0;
@@ -164,6 +162,7 @@ void CH2_PalaceHall::BeginDialTurn(Handle* handle, float x, float y)
 
 void CH2_PalaceHall::SetDialGrinding(bool grinding)
 {
+    using namespace palace;
     if (grinding == grinding_)
         return;
     grinding_ = grinding;
@@ -175,12 +174,14 @@ void CH2_PalaceHall::SetDialGrinding(bool grinding)
 
 void CH2_PalaceHall::ShowDialNearness(float targetDegrees, float degrees)
 {
+    using namespace palace;
     if (glow_)
         glow_->SetAlpha(static_cast<uint8_t>(GlowAlpha(targetDegrees, degrees)));
 }
 
 void CH2_PalaceHall::ReleaseDial(float degrees)
 {
+    using namespace palace;
     FadeOutSfx(kGrindSound, kGrindFade);
     grinding_ = false;
     const int latch = OpenLatches();

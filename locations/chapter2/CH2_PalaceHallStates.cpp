@@ -14,17 +14,15 @@
 namespace Zuvo {
 namespace {
 
-using namespace palace;
-
 // Where the latches rest once the dial has opened them.
 constexpr FPoint kOpenLatchPlaces[] = {{514.0f, 295.0f}, {512.0f, 359.0f}};
 
 constexpr const char* kSafeInterior[] = {
     "OpenSafe_VAO",
     "CH2-PalaceHall-SafeCU_lock-safe_f",
-    kLatchSprites[0],
-    kLatchSprites[1],
-    kLatchSprites[2],
+    palace::kLatchSprites[0],
+    palace::kLatchSprites[1],
+    palace::kLatchSprites[2],
     "CH2-PalaceHall-SafeCU_lock-patch-01_f",
     "CH2-PalaceHall-SafeCU_lock-patch-02_f",
     "CH2-PalaceHall-SafeCU_lock-patch-03_f",
@@ -35,6 +33,7 @@ constexpr const char* kSafeInterior[] = {
 
 void CH2_PalaceHall::ApplySafeState(float fade, bool announce)
 {
+    using namespace palace;
     if (announce)
         ShowRemark(u"BB_C2_PALACE_HALL_SAFE_CU_OPEN", 0.0f);
     CloseUpLoaderBase* safe = OpenCloseUp(kSafeCloseUp);
@@ -97,6 +96,7 @@ void CH2_PalaceHall::ApplySafeState(float fade, bool announce)
 
 void CH2_PalaceHall::ApplyCannonState(float fade, bool announce)
 {
+    using namespace palace;
     if (announce)
         ShowWrongItemRemark(u"BB_C2_PALACE_HALL_CANNON_CU_OPEN", 0.0f);
     CloseUpLoaderBase* cannon = OpenCloseUp(kCannonCloseUp);
@@ -158,6 +158,7 @@ void CH2_PalaceHall::ApplyCannonState(float fade, bool announce)
 
 void CH2_PalaceHall::ApplyEdictState(bool announce)
 {
+    using namespace palace;
     if (announce)
         ShowRemark(u"BB_C2_ROYAL_EDICT_CU_OPEN", 0.0f);
     CloseUpLoaderBase* edict = OpenCloseUp(kEdictCloseUp);

@@ -17,19 +17,17 @@
 namespace Zuvo {
 namespace {
 
-using namespace tolvarenWorkshop;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
-constexpr char16_t kDoorAnimation[] = u"TolvarenDoorIdle";
-constexpr int kDoorLayer = 10;
+constexpr char16_t kTolvarenWorkshopAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
+constexpr char16_t kTolvarenWorkshopDoorAnimation[] = u"TolvarenDoorIdle";
+constexpr int kTolvarenWorkshopDoorLayer = 10;
 constexpr int kBasementWalkDirection = 3;
 
-constexpr float kStep = 0.25f;
+constexpr float kTolvarenWorkshopStep = 0.25f;
 constexpr float kCardBoxOpenFade = 0.5f;
-constexpr float kQuickStep = 0.3f;
-constexpr float kStrokeFade = 0.2f;
+constexpr float kTolvarenWorkshopQuickStep = 0.3f;
+constexpr float kTolvarenWorkshopStrokeFade = 0.2f;
 // After the key's turn the door swings open by itself, this much later.
-constexpr float kDoorSwingDelay = 0.5f;
+constexpr float kTolvarenWorkshopDoorSwingDelay = 0.5f;
 
 } // namespace
 
@@ -46,7 +44,7 @@ CloseUpLoaderBase* CH2_TolvarenWorkshop::OpenCloseUp(const char* closeUpId) cons
 void CH2_TolvarenWorkshop::OnSceneLoaded()
 {
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kTolvarenWorkshopAmbient, true);
     // The basement locks the map until the player has come up here.
     if (GetGlobalInt(basement::kBasementMapLocked, 0) != 0) {
         Map::SuperBlockingBasement(true);
@@ -54,7 +52,7 @@ void CH2_TolvarenWorkshop::OnSceneLoaded()
     }
     EnableCatcher("CATHER_FAKE_BASEMENT");
     AddLocationDust(*this);
-    door_ = new VaoDoors(this, kDoorAnimation, kDoorLayer, FindObject("CATHCER_TELEPORT_BASEMENT"), this);
+    door_ = new VaoDoors(this, kTolvarenWorkshopDoorAnimation, kTolvarenWorkshopDoorLayer, FindObject("CATHCER_TELEPORT_BASEMENT"), this);
     if (MotionCatcher* passage = FindMotionCatcher("CATHCER_TELEPORT_BASEMENT")) {
         passage->SetCursorKind(MotionCatcher::kCursorWalk);
         passage->SetWalkDirection(kBasementWalkDirection);
@@ -88,9 +86,9 @@ void CH2_TolvarenWorkshop::OnTimer(int timerId)
         break;
     case kDoorUnlockedTimer:
         ReleaseInput();
-        ApplyDoorState(kStep, false);
+        ApplyDoorState(kTolvarenWorkshopStep, false);
         if (door_)
-            door_->StartDelayed(kDoorSwingDelay);
+            door_->StartDelayed(kTolvarenWorkshopDoorSwingDelay);
         break;
     default:
         break;
@@ -99,37 +97,40 @@ void CH2_TolvarenWorkshop::OnTimer(int timerId)
 
 void CH2_TolvarenWorkshop::OnVaoFinished(VertexAnimObj* animation)
 {
+    using namespace tolvarenWorkshop;
     InventoryPanel* inventory = GetInventory();
     if (CloseUpLoaderBase* present = OpenCloseUp(kPresentCloseUp);
         present && animation == present->FindVertexAnimObj("PRESENT_CUT_VAO")) {
         // The scissors are kept for later.
-        inventory->ShowHeldItem(kStep);
+        inventory->ShowHeldItem(kTolvarenWorkshopStep);
         inventory->ReturnHeldItemNow();
-        ApplyPresentState(kStep, false);
+        ApplyPresentState(kTolvarenWorkshopStep, false);
         ReleaseInput();
     } else if (CloseUpLoaderBase* lock = OpenCloseUp(kDoorCloseUp);
                lock && animation == lock->FindVertexAnimObj("Pencil")) {
         ReleaseInput();
-        inventory->ShowHeldItem(kStep);
+        inventory->ShowHeldItem(kTolvarenWorkshopStep);
         inventory->ConsumeHeldItem();
         SetSceneInt(kDoorState, kPaperHatched);
-        ApplyDoorState(kQuickStep, false);
+        ApplyDoorState(kTolvarenWorkshopQuickStep, false);
         CompleteHint(225);
     }
 }
 
 void CH2_TolvarenWorkshop::OnVaoMarkerEnter(VertexAnimObj* animation, VertexAnimObj::Marker*, int markerId, int)
 {
+    using namespace tolvarenWorkshop;
     CloseUpLoaderBase* lock = OpenCloseUp(kDoorCloseUp);
     if (!lock || animation != lock->FindVertexAnimObj("Pencil"))
         return;
     for (const PencilStroke& stroke : kPencilStrokes)
         if (stroke.marker == markerId)
-            lock->ShowObject(stroke.stroke, kStrokeFade);
+            lock->ShowObject(stroke.stroke, kTolvarenWorkshopStrokeFade);
 }
 
 void CH2_TolvarenWorkshop::StartPencil(CloseUpLoaderBase& lock)
 {
+    using namespace tolvarenWorkshop;
     VertexAnimObj* pencil = lock.FindVertexAnimObj("Pencil");
     if (!pencil)
         return;
@@ -140,6 +141,7 @@ void CH2_TolvarenWorkshop::StartPencil(CloseUpLoaderBase& lock)
 
 void CH2_TolvarenWorkshop::OnItemTaken(BaseGameObj*, const std::u16string& item)
 {
+    using namespace tolvarenWorkshop;
     if (item != u"CH2-GLUE")
         return;
     CompleteHint(216);
@@ -147,7 +149,7 @@ void CH2_TolvarenWorkshop::OnItemTaken(BaseGameObj*, const std::u16string& item)
     if (GetSceneBool(kTicketTaken, false))
         if (CloseUpLoaderBase* box = OpenCloseUp(kCardBoxCloseUp))
             CloseUpLoaderBase::Close(box);
-    ApplyCardBoxState(kQuickStep, false);
+    ApplyCardBoxState(kTolvarenWorkshopQuickStep, false);
 }
 
 } // namespace Zuvo

@@ -4,6 +4,7 @@
 #include "locations/chapter2/CH2_TolvarenWorkshop.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
@@ -17,11 +18,8 @@
 namespace Zuvo {
 namespace {
 
-using namespace tolvarenWorkshop;
-
-constexpr char16_t kNothing[] = u"NOTHING";
-constexpr float kStep = 0.25f;
-constexpr float kQuickStep = 0.3f;
+constexpr float kTolvarenWorkshopActionsStep = 0.25f;
+constexpr float kTolvarenWorkshopActionsQuickStep = 0.3f;
 constexpr float kCardBoxOpenDelay = 1.0f;
 constexpr float kDoorUnlockDelay = 1.5f;
 constexpr float kLockCoverDelay = 1.0f;
@@ -35,7 +33,8 @@ constexpr int kCleanPaperNote = 38;
 
 void CH2_TolvarenWorkshop::OnCatcherAction(const std::string& id, bool)
 {
-    const bool empty = GetInventory()->GetHeldItem() == kNothing;
+    using namespace tolvarenWorkshop;
+    const bool empty = GetInventory()->GetHeldItem() == InventoryPanel::kNothing;
     if (id == "CATCHER_SMELL_RUST") {
         if (empty && !CatchLocationSmell(*this, kRustSmell))
             ShowWrongItemRemark(u"BB_CH2_TOLVARENWORKSHOP_RUST_SMELL", 0.0f);
@@ -62,28 +61,30 @@ void CH2_TolvarenWorkshop::OnCloseUpCatcherAction(const std::string& id, bool)
 
 void CH2_TolvarenWorkshop::OnBillCatcher(const std::string& id)
 {
+    using namespace tolvarenWorkshop;
     if (id == "CATHCER_CHECK_RECIPE_TAKE") {
         if (SmellCatcher* catcher = GetSmellCatcher())
             catcher->ShowRecipeUnlocked(kBillRecipe);
         CompleteHint(214);
         SetSceneInt(kBillState, kRecipeTaken);
-        ApplyBillState(kStep, false);
+        ApplyBillState(kTolvarenWorkshopActionsStep, false);
     } else if (id == "CATHCER_CHECK_RECKONING_CLICK") {
         CompleteHint(218);
         SetSceneInt(kBillState, kReckoningRead);
         JournalSystem::AddNote(kReckoningNote, this, true);
-        ApplyBillState(kStep, false);
+        ApplyBillState(kTolvarenWorkshopActionsStep, false);
     } else if (id == "CATHCER_CHECK_CLICK") {
         CompleteHint(219);
         SetSceneInt(kBillState, kPaperTaken);
         GiveItemFromCloseUp(*GetInventory(), OpenCloseUp(kBillCloseUp), id, u"CH2-CLEAN-PAPER");
-        ApplyBillState(kStep, false);
+        ApplyBillState(kTolvarenWorkshopActionsStep, false);
         JournalSystem::AddNote(kCleanPaperNote, this, true);
     }
 }
 
 void CH2_TolvarenWorkshop::OnCardBoxCatcher(const std::string& id, const std::u16string& held)
 {
+    using namespace tolvarenWorkshop;
     CloseUpLoaderBase* box = OpenCloseUp(kCardBoxCloseUp);
     InventoryPanel* inventory = GetInventory();
     if (id == "CATHCER_CARDBOX_CLICK") {
@@ -93,9 +94,9 @@ void CH2_TolvarenWorkshop::OnCardBoxCatcher(const std::string& id, const std::u1
             inventory->ConsumeHeldItem();
             SetSceneInt(kCardBoxState, kBoxOpened);
             BlockInput();
-            box->HideObject("CH2-TolvarenWorkshop-CardBoxCU_without-opener_f", kStep);
+            box->HideObject("CH2-TolvarenWorkshop-CardBoxCU_without-opener_f", kTolvarenWorkshopActionsStep);
             AddTimer(kCardBoxOpenTimer, kCardBoxOpenDelay);
-        } else if (held == kNothing) {
+        } else if (held == InventoryPanel::kNothing) {
             ShowWrongItemRemark(u"BB_CH2_TOLVARENWORKSHOP_CARDBOX_CU_CLICK", 0.0f);
         } else {
             SayWrongItem();
@@ -106,21 +107,22 @@ void CH2_TolvarenWorkshop::OnCardBoxCatcher(const std::string& id, const std::u1
         SetSceneBool(kTicketTaken, true);
         if (GetSceneBool(kGlueTaken, false))
             CloseUpLoaderBase::Close(box);
-        ApplyCardBoxState(kStep, false);
+        ApplyCardBoxState(kTolvarenWorkshopActionsStep, false);
     }
 }
 
 void CH2_TolvarenWorkshop::OnDoorCatcher(const std::u16string& held)
 {
+    using namespace tolvarenWorkshop;
     CloseUpLoaderBase* lock = OpenCloseUp(kDoorCloseUp);
     InventoryPanel* inventory = GetInventory();
-    const bool empty = held == kNothing;
-    switch (GetSceneInt(kDoorState, kLockBare)) {
+    const bool empty = held == InventoryPanel::kNothing;
+    switch (GetSceneStep(kDoorState, kLockBare, kLockBare, kDoorUnlocked)) {
     case kLockBare:
         if (held == u"CH2-CLEAN-PAPER") {
             inventory->ConsumeHeldItem();
             SetSceneInt(kDoorState, kPaperOnLock);
-            ApplyDoorState(kQuickStep, false);
+            ApplyDoorState(kTolvarenWorkshopActionsQuickStep, false);
             CompleteHint(224);
             PlaySfx("CH2_TolvarenWorkshop/insert_paper_02");
         } else if (empty) {
@@ -134,7 +136,7 @@ void CH2_TolvarenWorkshop::OnDoorCatcher(const std::u16string& held)
             // The pencil stays in the hand, out of sight, until the hatching is done.
             PlaySfx("CH2_TolvarenWorkshop/pencil_hatch");
             BlockInput();
-            inventory->HideHeldItem(kStep);
+            inventory->HideHeldItem(kTolvarenWorkshopActionsStep);
             StartPencil(*lock);
         } else if (empty) {
             ShowWrongItemRemark(u"CH2_TOLVAREN_WORKSHOP_NO_PENCIL_CLICK", 0.0f);
@@ -145,7 +147,7 @@ void CH2_TolvarenWorkshop::OnDoorCatcher(const std::u16string& held)
     case kPaperHatched:
         GiveItemFromCloseUp(*inventory, lock, "CH2-TolvarenWorkshop-DoorCU_clean-paper-patch_f", u"CH2-LOCK-PICTURE");
         SetSceneInt(kDoorState, kRubbingTaken);
-        ApplyDoorState(kStep, false);
+        ApplyDoorState(kTolvarenWorkshopActionsStep, false);
         CompleteHint(226);
         break;
     case kRubbingTaken:
@@ -154,7 +156,7 @@ void CH2_TolvarenWorkshop::OnDoorCatcher(const std::u16string& held)
             CompleteHint(222);
             inventory->ConsumeHeldItem();
             SetSceneInt(kDoorState, kKeyInLock);
-            ApplyDoorState(kStep, false);
+            ApplyDoorState(kTolvarenWorkshopActionsStep, false);
         } else if (held == u"CH2-CORROSION-POTION") {
             ShowWrongItemRemark(u"BB_C2_BASEMENT_DOOR_CU_COROSION_POTION", 0.0f);
         } else if (empty) {
@@ -169,7 +171,7 @@ void CH2_TolvarenWorkshop::OnDoorCatcher(const std::u16string& held)
         PlaySfx("CH2_TolvarenWorkshop/key_turn_locker_open");
         CompleteHint(223);
         BlockInput();
-        lock->HideObject("CH2-TolvarenWorkshop-DoorCU_key-patch_f", kStep);
+        lock->HideObject("CH2-TolvarenWorkshop-DoorCU_key-patch_f", kTolvarenWorkshopActionsStep);
         if (BaseGameObj* cover = lock->FindObject("CH2-TolvarenWorkshop-DoorCU_close_f"))
             cover->FadeToDelayed(kLockCoverDelay, 0, kLockCoverFade);
         AddTimer(kDoorUnlockedTimer, kDoorUnlockDelay);
@@ -183,17 +185,18 @@ void CH2_TolvarenWorkshop::OnDoorCatcher(const std::u16string& held)
 
 void CH2_TolvarenWorkshop::OnPresentCatcher(const std::string& id, const std::u16string& held)
 {
+    using namespace tolvarenWorkshop;
     CloseUpLoaderBase* present = OpenCloseUp(kPresentCloseUp);
     InventoryPanel* inventory = GetInventory();
     if (id == "CATHCER_PRESENT_CLICK") {
         if (held == u"CH2-SCISSORS") {
             PlaySfx("CH2_TolvarenWorkshop/scissors_open");
             CompleteHint(220);
-            inventory->HideHeldItem(kStep);
+            inventory->HideHeldItem(kTolvarenWorkshopActionsStep);
             SetSceneInt(kPresentState, kPresentCut);
             BlockInput();
             present->PlayVertexAnimation("PRESENT_CUT_VAO", 0.0f);
-        } else if (held == kNothing) {
+        } else if (held == InventoryPanel::kNothing) {
             ShowWrongItemRemark(u"BB_CH2_TOLVARENWORKSHOP_PRESENT_CU_CLICK", 0.0f);
             PlaySfx("CH2_TolvarenWorkshop/click_box");
         } else {
@@ -203,7 +206,7 @@ void CH2_TolvarenWorkshop::OnPresentCatcher(const std::string& id, const std::u1
         CompleteHint(221);
         GiveItemFromCloseUp(*inventory, present, "PRESENT_CUT_VAO", u"CH2-NIGHTINGALE");
         SetSceneInt(kPresentState, kNightingaleTaken);
-        ApplyPresentState(kStep, false);
+        ApplyPresentState(kTolvarenWorkshopActionsStep, false);
     }
 }
 

@@ -14,18 +14,17 @@
 namespace Zuvo {
 namespace {
 
-using namespace tolvarenWorkshop;
-
-constexpr char kMovie[] = "BASE_MOVIE";
-constexpr char16_t kVideoMusic[] = u"Res/Sounds/Music/Deadlock.ogg";
+constexpr char kTolvarenWorkshopBasementVideoMovie[] = "BASE_MOVIE";
+constexpr char16_t kTolvarenWorkshopBasementVideoVideoMusic[] = u"Res/Sounds/Music/Deadlock.ogg";
 constexpr char kBasement[] = "CH2-Basement";
-constexpr float kMovieFadeOut = 0.3f;
+constexpr float kTolvarenWorkshopBasementVideoMovieFadeOut = 0.3f;
 constexpr float kPassageDelay = 0.35f;
 
 } // namespace
 
 void CH2_TolvarenWorkshop::TakeBasementPassage()
 {
+    using namespace tolvarenWorkshop;
     if (GetSceneBool(kVideoSeen, false)) {
         GoToScene(kBasement, kPassageDelay);
         return;
@@ -39,13 +38,13 @@ void CH2_TolvarenWorkshop::OnMonologBegin(int id)
     KeySceneBase::OnMonologBegin(id);
     if (id != kBasementVideo)
         return;
-    PlayStoryVideo(*this, kMovie);
-    PlayAmbient(this, kVideoMusic, true);
+    PlayStoryVideo(*this, kTolvarenWorkshopBasementVideoMovie);
+    PlayAmbient(this, kTolvarenWorkshopBasementVideoVideoMusic, true);
 }
 
 void CH2_TolvarenWorkshop::OnMovieFinished(MovieObj* movie)
 {
-    if (videoCutScene_ && GetObjectId(movie) == kMovie)
+    if (videoCutScene_ && GetObjectId(movie) == kTolvarenWorkshopBasementVideoMovie)
         videoCutScene_->Finish();
 }
 
@@ -54,11 +53,12 @@ void CH2_TolvarenWorkshop::OnMonologClosing(int id)
     if (id != kBasementVideo)
         return;
     videoCutScene_ = nullptr;
-    EndStoryVideo(*this, kMovie, kMovieFadeOut);
+    EndStoryVideo(*this, kTolvarenWorkshopBasementVideoMovie, kTolvarenWorkshopBasementVideoMovieFadeOut);
 }
 
 void CH2_TolvarenWorkshop::OnMonologEnd(int id)
 {
+    using namespace tolvarenWorkshop;
     KeySceneBase::OnMonologEnd(id);
     if (id != kBasementVideo)
         return;

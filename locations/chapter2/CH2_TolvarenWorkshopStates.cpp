@@ -4,6 +4,7 @@
 #include "locations/chapter2/CH2_TolvarenWorkshop.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "hud/HardMode.h"
 #include "hud/HoMsg.h"
 #include "locations/chapter1/LocationSmell.h"
@@ -17,16 +18,14 @@
 namespace Zuvo {
 namespace {
 
-using namespace tolvarenWorkshop;
-
-constexpr int kHiddenObjectObjective = 212;
+constexpr int kTolvarenWorkshopStatesHiddenObjectObjective = 212;
 
 constexpr const char* kRecipeLines[] = {"TEXT_RECIPE_1", "TEXT_RECIPE_2", "TEXT_RECIPE_3", "TEXT_RECIPE_4",
                                         "TEXT_RECIPE_5"};
 constexpr const char* kReckoningLines[] = {"TEXT_1", "TEXT_2", "TEXT_3"};
 constexpr char kRecipePicture[] = "CH2-TolvarenWorkshop-CheckCU_recept-02-corrosion-potion_f";
 
-void FadeObject(BaseGameObj* object, bool shown, float fade)
+void FadeWorkshopObject(BaseGameObj* object, bool shown, float fade)
 {
     if (object)
         object->FadeTo(shown ? 255 : 0, fade, 0);
@@ -36,10 +35,11 @@ void FadeObject(BaseGameObj* object, bool shown, float fade)
 
 void CH2_TolvarenWorkshop::ApplyBillState(float fade, bool announce)
 {
+    using namespace tolvarenWorkshop;
     if (announce)
         ShowRemark(u"BB_CH2_TOLVARENWORKSHOP_CHECK_CU_OPEN", 0.0f);
     CloseUpLoaderBase* bill = OpenCloseUp(kBillCloseUp);
-    switch (GetSceneInt(kBillState, kRecipeOnBill)) {
+    switch (GetSceneStep(kBillState, kRecipeOnBill, kRecipeOnBill, kPaperTaken)) {
     case kRecipeOnBill:
         if (bill) {
             bill->DisableCatcher("CATHCER_CHECK_CLICK");
@@ -80,6 +80,7 @@ void CH2_TolvarenWorkshop::ApplyBillState(float fade, bool announce)
 
 void CH2_TolvarenWorkshop::ApplyCardBoxState(float fade, bool announce)
 {
+    using namespace tolvarenWorkshop;
     if (announce && GetHardMode() == kCasualMode)
         ShowRemark(u"BB_CH2_TOLVARENWORKSHOP_CARDBOX_CU_OPEN", 0.0f);
     CloseUpLoaderBase* box = OpenCloseUp(kCardBoxCloseUp);
@@ -121,24 +122,25 @@ void CH2_TolvarenWorkshop::ApplyCardBoxState(float fade, bool announce)
 
 void CH2_TolvarenWorkshop::ApplyDoorState(float fade, bool announce)
 {
+    using namespace tolvarenWorkshop;
     if (announce)
         ShowRemark(u"BB_CH2_TOLVARENWORKSHOP_DOOR_CU_OPEN", 0.0f);
-    const int state = GetSceneInt(kDoorState, kLockBare);
+    const int state = GetSceneStep(kDoorState, kLockBare, kLockBare, kDoorUnlocked);
     const bool paperOnLock = state == kPaperOnLock || state == kPaperHatched;
     const bool hatched = state == kPaperHatched;
     CloseUpLoaderBase* lock = OpenCloseUp(kDoorCloseUp);
     if (lock) {
-        FadeObject(lock->FindObject("CH2-TolvarenWorkshop-DoorCU_clean-paper-patch_f"), paperOnLock, fade);
+        FadeWorkshopObject(lock->FindObject("CH2-TolvarenWorkshop-DoorCU_clean-paper-patch_f"), paperOnLock, fade);
         for (const PencilStroke& stroke : kPencilStrokes)
-            FadeObject(lock->FindObject(stroke.stroke), hatched, fade);
+            FadeWorkshopObject(lock->FindObject(stroke.stroke), hatched, fade);
         // The hatched paper is taken off the lock; everything else is worked on.
         if (MotionCatcher* catcher = lock->FindMotionCatcher("CATHCER_DOOR_CLICK"))
             catcher->SetCursorKind(hatched ? MotionCatcher::kCursorTake : MotionCatcher::kCursorWork);
     }
     // The hatched paper is hidden with bare paper on the lock too, so that a visit in that state
     // looks as it did when the paper was laid on.
-    FadeObject(FindObject("CH2-TolvarenWorkshop_clean-paper-patch_f"), paperOnLock, fade);
-    FadeObject(FindObject("CH2-TolvarenWorkshop_scetch-patch_f"), hatched, fade);
+    FadeWorkshopObject(FindObject("CH2-TolvarenWorkshop_clean-paper-patch_f"), paperOnLock, fade);
+    FadeWorkshopObject(FindObject("CH2-TolvarenWorkshop_scetch-patch_f"), hatched, fade);
 
     if (state < kKeyInLock) {
         if (lock)
@@ -164,6 +166,7 @@ void CH2_TolvarenWorkshop::ApplyDoorState(float fade, bool announce)
 
 void CH2_TolvarenWorkshop::ApplyPresentState(float fade, bool announce)
 {
+    using namespace tolvarenWorkshop;
     CloseUpLoaderBase* present = OpenCloseUp(kPresentCloseUp);
     if (announce) {
         if (present)
@@ -171,7 +174,7 @@ void CH2_TolvarenWorkshop::ApplyPresentState(float fade, bool announce)
                 cut->EnableMouse(false);
         ShowRemark(u"BB_CH2_TOLVARENWORKSHOP_PRESENT_CU_OPEN", 0.0f);
     }
-    const int state = GetSceneInt(kPresentState, kPresentWrapped);
+    const int state = GetSceneStep(kPresentState, kPresentWrapped, kPresentWrapped, kNightingaleTaken);
     if (state == kPresentWrapped) {
         if (present) {
             present->DisableCatcher("CATHCER_PRESENT_NIGHTINGALE_TAKE");
@@ -200,11 +203,12 @@ void CH2_TolvarenWorkshop::ApplyPresentState(float fade, bool announce)
 
 void CH2_TolvarenWorkshop::ApplySceneCatchers()
 {
+    using namespace tolvarenWorkshop;
     if (GetGlobalInt(kHiddenObjectDone, 0) == 0) {
         EnableCatcher("CATHCER_TELEPORT_HO");
     } else {
         DisableCatcher("CATHCER_TELEPORT_HO");
-        CompleteHint(kHiddenObjectObjective);
+        CompleteHint(kTolvarenWorkshopStatesHiddenObjectObjective);
     }
     OfferLocationSmell(*this, kRustSmell);
     if (GetSceneBool(kVideoSeen, false) || GetSceneInt(kDoorState, kLockBare) == kDoorUnlocked)

@@ -14,14 +14,12 @@
 namespace Zuvo {
 namespace {
 
-using namespace versailles;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/sick_town_amb.ogg";
-constexpr char16_t kDoorAnimation[] = u"VersailleDoor";
-constexpr int kDoorLayer = 23;
+constexpr char16_t kVersailleEntranceAmbient[] = u"Res/Sounds/Music/ambients/sick_town_amb.ogg";
+constexpr char16_t kVersailleEntranceDoorAnimation[] = u"VersailleDoor";
+constexpr int kVersailleEntranceDoorLayer = 23;
 constexpr char kDoorZone[] = "CATHCER_TELEPORT_PALACE_HALL";
-constexpr float kStep = 0.25f;
-constexpr float kSwordSettle = 0.5f;
+constexpr float kVersailleEntranceStep = 0.25f;
+constexpr float kVersailleEntranceSwordSettle = 0.5f;
 constexpr float kRingSettle = 0.5f;
 constexpr int kStatueHintNote = 32;
 
@@ -39,10 +37,11 @@ CloseUpLoaderBase* CH2_VersailleEntrance::OpenCloseUp(const char* closeUpId) con
 
 void CH2_VersailleEntrance::OnSceneLoaded()
 {
+    using namespace versailles;
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kVersailleEntranceAmbient, true);
     AddLocationDust(*this);
-    door_ = new VaoDoors(this, kDoorAnimation, kDoorLayer, FindObject(kDoorZone), nullptr);
+    door_ = new VaoDoors(this, kVersailleEntranceDoorAnimation, kVersailleEntranceDoorLayer, FindObject(kDoorZone), nullptr);
     door_->SetClickable(false);
     // Between the unlocking and the destruction the door stands open; the destruction breaks it.
     if (GetSceneBool(kDoorUnlocked, false) && !GetSceneBool(kDestroyed, false))
@@ -58,8 +57,8 @@ void CH2_VersailleEntrance::OnTimer(int timerId)
 {
     if (timerId != kSwordGivenTimer)
         return;
-    SetGuiLayerCountLater(0, kSwordSettle);
-    ApplyMusketeerState(kSwordSettle);
+    SetGuiLayerCountLater(0, kVersailleEntranceSwordSettle);
+    ApplyMusketeerState(kVersailleEntranceSwordSettle);
     ApplyDoorState(0.0f);
 }
 
@@ -84,6 +83,7 @@ void CH2_VersailleEntrance::OnCloseUpOpened(const std::string& closeUpId)
 
 void CH2_VersailleEntrance::OnCloseUpClosed(const std::string& closeUpId)
 {
+    using namespace versailles;
     if (closeUpId != kHintCloseUp)
         return;
     CompleteHint(174);
@@ -97,11 +97,12 @@ void CH2_VersailleEntrance::OnCloseUpClosed(const std::string& closeUpId)
 
 void CH2_VersailleEntrance::OnItemTaken(BaseGameObj*, const std::u16string& item)
 {
+    using namespace versailles;
     if (item == u"CH1-HORSESHOE") {
         BlockInput();
-        SetGuiLayerCountLater(0, kStep);
+        SetGuiLayerCountLater(0, kVersailleEntranceStep);
         SetSceneBool(kHorseshoeTaken, true);
-        ApplyDiaryState(kStep);
+        ApplyDiaryState(kVersailleEntranceStep);
         CompleteHint(169);
     } else if (item == u"CH2-HALBERD") {
         SetSceneBool(kHalberdTaken, true);
@@ -112,11 +113,12 @@ void CH2_VersailleEntrance::OnItemTaken(BaseGameObj*, const std::u16string& item
 
 void CH2_VersailleEntrance::OnVaoFinished(VertexAnimObj* animation)
 {
+    using namespace versailles;
     CloseUpLoaderBase* window = OpenCloseUp(kWindowCloseUp);
     if (!window || animation != window->FindVertexAnimObj("RingGlass"))
         return;
     InventoryPanel* inventory = GetInventory();
-    inventory->ShowHeldItem(kStep);
+    inventory->ShowHeldItem(kVersailleEntranceStep);
     inventory->ConsumeHeldItem();
     SetGuiLayerCountLater(0, kRingSettle);
     SetSceneBool(kGlassCut, true);

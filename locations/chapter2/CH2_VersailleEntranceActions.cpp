@@ -16,15 +16,12 @@
 namespace Zuvo {
 namespace {
 
-using namespace versailles;
-
-constexpr char16_t kNothing[] = u"NOTHING";
 constexpr char16_t kRing[] = u"CH2-RING";
 constexpr char16_t kSword[] = u"CH1-SWORD";
-constexpr float kStep = 0.25f;
+constexpr float kVersailleEntranceActionsStep = 0.25f;
 constexpr float kSwordFade = 1.0f;
-constexpr float kSwordSettle = 1.0f;
-constexpr int kDiaryNote = 30;
+constexpr float kVersailleEntranceActionsSwordSettle = 1.0f;
+constexpr int kVersailleEntranceActionsDiaryNote = 30;
 
 // A thing taken from behind the cut window: the key it sets and its hint objective.
 struct WindowGift {
@@ -34,27 +31,28 @@ struct WindowGift {
     int objective;
 };
 constexpr WindowGift kWindowGifts[] = {
-    {"CATHCER_CLICK_TAKE_MUSKETEERS", u"CH1-CLOAK-MUSKETEERS", kCloakTaken, 171},
-    {"CATHCER_CLICK_TAKE_SWORD", u"CH1-SWORD", kSwordPieceTaken, 172},
+    {"CATHCER_CLICK_TAKE_MUSKETEERS", u"CH1-CLOAK-MUSKETEERS", versailles::kCloakTaken, 171},
+    {"CATHCER_CLICK_TAKE_SWORD", u"CH1-SWORD", versailles::kSwordPieceTaken, 172},
 };
 
 } // namespace
 
 void CH2_VersailleEntrance::OnCatcherAction(const std::string& id, bool)
 {
-    if (id != "CATHCER_CLICK_FAKE_TELEPORT" || GetInventory()->GetHeldItem() != kNothing || monolog_)
+    if (id != "CATHCER_CLICK_FAKE_TELEPORT" || GetInventory()->GetHeldItem() != InventoryPanel::kNothing || monolog_)
         return;
     monolog_ = StartStoryVideoCutScene(*this, kDestructionCutScene, true);
 }
 
 void CH2_VersailleEntrance::OnCloseUpCatcherAction(const std::string& id, bool)
 {
+    using namespace versailles;
     CloseUpLoaderBase* closeUp = GetCurrentCloseUp();
     if (!closeUp)
         return;
     InventoryPanel* inventory = GetInventory();
     const std::u16string held = inventory->GetHeldItem();
-    const bool empty = held == kNothing;
+    const bool empty = held == InventoryPanel::kNothing;
     if (id == "CATHCER_CLICK_APPLY_RING") {
         OnRingAction(held);
         return;
@@ -66,7 +64,7 @@ void CH2_VersailleEntrance::OnCloseUpCatcherAction(const std::string& id, bool)
     if (!empty)
         return;
     if (id == "CATHCER_CLICK_ADD_TO_JOURNAL") {
-        JournalSystem::AddNote(kDiaryNote, this, true);
+        JournalSystem::AddNote(kVersailleEntranceActionsDiaryNote, this, true);
         CompleteHint(168);
         ShowRemark(u"CH2_VERSAILLE_ENTRANCE_DIARY_CU_OPEN", 0.0f);
         SetSceneBool(kDiaryNoted, true);
@@ -81,9 +79,9 @@ void CH2_VersailleEntrance::OnCloseUpCatcherAction(const std::string& id, bool)
             continue;
         GiveItemFromCloseUp(*inventory, closeUp, id, gift.item);
         BlockInput();
-        SetGuiLayerCountLater(0, kStep);
+        SetGuiLayerCountLater(0, kVersailleEntranceActionsStep);
         SetSceneBool(gift.takenKey, true);
-        ApplyWindowState(kStep);
+        ApplyWindowState(kVersailleEntranceActionsStep);
         CompleteHint(gift.objective);
     }
     for (int wheel = 0; wheel < kWheelCount; ++wheel)
@@ -99,10 +97,10 @@ void CH2_VersailleEntrance::OnRingAction(const std::u16string& held)
     if (held == kRing && window) {
         // The ring leaves the hand when the glass is cut through.
         BlockInput();
-        GetInventory()->HideHeldItem(kStep);
+        GetInventory()->HideHeldItem(kVersailleEntranceActionsStep);
         window->PlayVertexAnimation("RingGlass", 0.0f);
         PlaySfx("CH2-VersailleEntrance/glass_cut");
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"CH2_VERSAILLE_ENTRANCE_WINDOW_CU_APP_RING", 0.0f);
     } else {
         SayWrongItem();
@@ -111,6 +109,7 @@ void CH2_VersailleEntrance::OnRingAction(const std::u16string& held)
 
 void CH2_VersailleEntrance::OnSwordAction(const std::u16string& held)
 {
+    using namespace versailles;
     CloseUpLoaderBase* statue = OpenCloseUp(kMusketeerCloseUp);
     InventoryPanel* inventory = GetInventory();
     if (held == kSword && inventory->HasCompleteItem(kSword) && statue) {
@@ -120,9 +119,9 @@ void CH2_VersailleEntrance::OnSwordAction(const std::u16string& held)
         statue->HideObject("CH2-VersailleEntrance-MusketeerCU_without-sword-02_f", kSwordFade);
         SetSceneBool(kSwordGiven, true);
         CompleteHint(173);
-        AddTimer(kSwordGivenTimer, kSwordSettle);
+        AddTimer(kSwordGivenTimer, kVersailleEntranceActionsSwordSettle);
         PlaySfx("CH2-VersailleEntrance/insert_sword");
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"CH2_VERSAILLE_ENTRANCE_MUSHKETER_CU_APP_SWORD", 0.0f);
     } else {
         SayWrongItem();

@@ -15,12 +15,10 @@
 namespace Zuvo {
 namespace {
 
-using namespace versailles;
-
-constexpr char kMovie[] = "destroy";
+constexpr char kVersailleEntranceDestructionMovie[] = "destroy";
 constexpr char16_t kDestructionMusic[] = u"Res/Sounds/Music/destroy.ogg";
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/sick_town_amb.ogg";
-constexpr float kMovieFadeOut = 0.25f;
+constexpr char16_t kVersailleEntranceDestructionAmbient[] = u"Res/Sounds/Music/ambients/sick_town_amb.ogg";
+constexpr float kVersailleEntranceDestructionMovieFadeOut = 0.25f;
 constexpr int kAfterDestructionNote = 31;
 
 } // namespace
@@ -30,24 +28,25 @@ void CH2_VersailleEntrance::OnMonologBegin(int id)
     KeySceneBase::OnMonologBegin(id);
     if (id != kDestructionCutScene)
         return;
-    PlayStoryVideo(*this, kMovie);
+    PlayStoryVideo(*this, kVersailleEntranceDestructionMovie);
     PlayAmbient(this, kDestructionMusic, true);
 }
 
 void CH2_VersailleEntrance::OnMovieFinished(MovieObj* movie)
 {
-    if (monolog_ && GetObjectId(movie) == kMovie)
+    if (monolog_ && GetObjectId(movie) == kVersailleEntranceDestructionMovie)
         monolog_->Finish();
 }
 
 void CH2_VersailleEntrance::OnMonologClosing(int id)
 {
+    using namespace versailles;
     if (id != kDestructionCutScene)
         return;
     monolog_ = nullptr;
     StopAmbient();
-    PlayAmbient(this, kAmbient, true);
-    EndStoryVideo(*this, kMovie, kMovieFadeOut);
+    PlayAmbient(this, kVersailleEntranceDestructionAmbient, true);
+    EndStoryVideo(*this, kVersailleEntranceDestructionMovie, kVersailleEntranceDestructionMovieFadeOut);
     SetSceneBool(kDestroyed, true);
     ApplyDoorState(0.0f);
     CompleteHint(175);

@@ -13,8 +13,6 @@
 namespace Zuvo {
 namespace {
 
-using namespace versailles;
-
 constexpr float kTurnSeconds = 0.5f;
 constexpr float kQuarterTurn = 90.0f;
 
@@ -24,6 +22,7 @@ constexpr float kWheelHintPoints[CH2_VersailleEntrance::kWheelCount][2] = {
 
 std::u16string WheelKey(int wheel)
 {
+    using namespace versailles;
     const std::string digits = std::to_string(wheel);
     return kWheelKeyFormat + std::u16string(digits.begin(), digits.end());
 }
@@ -48,6 +47,7 @@ bool CH2_VersailleEntrance::IsLockSolved()
 
 void CH2_VersailleEntrance::TurnWheel(int wheel)
 {
+    using namespace versailles;
     CloseUpLoaderBase* lock = OpenCloseUp(kDoorCloseUp);
     if (!lock)
         return;

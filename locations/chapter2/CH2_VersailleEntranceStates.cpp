@@ -12,8 +12,6 @@
 namespace Zuvo {
 namespace {
 
-using namespace versailles;
-
 // Before the destruction the open door only starts it: its pointer shows the way in.
 constexpr int kIntoThePalace = 7;
 
@@ -21,6 +19,7 @@ constexpr int kIntoThePalace = 7;
 
 void CH2_VersailleEntrance::ApplyDiaryState(float fade)
 {
+    using namespace versailles;
     const bool horseshoeTaken = GetSceneBool(kHorseshoeTaken, false);
     CloseUpLoaderBase* diary = OpenCloseUp(kDiaryCloseUp);
     if (horseshoeTaken)
@@ -38,6 +37,7 @@ void CH2_VersailleEntrance::ApplyDiaryState(float fade)
 
 void CH2_VersailleEntrance::ApplyWindowState(float fade)
 {
+    using namespace versailles;
     CloseUpLoaderBase* window = OpenCloseUp(kWindowCloseUp);
     if (window) {
         window->DisableCatcher("CATHCER_CLICK_TAKE_SWORD");
@@ -66,6 +66,7 @@ void CH2_VersailleEntrance::ApplyWindowState(float fade)
 
 void CH2_VersailleEntrance::ApplyMusketeerState(float fade)
 {
+    using namespace versailles;
     CloseUpLoaderBase* statue = OpenCloseUp(kMusketeerCloseUp);
     if (statue)
         statue->DisableCatcher("CATCHER_CLOSEUP_HINT");
@@ -86,6 +87,7 @@ void CH2_VersailleEntrance::ApplyMusketeerState(float fade)
 
 void CH2_VersailleEntrance::ApplyDoorState(float fade)
 {
+    using namespace versailles;
     CloseUpLoaderBase* lock = OpenCloseUp(kDoorCloseUp);
     if (lock)
         DrawWheels(*lock, fade);

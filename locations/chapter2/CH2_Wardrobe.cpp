@@ -10,10 +10,8 @@
 namespace Zuvo {
 namespace {
 
-using namespace wardrobe;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
-constexpr float kStep = 0.5f;
+constexpr char16_t kWardrobeAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
+constexpr float kWardrobeStep = 0.5f;
 
 } // namespace
 
@@ -30,7 +28,7 @@ CloseUpLoaderBase* CH2_Wardrobe::OpenCloseUp(const char* closeUpId) const
 void CH2_Wardrobe::OnSceneLoaded()
 {
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kWardrobeAmbient, true);
     AddLocationDust(*this);
     ApplyCoverState(0.0f);
     ApplyStewardState(0.0f);
@@ -41,7 +39,7 @@ void CH2_Wardrobe::OnSceneLoaded()
 void CH2_Wardrobe::OnTimer(int timerId)
 {
     if (timerId == kLetterTakenTimer)
-        ApplyStewardState(kStep);
+        ApplyStewardState(kWardrobeStep);
 }
 
 void CH2_Wardrobe::OnCloseUpOpened(const std::string& closeUpId)
@@ -64,6 +62,7 @@ void CH2_Wardrobe::OnCloseUpClosed(const std::string& closeUpId)
 
 void CH2_Wardrobe::OnNoteOpened()
 {
+    using namespace wardrobe;
     if (GetSceneBool(kComicShown, false)) {
         SetSceneBool(kNoteRead, true);
         CompleteHint(133);
@@ -79,10 +78,11 @@ void CH2_Wardrobe::OnNoteOpened()
 
 void CH2_Wardrobe::OnItemTaken(BaseGameObj*, const std::u16string& item)
 {
+    using namespace wardrobe;
     if (item == u"CH2-COINS") {
         SetSceneBool(kCoinsTaken, true);
         CompleteHint(132);
-        ApplyStewardState(kStep);
+        ApplyStewardState(kWardrobeStep);
     } else if (item == u"CH2-SCISSORS") {
         CompleteHint(131);
     }

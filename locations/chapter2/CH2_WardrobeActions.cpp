@@ -13,26 +13,25 @@
 namespace Zuvo {
 namespace {
 
-using namespace wardrobe;
-
-constexpr char16_t kNothing[] = u"NOTHING";
-constexpr float kStep = 0.5f;
+constexpr float kWardrobeActionsStep = 0.5f;
 constexpr float kLetterTakenDelay = 0.05f;
 
 } // namespace
 
 void CH2_Wardrobe::OnCatcherAction(const std::string& id, bool)
 {
+    using namespace wardrobe;
     if (id != "CATCHER_COVER")
         return;
     SetSceneBool(kCoverOpened, true);
     PlaySfx("ch2_wardrobe/open_screen_frame.ogg");
     CompleteHint(130);
-    ApplyCoverState(kStep);
+    ApplyCoverState(kWardrobeActionsStep);
 }
 
 void CH2_Wardrobe::OnCloseUpCatcherAction(const std::string& id, bool)
 {
+    using namespace wardrobe;
     CloseUpLoaderBase* closeUp = GetCurrentCloseUp();
     if (!closeUp)
         return;
@@ -44,15 +43,15 @@ void CH2_Wardrobe::OnCloseUpCatcherAction(const std::string& id, bool)
         SetSceneBool(kNightingaleTaken, true);
         CompleteHint(134);
         inventory->AddItem(u"CH2-NIGHTINGALE", 0, 0, 0, 0, false);
-        ApplyStewardState(kStep);
+        ApplyStewardState(kWardrobeActionsStep);
     } else if (id == "CU2_CATCHER_USE_SUN") {
         const std::u16string held = inventory->GetHeldItem();
         if (held == u"CH2-SUN") {
             SetSceneBool(kSunUsed, true);
             CompleteHint(135);
             inventory->ConsumeHeldItem();
-            ApplyDresserState(kStep);
-        } else if (held == kNothing) {
+            ApplyDresserState(kWardrobeActionsStep);
+        } else if (held == InventoryPanel::kNothing) {
             ShowWrongItemRemark(u"BB_CH2_WARDROBE_USE_SUN", 0.0f);
         } else {
             SayWrongItem();
@@ -61,7 +60,7 @@ void CH2_Wardrobe::OnCloseUpCatcherAction(const std::string& id, bool)
         SetSceneBool(kTowersTaken, true);
         CompleteHint(136);
         inventory->AddItem(u"CH2-TOWERS", 0, 0, 0, 0, false);
-        ApplyDresserState(kStep);
+        ApplyDresserState(kWardrobeActionsStep);
     }
 }
 

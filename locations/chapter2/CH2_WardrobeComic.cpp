@@ -7,6 +7,7 @@
 
 #include "hud/journal/JournalSystem.h"
 #include "hud/monologue/CutSceneMonolog.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter1/MonologLine.h"
 #include "menus/AchievementsViewSistem.h"
 #include "scene/AmbientSound.h"
@@ -19,23 +20,22 @@
 namespace Zuvo {
 namespace {
 
-constexpr int kMonologGui = 2;
-constexpr float kLineSeconds = 1000.0f;
+constexpr float kWardrobeComicLineSeconds = 1000.0f;
 constexpr int kStewardNote = 40;
 constexpr int kSecretKeeperAchievement = 15;
 
-struct ComicPage {
+struct WardrobeComicPage {
     const char16_t* line;
     const char* page;
     const char16_t* voice;
 };
-constexpr ComicPage kPages[] = {
+constexpr WardrobeComicPage kWardrobeComicPages[] = {
     {u"TT_CH2_WARDROBE_DEAD_STEWARD_MONOLOG_PART1", "VAO_COMIX_1", u"Res/Sounds/voices/MC_5_a.ogg"},
     {u"TT_CH2_WARDROBE_DEAD_STEWARD_MONOLOG_PART2", "VAO_COMIX_2", u"Res/Sounds/voices/MC_5_b.ogg"},
     {u"TT_CH2_WARDROBE_DEAD_STEWARD_MONOLOG_PART3", "VAO_COMIX_3", u"Res/Sounds/voices/MC_5_c.ogg"},
     {u"TT_CH2_WARDROBE_DEAD_STEWARD_MONOLOG_PART4", "VAO_COMIX_4", u"Res/Sounds/voices/MC_5_d.ogg"},
 };
-constexpr const ComicPage& kLastPage = kPages[std::size(kPages) - 1];
+constexpr const WardrobeComicPage& kLastPage = kWardrobeComicPages[std::size(kWardrobeComicPages) - 1];
 
 // Where the player would press the steward's opener and, in his close-up, the note.
 constexpr float kStewardPressX = 602.0f;
@@ -55,9 +55,9 @@ void Press(MotionCatcher* catcher, float x, float y)
 void CH2_Wardrobe::StartComic()
 {
     std::vector<MonologLine> lines;
-    for (const ComicPage& page : kPages)
-        lines.emplace_back(page.line, kLineSeconds, -1.0f, true, -1.0f);
-    monolog_ = new CutSceneMonolog(this, kMonologGui, kComicMonolog, lines, this, false, false, true, false, true, true);
+    for (const WardrobeComicPage& page : kWardrobeComicPages)
+        lines.emplace_back(page.line, kWardrobeComicLineSeconds, -1.0f, true, -1.0f);
+    monolog_ = new CutSceneMonolog(this, kCutSceneGui, kComicMonolog, lines, this, false, false, true, false, true, true);
     monolog_->GetBottomBar()->SetId(kComicPanel);
 }
 
@@ -66,9 +66,9 @@ void CH2_Wardrobe::OnLineBegin(int id, int)
     if (id != kComicMonolog || !monolog_)
         return;
     const std::u16string line = monolog_->GetCurrentLineText();
-    for (const ComicPage& page : kPages)
+    for (const WardrobeComicPage& page : kWardrobeComicPages)
         HideObject(page.page, 0.0f, 0.0f);
-    for (const ComicPage& page : kPages) {
+    for (const WardrobeComicPage& page : kWardrobeComicPages) {
         if (line != page.line)
             continue;
         ShowObject(page.page, 0.0f, 0.0f);

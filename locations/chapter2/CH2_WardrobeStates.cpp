@@ -13,8 +13,6 @@
 namespace Zuvo {
 namespace {
 
-using namespace wardrobe;
-
 constexpr const char* kComicPages[] = {"VAO_COMIX_1", "VAO_COMIX_2", "VAO_COMIX_3", "VAO_COMIX_4"};
 // The casket's opening: its cover goes at once, its lid after two fades, the input after four.
 constexpr float kLidDelayInFades = 2.0f;
@@ -24,6 +22,7 @@ constexpr float kOpeningInFades = 4.0f;
 
 void CH2_Wardrobe::ApplyCoverState(float fade)
 {
+    using namespace wardrobe;
     if (!GetSceneBool(kCoverOpened, false)) {
         DisableCatcher("CATCHER_DEAD_STEWIE");
         return;
@@ -35,6 +34,7 @@ void CH2_Wardrobe::ApplyCoverState(float fade)
 
 void CH2_Wardrobe::ApplyStewardState(float fade)
 {
+    using namespace wardrobe;
     const bool coinsTaken = GetSceneBool(kCoinsTaken, false);
     const bool noteRead = GetSceneBool(kNoteRead, false);
     const bool nightingaleTaken = GetSceneBool(kNightingaleTaken, false);
@@ -73,6 +73,7 @@ void CH2_Wardrobe::ApplyStewardState(float fade)
 
 void CH2_Wardrobe::ApplyDresserState(float fade)
 {
+    using namespace wardrobe;
     const bool sunUsed = GetSceneBool(kSunUsed, false);
     const bool towersTaken = GetSceneBool(kTowersTaken, false);
     CloseUpLoaderBase* dresser = OpenCloseUp(kDresserCloseUp);
@@ -116,6 +117,7 @@ void CH2_Wardrobe::ApplyDresserState(float fade)
 
 void CH2_Wardrobe::ApplyCostumesState()
 {
+    using namespace wardrobe;
     LogMiniGameState(kCostumesGame);
     const int state = MiniGameSceneBase::StoredState(kCostumesGameState);
     if (state == MiniGameSceneBase::kSolved || state == MiniGameSceneBase::kSkippedOpen ||

@@ -16,16 +16,14 @@
 namespace Zuvo {
 namespace {
 
-using namespace ardenneforest;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/small_city.ogg";
+constexpr char16_t kArdenneForestAmbient[] = u"Res/Sounds/Music/ambients/small_city.ogg";
 constexpr int kArrivalObjective = 294;
-constexpr int kArrivalNote = 49;
+constexpr int kArdenneForestArrivalNote = 49;
 constexpr int kLeftParisAchievement = 12;
 // Where a player's click on the chest opens its close-up.
 constexpr float kChestClickX = 392.0f;
 constexpr float kChestClickY = 331.0f;
-constexpr float kStep = 0.5f;
+constexpr float kArdenneForestStep = 0.5f;
 
 } // namespace
 
@@ -41,8 +39,9 @@ CloseUpLoaderBase* CH3_ArdenneForest::OpenCloseUp(const char* closeUpId) const
 
 void CH3_ArdenneForest::OnSceneLoaded()
 {
+    using namespace ardenneforest;
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kArdenneForestAmbient, true);
     CompleteHint(kArrivalObjective);
     Map::SetSecondMap();
 
@@ -52,7 +51,7 @@ void CH3_ArdenneForest::OnSceneLoaded()
     ApplyBoarState(0.0f);
     ApplyChestState(0.0f, false);
     ApplySmellState();
-    JournalSystem::AddNote(kArrivalNote, this, true);
+    JournalSystem::AddNote(kArdenneForestArrivalNote, this, true);
 
     // The first return after the chest's game was won shows the open chest at once.
     if (LogMiniGameState(kChestGameKey))
@@ -97,15 +96,16 @@ void CH3_ArdenneForest::OnTimer(int timerId)
 
 void CH3_ArdenneForest::OnVaoFinished(VertexAnimObj* animation)
 {
+    using namespace ardenneforest;
     CloseUpLoaderBase* closeUp = GetCurrentCloseUp();
     if (!closeUp)
         return;
     if (animation == closeUp->FindVertexAnimObj("VAO_TORCH")) {
-        SetGuiLayerCountLater(0, kStep);
+        SetGuiLayerCountLater(0, kArdenneForestStep);
         SetSceneBool(kTorchBurnt, true);
-        ApplyResinState(kStep, false);
+        ApplyResinState(kArdenneForestStep, false);
     } else if (animation == closeUp->FindVertexAnimObj("VAO_GO_AWAY_BEES")) {
-        SetGuiLayerCountLater(0, kStep);
+        SetGuiLayerCountLater(0, kArdenneForestStep);
         SetSceneBool(kBeesGone, true);
         ApplyHiveState(false);
     }
@@ -122,6 +122,7 @@ void CH3_ArdenneForest::OnImagePlayerFinished(ImagePlayer* player)
 
 void CH3_ArdenneForest::OnItemTaken(BaseGameObj*, const std::u16string& item)
 {
+    using namespace ardenneforest;
     if (item == u"CH3-BOW") {
         SetSceneBool(kBowTaken, true);
         CompleteHint(306);

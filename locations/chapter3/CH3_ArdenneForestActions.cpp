@@ -17,9 +17,6 @@
 namespace Zuvo {
 namespace {
 
-using namespace ardenneforest;
-
-constexpr char16_t kNothing[] = u"NOTHING";
 constexpr float kBowStep = 0.5f;
 constexpr float kSmellAgainDelay = 6.5f;
 constexpr float kChestGameDelay = 0.35f;
@@ -34,10 +31,10 @@ struct BowFitting {
     const char* sound;
 };
 constexpr BowFitting kBowFittings[] = {
-    {u"CH3-CORD", kCordUsed, 303, u"BB_CH3_ARDENNE_FOREST_USE_CORD", nullptr},
-    {u"CH3-ARROW-PIECE", kArrowPieceUsed, 304, u"BB_CH3_ARDENNE_FOREST_USE_ARROW_PIECE",
+    {u"CH3-CORD", ardenneforest::kCordUsed, 303, u"BB_CH3_ARDENNE_FOREST_USE_CORD", nullptr},
+    {u"CH3-ARROW-PIECE", ardenneforest::kArrowPieceUsed, 304, u"BB_CH3_ARDENNE_FOREST_USE_ARROW_PIECE",
      "ch3_ardenneforest/insert_arrow_pin.ogg"},
-    {u"CH3-ARROW", kArrowUsed, 305, u"BB_CH3_ARDENNE_FOREST_USE_ARROW", nullptr},
+    {u"CH3-ARROW", ardenneforest::kArrowUsed, 305, u"BB_CH3_ARDENNE_FOREST_USE_ARROW", nullptr},
 };
 
 // A smell's click: its record, the other smell's record and its empty-hand remark.
@@ -47,9 +44,9 @@ struct SmellSource {
     const char16_t* otherTakenKey;
     const char16_t* remark;
 };
-constexpr SmellSource kLeaves{&kLeavesSmell, kLeavesSmellTaken, kNeedlesSmellTaken,
+constexpr SmellSource kLeaves{&ardenneforest::kLeavesSmell, ardenneforest::kLeavesSmellTaken, ardenneforest::kNeedlesSmellTaken,
                               u"BB_CH3_ARDENNE_FOREST_TAKE_SMELL_LEAVES"};
-constexpr SmellSource kNeedles{&kNeedlesSmell, kNeedlesSmellTaken, kLeavesSmellTaken,
+constexpr SmellSource kNeedles{&ardenneforest::kNeedlesSmell, ardenneforest::kNeedlesSmellTaken, ardenneforest::kLeavesSmellTaken,
                                u"BB_CH3_ARDENNE_FOREST_TAKE_SMELL_NEEDLES"};
 
 } // namespace
@@ -61,7 +58,7 @@ void CH3_ArdenneForest::OnCatcherAction(const std::string& id, bool)
         OnBoarClick(held);
     else if (id == "CATCHER_BOAR_TREE")
         OnBoarTreeClick(held);
-    else if ((id == "CATCHER_SMELL1" || id == "CATCHER_SMELL2") && held == kNothing)
+    else if ((id == "CATCHER_SMELL1" || id == "CATCHER_SMELL2") && held == InventoryPanel::kNothing)
         OnSmellClick(id == "CATCHER_SMELL1");
     else if (id == "CATCHER_HIVE_BB")
         ShowWrongItemRemark(u"BB_CH3-ARDENNE_FOREST-HIVE_CANT_ACCESS", 0.0f);
@@ -73,7 +70,7 @@ void CH3_ArdenneForest::OnCatcherAction(const std::string& id, bool)
 void CH3_ArdenneForest::OnBoarClick(const std::u16string& held)
 {
     const bool acorns = held == u"CH3-ACORNS";
-    if (!acorns && held != kNothing) {
+    if (!acorns && held != InventoryPanel::kNothing) {
         SayWrongItem();
         return;
     }
@@ -88,6 +85,7 @@ void CH3_ArdenneForest::OnBoarClick(const std::u16string& held)
 
 void CH3_ArdenneForest::OnBoarTreeClick(const std::u16string& held)
 {
+    using namespace ardenneforest;
     if (GetSceneBool(kAcornsUsed, false))
         return;
     if (held == u"CH3-ACORNS") {
@@ -95,7 +93,7 @@ void CH3_ArdenneForest::OnBoarTreeClick(const std::u16string& held)
         CompleteHint(313);
         GetInventory()->ConsumeHeldItem();
         ApplyBoarState(0.0f);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CH3_ARDENNE_FOREST_BOAR_TREE_CLICK", 0.0f);
     } else {
         SayWrongItem();
@@ -150,7 +148,7 @@ void CH3_ArdenneForest::OnBowCatcher(const std::u16string& firstHeld)
             CompleteHint(part.objective);
             inventory->ConsumeHeldItem();
             ApplyBowState(kBowStep, false);
-        } else if (held == kNothing) {
+        } else if (held == InventoryPanel::kNothing) {
             ShowWrongItemRemark(part.emptyHandRemark, 0.0f);
         } else {
             SayWrongItem();
@@ -161,6 +159,7 @@ void CH3_ArdenneForest::OnBowCatcher(const std::u16string& firstHeld)
 
 void CH3_ArdenneForest::OnResinTreeCatcher(const std::u16string& held)
 {
+    using namespace ardenneforest;
     if (GetSceneBool(kTorchUsed, false))
         return;
     if (held == u"CH3-TORCH") {
@@ -168,7 +167,7 @@ void CH3_ArdenneForest::OnResinTreeCatcher(const std::u16string& held)
         CompleteHint(307);
         GetInventory()->ConsumeHeldItem();
         ApplyResinState(0.0f, false);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CH3_ARDENNE_FOREST_USE_TORCH", 0.0f);
         PlaySfx("ch3_ardenneforest/click_mud_02");
     } else {
@@ -180,6 +179,7 @@ void CH3_ArdenneForest::OnResinTreeCatcher(const std::u16string& held)
 // scene back.
 void CH3_ArdenneForest::OnBeesCatcher(const std::u16string& held)
 {
+    using namespace ardenneforest;
     if (GetSceneBool(kPotionUsed, false))
         return;
     if (held == u"CH3-FIRE-POTION") {
@@ -188,7 +188,7 @@ void CH3_ArdenneForest::OnBeesCatcher(const std::u16string& held)
         GetInventory()->ConsumeHeldItem();
         ApplyHiveState(false);
         SetSceneBool(kBeesGone, true);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CH3_ARDENNE_FOREST_USE_FIRE_POTION", 0.0f);
     } else {
         SayWrongItem();
@@ -197,6 +197,7 @@ void CH3_ArdenneForest::OnBeesCatcher(const std::u16string& held)
 
 void CH3_ArdenneForest::OnChestPlateCatcher(const std::u16string& held)
 {
+    using namespace ardenneforest;
     if (GetSceneBool(kPlateUsed, false))
         return;
     if (held == u"CH3-CHEST-PLATE") {
@@ -206,7 +207,7 @@ void CH3_ArdenneForest::OnChestPlateCatcher(const std::u16string& held)
         GetInventory()->ConsumeHeldItem();
         ApplyChestState(0.0f, false);
         GoToScene(kChestGame, kChestGameDelay);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CH3-ARDENNE_FOREST-LOCKED_CHEST_MG", 0.0f);
     } else {
         SayWrongItem();

@@ -6,6 +6,7 @@
 
 #include "app/ProfileVariables.h"
 #include "hud/monologue/CutSceneMonolog.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter1/MonologLine.h"
 #include "locations/chapter1/StoryVideo.h"
 #include "locations/chapter3/CH3_ArdenneForestKeys.h"
@@ -17,21 +18,18 @@
 namespace Zuvo {
 namespace {
 
-using namespace ardenneforest;
-
-constexpr char kMovie[] = "MOV_ANGRY_BOAR";
+constexpr char kArdenneForestBoarMovie[] = "MOV_ANGRY_BOAR";
 constexpr char16_t kBoarMusic[] = u"Res/Sounds/Music/angry_boar.ogg";
 constexpr char16_t kAmbientAfterBoar[] = u"Res/Sounds/Music/ambients/sick_town_amb.ogg";
-constexpr int kCutSceneGui = 2;
 // The one line stands until the video's end finishes it, or a click skips it.
-constexpr float kLineSeconds = 1000.0f;
-constexpr float kMovieFadeOut = 0.2f;
+constexpr float kArdenneForestBoarLineSeconds = 1000.0f;
+constexpr float kArdenneForestBoarMovieFadeOut = 0.2f;
 
 } // namespace
 
 void CH3_ArdenneForest::StartBoarCutScene()
 {
-    const std::vector<MonologLine> lines{MonologLine(u"", kLineSeconds, -1.0f, true, -1.0f)};
+    const std::vector<MonologLine> lines{MonologLine(u"", kArdenneForestBoarLineSeconds, -1.0f, true, -1.0f)};
     monolog_ = new CutSceneMonolog(this, kCutSceneGui, kBoarCutScene, lines, this, false, false, true, true, false,
                                    true);
 }
@@ -41,23 +39,24 @@ void CH3_ArdenneForest::OnMonologBegin(int id)
     KeySceneBase::OnMonologBegin(id);
     if (id != kBoarCutScene)
         return;
-    PlayMovie(kMovie, 0.0f);
+    PlayMovie(kArdenneForestBoarMovie, 0.0f);
     PlayAmbient(this, kBoarMusic, true);
 }
 
 void CH3_ArdenneForest::OnMovieFinished(MovieObj* movie)
 {
-    if (monolog_ && GetObjectId(movie) == kMovie)
+    if (monolog_ && GetObjectId(movie) == kArdenneForestBoarMovie)
         monolog_->Finish();
 }
 
 void CH3_ArdenneForest::OnMonologClosing(int id)
 {
+    using namespace ardenneforest;
     if (id != kBoarCutScene)
         return;
     monolog_ = nullptr;
     SetSceneBool(kBoarGone, true);
-    EndStoryVideo(*this, kMovie, kMovieFadeOut);
+    EndStoryVideo(*this, kArdenneForestBoarMovie, kArdenneForestBoarMovieFadeOut);
     ApplyBoarState(0.0f);
     ApplyHiveState(false);
     StopAmbient();

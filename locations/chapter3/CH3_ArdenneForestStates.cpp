@@ -20,8 +20,6 @@
 namespace Zuvo {
 namespace {
 
-using namespace ardenneforest;
-
 constexpr char kBeeLoop[] = "ch3_ardenneforest/bee_loop.ogg";
 constexpr float kBeeLoopSpeed = 5.0f;
 // The torch's flames stay inside the tree's picture.
@@ -43,11 +41,11 @@ struct BowPart {
     const char* sound;
 };
 constexpr BowPart kBowParts[] = {
-    {kCordUsed, "CH3-ArdenneForest-BowCU_bow-struna_f", "CH3-ArdenneForest_CH3-CORD-patch_f", kStringSoundPlayed,
+    {ardenneforest::kCordUsed, "CH3-ArdenneForest-BowCU_bow-struna_f", "CH3-ArdenneForest_CH3-CORD-patch_f", ardenneforest::kStringSoundPlayed,
      "ch3_ardenneforest/put_string.ogg"},
-    {kArrowPieceUsed, "CH3-ArdenneForest-BowCU_arrow-piece_f", "CH3-ArdenneForest_CH3-ARROW-PIECE-patch_f", nullptr,
+    {ardenneforest::kArrowPieceUsed, "CH3-ArdenneForest-BowCU_arrow-piece_f", "CH3-ArdenneForest_CH3-ARROW-PIECE-patch_f", nullptr,
      nullptr},
-    {kArrowUsed, "CH3-ArdenneForest-BowCU_arrow-piece1_f", "CH3-ArdenneForest_CH3-ARROW-patch_f", kArrowSoundPlayed,
+    {ardenneforest::kArrowUsed, "CH3-ArdenneForest-BowCU_arrow-piece1_f", "CH3-ArdenneForest_CH3-ARROW-patch_f", ardenneforest::kArrowSoundPlayed,
      "ch3_ardenneforest/put_arrow.ogg"},
 };
 
@@ -70,6 +68,7 @@ void CH3_ArdenneForest::StopParticles(const char* id, bool now)
 
 void CH3_ArdenneForest::ApplyBowState(float fade, bool announce)
 {
+    using namespace ardenneforest;
     const bool taken = GetSceneBool(kBowTaken, false);
     bool mended = true;
     for (const BowPart& part : kBowParts)
@@ -112,6 +111,7 @@ void CH3_ArdenneForest::ApplyBowState(float fade, bool announce)
 
 void CH3_ArdenneForest::ApplyResinState(float fade, bool announce)
 {
+    using namespace ardenneforest;
     const bool torchUsed = GetSceneBool(kTorchUsed, false);
     const bool burnt = GetSceneBool(kTorchBurnt, false);
     if (CloseUpLoaderBase* tree = OpenCloseUp(kResinCloseUp)) {
@@ -140,6 +140,7 @@ void CH3_ArdenneForest::ApplyResinState(float fade, bool announce)
 
 void CH3_ArdenneForest::ApplyHiveState(bool announce)
 {
+    using namespace ardenneforest;
     const bool potionUsed = GetSceneBool(kPotionUsed, false);
     const bool beesGone = GetSceneBool(kBeesGone, false);
     const bool keyTaken = GetSceneBool(kAltarKeyTaken, false);
@@ -191,6 +192,7 @@ void CH3_ArdenneForest::ApplyHiveState(bool announce)
 
 void CH3_ArdenneForest::ApplyBoarState(float fade)
 {
+    using namespace ardenneforest;
     if (!GetSceneBool(kAcornsUsed, false)) {
         DisableCatcher("CATCHER_CHEST_CU");
         DisableCatcher("CATCHER_LAKE");
@@ -217,6 +219,7 @@ void CH3_ArdenneForest::ApplyBoarState(float fade)
 
 void CH3_ArdenneForest::ApplyChestState(float fade, bool announce)
 {
+    using namespace ardenneforest;
     CloseUpLoaderBase* chest = OpenCloseUp(kChestCloseUp);
     const bool shownOpen = GetSceneBool(kChestShownOpen, false);
     const bool crownTaken = GetSceneBool(kCrownTaken, false);
@@ -289,6 +292,7 @@ void CH3_ArdenneForest::ApplyChestState(float fade, bool announce)
 
 void CH3_ArdenneForest::ApplySmellState()
 {
+    using namespace ardenneforest;
     const bool usable = GetSmellCatcher() && GetSmellCatcher()->IsUsable();
     for (const LocationSmell* smell : {&kLeavesSmell, &kNeedlesSmell}) {
         OfferLocationSmell(*this, *smell);

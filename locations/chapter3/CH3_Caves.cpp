@@ -10,10 +10,8 @@
 namespace Zuvo {
 namespace {
 
-using namespace caves;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/cave_ambience.ogg";
-constexpr char kFuse[] = "VAO_FIRE_IN_DA_HOLE";
+constexpr char16_t kCavesAmbient[] = u"Res/Sounds/Music/ambients/cave_ambience.ogg";
+constexpr char kCavesFuse[] = "VAO_FIRE_IN_DA_HOLE";
 // Valery's talking head stands a little off the place the description gives it.
 constexpr float kTalkShiftX = -1.1f;
 constexpr float kTalkShiftY = 1.5f;
@@ -29,8 +27,9 @@ CloseUpLoaderBase* CH3_Caves::OpenCloseUp(const char* closeUpId) const
 
 void CH3_Caves::OnSceneLoaded()
 {
+    using namespace caves;
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kCavesAmbient, true);
     SetSceneBool(kValeryIdleStarted, false);
     // A talk cut short by leaving the game starts again, or Valery would never finish it.
     if (!GetSceneBool(kValeryTalkOver, false))
@@ -59,6 +58,7 @@ void CH3_Caves::OnCloseUpOpened(const std::string& closeUpId)
 
 void CH3_Caves::OnItemTaken(BaseGameObj*, const std::u16string& item)
 {
+    using namespace caves;
     if (item == u"CH3-TORCH") {
         SetSceneBool(kTorchTaken, true);
         CompleteHint(327);
@@ -72,6 +72,7 @@ void CH3_Caves::OnItemTaken(BaseGameObj*, const std::u16string& item)
 
 void CH3_Caves::OnItemPresented(std::u16string key)
 {
+    using namespace caves;
     if (key != u"CH2-COINS")
         return;
     SetSceneBool(kCoinsTaken, true);
@@ -80,8 +81,9 @@ void CH3_Caves::OnItemPresented(std::u16string key)
 
 void CH3_Caves::OnVaoFinished(VertexAnimObj* animation)
 {
+    using namespace caves;
     CloseUpLoaderBase* door = OpenCloseUp(kDoorCloseUp);
-    if (!door || animation != door->FindVertexAnimObj(kFuse))
+    if (!door || animation != door->FindVertexAnimObj(kCavesFuse))
         return;
     SetGuiLayerCount(0);
     SetSceneBool(kFuseBurnt, true);

@@ -14,12 +14,9 @@
 namespace Zuvo {
 namespace {
 
-using namespace caves;
-
-constexpr char16_t kNothing[] = u"NOTHING";
 constexpr char16_t kBurningTorch[] = u"CH3-TORCH-FIRE";
 constexpr char kKnock[] = "ch3_caves/click_wood.ogg";
-constexpr int kLetterNote = 51;
+constexpr int kCavesActionsLetterNote = 51;
 
 } // namespace
 
@@ -36,7 +33,8 @@ void CH3_Caves::OnCatcherAction(const std::string& id, bool)
 
 void CH3_Caves::OnValeryClick(const std::u16string& held)
 {
-    if (held != kNothing) {
+    using namespace caves;
+    if (held != InventoryPanel::kNothing) {
         SayWrongItem();
     } else if (GetSceneBool(kValeryTalkOver, false)) {
         SetSceneBool(kCoinsAsked, true);
@@ -49,12 +47,13 @@ void CH3_Caves::OnValeryClick(const std::u16string& held)
 
 void CH3_Caves::OnLabyrinthMouth(const std::u16string& held)
 {
+    using namespace caves;
     if (held == kBurningTorch) {
         SetSceneBool(kTorchAtMouth, true);
         CompleteHint(332);
         GetInventory()->ConsumeHeldItem();
         UpdateDoor();
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CH3_CAVES_USE_TORCH_FIRE_MG", 0.0f);
     } else {
         SayWrongItem();
@@ -63,17 +62,18 @@ void CH3_Caves::OnLabyrinthMouth(const std::u16string& held)
 
 void CH3_Caves::OnCloseUpCatcherAction(const std::string& id, bool)
 {
+    using namespace caves;
     const std::u16string held = GetInventory()->GetHeldItem();
     if (id == "CU2_CATCHER_DOOR") {
         OnDoorCatcher(held);
     } else if (id == "CU1_CATCHER_LETTER_TAKE") {
         CloseUpLoaderBase* notes = OpenCloseUp(kNotesCloseUp);
-        if (held != kNothing) {
+        if (held != InventoryPanel::kNothing) {
             SayWrongItem();
         } else if (notes) {
             SetSceneBool(kLetterRead, true);
             CloseUpLoaderBase::Close(notes);
-            JournalSystem::AddNote(kLetterNote, this, true);
+            JournalSystem::AddNote(kCavesActionsLetterNote, this, true);
             UpdateNotes();
         }
     }
@@ -81,6 +81,7 @@ void CH3_Caves::OnCloseUpCatcherAction(const std::string& id, bool)
 
 void CH3_Caves::OnDoorCatcher(const std::u16string& held)
 {
+    using namespace caves;
     const bool bombPlaced = GetSceneBool(kBombPlaced, false);
     const bool fuseLit = GetSceneBool(kFuseLit, false);
     if (bombPlaced && fuseLit)
@@ -98,7 +99,7 @@ void CH3_Caves::OnDoorCatcher(const std::u16string& held)
         // The torch burns on: it is needed again at the labyrinth's mouth.
         inventory->ReturnHeldItemNow();
         UpdateDoor();
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(bombPlaced ? u"BB_CH3_CAVES_USE_TORCH_FIRE" : u"BB_CH3_CAVES_USE_BOMB", 0.0f);
         PlaySfx(kKnock);
     } else {

@@ -8,6 +8,7 @@
 #include "audio/SoundEffectList.h"
 #include "hud/journal/JournalSystem.h"
 #include "hud/monologue/CutSceneMonolog.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter1/MonologLine.h"
 #include "locations/chapter1/StoryVideo.h"
 #include "locations/chapter3/CH3_CavesKeys.h"
@@ -21,44 +22,41 @@
 namespace Zuvo {
 namespace {
 
-using namespace caves;
-
-constexpr int kMonologGui = 2;
 constexpr char kStrangerMovie[] = "MOV_STRANGER_RUNS";
 constexpr char kExplosionMovie[] = "MOV_EXPLOSION";
 constexpr char kStrangerSound[] = "ch3_caves/gaston_runs-01";
 constexpr char kExplosionSound[] = "ch3_caves/vzriv_dveri.ogg";
-constexpr char kTalk[] = "VAO_VALERY_TALK";
+constexpr char kCavesCutScenesTalk[] = "VAO_VALERY_TALK";
 constexpr float kVideoFadeOut = 0.2f;
 // A video's line stands until the video's end finishes it.
 constexpr float kVideoLineSeconds = 1000.0f;
 // After the coins, Valery's talking head goes out of sight while her word still shows.
 constexpr float kAfterCoinsTalkSeconds = 5.0f;
 constexpr int kValeryNote = 50;
-constexpr int kStrangerNote = 52;
+constexpr int kCavesCutScenesStrangerNote = 52;
 constexpr int kValeryAchievement = 13;
 
-struct SpokenLine {
+struct CavesSpokenLine {
     const char16_t* key;
     float seconds;
     const char16_t* voice;
 };
-constexpr SpokenLine kValeryLines[] = {
+constexpr CavesSpokenLine kValeryLines[] = {
     {u"TT_CH3_CAVES_PERFUME_VALERY_PART1", 15.0f, u"Res/Sounds/voices/Valeri_1.ogg"},
     {u"TT_CH3_CAVES_PERFUME_VALERY_PART2", 11.0f, u"Res/Sounds/voices/Valeri_1-2.ogg"},
     {u"TT_CH3_CAVES_PERFUME_VALERY_PART3", 5.0f, u"Res/Sounds/voices/Valeri_1-3a.ogg"},
 };
-constexpr SpokenLine kAfterCoinsLine{u"BB_CH3_CAVES_TALK_WOMEN", 5.0f, u"Res/Sounds/voices/Valeri_1-3b.ogg"};
+constexpr CavesSpokenLine kAfterCoinsLine{u"BB_CH3_CAVES_TALK_WOMEN", 5.0f, u"Res/Sounds/voices/Valeri_1-3b.ogg"};
 constexpr char16_t kLastValeryLine[] = u"TT_CH3_CAVES_PERFUME_VALERY_PART3";
 
-MonologLine LineOf(const SpokenLine& line)
+MonologLine CavesMonologLine(const CavesSpokenLine& line)
 {
     return MonologLine(line.key, line.seconds, -1.0f, true, -1.0f);
 }
 
-const SpokenLine* FindSpokenLine(const std::u16string& key)
+const CavesSpokenLine* FindSpokenLine(const std::u16string& key)
 {
-    for (const SpokenLine& line : kValeryLines)
+    for (const CavesSpokenLine& line : kValeryLines)
         if (key == line.key)
             return &line;
     return key == kAfterCoinsLine.key ? &kAfterCoinsLine : nullptr;
@@ -80,15 +78,15 @@ void CH3_Caves::StartMonolog(int id)
         talk = false;
         break;
     case kValeryTalk:
-        for (const SpokenLine& line : kValeryLines)
-            lines.push_back(LineOf(line));
+        for (const CavesSpokenLine& line : kValeryLines)
+            lines.push_back(CavesMonologLine(line));
         break;
     default:
-        lines.push_back(LineOf(kAfterCoinsLine));
+        lines.push_back(CavesMonologLine(kAfterCoinsLine));
         break;
     }
     // The videos wait for their end and show the bars; Valery's talks run on their own, in the panel.
-    monolog_ = new CutSceneMonolog(this, kMonologGui, id, lines, this, talk, talk, true, true, talk, true);
+    monolog_ = new CutSceneMonolog(this, kCutSceneGui, id, lines, this, talk, talk, true, true, talk, true);
     if (talk)
         monolog_->GetBottomBar()->SetId("VALERY_MONOLOG_PANEL");
 }
@@ -114,6 +112,7 @@ void CH3_Caves::OnMovieFinished(MovieObj* movie)
 
 void CH3_Caves::OnMonologClosing(int id)
 {
+    using namespace caves;
     if (monolog_)
         monolog_->Finish();
     if (id == kValeryTalk) {
@@ -131,7 +130,7 @@ void CH3_Caves::OnMonologClosing(int id)
         EndStoryVideo(*this, kStrangerMovie, kVideoFadeOut);
         SetSceneBool(kStrangerSeen, true);
         StopSfx(kStrangerSound);
-        JournalSystem::AddNote(kStrangerNote, this, true);
+        JournalSystem::AddNote(kCavesCutScenesStrangerNote, this, true);
     }
 }
 
@@ -147,12 +146,12 @@ void CH3_Caves::OnLineBegin(int id, int)
     if (!monolog_)
         return;
     const std::u16string text = monolog_->GetCurrentLineText();
-    const SpokenLine* line = FindSpokenLine(text);
+    const CavesSpokenLine* line = FindSpokenLine(text);
     if (line)
         PlayVoiceOver(line->voice);
     if ((id == kValeryTalk && line && line != &kAfterCoinsLine) || id == kValeryAfterCoins) {
-        ShowObject(kTalk, 0.0f, 0.0f);
-        if (VertexAnimObj* talking = FindVertexAnimObj(kTalk)) {
+        ShowObject(kCavesCutScenesTalk, 0.0f, 0.0f);
+        if (VertexAnimObj* talking = FindVertexAnimObj(kCavesCutScenesTalk)) {
             talking->StopAnimation(true);
             talking->PlayAnimation(0.0f);
             if (id == kValeryAfterCoins)
@@ -163,8 +162,9 @@ void CH3_Caves::OnLineBegin(int id, int)
 
 void CH3_Caves::OnLineEnd(int id, int)
 {
+    using namespace caves;
     if (id == kValeryAfterCoins) {
-        HideObject(kTalk, 0.0f, 0.0f);
+        HideObject(kCavesCutScenesTalk, 0.0f, 0.0f);
     } else if (id == kValeryTalk && monolog_ && monolog_->GetCurrentLineText() == kLastValeryLine) {
         SetSceneBool(kCoinHeldOut, true);
         HideObject("VAO_VALERY_HAND", 0.0f, 0.0f);

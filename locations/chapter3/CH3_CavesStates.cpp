@@ -18,9 +18,7 @@
 namespace Zuvo {
 namespace {
 
-using namespace caves;
-
-constexpr char kFuse[] = "VAO_FIRE_IN_DA_HOLE";
+constexpr char kCavesStatesFuse[] = "VAO_FIRE_IN_DA_HOLE";
 constexpr char kLabyrinth[] = "CATCHER_LabyrinthMG";
 constexpr char kMouth[] = "CATCHER_PRE_LABYRINTH";
 constexpr char kValery[] = "CATCHER_VALERY";
@@ -33,7 +31,7 @@ constexpr float kFuseClipHeight = 340.0f;
 // Where the labyrinth's mouth is clicked for the player once the torch has lit it.
 constexpr float kMouthX = 289.0f;
 constexpr float kMouthY = 393.0f;
-constexpr int kLeftButton = 0;
+constexpr int kCavesStatesLeftButton = 0;
 
 void SetCatcherCursor(MotionCatcher* catcher, int kind)
 {
@@ -45,8 +43,9 @@ void SetCatcherCursor(MotionCatcher* catcher, int kind)
 
 void CH3_Caves::PrepareDoorCloseUp(CloseUpLoaderBase& door)
 {
+    using namespace caves;
     ShowWrongItemRemark(u"BB_CH3_CAVES_DOOR_CU", 0.0f);
-    VertexAnimObj* fuse = door.FindVertexAnimObj(kFuse);
+    VertexAnimObj* fuse = door.FindVertexAnimObj(kCavesStatesFuse);
     if (fuse)
         fuse->SetClipRect(kFuseClipX, kFuseClipY, kFuseClipWidth, kFuseClipHeight);
     if (GetSceneBool(kBombPlaced, false))
@@ -56,7 +55,7 @@ void CH3_Caves::PrepareDoorCloseUp(CloseUpLoaderBase& door)
     if (GetSceneBool(kFuseLit, false) && !GetSceneBool(kFuseBurnt, false)) {
         if (fuse)
             fuse->AddMarker(kEffectMarker, door.FindParticleEffect("PTC_BOMB"));
-        door.PlayVertexAnimation(kFuse, 0.0f);
+        door.PlayVertexAnimation(kCavesStatesFuse, 0.0f);
         PlaySfx("ch3_caves/ignite_fuse.ogg");
         SetGuiLayerCount(1);
     } else if (GetSceneBool(kFuseBurnt, false)) {
@@ -66,6 +65,7 @@ void CH3_Caves::PrepareDoorCloseUp(CloseUpLoaderBase& door)
 
 void CH3_Caves::UpdateDoor()
 {
+    using namespace caves;
     if (CloseUpLoaderBase* door = OpenCloseUp(kDoorCloseUp))
         PrepareDoorCloseUp(*door);
     if (GetSceneBool(kBombPlaced, false))
@@ -92,11 +92,12 @@ void CH3_Caves::UpdateDoor()
         return;
     SetSceneBool(kLabyrinthEntered, true);
     if (MotionCatcher* labyrinth = FindMotionCatcher(kLabyrinth); labyrinth && labyrinth->mouseListener)
-        labyrinth->mouseListener->OnMouseDown(labyrinth, kMouthX, kMouthY, kLeftButton, 1);
+        labyrinth->mouseListener->OnMouseDown(labyrinth, kMouthX, kMouthY, kCavesStatesLeftButton, 1);
 }
 
 void CH3_Caves::UpdateNotes()
 {
+    using namespace caves;
     const bool torch = GetSceneBool(kTorchTaken, false);
     const bool bomb = GetSceneBool(kBombTaken, false);
     const bool letter = GetSceneBool(kLetterRead, false);
@@ -129,6 +130,7 @@ void CH3_Caves::UpdateNotes()
 
 void CH3_Caves::UpdateLabyrinth()
 {
+    using namespace caves;
     if (MiniGameSceneBase::StoredState(std::u16string(kLabyrinthGame) + u"_GAME_STATE") !=
         MiniGameSceneBase::kSolved) {
         DisableCatcher("CATCHER_TP_GRASS");
@@ -142,6 +144,7 @@ void CH3_Caves::UpdateLabyrinth()
 
 void CH3_Caves::UpdateValery()
 {
+    using namespace caves;
     const bool clicked = GetSceneBool(kValeryClicked, false);
     const bool talked = GetSceneBool(kValeryTalkOver, false);
     const bool coins = GetSceneBool(kCoinsTaken, false);

@@ -6,6 +6,7 @@
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "locations/SkyClouds.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter1/MiniGameStateLog.h"
 #include "locations/chapter3/CH3_CliffKeys.h"
 #include "objects/MagicParticleEffect_ext.h"
@@ -16,16 +17,13 @@
 namespace Zuvo {
 namespace {
 
-using namespace cliff;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/small_city.ogg";
+constexpr char16_t kCliffAmbient[] = u"Res/Sounds/Music/ambients/small_city.ogg";
 constexpr char kFireplaceSound[] = "CH3_Cliff/fireplace";
 constexpr float kFireplaceLoopSpeed = 5.0f;
-constexpr float kHandFade = 0.25f;
 constexpr int kTorchObjective = 298;
 
 // Ten clouds at first, high and low over the cliff, drifting faster than the shores'.
-const CloudDrift kCloudDrift{10, 20.0f, 30.0f, 29, 20.0f, 270.0f, 0.05f, 0.1f};
+const CloudDrift kCliffCloudDrift{10, 20.0f, 30.0f, 29, 20.0f, 270.0f, 0.05f, 0.1f};
 
 } // namespace
 
@@ -41,11 +39,12 @@ CloseUpLoaderBase* CH3_Cliff::OpenCloseUp(const char* closeUpId) const
 
 void CH3_Cliff::OnSceneLoaded()
 {
+    using namespace cliff;
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kCliffAmbient, true);
     ApplyCliffState();
     DisableCatcher("CATHCER_TELEPORT_CH3_CLIFF_HO");
-    StartSkyClouds(*this, PictureSetCloudKinds("CH3-Cliff"), kCloudDrift);
+    StartSkyClouds(*this, PictureSetCloudKinds("CH3-Cliff"), kCliffCloudDrift);
     // The fire smokes at every arrival; a smell caught before puts the smoke out again at once.
     if (MagicParticleEffect_ext* smoke = FindParticleEffect(kSmokeSmell.particles))
         smoke->Start();
@@ -92,12 +91,13 @@ void CH3_Cliff::OnCloseUpClosed(const std::string& closeUpId)
 
 void CH3_Cliff::OnVaoFinished(VertexAnimObj* animation)
 {
+    using namespace cliff;
     if (NarrowString(animation->id) != kTorchAnimation)
         return;
     ReleaseInput();
     InventoryPanel* inventory = GetInventory();
     inventory->AddItem(u"CH3-TORCH-FIRE", 0, 0, 0, 0, false);
-    inventory->ShowHeldItem(kHandFade);
+    inventory->ShowHeldItem(kHeldItemFade);
     inventory->ConsumeHeldItem();
     CompleteHint(kTorchObjective);
     SetSceneBool(kTorchLit, true);
@@ -119,6 +119,7 @@ void CH3_Cliff::OnVaoMarkerEnter(VertexAnimObj* animation, VertexAnimObj::Marker
 
 void CH3_Cliff::OnItemTaken(BaseGameObj*, const std::u16string& item)
 {
+    using namespace cliff;
     if (item != u"CH3-ACORNS")
         return;
     SetSceneBool(kAcornsTaken, true);

@@ -8,6 +8,7 @@
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/smell/SmellCatcher.h"
 #include "locations/chapter1/CloseUpItemGift.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter1/LocationSmell.h"
 #include "locations/chapter3/CH3_CliffKeys.h"
 #include "objects/VertexAnimObj.h"
@@ -16,10 +17,6 @@
 namespace Zuvo {
 namespace {
 
-using namespace cliff;
-
-constexpr char16_t kNothing[] = u"NOTHING";
-constexpr float kHandFade = 0.25f;
 constexpr int kFireRecipe = 5;
 
 // A peg of the lute: its key, its objective and its catcher.
@@ -29,17 +26,18 @@ struct PegTurn {
     int objective;
 };
 constexpr PegTurn kPegTurns[] = {
-    {"CATHCER_KILKI_TOP", kTopPegTurned, 295},
-    {"CATHCER_KILKI_BOOTOM", kBottomPegTurned, 293},
+    {"CATHCER_KILKI_TOP", cliff::kTopPegTurned, 295},
+    {"CATHCER_KILKI_BOOTOM", cliff::kBottomPegTurned, 293},
 };
 
 } // namespace
 
 void CH3_Cliff::OnCatcherAction(const std::string& id, bool)
 {
+    using namespace cliff;
     const std::u16string held = GetInventory()->GetHeldItem();
     if (id == kSmokeSmell.sourceCatcher) {
-        if (held != kNothing)
+        if (held != InventoryPanel::kNothing)
             return;
         if (!CatchLocationSmell(*this, kSmokeSmell)) {
             ShowWrongItemRemark(u"BB_CH3_CLIFF_SMELL_SMOKE", 0.0f);
@@ -48,7 +46,7 @@ void CH3_Cliff::OnCatcherAction(const std::string& id, bool)
         ApplySmellState();
     } else if (id == "CATHCER_BB_CITY") {
         ShowRemark(u"BB_CH3_CLIFF_BB_CITY", 0.0f);
-    } else if (id == "CATHCER_STONE_FACE" && held == kNothing) {
+    } else if (id == "CATHCER_STONE_FACE" && held == InventoryPanel::kNothing) {
         ShowRemark(u"BB_CH3_CLIFF_STONE_FACE", 0.0f);
     }
 }
@@ -60,7 +58,7 @@ void CH3_Cliff::OnCloseUpCatcherAction(const std::string& id, bool)
         OnFireplaceClick(held);
     } else if (id == "CATHCER_USE_ROPE_LANDDER" && OpenCloseUp(kLadderCloseUp)) {
         OnLadderClick(held);
-    } else if (OpenCloseUp(kLuteCloseUp) && held == kNothing) {
+    } else if (OpenCloseUp(kLuteCloseUp) && held == InventoryPanel::kNothing) {
         // The pegs, the cord and the recipe are handled bare-handed; an item in the hand does nothing.
         OnLuteClick(id);
     }
@@ -70,14 +68,14 @@ void CH3_Cliff::OnFireplaceClick(const std::u16string& held)
 {
     if (held == u"CH3-TORCH-RESIN") {
         PlaySfx("CH3_Cliff/ignite_torch");
-        GetInventory()->HideHeldItem(kHandFade);
+        GetInventory()->HideHeldItem(kHeldItemFade);
         BlockInput();
         CloseUpLoaderBase* fireplace = OpenCloseUp(kFirePlaceCloseUp);
         if (VertexAnimObj* torch = fireplace->FindVertexAnimObj(kTorchAnimation))
             torch->AddMarker(kTorchFireMarker, nullptr);
         // Without its animation the torch would never be lit and the cliff would stay deaf.
         if (fireplace->PlayVertexAnimation(kTorchAnimation, 0.0f) < 0.0f) {
-            GetInventory()->ShowHeldItem(kHandFade);
+            GetInventory()->ShowHeldItem(kHeldItemFade);
             ReleaseInput();
         }
         return;
@@ -91,6 +89,7 @@ void CH3_Cliff::OnFireplaceClick(const std::u16string& held)
 
 void CH3_Cliff::OnLadderClick(const std::u16string& held)
 {
+    using namespace cliff;
     if (held == u"CH3-ROPE-LADDER") {
         CloseUpLoaderBase* ladder = OpenCloseUp(kLadderCloseUp);
         GetInventory()->ConsumeHeldItem();
@@ -101,7 +100,7 @@ void CH3_Cliff::OnLadderClick(const std::u16string& held)
         ApplyLadderState();
         ApplyCliffState();
         PlaySfx("CH3_Cliff/put_ladder");
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CH3_CLIFF_USE_ROPE-LADDER", 0.0f);
     } else {
         SayWrongItem();
@@ -110,6 +109,7 @@ void CH3_Cliff::OnLadderClick(const std::u16string& held)
 
 void CH3_Cliff::OnLuteClick(const std::string& id)
 {
+    using namespace cliff;
     for (const PegTurn& peg : kPegTurns)
         if (id == peg.catcher) {
             CompleteHint(peg.objective);

@@ -15,13 +15,11 @@
 namespace Zuvo {
 namespace {
 
-using namespace cliff;
-
 constexpr char kAltarNotActive[] = "CH3-Cliff_mg-notactive-patch_f";
 constexpr char kCaveAnimation[] = "CAVEOPENS_VAO";
 // The cord's catcher lies along the strings, which run aslant over the lute.
 constexpr float kCordDegrees = 335.0f;
-constexpr float kLadderFade = 0.3f;
+constexpr float kCliffStatesLadderFade = 0.3f;
 
 // A peg in its two places: turned, the first shows and the second goes.
 struct Peg {
@@ -31,13 +29,14 @@ struct Peg {
     const char* catcher;
 };
 constexpr Peg kPegs[] = {
-    {kTopPegTurned, "CH3-Cliff-LuteCU_kolky-top-1_f", "CH3-Cliff-LuteCU_kolky-top-2_f", "CATHCER_KILKI_TOP"},
-    {kBottomPegTurned, "CH3-Cliff-LuteCU_kolky-bottom-1_f", "CH3-Cliff-LuteCU_kolky-bottom-2_f",
+    {cliff::kTopPegTurned, "CH3-Cliff-LuteCU_kolky-top-1_f", "CH3-Cliff-LuteCU_kolky-top-2_f", "CATHCER_KILKI_TOP"},
+    {cliff::kBottomPegTurned, "CH3-Cliff-LuteCU_kolky-bottom-1_f", "CH3-Cliff-LuteCU_kolky-bottom-2_f",
      "CATHCER_KILKI_BOOTOM"},
 };
 
 bool LuteEmptied()
 {
+    using namespace cliff;
     return GetSceneBool(kRecipeTaken, false) && GetSceneBool(kCordTaken, false) && GetSceneBool(kAcornsTaken, false);
 }
 
@@ -45,6 +44,7 @@ bool LuteEmptied()
 
 void CH3_Cliff::ApplyCliffState()
 {
+    using namespace cliff;
     if (GetSceneBool(kTorchLit, false))
         DisableCatcher("CATCHER_CU_FIRE_PLACE");
     if (GetSceneBool(kRecipeTaken, false))
@@ -67,6 +67,7 @@ void CH3_Cliff::ApplyCliffState()
 
 void CH3_Cliff::ApplyLuteState()
 {
+    using namespace cliff;
     CloseUpLoaderBase* lute = OpenCloseUp(kLuteCloseUp);
     if (!lute)
         return;
@@ -97,17 +98,19 @@ void CH3_Cliff::ApplyLuteState()
 
 void CH3_Cliff::ApplyLadderState()
 {
+    using namespace cliff;
     CloseUpLoaderBase* ladder = OpenCloseUp(kLadderCloseUp);
     if (!ladder)
         return;
     if (GetSceneBool(kLadderHung, false))
-        ladder->ShowObject("CH3-Cliff-LadderCU_rope-stair_f", kLadderFade);
+        ladder->ShowObject("CH3-Cliff-LadderCU_rope-stair_f", kCliffStatesLadderFade);
     else
         ladder->HideObject("CH3-Cliff-LadderCU_rope-stair_f", 0.0f);
 }
 
 void CH3_Cliff::ApplyAltarState()
 {
+    using namespace cliff;
     switch (MiniGameSceneBase::StoredState(std::u16string(kAltarGame) + u"_GAME_STATE")) {
     case MiniGameSceneBase::kPlaying:
         HideObject(kAltarNotActive, 0.0f, 0.0f);
@@ -138,6 +141,7 @@ void CH3_Cliff::ApplyAltarState()
 
 void CH3_Cliff::ApplySmellState()
 {
+    using namespace cliff;
     OfferLocationSmell(*this, kSmokeSmell);
     // The fireplace is looked into only once the smoke's smell is caught, and no more once the
     // torch is lit.

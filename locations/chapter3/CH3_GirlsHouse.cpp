@@ -6,6 +6,7 @@
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/journal/JournalSystem.h"
 #include "hud/map/Map.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter3/CH3_GirlsHouseKeys.h"
 #include "objects/MagicParticleEffect_ext.h"
 #include "objects/VertexAnimObj.h"
@@ -15,22 +16,19 @@
 namespace Zuvo {
 namespace {
 
-using namespace girlsHouse;
-
-constexpr char16_t kDoorAnimation[] = u"DooroutGirlsHouse";
-constexpr int kDoorLayer = 29;
-constexpr float kDoorOpenDelay = 0.5f;
-constexpr float kHandFade = 0.25f;
+constexpr char16_t kGirlsHouseDoorAnimation[] = u"DooroutGirlsHouse";
+constexpr int kGirlsHouseDoorLayer = 29;
+constexpr float kGirlsHouseDoorOpenDelay = 0.5f;
 
 constexpr const char* kFireEffects[] = {"GIRLHOUSEFIRELEFT", "GIRLHOUSEFIRERIGHT", "SMOKEFORWINDOW"};
 constexpr const char* kAcidEffects[] = {"GIRLHOUSECARROSION", "GIRLHOUSECARROSIONSMOKE"};
 constexpr char kFireLoop[] = "CH3_GirlHouse/fire_loop";
-constexpr float kFireLoopFadeIn = 5.0f;
+constexpr float kGirlsHouseFireLoopFadeIn = 5.0f;
 
 constexpr int kLockShotObjective = 338;
 constexpr int kLockCorrodedObjective = 337;
 constexpr int kDiaryObjective = 373;
-constexpr int kDiaryNote = 58;
+constexpr int kGirlsHouseDiaryNote = 58;
 constexpr int kFireNote = 56;
 
 } // namespace
@@ -47,6 +45,7 @@ CloseUpLoaderBase* CH3_GirlsHouse::OpenCloseUp(const char* closeUpId) const
 
 void CH3_GirlsHouse::OnSceneLoaded()
 {
+    using namespace girlsHouse;
     KeySceneBase::OnSceneLoaded();
     // From here on only the house is left of the chapter; the map says so once.
     if (!GetSceneBool(kMapClosed, false)) {
@@ -55,7 +54,7 @@ void CH3_GirlsHouse::OnSceneLoaded()
     }
     SetGlobalBool(kFireStarted, true);
 
-    door_ = new VaoDoors(this, kDoorAnimation, kDoorLayer, FindObject("CATHCER_TELEPORT_CH3_ISLAND"), nullptr);
+    door_ = new VaoDoors(this, kGirlsHouseDoorAnimation, kGirlsHouseDoorLayer, FindObject("CATHCER_TELEPORT_CH3_ISLAND"), nullptr);
     door_->SetClickable(false);
     HideObject("CH3-GirlsHouse_window-left-light_lm2", 0.0f, 0.0f);
     DisableCatcher("GO_WITH_WOMEN");
@@ -73,7 +72,7 @@ void CH3_GirlsHouse::BurnHouse()
 {
     for (const char* effect : kFireEffects)
         StartParticleEffect(effect, -1.0f);
-    LoopSfx(kFireLoop, kFireLoopFadeIn);
+    LoopSfx(kFireLoop, kGirlsHouseFireLoopFadeIn);
     // A game left during Gaston's video finds the house burning on its return, and the note with it.
     JournalSystem::AddNote(kFireNote, this, true);
 }
@@ -92,7 +91,7 @@ void CH3_GirlsHouse::OnCloseUpOpened(const std::string& closeUpId)
         ShowWrongItemRemark(u"BB_CH3_GIRLSHOUSE_OPEN_STRETCHERCU", 0.0f);
         ApplyStretcherCloseUpState();
     } else if (closeUpId == kBookCloseUp) {
-        JournalSystem::AddNote(kDiaryNote, this, true);
+        JournalSystem::AddNote(kGirlsHouseDiaryNote, this, true);
         CompleteHint(kDiaryObjective);
         PlaySfx("CH3_GirlHouse/insert_paper");
         // The book takes the diary's place: the diary goes, the book stays open alone.
@@ -115,6 +114,7 @@ void CH3_GirlsHouse::OnCloseUpClosed(const std::string& closeUpId)
 
 void CH3_GirlsHouse::OnVaoFinished(VertexAnimObj* animation)
 {
+    using namespace girlsHouse;
     const std::string id = animation->GetId();
     if (id == "HAMMOCKFALLDOWN_VAO") {
         ReleaseInput();
@@ -126,13 +126,13 @@ void CH3_GirlsHouse::OnVaoFinished(VertexAnimObj* animation)
             CloseUpLoaderBase::Close(lock);
         SetSceneBool(kLockShot, true);
         CompleteHint(kLockShotObjective);
-        door_->StartDelayed(kDoorOpenDelay);
+        door_->StartDelayed(kGirlsHouseDoorOpenDelay);
         ApplyRoomState();
         ReleaseInput();
     } else if (id == "GIRLHOUSECARROSION_VAO") {
         CompleteHint(kLockCorrodedObjective);
         InventoryPanel* inventory = GetInventory();
-        inventory->ShowHeldItem(kHandFade);
+        inventory->ShowHeldItem(kHeldItemFade);
         inventory->ConsumeHeldItem();
         SetSceneBool(kLockCorroded, true);
         ApplyLockCloseUpState();

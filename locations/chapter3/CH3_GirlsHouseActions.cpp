@@ -9,6 +9,7 @@
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "locations/chapter1/CloseUpItemGift.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter3/BambooStick.h"
 #include "locations/chapter3/CH3_GirlsHouseKeys.h"
 #include "objects/VertexAnimObj.h"
@@ -18,14 +19,10 @@
 namespace Zuvo {
 namespace {
 
-using namespace girlsHouse;
-
-constexpr char16_t kNothing[] = u"NOTHING";
 constexpr char16_t kHammock[] = u"CH3-HAMMOCK";
 constexpr char16_t kBambooStick[] = u"CH3-BAMBOO-STICK";
 constexpr char16_t kCorrosionPotion[] = u"CH2-CORROSION-POTION";
-constexpr char16_t kFransua[] = u"CH3-DISABLED";
-constexpr float kHandFade = 0.25f;
+constexpr char16_t kGirlsHouseActionsFransua[] = u"CH3-DISABLED";
 constexpr int kAcidLayer = 3;
 
 // Hint objectives, in the order the house is played.
@@ -40,6 +37,7 @@ constexpr int kCarriedObjective = 342;
 
 void CH3_GirlsHouse::OnCatcherAction(const std::string& id, bool)
 {
+    using namespace girlsHouse;
     if (id == "BB_STRETCHER") {
         ShowWrongItemRemark(u"BB_CH3_GIRLSHOUSE_CLICK_STRETCHER", 0.0f);
     } else if (id == "CATCHER_CUT_WOMEN") {
@@ -57,6 +55,7 @@ void CH3_GirlsHouse::OnCatcherAction(const std::string& id, bool)
 
 void CH3_GirlsHouse::LayFransuaOnStretcher()
 {
+    using namespace girlsHouse;
     PlayVertexAnimation("RIGTHGIRLBREATHE_VAO", 0.0f);
     CompleteHint(kOnStretcherObjective);
     SetSceneBool(kFransuaOnStretcher, true);
@@ -67,10 +66,11 @@ void CH3_GirlsHouse::LayFransuaOnStretcher()
 
 void CH3_GirlsHouse::CarryFransua()
 {
+    using namespace girlsHouse;
     ShowWrongItemRemark(u"BB_CH3_GIRLSHOUSE_CLICK_IN_INV", 0.0f);
     SetGlobalBool(kFransuaTaken, true);
     CompleteHint(kCarriedObjective);
-    GetInventory()->AddItem(kFransua, 0.0f, 0.0f, 0.0f, 0.0f, false);
+    GetInventory()->AddItem(kGirlsHouseActionsFransua, 0.0f, 0.0f, 0.0f, 0.0f, false);
     SetSceneBool(kFransuaCarried, true);
     ApplyRoomState();
     PlaySfx("CH3_GirlHouse/put_franc");
@@ -92,6 +92,7 @@ void CH3_GirlsHouse::OnCloseUpCatcherAction(const std::string& id, bool)
 
 void CH3_GirlsHouse::OnHammockCatcher(CloseUpLoaderBase& hammock, const std::string& id)
 {
+    using namespace girlsHouse;
     if (id == "CATHCER_HAMMACK_CLICK") {
         BlockInput();
         hammock.HideObject("SWINGHAMMOCK_VAO", 0.0f);
@@ -114,8 +115,9 @@ void CH3_GirlsHouse::OnHammockCatcher(CloseUpLoaderBase& hammock, const std::str
 
 void CH3_GirlsHouse::OnStretcherCatcher(CloseUpLoaderBase&, const std::string& id, const std::u16string& held)
 {
+    using namespace girlsHouse;
     if (id == "CATHCER_BB") {
-        if (held == kNothing)
+        if (held == InventoryPanel::kNothing)
             ShowWrongItemRemark(u"BB_CH3_GIRLSHOUSE_CLICK_STRETCHER", 0.0f);
         return;
     }
@@ -124,7 +126,7 @@ void CH3_GirlsHouse::OnStretcherCatcher(CloseUpLoaderBase&, const std::string& i
             UseBambooStick();
         else if (held == kHammock)
             ShowWrongItemRemark(u"BB_CH3_GIRLSHOUSE_NEED_STICK_FIRST", 0.0f);
-        else if (held == kNothing)
+        else if (held == InventoryPanel::kNothing)
             ShowWrongItemRemark(u"BB_CH3_GIRLSHOUSE_USE_CH3-BAMBOO-STICK", 0.0f);
         else
             SayWrongItem();
@@ -137,7 +139,7 @@ void CH3_GirlsHouse::OnStretcherCatcher(CloseUpLoaderBase&, const std::string& i
         ApplyStretcherCloseUpState();
         ApplyRoomState();
         PlaySfx("CH3_GirlHouse/put_cloth");
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CH3_GIRLSHOUSE_USE_CH3-HAMMOCK", 0.0f);
     } else {
         SayWrongItem();
@@ -146,6 +148,7 @@ void CH3_GirlsHouse::OnStretcherCatcher(CloseUpLoaderBase&, const std::string& i
 
 void CH3_GirlsHouse::UseBambooStick()
 {
+    using namespace girlsHouse;
     CompleteHint(kStickInObjective);
     SetSceneBool(kStickOnStretcher, true);
     CountBambooStickUse(*GetInventory());
@@ -157,7 +160,7 @@ void CH3_GirlsHouse::UseBambooStick()
 void CH3_GirlsHouse::OnLockCatcher(CloseUpLoaderBase& lock, const std::string& id, const std::u16string& held)
 {
     if (id == "CATHCER_GUN") {
-        if (held != kNothing) {
+        if (held != InventoryPanel::kNothing) {
             SayWrongItem();
             return;
         }
@@ -167,14 +170,14 @@ void CH3_GirlsHouse::OnLockCatcher(CloseUpLoaderBase& lock, const std::string& i
     }
     if (held == kCorrosionPotion) {
         BlockInput();
-        GetInventory()->HideHeldItem(kHandFade);
+        GetInventory()->HideHeldItem(kHeldItemFade);
         lock.PlayVertexAnimation("GIRLHOUSECARROSION_VAO", 0.0f);
         if (VertexAnimObj* acid = lock.FindVertexAnimObj("GIRLHOUSECARROSION_VAO")) {
             acid->SetLayer(kAcidLayer);
             acid->AddMarker(VertexAnimObj::kSpecialMarkerId, nullptr);
         }
         PlayVoiceOver(u"Res/Sounds/Sfx/CH3_GirlHouse/pour_acid.ogg");
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CH3_GIRLSHOUSE_H2-CORROSION-POTION", 0.0f);
     } else {
         SayWrongItem();

@@ -7,6 +7,7 @@
 #include "app/ProfileVariables.h"
 #include "hud/journal/JournalSystem.h"
 #include "hud/monologue/CutSceneMonolog.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter1/MonologLine.h"
 #include "locations/chapter1/StoryVideo.h"
 #include "locations/chapter3/CH3_GirlsHouseKeys.h"
@@ -19,14 +20,11 @@
 namespace Zuvo {
 namespace {
 
-using namespace girlsHouse;
-
-constexpr int kCutSceneGui = 2;
 constexpr char kStartMovie[] = "START_VIDOS";
 constexpr char kTalkMovie[] = "TALK";
-constexpr float kMovieFadeOut = 0.2f;
+constexpr float kGirlsHouseCutScenesMovieFadeOut = 0.2f;
 constexpr float kTalkMovieRelease = 1.0f;
-constexpr int kTalkNote = 57;
+constexpr int kGirlsHouseCutScenesTalkNote = 57;
 
 constexpr char16_t kGastonFirstVoice[] = u"Res/Sounds/Sfx/CH3_GirlHouse/Gaston_3_a.ogg";
 constexpr char16_t kGastonSecondVoice[] = u"Res/Sounds/Sfx/CH3_GirlHouse/Gaston_3_b.ogg";
@@ -93,6 +91,7 @@ void CH3_GirlsHouse::OnMovieFinished(MovieObj* movie)
 
 void CH3_GirlsHouse::OnMonologClosing(int id)
 {
+    using namespace girlsHouse;
     switch (id) {
     case kStartFirstLine:
         StopVoiceOver();
@@ -102,19 +101,19 @@ void CH3_GirlsHouse::OnMonologClosing(int id)
         SetSceneBool(kStartCutSeen, true);
         break;
     case kStartVideo:
-        EndStoryVideo(*this, kStartMovie, kMovieFadeOut);
+        EndStoryVideo(*this, kStartMovie, kGirlsHouseCutScenesMovieFadeOut);
         ApplyRoomState();
         BurnHouse();
         StopVoiceOver();
         break;
     case kTalk:
         if (MovieObj* talk = FindMovieObj(kTalkMovie)) {
-            talk->FadeTo(0, kMovieFadeOut, 0);
+            talk->FadeTo(0, kGirlsHouseCutScenesMovieFadeOut, 0);
             talk->ReleaseMovie(kTalkMovieRelease);
         }
         SetSceneBool(kTalkCutSeen, true);
         ApplyRoomState();
-        JournalSystem::AddNote(kTalkNote, this, true);
+        JournalSystem::AddNote(kGirlsHouseCutScenesTalkNote, this, true);
         break;
     default:
         break;

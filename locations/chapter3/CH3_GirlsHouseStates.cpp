@@ -12,9 +12,7 @@
 namespace Zuvo {
 namespace {
 
-using namespace girlsHouse;
-
-constexpr int kHiddenObjectObjective = 336;
+constexpr int kGirlsHouseStatesHiddenObjectObjective = 336;
 // The open hatch leaves the hammock close-up with nothing more to do.
 constexpr float kHatchCloseDelay = 1.0f;
 
@@ -30,6 +28,7 @@ void CH3_GirlsHouse::ShowWhen(bool shown, const char* id)
 
 void CH3_GirlsHouse::ApplyRoomState()
 {
+    using namespace girlsHouse;
     if (GetSceneBool(kStartCutSeen, false))
         for (const char* gaston : {"CH3-GirlsHouse_foreground_gaston_f", "OTDELNIYROTFORGASTONIDLE_VAO", "GASTONIDLE_VAO"})
             HideObject(gaston, 0.0f, 0.0f);
@@ -53,7 +52,7 @@ void CH3_GirlsHouse::ApplyRoomState()
         if (GetGlobalInt(kHiddenObjectDone, 0) == 0) {
             EnableCatcher("CATHCER_TELEPORT_CH3_GIRLSHOUSE_HO");
         } else {
-            CompleteHint(kHiddenObjectObjective);
+            CompleteHint(kGirlsHouseStatesHiddenObjectObjective);
             DisableCatcher("CATHCER_TELEPORT_CH3_GIRLSHOUSE_HO");
         }
     }
@@ -99,6 +98,7 @@ void CH3_GirlsHouse::ApplyRoomState()
 
 void CH3_GirlsHouse::ApplyHammockCloseUpState()
 {
+    using namespace girlsHouse;
     CloseUpLoaderBase* hammock = OpenCloseUp(kHammockCloseUp);
     if (!hammock)
         return;
@@ -126,6 +126,7 @@ void CH3_GirlsHouse::ApplyHammockCloseUpState()
 
 void CH3_GirlsHouse::ApplyStretcherCloseUpState()
 {
+    using namespace girlsHouse;
     CloseUpLoaderBase* stretcher = OpenCloseUp(kStretcherCloseUp);
     if (!stretcher)
         return;
@@ -149,6 +150,7 @@ void CH3_GirlsHouse::ApplyStretcherCloseUpState()
 
 void CH3_GirlsHouse::ApplyLockCloseUpState()
 {
+    using namespace girlsHouse;
     CloseUpLoaderBase* lock = OpenCloseUp(kLockCloseUp);
     if (!lock)
         return;

@@ -13,17 +13,15 @@
 namespace Zuvo {
 namespace {
 
-using namespace grass;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/small_city.ogg";
-constexpr float kStep = 0.5f;
+constexpr char16_t kGrassAmbient[] = u"Res/Sounds/Music/ambients/small_city.ogg";
+constexpr float kGrassStep = 0.5f;
 
 // The town's two kinds of cloud.
 const CloudKind kCloudKinds[] = {
     {"IMAGE_CH3-Grasse_cloud-02_f", 172, 86},
     {"IMAGE_CH3-Grasse_cloud-01_f", 336, 94},
 };
-const CloudDrift kCloudDrift{8, 20.0f, 30.0f, 27, 80.0f, 70.0f, 0.01f, 0.05f};
+const CloudDrift kGrassCloudDrift{8, 20.0f, 30.0f, 27, 80.0f, 70.0f, 0.01f, 0.05f};
 
 } // namespace
 
@@ -38,9 +36,10 @@ CloseUpLoaderBase* CH3_Grass::OpenCloseUp(const char* closeUpId) const
 
 void CH3_Grass::OnSceneLoaded()
 {
+    using namespace grass;
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
-    StartSkyClouds(*this, kCloudKinds, kCloudDrift);
+    PlayAmbient(this, kGrassAmbient, true);
+    StartSkyClouds(*this, kCloudKinds, kGrassCloudDrift);
     ApplySmellState();
     ApplyTownState(0.0f);
     if (GetSceneBool(kFirstVisit, true))
@@ -70,7 +69,7 @@ void CH3_Grass::OnCloseUpOpened(const std::string& closeUpId)
 void CH3_Grass::OnCloseUpClosed(const std::string& closeUpId)
 {
     if (closeUpId == kDoorCloseUp) {
-        ApplyTownState(kStep);
+        ApplyTownState(kGrassStep);
         // The pouring held the input until the door's close-up went.
         SetGuiLayerCount(0);
         return;
@@ -103,6 +102,7 @@ void CH3_Grass::OnItemTaken(BaseGameObj*, const std::u16string& item)
 
 void CH3_Grass::OnBoardTaken()
 {
+    using namespace grass;
     SetSceneBool(kBoardTaken, true);
     CompleteHint(321);
     if (CloseUpLoaderBase* closeUp = GetCurrentCloseUp())
@@ -115,11 +115,11 @@ void CH3_Grass::OnVaoFinished(VertexAnimObj* animation)
     if (!closeUp || !animation)
         return;
     if (animation == closeUp->FindVertexAnimObj("MolotokLomatZabor_VAO")) {
-        ApplyTownState(kStep);
+        ApplyTownState(kGrassStep);
         ApplyFenceState(0.0f);
         SetGuiLayerCount(0);
     } else if (animation == closeUp->FindVertexAnimObj("PourLiquid_VAO")) {
-        ApplyDoorState(kStep);
+        ApplyDoorState(kGrassStep);
     }
 }
 
@@ -137,7 +137,7 @@ void CH3_Grass::OnMovieFinished(MovieObj* movie)
 {
     if (CloseUpLoaderBase* well = OpenCloseUp(kWellCloseUp); well && movie == well->FindMovieObj("Well_MOV")) {
         SetGuiLayerCount(0);
-        ApplyWellState(kStep);
+        ApplyWellState(kGrassStep);
         return;
     }
     OnGastonVideoFinished(movie);

@@ -16,10 +16,7 @@
 namespace Zuvo {
 namespace {
 
-using namespace grass;
-
-constexpr char16_t kNothing[] = u"NOTHING";
-constexpr float kStep = 0.5f;
+constexpr float kGrassActionsStep = 0.5f;
 constexpr float kSmellGoneDelay = 10.0f;
 constexpr float kWellMovieDelay = 0.5f;
 constexpr int kVanityRecipe = 6;
@@ -34,7 +31,8 @@ constexpr float kPourClipHeight = 372.0f;
 
 void CH3_Grass::OnCatcherAction(const std::string& id, bool)
 {
-    if (id != kRoseOilSmell.sourceCatcher || GetInventory()->GetHeldItem() != kNothing)
+    using namespace grass;
+    if (id != kRoseOilSmell.sourceCatcher || GetInventory()->GetHeldItem() != InventoryPanel::kNothing)
         return;
     if (!CatchLocationSmell(*this, kRoseOilSmell)) {
         ShowWrongItemRemark(u"BB_CH3_GRASS_ROSE_OIL_WRONG_CLICK", 0.0f);
@@ -46,12 +44,13 @@ void CH3_Grass::OnCatcherAction(const std::string& id, bool)
 
 void CH3_Grass::OnCloseUpCatcherAction(const std::string& id, bool)
 {
+    using namespace grass;
     CloseUpLoaderBase* closeUp = GetCurrentCloseUp();
     if (!closeUp)
         return;
     const std::u16string held = GetInventory()->GetHeldItem();
     if (id == "CATCHER_CLICK_RECEIPT_VANITY") {
-        if (held != kNothing)
+        if (held != InventoryPanel::kNothing)
             return;
         if (SmellCatcher* catcher = GetSmellCatcher())
             catcher->ShowRecipeUnlocked(kVanityRecipe);
@@ -69,16 +68,17 @@ void CH3_Grass::OnCloseUpCatcherAction(const std::string& id, bool)
 
 void CH3_Grass::OnFenceCatcher(CloseUpLoaderBase& fence, const std::string& id, const std::u16string& held)
 {
+    using namespace grass;
     InventoryPanel& inventory = *GetInventory();
     if (id == "CATCHER_TAKE_GINGER") {
-        if (held != kNothing) {
+        if (held != InventoryPanel::kNothing) {
             ShowWrongItemRemark(u"BB_CH3_GRASS_USE_HAMMER_FIRST", 0.0f);
             return;
         }
         SetSceneBool(kGingerTaken, true);
         CompleteHint(319);
         GiveItemFromCloseUp(inventory, &fence, "CH3-GINGER", u"CH3-GINGER");
-        ApplyFenceState(kStep);
+        ApplyFenceState(kGrassActionsStep);
     } else if (id == "CATCHER_USE_SLEDGEHAMMER") {
         if (held == u"CH3-SLEDGEHAMMER") {
             SetSceneBool(kFenceBroken, true);
@@ -88,13 +88,13 @@ void CH3_Grass::OnFenceCatcher(CloseUpLoaderBase& fence, const std::string& id, 
             SetGuiLayerCount(1);
             ClipHammer(fence);
             fence.PlayVertexAnimation("MolotokLomatZabor_VAO", 0.0f);
-        } else if (held == kNothing) {
+        } else if (held == InventoryPanel::kNothing) {
             ShowWrongItemRemark(u"BB_CH3_GRASS_FENCE_EMPTY_CLICK", 0.0f);
             PlaySfx("ch3-grass/click_wood");
         } else {
             SayWrongItem();
         }
-    } else if (id == "CATCHER_TAKE_BOARD" && held == kNothing) {
+    } else if (id == "CATCHER_TAKE_BOARD" && held == InventoryPanel::kNothing) {
         GiveItemFromCloseUp(inventory, &fence, id, u"CH3-BOARD");
         OnBoardTaken();
     }
@@ -102,6 +102,7 @@ void CH3_Grass::OnFenceCatcher(CloseUpLoaderBase& fence, const std::string& id, 
 
 void CH3_Grass::OnWellCatcher(CloseUpLoaderBase& well, const std::string& id, const std::u16string& held)
 {
+    using namespace grass;
     InventoryPanel& inventory = *GetInventory();
     if (id == "CATCHER_CLICK_USE_BOWLER") {
         if (held == u"CH3-BOWLER") {
@@ -109,8 +110,8 @@ void CH3_Grass::OnWellCatcher(CloseUpLoaderBase& well, const std::string& id, co
             PlaySfx("ch3-grass/metal_thin");
             CompleteHint(323);
             inventory.ConsumeHeldItem();
-            ApplyWellState(kStep);
-        } else if (held == kNothing) {
+            ApplyWellState(kGrassActionsStep);
+        } else if (held == InventoryPanel::kNothing) {
             ShowWrongItemRemark(u"BB_CH3_GRASS_WELL_EMPTY_CLICK", 0.0f);
         } else {
             SayWrongItem();
@@ -120,7 +121,7 @@ void CH3_Grass::OnWellCatcher(CloseUpLoaderBase& well, const std::string& id, co
         PlaySfx("ch3-grass/metal_thin");
         SetGuiLayerCount(1);
         AddTimer(kWellMovieTimer, kWellMovieDelay);
-    } else if (id == "CATCHER_CLICK_TAKE_BOWLER" && held == kNothing) {
+    } else if (id == "CATCHER_CLICK_TAKE_BOWLER" && held == InventoryPanel::kNothing) {
         SetSceneBool(kBowlTaken, true);
         PlaySfx("ch3-grass/metal_thin");
         CompleteHint(324);
@@ -131,6 +132,7 @@ void CH3_Grass::OnWellCatcher(CloseUpLoaderBase& well, const std::string& id, co
 
 void CH3_Grass::OnDoorCatcher(CloseUpLoaderBase& door, const std::u16string& held)
 {
+    using namespace grass;
     if (held == u"CH2-SMELL-VANITY") {
         SetSceneBool(kLockDissolved, true);
         GetInventory()->ConsumeHeldItem();
@@ -141,7 +143,7 @@ void CH3_Grass::OnDoorCatcher(CloseUpLoaderBase& door, const std::u16string& hel
             pouring->AddMarker(kPourMarker, nullptr);
         }
         door.PlayVertexAnimation(kPouring, 0.0f);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CH3_GRASS_DOOR_EMPTY_CLICK", 0.0f);
     } else {
         SayWrongItem();

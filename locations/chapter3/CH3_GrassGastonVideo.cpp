@@ -14,13 +14,11 @@
 namespace Zuvo {
 namespace {
 
-using namespace grass;
-
-constexpr char kMovie[] = "GRASS_GASTON_MOV";
-constexpr char16_t kVideoMusic[] = u"Res/Sounds/Music/Ch3-Grass_Gaston_Dveri.ogg";
+constexpr char kGrassGastonVideoMovie[] = "GRASS_GASTON_MOV";
+constexpr char16_t kGrassGastonVideoVideoMusic[] = u"Res/Sounds/Music/Ch3-Grass_Gaston_Dveri.ogg";
 constexpr char16_t kSickTown[] = u"Res/Sounds/Music/ambients/sick_town_amb.ogg";
-constexpr float kMovieFadeOut = 0.5f;
-constexpr int kGastonNote = 53;
+constexpr float kGrassGastonVideoMovieFadeOut = 0.5f;
+constexpr int kGrassGastonVideoGastonNote = 53;
 
 } // namespace
 
@@ -28,19 +26,19 @@ void CH3_Grass::StartGastonVideo()
 {
     hideObjects = true;
     cutScene_ = StartStoryVideoCutScene(*this, kGastonCutScene, false);
-    PlayAmbient(this, kVideoMusic, true);
+    PlayAmbient(this, kGrassGastonVideoVideoMusic, true);
 }
 
 void CH3_Grass::OnMonologBegin(int id)
 {
     KeySceneBase::OnMonologBegin(id);
     if (id == kGastonCutScene)
-        PlayStoryVideo(*this, kMovie);
+        PlayStoryVideo(*this, kGrassGastonVideoMovie);
 }
 
 void CH3_Grass::OnGastonVideoFinished(MovieObj* movie)
 {
-    if (cutScene_ && GetObjectId(movie) == kMovie)
+    if (cutScene_ && GetObjectId(movie) == kGrassGastonVideoMovie)
         cutScene_->RequestSkip();
 }
 
@@ -62,12 +60,13 @@ void CH3_Grass::OnMonologClosing(int id)
 
 void CH3_Grass::FinishGastonVideo()
 {
+    using namespace grass;
     if (!cutScene_)
         return;
     cutScene_ = nullptr;
     SetSceneBool(kFirstVisit, false);
-    JournalSystem::AddNote(kGastonNote, this, true);
-    EndStoryVideo(*this, kMovie, kMovieFadeOut);
+    JournalSystem::AddNote(kGrassGastonVideoGastonNote, this, true);
+    EndStoryVideo(*this, kGrassGastonVideoMovie, kGrassGastonVideoMovieFadeOut);
     StopAmbient();
     PlayAmbient(this, kSickTown, true);
 }

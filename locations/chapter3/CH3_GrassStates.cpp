@@ -11,14 +11,12 @@
 namespace Zuvo {
 namespace {
 
-using namespace grass;
-
 constexpr char kHammer[] = "MolotokLomatZabor_VAO";
 constexpr float kHammerClipX = 791.646f;
 constexpr float kHammerClipY = 381.0f;
 constexpr float kHammerClipWidth = 370.824f;
 constexpr float kHammerClipHeight = 304.0f;
-constexpr float kDoorCloseDelay = 1.0f;
+constexpr float kGrassStatesDoorCloseDelay = 1.0f;
 
 } // namespace
 
@@ -30,6 +28,7 @@ void CH3_Grass::ClipHammer(CloseUpLoaderBase& fence)
 
 void CH3_Grass::ApplyTownState(float fade)
 {
+    using namespace grass;
     HideObject("CH3-Grass_fence-02_f", 0.0f, 0.0f);
     HideObject("CH3-Grass_door-open-patch_f", 0.0f, 0.0f);
     DisableCatcher("CATHCER_GRASS_UP");
@@ -61,6 +60,7 @@ void CH3_Grass::ApplyTownState(float fade)
 
 void CH3_Grass::ApplyFenceState(float fade)
 {
+    using namespace grass;
     CloseUpLoaderBase* fence = OpenCloseUp(kFenceCloseUp);
     if (!fence)
         return;
@@ -82,6 +82,7 @@ void CH3_Grass::ApplyFenceState(float fade)
 
 void CH3_Grass::ApplyWellState(float fade)
 {
+    using namespace grass;
     CloseUpLoaderBase* well = OpenCloseUp(kWellCloseUp);
     if (!well)
         return;
@@ -102,6 +103,7 @@ void CH3_Grass::ApplyWellState(float fade)
 
 void CH3_Grass::ApplyDoorState(float fade)
 {
+    using namespace grass;
     CloseUpLoaderBase* door = OpenCloseUp(kDoorCloseUp);
     if (!door)
         return;
@@ -109,11 +111,12 @@ void CH3_Grass::ApplyDoorState(float fade)
     if (!GetSceneBool(kLockDissolved, false))
         return;
     door->ShowObject("CH3-Grass-DoorCU_lock-open_f", fade);
-    CloseUpLoaderBase::CloseAfter(door, kDoorCloseDelay);
+    CloseUpLoaderBase::CloseAfter(door, kGrassStatesDoorCloseDelay);
 }
 
 void CH3_Grass::ApplySmellState()
 {
+    using namespace grass;
     OfferLocationSmell(*this, kRoseOilSmell);
 }
 

@@ -9,9 +9,7 @@
 namespace Zuvo {
 namespace {
 
-using namespace hippodrome;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/small_city.ogg";
+constexpr char16_t kHippodromeAmbient[] = u"Res/Sounds/Music/ambients/small_city.ogg";
 
 } // namespace
 
@@ -28,7 +26,7 @@ CloseUpLoaderBase* CH3_Hippodrome::OpenCloseUp(const char* closeUpId) const
 void CH3_Hippodrome::OnSceneLoaded()
 {
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kHippodromeAmbient, true);
 
     ApplyMiddenState(false);
     ApplyRingState(false);
@@ -38,6 +36,7 @@ void CH3_Hippodrome::OnSceneLoaded()
 
 void CH3_Hippodrome::OnCloseUpOpened(const std::string& closeUpId)
 {
+    using namespace hippodrome;
     if (closeUpId == kRingCloseUp) {
         ApplyRingState(true);
     } else if (closeUpId == kMiddenCloseUp) {
@@ -61,6 +60,7 @@ void CH3_Hippodrome::OnCloseUpClosed(const std::string& closeUpId)
 // loose piece.
 void CH3_Hippodrome::OnVaoFinished(VertexAnimObj* animation)
 {
+    using namespace hippodrome;
     CloseUpLoaderBase* ring = OpenCloseUp(kRingCloseUp);
     if (!ring || animation != ring->FindVertexAnimObj("GetARing"))
         return;

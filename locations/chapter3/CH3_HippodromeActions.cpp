@@ -14,9 +14,6 @@
 namespace Zuvo {
 namespace {
 
-using namespace hippodrome;
-
-constexpr char16_t kNothing[] = u"NOTHING";
 constexpr char kWoodSound[] = "CH3_Hippodrome/move_wood";
 constexpr float kTakeFade = 0.5f;
 
@@ -25,6 +22,7 @@ constexpr float kTakeFade = 0.5f;
 // The cane and the prong are taken whatever the hand holds.
 void CH3_Hippodrome::OnCatcherAction(const std::string& id, bool)
 {
+    using namespace hippodrome;
     for (const LyingThing& thing : kLyingThings) {
         if (id != thing.catcher)
             continue;
@@ -38,16 +36,17 @@ void CH3_Hippodrome::OnCatcherAction(const std::string& id, bool)
 
 void CH3_Hippodrome::OnCloseUpCatcherAction(const std::string& id, bool)
 {
+    using namespace hippodrome;
     const std::u16string held = GetInventory()->GetHeldItem();
     if (id == "CATCHER_CLICK_RING") {
         OnRingCatcher(held);
     } else if (id == "CATCHER_CLICK_DIO") {
         // The piece has to be carried there, not clicked.
-        if (held == kNothing && IsMarked(kGluePoured) && GetSceneBool(kHalfRingOnWood, false) &&
+        if (held == InventoryPanel::kNothing && IsMarked(kGluePoured) && GetSceneBool(kHalfRingOnWood, false) &&
             GetSceneBool(kGlueSet, false))
             ShowWrongItemRemark(u"BB_CH3_HIPPODROME_RING_ASSEMBLING", 0.0f);
     } else if (id == "CATCHER_CLICK_GET") {
-        if (held == kNothing)
+        if (held == InventoryPanel::kNothing)
             TakeTheRing();
     } else if (id == "CATCHER_CLICK_STICK") {
         OnMiddenClick(held);
@@ -56,6 +55,7 @@ void CH3_Hippodrome::OnCloseUpCatcherAction(const std::string& id, bool)
 
 void CH3_Hippodrome::OnRingCatcher(const std::u16string& held)
 {
+    using namespace hippodrome;
     CloseUpLoaderBase* ring = OpenCloseUp(kRingCloseUp);
     if (!ring)
         return;
@@ -76,7 +76,7 @@ void CH3_Hippodrome::OnRingCatcher(const std::u16string& held)
         inventory->ConsumeHeldItem();
         SetSceneBool(glued ? kRingWhole : kHalfRingOnWood, true);
         ApplyRingState(false);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         if (glued)
             ShowWrongItemRemark(u"BB_CH3_HIPPODROME_USE_CANE", 0.0f);
         if (halfRing)
@@ -90,6 +90,7 @@ void CH3_Hippodrome::OnRingCatcher(const std::u16string& held)
 
 void CH3_Hippodrome::TakeTheRing()
 {
+    using namespace hippodrome;
     CloseUpLoaderBase* ring = OpenCloseUp(kRingCloseUp);
     if (!ring)
         return;
@@ -103,10 +104,11 @@ void CH3_Hippodrome::TakeTheRing()
 // Each click with an empty hand takes the next step: the stick aside, the wheel aside, the horse free.
 void CH3_Hippodrome::OnMiddenClick(const std::u16string& held)
 {
+    using namespace hippodrome;
     CloseUpLoaderBase* midden = OpenCloseUp(kMiddenCloseUp);
     if (!midden)
         return;
-    if (held == kNothing) {
+    if (held == InventoryPanel::kNothing) {
         PlaySfx(kWoodSound);
         CompleteHint(249);
         Mark(kStickClicked);

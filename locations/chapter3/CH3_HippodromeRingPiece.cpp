@@ -13,8 +13,6 @@
 namespace Zuvo {
 namespace {
 
-using namespace hippodrome;
-
 constexpr float kPieceFade = 0.3f;
 
 } // namespace
@@ -38,6 +36,7 @@ void CH3_Hippodrome::RemoveRingPiece()
 
 void CH3_Hippodrome::OnUsedOnTarget(DreamInteractiveObj* item)
 {
+    using namespace hippodrome;
     if (!item || item != ringPiece_)
         return;
     PlaySfx("CH3_Hippodrome/insert_metal_in_metal");

@@ -16,8 +16,6 @@
 namespace Zuvo {
 namespace {
 
-using namespace hippodrome;
-
 constexpr float kMoveAsideFade = 0.3f;
 constexpr float kCursorSettle = 0.1f;
 constexpr float kHorseCloseDelay = 0.3f;
@@ -26,20 +24,21 @@ constexpr int kStableObjective = 253;
 
 // A thing in the midden that a click moves aside: its records and its picture.
 struct MiddenThing {
-    StepMark clicked;
-    StepMark moved;
-    StepMark seenMoved;
+    hippodrome::StepMark clicked;
+    hippodrome::StepMark moved;
+    hippodrome::StepMark seenMoved;
     const char* picture;
 };
 constexpr MiddenThing kMiddenThings[] = {
-    {kStickClicked, kStickMoved, kStickSeenMoved, "CH3-Hippodrome-MiddenCU_stick_f"},
-    {kWheelClicked, kWheelMoved, kWheelSeenMoved, "CH3-Hippodrome-MiddenCU_whill1-1_f"},
+    {hippodrome::kStickClicked, hippodrome::kStickMoved, hippodrome::kStickSeenMoved, "CH3-Hippodrome-MiddenCU_stick_f"},
+    {hippodrome::kWheelClicked, hippodrome::kWheelMoved, hippodrome::kWheelSeenMoved, "CH3-Hippodrome-MiddenCU_whill1-1_f"},
 };
 
 } // namespace
 
 void CH3_Hippodrome::ApplyLyingThingsState(float fade)
 {
+    using namespace hippodrome;
     for (const LyingThing& thing : kLyingThings) {
         if (!IsMarked(thing.taken))
             continue;
@@ -53,6 +52,7 @@ void CH3_Hippodrome::ApplyLyingThingsState(float fade)
 // ring whole at once.
 void CH3_Hippodrome::ApplyRingState(bool announce)
 {
+    using namespace hippodrome;
     const bool glued = IsMarked(kGluePoured);
     const bool halfRing = GetSceneBool(kHalfRingOnWood, false);
     const bool taken = IsMarked(kRingTaken);
@@ -90,6 +90,7 @@ void CH3_Hippodrome::ApplyRingState(bool announce)
 // The stick, then the wheel, each moved aside by a click, and a third click frees the horse figure.
 void CH3_Hippodrome::ApplyMiddenState(bool announce)
 {
+    using namespace hippodrome;
     if (announce)
         ShowWrongItemRemark(u"BB_CH3_HIPPODROME_MIDDEN_CU", 0.0f);
     if (IsMarked(kHorseTaken))
@@ -133,6 +134,7 @@ void CH3_Hippodrome::OfferTheHorse(CloseUpLoaderBase& midden)
 // The stable's door opens, with its sound, on the first load after its game was solved.
 void CH3_Hippodrome::ApplyStableState()
 {
+    using namespace hippodrome;
     if (MiniGameSceneBase::StoredState(kStableGameState) != MiniGameSceneBase::kSolved) {
         DisableCatcher("CATCHER_Stable");
         ShowVertexAnimationFirstFrame("StableDoor", 0.0f);

@@ -5,6 +5,7 @@
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/map/Map.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter1/MiniGameStateLog.h"
 #include "locations/chapter3/CH3_IslandKeys.h"
 #include "locations/SkyClouds.h"
@@ -20,23 +21,20 @@
 namespace Zuvo {
 namespace {
 
-using namespace island;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/small_city.ogg";
-constexpr char16_t kDoorAnimation[] = u"IslandDoorOpen";
-constexpr int kDoorLayer = 15;
-constexpr float kDoorOpenDelay = 0.5f;
+constexpr char16_t kIslandAmbient[] = u"Res/Sounds/Music/ambients/small_city.ogg";
+constexpr char16_t kIslandDoorAnimation[] = u"IslandDoorOpen";
+constexpr int kIslandDoorLayer = 15;
+constexpr float kIslandDoorOpenDelay = 0.5f;
 
 constexpr const char* kDustEffects[] = {"ShovelDust1", "ShovelDust2", "ShovelDust3"};
 constexpr float kEarthFade = 0.25f;
-constexpr float kHandFade = 0.25f;
 constexpr float kShovelFade = 0.25f;
-constexpr float kStep = 0.5f;
+constexpr float kIslandStep = 0.5f;
 
 constexpr float kMandrakeX = 1075.76f;
 constexpr float kMandrakeY = 360.0f;
 
-constexpr int kCloudLayer = 29;
+constexpr int kIslandCloudLayer = 29;
 
 constexpr int kBowlerObjective = 281;
 
@@ -54,9 +52,10 @@ CloseUpLoaderBase* CH3_Island::OpenCloseUp(const char* closeUpId) const
 
 void CH3_Island::OnSceneLoaded()
 {
+    using namespace island;
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
-    door_ = new VaoDoors(this, kDoorAnimation, kDoorLayer, FindObject("CATHCER_ISLAND_UP"), nullptr);
+    PlayAmbient(this, kIslandAmbient, true);
+    door_ = new VaoDoors(this, kIslandDoorAnimation, kIslandDoorLayer, FindObject("CATHCER_ISLAND_UP"), nullptr);
     door_->SetClickable(false);
     if (BaseGameObj* mandrake = FindParticleEffect(kMandrakeSmell.particles))
         mandrake->SetPos(kMandrakeX, kMandrakeY);
@@ -68,11 +67,11 @@ void CH3_Island::OnSceneLoaded()
     // The door swings open once, on the first arrival after the game is won.
     if (LogMiniGameState(kDoorGame) && !GetSceneBool(kDoorOpenedAfterGame, false)) {
         SetSceneBool(kDoorOpenedAfterGame, true);
-        door_->StartDelayed(kDoorOpenDelay);
+        door_->StartDelayed(kIslandDoorOpenDelay);
     }
     SetGlobalBool(kIslandVisited, true);
 
-    StartShoreClouds(*this, "CH3-Cliff", kCloudLayer);
+    StartShoreClouds(*this, "CH3-Cliff", kIslandCloudLayer);
     Refresh(0.0f);
     if (GetGlobalBool(kFransuaTaken, false))
         Map::CloseChapter3ExceptIsland();
@@ -95,6 +94,7 @@ void CH3_Island::OnCloseUpOpened(const std::string& closeUpId)
 
 void CH3_Island::OnCloseUpClosed(const std::string& closeUpId)
 {
+    using namespace island;
     if (closeUpId == kLumbersCloseUp && GetSceneBool(kRopeCut, false)) {
         // The timber cut loose falls into the water; the island follows once it has.
         BlockInput();
@@ -111,6 +111,7 @@ void CH3_Island::OnCloseUpClosed(const std::string& closeUpId)
 
 void CH3_Island::OnTimer(int timerId)
 {
+    using namespace island;
     if (timerId == kEarthOpenTimer) {
         if (CloseUpLoaderBase* closeUp = GetCurrentCloseUp())
             closeUp->HideObject("CH3-Island-ShovelCU_ground_f", kEarthFade);
@@ -127,10 +128,11 @@ void CH3_Island::OnTimer(int timerId)
 
 void CH3_Island::OnVaoFinished(VertexAnimObj* animation)
 {
+    using namespace island;
     const std::string id = animation->GetId();
     if (id == "RubimBambook_VAO") {
         ReleaseInput();
-        ApplyBambooCloseUpState(kStep);
+        ApplyBambooCloseUpState(kIslandStep);
         if (!GetSceneBool(kRopeCut, false))
             GiveMacheteBack();
     } else if (id == "Ropes_VAO") {
@@ -139,7 +141,7 @@ void CH3_Island::OnVaoFinished(VertexAnimObj* animation)
             return;
         for (const char* rope :
              {"CH3-Island-LumbersCU_rope-patch1_f", "CH3-Island-LumbersCU_rope-patch2_f", "Ropes_VAO"})
-            lumbers->HideObject(rope, kStep);
+            lumbers->HideObject(rope, kIslandStep);
         const float rolling = lumbers->PlayVertexAnimation("Wood_VAO", 0.0f);
         CloseUpLoaderBase::CloseAfter(lumbers, rolling > 0.0f ? rolling / 2.0f : 0.0f);
     } else if (id == "Wood_VAO") {
@@ -158,7 +160,7 @@ void CH3_Island::OnVaoFinished(VertexAnimObj* animation)
 void CH3_Island::GiveMacheteBack()
 {
     InventoryPanel* inventory = GetInventory();
-    inventory->ShowHeldItem(kHandFade);
+    inventory->ShowHeldItem(kHeldItemFade);
     inventory->ReturnHeldItemNow();
 }
 

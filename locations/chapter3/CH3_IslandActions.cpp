@@ -9,6 +9,7 @@
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "locations/chapter1/CloseUpItemGift.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter1/LocationSmell.h"
 #include "locations/chapter3/BambooStick.h"
 #include "locations/chapter3/CH3_IslandKeys.h"
@@ -18,14 +19,10 @@
 namespace Zuvo {
 namespace {
 
-using namespace island;
-
-constexpr char16_t kNothing[] = u"NOTHING";
 constexpr char16_t kMachete[] = u"CH3-MACHETE";
-constexpr char16_t kFransua[] = u"CH3-DISABLED";
-constexpr float kHandFade = 0.25f;
-constexpr float kStep = 0.5f;
-constexpr float kLeaveDelay = 0.35f;
+constexpr char16_t kIslandActionsFransua[] = u"CH3-DISABLED";
+constexpr float kIslandActionsStep = 0.5f;
+constexpr float kIslandActionsLeaveDelay = 0.35f;
 constexpr char kSetBamboo[] = "CATCHER_CLICK_SET_BAMBOO";
 
 // The digging: the earth opens, then three puffs of dust.
@@ -43,11 +40,11 @@ struct RaftStep {
     const char16_t* emptyRemark;
 };
 constexpr RaftStep kRaftSteps[] = {
-    {"CATCHER_CLICK_SET_ROOT", u"CH3-LIANA", kRaftTied, "ch3-island/use_rope", 289,
+    {"CATCHER_CLICK_SET_ROOT", u"CH3-LIANA", island::kRaftTied, "ch3-island/use_rope", 289,
      u"BB_C3_ISLAND_SET_ROOT_ON_RAFT_EMPTY_CLICK"},
-    {kSetBamboo, u"CH3-BAMBOO-STICK", kRaftPoled, "ch3-island/insert_bamboo_water", 290,
+    {kSetBamboo, u"CH3-BAMBOO-STICK", island::kRaftPoled, "ch3-island/insert_bamboo_water", 290,
      u"BB_C3_ISLAND_SET_BAMBOO_ON_RAFT_EMPTY_CLICK"},
-    {"CATCHER_CLICK_SET_FRANSUA", kFransua, kFransuaOnRaft, "", 291, u"BB_C3_ISLAND_SET_FRANSUA_ON_RAFT_EMPTY_CLICK"},
+    {"CATCHER_CLICK_SET_FRANSUA", kIslandActionsFransua, island::kFransuaOnRaft, "", 291, u"BB_C3_ISLAND_SET_FRANSUA_ON_RAFT_EMPTY_CLICK"},
 };
 
 } // namespace
@@ -60,10 +57,10 @@ void CH3_Island::OnCatcherAction(const std::string& id, bool)
     } else if (id == "CATHCER_NO_PASS") {
         ShowWrongItemRemark(u"BB_C3_ISLAND_GO_TO_BACK", 0.0f);
     } else if (id == "CATHCER_FINAL_MG") {
-        if (held == kFransua)
+        if (held == kIslandActionsFransua)
             GetInventory()->ConsumeHeldItem();
-        if (held == kFransua || held == kNothing)
-            GoToScene("CH3-Island-EscapeMG", kLeaveDelay);
+        if (held == kIslandActionsFransua || held == InventoryPanel::kNothing)
+            GoToScene("CH3-Island-EscapeMG", kIslandActionsLeaveDelay);
     } else {
         OnSetOnRaft(id, held);
     }
@@ -74,12 +71,12 @@ void CH3_Island::OnSetOnRaft(const std::string& id, const std::u16string& held)
     for (const RaftStep& step : kRaftSteps) {
         if (id != step.catcher)
             continue;
-        if (held == kNothing) {
+        if (held == InventoryPanel::kNothing) {
             ShowWrongItemRemark(step.emptyRemark, 0.0f);
             return;
         }
         if (held != step.item) {
-            if (id == kSetBamboo && held == kFransua)
+            if (id == kSetBamboo && held == kIslandActionsFransua)
                 ShowWrongItemRemark(u"BB_C3_ISLAND_SET_FRANSUA_BEFORE_BAMBOO_USED", 0.0f);
             else
                 SayWrongItem();
@@ -93,14 +90,15 @@ void CH3_Island::OnSetOnRaft(const std::string& id, const std::u16string& held)
             CountBambooStickUse(*GetInventory());
         else
             GetInventory()->ConsumeHeldItem();
-        Refresh(kStep);
+        Refresh(kIslandActionsStep);
         return;
     }
 }
 
 void CH3_Island::OnMandrakeSmell(const std::u16string& held)
 {
-    if (held != kNothing)
+    using namespace island;
+    if (held != InventoryPanel::kNothing)
         return;
     if (!CatchLocationSmell(*this, kMandrakeSmell)) {
         ShowWrongItemRemark(u"BB_C3_ISLAND_MANDRAKE_SMELL_WRONG_CLICK", 0.0f);
@@ -130,17 +128,18 @@ void CH3_Island::UseMachete(bool otherCutDone)
     if (otherCutDone)
         GetInventory()->ConsumeHeldItem();
     else
-        GetInventory()->HideHeldItem(kHandFade);
+        GetInventory()->HideHeldItem(kHeldItemFade);
 }
 
 void CH3_Island::OnBambooCatcher(CloseUpLoaderBase& bamboo, const std::string& id, const std::u16string& held)
 {
+    using namespace island;
     InventoryPanel* inventory = GetInventory();
-    if (id == "CATCHER_CLICK_TAKE_WIGHT" && held == kNothing) {
+    if (id == "CATCHER_CLICK_TAKE_WIGHT" && held == InventoryPanel::kNothing) {
         SetSceneBool(kWeightTaken, true);
         CompleteHint(284);
         GiveItemFromCloseUp(*inventory, &bamboo, "CH3-WEIGHT", u"CH3-WEIGHT");
-        ApplyBambooCloseUpState(kStep);
+        ApplyBambooCloseUpState(kIslandActionsStep);
         Refresh(0.0f);
     } else if (id == "CATCHER_CLICK_USE_MACHETE") {
         if (held == kMachete) {
@@ -151,13 +150,13 @@ void CH3_Island::OnBambooCatcher(CloseUpLoaderBase& bamboo, const std::string& i
             ClipToFrame(bamboo, "RubimBambook_VAO");
             bamboo.PlayVertexAnimation("RubimBambook_VAO", 0.0f);
             UseMachete(GetSceneBool(kRopeCut, false));
-        } else if (held == kNothing) {
+        } else if (held == InventoryPanel::kNothing) {
             ShowWrongItemRemark(u"BB_C3_ISLAND_BAMBOO_EMPTY_CLICK", 0.0f);
             PlaySfx("ch3-island/click_bamboo");
         } else {
             SayWrongItem();
         }
-    } else if (id == "CATCHER_CLICK_TAKE_BAMBOO" && held == kNothing) {
+    } else if (id == "CATCHER_CLICK_TAKE_BAMBOO" && held == InventoryPanel::kNothing) {
         SetSceneBool(kBambooTaken, true);
         CompleteHint(286);
         GiveItemFromCloseUp(*inventory, &bamboo, "RubimBambook_VAO", u"CH3-BAMBOO-STICK");
@@ -168,11 +167,12 @@ void CH3_Island::OnBambooCatcher(CloseUpLoaderBase& bamboo, const std::string& i
 
 void CH3_Island::OnLumbersCatcher(CloseUpLoaderBase& lumbers, const std::string& id, const std::u16string& held)
 {
-    if (id == "CATCHER_CLICK_TAKE_ROOT" && held == kNothing) {
+    using namespace island;
+    if (id == "CATCHER_CLICK_TAKE_ROOT" && held == InventoryPanel::kNothing) {
         SetSceneBool(kRootTaken, true);
         CompleteHint(287);
         GiveItemFromCloseUp(*GetInventory(), &lumbers, "CH3-LIANA", u"CH3-LIANA");
-        ApplyLumbersCloseUpState(kStep);
+        ApplyLumbersCloseUpState(kIslandActionsStep);
         Refresh(0.0f);
     } else if (id == "CATCHER_CLICK_USE_MACHETE_ON_ROPE") {
         if (held == kMachete) {
@@ -184,7 +184,7 @@ void CH3_Island::OnLumbersCatcher(CloseUpLoaderBase& lumbers, const std::string&
             BlockInput();
             lumbers.PlayVertexAnimation("Ropes_VAO", 0.0f);
             UseMachete(GetSceneBool(kBambooCut, false));
-        } else if (held == kNothing) {
+        } else if (held == InventoryPanel::kNothing) {
             PlaySfx("ch3-island/click_wood_roll");
             ShowWrongItemRemark(u"BB_C3_ISLAND_LUMBERS_EMPTY_CLICK", 0.0f);
         } else {
@@ -195,6 +195,7 @@ void CH3_Island::OnLumbersCatcher(CloseUpLoaderBase& lumbers, const std::string&
 
 void CH3_Island::OnShovelCatcher(CloseUpLoaderBase& shovel, const std::u16string& held)
 {
+    using namespace island;
     if (held == u"CH3-SHOWEL") {
         CompleteHint(292);
         SetSceneBool(kEarthDug, true);
@@ -206,7 +207,7 @@ void CH3_Island::OnShovelCatcher(CloseUpLoaderBase& shovel, const std::u16string
         AddTimer(kFirstDustTimer, kDustAt[0]);
         AddTimer(kSecondDustTimer, kDustAt[1]);
         AddTimer(kThirdDustTimer, kDustAt[2]);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         PlaySfx("ch3-island/click_earth");
         ShowWrongItemRemark(u"BB_C3_ISLAND_MANDRAKE_EMPTY_CLICK", 0.0f);
     } else {

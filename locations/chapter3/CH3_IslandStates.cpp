@@ -17,10 +17,8 @@
 namespace Zuvo {
 namespace {
 
-using namespace island;
-
-constexpr int kHiddenObjectObjective = 282;
-constexpr float kFireLoopFadeIn = 5.0f;
+constexpr int kIslandStatesHiddenObjectObjective = 282;
+constexpr float kIslandStatesFireLoopFadeIn = 5.0f;
 
 // The animations of the close-ups that must not draw past their close-up's frame.
 struct ClipRow {
@@ -58,22 +56,24 @@ void CH3_Island::Refresh(float fade)
 // already changes nothing.
 void CH3_Island::ApplyFireState()
 {
+    using namespace island;
     if (!GetGlobalBool(kFireStarted, false))
         return;
     for (const char* effect : {"IslandFire01_PART", "IslandFire02_PART", "IslandSmoke_PART"})
         StartParticleEffect(effect, -1.0f);
-    LoopSfx("ch3-island/fire_loop_ext", kFireLoopFadeIn);
+    LoopSfx("ch3-island/fire_loop_ext", kIslandStatesFireLoopFadeIn);
 }
 
 void CH3_Island::ApplyPassageState()
 {
+    using namespace island;
     for (const char* look : {"CH3-Island_background-burn_f", "CH3-Island_plot1_f", "CH3-Island_plot2_f"})
         HideObject(look, 0.0f, 0.0f);
     DisableCatcher("CATHCER_NO_PASS");
     DisableCatcher("CATCHER_CLICK_CLOSE_DOOR");
 
     if (GetGlobalInt(kHiddenObjectDone, 0) != 0) {
-        CompleteHint(kHiddenObjectObjective);
+        CompleteHint(kIslandStatesHiddenObjectObjective);
         DisableCatcher("CATHCER_ISLAND_HO");
     }
     if (GetSceneBool(kDoorGameWon, false)) {
@@ -99,6 +99,7 @@ void CH3_Island::ApplyPassageState()
 
 void CH3_Island::ApplyRaftState(float fade)
 {
+    using namespace island;
     for (const char* step : {"CATCHER_CLICK_SET_ROOT", "CATCHER_CLICK_SET_BAMBOO", "CATCHER_CLICK_SET_FRANSUA",
                              "CATHCER_FINAL_MG"})
         DisableCatcher(step);
@@ -143,6 +144,7 @@ void CH3_Island::ApplyRaftState(float fade)
 
 void CH3_Island::ApplyEarthState()
 {
+    using namespace island;
     MagicParticleEffect_ext* mandrake = FindParticleEffect(kMandrakeSmell.particles);
     const bool dug = GetSceneBool(kEarthDug, false);
     // The smell is there to catch only once the mandrake is out of the earth.
@@ -169,6 +171,7 @@ void CH3_Island::ApplyEarthState()
 
 void CH3_Island::ApplyBambooCloseUpState(float fade)
 {
+    using namespace island;
     CloseUpLoaderBase* bamboo = OpenCloseUp(kBambooCloseUp);
     if (!bamboo)
         return;
@@ -193,6 +196,7 @@ void CH3_Island::ApplyBambooCloseUpState(float fade)
 
 void CH3_Island::ApplyLumbersCloseUpState(float fade)
 {
+    using namespace island;
     CloseUpLoaderBase* lumbers = OpenCloseUp(kLumbersCloseUp);
     if (!lumbers)
         return;
@@ -210,6 +214,7 @@ void CH3_Island::ApplyLumbersCloseUpState(float fade)
 
 void CH3_Island::ApplyShovelCloseUpState(float fade)
 {
+    using namespace island;
     CloseUpLoaderBase* shovel = OpenCloseUp(kShovelCloseUp);
     if (!shovel)
         return;

@@ -13,11 +13,9 @@
 namespace Zuvo {
 namespace {
 
-using namespace lair;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
+constexpr char16_t kLairTolvarenAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
 constexpr int kVisitAchievement = 14;
-constexpr int kHiddenObjectObjective = 265;
+constexpr int kLairTolvarenHiddenObjectObjective = 265;
 constexpr float kNoteTextDegrees = 321.5f;
 
 // The pot and its broken patch, which the lair only ever keeps out of sight.
@@ -58,11 +56,12 @@ CloseUpLoaderBase* CH3_LairTolvaren::OpenCloseUp(const char* closeUpId) const
 
 void CH3_LairTolvaren::OnSceneLoaded()
 {
+    using namespace lair;
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kLairTolvarenAmbient, true);
     if (GetGlobalInt(kHiddenObjectDone, 0) != 0) {
         DisableCatcher("CATCHER_HO");
-        CompleteHint(kHiddenObjectObjective);
+        CompleteHint(kLairTolvarenHiddenObjectObjective);
     }
     if (AchievementsViewSistem* achievements = GetPopupView())
         achievements->Award(kVisitAchievement, AchievementsViewSistem::kMomentScene);
@@ -82,6 +81,7 @@ void CH3_LairTolvaren::OnSceneLoaded()
 
 void CH3_LairTolvaren::OnCloseUpOpened(const std::string& closeUpId)
 {
+    using namespace lair;
     if (closeUpId != kTackleCloseUp)
         return;
     CloseUpLoaderBase* tackle = GetCurrentCloseUp();

@@ -14,15 +14,14 @@
 namespace Zuvo {
 namespace {
 
-using namespace lair;
-
 constexpr int kValerieObjective = 272;
-constexpr int kPistolObjective = 273;
+constexpr int kLairTolvarenActionsPistolObjective = 273;
 
 } // namespace
 
 void CH3_LairTolvaren::OnCatcherAction(const std::string& id, bool)
 {
+    using namespace lair;
     const bool emptyHand = IsHandEmpty();
     // The window and the flask have a remark of their own in every mode.
     if (id == "CATCHER_CLICK_WINDOW" && emptyHand) {
@@ -56,7 +55,8 @@ void CH3_LairTolvaren::TalkToValerie()
 
 void CH3_LairTolvaren::TakePistol()
 {
-    CompleteHint(kPistolObjective);
+    using namespace lair;
+    CompleteHint(kLairTolvarenActionsPistolObjective);
     HideObject("RukaDaiotPistolIdle", 0.0f, 0.0f);
     PlayVertexAnimation("RukaBezPistola", 0.0f);
     const BaseGameObj* gun = FindMotionCatcher("CATCHER_CLICK_GUN");

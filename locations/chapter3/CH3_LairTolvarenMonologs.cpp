@@ -7,6 +7,7 @@
 #include "app/ProfileVariables.h"
 #include "hud/journal/JournalSystem.h"
 #include "hud/monologue/CutSceneMonolog.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter1/MonologLine.h"
 #include "locations/chapter1/StoryVideo.h"
 #include "locations/chapter3/CH3_LairTolvarenKeys.h"
@@ -19,24 +20,21 @@
 namespace Zuvo {
 namespace {
 
-using namespace lair;
-
-constexpr int kMonologGui = 2;
-constexpr float kLineSeconds = 1000.0f;
-constexpr float kMovieFade = 0.5f;
-constexpr int kTalkNote = 54;
+constexpr float kLairTolvarenMonologsLineSeconds = 1000.0f;
+constexpr float kLairTolvarenMonologsMovieFade = 0.5f;
+constexpr int kLairTolvarenMonologsTalkNote = 54;
 constexpr int kReunionNote = 55;
 constexpr char kTolvarenMovie[] = "TOLVAREN_MOVIE";
 constexpr char kReunionMovie[] = "VOSS_MOVIE";
 
 // A monologue's lines and manner: clicked through on the bottom panel, or timed with a skip button.
-struct MonologShape {
+struct LairMonologShape {
     std::vector<std::pair<const char16_t*, bool>> lines;
     bool timed;
     bool bottomPanel;
     bool skipCaption;
 };
-const MonologShape kShapes[] = {
+const LairMonologShape kLairTolvarenMonologsShapes[] = {
     {{{u"TT_CH3_LAIR_GASTON", false}}, false, true, true},
     {{{u"TT_CH3_LAIR_TOLVAREN_ANTOINETTE_BEFORE_RELEASE", false}}, false, true, true},
     {{{u"TT_CH3_LAIR_TOLVAREN_ANTOINETTE_SPEECH1", true},
@@ -61,11 +59,11 @@ constexpr int kPistolLine = 2;
 
 void CH3_LairTolvaren::StartMonolog(Monolog id)
 {
-    const MonologShape& shape = kShapes[id];
+    const LairMonologShape& shape = kLairTolvarenMonologsShapes[id];
     std::vector<MonologLine> lines;
     for (const auto& [key, clickable] : shape.lines)
-        lines.emplace_back(key, kLineSeconds, -1.0f, clickable, -1.0f);
-    monolog_ = new CutSceneMonolog(this, kMonologGui, id, lines, this, false, shape.timed, true, true,
+        lines.emplace_back(key, kLairTolvarenMonologsLineSeconds, -1.0f, clickable, -1.0f);
+    monolog_ = new CutSceneMonolog(this, kCutSceneGui, id, lines, this, false, shape.timed, true, true,
                                    shape.bottomPanel, true);
     // The panel takes the clicks that hurry and end the lines.
     monolog_->GetBottomBar()->SetId("LAIR_MONOLOG_PANEL");
@@ -75,6 +73,7 @@ void CH3_LairTolvaren::StartMonolog(Monolog id)
 
 void CH3_LairTolvaren::StartFirstVisitMovie()
 {
+    using namespace lair;
     // Only the movie on its GUI layer shows until the monologue over it closes.
     hideObjects = true;
     if (MovieObj* movie = FindMovieObj(kTolvarenMovie)) {
@@ -87,6 +86,7 @@ void CH3_LairTolvaren::StartFirstVisitMovie()
 
 void CH3_LairTolvaren::OnLineBegin(int id, int line)
 {
+    using namespace lair;
     switch (id) {
     case kTolvarenMovieTalk:
         PlayStoryVideo(*this, kTolvarenMovie);
@@ -124,6 +124,7 @@ void CH3_LairTolvaren::OnLineBegin(int id, int line)
 
 void CH3_LairTolvaren::OnLineEnd(int id, int line)
 {
+    using namespace lair;
     if (id != kSistersTalk)
         return;
     StopVoiceOver();
@@ -137,11 +138,12 @@ void CH3_LairTolvaren::OnLineEnd(int id, int line)
 
 void CH3_LairTolvaren::OnMonologClosing(int id)
 {
+    using namespace lair;
     switch (id) {
     case kTolvarenMovieTalk:
         HideObject("CH3-LairTolvaren_broken-pot-patch_f", 0.0f, 0.0f);
         HideObject("CH3-LairTolvaren_pot_f", 0.0f, 0.0f);
-        EndStoryVideo(*this, kTolvarenMovie, kMovieFade);
+        EndStoryVideo(*this, kTolvarenMovie, kLairTolvarenMonologsMovieFade);
         SetGlobalInt(kTolvarenMoviePlayed, 1);
         StopVoiceOver();
         break;
@@ -150,12 +152,12 @@ void CH3_LairTolvaren::OnMonologClosing(int id)
         SetGlobalInt(kPleaClosed, 1);
         break;
     case kSistersTalk:
-        JournalSystem::AddNote(kTalkNote, this, true);
+        JournalSystem::AddNote(kLairTolvarenMonologsTalkNote, this, true);
         break;
     case kReunionMovieTalk:
         DisableCatcher("CATCHER_CLICK_ANTOINETTE");
         EnableCatcher("CATCHER_CLICK_VALERIE");
-        EndStoryVideo(*this, kReunionMovie, kMovieFade);
+        EndStoryVideo(*this, kReunionMovie, kLairTolvarenMonologsMovieFade);
         StopVoiceOver();
         HideObject("AntunaettaGovorit", 0.0f, 0.0f);
         HideObject("AntunaettaSidit", 0.0f, 0.0f);

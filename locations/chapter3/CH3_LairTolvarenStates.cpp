@@ -15,10 +15,8 @@
 namespace Zuvo {
 namespace {
 
-using namespace lair;
-
 constexpr int kReleaseGameObjective = 266;
-constexpr float kInputBackDelay = 0.1f;
+constexpr float kLairTolvarenStatesInputBackDelay = 0.1f;
 
 void HideAll(HoGameScene& scene, std::initializer_list<const char*> ids)
 {
@@ -36,6 +34,7 @@ void DisableAll(HoGameScene& scene, std::initializer_list<const char*> ids)
 
 void CH3_LairTolvaren::ApplyCurtainState()
 {
+    using namespace lair;
     if (GetSceneBool(kCurtainsOpen, false)) {
         ShowVertexAnimationLastFrame("ShtorkiMG", 0.0f);
         DisableCatcher("CATCHER_CLICK_SHTORA");
@@ -46,6 +45,7 @@ void CH3_LairTolvaren::ApplyCurtainState()
 
 void CH3_LairTolvaren::ApplySistersState()
 {
+    using namespace lair;
     const bool reunited = GetGlobalInt(kSistersReunited, 0) == 1;
     const bool pistolTaken = GetGlobalBool(kPistolTaken, false);
     if (!reunited) {
@@ -74,6 +74,7 @@ void CH3_LairTolvaren::ApplySistersState()
 
 void CH3_LairTolvaren::ApplyReleaseGameState()
 {
+    using namespace lair;
     const int gameState = MiniGameSceneBase::StoredState(std::u16string(kReleaseGame) + u"_GAME_STATE");
     // The first load after the win takes it over; the record is kept whatever the state.
     const bool firstLoadAfterWin = LogMiniGameState(kReleaseGame);
@@ -95,7 +96,7 @@ void CH3_LairTolvaren::ApplyReleaseGameState()
             if (MotionCatcher* gun = FindMotionCatcher("CATCHER_CLICK_GUN"))
                 gun->SetCursorKind(MotionCatcher::kCursorTake);
             BlockInput();
-            SetGuiLayerCountLater(0, kInputBackDelay);
+            SetGuiLayerCountLater(0, kLairTolvarenStatesInputBackDelay);
         }
     }
     if (firstLoadAfterWin && !GetSceneBool(kLoadedAfterGame, false))

@@ -19,14 +19,12 @@
 namespace Zuvo {
 namespace {
 
-using namespace lair;
-
 constexpr int kPliersObjective = 267;
 constexpr int kPotteryObjective = 268;
-constexpr int kCoilObjective = 269;
+constexpr int kLairTolvarenTackleCoilObjective = 269;
 constexpr int kNoteOpenedObjective = 270;
 constexpr int kNoteReadObjective = 271;
-constexpr float kInputBackDelay = 0.1f;
+constexpr float kLairTolvarenTackleInputBackDelay = 0.1f;
 constexpr char kCoil[] = "inv_CH3-COIL_o";
 
 // The box's contents are drawn only inside the box.
@@ -35,7 +33,7 @@ constexpr float kClipY = 340.0f;
 constexpr float kClipWidth = 408.0f;
 constexpr float kClipHeight = 360.0f;
 
-void Clip(CloseUpLoaderBase& tackle)
+void ClipTackle(CloseUpLoaderBase& tackle)
 {
     for (const char* id : {"ListOfPaper", "Shipci"})
         if (BaseGameObj* content = tackle.FindObject(id))
@@ -58,13 +56,14 @@ void LastFrames(CloseUpLoaderBase& tackle, std::initializer_list<const char*> id
 
 void CH3_LairTolvaren::UpdateTackle(bool withRemark)
 {
+    using namespace lair;
     if (withRemark)
         ShowWrongItemRemark(u"BB_CH3_LAIR_TOLVAREN_TACKLE_CU", 0.0f);
     CloseUpLoaderBase* tackle = OpenCloseUp(kTackleCloseUp);
     if (!tackle)
         return;
     if (GetSceneInt(kThirdLift, 0) == kThirdLiftValue) {
-        CompleteHint(kCoilObjective);
+        CompleteHint(kLairTolvarenTackleCoilObjective);
         SetSceneInt(kCoilFree, kCoilFreeValue);
     }
     if (GetSceneInt(kFirstLift, 0) == kFirstLiftValue) {
@@ -87,9 +86,10 @@ void CH3_LairTolvaren::UpdateTackle(bool withRemark)
 void CH3_LairTolvaren::RestoreTackleLook(CloseUpLoaderBase& tackle, int firstLift, int pliersOut, int potteryOut,
                                          int coilTaken)
 {
+    using namespace lair;
     if (firstLift != kFirstLiftValue) {
         FirstFrames(tackle, {"Shipci", "ListOfPaper", "Bottle"});
-        Clip(tackle);
+        ClipTackle(tackle);
     }
     if (coilTaken == kCoilTakenValue) {
         tackle.HideObject(kCoil, 0.0f);
@@ -99,21 +99,22 @@ void CH3_LairTolvaren::RestoreTackleLook(CloseUpLoaderBase& tackle, int firstLif
     if (pliersOut == kPliersOutValue) {
         FirstFrames(tackle, {"ListOfPaper", "Bottle"});
         LastFrames(tackle, {"Shipci"});
-        Clip(tackle);
+        ClipTackle(tackle);
     }
     if (potteryOut == kPotteryOutValue) {
         FirstFrames(tackle, {"ListOfPaper"});
         LastFrames(tackle, {"Bottle", "Shipci"});
-        Clip(tackle);
+        ClipTackle(tackle);
     }
     if (GetSceneInt(kCoilFree, 0) == kCoilFreeValue) {
         LastFrames(tackle, {"ListOfPaper", "Bottle", "Shipci"});
-        Clip(tackle);
+        ClipTackle(tackle);
     }
 }
 
 void CH3_LairTolvaren::OnTackleClick(CloseUpLoaderBase* tackle)
 {
+    using namespace lair;
     if (!IsHandEmpty() || !tackle) {
         UpdateTackle(false);
         return;
@@ -124,19 +125,19 @@ void CH3_LairTolvaren::OnTackleClick(CloseUpLoaderBase* tackle)
     if (GetSceneInt(kPliersOut, 0) == kPliersOutValue) {
         tackle->PlayVertexAnimation("Bottle", 0.0f);
         LastFrames(*tackle, {"Shipci"});
-        Clip(*tackle);
+        ClipTackle(*tackle);
         SetSceneInt(kSecondLift, kSecondLiftValue);
         if (GetSceneInt(kPotteryOut, 0) == kPotteryOutValue) {
             if (MotionCatcher* box = tackle->FindMotionCatcher("CATCHER_CLICK_TACKLE"))
                 box->SetCursorKind(MotionCatcher::kCursorTake);
-            SetGuiLayerCountLater(0, kInputBackDelay);
+            SetGuiLayerCountLater(0, kLairTolvarenTackleInputBackDelay);
             tackle->PlayVertexAnimation("ListOfPaper", 0.0f);
             LastFrames(*tackle, {"Shipci", "Bottle"});
-            Clip(*tackle);
+            ClipTackle(*tackle);
             SetSceneInt(kThirdLift, kThirdLiftValue);
             if (GetSceneInt(kCoilFree, 0) == kCoilFreeValue) {
                 LastFrames(*tackle, {"ListOfPaper", "Shipci", "Bottle"});
-                Clip(*tackle);
+                ClipTackle(*tackle);
                 GiveItemFromCloseUp(*GetInventory(), tackle, kCoil, u"CH3-COIL");
                 tackle->HideObject(kCoil, 0.0f);
                 tackle->DisableCatcher("CATCHER_CLICK_TACKLE");
@@ -150,6 +151,7 @@ void CH3_LairTolvaren::OnTackleClick(CloseUpLoaderBase* tackle)
 
 void CH3_LairTolvaren::OnNoteRead()
 {
+    using namespace lair;
     CompleteHint(kNoteOpenedObjective);
     if (CloseUpLoaderBase* note = OpenCloseUp(kNoteCloseUp))
         CloseUpLoaderBase::Close(note);

@@ -7,6 +7,7 @@
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/monologue/CutSceneMonolog.h"
 #include "locations/chapter1/CloseUpItemGift.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter3/CH3_LakeButterfly.h"
 #include "locations/chapter3/CH3_LakeKeys.h"
 #include "locations/SkyClouds.h"
@@ -18,20 +19,17 @@
 namespace Zuvo {
 namespace {
 
-using namespace lake;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
+constexpr char16_t kLakeAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
 constexpr char kLakeLoop[] = "ch3-lake/lake_loop";
 constexpr char kShoalLoop[] = "ch3-lake/water_loop_closeup";
 constexpr float kLoopFade = 5.0f;
 constexpr char kRaftMovie[] = "RAFT_MOV";
 constexpr float kRaftMovieFade = 0.5f;
 
-constexpr int kCloudLayer = 27;
+constexpr int kLakeCloudLayer = 27;
 
-constexpr float kStep = 0.5f;
+constexpr float kLakeStep = 0.5f;
 constexpr float kRodFade = 0.3f;
-constexpr float kHandFade = 0.25f;
 
 } // namespace
 
@@ -48,8 +46,8 @@ CloseUpLoaderBase* CH3_Lake::OpenCloseUp(const char* closeUpId) const
 void CH3_Lake::OnSceneLoaded()
 {
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
-    StartShoreClouds(*this, "CH3-Island", kCloudLayer);
+    PlayAmbient(this, kLakeAmbient, true);
+    StartShoreClouds(*this, "CH3-Island", kLakeCloudLayer);
     new ButterflyListener(this);
     LoopSfx(kLakeLoop, kLoopFade);
     Refresh();
@@ -80,19 +78,20 @@ void CH3_Lake::OnCloseUpClosed(const std::string& closeUpId)
 void CH3_Lake::OnTimer(int timerId)
 {
     if (timerId == kFrogMouthTimer)
-        ApplyFrogCloseUpState(kStep);
+        ApplyFrogCloseUpState(kLakeStep);
     else if (timerId == kPlankSettledTimer)
         ReleaseInput();
 }
 
 void CH3_Lake::OnVaoFinished(VertexAnimObj* animation)
 {
+    using namespace lake;
     CloseUpLoaderBase* shoal = OpenCloseUp(kShoalCloseUp);
     if (!shoal || animation != shoal->FindVertexAnimObj("ShoalRod_VAO"))
         return;
     animation->FadeTo(0, kRodFade, 0);
     InventoryPanel* inventory = GetInventory();
-    inventory->ShowHeldItem(kHandFade);
+    inventory->ShowHeldItem(kHeldItemFade);
     inventory->ConsumeHeldItem();
     GiveItemFromCloseUp(*inventory, shoal, "ShoalRod_VAO", u"CH3-WEIGHT");
     SetSceneBool(kWeightFished, true);
@@ -115,7 +114,7 @@ void CH3_Lake::OnLineEnd(int, int)
     HideObject(kRaftMovie, kRaftMovieFade, 0.0f);
     Refresh();
     StopAmbient();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kLakeAmbient, true);
 }
 
 void CH3_Lake::OnMonologEnd(int id)

@@ -8,6 +8,7 @@
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/monologue/CutSceneMonolog.h"
 #include "locations/chapter1/CloseUpItemGift.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter1/MonologLine.h"
 #include "locations/chapter3/CH3_LakeKeys.h"
 #include "scene/AmbientSound.h"
@@ -18,15 +19,10 @@
 namespace Zuvo {
 namespace {
 
-using namespace lake;
-
-constexpr char16_t kNothing[] = u"NOTHING";
 constexpr char16_t kBowMusic[] = u"Res/Sounds/Music/BOW.ogg";
-constexpr int kCutSceneGui = 2;
 // The one line stands until the movie's end skips it.
-constexpr float kLineSeconds = 1000.0f;
-constexpr float kStep = 0.5f;
-constexpr float kHandFade = 0.25f;
+constexpr float kLakeActionsLineSeconds = 1000.0f;
+constexpr float kLakeActionsStep = 0.5f;
 constexpr float kPlankSettleSeconds = 2.5f;
 constexpr float kRaftCloseDelay = 2.0f;
 
@@ -44,16 +40,17 @@ void CH3_Lake::OnCatcherAction(const std::string& id, bool)
 
 void CH3_Lake::OnBowCatcher(const std::u16string& held)
 {
+    using namespace lake;
     if (held == u"CH3-BOW") {
         SetSceneBool(kBowUsed, true);
         CompleteHint(278);
         GetInventory()->ConsumeHeldItem();
-        const std::vector<MonologLine> lines{MonologLine(u"", kLineSeconds, -1.0f, true, -1.0f)};
+        const std::vector<MonologLine> lines{MonologLine(u"", kLakeActionsLineSeconds, -1.0f, true, -1.0f)};
         monolog_ = new CutSceneMonolog(this, kCutSceneGui, kRaftMonolog, lines, this, false, true, true, true, false,
                                        true);
         PlayMovie("RAFT_MOV", 0.0f);
         PlayAmbient(this, kBowMusic, false);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CH3_LAKE_BOW_EMPTY_CLICK", 0.0f);
     } else {
         SayWrongItem();
@@ -73,21 +70,22 @@ void CH3_Lake::OnCloseUpCatcherAction(const std::string& id, bool)
 
 void CH3_Lake::OnFrogCatcher(const std::string& id, const std::u16string& held)
 {
+    using namespace lake;
     if (id == "CATCHER_CLICK_CROWN") {
         if (held == u"CH3-CROWN") {
             SetSceneBool(kCrownSet, true);
             PlaySfx("ch3-lake/insert_metal_in_rock");
             CompleteHint(275);
             GetInventory()->ConsumeHeldItem();
-            ApplyFrogCloseUpState(kStep);
+            ApplyFrogCloseUpState(kLakeActionsStep);
             SetSceneBool(kMouthMayOpen, true);
-            AddTimer(kFrogMouthTimer, kStep);
-        } else if (held == kNothing) {
+            AddTimer(kFrogMouthTimer, kLakeActionsStep);
+        } else if (held == InventoryPanel::kNothing) {
             ShowWrongItemRemark(u"BB_CH3_LAKE_FROG_EMPTY_CLICK", 0.0f);
         } else {
             SayWrongItem();
         }
-    } else if (id == "CATCHER_CLICK_ARROW" && held == kNothing) {
+    } else if (id == "CATCHER_CLICK_ARROW" && held == InventoryPanel::kNothing) {
         SetSceneBool(kArrowTaken, true);
         CompleteHint(276);
         CloseUpLoaderBase* frog = OpenCloseUp(kFrogCloseUp);
@@ -98,24 +96,25 @@ void CH3_Lake::OnFrogCatcher(const std::string& id, const std::u16string& held)
 
 void CH3_Lake::OnRaftCatcher(const std::string& id, const std::u16string& held)
 {
+    using namespace lake;
     CloseUpLoaderBase* raft = OpenCloseUp(kRaftCloseUp);
-    if (id == "CATCHER_CLICK_ROPE" && held == kNothing) {
+    if (id == "CATCHER_CLICK_ROPE" && held == InventoryPanel::kNothing) {
         SetSceneBool(kRopeLadderTaken, true);
         CompleteHint(279);
         GiveItemFromCloseUp(*GetInventory(), raft, "CH3-Lake-RaftCU_CH3-ROPE-LADDER_o", u"CH3-ROPE-LADDER");
-        ApplyRaftCloseUpState(kStep);
+        ApplyRaftCloseUpState(kLakeActionsStep);
     } else if (id == "CATCHER_CLICK_USE_PLANK") {
         if (held == u"CH3-BOARD") {
             SetSceneBool(kPlankSet, true);
             PlaySfx("ch3-lake/insert_water_wood");
             CompleteHint(280);
             GetInventory()->ConsumeHeldItem();
-            ApplyRaftCloseUpState(kStep);
+            ApplyRaftCloseUpState(kLakeActionsStep);
             BlockInput();
             AddTimer(kPlankSettledTimer, kPlankSettleSeconds);
             CloseUpLoaderBase::CloseAfter(raft, kRaftCloseDelay);
             Refresh();
-        } else if (held == kNothing) {
+        } else if (held == InventoryPanel::kNothing) {
             ShowWrongItemRemark(u"BB_CH3_LAKE_RAFT_EMPTY_CLICK", 0.0f);
         } else {
             SayWrongItem();
@@ -125,7 +124,8 @@ void CH3_Lake::OnRaftCatcher(const std::string& id, const std::u16string& held)
 
 void CH3_Lake::OnShoalCatcher(const std::string& id, const std::u16string& held)
 {
-    if (id == "CATCHER_CLICK_TAKE_PLATE" && held == kNothing) {
+    using namespace lake;
+    if (id == "CATCHER_CLICK_TAKE_PLATE" && held == InventoryPanel::kNothing) {
         SetSceneBool(kPlateTaken, true);
         GiveItemFromCloseUp(*GetInventory(), OpenCloseUp(kShoalCloseUp), "CH3-CHEST-PLATE", u"CH3-CHEST-PLATE");
         CompleteHint(274);
@@ -133,11 +133,11 @@ void CH3_Lake::OnShoalCatcher(const std::string& id, const std::u16string& held)
         ApplyShoalCloseUpState();
     } else if (id == "CATCHER_CLICK_USE_FISHINGROD") {
         if (held == u"CH3-FISHINGROD") {
-            GetInventory()->HideHeldItem(kHandFade);
+            GetInventory()->HideHeldItem(kHeldItemFade);
             PlaySfx("ch3-lake/reel_weight");
             BlockInput();
             OpenCloseUp(kShoalCloseUp)->PlayVertexAnimation("ShoalRod_VAO", 0.0f);
-        } else if (held == kNothing) {
+        } else if (held == InventoryPanel::kNothing) {
             ShowWrongItemRemark(u"BB_CH3_LAKE_SHOAL_EMPTY_CLICK", 0.0f);
         } else {
             SayWrongItem();

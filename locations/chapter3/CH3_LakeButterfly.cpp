@@ -3,7 +3,7 @@
 namespace Zuvo {
 namespace {
 
-constexpr int kSceneGui = 0;
+constexpr int kLakeButterflySceneGui = 0;
 constexpr int kZoneLayer = 1;
 constexpr float kZoneX = 242.353f;
 constexpr float kZoneY = 463.0f;
@@ -15,7 +15,7 @@ constexpr float kZoneHeight = 144.0f;
 CH3_Lake::ButterflyListener::ButterflyListener(CH3_Lake* lake) : BaseGameObj(lake), lake_(lake)
 {
     SetId(kButterflyZoneId);
-    AddToScene(kSceneGui);
+    AddToScene(kLakeButterflySceneGui);
     Place(kZoneLayer, kZoneX, kZoneY, kZoneWidth, kZoneHeight);
     SetMouseListener(this);
 }

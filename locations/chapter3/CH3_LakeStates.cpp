@@ -11,8 +11,6 @@
 namespace Zuvo {
 namespace {
 
-using namespace lake;
-
 // The water over the sunken raft clears slowly once the plank is in.
 constexpr float kWaterClearsSlower = 4.0f;
 
@@ -20,6 +18,7 @@ constexpr float kWaterClearsSlower = 4.0f;
 
 void CH3_Lake::Refresh()
 {
+    using namespace lake;
     ShowObject("CH3-Lake_crown-patch_f", 0.0f, 0.0f);
     HideObject("CH3-Lake_sink-raft_f", 0.0f, 0.0f);
     HideObject("CH3-Lake_rope_f", 0.0f, 0.0f);
@@ -64,6 +63,7 @@ void CH3_Lake::Refresh()
 
 void CH3_Lake::ApplyFrogCloseUpState(float fade)
 {
+    using namespace lake;
     CloseUpLoaderBase* frog = OpenCloseUp(kFrogCloseUp);
     if (!frog)
         return;
@@ -80,6 +80,7 @@ void CH3_Lake::ApplyFrogCloseUpState(float fade)
 
 void CH3_Lake::ApplyRaftCloseUpState(float fade)
 {
+    using namespace lake;
     CloseUpLoaderBase* raft = OpenCloseUp(kRaftCloseUp);
     if (!raft)
         return;
@@ -98,6 +99,7 @@ void CH3_Lake::ApplyRaftCloseUpState(float fade)
 
 void CH3_Lake::ApplyShoalCloseUpState()
 {
+    using namespace lake;
     CloseUpLoaderBase* shoal = OpenCloseUp(kShoalCloseUp);
     if (!shoal)
         return;

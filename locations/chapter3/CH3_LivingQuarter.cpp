@@ -3,6 +3,7 @@
 #include "app/ProfileVariables.h"
 #include "audio/SoundEffectList.h"
 #include "hud/inventory/InventoryPanel.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter3/CH3_LivingQuarterKeys.h"
 #include "objects/Sprite.h"
 #include "objects/VertexAnimObj.h"
@@ -12,14 +13,11 @@
 namespace Zuvo {
 namespace {
 
-using namespace livingquarter;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/small_city.ogg";
-constexpr float kHandFade = 0.25f;
+constexpr char16_t kLivingQuarterAmbient[] = u"Res/Sounds/Music/ambients/small_city.ogg";
 constexpr float kCoinFade = 0.2f;
 constexpr float kStoreStep = 0.2f;
 constexpr float kKitchenStep = 0.3f;
-constexpr float kBagStep = 0.25f;
+constexpr float kLivingQuarterBagStep = 0.25f;
 constexpr float kStoreCloseDelay = 0.5f;
 constexpr float kCoinsShownAfter = 1.0f;
 constexpr float kGingerCloseDelay = 0.3f;
@@ -70,8 +68,9 @@ CloseUpLoaderBase* CH3_LivingQuarter::OpenCloseUp(const char* closeUpId) const
 
 void CH3_LivingQuarter::OnSceneLoaded()
 {
+    using namespace livingquarter;
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kLivingQuarterAmbient, true);
     BuildCompass();
     if (GetGlobalInt(kStoreSearchDone, 0) != 0) {
         SetSceneBool(kStoreSearched, true);
@@ -136,7 +135,7 @@ void CH3_LivingQuarter::OnTimer(int timerId)
         if (CloseUpLoaderBase* closeUp = GetCurrentCloseUp())
             CloseUpLoaderBase::Close(closeUp);
         ReleaseInput();
-        RefreshBag(kBagStep, false);
+        RefreshBag(kLivingQuarterBagStep, false);
     }
 }
 
@@ -162,6 +161,7 @@ void CH3_LivingQuarter::OnVaoFinished(VertexAnimObj* animation)
 
 void CH3_LivingQuarter::OnCoinIn(CloseUpLoaderBase& store)
 {
+    using namespace livingquarter;
     ++coinsIn_;
     for (int slot = 0; slot < coinsIn_ && slot < kCoins; ++slot)
         if (BaseGameObj* empty = store.FindObject(kCloseUpSlots[slot]))
@@ -176,7 +176,7 @@ void CH3_LivingQuarter::OnCoinIn(CloseUpLoaderBase& store)
     SetSceneBool(kCoinsIn, true);
     CompleteHint(kCoinsObjective);
     InventoryPanel* inventory = GetInventory();
-    inventory->ShowHeldItem(kHandFade);
+    inventory->ShowHeldItem(kHeldItemFade);
     inventory->ConsumeHeldItem();
     CloseUpLoaderBase::CloseAfter(&store, kStoreCloseDelay);
     for (const char* slot :

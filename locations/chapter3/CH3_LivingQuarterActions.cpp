@@ -8,20 +8,17 @@
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter3/CH3_LivingQuarterKeys.h"
 #include "scene/CloseUpLoaderBase.h"
 
 namespace Zuvo {
 namespace {
 
-using namespace livingquarter;
-
-constexpr char16_t kNothing[] = u"NOTHING";
-constexpr float kHandFade = 0.25f;
 constexpr float kRodStep = 0.2f;
 constexpr float kSmellStep = 0.2f;
 
-constexpr int kCoilObjective = 354;
+constexpr int kLivingQuarterActionsCoilObjective = 354;
 constexpr int kMagnetObjective = 355;
 constexpr int kRodObjective = 356;
 constexpr int kWaterObjective = 359;
@@ -32,6 +29,7 @@ constexpr int kCompassObjective = 361;
 
 void CH3_LivingQuarter::OnCatcherAction(const std::string& id, bool)
 {
+    using namespace livingquarter;
     if (id != kGingerSmell.sourceCatcher)
         return;
     if (!CatchLocationSmell(*this, kGingerSmell)) {
@@ -57,10 +55,11 @@ void CH3_LivingQuarter::OnCloseUpCatcherAction(const std::string& id, bool)
 
 void CH3_LivingQuarter::OnRodCatcher(const std::u16string& held)
 {
+    using namespace livingquarter;
     InventoryPanel* inventory = GetInventory();
     const bool coilIn = GetSceneBool(kCoilIn, false);
     if (coilIn && GetSceneBool(kMagnetOn, false)) {
-        if (held != kNothing)
+        if (held != InventoryPanel::kNothing)
             return;
         inventory->AddItem(u"CH3-FISHINGROD", 0.0f, 0.0f, 0.0f, 0.0f, false);
         SetSceneBool(kRodTaken, true);
@@ -74,7 +73,7 @@ void CH3_LivingQuarter::OnRodCatcher(const std::u16string& held)
         SetGuiLayerCountLater(0, kRodStep);
         SetSceneBool(kCoilIn, true);
         PlaySfx("CH3-LivingQuarter/insert_plastic_detail");
-        CompleteHint(kCoilObjective);
+        CompleteHint(kLivingQuarterActionsCoilObjective);
         RefreshRod(kRodStep, false);
     } else if (held == u"CH3-MAGNET" && coilIn) {
         inventory->ConsumeHeldItem();
@@ -86,7 +85,7 @@ void CH3_LivingQuarter::OnRodCatcher(const std::u16string& held)
         PlaySfx("CH3-LivingQuarter/insert_metal");
     } else if (held == u"CH3-MAGNET") {
         ShowWrongItemRemark(u"CATCHER_FISHROD_CLICK_NO_COIL_MAGNET", 0.0f);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(coilIn ? u"CATCHER_FISHROD_CLICK2" : u"CATCHER_FISHROD_CLICK", 0.0f);
     } else {
         SayWrongItem();
@@ -99,11 +98,11 @@ void CH3_LivingQuarter::OnCoinCatcher(const std::u16string& held)
     if (held == u"CH2-COINS" && inventory->HasCompleteItem(held)) {
         // The coins stay in the hand, hidden, until the last of them has gone in.
         BlockInput();
-        inventory->HideHeldItem(kHandFade);
+        inventory->HideHeldItem(kHeldItemFade);
         PlaySfx("CH3-LivingQuarter/+insert_coin_chest");
         if (CloseUpLoaderBase* store = OpenCloseUp(kStoreCloseUp))
             store->PlayVertexAnimation("StoreCUCoin", 0.0f);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"CATCHER_COIN_CLICK", 0.0f);
     } else {
         SayWrongItem();
@@ -112,6 +111,7 @@ void CH3_LivingQuarter::OnCoinCatcher(const std::u16string& held)
 
 void CH3_LivingQuarter::OnKitchenCatcher(const std::u16string& held)
 {
+    using namespace livingquarter;
     CloseUpLoaderBase* kitchen = OpenCloseUp(kKitchenCloseUp);
     const bool waterOn = GetSceneBool(kWaterOn, false);
     if (!waterOn && held == u"CH3-BOWLER-WATER") {
@@ -131,7 +131,7 @@ void CH3_LivingQuarter::OnKitchenCatcher(const std::u16string& held)
         if (kitchen)
             kitchen->PlayVertexAnimation("KitchenCUGingerRoot", 0.0f);
         OfferLocationSmell(*this, kGingerSmell);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(waterOn ? u"CATCHER_KITCHEN_CLICK_NO_GINGER" : u"CATCHER_KITCHEN_CLICK_NO_WATER", 0.0f);
     } else {
         SayWrongItem();
@@ -140,12 +140,13 @@ void CH3_LivingQuarter::OnKitchenCatcher(const std::u16string& held)
 
 void CH3_LivingQuarter::OnBagCatcher(const std::u16string& held)
 {
+    using namespace livingquarter;
     if (held == u"CH3-COMPASS-IMAGE") {
         GetInventory()->ConsumeHeldItem();
         SetSceneBool(kCompassOn, true);
         CompleteHint(kCompassObjective);
         RefreshBag(0.0f, true);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"CATCHER_BAG_CLICK", 0.0f);
     } else {
         SayWrongItem();

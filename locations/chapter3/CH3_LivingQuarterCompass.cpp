@@ -11,10 +11,8 @@
 namespace Zuvo {
 namespace {
 
-using namespace livingquarter;
-
 constexpr int kFullTurn = 360;
-constexpr float kBagStep = 0.25f;
+constexpr float kLivingQuarterCompassBagStep = 0.25f;
 
 } // namespace
 
@@ -27,6 +25,7 @@ void CH3_LivingQuarter::ArrowListener::SetBearing(int degrees)
 
 int CH3_LivingQuarter::ArrowListener::StoredBearing()
 {
+    using namespace livingquarter;
     const int bearing = GetSceneInt(kArrowBearing, 0);
     return bearing >= 0 && bearing < kFullTurn && bearing % kStep == 0 ? bearing : 0;
 }
@@ -40,6 +39,7 @@ void CH3_LivingQuarter::ArrowListener::OnMouseDown(BaseGameObj*, float, float, i
 
 void CH3_LivingQuarter::ArrowListener::OnMouseUp(BaseGameObj*, float, float, int, int)
 {
+    using namespace livingquarter;
     const bool opened = scene_.TryNextStrap(bearing_);
     if (GetSceneBool(kLeftDownStrapOpen, false))
         PlaySfx("CH3-LivingQuarter/remove_bag");
@@ -48,11 +48,12 @@ void CH3_LivingQuarter::ArrowListener::OnMouseUp(BaseGameObj*, float, float, int
     else
         PlaySfx("CH3-LivingQuarter/move_compass");
     SetSceneInt(kArrowBearing, bearing_);
-    scene_.RefreshBag(kBagStep, false);
+    scene_.RefreshBag(kLivingQuarterCompassBagStep, false);
 }
 
 bool CH3_LivingQuarter::TryNextStrap(int bearing)
 {
+    using namespace livingquarter;
     for (const Strap& strap : kStraps) {
         if (GetSceneBool(strap.openKey, false))
             continue;

@@ -14,14 +14,12 @@
 namespace Zuvo {
 namespace {
 
-using namespace livingquarter;
-
 constexpr float kLoopFadeIn = 5.0f;
 constexpr float kBagOpensAfter = 1.0f;
 constexpr int kBagObjective = 364;
 
 template <class Objects>
-void FadeObject(const Objects& objects, const char* id, bool shown, float fade)
+void FadeQuarterObject(const Objects& objects, const char* id, bool shown, float fade)
 {
     if (BaseGameObj* object = objects.FindObject(id))
         object->FadeTo(shown ? 255 : 0, fade, 0);
@@ -31,14 +29,15 @@ void FadeObject(const Objects& objects, const char* id, bool shown, float fade)
 
 void CH3_LivingQuarter::RefreshRod(float fade, bool announce)
 {
+    using namespace livingquarter;
     if (announce)
         ShowWrongItemRemark(u"ROD_CU_OPEN", 0.0f);
     const bool coilIn = GetSceneBool(kCoilIn, false);
     const bool magnetOn = GetSceneBool(kMagnetOn, false);
     const bool taken = GetSceneBool(kRodTaken, false);
-    FadeObject(*this, "CH3-LivingQuarter_fishrod-part_f", coilIn && !taken, fade);
-    FadeObject(*this, "CH3-LivingQuarter_magnit_f", magnetOn && !taken, fade);
-    FadeObject(*this, "CH3-LivingQuarter_fishrod_f", !taken, fade);
+    FadeQuarterObject(*this, "CH3-LivingQuarter_fishrod-part_f", coilIn && !taken, fade);
+    FadeQuarterObject(*this, "CH3-LivingQuarter_magnit_f", magnetOn && !taken, fade);
+    FadeQuarterObject(*this, "CH3-LivingQuarter_fishrod_f", !taken, fade);
     if (taken)
         DisableCatcher("CATCHER_FISH_ROD_CU");
 
@@ -49,21 +48,22 @@ void CH3_LivingQuarter::RefreshRod(float fade, bool announce)
     if (catcher)
         catcher->SetCursorKind(MotionCatcher::kCursorWork);
     if (coilIn)
-        FadeObject(*rod, "CH3-LivingQuarter-FishRodCU_COIL-patch_f", false, fade);
-    FadeObject(*rod, "CH3-LivingQuarter-FishRodCU_magnit_f", magnetOn, fade);
+        FadeQuarterObject(*rod, "CH3-LivingQuarter-FishRodCU_COIL-patch_f", false, fade);
+    FadeQuarterObject(*rod, "CH3-LivingQuarter-FishRodCU_magnit_f", magnetOn, fade);
     if (coilIn && magnetOn && catcher)
         catcher->SetCursorKind(MotionCatcher::kCursorTake);
 }
 
 void CH3_LivingQuarter::RefreshStore(float fade, bool announce)
 {
+    using namespace livingquarter;
     if (announce)
         ShowWrongItemRemark(u"COIN_CU_OPEN", 0.0f);
     DisableCatcher("CATCHER_HO");
     if (GetSceneBool(kCoinsIn, false)) {
         for (const char* slot : {"CH3-LivingQuarter_coin_f", "CH3-LivingQuarter_no-coin1_f",
                                  "CH3-LivingQuarter_no-coin2_f", "CH3-LivingQuarter_no-coin3_f"})
-            FadeObject(*this, slot, false, fade);
+            FadeQuarterObject(*this, slot, false, fade);
         DisableCatcher("CATCHER_STORE_CU");
         EnableCatcher("CATCHER_HO");
     }
@@ -73,6 +73,7 @@ void CH3_LivingQuarter::RefreshStore(float fade, bool announce)
 
 void CH3_LivingQuarter::RefreshKitchen(float fade, bool announce)
 {
+    using namespace livingquarter;
     if (announce) {
         ShowWrongItemRemark(u"KITCHEN_CU_OPEN", 0.0f);
         LoopSfx("CH3-LivingQuarter/mangal_loop", kLoopFadeIn);
@@ -81,11 +82,11 @@ void CH3_LivingQuarter::RefreshKitchen(float fade, bool announce)
     const bool gingerIn = GetSceneBool(kGingerIn, false);
     const bool smellCaught = GetSceneBool(kSmellCaught, false);
     if (waterOn) {
-        FadeObject(*this, "CH3-LivingQuarter_bowler-patch_f", false, fade);
+        FadeQuarterObject(*this, "CH3-LivingQuarter_bowler-patch_f", false, fade);
         LoopSfx("CH3-LivingQuarter/boil_loop", kLoopFadeIn);
     }
     if (gingerIn) {
-        FadeObject(*this, "CH3-LivingQuarter_ginger-patch_f", false, fade);
+        FadeQuarterObject(*this, "CH3-LivingQuarter_ginger-patch_f", false, fade);
         DisableCatcher("CATCHER_KITCHEN_CU");
     }
     // The smell shows over the brazier from the ginger's boiling until it is caught.
@@ -101,15 +102,16 @@ void CH3_LivingQuarter::RefreshKitchen(float fade, bool announce)
     if (!kitchen)
         return;
     if (waterOn) {
-        FadeObject(*kitchen, "CH3-LivingQuarter-KitchenCU_boiler-patch_f", false, fade);
+        FadeQuarterObject(*kitchen, "CH3-LivingQuarter-KitchenCU_boiler-patch_f", false, fade);
         kitchen->HideObject("KitchenCUBucket", fade);
     }
     if (gingerIn)
-        FadeObject(*kitchen, "CH3-LivingQuarter-KitchenCU_ginger-patch_f", false, fade);
+        FadeQuarterObject(*kitchen, "CH3-LivingQuarter-KitchenCU_ginger-patch_f", false, fade);
 }
 
 void CH3_LivingQuarter::RefreshBag(float fade, bool announce)
 {
+    using namespace livingquarter;
     if (announce)
         ShowWrongItemRemark(u"BAG_CU_OPEN", 0.0f);
     // The shovel lies inside: out of reach until the bag is open.
@@ -125,6 +127,7 @@ void CH3_LivingQuarter::RefreshBag(float fade, bool announce)
 
 void CH3_LivingQuarter::RefreshBagCloseUp(CloseUpLoaderBase& bag)
 {
+    using namespace livingquarter;
     arrow_->FadeTo(255, 0.0f, 0);
     arrowListener_.SetBearing(ArrowListener::StoredBearing());
     compass_->FadeTo(255, 0.0f, 0);
@@ -134,7 +137,7 @@ void CH3_LivingQuarter::RefreshBagCloseUp(CloseUpLoaderBase& bag)
     bag.DisableCatcher("CATCHER_BAG_CLICK");
     for (const Strap& strap : kStraps)
         if (GetSceneBool(strap.openKey, false))
-            FadeObject(bag, strap.closeUpPicture, false, 0.0f);
+            FadeQuarterObject(bag, strap.closeUpPicture, false, 0.0f);
     // The last strap open: the bag is shown open, once the close-up has shut.
     if (GetSceneBool(kLeftDownStrapOpen, false) && !GetSceneBool(kBagOpen, false)) {
         BlockInput();
@@ -146,6 +149,7 @@ void CH3_LivingQuarter::RefreshBagCloseUp(CloseUpLoaderBase& bag)
 
 void CH3_LivingQuarter::RefreshBagInScene(float fade)
 {
+    using namespace livingquarter;
     HideObject("CH3-LivingQuarter_Withoutcompass_f", 0.0f, 0.0f);
     if (GetSceneBool(kBagOpen, false)) {
         DisableCatcher("CATCHER_BAG_Bag_CU");
@@ -159,10 +163,10 @@ void CH3_LivingQuarter::RefreshBagInScene(float fade)
     HideObject("CH3-LivingQuarter_BagEmpty_f", 0.0f, 0.0f);
     for (const Strap& strap : kStraps)
         if (GetSceneBool(strap.openKey, false))
-            FadeObject(*this, strap.scenePicture, false, fade);
+            FadeQuarterObject(*this, strap.scenePicture, false, fade);
     if (GetSceneBool(kLeftDownStrapOpen, false)) {
-        FadeObject(*this, "CH3-LivingQuarter_BagwithCompass_f", false, fade);
-        FadeObject(*this, "CH3-LivingQuarter_BagEmpty_f", true, fade);
+        FadeQuarterObject(*this, "CH3-LivingQuarter_BagwithCompass_f", false, fade);
+        FadeQuarterObject(*this, "CH3-LivingQuarter_BagEmpty_f", true, fade);
     }
 }
 

@@ -13,13 +13,11 @@
 namespace Zuvo {
 namespace {
 
-using namespace stable;
-
 constexpr char kHorseLoop[] = "ch3-stable/horse_loop";
 constexpr float kHorseLoopSpeed = 5.0f;
-constexpr float kStep = 0.5f;
-constexpr int kLetterObjective = 261;
-constexpr int kLetterNote = 48;
+constexpr float kStableStep = 0.5f;
+constexpr int kStableLetterObjective = 261;
+constexpr int kStableLetterNote = 48;
 
 } // namespace
 
@@ -64,13 +62,14 @@ void CH3_Stable::OnCloseUpOpened(const std::string& closeUpId)
 
 void CH3_Stable::OnCloseUpClosed(const std::string& closeUpId)
 {
+    using namespace stable;
     if (closeUpId == kCartCloseUp) {
         RemoveLinchpin();
     } else if (closeUpId == kLetterCloseUp) {
         // However the letter is put away, it is read, and the lady's close-up beneath goes with it.
         SetSceneBool(kLetterRead, true);
-        CompleteHint(kLetterObjective);
-        JournalSystem::AddNote(kLetterNote, this, true);
+        CompleteHint(kStableLetterObjective);
+        JournalSystem::AddNote(kStableLetterNote, this, true);
         if (CloseUpLoaderBase* lady = GetCurrentCloseUp())
             CloseUpLoaderBase::CloseAfter(lady, 0.0f);
     }
@@ -87,13 +86,14 @@ void CH3_Stable::OnTimer(int timerId)
     if (!hay)
         return;
     if (timerId == kFirstHayTimer)
-        hay->HideObject("CH3-Stable-HayCU_hay-1_f", kStep);
+        hay->HideObject("CH3-Stable-HayCU_hay-1_f", kStableStep);
     else if (timerId == kSecondHayTimer)
-        hay->HideObject("CH3-Stable-HayCU_hay-2_f", kStep);
+        hay->HideObject("CH3-Stable-HayCU_hay-2_f", kStableStep);
 }
 
 void CH3_Stable::OnVaoFinished(VertexAnimObj* animation)
 {
+    using namespace stable;
     if (animation == FindVertexAnimObj("RollingCart_VAO")) {
         // The cart out of the way, the door swings open.
         PlayVertexAnimation("StableDoor_VAO", 0.0f);
@@ -105,7 +105,7 @@ void CH3_Stable::OnVaoFinished(VertexAnimObj* animation)
         SetSceneBool(kHorseMeasured, true);
         CompleteHint(262);
         TakeTheMeasure();
-        ApplyHorseState(kStep);
+        ApplyHorseState(kStableStep);
     } else if (inCloseUp("ZatichkaVKoleso_VAO") || inCloseUp("ViliIGavnoseno_VAO")) {
         ApplyCartState(0.0f);
         CloseUpLoaderBase::CloseAfter(closeUp, 0.0f);

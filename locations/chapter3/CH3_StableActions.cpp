@@ -8,6 +8,7 @@
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "locations/chapter1/CloseUpItemGift.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter3/CH3_StableKeys.h"
 #include "objects/VertexAnimObj.h"
 #include "scene/CloseUpLoaderBase.h"
@@ -16,11 +17,7 @@
 namespace Zuvo {
 namespace {
 
-using namespace stable;
-
-constexpr char16_t kNothing[] = u"NOTHING";
-constexpr float kStep = 0.5f;
-constexpr float kHeldItemFade = 0.25f;
+constexpr float kStableActionsStep = 0.5f;
 constexpr float kRideDelay = 2.0f;
 constexpr float kFirstHayDelay = 2.0f;
 constexpr float kSecondHayDelay = 4.5f;
@@ -34,7 +31,8 @@ constexpr float kProngClipHeight = 298.0f;
 
 void CH3_Stable::OnCatcherAction(const std::string& id, bool)
 {
-    const bool empty = GetInventory()->GetHeldItem() == kNothing;
+    using namespace stable;
+    const bool empty = GetInventory()->GetHeldItem() == InventoryPanel::kNothing;
     if (id == "CATCHER_CLICK_TELEGA" && empty) {
         SetSceneBool(kCartMoved, true);
         PlaySfx("ch3-stable/move_cart");
@@ -73,19 +71,20 @@ void CH3_Stable::OnCloseUpCatcherAction(const std::string& id, bool)
 
 void CH3_Stable::OnCartCatcher(const std::string& id, const std::u16string& held)
 {
-    if (held != kNothing && !(id == "CATCHER_CLICK_WHEEL" && held == u"CH3-WHEEL")) {
+    using namespace stable;
+    if (held != InventoryPanel::kNothing && !(id == "CATCHER_CLICK_WHEEL" && held == u"CH3-WHEEL")) {
         SayWrongItem();
     } else if (id == "CATCHER_CLICK_CHOP") {
         // The linchpin has to be carried there, not clicked.
         ShowWrongItemRemark(u"BB_CH3_STABLE_CART_WHELL_EMPTY_CLICK", 0.0f);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CH3_STABLE_CART_EMPTY_CLICK", 0.0f);
     } else {
         PlaySfx("ch3-stable/set_med_on_wood");
         SetSceneBool(kWheelOn, true);
         CompleteHint(255);
         GetInventory()->ConsumeHeldItem();
-        ApplyCartState(kStep);
+        ApplyCartState(kStableActionsStep);
     }
 }
 
@@ -93,6 +92,7 @@ void CH3_Stable::OnCartCatcher(const std::string& id, const std::u16string& held
 // then the bridle go on, and the bridle starts the ride.
 void CH3_Stable::OnHorseCatcher(const std::string& id, const std::u16string& held)
 {
+    using namespace stable;
     struct HorseStep {
         const char* catcher;
         const char16_t* item;
@@ -107,7 +107,7 @@ void CH3_Stable::OnHorseCatcher(const std::string& id, const std::u16string& hel
     for (const HorseStep& step : kSteps) {
         if (id != step.catcher)
             continue;
-        if (held == kNothing) {
+        if (held == InventoryPanel::kNothing) {
             ShowWrongItemRemark(step.emptyHandRemark, 0.0f);
             return;
         }
@@ -130,7 +130,7 @@ void CH3_Stable::OnHorseCatcher(const std::string& id, const std::u16string& hel
     PlaySfx(saddle ? "ch3-stable/insert_saddle" : "ch3-stable/insert_stremina");
     CompleteHint(saddle ? 263 : 264);
     inventory->ConsumeHeldItem();
-    ApplyHorseState(kStep);
+    ApplyHorseState(kStableActionsStep);
     if (saddle)
         return;
     BlockInput();
@@ -150,8 +150,9 @@ void CH3_Stable::TakeTheMeasure()
 // The prong clears the hay in two strokes, the straw flying at each, while the scene waits.
 void CH3_Stable::OnHayCatcher(const std::u16string& held)
 {
+    using namespace stable;
     CloseUpLoaderBase* hay = OpenCloseUp(kHayCloseUp);
-    if (held == kNothing) {
+    if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CH3_STABLE_HAY_EMPTY_CLICK", 0.0f);
         PlaySfx("ch3-stable/click_hay");
         return;
@@ -179,12 +180,13 @@ void CH3_Stable::OnHayCatcher(const std::u16string& held)
 
 void CH3_Stable::OnLadyCatcher(const std::string& id, const std::u16string& held)
 {
-    if (held != kNothing)
+    using namespace stable;
+    if (held != InventoryPanel::kNothing)
         return;
     if (id == "CATCHER_CLICK_CHALK") {
         SetSceneBool(kChalkTaken, true);
         CompleteHint(260);
-        ApplyLadyState(kStep);
+        ApplyLadyState(kStableActionsStep);
         GiveItemFromCloseUp(*GetInventory(), OpenCloseUp(kLadyCloseUp), "CH3-Stable-LadyCU_CH3-CHALK_o", u"CH3-CHALK");
     } else if (CloseUpLoaderBase* letter = OpenCloseUp(kLetterCloseUp)) {
         CompleteHint(261);
@@ -212,6 +214,7 @@ void CH3_Stable::RemoveLinchpin()
 
 void CH3_Stable::OnUsedOnTarget(DreamInteractiveObj* item)
 {
+    using namespace stable;
     CloseUpLoaderBase* cart = OpenCloseUp(kCartCloseUp);
     if (!item || item != linchpin_ || !cart)
         return;
@@ -219,7 +222,7 @@ void CH3_Stable::OnUsedOnTarget(DreamInteractiveObj* item)
     PlaySfx("ch3-stable/insert_handle");
     CompleteHint(256);
     BlockInput();
-    item->Hide(kStep);
+    item->Hide(kStableActionsStep);
     cart->PlayVertexAnimation("ZatichkaVKoleso_VAO", 0.0f);
 }
 

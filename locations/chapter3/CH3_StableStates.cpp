@@ -12,10 +12,8 @@
 namespace Zuvo {
 namespace {
 
-using namespace stable;
-
 constexpr float kFirstSaddleFade = 0.5f;
-constexpr int kHiddenObjectObjective = 259;
+constexpr int kStableStatesHiddenObjectObjective = 259;
 
 } // namespace
 
@@ -24,6 +22,7 @@ constexpr int kHiddenObjectObjective = 259;
 // only the start of the ride.
 void CH3_Stable::ApplySceneState()
 {
+    using namespace stable;
     for (const char* catcher :
          {"CATCHER_CLICK_TELEGA", "CATCHER_HORSE_CU", "CATHCER_STABLE_HO", "CATCHER_LADY_CU", "CATCHER_GRASS_CU"})
         DisableCatcher(catcher);
@@ -56,7 +55,7 @@ void CH3_Stable::ApplySceneState()
         EnableCatcher("CATHCER_STABLE_HO");
     }
     if (GetGlobalInt(kHiddenObjectDone, 0) != 0) {
-        CompleteHint(kHiddenObjectObjective);
+        CompleteHint(kStableStatesHiddenObjectObjective);
         DisableCatcher("CATHCER_STABLE_HO");
     }
     if (GetSceneBool(kBridleOn, false))
@@ -66,6 +65,7 @@ void CH3_Stable::ApplySceneState()
 // The wheel on the cart lets the linchpin be carried into it.
 void CH3_Stable::ApplyCartState(float fade)
 {
+    using namespace stable;
     CloseUpLoaderBase* cart = OpenCloseUp(kCartCloseUp);
     if (!cart)
         return;
@@ -89,6 +89,7 @@ void CH3_Stable::ApplyCartState(float fade)
 // Measured, then saddled, then bridled; the saddle fades in only the first time it shows.
 void CH3_Stable::ApplyHorseState(float fade)
 {
+    using namespace stable;
     CloseUpLoaderBase* horse = OpenCloseUp(kHorseCloseUp);
     if (!horse)
         return;
@@ -114,6 +115,7 @@ void CH3_Stable::ApplyHorseState(float fade)
 // The chalk taken uncovers the letter.
 void CH3_Stable::ApplyLadyState(float fade)
 {
+    using namespace stable;
     CloseUpLoaderBase* lady = OpenCloseUp(kLadyCloseUp);
     if (!lady)
         return;

@@ -4,6 +4,7 @@
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter1/MiniGameStateLog.h"
 #include "locations/chapter3/CH3_TanneryKeys.h"
 #include "locations/chapter3/CH3_TanneryMechanism.h"
@@ -15,12 +16,9 @@
 namespace Zuvo {
 namespace {
 
-using namespace tannery;
-
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
-constexpr float kHandFade = 0.25f;
+constexpr char16_t kTanneryAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
 constexpr float kDustFade = 2.0f;
-constexpr float kPatchFade = 0.25f;
+constexpr float kTanneryPatchFade = 0.25f;
 constexpr float kSolventSplash = 1.0f;
 constexpr float kSteamFadeOut = 0.3f;
 // The steam of the open boiler seen from close by stands further up and to the left.
@@ -40,7 +38,7 @@ constexpr ChalkStroke kChalkStrokes[] = {
 };
 
 constexpr int kBridleObjective = 343;
-constexpr int kWheelObjective = 346;
+constexpr int kTanneryWheelObjective = 346;
 constexpr int kMeasureObjective = 347;
 constexpr int kHorseFigureObjective = 349;
 
@@ -55,8 +53,9 @@ CloseUpLoaderBase* CH3_Tannery::OpenCloseUp(const char* closeUpId) const
 
 void CH3_Tannery::OnSceneLoaded()
 {
+    using namespace tannery;
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kTanneryAmbient, true);
     if (LogMiniGameState(kSaddleGame))
         SetSceneBool(kSaddleGameWon, true);
 
@@ -149,9 +148,10 @@ void CH3_Tannery::OnVaoFinished(VertexAnimObj* animation)
 
 void CH3_Tannery::GiveBridle()
 {
+    using namespace tannery;
     // The cane was held through its whole work; only now is it used up.
     InventoryPanel* inventory = GetInventory();
-    inventory->ShowHeldItem(kHandFade);
+    inventory->ShowHeldItem(kHeldItemFade);
     inventory->ConsumeHeldItem();
     ReleaseInput();
     inventory->AddItem(u"CH3-BRIDLE", 0.0f, 0.0f, 0.0f, 0.0f, false);
@@ -177,15 +177,16 @@ void CH3_Tannery::OnVaoMarkerEnter(VertexAnimObj* animation, VertexAnimObj::Mark
             return;
         for (const ChalkStroke& stroke : kChalkStrokes)
             if (stroke.marker == markerId)
-                skin->HideObject(stroke.patch, kPatchFade);
+                skin->HideObject(stroke.patch, kTanneryPatchFade);
     }
 }
 
 void CH3_Tannery::OnItemTaken(BaseGameObj*, const std::u16string& item)
 {
+    using namespace tannery;
     if (item == u"CH3-WHEEL") {
         SetSceneBool(kWheelTaken, true);
-        CompleteHint(kWheelObjective);
+        CompleteHint(kTanneryWheelObjective);
     } else if (item == u"CH3-MEASURE") {
         SetSceneBool(kMeasureTaken, true);
         CompleteHint(kMeasureObjective);

@@ -8,6 +8,7 @@
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
+#include "locations/chapter1/LocationCommon.h"
 #include "locations/chapter3/CH3_TanneryKeys.h"
 #include "locations/chapter3/CH3_TanneryMechanism.h"
 #include "scene/CloseUpLoaderBase.h"
@@ -15,11 +16,7 @@
 namespace Zuvo {
 namespace {
 
-using namespace tannery;
-
-constexpr char16_t kNothing[] = u"NOTHING";
-constexpr float kHandFade = 0.25f;
-constexpr float kStep = 0.25f;
+constexpr float kTanneryActionsStep = 0.25f;
 // The boiler's close-up stays a moment on the cover before the mechanism starts.
 constexpr float kMechanismDelay = 0.5f;
 
@@ -52,6 +49,7 @@ void CH3_Tannery::OnCatcherAction(const std::string& id, bool)
 
 void CH3_Tannery::PullChain()
 {
+    using namespace tannery;
     BlockInput();
     SetSceneBool(kChainPulled, true);
     CompleteHint(kChainObjective);
@@ -64,11 +62,11 @@ void CH3_Tannery::OnCaneCatcher(const std::u16string& held)
 {
     if (held == u"CH3-CANE") {
         // The cane stays in the hand, hidden, until its animation has pulled the bridle off.
-        GetInventory()->HideHeldItem(kHandFade);
+        GetInventory()->HideHeldItem(kHeldItemFade);
         BlockInput();
         PlayVertexAnimation("SnimaemSedlo_VAO", 0.0f);
         PlaySfx("CH3_Tannery/pick_stremina");
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_C3_TANNERY_ADD_CANE", 0.0f);
     } else {
         SayWrongItem();
@@ -77,9 +75,10 @@ void CH3_Tannery::OnCaneCatcher(const std::u16string& held)
 
 void CH3_Tannery::TakeSaddle()
 {
+    using namespace tannery;
     GetInventory()->AddItem(u"CH3-SADDLE", 0.0f, 0.0f, 0.0f, 0.0f, false);
     CompleteHint(kSaddleObjective);
-    HideObject("CH3-Tannery_saddle_f", kStep, 0.0f);
+    HideObject("CH3-Tannery_saddle_f", kTanneryActionsStep, 0.0f);
     DisableCatcher("CATHCER_TAKE_SADDLE");
     SetSceneBool(kSaddleTaken, true);
 }
@@ -97,6 +96,7 @@ void CH3_Tannery::OnCloseUpCatcherAction(const std::string& id, bool)
 
 void CH3_Tannery::OnFigureCatcher(const std::u16string& held)
 {
+    using namespace tannery;
     if (held == u"CH1-SOLVENT-ELIXIR") {
         GetInventory()->ConsumeHeldItem();
         CompleteHint(kSolventObjective);
@@ -105,7 +105,7 @@ void CH3_Tannery::OnFigureCatcher(const std::u16string& held)
         if (CloseUpLoaderBase* figure = OpenCloseUp(kFigureCloseUp))
             figure->PlayVertexAnimation("BottleForSmola_VAO", 0.0f);
         PlaySfx("CH3_Tannery/pour_solvent");
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_C3_TANNERY_BOILER_CU_ADD_SOLVENT_ELIXIR", 0.0f);
         PlaySfx("CH3_Tannery/click_mud");
     } else {
@@ -115,6 +115,7 @@ void CH3_Tannery::OnFigureCatcher(const std::u16string& held)
 
 void CH3_Tannery::OnBoilerCatcher(const std::u16string& held)
 {
+    using namespace tannery;
     if (held == u"CH3-COVER") {
         GetInventory()->ConsumeHeldItem();
         PlaySfx("CH3_Tannery/set_locker");
@@ -122,9 +123,9 @@ void CH3_Tannery::OnBoilerCatcher(const std::u16string& held)
         SetSceneBool(kCoverAdded, true);
         CompleteHint(kCoverObjective);
         if (CloseUpLoaderBase* boiler = OpenCloseUp(kBoilerCloseUp))
-            boiler->ShowObject("CH3-Tannery-BoilerCU_CH3-BOILER-COVER_f", kStep);
+            boiler->ShowObject("CH3-Tannery-BoilerCU_CH3-BOILER-COVER_f", kTanneryActionsStep);
         AddTimer(kMechanismTimer, kMechanismDelay);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_C3_TANNERY_BOILER_CU_ADD_COVER", 0.0f);
     } else {
         SayWrongItem();
@@ -133,6 +134,7 @@ void CH3_Tannery::OnBoilerCatcher(const std::u16string& held)
 
 void CH3_Tannery::OnSkinCatcher(const std::string& id, const std::u16string& held)
 {
+    using namespace tannery;
     InventoryPanel* inventory = GetInventory();
     if (id == "CATHCER_TAKE_SKIN") {
         inventory->AddItem(u"CH3-LEATHER-SEAT", 0.0f, 0.0f, 0.0f, 0.0f, false);
@@ -143,10 +145,10 @@ void CH3_Tannery::OnSkinCatcher(const std::string& id, const std::u16string& hel
         inventory->ConsumeHeldItem();
         PlaySfx("CH3_Tannery/put_tape");
         BlockInput();
-        SetGuiLayerCountLater(0, kStep);
+        SetGuiLayerCountLater(0, kTanneryActionsStep);
         SetSceneBool(kSizeLaid, true);
         CompleteHint(kSizeObjective);
-        RestoreSkin(kStep, false);
+        RestoreSkin(kTanneryActionsStep, false);
     } else if (held == u"CH3-CHALK" && !GetSceneBool(kSizeLaid, false)) {
         // The chalk stays in the hand: there is nothing to draw round yet.
         ShowRemark(u"BB_C3_TANNERY_SKIN_CU_ADD_SIZE_AT_FIRST", 0.0f);
@@ -160,7 +162,7 @@ void CH3_Tannery::OnSkinCatcher(const std::string& id, const std::u16string& hel
         PlaySfx("CH3_Tannery/chalk_leather");
     } else if (held == u"CH3-MEASURE") {
         ShowWrongItemRemark(u"BB_C3_TANNERY_SKIN_CU_WRONG_MEASURE", 0.0f);
-    } else if (held == kNothing) {
+    } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_C3_TANNERY_SKIN_ADD_ITEMS", 0.0f);
         PlaySfx("CH3_Tannery/click_leather");
     } else {

@@ -15,8 +15,6 @@
 namespace Zuvo {
 namespace {
 
-using namespace tannery;
-
 constexpr char kWheel[] = "inv_CH3-WHEEL_o";
 constexpr char kSkinOutline[] = "CH3-Tannery-SkinCU_merka_f";
 constexpr char kMeasureOnSkin[] = "CH3-Tannery_merka-patch_f";
@@ -32,6 +30,7 @@ void SetWheelPickable(HoGameScene& scene, bool pickable)
 
 void CH3_Tannery::RestoreSaddle()
 {
+    using namespace tannery;
     DisableCatcher("CATHCER_TAKE_SADDLE");
     const bool won = GetSceneBool(kSaddleGameWon, false);
     if (won) {
@@ -48,6 +47,7 @@ void CH3_Tannery::RestoreSaddle()
 
 void CH3_Tannery::RestoreBridle()
 {
+    using namespace tannery;
     if (!GetSceneBool(kBridleTaken, false))
         return;
     DisableCatcher("CATHCER_ADD_CANE");
@@ -56,6 +56,7 @@ void CH3_Tannery::RestoreBridle()
 
 void CH3_Tannery::RestoreBoiler(bool opened)
 {
+    using namespace tannery;
     if (opened)
         ShowRemark(u"BB_C3_TANNERY_BOILER_CU_OPEN", 0.0f);
     CloseUpLoaderBase* boiler = OpenCloseUp(kBoilerCloseUp);
@@ -96,6 +97,7 @@ void CH3_Tannery::RestoreBoiler(bool opened)
 
 void CH3_Tannery::RestoreFigure(bool opened)
 {
+    using namespace tannery;
     if (opened)
         ShowWrongItemRemark(u"BB_C3_TANNERY_FIGURE_CU_OPEN", 0.0f);
     CloseUpLoaderBase* figure = OpenCloseUp(kFigureCloseUp);
@@ -122,6 +124,7 @@ void CH3_Tannery::RestoreFigure(bool opened)
 
 void CH3_Tannery::RestoreSkin(float fade, bool opened)
 {
+    using namespace tannery;
     if (opened)
         ShowWrongItemRemark(u"BB_C3_TANNERY_SKIN_CU_OPEN", 0.0f);
     CloseUpLoaderBase* skin = OpenCloseUp(kSkinCloseUp);

@@ -15,9 +15,9 @@
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kButton = KImage::pixel(120, 75, 110, 255);
-constexpr uint32_t kLit = KImage::pixel(170, 120, 80, 255);
-constexpr uint32_t kPressed = KImage::pixel(80, 50, 40, 255);
+constexpr uint32_t kExtrasButton = KImage::pixel(120, 75, 110, 255);
+constexpr uint32_t kExtrasLit = KImage::pixel(170, 120, 80, 255);
+constexpr uint32_t kExtrasPressed = KImage::pixel(80, 50, 40, 255);
 constexpr uint32_t kTile = KImage::pixel(70, 90, 120, 255);
 constexpr uint32_t kLocked = KImage::pixel(80, 80, 80, 255);
 constexpr uint32_t kTrophy = KImage::pixel(150, 120, 50, 255);
@@ -40,9 +40,9 @@ public:
     // A close button's three looks.
     void addCloseButton(const std::string& prefix)
     {
-        add(prefix + "close-button-not-push_f", 186, 76, kButton, "Close");
-        add(prefix + "close-button-light_f", 186, 76, kLit, "Close");
-        add(prefix + "close-button-push_f", 186, 76, kPressed, "Close");
+        add(prefix + "close-button-not-push_f", 186, 76, kExtrasButton, "Close");
+        add(prefix + "close-button-light_f", 186, 76, kExtrasLit, "Close");
+        add(prefix + "close-button-push_f", 186, 76, kExtrasPressed, "Close");
     }
     void addLine(const std::string& line) { lines_ += line; }
 
@@ -70,18 +70,18 @@ const char* const kMiniGames[] = {"CH1-Street-HurdyGyrdyMG",        "CH1-Ship-Su
 void writeExtrasMenu(SampleTree& tree)
 {
     PictureGroup group(tree, SampleTree::kSecondManifest, "ce-main", "Res/images/Extras/");
-    group.add("IMAGE_Music-menu_text-play-bonus-chapter_f", 148, 64, kButton, "Bonus chapter");
+    group.add("IMAGE_Music-menu_text-play-bonus-chapter_f", 148, 64, kExtrasButton, "Bonus chapter");
     const char* const entries[][2] = {{"wallpapers", "Wallpapers"}, {"music", "Music"},   {"sketches", "Sketches"},
                                       {"mini-game", "Mini-games"},  {"videos", "Videos"}};
     for (const auto& [name, label] : entries) {
-        group.add(std::string("IMAGE_Music-menu_") + name + "-off_f", 190, 48, kButton, label);
-        group.add(std::string("IMAGE_Music-menu_") + name + "-on_f", 190, 48, kLit, label);
+        group.add(std::string("IMAGE_Music-menu_") + name + "-off_f", 190, 48, kExtrasButton, label);
+        group.add(std::string("IMAGE_Music-menu_") + name + "-on_f", 190, 48, kExtrasLit, label);
     }
 
     group.add("IMAGE_MenuForConceptArt_background_f", 1280, 768, kPanelBlue, "Concept art");
-    group.add("IMAGE_MenuForConceptArt_concept-art-localization-patch_f", 202, 42, kButton, "Concept art");
+    group.add("IMAGE_MenuForConceptArt_concept-art-localization-patch_f", 202, 42, kExtrasButton, "Concept art");
     group.add("IMAGE_MenuWallpapers_background_f", 1280, 768, kPanelBlue, "Wallpapers");
-    group.add("IMAGE_MenuWallpapers_wallpapers-localization-patch_f", 170, 46, kButton, "Wallpapers");
+    group.add("IMAGE_MenuWallpapers_wallpapers-localization-patch_f", 170, 46, kExtrasButton, "Wallpapers");
     group.addCloseButton("IMAGE_MenuWallpapers_");
     for (int n = 1; n <= 9; ++n) {
         const std::string number = std::to_string(n);
@@ -90,16 +90,16 @@ void writeExtrasMenu(SampleTree& tree)
         group.add("IMAGE_MenuWallpapers_wallpaper-" + number + "_f", 200, 122, kTile, kGridKeys[n - 1]);
         group.add(std::string("IMAGE_") + kGridKeys[n - 1] + "-1280", 1280, 768, kPanelGreen, kGridKeys[n - 1]);
     }
-    group.add("IMAGE_MenuWallpapers_1-1024x768_f", 48, 12, kButton, "1024");
-    group.add("IMAGE_MenuWallpapers_1-1280x768_f", 48, 10, kButton, "1280");
-    group.add("IMAGE_MenuWallpapers_1-1980x1080_f", 54, 12, kButton, "1980");
+    group.add("IMAGE_MenuWallpapers_1-1024x768_f", 48, 12, kExtrasButton, "1024");
+    group.add("IMAGE_MenuWallpapers_1-1280x768_f", 48, 10, kExtrasButton, "1280");
+    group.add("IMAGE_MenuWallpapers_1-1980x1080_f", 54, 12, kExtrasButton, "1980");
     for (const char* key : kShippedWallpapers)
         for (const auto& [suffix, label] : kWallpaperSizes)
             writeImage(labelledPanel(tree.labels(), 320, 192, kPanelGreen, std::string(key) + " " + label),
                        tree.at(std::string("Res/images/ce-wallpapers/") + key + suffix + ".jpg"), K_IMAGE_JPG);
 
     group.add("IMAGE_ceMg_background_f", 1280, 768, kPanelBlue, "Mini-games");
-    group.add("IMAGE_ceMg_mini-games-localization-patch_f", 144, 32, kButton, "Mini-games");
+    group.add("IMAGE_ceMg_mini-games-localization-patch_f", 144, 32, kExtrasButton, "Mini-games");
     group.addCloseButton("IMAGE_ceMg_");
     for (const char* game : kMiniGames)
         group.add(std::string("IMAGE_ceMg_") + game + "_f", 200, 122, kTile, game);
@@ -110,18 +110,18 @@ void writeExtrasMenu(SampleTree& tree)
                                    "vao-4-temporary-patch", "just-patch"};
     for (const char* patch : patches)
         group.add(std::string("IMAGE_ceMusic_") + patch + "_f", 120, 120, kPanelPlum, "");
-    group.add("IMAGE_ceMusic_reset-button-not-push_f", 144, 74, kButton, "Back");
-    group.add("IMAGE_ceMusic_reset-button-light_f", 144, 74, kLit, "Back");
-    group.add("IMAGE_ceMusic_reset-button-base_f", 144, 74, kPressed, "Back");
+    group.add("IMAGE_ceMusic_reset-button-not-push_f", 144, 74, kExtrasButton, "Back");
+    group.add("IMAGE_ceMusic_reset-button-light_f", 144, 74, kExtrasLit, "Back");
+    group.add("IMAGE_ceMusic_reset-button-base_f", 144, 74, kExtrasPressed, "Back");
     const char* const lights[][2] = {{"left", "<<"}, {"right", ">>"}, {"stop", "[]"}, {"play", ">"}};
     for (const auto& [name, label] : lights)
-        group.add(std::string("IMAGE_ceMusic_") + name + "-light_f", 46, 28, kLit, label);
-    group.add("IMAGE_ceMusic_save-button-base_f", 242, 80, kPressed, "Save");
-    group.add("IMAGE_ceMusic_save-button-not-push_f", 242, 80, kButton, "Save");
-    group.add("IMAGE_ceMusic_save-button-light_f", 242, 80, kLit, "Save");
+        group.add(std::string("IMAGE_ceMusic_") + name + "-light_f", 46, 28, kExtrasLit, label);
+    group.add("IMAGE_ceMusic_save-button-base_f", 242, 80, kExtrasPressed, "Save");
+    group.add("IMAGE_ceMusic_save-button-not-push_f", 242, 80, kExtrasButton, "Save");
+    group.add("IMAGE_ceMusic_save-button-light_f", 242, 80, kExtrasLit, "Save");
 
     group.add("IMAGE_ceVideo_background_f", 1280, 768, kPanelBlue, "Videos");
-    group.add("IMAGE_ceVideo_video-localization-patch_f", 98, 40, kButton, "Videos");
+    group.add("IMAGE_ceVideo_video-localization-patch_f", 98, 40, kExtrasButton, "Videos");
     group.addCloseButton("IMAGE_ceVideo_");
     for (int n = 1; n <= 9; ++n)
         group.add("IMAGE_ceVideo_preview-" + std::to_string(n) + "_f", 200, 122, kTile, "Video " + std::to_string(n));
@@ -201,10 +201,10 @@ constexpr char kGuide[] = R"(<?xml version="1.0" encoding="utf-8"?>
 void writeGuide(SampleTree& tree)
 {
     PictureGroup group(tree, SampleTree::kFirstManifest, "guide", "Res/images/Guide/");
-    group.add("IMAGE_SGuide_arrow-left_f", 80, 36, kButton, "<");
-    group.add("IMAGE_SGuide_arrow-right_f", 80, 34, kButton, ">");
-    group.add("IMAGE_SGuide_buttom-menu_f", 324, 88, kButton, "");
-    group.add("IMAGE_SGuide_text-menu_f", 100, 26, kButton, "Contents");
+    group.add("IMAGE_SGuide_arrow-left_f", 80, 36, kExtrasButton, "<");
+    group.add("IMAGE_SGuide_arrow-right_f", 80, 34, kExtrasButton, ">");
+    group.add("IMAGE_SGuide_buttom-menu_f", 324, 88, kExtrasButton, "");
+    group.add("IMAGE_SGuide_text-menu_f", 100, 26, kExtrasButton, "Contents");
     tree.writeText("Res/guide/guide.xml", kGuide);
     for (const char* shot : {"street1", "street2", "workshop1"})
         writePng(labelledPanel(tree.labels(), 320, 180, kPanelGreen, shot),
@@ -247,9 +247,9 @@ void writeCredits(SampleTree& tree)
     group.add("IMAGE_credits_musiclogo_f", 172, 130, kPanelBrown, "Music");
     group.add("IMAGE_credits_astrologo_f", 252, 108, kPanelBrown, "Studio");
     group.add("IMAGE_credits_grellwick-logo", 334, 309, kPanelBrown, "Grellwick");
-    group.add("IMAGE_credits_button-exit-base_f", 244, 98, kButton, "");
-    group.add("IMAGE_credits_button-exit-not-push_f", 170, 64, kButton, "Exit");
-    group.add("IMAGE_credits_button-exit-light_f", 170, 64, kLit, "Exit");
+    group.add("IMAGE_credits_button-exit-base_f", 244, 98, kExtrasButton, "");
+    group.add("IMAGE_credits_button-exit-not-push_f", 170, 64, kExtrasButton, "Exit");
+    group.add("IMAGE_credits_button-exit-light_f", 170, 64, kExtrasLit, "Exit");
     for (const char* light : {"IMAGE_credits_candle-light-01_lm2", "IMAGE_credits_candle-light-02_lm2",
                               "IMAGE_credits_candle-light-03_lm2"})
         group.add(light, 136, 136, kGlowColour, "");
@@ -260,7 +260,7 @@ void writeCredits(SampleTree& tree)
 void writeCandle(SampleTree& tree)
 {
     PictureGroup group(tree, SampleTree::kFirstManifest, "menus-common", "Res/images/Common/");
-    group.add("IMAGE_CANDLE_SMALL", 12, 24, kLit, "");
+    group.add("IMAGE_CANDLE_SMALL", 12, 24, kExtrasLit, "");
     group.addLine("    <Animation id=\"ANIM_CANDLE_SMALL\" imgname=\"IMAGE_CANDLE_SMALL\" frames=\"0\"/>\n");
 }
 
@@ -275,18 +275,18 @@ void writeTrophyRoom(SampleTree& tree)
 {
     PictureGroup group(tree, SampleTree::kFirstManifest, "achieve", "Res/images/Trophies/");
     group.add("IMAGE_achieve_back_f", 1280, 768, kPanelPlum, "Trophy room");
-    group.add("IMAGE_achieve_button-active_f", 214, 132, kButton, "Back");
+    group.add("IMAGE_achieve_button-active_f", 214, 132, kExtrasButton, "Back");
     group.add("IMAGE_achieve_hint-back_f", 64, 64, kPanelBrown, "");
     for (const char* edge : {"uh", "dh"})
-        group.add(std::string("IMAGE_achieve_hint-frame-") + edge + "_f", 1280, 12, kLit, "");
+        group.add(std::string("IMAGE_achieve_hint-frame-") + edge + "_f", 1280, 12, kExtrasLit, "");
     for (const char* edge : {"lv", "rv"})
-        group.add(std::string("IMAGE_achieve_hint-frame-") + edge + "_f", 12, 765, kLit, "");
-    group.add("IMAGE_achieve_hint-frame-angle_f", 26, 27, kLit, "");
+        group.add(std::string("IMAGE_achieve_hint-frame-") + edge + "_f", 12, 765, kExtrasLit, "");
+    group.add("IMAGE_achieve_hint-frame-angle_f", 26, 27, kExtrasLit, "");
     for (const char* image : kTrophyImages) {
         const std::string base = std::string("IMAGE_achieve_") + image;
         group.add(base + "_f", 64, 64, kTrophy, image);
         group.add(base + "mouse_f", 64, 64, kLocked, image);
-        group.add(base + "mouse2_f", 64, 64, kLit, image);
+        group.add(base + "mouse2_f", 64, 64, kExtrasLit, image);
     }
 }
 

@@ -8,22 +8,22 @@
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kCloudWhite = KImage::pixel(220, 225, 235, 255);
+constexpr uint32_t kGameSceneCloudWhite = KImage::pixel(220, 225, 235, 255);
 constexpr uint32_t kCloudGrey = KImage::pixel(190, 195, 205, 255);
 
 const std::vector<Picture> kGameScenePictures = {
     {"IMAGE_HINT_SKULL_BACK2", "Res/images/Interface/hint-back.png", 254, 168, kPanelBrown, "Hint"},
-    {"IMAGE_CH3-Cliff_cloud1_f", "Res/images/Sky/CH3-Cliff_cloud1.png", 172, 86, kCloudWhite, "Cloud 1"},
-    {"IMAGE_CH3-Cliff_cloud2_f", "Res/images/Sky/CH3-Cliff_cloud2.png", 336, 94, kCloudWhite, "Cloud 2"},
-    {"IMAGE_CH3-Cliff_cloud3_f", "Res/images/Sky/CH3-Cliff_cloud3.png", 436, 100, kCloudWhite, "Cloud 3"},
-    {"IMAGE_CH3-Cliff_cloud4_f", "Res/images/Sky/CH3-Cliff_cloud4.png", 436, 100, kCloudWhite, "Cloud 4"},
+    {"IMAGE_CH3-Cliff_cloud1_f", "Res/images/Sky/CH3-Cliff_cloud1.png", 172, 86, kGameSceneCloudWhite, "Cloud 1"},
+    {"IMAGE_CH3-Cliff_cloud2_f", "Res/images/Sky/CH3-Cliff_cloud2.png", 336, 94, kGameSceneCloudWhite, "Cloud 2"},
+    {"IMAGE_CH3-Cliff_cloud3_f", "Res/images/Sky/CH3-Cliff_cloud3.png", 436, 100, kGameSceneCloudWhite, "Cloud 3"},
+    {"IMAGE_CH3-Cliff_cloud4_f", "Res/images/Sky/CH3-Cliff_cloud4.png", 436, 100, kGameSceneCloudWhite, "Cloud 4"},
     {"IMAGE_CH3-Island_cloud1_f", "Res/images/Sky/CH3-Island_cloud1.png", 172, 86, kCloudGrey, "Cloud 1"},
     {"IMAGE_CH3-Island_cloud2_f", "Res/images/Sky/CH3-Island_cloud2.png", 336, 94, kCloudGrey, "Cloud 2"},
     {"IMAGE_CH3-Island_cloud3_f", "Res/images/Sky/CH3-Island_cloud3.png", 436, 100, kCloudGrey, "Cloud 3"},
     {"IMAGE_CH3-Island_cloud4_f", "Res/images/Sky/CH3-Island_cloud4.png", 436, 100, kCloudGrey, "Cloud 4"},
-    {"IMAGE_OUTDOOR_CLOUDS2_1", "Res/images/Sky/outdoor_clouds2_1.png", 172, 86, kCloudWhite, "Cloud A"},
-    {"IMAGE_OUTDOOR_CLOUDS2_2", "Res/images/Sky/outdoor_clouds2_2.png", 336, 94, kCloudWhite, "Cloud B"},
-    {"IMAGE_OUTDOOR_CLOUDS2_3", "Res/images/Sky/outdoor_clouds2_3.png", 436, 190, kCloudWhite, "Cloud C"},
+    {"IMAGE_OUTDOOR_CLOUDS2_1", "Res/images/Sky/outdoor_clouds2_1.png", 172, 86, kGameSceneCloudWhite, "Cloud A"},
+    {"IMAGE_OUTDOOR_CLOUDS2_2", "Res/images/Sky/outdoor_clouds2_2.png", 336, 94, kGameSceneCloudWhite, "Cloud B"},
+    {"IMAGE_OUTDOOR_CLOUDS2_3", "Res/images/Sky/outdoor_clouds2_3.png", 436, 190, kGameSceneCloudWhite, "Cloud C"},
 };
 
 void writeGameSceneFiles(SampleTree& tree)

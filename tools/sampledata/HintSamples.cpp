@@ -13,27 +13,27 @@ namespace sampledata {
 namespace {
 
 constexpr uint32_t kSkull = KImage::pixel(200, 190, 170, 255);
-constexpr uint32_t kDark = KImage::pixel(40, 30, 25, 255);
-constexpr uint32_t kRed = KImage::pixel(220, 40, 30, 255);
-constexpr uint32_t kGreen = KImage::pixel(60, 200, 90, 255);
-constexpr uint32_t kLight = KImage::pixel(255, 240, 180, 255);
+constexpr uint32_t kHintDark = KImage::pixel(40, 30, 25, 255);
+constexpr uint32_t kHintRed = KImage::pixel(220, 40, 30, 255);
+constexpr uint32_t kHintGreen = KImage::pixel(60, 200, 90, 255);
+constexpr uint32_t kHintLight = KImage::pixel(255, 240, 180, 255);
 constexpr uint32_t kSphere = KImage::pixel(90, 140, 230, 255);
 constexpr int kSphereCell = 82;
 constexpr int kSphereColumns = 4;
 
 const std::vector<Picture> kHintPictures = {
     {"IMAGE_HINT_SKULL", "Res/images/Interface/hint-skull.png", 130, 38, kSkull, "Hint"},
-    {"IMAGE_GameSceneGui_hint-backbutton_f", "Res/images/Interface/hint-backbutton.png", 120, 38, kDark, ""},
-    {"IMAGE_GameSceneGui_hint-red_lm", "Res/images/Interface/hint-red.png", 50, 16, kRed, ""},
-    {"IMAGE_GameSceneGui_hint-progress_f", "Res/images/Interface/hint-progress.png", 90, 28, kGreen, ""},
-    {"IMAGE_GameSceneGui_hint-zaplatka_f", "Res/images/Interface/hint-patch.png", 24, 38, kDark, ""},
-    {"IMAGE_HINT_EYES", "Res/images/Interface/hint-eyes.png", 78, 106, kRed, "eyes"},
-    {"IMAGE_HINT_LIGHTMAP", "Res/images/Interface/hint-light.png", 116, 140, kLight, ""},
-    {"IMAGE_GameSceneGui_hint-darkhint_f", "Res/images/Interface/hint-label-back.png", 48, 16, kDark, ""},
-    {"IMAGE_GameSceneGui_hint-hint_f", "Res/images/Interface/hint-label.png", 50, 16, kLight, "HINT"},
-    {"IMAGE_GameSceneGui_hint-skipblack", "Res/images/Interface/skip-label-back.png", 48, 16, kDark, ""},
-    {"IMAGE_GameSceneGui_hint-skip", "Res/images/Interface/skip-label.png", 50, 16, kLight, "SKIP"},
-    {"IMAGE_HINT_WALK_ARROW", "Res/images/Cursors/hint-walk.png", 64, 64, kLight, "go"},
+    {"IMAGE_GameSceneGui_hint-backbutton_f", "Res/images/Interface/hint-backbutton.png", 120, 38, kHintDark, ""},
+    {"IMAGE_GameSceneGui_hint-red_lm", "Res/images/Interface/hint-red.png", 50, 16, kHintRed, ""},
+    {"IMAGE_GameSceneGui_hint-progress_f", "Res/images/Interface/hint-progress.png", 90, 28, kHintGreen, ""},
+    {"IMAGE_GameSceneGui_hint-zaplatka_f", "Res/images/Interface/hint-patch.png", 24, 38, kHintDark, ""},
+    {"IMAGE_HINT_EYES", "Res/images/Interface/hint-eyes.png", 78, 106, kHintRed, "eyes"},
+    {"IMAGE_HINT_LIGHTMAP", "Res/images/Interface/hint-light.png", 116, 140, kHintLight, ""},
+    {"IMAGE_GameSceneGui_hint-darkhint_f", "Res/images/Interface/hint-label-back.png", 48, 16, kHintDark, ""},
+    {"IMAGE_GameSceneGui_hint-hint_f", "Res/images/Interface/hint-label.png", 50, 16, kHintLight, "HINT"},
+    {"IMAGE_GameSceneGui_hint-skipblack", "Res/images/Interface/skip-label-back.png", 48, 16, kHintDark, ""},
+    {"IMAGE_GameSceneGui_hint-skip", "Res/images/Interface/skip-label.png", 50, 16, kHintLight, "SKIP"},
+    {"IMAGE_HINT_WALK_ARROW", "Res/images/Cursors/hint-walk.png", 64, 64, kHintLight, "go"},
 };
 
 // A ring of sparks at the button, a slow glow while it is ready, the stream of the flight and the

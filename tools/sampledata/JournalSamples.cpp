@@ -18,9 +18,9 @@
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kLeather = KImage::pixel(95, 55, 30, 255);
-constexpr uint32_t kPaper = KImage::pixel(220, 200, 160, 255);
-constexpr uint32_t kLight = KImage::pixel(255, 230, 150, 160);
+constexpr uint32_t kJournalLeather = KImage::pixel(95, 55, 30, 255);
+constexpr uint32_t kJournalPaper = KImage::pixel(220, 200, 160, 255);
+constexpr uint32_t kJournalLight = KImage::pixel(255, 230, 150, 160);
 constexpr uint32_t kButtonLit = KImage::pixel(150, 90, 140, 255);
 constexpr uint32_t kNoteColour = KImage::pixel(150, 120, 80, 255);
 constexpr uint32_t kThumbnailColour = KImage::pixel(90, 110, 140, 255);
@@ -30,19 +30,19 @@ constexpr char kGroup[] = "gamescene";
 constexpr char kFolder[] = "Res/images/Journal/";
 constexpr int kReplayNote = 9;
 
-const std::vector<Picture> kPictures = {
+const std::vector<Picture> kJournalPictures = {
     {"IMAGE_BOOK_BACK", "Res/images/Journal/book_back.png", 240, 176, kPanelBrown, ""},
-    {"IMAGE_BOOK_LM", "Res/images/Journal/book_light.png", 104, 94, kLight, ""},
-    {"IMAGE_journal_journalback", "Res/images/Journal/journal_back.png", 1280, 768, kPaper, "Journal"},
-    {"IMAGE_journal_leftlist", "Res/images/Journal/left_curl.png", 108, 100, kPaper, "<"},
+    {"IMAGE_BOOK_LM", "Res/images/Journal/book_light.png", 104, 94, kJournalLight, ""},
+    {"IMAGE_journal_journalback", "Res/images/Journal/journal_back.png", 1280, 768, kJournalPaper, "Journal"},
+    {"IMAGE_journal_leftlist", "Res/images/Journal/left_curl.png", 108, 100, kJournalPaper, "<"},
     {"IMAGE_journal_leftbottom", "Res/images/Journal/left_corner.png", 108, 100, kNoteColour, ""},
-    {"IMAGE_journal_rightlist", "Res/images/Journal/right_curl.png", 110, 102, kPaper, ">"},
+    {"IMAGE_journal_rightlist", "Res/images/Journal/right_curl.png", 110, 102, kJournalPaper, ">"},
     {"IMAGE_journal_rightbottom", "Res/images/Journal/right_corner.png", 110, 102, kNoteColour, ""},
     {"IMAGE_journal_arrow_a", "Res/images/Journal/play.png", 110, 114, kPanelBrown, "Play"},
-    {"IMAGE_cut-scene-down", "Res/images/Interface/monolog_panel.png", 1016, 154, kPaper, ""},
+    {"IMAGE_cut-scene-down", "Res/images/Interface/monolog_panel.png", 1016, 154, kJournalPaper, ""},
 };
 
-const std::pair<const char*, const char*> kSounds[] = {
+const std::pair<const char*, const char*> kJournalSounds[] = {
     {"misc/note_add", "V80"},
     {"misc/journal_open_1", "V80"},
     {"misc/journal_close_1", "V80"},
@@ -106,7 +106,7 @@ void writeNotePicture(SampleTree& tree, const std::string& id, uint32_t colour, 
 
 void writeJournal(SampleTree& tree)
 {
-    tree.addPictures(SampleTree::kFirstManifest, kGroup, kPictures);
+    tree.addPictures(SampleTree::kFirstManifest, kGroup, kJournalPictures);
     // The book's two buttons: as they stand, and lit while the pointer is over them.
     tree.addResources(SampleTree::kFirstManifest, kGroup,
                       tree.writeCells("IMAGE_journal_exitbtn", "Res/images/Journal/exit.png", 272, 126,
@@ -114,8 +114,8 @@ void writeJournal(SampleTree& tree)
                           tree.writeCells("IMAGE_journal_mapbtn", "Res/images/Journal/map.png", 276, 126,
                                           {{kPanelPlum, "Map"}, {kButtonLit, "Map"}}));
     std::string lines = tree.writeCells("IMAGE_JOURNAL_BOOK_OPENING", "Res/images/Journal/book_opening.png", 168, 146,
-                                        {{kLeather, ""}, {kLeather, ""}, {kNoteColour, ""}, {kNoteColour, ""},
-                                         {kPaper, ""}, {kPaper, ""}});
+                                        {{kJournalLeather, ""}, {kJournalLeather, ""}, {kNoteColour, ""}, {kNoteColour, ""},
+                                         {kJournalPaper, ""}, {kJournalPaper, ""}});
     lines += "    <Animation id=\"ANIM_GAME_SCENE_LEFT\" imgname=\"IMAGE_JOURNAL_BOOK_OPENING\" frames=\"0-5\" "
              "fps=\"12\"/>\n";
     for (int i = 1; i <= 25; ++i) {
@@ -123,7 +123,7 @@ void writeJournal(SampleTree& tree)
             continue;
         const std::string number = (i < 10 ? "0" : "") + std::to_string(i);
         const std::string path = std::string(kFolder) + "infopeper_" + number + ".png";
-        KImage sheet = makeImage(108, 170, kPaper);
+        KImage sheet = makeImage(108, 170, kJournalPaper);
         drawBorder(sheet, 3, kNoteColour);
         writePng(sheet, tree.at(path));
         lines += "    <Image id=\"IMAGE_infopeper_" + number + "\" path=\"" + path + "\"/>\n";
@@ -151,7 +151,7 @@ void writeJournal(SampleTree& tree)
 void writeSoundsAndVoices(SampleTree& tree)
 {
     double frequency = 600.0;
-    for (const auto& [name, settings] : kSounds) {
+    for (const auto& [name, settings] : kJournalSounds) {
         oggwriter::writeToneFile(tree.at(std::string("Res/Sounds/Sfx/") + name + ".ogg"), {1, 22050, {frequency}, 0.4},
                                  0.15);
         tree.addSoundEffect(name, settings);

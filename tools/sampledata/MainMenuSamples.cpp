@@ -15,15 +15,15 @@
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kPlate = KImage::pixel(120, 75, 110, 255);
+constexpr uint32_t kMainMenuPlate = KImage::pixel(120, 75, 110, 255);
 // Behind the entries whose labels are written in dark ink.
 constexpr uint32_t kLightPlate = KImage::pixel(200, 180, 140, 255);
-constexpr uint32_t kLit = KImage::pixel(170, 120, 80, 255);
-constexpr uint32_t kPressed = KImage::pixel(80, 50, 40, 255);
+constexpr uint32_t kMainMenuLit = KImage::pixel(170, 120, 80, 255);
+constexpr uint32_t kMainMenuPressed = KImage::pixel(80, 50, 40, 255);
 constexpr uint32_t kLogo = KImage::pixel(110, 80, 50, 255);
-constexpr uint32_t kFloor = KImage::pixel(60, 35, 55, 255);
+constexpr uint32_t kMainMenuFloor = KImage::pixel(60, 35, 55, 255);
 // Additive light: faint, so that it brightens the menu a little.
-constexpr uint32_t kGlow = KImage::pixel(60, 40, 20, 255);
+constexpr uint32_t kMainMenuGlow = KImage::pixel(60, 40, 20, 255);
 
 // The entries painted on the background: their centres and sizes in the 1280 x 768 menu, and names.
 struct Plate {
@@ -31,25 +31,25 @@ struct Plate {
     uint32_t colour;
 };
 const Plate kPlates[] = {
-    {284, 324, 140, 94, kPlate},  {1027, 206, 92, 92, kPlate},       {847, 485, 104, 104, kPlate},
-    {423, 493, 190, 60, kPlate}, {445, 598, 190, 60, kLightPlate}, {791, 600, 186, 60, kPlate},
+    {284, 324, 140, 94, kMainMenuPlate},  {1027, 206, 92, 92, kMainMenuPlate},       {847, 485, 104, 104, kMainMenuPlate},
+    {423, 493, 190, 60, kMainMenuPlate}, {445, 598, 190, 60, kLightPlate}, {791, 600, 186, 60, kMainMenuPlate},
 };
 
 const std::vector<Picture> kEntryPictures = {
-    {"IMAGE_mainmenu_exit-on_f", "Res/images/MainMenu/exit-on.png", 92, 92, kLit, ""},
-    {"IMAGE_mainmenu_exit-down_f", "Res/images/MainMenu/exit-down.png", 92, 92, kPressed, ""},
-    {"IMAGE_mainmenu_change-user-on_f", "Res/images/MainMenu/change-user-on.png", 104, 104, kLit, ""},
-    {"IMAGE_mainmenu_change-user-down_f", "Res/images/MainMenu/change-user-down.png", 104, 104, kPressed, ""},
-    {"IMAGE_mainmenu_play-on_f", "Res/images/MainMenu/play-on.png", 140, 94, kLit, ""},
-    {"IMAGE_mainmenu_play-down_f", "Res/images/MainMenu/play-down.png", 140, 94, kPressed, ""},
+    {"IMAGE_mainmenu_exit-on_f", "Res/images/MainMenu/exit-on.png", 92, 92, kMainMenuLit, ""},
+    {"IMAGE_mainmenu_exit-down_f", "Res/images/MainMenu/exit-down.png", 92, 92, kMainMenuPressed, ""},
+    {"IMAGE_mainmenu_change-user-on_f", "Res/images/MainMenu/change-user-on.png", 104, 104, kMainMenuLit, ""},
+    {"IMAGE_mainmenu_change-user-down_f", "Res/images/MainMenu/change-user-down.png", 104, 104, kMainMenuPressed, ""},
+    {"IMAGE_mainmenu_play-on_f", "Res/images/MainMenu/play-on.png", 140, 94, kMainMenuLit, ""},
+    {"IMAGE_mainmenu_play-down_f", "Res/images/MainMenu/play-down.png", 140, 94, kMainMenuPressed, ""},
     {"IMAGE_mainmenu_achieve-inacktive_f", "Res/images/MainMenu/achieve.png", 238, 140, kLightPlate, ""},
-    {"IMAGE_mainmenu_achieve-acktive_f", "Res/images/MainMenu/achieve-lit.png", 238, 140, kLit, ""},
+    {"IMAGE_mainmenu_achieve-acktive_f", "Res/images/MainMenu/achieve-lit.png", 238, 140, kMainMenuLit, ""},
     {"IMAGE_mainmenu_collectoredition_f", "Res/images/MainMenu/collectoredition.png", 196, 46, kLogo,
      "Collector's Edition"},
-    {"IMAGE_mainmenu_BonusContent-inacktive_f", "Res/images/MainMenu/extras.png", 148, 118, kPlate, ""},
-    {"IMAGE_mainmenu_BonusContent-acktive_f", "Res/images/MainMenu/extras-lit.png", 148, 118, kLit, ""},
-    {"IMAGE_mainmenu_strategic_f", "Res/images/MainMenu/guide.png", 390, 74, kPlate, ""},
-    {"IMAGE_mainmenu_strategic-acktive_f", "Res/images/MainMenu/guide-lit.png", 390, 74, kLit, ""},
+    {"IMAGE_mainmenu_BonusContent-inacktive_f", "Res/images/MainMenu/extras.png", 148, 118, kMainMenuPlate, ""},
+    {"IMAGE_mainmenu_BonusContent-acktive_f", "Res/images/MainMenu/extras-lit.png", 148, 118, kMainMenuLit, ""},
+    {"IMAGE_mainmenu_strategic_f", "Res/images/MainMenu/guide.png", 390, 74, kMainMenuPlate, ""},
+    {"IMAGE_mainmenu_strategic-acktive_f", "Res/images/MainMenu/guide-lit.png", 390, 74, kMainMenuLit, ""},
     {"IMAGE_mainmenu_strategic-text_f", "Res/images/MainMenu/guide-text.png", 144, 28, kLogo, "Strategy guide"},
     {"IMAGE_mainmenu_logo_f", "Res/images/MainMenu/logo.png", 494, 362, kLogo, "Quintarra: Lumbrisk"},
 };
@@ -71,13 +71,13 @@ const Glow kGlows[] = {
 
 const std::vector<Picture> kExtrasPictures = {
     {"IMAGE_Music-menu_background_f", "Res/images/Extras/background.png", 1280, 768, kPanelGreen, "Extras"},
-    {"IMAGE_Music-menu_exit-off_f", "Res/images/Extras/exit-off.png", 68, 32, kPlate, "Exit"},
-    {"IMAGE_Music-menu_exit-on_f", "Res/images/Extras/exit-on.png", 68, 32, kLit, ""},
+    {"IMAGE_Music-menu_exit-off_f", "Res/images/Extras/exit-off.png", 68, 32, kMainMenuPlate, "Exit"},
+    {"IMAGE_Music-menu_exit-on_f", "Res/images/Extras/exit-on.png", 68, 32, kMainMenuLit, ""},
 };
 const std::vector<Picture> kGuidePictures = {
     {"IMAGE_SGuide_background_f", "Res/images/Guide/background.png", 1280, 768, kLogo, "Strategy guide"},
-    {"IMAGE_SGuide_buttom-close_f", "Res/images/Guide/close.png", 204, 56, kPlate, ""},
-    {"IMAGE_SGuide_text-close_f", "Res/images/Guide/close-text.png", 48, 12, kPlate, "Close"},
+    {"IMAGE_SGuide_buttom-close_f", "Res/images/Guide/close.png", 204, 56, kMainMenuPlate, ""},
+    {"IMAGE_SGuide_text-close_f", "Res/images/Guide/close-text.png", 48, 12, kMainMenuPlate, "Close"},
 };
 
 const char* const kStrings[][2] = {
@@ -110,7 +110,7 @@ struct Sound {
     double frequency;
     double seconds;
 };
-const Sound kSounds[] = {
+const Sound kMainMenuSounds[] = {
     {"Res/Sounds/Music/ambients_ch1/menu.ogg", 150.0, 2.0}, {"Res/Sounds/Music/Main_Menu_amb.ogg", 160.0, 2.0},
     {"Res/Sounds/voices/video2.ogg", 200.0, 1.0},           {"Res/Sounds/voices/MC_1.ogg", 240.0, 1.0},
     {"Res/Sounds/Music/cevideo2.ogg", 210.0, 1.0},          {"Res/Sounds/voices/MC_10.ogg", 250.0, 1.0},
@@ -134,7 +134,7 @@ curve emissionarc_base = 0:20
 curve emissionangle_var = 0:0
 curve visibility_life = 0:0 0.3:0.4 1:0
 )";
-constexpr char kBottle[] = R"(name = MeinMenuBoatle
+constexpr char kMainMenuBottle[] = R"(name = MeinMenuBoatle
 texture = sparkle.png 32 32
 position = 1007 470 0
 area = 40 60
@@ -149,7 +149,7 @@ curve sizex_life = 0:0.2 0.4:1 1:0
 curve speed_base = 0:0.5
 curve visibility_life = 0:0 0.3:1 1:0
 )";
-constexpr char kFire[] = R"(name = MeinMenuFire
+constexpr char kMainMenuFire[] = R"(name = MeinMenuFire
 texture = sparkle.png 32 32
 position = 380 690 0
 area = 60 8
@@ -180,14 +180,14 @@ curve speed_base = 0:0.5
 curve randommotion_base = 0:15
 curve visibility_life = 0:0 0.2:0.5 1:0
 )";
-struct Effect {
+struct MainMenuEffect {
     const char* path;
     const char* source;
 };
-const Effect kEffects[] = {
+const MainMenuEffect kMainMenuEffects[] = {
     {"Res/particles/MainMenu/MeinMenuBackSteam.ptc", kBackSteam},
-    {"Res/particles/MainMenu/MeinMenuBoatle.ptc", kBottle},
-    {"Res/particles/MainMenu/MeinMenuFire.ptc", kFire},
+    {"Res/particles/MainMenu/MeinMenuBoatle.ptc", kMainMenuBottle},
+    {"Res/particles/MainMenu/MeinMenuFire.ptc", kMainMenuFire},
     {"Res/particles/MainMenu/MeinMenuMicroDust.ptc", kMicroDust},
 };
 
@@ -212,24 +212,24 @@ void writeGlows(SampleTree& tree)
     std::string lines;
     for (const Glow& glow : kGlows) {
         KImage image = makeImage(glow.width, glow.height, 0);
-        fillRect(image, 0, 0, glow.width, glow.height, KImage::pixel(KImage::red(kGlow), KImage::green(kGlow),
-                                                                    KImage::blue(kGlow), 90));
-        tree.labels().drawCentred(image, glow.label, glow.width / 2, glow.height / 2, 18, kGlow);
+        fillRect(image, 0, 0, glow.width, glow.height, KImage::pixel(KImage::red(kMainMenuGlow), KImage::green(kMainMenuGlow),
+                                                                    KImage::blue(kMainMenuGlow), 90));
+        tree.labels().drawCentred(image, glow.label, glow.width / 2, glow.height / 2, 18, kMainMenuGlow);
         writePng(image, tree.at(glow.path));
         lines += std::string("    <Image id=\"") + glow.id + "\" path=\"" + glow.path + "\"/>\n";
     }
     // The front: transparent over the menu but for a floor along its bottom.
     constexpr char kFrontPath[] = "Res/images/MainMenu/front.png";
     KImage front = makeImage(1280, 710, 0);
-    fillRect(front, 0, 660, 1280, 50, kFloor);
+    fillRect(front, 0, 660, 1280, 50, kMainMenuFloor);
     writePng(front, tree.at(kFrontPath));
     lines += std::string("    <Image id=\"IMAGE_mainmenu_front_f\" path=\"") + kFrontPath + "\"/>\n";
     tree.addResources(SampleTree::kSecondManifest, "mainmenu", lines);
 }
 
-void writeSounds(SampleTree& tree)
+void writeMainMenuSounds(SampleTree& tree)
 {
-    for (const Sound& sound : kSounds)
+    for (const Sound& sound : kMainMenuSounds)
         oggwriter::writeToneFile(tree.at(sound.path), {2, 44100, {sound.frequency, sound.frequency * 1.25}, 0.2},
                                  sound.seconds);
     writeLabelledMovie(tree, "Res/video/video2.ogv", "Story begins", kStoryVideoSeconds);
@@ -245,8 +245,8 @@ void writeMainMenu(SampleTree& tree)
     tree.addPictures(SampleTree::kFirstManifest, "guide", kGuidePictures);
     for (const auto& [id, text] : kStrings)
         tree.addString(id, text);
-    writeSounds(tree);
-    for (const Effect& effect : kEffects)
+    writeMainMenuSounds(tree);
+    for (const MainMenuEffect& effect : kMainMenuEffects)
         writeParticleEffect(tree, effect.path, effect.source);
 }
 

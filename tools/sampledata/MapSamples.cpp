@@ -37,7 +37,7 @@ const std::vector<Picture> kFixedPictures = {
      kPanelBrown, ""},
 };
 
-const std::pair<const char*, const char*> kStrings[] = {
+const std::pair<const char*, const char*> kMapStrings[] = {
     {"TT_JOURNAL", "Journal"},
     {"TT_MAP_CAPTION", "Map of the city"},
     {"TT_MAP_CAPTION_CE", "Map of the bonus chapter"},
@@ -109,7 +109,7 @@ void writeMap(SampleTree& tree)
     writeVariant(tree, Zuvo::SecondMap(), "Second map", lines);
     writeVariant(tree, Zuvo::BonusMap(), "Bonus map", lines);
     tree.addResources(SampleTree::kFirstManifest, kMapGroup, lines);
-    for (const auto& [id, text] : kStrings)
+    for (const auto& [id, text] : kMapStrings)
         tree.addString(id, text);
 }
 

@@ -15,19 +15,19 @@ namespace {
 
 constexpr uint32_t kButtonNormal = KImage::pixel(110, 80, 50, 255);
 constexpr uint32_t kButtonHover = KImage::pixel(150, 110, 70, 255);
-constexpr uint32_t kButtonPressed = KImage::pixel(80, 55, 35, 255);
+constexpr uint32_t kMenuButtonPressed = KImage::pixel(80, 55, 35, 255);
 constexpr uint32_t kButtonDisabled = KImage::pixel(90, 90, 90, 255);
-constexpr uint32_t kParchment = KImage::pixel(200, 180, 140, 255);
+constexpr uint32_t kMenuParchment = KImage::pixel(200, 180, 140, 255);
 constexpr uint32_t kTicked = KImage::pixel(60, 120, 60, 255);
 constexpr uint32_t kClear = KImage::pixel(120, 60, 60, 255);
 
 const std::vector<Cell> kButtonCells = {
-    {kButtonNormal, "normal"}, {kButtonHover, "hover"}, {kButtonPressed, "pressed"}, {kButtonDisabled, "disabled"}};
+    {kButtonNormal, "normal"}, {kButtonHover, "hover"}, {kMenuButtonPressed, "pressed"}, {kButtonDisabled, "disabled"}};
 // A button that carries a text label shows the text alone: a cell's name would be written over it.
 const std::vector<Cell> kLabelledButtonCells = {
-    {kButtonNormal, ""}, {kButtonHover, ""}, {kButtonPressed, ""}, {kButtonDisabled, ""}};
+    {kButtonNormal, ""}, {kButtonHover, ""}, {kMenuButtonPressed, ""}, {kButtonDisabled, ""}};
 const std::vector<Cell> kBoxCells = {{kTicked, "on"}, {kClear, "off"}};
-const std::vector<Cell> kKnobCells = {{kButtonNormal, ""}, {kButtonHover, ""}, {kButtonPressed, ""}};
+const std::vector<Cell> kKnobCells = {{kButtonNormal, ""}, {kButtonHover, ""}, {kMenuButtonPressed, ""}};
 
 struct CellPicture {
     const char* id;
@@ -72,7 +72,7 @@ const Window kWindows[] = {
     {"IMAGE_ACHIVMENTS_FRAME", "Res/images/Achievements/frame.png", 378, 478, 0, "achievement"},
 };
 constexpr uint32_t kBand = KImage::pixel(80, 50, 30, 255);
-constexpr uint32_t kInk = KImage::pixel(62, 42, 15, 255);
+constexpr uint32_t kMenuInk = KImage::pixel(62, 42, 15, 255);
 constexpr int kWindowBorder = 4;
 
 const std::vector<Picture> kDialogPictures = {
@@ -175,28 +175,28 @@ const char* const kStrings[][2] = {
     {"TT_ACHIEVE_COLLECTED_ALL_HIDDEN_ITEMS", "You found every lily."},
 };
 
-struct Effect {
+struct MenuEffect {
     const char* name;
     double frequency;
 };
 
-const Effect kEffects[] = {
+const MenuEffect kMenuEffects[] = {
     {"misc/click", 700.0},
     {"misc/cursor", 1200.0},
     {"misc/achievment.ogg", 523.0},
     {"main_menu/mouse_over_button_1", 1100.0},
     {"main_menu/click_2", 650.0},
 };
-constexpr double kEffectSeconds = 0.15;
+constexpr double kMenuEffectSeconds = 0.15;
 constexpr char kTestVoicePath[] = "Res/Sounds/voices/test_sound.ogg";
 constexpr double kTestVoiceSeconds = 1.0;
 
 std::string writeWindow(SampleTree& tree, const Window& window)
 {
-    KImage image = makeImage(window.width, window.height, kParchment);
+    KImage image = makeImage(window.width, window.height, kMenuParchment);
     fillRect(image, 0, 0, window.width, window.bandHeight, kBand);
     drawBorder(image, kWindowBorder, kBand);
-    tree.labels().drawCentred(image, window.label, window.width / 2, window.height - 14, 12, kInk);
+    tree.labels().drawCentred(image, window.label, window.width / 2, window.height - 14, 12, kMenuInk);
     writePng(image, tree.at(window.path));
     return std::string("    <Image id=\"") + window.id + "\" path=\"" + window.path + "\"/>\n";
 }
@@ -247,13 +247,13 @@ void writeFonts(SampleTree& tree)
                           kNameFontPath + "\"/>\n");
 }
 
-void writeSounds(SampleTree& tree)
+void writeMenuSounds(SampleTree& tree)
 {
-    for (const Effect& effect : kEffects) {
+    for (const MenuEffect& effect : kMenuEffects) {
         std::string file = std::string("Res/Sounds/Sfx/") + effect.name;
         if (file.size() < 4 || file.compare(file.size() - 4, 4, ".ogg") != 0)
             file += ".ogg";
-        oggwriter::writeToneFile(tree.at(file), {1, 22050, {effect.frequency}, 0.4}, kEffectSeconds);
+        oggwriter::writeToneFile(tree.at(file), {1, 22050, {effect.frequency}, 0.4}, kMenuEffectSeconds);
         tree.addSoundEffect(effect.name, "V80");
     }
     oggwriter::writeToneFile(tree.at(kTestVoicePath), {2, 44100, {180.0, 270.0}, 0.3}, kTestVoiceSeconds);
@@ -265,7 +265,7 @@ void writeMenuWindows(SampleTree& tree)
     writeFonts(tree);
     for (const auto& [id, text] : kStrings)
         tree.addString(id, text);
-    writeSounds(tree);
+    writeMenuSounds(tree);
 }
 
 const SampleTopicRegistration kMenuWindows(30, "menu windows", writeMenuWindows);

@@ -167,7 +167,7 @@ curve emissionangle_var = 0:0
 curve visibility_life = 0:0 0.2:0.5 1:0
 )";
 
-const EffectSource kEffects[] = {
+const EffectSource kParticleEffects[] = {
     {"Res/particles/StandartDust.ptc", kStandartDust}, {"Res/particles/HO.ptc", kHO},
     {"Res/particles/HO2.ptc", kHO2},                   {"Res/particles/SparkleBurst.ptc", kSparkleBurst},
     {"Res/particles/ChimneySmoke.ptc", kChimneySmoke},
@@ -177,7 +177,7 @@ void writeParticleEffects(SampleTree& tree)
 {
     for (const ParticlePicture& p : kEffectTextures)
         writePng(SoftGlow(tree.labels(), p.size, p.red, p.green, p.blue, p.label), tree.at(p.path));
-    for (const EffectSource& effect : kEffects)
+    for (const EffectSource& effect : kParticleEffects)
         writeParticleEffect(tree, effect.file, effect.source);
 }
 

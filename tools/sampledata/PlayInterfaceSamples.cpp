@@ -13,15 +13,15 @@ namespace sampledata {
 namespace {
 
 constexpr uint32_t kStripColour = KImage::pixel(70, 50, 35, 255);
-constexpr uint32_t kItemColour = KImage::pixel(60, 90, 120, 255);
+constexpr uint32_t kPlayInterfaceItemColour = KImage::pixel(60, 90, 120, 255);
 constexpr uint32_t kEmptyItemColour = KImage::pixel(90, 90, 90, 255);
 constexpr uint32_t kFrameColour = KImage::pixel(180, 150, 90, 255);
 constexpr uint32_t kNormal = KImage::pixel(110, 80, 50, 255);
-constexpr uint32_t kHover = KImage::pixel(150, 110, 70, 255);
-constexpr uint32_t kPressed = KImage::pixel(80, 55, 35, 255);
+constexpr uint32_t kPlayInterfaceHover = KImage::pixel(150, 110, 70, 255);
+constexpr uint32_t kPlayInterfacePressed = KImage::pixel(80, 55, 35, 255);
 
 // The items the sample scenes and the tests hand out; "EMPTY" stands for any key without a picture.
-const std::pair<const char*, const char*> kItems[] = {
+const std::pair<const char*, const char*> kPlayInterfaceItems[] = {
     {"CH1-GLASSES", "Glasses"}, {"CH2-COINS", "Old coins"}, {"CH1-KNIFE", "A knife"},
     {"CH1-KEY", "A small key"}, {"CH1-CARNIVAL-MASK", "A carnival mask"}, {"CH1-RIBBON", "A ribbon"},
     {"CH1-VALERIE-HOUSE-KEY", "The house key"}, {"CH1-PIN", "A pin"}, {"CH1-BLAZON", "A blazon"},
@@ -157,21 +157,21 @@ const std::pair<const char*, const char*> kItems[] = {
 };
 constexpr int kItemSizes[] = {64, 128};
 
-const std::vector<Picture> kPictures = {
+const std::vector<Picture> kPlayInterfacePictures = {
     {"IMAGE_GAME_SCENE_INVENTARY", "Res/images/Interface/inventory.png", 664, 142, kStripColour, ""},
     {"IMAGE_HIDEN_WINDOW_COMPLETE", "Res/images/Interface/item_window.png", 362, 448, kPanelBrown, ""},
     {"IMAGE_MenuBtnNormal", "Res/images/Interface/menu_button.png", 96, 66, kNormal, "Menu"},
-    {"IMAGE_MenuBtnOn", "Res/images/Interface/menu_button_on.png", 96, 66, kHover, "Menu"},
+    {"IMAGE_MenuBtnOn", "Res/images/Interface/menu_button_on.png", 96, 66, kPlayInterfaceHover, "Menu"},
     {"IMAGE_map-button_button_f", "Res/images/Interface/map_button.png", 88, 132, kNormal, "Map"},
-    {"IMAGE_map-button_button-select_f", "Res/images/Interface/map_button_on.png", 88, 132, kHover, "Map"},
+    {"IMAGE_map-button_button-select_f", "Res/images/Interface/map_button_on.png", 88, 132, kPlayInterfaceHover, "Map"},
     {"IMAGE_map-button_button-guidance_f", "Res/images/Interface/map_button_down.png", 88, 132, kPanelPlum, "Map"},
     {"IMAGE_button_strategyguide-innactiv_f", "Res/images/Interface/guide_button.png", 130, 118, kNormal, "Guide"},
-    {"IMAGE_button_strategyguide-active_f", "Res/images/Interface/guide_button_on.png", 130, 118, kHover, "Guide"},
+    {"IMAGE_button_strategyguide-active_f", "Res/images/Interface/guide_button_on.png", 130, 118, kPlayInterfaceHover, "Guide"},
     {"IMAGE_button_inventory-select_f", "Res/images/Interface/guide_button_down.png", 130, 118, kPanelPlum,
      "Guide"},
 };
 
-const std::pair<const char*, const char*> kStrings[] = {
+const std::pair<const char*, const char*> kPlayInterfaceStrings[] = {
     {"HIDEN_COMPLETE_WINDOW_TEXT1", "New item!"},
     {"HIDEN_COMPLETE_WINDOW_TEXT2", "You found:"},
     {"GAME_MODE_CASUAL_TEXT", "Hints recharge quickly; items are refused with a word about them."},
@@ -191,9 +191,9 @@ const std::pair<const char*, const char*> kStrings[] = {
     {"CLICK_HINT_WRONG_ITEM3", "That is the wrong thing."},
 };
 
-void writeStrip(SampleTree& tree)
+void writePlayInterfaceStrip(SampleTree& tree)
 {
-    tree.addPictures(SampleTree::kFirstManifest, "gamescene", kPictures);
+    tree.addPictures(SampleTree::kFirstManifest, "gamescene", kPlayInterfacePictures);
     // The frame is drawn over the items: only its border may cover anything.
     const std::string top = "Res/images/Interface/inventory_top.png";
     KImage frame = makeImage(664, 142, 0);
@@ -206,19 +206,19 @@ void writeStrip(SampleTree& tree)
     drawBorder(plateFrame, 6, kPanelPlum);
     writePng(plateFrame, tree.at(plate));
     lines += "    <Image id=\"IMAGE_MENU_BTN\" path=\"" + plate + "\"/>\n";
-    const std::vector<Cell> arrowCells = {{kNormal, ""}, {kHover, ""}};
+    const std::vector<Cell> arrowCells = {{kNormal, ""}, {kPlayInterfaceHover, ""}};
     lines += tree.writeCells("IMAGE_INVENTORY_ARROW_W", "Res/images/Interface/arrow_w.png", 38, 30, arrowCells);
     lines += tree.writeCells("IMAGE_INVENTORY_ARROW_E", "Res/images/Interface/arrow_e.png", 38, 30, arrowCells);
     lines += tree.writeCells("IMAGE_inventory_spider", "Res/images/Interface/spider.png", 120, 42,
-                             {{kNormal, "free"}, {kHover, "pinned"}, {kPressed, ""}});
+                             {{kNormal, "free"}, {kPlayInterfaceHover, "pinned"}, {kPlayInterfacePressed, ""}});
     tree.addResources(SampleTree::kFirstManifest, "gamescene", lines);
 }
 
 void writeItems(SampleTree& tree)
 {
-    for (const auto& [key, caption] : kItems) {
+    for (const auto& [key, caption] : kPlayInterfaceItems) {
         for (int size : kItemSizes) {
-            const KImage picture = labelledPanel(tree.labels(), size, size, caption ? kItemColour : kEmptyItemColour, key);
+            const KImage picture = labelledPanel(tree.labels(), size, size, caption ? kPlayInterfaceItemColour : kEmptyItemColour, key);
             writePng(picture, tree.at(std::string("Res/images/InvItems/") + key + std::to_string(size) + ".png"));
         }
         if (caption)
@@ -228,12 +228,12 @@ void writeItems(SampleTree& tree)
 
 void writePlayInterface(SampleTree& tree)
 {
-    writeStrip(tree);
+    writePlayInterfaceStrip(tree);
     writeItems(tree);
     tree.addResources(SampleTree::kFirstManifest, "fonts",
                       "    <Font id=\"FONT_MINION24_OUTLINE\" path=\"Res/fonts/DejaVuSans.ttf\" size=\"24\"/>\n"
                       "    <Font id=\"FONT_SEGOE_PRINT20\" path=\"Res/fonts/DejaVuSans.ttf\" size=\"20\"/>\n");
-    for (const auto& [id, text] : kStrings)
+    for (const auto& [id, text] : kPlayInterfaceStrings)
         tree.addString(id, text);
 }
 

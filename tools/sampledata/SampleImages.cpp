@@ -1,6 +1,7 @@
 #include "tools/sampledata/SampleImages.h"
 
 #include "tools/sampledata/LabelRenderer.h"
+#include "tools/sampledata/SampleTree.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,12 +13,6 @@ namespace {
 
 constexpr uint32_t kBorderColour = KImage::pixel(240, 230, 200, 255);
 constexpr uint32_t kLabelColour = KImage::pixel(255, 255, 255, 255);
-
-[[noreturn]] void fail(const std::string& what)
-{
-    std::fprintf(stderr, "make_sample_data: %s\n", what.c_str());
-    std::exit(1);
-}
 
 } // namespace
 

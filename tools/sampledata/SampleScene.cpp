@@ -18,7 +18,7 @@ int pictureSide(float side)
     return std::max(kSmallestSide, static_cast<int>(std::lround(side)));
 }
 
-std::string number(float value)
+std::string formatSceneNumber(float value)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
@@ -26,7 +26,7 @@ std::string number(float value)
 }
 
 // A strip of labelled frames, one cell each, side by side.
-void writeStrip(SampleTree& tree, const std::string& path, const SceneObject& object)
+void writeSceneStrip(SampleTree& tree, const std::string& path, const SceneObject& object)
 {
     const int width = pictureSide(object.width);
     const int height = pictureSide(object.height);
@@ -49,7 +49,7 @@ std::string writeObjectPicture(SampleTree& tree, const SampleScene& scene, const
     const std::string folder = std::string("Res/Scenes/") + scene.key + "/";
     const std::string file = std::string("pictures/") + object.id + ".png";
     if (std::string(object.kind) == kAnimationKind) {
-        writeStrip(tree, folder + file, object);
+        writeSceneStrip(tree, folder + file, object);
         nameAttribute = std::string(" image=\"ANIM_") + object.id + "\"";
         return std::string("    <Image id=\"IMAGE_") + object.id + "\" path=\"" + file + "\" cols=\"" +
                std::to_string(kStripFrames) + "\"/>\n    <Animation id=\"ANIM_" + object.id + "\" imgname=\"IMAGE_" +
@@ -74,9 +74,9 @@ std::string writeImageAnimation(SampleTree& tree, const SampleScene& scene, cons
                                animation.colour, id),
                  tree.at(folder + file));
         manifest += "    <Image id=\"IMAGE_" + id + "\" path=\"" + file + "\"/>\n";
-        frames += "  <Frame image=\"IMAGE_" + id + "\" pos=\"" + number(animation.centres[i].first) + " " +
-                  number(animation.centres[i].second) + "\" size=\"" + number(animation.width) + " " +
-                  number(animation.height) + "\"/>\n";
+        frames += "  <Frame image=\"IMAGE_" + id + "\" pos=\"" + formatSceneNumber(animation.centres[i].first) + " " +
+                  formatSceneNumber(animation.centres[i].second) + "\" size=\"" + formatSceneNumber(animation.width) + " " +
+                  formatSceneNumber(animation.height) + "\"/>\n";
     }
     tree.writeText(folder + "Animations/" + animation.name + ".xml", "<SceneContent>\n" + frames + "</SceneContent>\n");
     return manifest;
@@ -93,8 +93,8 @@ void writeSampleScene(SampleTree& tree, const SampleScene& scene)
         std::string nameAttribute;
         if (object.colour != 0)
             manifest += writeObjectPicture(tree, scene, object, nameAttribute);
-        description += std::string("  <") + object.kind + " id=\"" + object.id + "\" pos=\"" + number(object.x) + " " +
-                       number(object.y) + "\" size=\"" + number(object.width) + " " + number(object.height) + "\"" +
+        description += std::string("  <") + object.kind + " id=\"" + object.id + "\" pos=\"" + formatSceneNumber(object.x) + " " +
+                       formatSceneNumber(object.y) + "\" size=\"" + formatSceneNumber(object.width) + " " + formatSceneNumber(object.height) + "\"" +
                        nameAttribute + (*object.attributes ? " " : "") + object.attributes + "/>\n";
     }
     for (const SceneImageAnimation& animation : scene.imageAnimations)

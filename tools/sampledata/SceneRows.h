@@ -1,11 +1,18 @@
 #pragma once
 // Rows of a sample scene's table written the same way in many scenes: a labelled picture, a click
 // zone, the rows that show no picture of their own (vertex animations, particle emitters) and the
-// catcher that opens a close-up; `attributes` as they stand in the file.
+// catcher that opens a close-up; `attributes` as they stand in the file. Also the values that many
+// scenes share.
 
+#include "gfx/KImage.h"
 #include "tools/sampledata/SampleScene.h"
 
 namespace sampledata {
+
+// Seconds of each of a scene's sample sound effects.
+constexpr double kSceneSoundSeconds = 0.2;
+// The colour of a hidden-object scene's items.
+constexpr uint32_t kHiddenObjectItemColour = KImage::pixel(160, 120, 60, 255);
 
 constexpr SceneObject picture(const char* id, float x, float y, float w, float h, uint32_t colour,
                               const char* attributes)

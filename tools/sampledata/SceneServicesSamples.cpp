@@ -14,7 +14,7 @@ constexpr const char* kCursors[] = {"ANIM_CURSOR_ZOOM",   "ANIM_CURSOR_WORK",   
                                     "ANIM_CURSOR_WALK",   "ANIM_CURSOR_WALK_2", "ANIM_CURSOR_WALK_4",
                                     "ANIM_CURSOR_WALK_6", "ANIM_CURSOR_WALK_8"};
 
-const std::vector<Picture> kPictures = {
+const std::vector<Picture> kSceneServicesPictures = {
     {"IMAGE_ARROW_LINEAR", "Res/images/Interface/arrow_linear.png", 84, 84, kPanelGreen, "Pull"},
     {"IMAGE_ARROW_ROTATE", "Res/images/Interface/arrow_rotate.png", 84, 84, kPanelGreen, "Turn"},
     {"IMAGE_XBT", "Res/images/Interface/closeup_exit.png", 69, 65, kPanelPlum, "X"},
@@ -42,9 +42,9 @@ constexpr Edge kEdges[] = {
     {"IMAGE_CONERS", "Res/images/Interface/closeup_corners.png", 135, 120, 4},
 };
 
-constexpr const char* kEffects[] = {"misc/open_note_closeup", "misc/open_not_note_closeup", "misc/minigame_win",
+constexpr const char* kSceneServicesEffects[] = {"misc/open_note_closeup", "misc/open_not_note_closeup", "misc/minigame_win",
                                     "misc/item_recieve"};
-constexpr double kEffectSeconds = 0.25;
+constexpr double kSceneServicesEffectSeconds = 0.25;
 
 void writeSceneServices(SampleTree& tree)
 {
@@ -58,12 +58,12 @@ void writeSceneServices(SampleTree& tree)
         const std::vector<Cell> cells(edge.cells, Cell{kPanelBrown, ""});
         lines += tree.writeCells(edge.id, edge.path, edge.width, edge.height, cells);
     }
-    tree.addPictures(first, "gamescene", kPictures);
+    tree.addPictures(first, "gamescene", kSceneServicesPictures);
     tree.addResources(first, "gamescene", lines);
     double frequency = 600.0;
-    for (const char* effect : kEffects) {
+    for (const char* effect : kSceneServicesEffects) {
         oggwriter::writeToneFile(tree.at(std::string("Res/Sounds/Sfx/") + effect + ".ogg"),
-                                 {1, 22050, {frequency}, 0.4}, kEffectSeconds);
+                                 {1, 22050, {frequency}, 0.4}, kSceneServicesEffectSeconds);
         tree.addSoundEffect(effect, "V80");
         frequency += 100.0;
     }

@@ -65,18 +65,18 @@ const Track kMusic[] = {
 };
 constexpr double kMusicSeconds = 2.0;
 
-struct Effect {
+struct StartupEffect {
     const char* name;
     const char* settings;
     double frequency;
 };
 
-const Effect kEffects[] = {
+const StartupEffect kStartupEffects[] = {
     {"interface/button_click", "V80", 880.0},
     {"misc/ho_found", "V90 P50", 660.0},
     {"misc/item_pickup", "V70 M30 T1", 990.0},
 };
-constexpr double kEffectSeconds = 0.25;
+constexpr double kStartupEffectSeconds = 0.25;
 
 struct Logo {
     const char* label;
@@ -158,9 +158,9 @@ void writePreEndSymbols(SampleTree& tree)
 
 void writeEffects(SampleTree& tree)
 {
-    for (const Effect& effect : kEffects) {
+    for (const StartupEffect& effect : kStartupEffects) {
         oggwriter::writeToneFile(tree.at(std::string("Res/Sounds/Sfx/") + effect.name + ".ogg"),
-                                 {1, 22050, {effect.frequency}, 0.4}, kEffectSeconds);
+                                 {1, 22050, {effect.frequency}, 0.4}, kStartupEffectSeconds);
         tree.addSoundEffect(effect.name, effect.settings);
     }
 }

@@ -20,7 +20,7 @@ namespace sampledata {
 namespace {
 
 constexpr char kGroupFolder[] = "Res/VertexAnimation/Common/";
-constexpr uint32_t kCalling = KImage::pixel(200, 150, 40, 255);
+constexpr uint32_t kVertexAnimationCalling = KImage::pixel(200, 150, 40, 255);
 
 struct Point {
     float x;
@@ -45,7 +45,7 @@ struct Source {
     std::function<float(int frame)> alpha;
 };
 
-std::string number(float value)
+std::string formatVaoNumber(float value)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
@@ -57,16 +57,16 @@ std::string sourceText(const Source& source)
     std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<animation version=\"1.1\" frames_count=\"" +
                        std::to_string(source.frames) + "\" fps=\"" + std::to_string(source.fps) + "\" numFaces=\"" +
                        std::to_string(source.corners.size() / 3) + "\" texture_name=\"" + source.texture + "\">\n";
-    text += "\t<world_center_object xCenter=\"" + number(source.centreX) + "\" yCenter=\"" + number(source.centreY) +
-            "\" sizeX=\"" + number(source.sizeX) + "\" sizeY=\"" + number(source.sizeY) + "\"/>\n\t<texture_coords>\n";
+    text += "\t<world_center_object xCenter=\"" + formatVaoNumber(source.centreX) + "\" yCenter=\"" + formatVaoNumber(source.centreY) +
+            "\" sizeX=\"" + formatVaoNumber(source.sizeX) + "\" sizeY=\"" + formatVaoNumber(source.sizeY) + "\"/>\n\t<texture_coords>\n";
     for (const Corner& corner : source.corners)
-        text += "\t\t<coord u=\"" + number(corner.u) + "\" v=\"" + number(corner.v) + "\"/>\n";
+        text += "\t\t<coord u=\"" + formatVaoNumber(corner.u) + "\" v=\"" + formatVaoNumber(corner.v) + "\"/>\n";
     text += "\t</texture_coords>\n";
     for (int frame = 0; frame < source.frames; ++frame) {
-        text += "\t<frame alpha=\"" + number(source.alpha(frame)) + "\">\n";
+        text += "\t<frame alpha=\"" + formatVaoNumber(source.alpha(frame)) + "\">\n";
         for (const Corner& corner : source.corners) {
             const Point p = corner.place(frame);
-            text += "\t\t<vertex x=\"" + number(p.x) + "\" y=\"" + number(p.y) + "\" z=\"" + number(p.z) + "\"/>\n";
+            text += "\t\t<vertex x=\"" + formatVaoNumber(p.x) + "\" y=\"" + formatVaoNumber(p.y) + "\" z=\"" + formatVaoNumber(p.z) + "\"/>\n";
         }
         text += "\t</frame>\n";
     }
@@ -322,7 +322,7 @@ void writeVertexAnimations(SampleTree& tree)
              tree.at(std::string(kGroupFolder) + "textures/plants.png"));
     writePng(labelledPanel(tree.labels(), 128, 128, kPanelPlum, "Curtains"),
              tree.at(std::string(kGroupFolder) + "textures/curtains.png"));
-    writePng(labelledPanel(tree.labels(), 128, 64, kCalling, ""),
+    writePng(labelledPanel(tree.labels(), 128, 64, kVertexAnimationCalling, ""),
              tree.at(std::string(kGroupFolder) + "textures/arrow.png"));
     writePng(labelledPanel(tree.labels(), 128, 128, kPanelGreen, "Step"),
              tree.at(std::string(kGroupFolder) + "textures/toolstep.png"));

@@ -15,43 +15,43 @@ namespace sampledata {
 namespace {
 
 constexpr uint32_t kRoof = KImage::pixel(70, 75, 90, 255);
-constexpr uint32_t kCrystal = KImage::pixel(150, 210, 230, 255);
+constexpr uint32_t kAbbeyRoofStoneGameCrystal = KImage::pixel(150, 210, 230, 255);
 constexpr uint32_t kCrystalTurned = KImage::pixel(120, 170, 210, 255);
-constexpr uint32_t kLight = KImage::pixel(250, 240, 170, 255);
-constexpr uint32_t kStone = KImage::pixel(160, 40, 40, 255);
+constexpr uint32_t kAbbeyRoofStoneGameLight = KImage::pixel(250, 240, 170, 255);
+constexpr uint32_t kAbbeyRoofStoneGameStone = KImage::pixel(160, 40, 40, 255);
 
 constexpr char kBeamLight[] = "lmType=\"lm2\" baseAlpha=\"150\" flickedAlpha=\"230\" time=\"0.6\" tickTime=\"0.3\" layer=\"25\"";
 constexpr char kSymbolLight[] = "lmType=\"lm2\" baseAlpha=\"180\" flickedAlpha=\"250\" time=\"0.5\" tickTime=\"0.2\" layer=\"24\"";
 
 SceneObject Beam(const char* id, float x, float y, float width, float height)
 {
-    return {"LightMap", id, x, y, width, height, kLight, kBeamLight};
+    return {"LightMap", id, x, y, width, height, kAbbeyRoofStoneGameLight, kBeamLight};
 }
 
 SceneObject Symbol(const char* id, float x, float y)
 {
-    return {"LightMap", id, x, y, 40, 40, kLight, kSymbolLight};
+    return {"LightMap", id, x, y, 40, 40, kAbbeyRoofStoneGameLight, kSymbolLight};
 }
 
-const SampleScene kGameScene{
+const SampleScene kAbbeyRoofStoneGameGameScene{
     "CE-AbbeyRoof-DestroyingOfStoneMG",
     {
         {"Picture", "DestroyingOfStoneMG_background_f", 640, 384, 1280, 768, kRoof, "layer=\"31\""},
-        {"Picture", "DestroyingOfStoneMG_magic-stoune-a_f", 640, 360, 100, 100, kStone, "layer=\"22\""},
-        {"LightMap", "DestroyingOfStoneMG_maine-beam_lm2", 640, 360, 160, 160, kLight, kBeamLight},
-        {"LightMap", "DestroyingOfStoneMG_be-all_lm2", 640, 384, 1000, 500, kLight, kBeamLight},
+        {"Picture", "DestroyingOfStoneMG_magic-stoune-a_f", 640, 360, 100, 100, kAbbeyRoofStoneGameStone, "layer=\"22\""},
+        {"LightMap", "DestroyingOfStoneMG_maine-beam_lm2", 640, 360, 160, 160, kAbbeyRoofStoneGameLight, kBeamLight},
+        {"LightMap", "DestroyingOfStoneMG_be-all_lm2", 640, 384, 1000, 500, kAbbeyRoofStoneGameLight, kBeamLight},
         // The still pictures: orientations 0 and 2 share the "-1a" one.
-        {"Picture", "DestroyingOfStoneMG_stoune1-1a_f", 608, 209, 80, 96, kCrystal, "layer=\"30\""},
+        {"Picture", "DestroyingOfStoneMG_stoune1-1a_f", 608, 209, 80, 96, kAbbeyRoofStoneGameCrystal, "layer=\"30\""},
         {"Picture", "DestroyingOfStoneMG_stoune1-2a_f", 608, 209, 80, 96, kCrystalTurned, "layer=\"30\""},
-        {"Picture", "DestroyingOfStoneMG_stoune2-1a_f", 256, 476, 132, 162, kCrystal, "layer=\"30\""},
+        {"Picture", "DestroyingOfStoneMG_stoune2-1a_f", 256, 476, 132, 162, kAbbeyRoofStoneGameCrystal, "layer=\"30\""},
         {"Picture", "DestroyingOfStoneMG_stoune2-2a_f", 256, 476, 132, 162, kCrystalTurned, "layer=\"30\""},
-        {"Picture", "DestroyingOfStoneMG_stoune3-1a_f", 1043, 463, 144, 170, kCrystal, "layer=\"30\""},
+        {"Picture", "DestroyingOfStoneMG_stoune3-1a_f", 1043, 463, 144, 170, kAbbeyRoofStoneGameCrystal, "layer=\"30\""},
         {"Picture", "DestroyingOfStoneMG_stoune3-2a_f", 1043, 463, 144, 170, kCrystalTurned, "layer=\"30\""},
-        {"Picture", "DestroyingOfStoneMG_stoune4-1a_f", 867, 277, 112, 134, kCrystal, "layer=\"30\""},
+        {"Picture", "DestroyingOfStoneMG_stoune4-1a_f", 867, 277, 112, 134, kAbbeyRoofStoneGameCrystal, "layer=\"30\""},
         {"Picture", "DestroyingOfStoneMG_stoune4-2a_f", 867, 277, 112, 134, kCrystalTurned, "layer=\"30\""},
-        {"Picture", "DestroyingOfStoneMG_stoune5-1a_f", 381, 268, 102, 136, kCrystal, "layer=\"30\""},
+        {"Picture", "DestroyingOfStoneMG_stoune5-1a_f", 381, 268, 102, 136, kAbbeyRoofStoneGameCrystal, "layer=\"30\""},
         {"Picture", "DestroyingOfStoneMG_stoune5-2a_f", 381, 268, 102, 136, kCrystalTurned, "layer=\"30\""},
-        {"Picture", "DestroyingOfStoneMG_stoune6-1a_f", 695, 544, 170, 218, kCrystal, "layer=\"30\""},
+        {"Picture", "DestroyingOfStoneMG_stoune6-1a_f", 695, 544, 170, 218, kAbbeyRoofStoneGameCrystal, "layer=\"30\""},
         {"Picture", "DestroyingOfStoneMG_stoune6-2a_f", 695, 544, 170, 218, kCrystalTurned, "layer=\"30\""},
         Symbol("DestroyingOfStoneMG_symbols-1_lm2", 608, 209),
         Symbol("DestroyingOfStoneMG_symbols-2_lm2", 256, 476),
@@ -108,7 +108,7 @@ std::string writeTurningAnimations(SampleTree& tree)
             const std::string name = "CRYSTAL" + std::to_string(crystal.number) + "_" + std::to_string(k);
             const std::string image = "IMAGE_" + name;
             const std::string path = "Res/Scenes/CE-AbbeyRoof-DestroyingOfStoneMG/pictures/turn_" + name + ".png";
-            const std::vector<Cell> cells{{kCrystalTurned, ""}, {kLight, ""}, {kCrystal, ""}};
+            const std::vector<Cell> cells{{kCrystalTurned, ""}, {kAbbeyRoofStoneGameLight, ""}, {kAbbeyRoofStoneGameCrystal, ""}};
             lines += tree.writeCells(image.c_str(), path.c_str(), crystal.width, crystal.height, cells);
             lines += "    <Animation id=\"ANIM_" + name + "\" imgname=\"" + image + "\" frames=\"0-2\" fps=\"10\"/>\n";
         }
@@ -118,7 +118,7 @@ std::string writeTurningAnimations(SampleTree& tree)
 
 void writeStoneGame(SampleTree& tree)
 {
-    writeSampleScene(tree, kGameScene);
+    writeSampleScene(tree, kAbbeyRoofStoneGameGameScene);
     tree.addResources(SampleTree::kFirstManifest, "gamescene", writeTurningAnimations(tree));
     writeSceneSoundEffects(tree, {"CE_AbbeyRoof/click_crystal"}, {660.0, 40.0, 0.15});
     oggwriter::writeToneFile(tree.at("Res/Sounds/Music/Finall.ogg"), {2, 44100, {130.0, 195.0}, 0.15}, 2.0);

@@ -4,6 +4,7 @@
 // before the game starts; its texts and sounds, and the way back to the quarter.
 
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <deque>
 #include <string>
@@ -13,15 +14,15 @@ namespace {
 
 constexpr uint32_t kWrongLook = KImage::pixel(120, 70, 60, 255);
 constexpr uint32_t kRightLook = KImage::pixel(90, 170, 90, 255);
-constexpr uint32_t kPatch = KImage::pixel(60, 60, 60, 255);
+constexpr uint32_t kAntoinetteHouseTogglePatch = KImage::pixel(60, 60, 60, 255);
 
-constexpr const char* kKey = "CH1-NobleQuarter-AntoinetteHouseMG";
+constexpr const char* kAntoinetteHouseToggleKey = "CH1-NobleQuarter-AntoinetteHouseMG";
 constexpr int kPartCount = 6;
-constexpr int kColumns = 3;
+constexpr int kAntoinetteHouseToggleColumns = 3;
 constexpr float kPartSize = 160.0f;
-constexpr float kFirstX = 440.0f;
+constexpr float kAntoinetteHouseToggleFirstX = 440.0f;
 constexpr float kFirstY = 200.0f;
-constexpr float kStep = 200.0f;
+constexpr float kAntoinetteHouseToggleStep = 200.0f;
 // The figure, the part the player gives, counted from 1 as its ids count.
 constexpr int kFigureNumber = 3;
 
@@ -35,21 +36,21 @@ std::vector<SceneObject> toggleObjects(std::deque<std::string>& texts)
             "layer=\"12\""},
         {"Picture", "CH1-NobleQuarter-AntoinetteHouseMG_reset-button-push_f", 1040, 500, 120, 80, kPanelGreen,
             "layer=\"11\""},
-        {"Picture", "CH1-NobleQuarter-AntoinetteHouseMG_reset-button-patch_f", 1040, 500, 130, 90, kPatch,
+        {"Picture", "CH1-NobleQuarter-AntoinetteHouseMG_reset-button-patch_f", 1040, 500, 130, 90, kAntoinetteHouseTogglePatch,
             "layer=\"5\""},
     };
     for (int number = 1; number <= kPartCount; ++number) {
         const int place = number - 1;
-        const float x = kFirstX + static_cast<float>(place % kColumns) * kStep;
-        const float y = kFirstY + static_cast<float>(place / kColumns) * kStep;
+        const float x = kAntoinetteHouseToggleFirstX + static_cast<float>(place % kAntoinetteHouseToggleColumns) * kAntoinetteHouseToggleStep;
+        const float y = kFirstY + static_cast<float>(place / kAntoinetteHouseToggleColumns) * kAntoinetteHouseToggleStep;
         const std::string suffix = "-" + std::to_string(number) + "_f";
-        objects.push_back({"Picture", keep(std::string(kKey) + "_part-false" + suffix), x, y, kPartSize, kPartSize,
+        objects.push_back({"Picture", keep(std::string(kAntoinetteHouseToggleKey) + "_part-false" + suffix), x, y, kPartSize, kPartSize,
             kWrongLook, "layer=\"10\""});
-        objects.push_back({"Picture", keep(std::string(kKey) + "_part-correct" + suffix), x, y, kPartSize,
+        objects.push_back({"Picture", keep(std::string(kAntoinetteHouseToggleKey) + "_part-correct" + suffix), x, y, kPartSize,
             kPartSize, kRightLook, "layer=\"10\""});
         if (number == kFigureNumber)
             objects.push_back({"Picture", "CH1-NobleQuarter-AntoinetteHouseMG_figure-patch_f", x, y, kPartSize,
-                kPartSize, kPatch, "layer=\"9\""});
+                kPartSize, kAntoinetteHouseTogglePatch, "layer=\"9\""});
     }
     // The way back that every registered scene has (the walks between scenes use it).
     objects.push_back(
@@ -59,20 +60,19 @@ std::vector<SceneObject> toggleObjects(std::deque<std::string>& texts)
     return objects;
 }
 
-const std::vector<const char*> kSounds = {
+const std::vector<const char*> kAntoinetteHouseToggleSounds = {
     "ch1_noble_quarter/insert_rock", "ch1_noble_quarter/mg_move", "ch1_noble_quarter/wood_button"};
-constexpr double kSoundSeconds = 0.2;
 
 void writeToggleLock(SampleTree& tree)
 {
     std::deque<std::string> texts;
-    const SampleScene scene{kKey, toggleObjects(texts),
+    const SampleScene scene{kAntoinetteHouseToggleKey, toggleObjects(texts),
         {
             {"CH1_NobleQuarter_AntoinetteHouseMiniGame", "Turn every picture to its right side."},
         },
         {}};
     writeSampleScene(tree, scene);
-    writeSceneSoundEffects(tree, kSounds, {440.0, 70.0, kSoundSeconds});
+    writeSceneSoundEffects(tree, kAntoinetteHouseToggleSounds, {440.0, 70.0, kSceneSoundSeconds});
 }
 
 // After the registered scenes, whose minimal folder of the key this replaces.

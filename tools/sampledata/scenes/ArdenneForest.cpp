@@ -18,18 +18,18 @@ constexpr uint32_t kForest = KImage::pixel(45, 75, 40, 255);
 constexpr uint32_t kBark = KImage::pixel(100, 70, 40, 255);
 constexpr uint32_t kBoar = KImage::pixel(70, 55, 45, 255);
 constexpr uint32_t kAcorn = KImage::pixel(150, 110, 50, 255);
-constexpr uint32_t kIron = KImage::pixel(90, 90, 100, 255);
-constexpr uint32_t kGold = KImage::pixel(210, 170, 50, 255);
+constexpr uint32_t kArdenneForestIron = KImage::pixel(90, 90, 100, 255);
+constexpr uint32_t kArdenneForestGold = KImage::pixel(210, 170, 50, 255);
 constexpr uint32_t kString = KImage::pixel(220, 210, 180, 255);
-constexpr uint32_t kResin = KImage::pixel(200, 140, 30, 255);
+constexpr uint32_t kArdenneForestResin = KImage::pixel(200, 140, 30, 255);
 constexpr uint32_t kHive = KImage::pixel(190, 160, 90, 255);
 
 constexpr SceneObject played(const char* id, float x, float y)
 {
     return {"VertexAnimObj", id, x, y, 0, 0, 0, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"3\""};
 }
-constexpr char kSmell[] = "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" playAlways=\"\" layer=\"4\"";
-constexpr char kStopped[] = "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"4\"";
+constexpr char kArdenneForestSmell[] = "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" playAlways=\"\" layer=\"4\"";
+constexpr char kArdenneForestStopped[] = "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"4\"";
 
 const SampleScene kForestScene{
     "CH3-ArdenneForest",
@@ -54,20 +54,20 @@ const SampleScene kForestScene{
         // The chest: closed, then open with the crown; the lock without its plate.
         {"Picture", "CH3-ArdenneForest_chest_f", 392, 331, 130, 90, kBark, "layer=\"25\""},
         {"Picture", "CH3-ArdenneForest_open-chest_f", 392, 331, 130, 90, kPanelBrown, "layer=\"16\""},
-        {"Picture", "CH3-ArdenneForest_crown_f", 392, 310, 60, 36, kGold, "layer=\"14\""},
-        {"Picture", "CH3-ArdenneForest_no-piece-mg_f", 392, 350, 36, 24, kIron, "layer=\"15\""},
+        {"Picture", "CH3-ArdenneForest_crown_f", 392, 310, 60, 36, kArdenneForestGold, "layer=\"14\""},
+        {"Picture", "CH3-ArdenneForest_no-piece-mg_f", 392, 350, 36, 24, kArdenneForestIron, "layer=\"15\""},
         {"CatcherCloseUp", "CATCHER_CHEST_CU", 392, 331, 140, 100, 0,
          "closeUpId=\"CH3-ArdenneForest-ChestCU\" frameType=\"square\" layer=\"2\""},
         // The broken bow with the parts fitted to it.
         {"Picture", "CH3-ArdenneForest_bow_f", 860, 520, 200, 60, kBark, "layer=\"20\""},
         {"Picture", "CH3-ArdenneForest_CH3-CORD-patch_f", 860, 505, 180, 10, kString, "layer=\"19\""},
-        {"Picture", "CH3-ArdenneForest_CH3-ARROW-PIECE-patch_f", 820, 535, 60, 12, kIron, "layer=\"19\""},
+        {"Picture", "CH3-ArdenneForest_CH3-ARROW-PIECE-patch_f", 820, 535, 60, 12, kArdenneForestIron, "layer=\"19\""},
         {"Picture", "CH3-ArdenneForest_CH3-ARROW-patch_f", 900, 535, 80, 12, kPanelBrown, "layer=\"19\""},
         {"CatcherCloseUp", "CATCHER_BOW_CU", 860, 520, 220, 80, 0,
          "closeUpId=\"CH3-ArdenneForest-BowCU\" frameType=\"square\" layer=\"2\""},
         // The resin tree.
         {"Picture", "CH3-ArdenneForest_resin-tree_f", 1100, 330, 140, 380, kBark, "layer=\"26\""},
-        {"Picture", "CH3-ArdenneForest_resin-patch_f", 1100, 380, 60, 80, kResin, "layer=\"19\""},
+        {"Picture", "CH3-ArdenneForest_resin-patch_f", 1100, 380, 60, 80, kArdenneForestResin, "layer=\"19\""},
         {"CatcherCloseUp", "CATCHER_RESIN_CU", 1100, 380, 120, 160, 0,
          "closeUpId=\"CH3-ArdenneForest-ResinCU\" frameType=\"square\" layer=\"2\""},
         // The hive with its bees, out of reach while the boar is there: the boar's blocker lies over the
@@ -76,14 +76,14 @@ const SampleScene kForestScene{
         {"CatcherCloseUp", "CATCHER_HIVE_CU", 150, 230, 120, 140, 0,
          "closeUpId=\"CH3-ArdenneForest-HiveCU\" frameType=\"square\" layer=\"2\""},
         {"CatcherClick", "CATCHER_HIVE_BB", 150, 230, 120, 140, 0, "forcedBlockMouse=\"\" layer=\"2\""},
-        particles("PTC_BEES", 150, 210, kStopped),
-        particles("PTC_BEES_FOR_CU", 150, 230, kStopped),
+        particles("PTC_BEES", 150, 210, kArdenneForestStopped),
+        particles("PTC_BEES_FOR_CU", 150, 230, kArdenneForestStopped),
         particles("PTC_SMOKE_BEES", 150, 250, "ptcName=\"ChimneySmoke\" changeDefaultPos=\"\" layer=\"4\""),
         // The smells of the fallen leaves and of the pine needles.
         {"CatcherClick", "CATCHER_SMELL1", 560, 600, 120, 80, 0, "layer=\"5\""},
-        particles("SMEELS_PALTICLE_LEAVES", 560, 600, kSmell),
+        particles("SMEELS_PALTICLE_LEAVES", 560, 600, kArdenneForestSmell),
         {"CatcherClick", "CATCHER_SMELL2", 1180, 150, 110, 110, 0, "layer=\"5\""},
-        particles("SMEELS_PALTICLE_NEEDLES", 1180, 150, kSmell),
+        particles("SMEELS_PALTICLE_NEEDLES", 1180, 150, kArdenneForestSmell),
     },
     {
         {"BB_CH3_ARDENNE_FOREST_BOAR_CLICK", "A wild boar! I had better not come any closer."},
@@ -112,7 +112,7 @@ const SampleScene kBowCloseUp{
     {
         {"Picture", "CH3-ArdenneForest-BowCU_bow_f", 640, 340, 560, 420, kBark, "layer=\"9\""},
         {"Picture", "CH3-ArdenneForest-BowCU_bow-struna_f", 640, 250, 440, 12, kString, "layer=\"6\""},
-        {"Picture", "CH3-ArdenneForest-BowCU_arrow-piece_f", 560, 400, 120, 24, kIron, "layer=\"6\""},
+        {"Picture", "CH3-ArdenneForest-BowCU_arrow-piece_f", 560, 400, 120, 24, kArdenneForestIron, "layer=\"6\""},
         {"Picture", "CH3-ArdenneForest-BowCU_arrow-piece1_f", 740, 400, 180, 24, kPanelBrown, "layer=\"6\""},
         {"CatcherClick", "CU1_CATCHER_BOW", 640, 340, 500, 320, 0, "layer=\"2\""},
         {"PickUpObj", "CH3-BOW", 640, 340, 440, 140, kBark, "layer=\"1\""},
@@ -125,7 +125,7 @@ const SampleScene kResinCloseUp{
     "CH3-ArdenneForest/closeups/CH3-ArdenneForest-ResinCU",
     {
         {"Picture", "CH3-ArdenneForest-ResinCU_tree_f", 640, 340, 560, 420, kBark, "layer=\"9\""},
-        {"Picture", "CH3-ArdenneForest-ResinCU_resin_f", 810, 301, 120, 160, kResin, "layer=\"7\""},
+        {"Picture", "CH3-ArdenneForest-ResinCU_resin_f", 810, 301, 120, 160, kArdenneForestResin, "layer=\"7\""},
         played("VAO_TORCH", 810, 301),
         {"CatcherClick", "CU2_CATCHER_TREE", 700, 330, 400, 320, 0, "layer=\"2\""},
     },
@@ -139,21 +139,21 @@ const SampleScene kHiveCloseUp{
         {"Picture", "CH3-ArdenneForest-HiveCU_hive_f", 640, 340, 560, 420, kHive, "layer=\"9\""},
         played("VAO_GO_AWAY_BEES", 640, 300),
         {"CatcherClick", "CU3_CATCHER_BEES", 640, 280, 420, 240, 0, "layer=\"2\""},
-        {"PickUpObj", "CH3-ALTAR-KEY", 640, 460, 120, 50, kGold, "layer=\"1\""},
+        {"PickUpObj", "CH3-ALTAR-KEY", 640, 460, 120, 50, kArdenneForestGold, "layer=\"1\""},
     },
     {},
     {},
 };
 
 // The plate slot lies over the way into the game, which takes the click once the plate is in.
-const SampleScene kChestCloseUp{
+const SampleScene kArdenneForestChestCloseUp{
     "CH3-ArdenneForest/closeups/CH3-ArdenneForest-ChestCU",
     {
         {"Picture", "CH3-ArdenneForest-ChestCU_chest_f", 640, 340, 560, 420, kBark, "layer=\"9\""},
         {"Picture", "CH3-ArdenneForest-ChestCU_close_f", 640, 280, 440, 180, kPanelBrown, "layer=\"6\""},
-        {"Picture", "CH3-ArdenneForest-ChestCU_close-patch_f", 640, 440, 90, 60, kIron, "layer=\"5\""},
-        {"PickUpObj", "CH3-CROWN", 640, 280, 150, 90, kGold, "layer=\"4\""},
-        {"PickUpObj", "CH3-ARROW-PIECE", 860, 500, 120, 30, kIron, "layer=\"4\""},
+        {"Picture", "CH3-ArdenneForest-ChestCU_close-patch_f", 640, 440, 90, 60, kArdenneForestIron, "layer=\"5\""},
+        {"PickUpObj", "CH3-CROWN", 640, 280, 150, 90, kArdenneForestGold, "layer=\"4\""},
+        {"PickUpObj", "CH3-ARROW-PIECE", 860, 500, 120, 30, kArdenneForestIron, "layer=\"4\""},
         {"CatcherClick", "CU4_CATCHER_CHEST_MG", 640, 440, 100, 70, 0, "layer=\"1\""},
         {"CatcherTeleport", "CU4_CATCHER_MG", 640, 440, 100, 70, 0,
          "sceneId=\"CH3-ArdenneForest-ChestMG\" zoom=\"\" layer=\"2\""},
@@ -163,19 +163,18 @@ const SampleScene kChestCloseUp{
     {},
 };
 
-const std::vector<const char*> kSounds = {
+const std::vector<const char*> kArdenneForestSounds = {
     "ch3_ardenneforest/click_hog.ogg",        "ch3_ardenneforest/put_string.ogg",
     "ch3_ardenneforest/put_arrow.ogg",        "ch3_ardenneforest/insert_arrow_pin.ogg",
     "ch3_ardenneforest/muck_torch.ogg",       "ch3_ardenneforest/click_mud_02",
     "ch3_ardenneforest/use_fire_potion.ogg",  "ch3_ardenneforest/bee_loop.ogg",
     "ch3_ardenneforest/insert_metal_latch.ogg"};
-constexpr double kSoundSeconds = 0.2;
 
 void writeArdenneForest(SampleTree& tree)
 {
-    for (const SampleScene* scene : {&kForestScene, &kBowCloseUp, &kResinCloseUp, &kHiveCloseUp, &kChestCloseUp})
+    for (const SampleScene* scene : {&kForestScene, &kBowCloseUp, &kResinCloseUp, &kHiveCloseUp, &kArdenneForestChestCloseUp})
         writeSampleScene(tree, *scene);
-    writeSceneSoundEffects(tree, kSounds, {420.0, 50.0, kSoundSeconds});
+    writeSceneSoundEffects(tree, kArdenneForestSounds, {420.0, 50.0, kSceneSoundSeconds});
     oggwriter::writeToneFile(tree.at("Res/Sounds/Music/ambients/small_city.ogg"), {2, 44100, {130.0, 165.0}, 0.15},
                              2.0);
     oggwriter::writeToneFile(tree.at("Res/Sounds/Music/ambients/sick_town_amb.ogg"), {2, 44100, {100.0, 125.0}, 0.15},

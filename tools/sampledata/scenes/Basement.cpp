@@ -16,20 +16,20 @@ namespace sampledata {
 namespace {
 
 constexpr uint32_t kCellar = KImage::pixel(55, 60, 55, 255);
-constexpr uint32_t kCloth = KImage::pixel(200, 195, 180, 255);
-constexpr uint32_t kRope = KImage::pixel(150, 120, 70, 255);
-constexpr uint32_t kWater = KImage::pixel(60, 150, 60, 255);
-constexpr uint32_t kIron = KImage::pixel(90, 90, 100, 255);
-constexpr uint32_t kWood = KImage::pixel(120, 80, 45, 255);
-constexpr uint32_t kPaper = KImage::pixel(220, 210, 170, 255);
-constexpr uint32_t kEmpty = KImage::pixel(30, 30, 35, 255);
-constexpr uint32_t kBrass = KImage::pixel(200, 160, 40, 255);
+constexpr uint32_t kBasementCloth = KImage::pixel(200, 195, 180, 255);
+constexpr uint32_t kBasementRope = KImage::pixel(150, 120, 70, 255);
+constexpr uint32_t kBasementWater = KImage::pixel(60, 150, 60, 255);
+constexpr uint32_t kBasementIron = KImage::pixel(90, 90, 100, 255);
+constexpr uint32_t kBasementWood = KImage::pixel(120, 80, 45, 255);
+constexpr uint32_t kBasementPaper = KImage::pixel(220, 210, 170, 255);
+constexpr uint32_t kBasementEmpty = KImage::pixel(30, 30, 35, 255);
+constexpr uint32_t kBasementBrass = KImage::pixel(200, 160, 40, 255);
 
 // A vertex animation of the basement: the shared tool step (with its effect markers) or door
 // animation stands in.
 constexpr char kPlayed[] = "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"10\"";
-constexpr char kResting[] = "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"3\"";
-constexpr char kSparkles[] = "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"2\"";
+constexpr char kBasementResting[] = "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"3\"";
+constexpr char kBasementSparkles[] = "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"2\"";
 
 const SampleScene kBasementScene{
     "CH2-Basement",
@@ -37,8 +37,8 @@ const SampleScene kBasementScene{
         {"Picture", "CH2-Basement_background_f", 640, 384, 1280, 768, kCellar, "layer=\"31\""},
         // The body under the cloth, the rope over it, the scissors' cut and the smell.
         {"Picture", "CH2-Basement_body_f", 380, 520, 300, 120, kPanelPlum, "layer=\"25\""},
-        {"Picture", "CH2-Basement_cover-girl_f", 380, 520, 280, 110, kCloth, "layer=\"18\""},
-        {"Picture", "CH2-Basement_cover-patch_f", 380, 520, 300, 24, kRope, "layer=\"17\""},
+        {"Picture", "CH2-Basement_cover-girl_f", 380, 520, 280, 110, kBasementCloth, "layer=\"18\""},
+        {"Picture", "CH2-Basement_cover-patch_f", 380, 520, 300, 24, kBasementRope, "layer=\"17\""},
         vao("ScissorsRope_VAO", 380, 500, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"16\""),
         {"CatcherClick", "CATCHER_CUT_ROPE", 380, 520, 300, 40, 0, "layer=\"5\""},
         {"CatcherClick", "CATCHER_CORPSE", 380, 520, 280, 110, 0, "layer=\"6\""},
@@ -46,45 +46,45 @@ const SampleScene kBasementScene{
         {"CatcherClick", "CATHCER_CORPSE_SMEL", 250, 420, 110, 80, 0, "layer=\"5\""},
         particles("SMEELS_PALTICLE", 250, 420, "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" playAlways=\"\" layer=\"4\""),
         // The old broom with the funnel and the broom stick.
-        {"Picture", "CH2-Basement_broom_f", 110, 330, 120, 300, kWood, "layer=\"25\""},
-        {"Picture", "CH2-Basement_funnel-patch_f", 90, 420, 50, 50, kIron, "layer=\"20\""},
-        {"Picture", "CH2-Basement_stick-patch_f", 130, 280, 24, 160, kRope, "layer=\"20\""},
+        {"Picture", "CH2-Basement_broom_f", 110, 330, 120, 300, kBasementWood, "layer=\"25\""},
+        {"Picture", "CH2-Basement_funnel-patch_f", 90, 420, 50, 50, kBasementIron, "layer=\"20\""},
+        {"Picture", "CH2-Basement_stick-patch_f", 130, 280, 24, 160, kBasementRope, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_OLD_BROOM_CU", 110, 330, 130, 300, 0,
          "closeUpId=\"CH2-Basement-OldBroom\" frameType=\"square\" layer=\"2\""},
         // The door up to the workshop, its lock, and the passage once the key is turned.
         {"CatcherTeleport", "TELEPORT_TOLVAREN_WORKSHOP", 640, 260, 90, 190, 0,
          "sceneId=\"CH2-TolvarenWorkshop\" teleportDirection=\"8\" layer=\"5\""},
-        {"Picture", "CH2-Basement_without-key-patch_f", 700, 270, 30, 30, kEmpty, "layer=\"19\""},
-        {"Picture", "CH2-Basement_turned-key-patch_f", 700, 270, 30, 30, kBrass, "layer=\"20\""},
+        {"Picture", "CH2-Basement_without-key-patch_f", 700, 270, 30, 30, kBasementEmpty, "layer=\"19\""},
+        {"Picture", "CH2-Basement_turned-key-patch_f", 700, 270, 30, 30, kBasementBrass, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_DOOR_CU", 710, 270, 60, 70, 0,
          "closeUpId=\"CH2-Basement-DoorCU\" frameType=\"square\" layer=\"2\""},
         // The drain with its empty places, the stand with its lever and the key, the pipe's water.
-        {"Picture", "CH2-Basement_drain_f", 760, 540, 200, 90, kWater, "layer=\"25\""},
-        {"Picture", "CH2-Basement_without-stick-patch_f", 720, 540, 40, 40, kEmpty, "layer=\"20\""},
-        {"Picture", "CH2-Basement_without-funnel-patch_f", 800, 540, 40, 40, kEmpty, "layer=\"20\""},
+        {"Picture", "CH2-Basement_drain_f", 760, 540, 200, 90, kBasementWater, "layer=\"25\""},
+        {"Picture", "CH2-Basement_without-stick-patch_f", 720, 540, 40, 40, kBasementEmpty, "layer=\"20\""},
+        {"Picture", "CH2-Basement_without-funnel-patch_f", 800, 540, 40, 40, kBasementEmpty, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_WATER_CU", 760, 540, 200, 90, 0,
          "closeUpId=\"CH2-Basement-WaterCU\" frameType=\"square\" layer=\"2\""},
-        {"Picture", "CH2-Basement_stand-lever_f", 960, 420, 140, 160, kIron, "layer=\"22\""},
+        {"Picture", "CH2-Basement_stand-lever_f", 960, 420, 140, 160, kBasementIron, "layer=\"22\""},
         {"Picture", "CH2-Basement_turn-stand-lever_f", 960, 420, 140, 160, kPanelBlue, "layer=\"21\""},
         vao("EvilStand_VAO", 960, 420, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"23\""),
-        {"Picture", "CH2-Basement_key-patch_f", 960, 380, 40, 40, kBrass, "layer=\"15\""},
+        {"Picture", "CH2-Basement_key-patch_f", 960, 380, 40, 40, kBasementBrass, "layer=\"15\""},
         {"CatcherCloseUp", "CATCHER_KEY_CU", 960, 380, 80, 80, 0,
          "closeUpId=\"CH2-Basement-KeyCU\" frameType=\"square\" layer=\"2\""},
-        particles("PipeWaterTop_PARTICL", 860, 200, kSparkles),
-        particles("PipeWaterDown_PARTICL", 860, 500, kSparkles),
+        particles("PipeWaterTop_PARTICL", 860, 200, kBasementSparkles),
+        particles("PipeWaterDown_PARTICL", 860, 500, kBasementSparkles),
         // The bottle and the recipe beside it.
-        {"Picture", "CH2-Basement_bottle_f", 1130, 300, 70, 130, kWater, "layer=\"25\""},
-        {"Picture", "CH2-Basement_recept2-patch_f", 1130, 390, 70, 40, kPaper, "layer=\"20\""},
+        {"Picture", "CH2-Basement_bottle_f", 1130, 300, 70, 130, kBasementWater, "layer=\"25\""},
+        {"Picture", "CH2-Basement_recept2-patch_f", 1130, 390, 70, 40, kBasementPaper, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_BOTTLE_CU", 1130, 330, 90, 170, 0,
          "closeUpId=\"CH2-Basement-BottleCU\" frameType=\"square\" layer=\"2\""},
         // The notes with the closed book and the recipe in it; the piece of paper on the floor.
-        {"Picture", "CH2-Basement_notes_f", 1010, 520, 180, 100, kWood, "layer=\"25\""},
+        {"Picture", "CH2-Basement_notes_f", 1010, 520, 180, 100, kBasementWood, "layer=\"25\""},
         {"Picture", "CH2-Basement_open-book_f", 980, 510, 80, 60, kPanelBrown, "layer=\"20\""},
-        {"Picture", "CH2-Basement_recept-patch_f", 1050, 510, 50, 40, kPaper, "layer=\"20\""},
+        {"Picture", "CH2-Basement_recept-patch_f", 1050, 510, 50, 40, kBasementPaper, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_NOTES_CU", 1010, 520, 180, 100, 0,
          "closeUpId=\"CH2-Basement-NotesCU\" frameType=\"square\" layer=\"2\""},
-        {"Picture", "CH2-Basement_piece-paper-patch_f", 560, 420, 50, 40, kPaper, "layer=\"20\""},
-        {"PickUpObj", "inv_CH2-PIECE-PAPER_o", 560, 420, 60, 50, kPaper, "layer=\"10\""},
+        {"Picture", "CH2-Basement_piece-paper-patch_f", 560, 420, 50, 40, kBasementPaper, "layer=\"20\""},
+        {"PickUpObj", "inv_CH2-PIECE-PAPER_o", 560, 420, 60, 50, kBasementPaper, "layer=\"10\""},
         // One animation per line of the torn note's two monologues.
         vao("BeforeDecoder1_VAO", 640, 300, kPlayed),
         vao("BeforeDecoder2_VAO", 640, 300, kPlayed),
@@ -136,19 +136,19 @@ const SampleScene kBasementScene{
 const SampleScene kDrainCloseUp{
     "CH2-Basement/closeups/CH2-Basement-WaterCU",
     {
-        {"Picture", "CH2-Basement-WaterCU_drain_f", 640, 340, 600, 420, kWater, "layer=\"9\""},
-        {"Picture", "CH2-Basement-WaterCU_without-wood-stick_f", 500, 300, 80, 80, kEmpty, "layer=\"6\""},
-        {"Picture", "CH2-Basement-WaterCU_without-funnel_f", 780, 300, 80, 80, kEmpty, "layer=\"6\""},
+        {"Picture", "CH2-Basement-WaterCU_drain_f", 640, 340, 600, 420, kBasementWater, "layer=\"9\""},
+        {"Picture", "CH2-Basement-WaterCU_without-wood-stick_f", 500, 300, 80, 80, kBasementEmpty, "layer=\"6\""},
+        {"Picture", "CH2-Basement-WaterCU_without-funnel_f", 780, 300, 80, 80, kBasementEmpty, "layer=\"6\""},
         {"Picture", "CH2-Basement-WaterCU_particles-top-patch_f", 780, 240, 90, 30, kPanelBlue, "layer=\"5\""},
         {"Picture", "CH2-Basement-WaterCU_particles-patch_f", 640, 430, 300, 40, kPanelGreen, "layer=\"5\""},
         vao("GreenWaterDrainOff_VAO", 640, 420, "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"7\""),
         vao("GreenWaterIdle_VAO", 640, 440, "animName=\"cloth\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"8\""),
-        vao("PushLever_VAO", 500, 300, kResting),
+        vao("PushLever_VAO", 500, 300, kBasementResting),
         vao("PipeCleaner_VAO", 780, 200, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"3\""),
-        particles("BubbleIdle_PARTICL", 640, 420, kSparkles),
-        particles("Bubble_PARTICL", 640, 400, kSparkles),
-        particles("DirtyPieces_PARTICL", 640, 380, kSparkles),
-        particles("LiquidCleaner_PARTICL", 780, 260, kSparkles),
+        particles("BubbleIdle_PARTICL", 640, 420, kBasementSparkles),
+        particles("Bubble_PARTICL", 640, 400, kBasementSparkles),
+        particles("DirtyPieces_PARTICL", 640, 380, kBasementSparkles),
+        particles("LiquidCleaner_PARTICL", 780, 260, kBasementSparkles),
         {"CatcherClick", "CATCHER_FUNNEL_PLACE_CLICK", 780, 300, 90, 90, 0, "layer=\"1\""},
         {"CatcherClick", "CATCHER_LEVER_PLACE_CLICK", 500, 300, 90, 90, 0, "layer=\"1\""},
         {"CatcherClick", "CATCHER_PUSH_LEVER", 500, 300, 90, 90, 0, "layer=\"1\""},
@@ -161,8 +161,8 @@ const SampleScene kDrainCloseUp{
 const SampleScene kKeyCloseUp{
     "CH2-Basement/closeups/CH2-Basement-KeyCU",
     {
-        {"Picture", "CH2-Basement-KeyCU_stand_f", 640, 340, 440, 320, kIron, "layer=\"5\""},
-        {"Picture", "CH2-Basement-KeyCU_key_f", 640, 340, 120, 60, kBrass, "layer=\"3\""},
+        {"Picture", "CH2-Basement-KeyCU_stand_f", 640, 340, 440, 320, kBasementIron, "layer=\"5\""},
+        {"Picture", "CH2-Basement-KeyCU_key_f", 640, 340, 120, 60, kBasementBrass, "layer=\"3\""},
         {"CatcherClick", "CATCHER_TAKE_KEY", 640, 340, 140, 80, 0, "layer=\"1\""},
     },
     {},
@@ -172,24 +172,24 @@ const SampleScene kKeyCloseUp{
 const SampleScene kBroomCloseUp{
     "CH2-Basement/closeups/CH2-Basement-OldBroom",
     {
-        {"Picture", "CH2-Basement-OldBroom_broom_f", 640, 340, 440, 420, kWood, "layer=\"8\""},
+        {"Picture", "CH2-Basement-OldBroom_broom_f", 640, 340, 440, 420, kBasementWood, "layer=\"8\""},
         vao("SawStick_VAO", 560, 300, "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"4\""),
-        particles("SawDust_PARTICL", 560, 300, kSparkles),
+        particles("SawDust_PARTICL", 560, 300, kBasementSparkles),
         {"CatcherClick", "CATCHER_TAKE_STICK", 560, 300, 160, 120, 0, "layer=\"1\""},
         {"CatcherClick", "CATCHER_ADD_SAW", 560, 300, 160, 120, 0, "layer=\"2\""},
-        {"PickUpObj", "inv_CH2-FUNNEL_o", 760, 440, 80, 80, kIron, "layer=\"1\""},
+        {"PickUpObj", "inv_CH2-FUNNEL_o", 760, 440, 80, 80, kBasementIron, "layer=\"1\""},
     },
     {},
     {},
 };
 
-const SampleScene kDoorCloseUp{
+const SampleScene kBasementDoorCloseUp{
     "CH2-Basement/closeups/CH2-Basement-DoorCU",
     {
-        {"Picture", "CH2-Basement-DoorCU_lock_f", 640, 340, 440, 420, kWood, "layer=\"8\""},
-        {"Picture", "CH2-Basement-DoorCU_handle-not-push_f", 640, 460, 200, 50, kIron, "layer=\"6\""},
-        {"Picture", "CH2-Basement-DoorCU_without-key_f", 640, 300, 80, 80, kEmpty, "layer=\"4\""},
-        {"Picture", "CH2-Basement-DoorCU_turned-key_f", 640, 300, 80, 80, kBrass, "layer=\"5\""},
+        {"Picture", "CH2-Basement-DoorCU_lock_f", 640, 340, 440, 420, kBasementWood, "layer=\"8\""},
+        {"Picture", "CH2-Basement-DoorCU_handle-not-push_f", 640, 460, 200, 50, kBasementIron, "layer=\"6\""},
+        {"Picture", "CH2-Basement-DoorCU_without-key_f", 640, 300, 80, 80, kBasementEmpty, "layer=\"4\""},
+        {"Picture", "CH2-Basement-DoorCU_turned-key_f", 640, 300, 80, 80, kBasementBrass, "layer=\"5\""},
         {"CatcherClick", "CATCHER_CLICK_KEY", 640, 300, 100, 100, 0, "layer=\"1\""},
         {"CatcherClick", "CATCHER_ADD_KEY", 640, 300, 100, 100, 0, "layer=\"2\""},
     },
@@ -197,11 +197,11 @@ const SampleScene kDoorCloseUp{
     {},
 };
 
-const SampleScene kNotesCloseUp{
+const SampleScene kBasementNotesCloseUp{
     "CH2-Basement/closeups/CH2-Basement-NotesCU",
     {
-        {"Picture", "CH2-Basement-NotesCU_notes_f", 640, 340, 560, 420, kPaper, "layer=\"8\""},
-        {"Picture", "CH2-Basement-NotesCU_without-decoder_f", 520, 340, 160, 200, kEmpty, "layer=\"5\""},
+        {"Picture", "CH2-Basement-NotesCU_notes_f", 640, 340, 560, 420, kBasementPaper, "layer=\"8\""},
+        {"Picture", "CH2-Basement-NotesCU_without-decoder_f", 520, 340, 160, 200, kBasementEmpty, "layer=\"5\""},
         {"Picture", "CH2-Basement-NotesCU_open-book_f", 780, 340, 160, 200, kPanelBrown, "layer=\"5\""},
         {"CatcherClick", "CATCHER_ADD_DECODER", 520, 340, 170, 210, 0, "layer=\"1\""},
         {"CatcherClick", "CATHCER_RECIPE_TAKE_AT_BOOK", 780, 340, 170, 210, 0, "layer=\"1\""},
@@ -213,8 +213,8 @@ const SampleScene kNotesCloseUp{
 const SampleScene kBottleCloseUp{
     "CH2-Basement/closeups/CH2-Basement-BottleCU",
     {
-        {"Picture", "CH2-Basement-BottleCU_bottle_f", 640, 340, 440, 420, kWater, "layer=\"8\""},
-        {"Picture", "CH2-Basement-BottleCU_CH1-RECEPT_o", 560, 420, 140, 90, kPaper, "layer=\"5\""},
+        {"Picture", "CH2-Basement-BottleCU_bottle_f", 640, 340, 440, 420, kBasementWater, "layer=\"8\""},
+        {"Picture", "CH2-Basement-BottleCU_CH1-RECEPT_o", 560, 420, 140, 90, kBasementPaper, "layer=\"5\""},
         {"CatcherClick", "CATHCER_CHECK_RECIPE_TAKE", 560, 420, 150, 100, 0, "layer=\"1\""},
         {"CatcherClick", "CATHCER_SEE_KEY", 760, 250, 120, 120, 0, "layer=\"1\""},
     },
@@ -222,26 +222,25 @@ const SampleScene kBottleCloseUp{
     {},
 };
 
-const std::vector<const char*> kSounds = {
+const std::vector<const char*> kBasementSounds = {
     "CH2_Basement/cut_cloth.ogg",         "CH2_Basement/insert_cloth.ogg",
     "CH2_Basement/insert_wood_lever.ogg", "CH2_Basement/insert_metal_tiny.ogg",
     "CH2_Basement/pour_corrosion.ogg",    "CH2_Basement/lever_useless.ogg",
     "CH2_Basement/lever_turn_water_animation.ogg", "CH2_Basement/saw_wood.ogg",
     "CH2_Basement/insert_key.ogg",        "CH2_Basement/key_turn_locker_open.ogg",
     "CH2_Basement/insert_paper.ogg"};
-constexpr double kSoundSeconds = 0.2;
-constexpr double kVoiceSeconds = 0.5;
+constexpr double kBasementVoiceSeconds = 0.5;
 
 void writeBasement(SampleTree& tree)
 {
-    for (const SampleScene* scene : {&kBasementScene, &kDrainCloseUp, &kKeyCloseUp, &kBroomCloseUp, &kDoorCloseUp,
-                                     &kNotesCloseUp, &kBottleCloseUp})
+    for (const SampleScene* scene : {&kBasementScene, &kDrainCloseUp, &kKeyCloseUp, &kBroomCloseUp, &kBasementDoorCloseUp,
+                                     &kBasementNotesCloseUp, &kBottleCloseUp})
         writeSampleScene(tree, *scene);
-    writeSceneSoundEffects(tree, kSounds, {380.0, 60.0, kSoundSeconds});
+    writeSceneSoundEffects(tree, kBasementSounds, {380.0, 60.0, kSceneSoundSeconds});
     for (const char* voice : {"MC_6", "MC_6-2", "MC_6-3", "MC_6-4", "MC_6-5", "MC_6-6", "MC_6-7", "MC_7", "MC_7-2",
                               "MC_7-3", "MC_7-4"})
         oggwriter::writeToneFile(tree.at(std::string("Res/Sounds/voices/") + voice + ".ogg"),
-                                 {2, 44100, {300.0, 360.0}, 0.2}, kVoiceSeconds);
+                                 {2, 44100, {300.0, 360.0}, 0.2}, kBasementVoiceSeconds);
     oggwriter::writeToneFile(tree.at("Res/Sounds/Music/ambients/interior_ambience.ogg"),
                              {2, 44100, {110.0, 140.0}, 0.15}, 2.0);
     // The body's smell flies into the catcher under the scene's own name.

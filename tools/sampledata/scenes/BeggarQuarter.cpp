@@ -9,25 +9,26 @@
 #include "tools/sampledata/SampleMovies.h"
 #include "tools/sampledata/SampleParticles.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <string>
 
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kQuarter = KImage::pixel(90, 80, 70, 255);
-constexpr uint32_t kStone = KImage::pixel(120, 110, 100, 255);
-constexpr uint32_t kClay = KImage::pixel(150, 90, 50, 255);
-constexpr uint32_t kBrass = KImage::pixel(200, 160, 40, 255);
-constexpr uint32_t kRust = KImage::pixel(130, 70, 30, 255);
+constexpr uint32_t kBeggarQuarterQuarter = KImage::pixel(90, 80, 70, 255);
+constexpr uint32_t kBeggarQuarterStone = KImage::pixel(120, 110, 100, 255);
+constexpr uint32_t kBeggarQuarterClay = KImage::pixel(150, 90, 50, 255);
+constexpr uint32_t kBeggarQuarterBrass = KImage::pixel(200, 160, 40, 255);
+constexpr uint32_t kBeggarQuarterRust = KImage::pixel(130, 70, 30, 255);
 constexpr uint32_t kHand = KImage::pixel(30, 30, 40, 255);
 
 const SampleScene kQuarterScene{
     "CH1-BeggarQuarter",
     {
-        {"Picture", "CH1-BeggarQuarter_background_f", 640, 384, 1280, 768, kQuarter, "layer=\"31\""},
+        {"Picture", "CH1-BeggarQuarter_background_f", 640, 384, 1280, 768, kBeggarQuarterQuarter, "layer=\"31\""},
         // The town gate to Notre-Dame and the clock above it.
-        {"Picture", "CH1-BeggarQuarter_gate-wall_f", 830, 330, 260, 420, kStone, "layer=\"25\""},
+        {"Picture", "CH1-BeggarQuarter_gate-wall_f", 830, 330, 260, 420, kBeggarQuarterStone, "layer=\"25\""},
         {"CatcherTeleport", "CATHCER_T_NOTRE_DAMME", 830, 390, 140, 220, 0,
          "sceneId=\"CH2-NotreDammeSquare\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"5\""},
         {"CatcherClick", "CATHCER_CLICK_LOCK_DOOR", 830, 390, 140, 220, 0, "layer=\"5\""},
@@ -43,9 +44,9 @@ const SampleScene kQuarterScene{
          "sceneId=\"CH2-JaqueFroisWorkshop\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"5\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_DOOR", 600, 260, 100, 190, 0,
          "closeUpId=\"CH1-BeggarQuarter-DoorCU\" frameType=\"square\" layer=\"2\""},
-        {"Picture", "CH1-BeggarQuarter_lock-patch-01_f", 630, 270, 36, 44, kRust, "layer=\"8\""},
+        {"Picture", "CH1-BeggarQuarter_lock-patch-01_f", 630, 270, 36, 44, kBeggarQuarterRust, "layer=\"8\""},
         // The bowl of clay, the stall and the smell.
-        {"Picture", "CH1-BeggarQuarter_bowl_f", 420, 520, 150, 90, kClay, "layer=\"20\""},
+        {"Picture", "CH1-BeggarQuarter_bowl_f", 420, 520, 150, 90, kBeggarQuarterClay, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_BOWL_CLAY", 420, 520, 160, 110, 0,
          "closeUpId=\"CH1-BeggarQuarter-BowlClayCU\" frameType=\"square\" layer=\"2\""},
         {"Picture", "CH1-BeggarQuarter_stall_f", 1060, 470, 220, 170, kPanelPlum, "layer=\"20\""},
@@ -80,7 +81,7 @@ const SampleScene kQuarterScene{
 const SampleScene kBowlCloseUp{
     "CH1-BeggarQuarter/closeups/CH1-BeggarQuarter-BowlClayCU",
     {
-        {"Picture", "CH1-BeggarQuarter-BowlClayCU_background_f", 640, 340, 560, 420, kClay, "layer=\"6\""},
+        {"Picture", "CH1-BeggarQuarter-BowlClayCU_background_f", 640, 340, 560, 420, kBeggarQuarterClay, "layer=\"6\""},
         {"VertexAnimObj", "BOWLCLAY_VAO", 540, 360, 0, 0, 0, "animName=\"door\" changeDefaultPos=\"\" layer=\"4\""},
         {"CatcherClick", "CATHCER_CLICK_BOWLCLAY", 540, 360, 180, 180, 0, "layer=\"2\""},
         {"PickUpObj", "inv_CH1-SHIP_o", 780, 330, 100, 80, kPanelBlue, "layer=\"3\""},
@@ -94,7 +95,7 @@ const SampleScene kClockCloseUp{
     "CH1-BeggarQuarter/closeups/CH1-BeggarQuarter-ClockCU",
     {
         {"Picture", "CH1-BeggarQuarter-ClockCU_face_f", 640, 340, 400, 400, kPanelBlue, "layer=\"6\""},
-        {"Picture", "CH1-BeggarQuarter-ClockCU_center-of-rotation_f", 640, 340, 16, 16, kBrass, "layer=\"2\""},
+        {"Picture", "CH1-BeggarQuarter-ClockCU_center-of-rotation_f", 640, 340, 16, 16, kBeggarQuarterBrass, "layer=\"2\""},
         {"Picture", "CH1-BeggarQuarter-ClockCU_arrow-small_f", 640, 280, 20, 120, kHand, "layer=\"4\""},
         {"Picture", "CH1-BeggarQuarter-ClockCU_arrow-big_a", 640, 260, 14, 160, kHand, "layer=\"3\""},
         {"CatcherClick", "CATHCER_CLICK_CLOCK_PASTE_KEY", 760, 460, 80, 80, 0, "layer=\"1\""},
@@ -103,13 +104,13 @@ const SampleScene kClockCloseUp{
     {},
 };
 
-const SampleScene kDoorCloseUp{
+const SampleScene kBeggarQuarterDoorCloseUp{
     "CH1-BeggarQuarter/closeups/CH1-BeggarQuarter-DoorCU",
     {
         {"Picture", "CH1-BeggarQuarter-DoorCU_background_f", 640, 340, 560, 420, kPanelBrown, "layer=\"6\""},
-        {"Picture", "CH1-BeggarQuarter-DoorCU_lock-patch-01_f", 640, 340, 140, 160, kRust, "layer=\"5\""},
-        {"Picture", "CH1-BeggarQuarter-DoorCU_lock-patch-02_f", 640, 320, 100, 90, kStone, "layer=\"4\""},
-        {"Picture", "CH1-BeggarQuarter-DoorCU_lock-patch-03_f", 640, 380, 60, 40, kBrass, "layer=\"3\""},
+        {"Picture", "CH1-BeggarQuarter-DoorCU_lock-patch-01_f", 640, 340, 140, 160, kBeggarQuarterRust, "layer=\"5\""},
+        {"Picture", "CH1-BeggarQuarter-DoorCU_lock-patch-02_f", 640, 320, 100, 90, kBeggarQuarterStone, "layer=\"4\""},
+        {"Picture", "CH1-BeggarQuarter-DoorCU_lock-patch-03_f", 640, 380, 60, 40, kBeggarQuarterBrass, "layer=\"3\""},
         {"VertexAnimObj", "CarrosionLock", 600, 300, 0, 0, 0, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"2\""},
         {"VertexAnimObj", "LockDown", 640, 360, 0, 0, 0, "animName=\"door\" changeDefaultPos=\"\" layer=\"2\""},
         {"MagicParticleObj", "CorrosianLiquid", 640, 300, 0, 0, 0, "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"2\""},
@@ -121,7 +122,7 @@ const SampleScene kDoorCloseUp{
 };
 
 // The sounds the quarter plays by name.
-constexpr const char* kSounds[] = {"ch1_beggar_quarter/pick_clay",
+constexpr const char* kBeggarQuarterSounds[] = {"ch1_beggar_quarter/pick_clay",
                                    "ch1_beggar_quarter/click_clay",
                                    "ch1_beggar_quarter/insert_clock_arrow",
                                    "ch1_beggar_quarter/pour_corrosion_potion",
@@ -129,16 +130,15 @@ constexpr const char* kSounds[] = {"ch1_beggar_quarter/pick_clay",
                                    "ch1_beggar_quarter/open_wood_gate_heavy",
                                    "ch1_beggar_quarter/move_clock_loop",
                                    "ch1_beggar_quarter/move_clock_arrow"};
-constexpr double kSoundSeconds = 0.2;
 
 void writeBeggarQuarter(SampleTree& tree)
 {
-    for (const SampleScene* scene : {&kQuarterScene, &kBowlCloseUp, &kClockCloseUp, &kDoorCloseUp})
+    for (const SampleScene* scene : {&kQuarterScene, &kBowlCloseUp, &kClockCloseUp, &kBeggarQuarterDoorCloseUp})
         writeSampleScene(tree, *scene);
     double frequency = 420.0;
-    for (const char* sound : kSounds) {
+    for (const char* sound : kBeggarQuarterSounds) {
         oggwriter::writeToneFile(tree.at(std::string("Res/Sounds/Sfx/") + sound + ".ogg"), {1, 22050, {frequency}, 0.4},
-                                 kSoundSeconds);
+                                 kSceneSoundSeconds);
         tree.addSoundEffect(sound, "V80");
         frequency += 70.0;
     }

@@ -10,13 +10,13 @@
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kCabin = KImage::pixel(95, 65, 45, 255);
-constexpr uint32_t kWood = KImage::pixel(130, 85, 45, 255);
-constexpr uint32_t kPaper = KImage::pixel(225, 210, 170, 255);
-constexpr uint32_t kBrass = KImage::pixel(200, 160, 60, 255);
-constexpr uint32_t kFruit = KImage::pixel(240, 150, 40, 255);
-constexpr uint32_t kShadow = KImage::pixel(40, 30, 25, 255);
-constexpr uint32_t kSteel = KImage::pixel(150, 150, 160, 255);
+constexpr uint32_t kCaptainCabinCabin = KImage::pixel(95, 65, 45, 255);
+constexpr uint32_t kCaptainCabinWood = KImage::pixel(130, 85, 45, 255);
+constexpr uint32_t kCaptainCabinPaper = KImage::pixel(225, 210, 170, 255);
+constexpr uint32_t kCaptainCabinBrass = KImage::pixel(200, 160, 60, 255);
+constexpr uint32_t kCaptainCabinFruit = KImage::pixel(240, 150, 40, 255);
+constexpr uint32_t kCaptainCabinShadow = KImage::pixel(40, 30, 25, 255);
+constexpr uint32_t kCaptainCabinSteel = KImage::pixel(150, 150, 160, 255);
 constexpr uint32_t kBristle = KImage::pixel(90, 60, 30, 255);
 constexpr uint32_t kFur = KImage::pixel(120, 90, 60, 255);
 
@@ -27,10 +27,10 @@ constexpr char kScenePlayed[] = "animName=\"toolstep\" changeDefaultPos=\"\" lay
 constexpr char kCloseUpResting[] = "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"5\"";
 constexpr char kCloseUpPlayed[] = "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"4\"";
 
-const SampleScene kCabinScene{
+const SampleScene kCaptainCabinCabinScene{
     "CE-CaptainRoom",
     {
-        {"Picture", "CE-CaptainRoom_background_f", 640, 384, 1280, 768, kCabin, "layer=\"31\""},
+        {"Picture", "CE-CaptainRoom_background_f", 640, 384, 1280, 768, kCaptainCabinCabin, "layer=\"31\""},
         // The captain, speaking, and her hand at rest or holding out what she trades.
         vao("vao_captain_speak", 700, 200, kScenePlayed),
         vao("vao_captain_lay_hand", 620, 380, kSceneResting),
@@ -42,22 +42,22 @@ const SampleScene kCabinScene{
         // The monkey with its basket and an orange.
         vao("vao_monkey_scene_ill", 1050, 420, kSceneResting),
         vao("vao_monkey_scene_happy", 1050, 420, kScenePlayed),
-        {"Picture", "CE-CaptainRoom_fruit-basket_f", 1000, 520, 90, 50, kFruit, "layer=\"20\""},
-        {"Picture", "CE-CaptainRoom_orange_f", 1090, 520, 30, 30, kFruit, "layer=\"19\""},
+        {"Picture", "CE-CaptainRoom_fruit-basket_f", 1000, 520, 90, 50, kCaptainCabinFruit, "layer=\"20\""},
+        {"Picture", "CE-CaptainRoom_orange_f", 1090, 520, 30, 30, kCaptainCabinFruit, "layer=\"19\""},
         closeUpOpener("CATCHER_MonkeyCU", 1050, 440, 200, 200,
                       "closeUpId=\"CE-FemaleCaptainCabin-MonkeyCU\" frameType=\"square\" layer=\"2\""),
         // The table: the box, open or shut with the recipe inside, the letter, the brush and the part
         // of the coat of arms.
-        {"Picture", "CE-CaptainRoom_open-casket_f", 300, 430, 110, 60, kWood, "layer=\"22\""},
-        {"Picture", "CE-CaptainRoom_recipe-patch_f", 300, 430, 90, 40, kWood, "layer=\"21\""},
-        {"Picture", "CE-CaptainRoom_recipe-opening_f-", 300, 420, 60, 30, kPaper, "layer=\"20\""},
-        {"Picture", "CE-CaptainRoom_scroll_f", 220, 480, 60, 40, kPaper, "layer=\"20\""},
+        {"Picture", "CE-CaptainRoom_open-casket_f", 300, 430, 110, 60, kCaptainCabinWood, "layer=\"22\""},
+        {"Picture", "CE-CaptainRoom_recipe-patch_f", 300, 430, 90, 40, kCaptainCabinWood, "layer=\"21\""},
+        {"Picture", "CE-CaptainRoom_recipe-opening_f-", 300, 420, 60, 30, kCaptainCabinPaper, "layer=\"20\""},
+        {"Picture", "CE-CaptainRoom_scroll_f", 220, 480, 60, 40, kCaptainCabinPaper, "layer=\"20\""},
         {"Picture", "CE-CaptainRoom_brush_f", 330, 410, 50, 16, kBristle, "layer=\"19\""},
-        {"Picture", "CE-CaptainRoom_part-of-the-emblem_f", 380, 480, 40, 40, kBrass, "layer=\"20\""},
+        {"Picture", "CE-CaptainRoom_part-of-the-emblem_f", 380, 480, 40, 40, kCaptainCabinBrass, "layer=\"20\""},
         closeUpOpener("CATCHER_TableCU", 300, 450, 260, 160,
                       "closeUpId=\"CE-FemaleCaptainCabin-TableCU\" frameType=\"square\" layer=\"2\""),
         // The harpoon against the wall.
-        {"PickUpObj", "inv_CE-HARPOON_o", 480, 620, 180, 30, kSteel, "layer=\"5\""},
+        {"PickUpObj", "inv_CE-HARPOON_o", 480, 620, 180, 30, kCaptainCabinSteel, "layer=\"5\""},
     },
     {
         {"CE_femaleCaptainCabin-CaptainSpeach1", "My monkey is ill. Take this gold; there is more in it for you."},
@@ -74,47 +74,47 @@ const SampleScene kCabinScene{
     {},
 };
 
-const SampleScene kTableCloseUp{
+const SampleScene kCaptainCabinTableCloseUp{
     "CE-CaptainRoom/closeups/CE-FemaleCaptainCabin-TableCU",
     {
-        {"Picture", "CE-FemaleCaptainCabin-TableCU_table_f", 640, 340, 600, 420, kWood, "layer=\"9\""},
+        {"Picture", "CE-FemaleCaptainCabin-TableCU_table_f", 640, 340, 600, 420, kCaptainCabinWood, "layer=\"9\""},
         // The box: what lies in it, its patch and lid over that, its lock and the statue on top.
-        {"Picture", "CE-FemaleCaptainCabin-Table_recipe-opening_f", 600, 320, 100, 50, kPaper, "layer=\"8\""},
+        {"Picture", "CE-FemaleCaptainCabin-Table_recipe-opening_f", 600, 320, 100, 50, kCaptainCabinPaper, "layer=\"8\""},
         {"PickUpObj", "inv_CE-BRUSH_o", 720, 320, 90, 24, kBristle, "layer=\"8\""},
-        {"Picture", "CE-FemaleCaptainCabin-Table_box-patch_f", 640, 320, 240, 110, kWood, "layer=\"7\""},
-        {"Picture", "CE-FemaleCaptainCabin-TableCU_close-box_f", 640, 320, 250, 120, kWood, "layer=\"6\""},
-        {"Picture", "CE-FemaleCaptainCabin-TableCU_lock-close_f", 640, 270, 40, 40, kBrass, "layer=\"5\""},
-        {"Picture", "CE-FemaleCaptainCabin-TableCU_shadow_f", 650, 250, 90, 20, kShadow, "layer=\"5\""},
-        {"Picture", "CE-FemaleCaptainCabin-TableCU_NEPTUNE-STATUE_f", 640, 200, 60, 100, kBrass, "layer=\"4\""},
+        {"Picture", "CE-FemaleCaptainCabin-Table_box-patch_f", 640, 320, 240, 110, kCaptainCabinWood, "layer=\"7\""},
+        {"Picture", "CE-FemaleCaptainCabin-TableCU_close-box_f", 640, 320, 250, 120, kCaptainCabinWood, "layer=\"6\""},
+        {"Picture", "CE-FemaleCaptainCabin-TableCU_lock-close_f", 640, 270, 40, 40, kCaptainCabinBrass, "layer=\"5\""},
+        {"Picture", "CE-FemaleCaptainCabin-TableCU_shadow_f", 650, 250, 90, 20, kCaptainCabinShadow, "layer=\"5\""},
+        {"Picture", "CE-FemaleCaptainCabin-TableCU_NEPTUNE-STATUE_f", 640, 200, 60, 100, kCaptainCabinBrass, "layer=\"4\""},
         {"CatcherClick", "CATCHER_USE_NEPTUNE", 640, 210, 140, 90, 0, "layer=\"2\""},
         closeUpOpener("CATCHER_TAKE_RECEIPT", 600, 320, 100, 50,
                       "closeUpId=\"CE-FemaleCaptainCabin-TableCUReceipt\" frameType=\"square\" layer=\"1\""),
         // The letter.
-        {"Picture", "CE-FemaleCaptainCabin-TableCU_scroll_f", 430, 440, 120, 80, kPaper, "layer=\"6\""},
+        {"Picture", "CE-FemaleCaptainCabin-TableCU_scroll_f", 430, 440, 120, 80, kCaptainCabinPaper, "layer=\"6\""},
         closeUpOpener("CATCHER_TableCULetter", 430, 440, 120, 80,
                       "closeUpId=\"CE-FemaleCaptainCabin-TableCUletter\" frameType=\"square\" layer=\"1\""),
         // Neptune's coat of arms, whose missing part lies beside it.
         {"CatcherClick", "CATCHER_CLICK_ON_NETPUNE_PICT", 840, 220, 90, 90, 0, "layer=\"2\""},
-        {"PickUpObj", "inv_CE-PART-GERB_o", 840, 440, 70, 70, kBrass, "layer=\"3\""},
+        {"PickUpObj", "inv_CE-PART-GERB_o", 840, 440, 70, 70, kCaptainCabinBrass, "layer=\"3\""},
     },
     {},
     {},
 };
 
-const SampleScene kLetterCloseUp{
+const SampleScene kCaptainCabinLetterCloseUp{
     "CE-CaptainRoom/closeups/CE-FemaleCaptainCabin-TableCUletter",
     {
-        {"Picture", "CE-FemaleCaptainCabin-TableCUletter_letter_f", 640, 340, 500, 380, kPaper, "layer=\"9\""},
+        {"Picture", "CE-FemaleCaptainCabin-TableCUletter_letter_f", 640, 340, 500, 380, kCaptainCabinPaper, "layer=\"9\""},
         {"CatcherClick", "CATCHER_LETTER_CLICK", 640, 340, 500, 380, 0, "layer=\"2\""},
     },
     {},
     {},
 };
 
-const SampleScene kRecipeCloseUp{
+const SampleScene kCaptainCabinRecipeCloseUp{
     "CE-CaptainRoom/closeups/CE-FemaleCaptainCabin-TableCUReceipt",
     {
-        {"Picture", "CE-FemaleCaptainCabin-TableCUReceipt_recipe_f", 640, 340, 400, 320, kPaper, "layer=\"9\""},
+        {"Picture", "CE-FemaleCaptainCabin-TableCUReceipt_recipe_f", 640, 340, 400, 320, kCaptainCabinPaper, "layer=\"9\""},
         {"CatcherClick", "CATCHER_RECEIPT_OPEN", 640, 340, 400, 320, 0, "layer=\"2\""},
     },
     {},
@@ -128,8 +128,8 @@ const SampleScene kMonkeyCloseUp{
         vao("vao_monkey_ill", 600, 320, kCloseUpResting),
         vao("vao_monkey_eat", 600, 320, kCloseUpPlayed),
         vao("vao_monkey_happy", 600, 320, kCloseUpPlayed),
-        {"Picture", "CE-FemaleCaptainCabin-MonkeyCU_fruit-basket_f", 760, 460, 140, 80, kFruit, "layer=\"7\""},
-        {"Picture", "CE-FemaleCaptainCabin-MonkeyCU_orange-patch_f", 790, 440, 40, 40, kFruit, "layer=\"6\""},
+        {"Picture", "CE-FemaleCaptainCabin-MonkeyCU_fruit-basket_f", 760, 460, 140, 80, kCaptainCabinFruit, "layer=\"7\""},
+        {"Picture", "CE-FemaleCaptainCabin-MonkeyCU_orange-patch_f", 790, 440, 40, 40, kCaptainCabinFruit, "layer=\"6\""},
         {"MagicParticleObj", "MONKEY_EAT_JUICE", 620, 300, 0, 0, 0,
          "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"3\""},
         {"CatcherClick", "CATCHER_GIVE_FRUITS", 640, 360, 400, 300, 0, "layer=\"2\""},
@@ -138,18 +138,17 @@ const SampleScene kMonkeyCloseUp{
     {},
 };
 
-const std::vector<const char*> kSounds = {"CE_Captain_Room/open_neptune_box", "CE_Captain_Room/monkey_eat",
+const std::vector<const char*> kCaptainCabinSounds = {"CE_Captain_Room/open_neptune_box", "CE_Captain_Room/monkey_eat",
                                           "CE_Captain_Room/monkey_click"};
-constexpr double kSoundSeconds = 0.2;
-constexpr const char* kVoices[] = {"Captain_1", "Captain_2", "Captain_monkey"};
+constexpr const char* kCaptainCabinVoices[] = {"Captain_1", "Captain_2", "Captain_monkey"};
 
 void writeCaptainCabin(SampleTree& tree)
 {
-    for (const SampleScene* scene : {&kCabinScene, &kTableCloseUp, &kLetterCloseUp, &kRecipeCloseUp, &kMonkeyCloseUp})
+    for (const SampleScene* scene : {&kCaptainCabinCabinScene, &kCaptainCabinTableCloseUp, &kCaptainCabinLetterCloseUp, &kCaptainCabinRecipeCloseUp, &kMonkeyCloseUp})
         writeSampleScene(tree, *scene);
-    writeSceneSoundEffects(tree, kSounds, {420.0, 40.0, kSoundSeconds});
+    writeSceneSoundEffects(tree, kCaptainCabinSounds, {420.0, 40.0, kSceneSoundSeconds});
     double pitch = 220.0;
-    for (const char* voice : kVoices) {
+    for (const char* voice : kCaptainCabinVoices) {
         oggwriter::writeToneFile(tree.at(std::string("Res/Sounds/voices/CE_CaptainRoom/") + voice + ".ogg"),
                                  {2, 44100, {pitch, pitch * 1.25}, 0.2}, 1.0);
         pitch += 20.0;

@@ -15,12 +15,12 @@ namespace sampledata {
 namespace {
 
 constexpr uint32_t kHold = KImage::pixel(50, 45, 40, 255);
-constexpr uint32_t kWood = KImage::pixel(120, 85, 50, 255);
+constexpr uint32_t kCargoHoldWood = KImage::pixel(120, 85, 50, 255);
 constexpr uint32_t kAlgae = KImage::pixel(50, 110, 80, 255);
-constexpr uint32_t kPaper = KImage::pixel(220, 210, 170, 255);
+constexpr uint32_t kCargoHoldPaper = KImage::pixel(220, 210, 170, 255);
 constexpr uint32_t kWax = KImage::pixel(170, 40, 40, 255);
-constexpr uint32_t kBrass = KImage::pixel(180, 150, 60, 255);
-constexpr uint32_t kFlame = KImage::pixel(230, 170, 60, 255);
+constexpr uint32_t kCargoHoldBrass = KImage::pixel(180, 150, 60, 255);
+constexpr uint32_t kCargoHoldFlame = KImage::pixel(230, 170, 60, 255);
 
 const SampleScene kHoldScene{
     "CH1-CargoHold",
@@ -33,7 +33,7 @@ const SampleScene kHoldScene{
         {"CatcherTeleport", "GO_BACK", 80, 450, 120, 200, 0,
          "sceneId=\"CH1-Ship\" teleportDirection=\"4\" layer=\"6\""},
         // The barrel with its candle (the candle is the code's own) and its close-up.
-        {"Picture", "CH1-CargoHold_barrel_f", 560, 480, 180, 200, kWood, "layer=\"20\""},
+        {"Picture", "CH1-CargoHold_barrel_f", 560, 480, 180, 200, kCargoHoldWood, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_BARREL_CU", 560, 480, 180, 200, 0,
          "closeUpId=\"CH1-CargoHold-BarrelCU\" frameType=\"square\" layer=\"2\""},
         // The crates of the hidden-object scene.
@@ -45,9 +45,9 @@ const SampleScene kHoldScene{
         {"MagicParticleObj", "SMEELS_PALTICLE", 260, 250, 0, 0, 0,
          "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" playAlways=\"\" layer=\"6\""},
         // The treasure map on the wall and the clip on the floor.
-        {"Picture", "CH1-CargoHold_treasure-map_f", 800, 200, 180, 120, kPaper, "layer=\"20\""},
+        {"Picture", "CH1-CargoHold_treasure-map_f", 800, 200, 180, 120, kCargoHoldPaper, "layer=\"20\""},
         {"CatcherClick", "CATCHER_MAP", 800, 200, 170, 110, 0, "layer=\"5\""},
-        {"PickUpObj", "inv_CH1-CLIP_o", 780, 560, 80, 44, kBrass, "layer=\"6\""},
+        {"PickUpObj", "inv_CH1-CLIP_o", 780, 560, 80, 44, kCargoHoldBrass, "layer=\"6\""},
     },
     {
         {"BB_CH1_CARGOHOLD_BARREL_CU_OPEN", "A barrel to work on, and a candle to warm wax."},
@@ -64,11 +64,11 @@ const SampleScene kHoldScene{
 // The barrel close-up. The pictures of what is not yet laid cover what will be: the bare top over
 // the patent, the bare place over the wax. The wax stick and its shadow leave the pointer to the
 // wax's draggable place behind them.
-const SampleScene kBarrelCloseUp{
+const SampleScene kCargoHoldBarrelCloseUp{
     "CH1-CargoHold/closeups/CH1-CargoHold-BarrelCU",
     {
-        {"Picture", "CH1-CargoHold-BarrelCU_barrel_f", 640, 340, 600, 440, kWood, "layer=\"9\""},
-        {"Picture", "CH1-CargoHold-BarrelCU_patent_f", 560, 300, 220, 140, kPaper, "layer=\"8\""},
+        {"Picture", "CH1-CargoHold-BarrelCU_barrel_f", 640, 340, 600, 440, kCargoHoldWood, "layer=\"9\""},
+        {"Picture", "CH1-CargoHold-BarrelCU_patent_f", 560, 300, 220, 140, kCargoHoldPaper, "layer=\"8\""},
         {"Picture", "CH1-CargoHold-BarrelCU_without-patent_f", 560, 300, 230, 150, kPanelBrown, "layer=\"7\""},
         {"Picture", "CH1-CargoHold-BarrelCU_ribbon_f", 560, 300, 230, 26, kPanelBlue, "layer=\"6\""},
         {"Picture", "CH1-CargoHold-BarrelCU_impress_f", 560, 350, 50, 50, kWax, "layer=\"5\""},
@@ -78,7 +78,7 @@ const SampleScene kBarrelCloseUp{
         {"CatcherCloseUp", "CATCHER_PATENT_CU", 560, 300, 220, 140, 0,
          "closeUpId=\"CH1-CargoHold-BarrelCUnoblesPatent\" frameType=\"square\" layer=\"1\""},
         // The seal by the barrel, and its look while it flies home.
-        {"Picture", "CH1-CargoHold-BarrelCU_seal_s", 780, 250, 70, 70, kBrass, "layer=\"4\""},
+        {"Picture", "CH1-CargoHold-BarrelCU_seal_s", 780, 250, 70, 70, kCargoHoldBrass, "layer=\"4\""},
         {"Picture", "CH1-CargoHold-BarrelCU_seal_a", 780, 250, 70, 70, kPanelGreen, "layer=\"4\""},
         // The wax's place, the stick lying there with its shadow, and the melting.
         {"Picture", "CH1-CargoHold-BarrelCU_mask_f", 770, 460, 112, 66, kPanelPlum, "layer=\"6\""},
@@ -86,7 +86,7 @@ const SampleScene kBarrelCloseUp{
          "closeupNoBlockMouse=\"\" layer=\"4\""},
         {"Picture", "CH1-CargoHold-BarrelCU_sealing-wax_s", 776, 490, 50, 14, kHold,
          "closeupNoBlockMouse=\"\" layer=\"5\""},
-        {"Picture", "CH1-CargoHold-BarrelCU_barel-wihout-sealing-wax-patch_f", 770, 460, 120, 72, kWood, "layer=\"2\""},
+        {"Picture", "CH1-CargoHold-BarrelCU_barel-wihout-sealing-wax-patch_f", 770, 460, 120, 72, kCargoHoldWood, "layer=\"2\""},
         {"CatcherClick", "CATCHER_WAX", 680, 390, 90, 70, 0, "layer=\"3\""},
         {"VertexAnimObj", "SEALINGWAX01_VAO", 680, 390, 0, 0, 0,
          "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"3\""},
@@ -99,10 +99,10 @@ const SampleScene kBarrelCloseUp{
     {},
 };
 
-const SampleScene kPatentCloseUp{
+const SampleScene kCargoHoldPatentCloseUp{
     "CH1-CargoHold/closeups/CH1-CargoHold-BarrelCUnoblesPatent",
     {
-        {"Picture", "CH1-CargoHold-BarrelCUnoblesPatent_patent_f", 640, 340, 420, 480, kPaper, "layer=\"6\""},
+        {"Picture", "CH1-CargoHold-BarrelCUnoblesPatent_patent_f", 640, 340, 420, 480, kCargoHoldPaper, "layer=\"6\""},
         {"TextObj", "TEXT_3", 640, 300, 360, 60, 0,
          "textID=\"CH1_CARGOHOLD_PATENT_NAME\" fontID=\"FONT_VANI24\" fontSize=\"24\" textAlign=\"center\" "
          "layer=\"5\""},
@@ -121,7 +121,7 @@ std::string writeFlame(SampleTree& tree, const char* animation, const char* imag
 {
     std::vector<Cell> cells;
     for (int frame = 0; frame < kFlameFrames; ++frame)
-        cells.push_back({frame % 2 == 0 ? kFlame : kBrass, ""});
+        cells.push_back({frame % 2 == 0 ? kCargoHoldFlame : kCargoHoldBrass, ""});
     const std::string frames = "0-" + std::to_string(kFlameFrames - 1);
     return tree.writeCells(image, path, kFlameWidth, kFlameHeight, cells) + "    <Animation id=\"" + animation +
            "\" imgname=\"" + image + "\" frames=\"" + frames + "\" fps=\"8\" looped=\"\"/>\n";
@@ -129,7 +129,7 @@ std::string writeFlame(SampleTree& tree, const char* animation, const char* imag
 
 void writeCargoHold(SampleTree& tree)
 {
-    for (const SampleScene* scene : {&kHoldScene, &kBarrelCloseUp, &kPatentCloseUp})
+    for (const SampleScene* scene : {&kHoldScene, &kCargoHoldBarrelCloseUp, &kCargoHoldPatentCloseUp})
         writeSampleScene(tree, *scene);
     const std::string flames =
         writeFlame(tree, "ANIM_CANDLE", "IMAGE_CH1-CargoHold_candle", "Res/images/Scenes/hold_candle.png") +

@@ -14,13 +14,13 @@
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kRock = KImage::pixel(60, 55, 50, 255);
-constexpr uint32_t kWood = KImage::pixel(115, 80, 45, 255);
-constexpr uint32_t kPaper = KImage::pixel(215, 205, 175, 255);
-constexpr uint32_t kIron = KImage::pixel(80, 80, 90, 255);
-constexpr uint32_t kFire = KImage::pixel(200, 110, 40, 255);
+constexpr uint32_t kCavesRock = KImage::pixel(60, 55, 50, 255);
+constexpr uint32_t kCavesWood = KImage::pixel(115, 80, 45, 255);
+constexpr uint32_t kCavesPaper = KImage::pixel(215, 205, 175, 255);
+constexpr uint32_t kCavesIron = KImage::pixel(80, 80, 90, 255);
+constexpr uint32_t kCavesFire = KImage::pixel(200, 110, 40, 255);
 constexpr uint32_t kHole = KImage::pixel(25, 20, 20, 255);
-constexpr int kVideoSeconds = 2;
+constexpr int kCavesVideoSeconds = 2;
 
 // Valery's animations: the shared cloth stands in for them.
 
@@ -32,7 +32,7 @@ constexpr float kMouthY = 393.0f;
 const SampleScene kCavesScene{
     "CH3-Caves",
     {
-        {"Picture", "CH3-Caves_background_f", 640, 384, 1280, 768, kRock, "layer=\"31\""},
+        {"Picture", "CH3-Caves_background_f", 640, 384, 1280, 768, kCavesRock, "layer=\"31\""},
         // Valery: her idle carries the others on its marker once it plays.
         vao("VAO_VALERY", 920, 380, "animName=\"toolstep\" changeDefaultPos=\"\" looped=\"\" layer=\"12\""),
         vao("VAO_VALERY_TALK", 930, 260, "animName=\"cloth\" changeDefaultPos=\"\" layer=\"10\""),
@@ -46,14 +46,14 @@ const SampleScene kCavesScene{
         {"Picture", "CH3-Caves_top-hand_f", 840, 420, 60, 30, kPanelPlum, "layer=\"9\""},
         {"Picture", "CH3-Caves_hand-close_f", 840, 440, 60, 50, kPanelPlum, "layer=\"9\""},
         // The notes' place with the torch and the bomb; the note shows once the letter is read.
-        {"Picture", "CH3-Caves_notes_f", 600, 530, 220, 90, kWood, "layer=\"22\""},
-        {"Picture", "CH3-Caves_torch_f", 540, 520, 60, 40, kFire, "layer=\"20\""},
-        {"Picture", "CH3-Caves_bomb_f", 610, 520, 50, 50, kIron, "layer=\"20\""},
-        {"Picture", "CH3-Caves_note-patch_f", 670, 530, 50, 40, kPaper, "layer=\"20\""},
+        {"Picture", "CH3-Caves_notes_f", 600, 530, 220, 90, kCavesWood, "layer=\"22\""},
+        {"Picture", "CH3-Caves_torch_f", 540, 520, 60, 40, kCavesFire, "layer=\"20\""},
+        {"Picture", "CH3-Caves_bomb_f", 610, 520, 50, 50, kCavesIron, "layer=\"20\""},
+        {"Picture", "CH3-Caves_note-patch_f", 670, 530, 50, 40, kCavesPaper, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_PerfumeNotesCU", 600, 530, 230, 100, 0,
          "closeUpId=\"CH3-Caves-PerfumeNotesCU\" frameType=\"square\" layer=\"2\""},
         // The door, the bomb's empty place at it, the blown door's pieces; the three ways behind it.
-        {"Picture", "CH3-Caves_door-parts_f", 290, 390, 220, 300, kWood, "layer=\"21\""},
+        {"Picture", "CH3-Caves_door-parts_f", 290, 390, 220, 300, kCavesWood, "layer=\"21\""},
         {"Picture", "CH3-Caves_door-patch_f", 290, 390, 200, 280, kPanelBrown, "layer=\"20\""},
         {"Picture", "CH3-Caves_bomb-patch_f", 290, 500, 60, 40, kHole, "layer=\"19\""},
         {"CatcherCloseUp", "CATCHER_DoorCU", 290, 390, 210, 290, 0,
@@ -86,13 +86,13 @@ const SampleScene kCavesScene{
     {},
 };
 
-const SampleScene kNotesCloseUp{
+const SampleScene kCavesNotesCloseUp{
     "CH3-Caves/closeups/CH3-Caves-PerfumeNotesCU",
     {
-        {"Picture", "CH3-Caves-PerfumeNotesCU_table_f", 640, 340, 560, 420, kWood, "layer=\"8\""},
-        {"Picture", "CH3-Caves-PerfumeNotesCU_note_f", 760, 300, 160, 120, kPaper, "layer=\"6\""},
-        {"PickUpObj", "CH3-TORCH", 500, 300, 160, 60, kFire, "layer=\"4\""},
-        {"PickUpObj", "CH3-BOMB", 560, 440, 100, 100, kIron, "layer=\"4\""},
+        {"Picture", "CH3-Caves-PerfumeNotesCU_table_f", 640, 340, 560, 420, kCavesWood, "layer=\"8\""},
+        {"Picture", "CH3-Caves-PerfumeNotesCU_note_f", 760, 300, 160, 120, kCavesPaper, "layer=\"6\""},
+        {"PickUpObj", "CH3-TORCH", 500, 300, 160, 60, kCavesFire, "layer=\"4\""},
+        {"PickUpObj", "CH3-BOMB", 560, 440, 100, 100, kCavesIron, "layer=\"4\""},
         {"CatcherClick", "CU1_CATCHER_LETTER_TAKE", 760, 300, 170, 130, 0, "layer=\"1\""},
         {"CatcherClick", "CU1_CATCHER_NOTE", 760, 300, 170, 130, 0, "zoom=\"\" layer=\"2\""},
     },
@@ -100,11 +100,11 @@ const SampleScene kNotesCloseUp{
     {},
 };
 
-const SampleScene kDoorCloseUp{
+const SampleScene kCavesDoorCloseUp{
     "CH3-Caves/closeups/CH3-Caves-DoorCU",
     {
-        {"Picture", "CH3-Caves-DoorCU_door_f", 640, 340, 560, 420, kWood, "layer=\"8\""},
-        {"Picture", "CH3-Caves-DoorCU_bomb_f", 380, 450, 110, 110, kIron, "layer=\"6\""},
+        {"Picture", "CH3-Caves-DoorCU_door_f", 640, 340, 560, 420, kCavesWood, "layer=\"8\""},
+        {"Picture", "CH3-Caves-DoorCU_bomb_f", 380, 450, 110, 110, kCavesIron, "layer=\"6\""},
         // The fuse runs from the bomb up the door, inside the hole the caves clip it to; its marker
         // carries the sparks.
         {"VertexAnimObj", "VAO_FIRE_IN_DA_HOLE", 330, 360, 0, 0, 0,
@@ -116,27 +116,27 @@ const SampleScene kDoorCloseUp{
     {},
 };
 
-const std::vector<const char*> kSounds = {"ch3_caves/ignite_fuse.ogg", "ch3_caves/insert_bomb.ogg",
+const std::vector<const char*> kCavesSounds = {"ch3_caves/ignite_fuse.ogg", "ch3_caves/insert_bomb.ogg",
                                           "ch3_caves/click_wood.ogg", "ch3_caves/vzriv_dveri.ogg",
                                           "ch3_caves/gaston_runs-01"};
-constexpr double kSoundSeconds = 0.3;
-constexpr double kVoiceSeconds = 0.5;
+constexpr double kCavesSoundSeconds = 0.3;
+constexpr double kCavesVoiceSeconds = 0.5;
 
 void writeCaves(SampleTree& tree)
 {
-    for (const SampleScene* scene : {&kCavesScene, &kNotesCloseUp, &kDoorCloseUp})
+    for (const SampleScene* scene : {&kCavesScene, &kCavesNotesCloseUp, &kCavesDoorCloseUp})
         writeSampleScene(tree, *scene);
-    writeSceneSoundEffects(tree, kSounds, {320.0, 50.0, kSoundSeconds});
+    writeSceneSoundEffects(tree, kCavesSounds, {320.0, 50.0, kCavesSoundSeconds});
     double frequency = 330.0;
     for (const char* voice : {"Valeri_1", "Valeri_1-2", "Valeri_1-3a", "Valeri_1-3b"}) {
         oggwriter::writeToneFile(tree.at(std::string("Res/Sounds/voices/") + voice + ".ogg"),
-                                 {2, 44100, {frequency, frequency * 1.2}, 0.2}, kVoiceSeconds);
+                                 {2, 44100, {frequency, frequency * 1.2}, 0.2}, kCavesVoiceSeconds);
         frequency += 25.0;
     }
     oggwriter::writeToneFile(tree.at("Res/Sounds/Music/ambients/cave_ambience.ogg"), {2, 44100, {90.0, 120.0}, 0.15},
                              2.0);
-    writeLabelledMovie(tree, "Res/Scenes/CH3-Caves/video/gaston_runs.ogv", "A stranger runs away", kVideoSeconds);
-    writeLabelledMovie(tree, "Res/Scenes/CH3-Caves/video/explosion.ogv", "The door blows up", kVideoSeconds);
+    writeLabelledMovie(tree, "Res/Scenes/CH3-Caves/video/gaston_runs.ogv", "A stranger runs away", kCavesVideoSeconds);
+    writeLabelledMovie(tree, "Res/Scenes/CH3-Caves/video/explosion.ogv", "The door blows up", kCavesVideoSeconds);
 }
 
 // After the registered scenes, whose minimal folder of the key this replaces.

@@ -17,14 +17,14 @@ namespace {
 
 namespace maze = Zuvo::labyrinth;
 
-constexpr uint32_t kRock = KImage::pixel(55, 50, 45, 255);
-constexpr uint32_t kFloor = KImage::pixel(150, 130, 100, 255);
+constexpr uint32_t kCavesLabyrinthRock = KImage::pixel(55, 50, 45, 255);
+constexpr uint32_t kCavesLabyrinthFloor = KImage::pixel(150, 130, 100, 255);
 constexpr uint32_t kExit = KImage::pixel(230, 220, 150, 255);
 constexpr uint32_t kStart = KImage::pixel(120, 150, 110, 255);
-constexpr uint32_t kGate = KImage::pixel(90, 90, 105, 255);
+constexpr uint32_t kCavesLabyrinthGate = KImage::pixel(90, 90, 105, 255);
 constexpr uint32_t kLever = KImage::pixel(170, 60, 50, 255);
-constexpr uint32_t kArrow = KImage::pixel(200, 170, 80, 255);
-constexpr uint32_t kLight = KImage::pixel(250, 230, 160, 255);
+constexpr uint32_t kCavesLabyrinthArrow = KImage::pixel(200, 170, 80, 255);
+constexpr uint32_t kCavesLabyrinthLight = KImage::pixel(250, 230, 160, 255);
 constexpr uint32_t kChip = KImage::pixel(220, 200, 60, 255);
 
 constexpr int kScreenWidth = 1280;
@@ -47,14 +47,14 @@ std::vector<SceneObject> labyrinthObjects(std::deque<std::string>& texts)
 {
     const auto keep = [&texts](std::string text) { return texts.emplace_back(std::move(text)).c_str(); };
     std::vector<SceneObject> objects = {
-        {"Picture", kBackground, 640, 384, kScreenWidth, kScreenHeight, kRock, "layer=\"31\""},
-        {"Picture", maze::kUpButton, 1160, 250, 56, 56, kArrow, "layer=\"6\""},
-        {"Picture", maze::kDownButton, 1160, 390, 56, 56, kArrow, "layer=\"6\""},
-        {"Picture", maze::kLeftButton, 1090, 320, 56, 56, kArrow, "layer=\"6\""},
-        {"Picture", maze::kRightButton, 1230, 320, 56, 56, kArrow, "layer=\"6\""},
+        {"Picture", kBackground, 640, 384, kScreenWidth, kScreenHeight, kCavesLabyrinthRock, "layer=\"31\""},
+        {"Picture", maze::kUpButton, 1160, 250, 56, 56, kCavesLabyrinthArrow, "layer=\"6\""},
+        {"Picture", maze::kDownButton, 1160, 390, 56, 56, kCavesLabyrinthArrow, "layer=\"6\""},
+        {"Picture", maze::kLeftButton, 1090, 320, 56, 56, kCavesLabyrinthArrow, "layer=\"6\""},
+        {"Picture", maze::kRightButton, 1230, 320, 56, 56, kCavesLabyrinthArrow, "layer=\"6\""},
         {"Picture", maze::kResetButton, 1160, 500, 150, 60, kPanelBrown, "layer=\"6\""},
         {"Picture", maze::kResetLabel, 1160, 500, 110, 26, kPanelPlum, "layer=\"5\""},
-        {"LightMap", maze::kChipLight, cellX(7), cellY(14), 90, 90, kLight, kChipLightAttributes},
+        {"LightMap", maze::kChipLight, cellX(7), cellY(14), 90, 90, kCavesLabyrinthLight, kChipLightAttributes},
     };
     // A gate stands closed on the cell it blocks then.
     for (const maze::GateSetup& gate : maze::kGateSetups) {
@@ -63,7 +63,7 @@ std::vector<SceneObject> labyrinthObjects(std::deque<std::string>& texts)
             if (!gate.cells[static_cast<size_t>(i)].freeWhenClosed)
                 closedCell = &gate.cells[static_cast<size_t>(i)];
         objects.push_back({"Picture", keep("CH3-Caves-LabyrinthMG_Gate_" + std::to_string(gate.gate)),
-                           cellX(closedCell->column), cellY(closedCell->row), 40, 38, kGate, "layer=\"8\""});
+                           cellX(closedCell->column), cellY(closedCell->row), 40, 38, kCavesLabyrinthGate, "layer=\"8\""});
     }
     for (const maze::LeverCell& lever : maze::kLeverCells)
         objects.push_back({"Picture", keep("CH3-Caves-LabyrinthMG_Lever_" + std::to_string(lever.lever)),
@@ -78,7 +78,7 @@ std::vector<SceneObject> labyrinthObjects(std::deque<std::string>& texts)
 // The corridors, the start and the exit, cut out of the rock where the game's maze has them.
 void drawMaze(SampleTree& tree)
 {
-    KImage picture = makeImage(kScreenWidth, kScreenHeight, kRock);
+    KImage picture = makeImage(kScreenWidth, kScreenHeight, kCavesLabyrinthRock);
     const int width = static_cast<int>(maze::kCellWidth);
     const int height = static_cast<int>(maze::kCellHeight);
     for (unsigned row = 0; row < maze::kRows; ++row) {
@@ -86,7 +86,7 @@ void drawMaze(SampleTree& tree)
             const char cell = maze::kMazeRows[row][column];
             if (cell == '@')
                 continue;
-            const uint32_t colour = cell == 'W' ? kExit : cell == 'S' ? kStart : kFloor;
+            const uint32_t colour = cell == 'W' ? kExit : cell == 'S' ? kStart : kCavesLabyrinthFloor;
             const int left = static_cast<int>(std::lround(cellX(static_cast<int>(column)) - maze::kCellWidth / 2.0f));
             const int top = static_cast<int>(std::lround(cellY(static_cast<int>(row)) - maze::kCellHeight / 2.0f));
             fillRect(picture, left, top, width + 1, height + 1, colour);
@@ -95,10 +95,10 @@ void drawMaze(SampleTree& tree)
     writePng(picture, tree.at(std::string("Res/Scenes/") + maze::kSceneKey + "/pictures/" + kBackground + ".png"));
 }
 
-const SampleScene kFakeScene{
+const SampleScene kCavesLabyrinthFakeScene{
     "CH3-Caves-LabyrinthMG_fake",
     {
-        {"Picture", "CH3-Caves-LabyrinthMG_fake", 640, 384, 1280, 768, kRock, "layer=\"31\""},
+        {"Picture", "CH3-Caves-LabyrinthMG_fake", 640, 384, 1280, 768, kCavesLabyrinthRock, "layer=\"31\""},
         {"Picture", "CH3-Caves-LabyrinthMG_fake_BACK", 110, 650, 160, 120, kPanelBrown, "layer=\"10\""},
         {"CatcherTeleport", "GO_BACK", 110, 650, 160, 120, 0, "sceneId=\"CH3-Caves\" teleportDirection=\"2\" layer=\"2\""},
     },
@@ -115,7 +115,7 @@ void writeLabyrinth(SampleTree& tree)
                             {}};
     writeSampleScene(tree, scene);
     drawMaze(tree);
-    writeSampleScene(tree, kFakeScene);
+    writeSampleScene(tree, kCavesLabyrinthFakeScene);
     tree.addPictures(SampleTree::kFirstManifest, "gamescene",
                      {{"IMAGE_CH3-Caves-LabyrinthMG_chip_f", "Res/images/CavesLabyrinth/chip.png",
                        static_cast<int>(maze::kChipWidth), static_cast<int>(maze::kChipHeight), kChip, "^"}});

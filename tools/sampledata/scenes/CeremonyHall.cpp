@@ -11,70 +11,70 @@
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kHall = KImage::pixel(105, 90, 110, 255);
+constexpr uint32_t kCeremonyHallHall = KImage::pixel(105, 90, 110, 255);
 constexpr uint32_t kVelvet = KImage::pixel(150, 30, 45, 255);
-constexpr uint32_t kShadow = KImage::pixel(25, 20, 30, 255);
-constexpr uint32_t kFlame = KImage::pixel(240, 180, 60, 255);
-constexpr uint32_t kSilver = KImage::pixel(170, 170, 180, 255);
-constexpr uint32_t kIron = KImage::pixel(90, 90, 100, 255);
-constexpr uint32_t kStone = KImage::pixel(130, 125, 115, 255);
-constexpr uint32_t kEmber = KImage::pixel(200, 90, 40, 255);
-constexpr uint32_t kGold = KImage::pixel(200, 160, 40, 255);
+constexpr uint32_t kCeremonyHallShadow = KImage::pixel(25, 20, 30, 255);
+constexpr uint32_t kCeremonyHallFlame = KImage::pixel(240, 180, 60, 255);
+constexpr uint32_t kCeremonyHallSilver = KImage::pixel(170, 170, 180, 255);
+constexpr uint32_t kCeremonyHallIron = KImage::pixel(90, 90, 100, 255);
+constexpr uint32_t kCeremonyHallStone = KImage::pixel(130, 125, 115, 255);
+constexpr uint32_t kCeremonyHallEmber = KImage::pixel(200, 90, 40, 255);
+constexpr uint32_t kCeremonyHallGold = KImage::pixel(200, 160, 40, 255);
 
 constexpr SceneObject light(const char* id, float x, float y, float w, float h, const char* attributes)
 {
-    return {"LightMap", id, x, y, w, h, kFlame, attributes};
+    return {"LightMap", id, x, y, w, h, kCeremonyHallFlame, attributes};
 }
 // The candles' light flickers; the glows of the helm and the pipe stand still.
 constexpr char kCandleLight[] =
     "lmType=\"lm2\" baseAlpha=\"120\" flickedAlpha=\"160\" time=\"0.5\" tickTime=\"0.1\" layer=\"14\"";
 
-const SampleScene kHallScene{
+const SampleScene kCeremonyHallHallScene{
     "CH2-CeremonyHall",
     {
-        picture("CH2-CeremonyHall_background_f", 640, 384, 1280, 768, kHall, "layer=\"31\""),
+        picture("CH2-CeremonyHall_background_f", 640, 384, 1280, 768, kCeremonyHallHall, "layer=\"31\""),
         // The alcove behind the curtain, and the stand below it where the candelabrum goes.
-        picture("CH2-CeremonyHall_alcove_f", 300, 300, 220, 260, kShadow, "layer=\"25\""),
+        picture("CH2-CeremonyHall_alcove_f", 300, 300, 220, 260, kCeremonyHallShadow, "layer=\"25\""),
         picture("CH2-CeremonyHall_close-curtain-patch_f", 300, 300, 220, 260, kVelvet, "layer=\"15\""),
         light("CH2-CeremonyHall_light-for-close-curtain_lm2", 300, 300, 240, 280, kCandleLight),
         light("CH2-CeremonyHall_candle-light-right_lm2", 420, 320, 240, 300, kCandleLight),
         {"CatcherClick", "CATHCER_CURTAIN", 300, 300, 220, 260, 0, "layer=\"4\""},
         {"CatcherClick", "CATHCER_DARK_PLACE_CLICK", 300, 300, 200, 240, 0, "layer=\"6\""},
-        picture("CH2-CeremonyHall_stand_f", 300, 500, 160, 90, kStone, "layer=\"24\""),
-        picture("CH2-CeremonyHall_oiler-patch_f", 250, 505, 50, 40, kIron, "layer=\"20\""),
-        picture("CH2-CeremonyHall_candelabrum-patch_f", 320, 480, 70, 80, kSilver, "layer=\"20\""),
-        {"Animation", "CANDLE04_ANIM", 295, 430, 20, 34, kFlame, "looped=\"\" fps=\"4\" layer=\"19\""},
-        {"Animation", "CANDLE05_ANIM", 320, 422, 20, 34, kFlame, "looped=\"\" fps=\"4\" layer=\"19\""},
-        {"Animation", "CANDLE06_ANIM", 345, 430, 20, 34, kFlame, "looped=\"\" fps=\"4\" layer=\"19\""},
+        picture("CH2-CeremonyHall_stand_f", 300, 500, 160, 90, kCeremonyHallStone, "layer=\"24\""),
+        picture("CH2-CeremonyHall_oiler-patch_f", 250, 505, 50, 40, kCeremonyHallIron, "layer=\"20\""),
+        picture("CH2-CeremonyHall_candelabrum-patch_f", 320, 480, 70, 80, kCeremonyHallSilver, "layer=\"20\""),
+        {"Animation", "CANDLE04_ANIM", 295, 430, 20, 34, kCeremonyHallFlame, "looped=\"\" fps=\"4\" layer=\"19\""},
+        {"Animation", "CANDLE05_ANIM", 320, 422, 20, 34, kCeremonyHallFlame, "looped=\"\" fps=\"4\" layer=\"19\""},
+        {"Animation", "CANDLE06_ANIM", 345, 430, 20, 34, kCeremonyHallFlame, "looped=\"\" fps=\"4\" layer=\"19\""},
         {"CatcherCloseUp", "CATCHER_CU_CANDELABRUM", 300, 500, 160, 90, 0,
          "closeUpId=\"CH2-CeremonyHall-CandelabrumCU\" frameType=\"square\" layer=\"2\""},
         // The throne place, dark until the candelabrum burns.
-        picture("CH2-CeremonyHall_throne-place_f", 620, 330, 240, 220, kGold, "layer=\"25\""),
-        picture("CH2-CeremonyHall_ho-not-active-shadow_f", 620, 330, 240, 220, kShadow, "layer=\"18\""),
+        picture("CH2-CeremonyHall_throne-place_f", 620, 330, 240, 220, kCeremonyHallGold, "layer=\"25\""),
+        picture("CH2-CeremonyHall_ho-not-active-shadow_f", 620, 330, 240, 220, kCeremonyHallShadow, "layer=\"18\""),
         light("CH2-CeremonyHall_ho-active-light_lm2", 620, 330, 260, 240, kCandleLight),
         {"CatcherTeleport", "CATHCER_TELEPORT_HO", 620, 330, 240, 220, 0,
          "sceneId=\"CH2-CeremonyHall-ThronePlaceHO\" zoom=\"\" layer=\"5\""},
         // The knight: his closed helm with its glow and the pipe in his hand; the smell beside him.
-        picture("CH2-CeremonyHall_knight_f", 880, 400, 130, 320, kIron, "layer=\"25\""),
-        picture("CH2-CeremonyHall_close-helm-patch_f", 880, 270, 60, 60, kIron, "layer=\"20\""),
+        picture("CH2-CeremonyHall_knight_f", 880, 400, 130, 320, kCeremonyHallIron, "layer=\"25\""),
+        picture("CH2-CeremonyHall_close-helm-patch_f", 880, 270, 60, 60, kCeremonyHallIron, "layer=\"20\""),
         light("CH2-CeremonyHall_helm-light_lm2", 880, 270, 80, 80, "lmType=\"lm2\" layer=\"19\""),
-        picture("CH2-CeremonyHall_pipe-patch_f", 920, 400, 40, 24, kEmber, "layer=\"20\""),
+        picture("CH2-CeremonyHall_pipe-patch_f", 920, 400, 40, 24, kCeremonyHallEmber, "layer=\"20\""),
         {"CatcherCloseUp", "CATCHER_CU_KNIGHT", 880, 400, 130, 320, 0,
          "closeUpId=\"CH2-CeremonyHall-KnightCU\" frameType=\"square\" layer=\"2\""},
         {"CatcherClick", "CATCHER_SMELL", 1010, 300, 90, 90, 0, "layer=\"4\""},
         {"MagicParticleObj", "SMEELS_PALTICLE", 1010, 300, 0, 0, 0,
          "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" playAlways=\"\" layer=\"4\""},
         // The portrait on the wall and the chicken on the floor.
-        picture("CH2-CeremonyHall_portrait_f", 1150, 200, 140, 180, kGold, "layer=\"25\""),
+        picture("CH2-CeremonyHall_portrait_f", 1150, 200, 140, 180, kCeremonyHallGold, "layer=\"25\""),
         {"CatcherCloseUp", "CATCHER_CU_PORTRAIT", 1150, 200, 140, 180, 0,
          "closeUpId=\"CH2-CeremonyHall-PortraitCU\" frameType=\"square\" layer=\"2\""},
-        {"PickUpObj", "inv_CH2-CHICKEN_o", 560, 580, 80, 60, kEmber, "layer=\"10\""},
+        {"PickUpObj", "inv_CH2-CHICKEN_o", 560, 580, 80, 60, kCeremonyHallEmber, "layer=\"10\""},
         // The stone door of the kings mini-game and, once it is won, the way to the wardrobe.
-        picture("CH2-CeremonyHall_stone-door_f", 1150, 470, 160, 220, kStone, "layer=\"25\""),
+        picture("CH2-CeremonyHall_stone-door_f", 1150, 470, 160, 220, kCeremonyHallStone, "layer=\"25\""),
         {"VertexAnimObj", "CEREMONYHALLDOOR_VAO", 1150, 470, 0, 0, 0,
          "animName=\"door\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"22\""},
-        picture("CH2-CeremonyHall_mg-not-active-patch-01_f", 1110, 470, 60, 200, kShadow, "layer=\"20\""),
-        picture("CH2-CeremonyHall_mg-not-active-patch-02_f", 1190, 470, 60, 200, kShadow, "layer=\"20\""),
+        picture("CH2-CeremonyHall_mg-not-active-patch-01_f", 1110, 470, 60, 200, kCeremonyHallShadow, "layer=\"20\""),
+        picture("CH2-CeremonyHall_mg-not-active-patch-02_f", 1190, 470, 60, 200, kCeremonyHallShadow, "layer=\"20\""),
         {"CatcherTeleport", "CATHCER_TELEPORT_MG", 1150, 470, 160, 220, 0,
          "sceneId=\"CH2-CeremonyHall-KingsMG\" zoom=\"\" layer=\"5\""},
         {"CatcherTeleport", "CATHCER_TELEPORT_WARDROBE", 1150, 470, 160, 220, 0,
@@ -100,12 +100,12 @@ const SampleScene kHallScene{
 const SampleScene kCandelabrumCloseUp{
     "CH2-CeremonyHall/closeups/CH2-CeremonyHall-CandelabrumCU",
     {
-        picture("CH2-CeremonyHall-CandelabrumCU_stand_f", 640, 340, 560, 420, kStone, "layer=\"9\""),
-        picture("CH2-CeremonyHall-CandelabrumCU_candelabrum_f", 660, 320, 120, 200, kSilver, "layer=\"6\""),
-        picture("CH2-CeremonyHall-CandelabrumCU_candelabrum-shadow_f", 720, 430, 160, 50, kShadow, "layer=\"7\""),
-        picture("CH2-CeremonyHall-CandelabrumCU_oiler-shadow_f", 480, 450, 110, 50, kShadow, "layer=\"7\""),
+        picture("CH2-CeremonyHall-CandelabrumCU_stand_f", 640, 340, 560, 420, kCeremonyHallStone, "layer=\"9\""),
+        picture("CH2-CeremonyHall-CandelabrumCU_candelabrum_f", 660, 320, 120, 200, kCeremonyHallSilver, "layer=\"6\""),
+        picture("CH2-CeremonyHall-CandelabrumCU_candelabrum-shadow_f", 720, 430, 160, 50, kCeremonyHallShadow, "layer=\"7\""),
+        picture("CH2-CeremonyHall-CandelabrumCU_oiler-shadow_f", 480, 450, 110, 50, kCeremonyHallShadow, "layer=\"7\""),
         picture("CH2-CeremonyHall-CandelabrumCU_close-curtain_f", 640, 200, 540, 130, kVelvet, "layer=\"5\""),
-        {"PickUpObj", "inv_CH2-OILER_o", 480, 440, 90, 60, kIron, "layer=\"3\""},
+        {"PickUpObj", "inv_CH2-OILER_o", 480, 440, 90, 60, kCeremonyHallIron, "layer=\"3\""},
         {"CatcherClick", "CATHCER_CANDELABRUM_CLICK", 660, 340, 200, 200, 0, "layer=\"2\""},
     },
     {},
@@ -115,9 +115,9 @@ const SampleScene kCandelabrumCloseUp{
 const SampleScene kKnightCloseUp{
     "CH2-CeremonyHall/closeups/CH2-CeremonyHall-KnightCU",
     {
-        picture("CH2-CeremonyHall-KnightCU_knight_f", 640, 340, 560, 420, kIron, "layer=\"9\""),
-        picture("CH2-CeremonyHall-KnightCU_without-halberd-patch_f", 780, 340, 60, 360, kShadow, "layer=\"7\""),
-        picture("CH2-CeremonyHall-KnightCU_close-helm-patch_f", 560, 240, 160, 140, kSilver, "layer=\"6\""),
+        picture("CH2-CeremonyHall-KnightCU_knight_f", 640, 340, 560, 420, kCeremonyHallIron, "layer=\"9\""),
+        picture("CH2-CeremonyHall-KnightCU_without-halberd-patch_f", 780, 340, 60, 360, kCeremonyHallShadow, "layer=\"7\""),
+        picture("CH2-CeremonyHall-KnightCU_close-helm-patch_f", 560, 240, 160, 140, kCeremonyHallSilver, "layer=\"6\""),
         light("CH2-CeremonyHall-KnightCU_close-helm-light_lm2", 560, 240, 180, 160, "lmType=\"lm2\" layer=\"5\""),
         light("CH2-CeremonyHall-KnightCU_smolderingpipe-light_lm2", 780, 450, 120, 80, "lmType=\"lm2\" layer=\"5\""),
         sparkleBurst("HELMSMOKEIDLE_PTC", 560, 200),
@@ -133,23 +133,22 @@ const SampleScene kKnightCloseUp{
 const SampleScene kPortraitCloseUp{
     "CH2-CeremonyHall/closeups/CH2-CeremonyHall-PortraitCU",
     {
-        picture("CH2-CeremonyHall-PortraitCU_portrait_f", 640, 340, 420, 420, kGold, "layer=\"9\""),
+        picture("CH2-CeremonyHall-PortraitCU_portrait_f", 640, 340, 420, 420, kCeremonyHallGold, "layer=\"9\""),
         {"CatcherClick", "CATCHER_PORTRAIT_CLICK", 640, 340, 300, 300, 0, "layer=\"2\""},
     },
     {},
     {},
 };
 
-const std::vector<const char*> kSounds = {
+const std::vector<const char*> kCeremonyHallSounds = {
     "CH2_CeremonyHall/cloth_away",   "CH2_CeremonyHall/set_candle", "CH2_CeremonyHall/insert_axe",
     "CH2_CeremonyHall/click_helmet", "CH2_CeremonyHall/burn_loop",  "CH2_CeremonyHall/open_secret_stone_door"};
-constexpr double kSoundSeconds = 0.2;
 
 void writeCeremonyHall(SampleTree& tree)
 {
-    for (const SampleScene* scene : {&kHallScene, &kCandelabrumCloseUp, &kKnightCloseUp, &kPortraitCloseUp})
+    for (const SampleScene* scene : {&kCeremonyHallHallScene, &kCandelabrumCloseUp, &kKnightCloseUp, &kPortraitCloseUp})
         writeSampleScene(tree, *scene);
-    writeSceneSoundEffects(tree, kSounds, {460.0, 40.0, kSoundSeconds});
+    writeSceneSoundEffects(tree, kCeremonyHallSounds, {460.0, 40.0, kSceneSoundSeconds});
     writeSmellFlight(tree, "CH2-CeremonyHall", "_fly");
 }
 

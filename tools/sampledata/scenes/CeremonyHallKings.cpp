@@ -12,14 +12,14 @@
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kWall = KImage::pixel(90, 75, 60, 255);
-constexpr uint32_t kShade = KImage::pixel(30, 25, 20, 255);
-constexpr uint32_t kStone = KImage::pixel(140, 135, 125, 255);
-constexpr uint32_t kButton = KImage::pixel(170, 120, 70, 255);
+constexpr uint32_t kCeremonyHallKingsWall = KImage::pixel(90, 75, 60, 255);
+constexpr uint32_t kCeremonyHallKingsShade = KImage::pixel(30, 25, 20, 255);
+constexpr uint32_t kCeremonyHallKingsStone = KImage::pixel(140, 135, 125, 255);
+constexpr uint32_t kCeremonyHallKingsButton = KImage::pixel(170, 120, 70, 255);
 constexpr uint32_t kKing = KImage::pixel(200, 170, 80, 255);
 constexpr uint32_t kPedestal = KImage::pixel(120, 110, 100, 255);
 
-constexpr const char* kKey = "CH2-CeremonyHall-KingsMG";
+constexpr const char* kCeremonyHallKingsKey = "CH2-CeremonyHall-KingsMG";
 constexpr int kSlots = 7;
 
 struct SlotCentres {
@@ -35,27 +35,27 @@ constexpr std::array<SlotCentres, kSlots> kCentres = {{
     {1016, 341, 1018, 487},
 }};
 // The pieces' pictures lie outside the screen: the game only borrows their images.
-constexpr float kOffScreen = -600.0f;
+constexpr float kCeremonyHallKingsOffScreen = -600.0f;
 
 std::vector<SceneObject> kingsObjects(std::deque<std::string>& texts)
 {
     const auto keep = [&texts](std::string text) { return texts.emplace_back(std::move(text)).c_str(); };
     std::vector<SceneObject> objects = {
-        {"Picture", "CH2-CeremonyHall-KingsMG_background_f", 640, 384, 1280, 768, kWall, "layer=\"31\""},
-        {"Picture", "CH2-CeremonyHall-KingsMG_mg-not-active_f", 640, 330, 900, 420, kShade, "layer=\"10\""},
-        {"Picture", "CH2-CeremonyHall-KingsMG_reset-button-base_f", 1180, 600, 110, 110, kStone, "layer=\"9\""},
-        {"Picture", "CH2-CeremonyHall-KingsMG_reset-button-not-push_f", 1180, 600, 90, 90, kButton, "layer=\"8\""},
+        {"Picture", "CH2-CeremonyHall-KingsMG_background_f", 640, 384, 1280, 768, kCeremonyHallKingsWall, "layer=\"31\""},
+        {"Picture", "CH2-CeremonyHall-KingsMG_mg-not-active_f", 640, 330, 900, 420, kCeremonyHallKingsShade, "layer=\"10\""},
+        {"Picture", "CH2-CeremonyHall-KingsMG_reset-button-base_f", 1180, 600, 110, 110, kCeremonyHallKingsStone, "layer=\"9\""},
+        {"Picture", "CH2-CeremonyHall-KingsMG_reset-button-not-push_f", 1180, 600, 90, 90, kCeremonyHallKingsButton, "layer=\"8\""},
     };
     for (int slot = 0; slot < kSlots; ++slot) {
         const std::string number = std::to_string(slot + 1);
         const SlotCentres& centres = kCentres[slot];
-        objects.push_back({"Picture", keep(std::string(kKey) + "_part-king_" + number), centres.kingX, centres.kingY,
+        objects.push_back({"Picture", keep(std::string(kCeremonyHallKingsKey) + "_part-king_" + number), centres.kingX, centres.kingY,
             202, 212, kKing, "layer=\"26\""});
-        objects.push_back({"Picture", keep(std::string(kKey) + "_part-" + number + "_z"), centres.pedestalX,
+        objects.push_back({"Picture", keep(std::string(kCeremonyHallKingsKey) + "_part-" + number + "_z"), centres.pedestalX,
             centres.pedestalY, 148, 80, kPedestal, "layer=\"28\""});
-        objects.push_back({"Picture", keep(std::string(kKey) + "_part-" + number + "1_z"), kOffScreen, kOffScreen, 202,
+        objects.push_back({"Picture", keep(std::string(kCeremonyHallKingsKey) + "_part-" + number + "1_z"), kCeremonyHallKingsOffScreen, kCeremonyHallKingsOffScreen, 202,
             212, kKing, "layer=\"30\""});
-        objects.push_back({"Picture", keep(std::string(kKey) + "_part-" + number + "2_z"), kOffScreen, kOffScreen, 148,
+        objects.push_back({"Picture", keep(std::string(kCeremonyHallKingsKey) + "_part-" + number + "2_z"), kCeremonyHallKingsOffScreen, kCeremonyHallKingsOffScreen, 148,
             80, kPedestal, "layer=\"30\""});
     }
     // The way back that every registered scene has (the walks between scenes use it).
@@ -65,13 +65,13 @@ std::vector<SceneObject> kingsObjects(std::deque<std::string>& texts)
     return objects;
 }
 
-const std::vector<const char*> kSounds = {
+const std::vector<const char*> kCeremonyHallKingsSounds = {
     "CH2_CeremonyHall/take_statue", "CH2_CeremonyHall/move_stone", "CH2_PalaceHall/mg_button_stone_reset"};
 
 void writeKings(SampleTree& tree)
 {
     std::deque<std::string> texts;
-    const SampleScene scene{kKey, kingsObjects(texts),
+    const SampleScene scene{kCeremonyHallKingsKey, kingsObjects(texts),
         {
             {"CHAPTER2_CEREMONYHALL_KINGSMG", "Set every king on his own pedestal."},
             {"CEREMONYHALL_KINGSMG_USE_KING", "One of the kings is missing."},
@@ -79,7 +79,7 @@ void writeKings(SampleTree& tree)
         },
         {}};
     writeSampleScene(tree, scene);
-    writeSceneSoundEffects(tree, kSounds, {330.0, 55.0, 0.2});
+    writeSceneSoundEffects(tree, kCeremonyHallKingsSounds, {330.0, 55.0, 0.2});
 }
 
 // After the registered scenes, whose minimal folder of the key this replaces.

@@ -11,48 +11,48 @@
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kSky = KImage::pixel(120, 160, 200, 255);
-constexpr uint32_t kRock = KImage::pixel(110, 105, 95, 255);
-constexpr uint32_t kEmber = KImage::pixel(200, 90, 40, 255);
-constexpr uint32_t kWood = KImage::pixel(140, 95, 55, 255);
-constexpr uint32_t kPaper = KImage::pixel(220, 210, 170, 255);
-constexpr uint32_t kRope = KImage::pixel(170, 140, 90, 255);
-constexpr uint32_t kDark = KImage::pixel(30, 30, 35, 255);
+constexpr uint32_t kCliffSky = KImage::pixel(120, 160, 200, 255);
+constexpr uint32_t kCliffRock = KImage::pixel(110, 105, 95, 255);
+constexpr uint32_t kCliffEmber = KImage::pixel(200, 90, 40, 255);
+constexpr uint32_t kCliffWood = KImage::pixel(140, 95, 55, 255);
+constexpr uint32_t kCliffPaper = KImage::pixel(220, 210, 170, 255);
+constexpr uint32_t kCliffRope = KImage::pixel(170, 140, 90, 255);
+constexpr uint32_t kCliffDark = KImage::pixel(30, 30, 35, 255);
 
 const SampleScene kCliffScene{
     "CH3-Cliff",
     {
-        picture("CH3-Cliff_background_f", 640, 384, 1280, 768, kSky, "layer=\"31\""),
+        picture("CH3-Cliff_background_f", 640, 384, 1280, 768, kCliffSky, "layer=\"31\""),
         // The town in the distance.
         picture("CH3-Cliff_city_f", 1080, 160, 240, 100, kPanelBlue, "layer=\"28\""),
         {"CatcherClick", "CATHCER_BB_CITY", 1080, 160, 240, 100, 0, "layer=\"5\""},
         // The fire with its smoke, and the fireplace behind the smell.
-        picture("CH3-Cliff_fireplace_f", 420, 470, 160, 110, kRock, "layer=\"25\""),
+        picture("CH3-Cliff_fireplace_f", 420, 470, 160, 110, kCliffRock, "layer=\"25\""),
         sparkleBurst("CLIFF", 420, 380),
         {"CatcherClick", "CATHCER_SMELL", 420, 380, 110, 80, 0, "layer=\"4\""},
         {"CatcherCloseUp", "CATCHER_CU_FIRE_PLACE", 420, 470, 160, 110, 0,
          "closeUpId=\"CH3-Cliff-FirePlaceCU\" frameType=\"square\" layer=\"2\""},
         // The lute, with the recipe and the cord as seen from here.
-        picture("CH3-Cliff_lute_f", 220, 560, 150, 90, kWood, "layer=\"25\""),
-        picture("CH3-Cliff_recept-05-elixir-of-fire_f", 180, 540, 50, 40, kPaper, "layer=\"20\""),
-        picture("CH3-Cliff_CH3-CORD_f", 250, 560, 70, 14, kRope, "layer=\"20\""),
+        picture("CH3-Cliff_lute_f", 220, 560, 150, 90, kCliffWood, "layer=\"25\""),
+        picture("CH3-Cliff_recept-05-elixir-of-fire_f", 180, 540, 50, 40, kCliffPaper, "layer=\"20\""),
+        picture("CH3-Cliff_CH3-CORD_f", 250, 560, 70, 14, kCliffRope, "layer=\"20\""),
         {"CatcherCloseUp", "CATCHER_CU_LUTE", 220, 560, 150, 90, 0,
          "closeUpId=\"CH3-Cliff-LuteCU\" frameType=\"square\" layer=\"2\""},
         // The edge, the rope ladder over it and the way down to the caves.
-        picture("CH3-Cliff_edge_f", 640, 440, 140, 100, kRock, "layer=\"25\""),
-        picture("CH3-Cliff_rope-stair-patch_f", 640, 440, 50, 100, kRope, "layer=\"20\""),
+        picture("CH3-Cliff_edge_f", 640, 440, 140, 100, kCliffRock, "layer=\"25\""),
+        picture("CH3-Cliff_rope-stair-patch_f", 640, 440, 50, 100, kCliffRope, "layer=\"20\""),
         {"CatcherCloseUp", "CATCHER_CU_LADDER", 640, 440, 140, 100, 0,
          "closeUpId=\"CH3-Cliff-LadderCU\" frameType=\"square\" layer=\"2\""},
         // The close-up's way down lies where this one does.
         {"CatcherTeleport", "CATHCER_TELEPORT_CAVE", 640, 440, 140, 100, 0,
          "sceneId=\"CH3-Caves\" teleportDirection=\"2\" layer=\"6\""},
         // The altar of the mini-game, dark until the game is begun.
-        picture("CH3-Cliff_altar_f", 640, 320, 160, 120, kRock, "layer=\"25\""),
-        picture("CH3-Cliff_mg-notactive-patch_f", 640, 320, 150, 110, kDark, "layer=\"20\""),
+        picture("CH3-Cliff_altar_f", 640, 320, 160, 120, kCliffRock, "layer=\"25\""),
+        picture("CH3-Cliff_mg-notactive-patch_f", 640, 320, 150, 110, kCliffDark, "layer=\"20\""),
         {"CatcherTeleport", "CATHCER_TELEPORT_ALTARY_MG", 640, 320, 160, 120, 0,
          "sceneId=\"CH3-Cliff-AltarMG2\" zoom=\"\" layer=\"5\""},
         // The stone face, which the altar's win opens onto the ruin.
-        picture("CH3-Cliff_stone-face_f", 900, 380, 170, 220, kRock, "layer=\"25\""),
+        picture("CH3-Cliff_stone-face_f", 900, 380, 170, 220, kCliffRock, "layer=\"25\""),
         {"VertexAnimObj", "CAVEOPENS_VAO", 900, 380, 0, 0, 0,
          "animName=\"door\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"22\""},
         {"CatcherClick", "CATHCER_STONE_FACE", 900, 380, 170, 220, 0, "layer=\"5\""},
@@ -82,12 +82,12 @@ const SampleScene kCliffScene{
 const SampleScene kFirePlaceCloseUp{
     "CH3-Cliff/closeups/CH3-Cliff-FirePlaceCU",
     {
-        picture("CH3-Cliff-FirePlaceCU_fireplace_f", 640, 340, 560, 420, kRock, "layer=\"9\""),
+        picture("CH3-Cliff-FirePlaceCU_fireplace_f", 640, 340, 560, 420, kCliffRock, "layer=\"9\""),
         {"VertexAnimObj", "TORCH_VAO", 640, 320, 0, 0, 0,
          "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"5\""},
         sparkleBurst("FIRE", 640, 420),
         sparkleBurst("DUST_FIRE", 640, 450),
-        picture("CH3-Cliff-FirePlaceCU_embers_f", 640, 450, 200, 60, kEmber, "layer=\"8\""),
+        picture("CH3-Cliff-FirePlaceCU_embers_f", 640, 450, 200, 60, kCliffEmber, "layer=\"8\""),
         {"CatcherClick", "CATHCER_FAKEL", 640, 420, 240, 140, 0, "layer=\"2\""},
     },
     {},
@@ -97,13 +97,13 @@ const SampleScene kFirePlaceCloseUp{
 const SampleScene kLuteCloseUp{
     "CH3-Cliff/closeups/CH3-Cliff-LuteCU",
     {
-        picture("CH3-Cliff-LuteCU_lute_f", 640, 340, 560, 420, kWood, "layer=\"9\""),
-        picture("CH3-Cliff-LuteCU_kolky-top-1_f", 480, 220, 50, 30, kRope, "layer=\"6\""),
-        picture("CH3-Cliff-LuteCU_kolky-top-2_f", 480, 220, 30, 50, kWood, "layer=\"6\""),
-        picture("CH3-Cliff-LuteCU_kolky-bottom-1_f", 480, 290, 50, 30, kRope, "layer=\"6\""),
-        picture("CH3-Cliff-LuteCU_kolky-bottom-2_f", 480, 290, 30, 50, kWood, "layer=\"6\""),
-        picture("inv_CH3-CORD_o", 640, 320, 260, 16, kRope, "layer=\"6\""),
-        picture("CH3-Cliff-LuteCU_recept-05-elixir-of-fire_f", 820, 470, 110, 80, kPaper, "layer=\"6\""),
+        picture("CH3-Cliff-LuteCU_lute_f", 640, 340, 560, 420, kCliffWood, "layer=\"9\""),
+        picture("CH3-Cliff-LuteCU_kolky-top-1_f", 480, 220, 50, 30, kCliffRope, "layer=\"6\""),
+        picture("CH3-Cliff-LuteCU_kolky-top-2_f", 480, 220, 30, 50, kCliffWood, "layer=\"6\""),
+        picture("CH3-Cliff-LuteCU_kolky-bottom-1_f", 480, 290, 50, 30, kCliffRope, "layer=\"6\""),
+        picture("CH3-Cliff-LuteCU_kolky-bottom-2_f", 480, 290, 30, 50, kCliffWood, "layer=\"6\""),
+        picture("inv_CH3-CORD_o", 640, 320, 260, 16, kCliffRope, "layer=\"6\""),
+        picture("CH3-Cliff-LuteCU_recept-05-elixir-of-fire_f", 820, 470, 110, 80, kCliffPaper, "layer=\"6\""),
         {"PickUpObj", "inv_CH3-ACORNS_o", 480, 470, 90, 60, kPanelGreen, "layer=\"4\""},
         {"CatcherClick", "CATHCER_KILKI_TOP", 480, 220, 60, 60, 0, "layer=\"1\""},
         {"CatcherClick", "CATHCER_KILKI_BOOTOM", 480, 290, 60, 60, 0, "layer=\"1\""},
@@ -114,11 +114,11 @@ const SampleScene kLuteCloseUp{
     {},
 };
 
-const SampleScene kLadderCloseUp{
+const SampleScene kCliffLadderCloseUp{
     "CH3-Cliff/closeups/CH3-Cliff-LadderCU",
     {
-        picture("CH3-Cliff-LadderCU_edge_f", 640, 340, 560, 420, kRock, "layer=\"9\""),
-        picture("CH3-Cliff-LadderCU_rope-stair_f", 640, 380, 120, 300, kRope, "layer=\"6\""),
+        picture("CH3-Cliff-LadderCU_edge_f", 640, 340, 560, 420, kCliffRock, "layer=\"9\""),
+        picture("CH3-Cliff-LadderCU_rope-stair_f", 640, 380, 120, 300, kCliffRope, "layer=\"6\""),
         {"CatcherClick", "CATHCER_USE_ROPE_LANDDER", 640, 300, 200, 160, 0, "layer=\"2\""},
         {"CatcherTeleport", "CATHCER_TELEPORT_CAVE", 640, 440, 160, 160, 0,
          "sceneId=\"CH3-Caves\" teleportDirection=\"2\" layer=\"1\""},
@@ -127,16 +127,15 @@ const SampleScene kLadderCloseUp{
     {},
 };
 
-const std::vector<const char*> kSounds = {"CH3_Cliff/open_secret_rock", "CH3_Cliff/put_ladder",
+const std::vector<const char*> kCliffSounds = {"CH3_Cliff/open_secret_rock", "CH3_Cliff/put_ladder",
                                           "CH3_Cliff/click_guitar",     "CH3_Cliff/ignite_torch",
                                           "CH3_Cliff/click_fireplace",  "CH3_Cliff/fireplace"};
-constexpr double kSoundSeconds = 0.2;
 
 void writeCliff(SampleTree& tree)
 {
-    for (const SampleScene* scene : {&kCliffScene, &kFirePlaceCloseUp, &kLuteCloseUp, &kLadderCloseUp})
+    for (const SampleScene* scene : {&kCliffScene, &kFirePlaceCloseUp, &kLuteCloseUp, &kCliffLadderCloseUp})
         writeSampleScene(tree, *scene);
-    writeSceneSoundEffects(tree, kSounds, {500.0, 40.0, kSoundSeconds});
+    writeSceneSoundEffects(tree, kCliffSounds, {500.0, 40.0, kSceneSoundSeconds});
     writeSmellFlight(tree, "CH3-Cliff", "_SmellSmok");
 }
 

@@ -8,13 +8,13 @@
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kStone = KImage::pixel(105, 100, 92, 255);
-constexpr uint32_t kSlab = KImage::pixel(70, 66, 60, 255);
+constexpr uint32_t kCliffAltarGemsStone = KImage::pixel(105, 100, 92, 255);
+constexpr uint32_t kCliffAltarGemsSlab = KImage::pixel(70, 66, 60, 255);
 constexpr uint32_t kLid = KImage::pixel(125, 110, 90, 255);
 constexpr uint32_t kAltar = KImage::pixel(160, 140, 100, 255);
-constexpr uint32_t kButton = KImage::pixel(150, 60, 50, 255);
-constexpr uint32_t kLight = KImage::pixel(240, 200, 120, 255);
-constexpr uint32_t kGold = KImage::pixel(220, 180, 40, 255);
+constexpr uint32_t kCliffAltarGemsButton = KImage::pixel(150, 60, 50, 255);
+constexpr uint32_t kCliffAltarGemsLight = KImage::pixel(240, 200, 120, 255);
+constexpr uint32_t kCliffAltarGemsGold = KImage::pixel(220, 180, 40, 255);
 constexpr uint32_t kGemColours[] = {
     KImage::pixel(200, 50, 50, 255),
     KImage::pixel(60, 160, 70, 255),
@@ -22,18 +22,18 @@ constexpr uint32_t kGemColours[] = {
     KImage::pixel(200, 200, 220, 255),
 };
 
-constexpr const char* kKey = "CH3-Cliff-AltarMG2";
+constexpr const char* kCliffAltarGemsKey = "CH3-Cliff-AltarMG2";
 
 const SampleScene kAltarScene{
-    kKey,
+    kCliffAltarGemsKey,
     {
-        {"Picture", "CH3-Cliff-AltarMG_background_f", 640, 384, 1280, 768, kStone, "layer=\"31\""},
-        {"Picture", "CH3-Cliff-AltarMG_board_f", 631, 284, 820, 570, kSlab, "layer=\"30\""},
+        {"Picture", "CH3-Cliff-AltarMG_background_f", 640, 384, 1280, 768, kCliffAltarGemsStone, "layer=\"31\""},
+        {"Picture", "CH3-Cliff-AltarMG_board_f", 631, 284, 820, 570, kCliffAltarGemsSlab, "layer=\"30\""},
         // The lid over the board, in front of the gems, and the altar without its key on it.
         {"Picture", "CH3-Cliff-AltarMG_cover-programmer-animation_f", 631, 284, 840, 590, kLid, "layer=\"10\""},
         {"Picture", "CH3-Cliff-AltarMG_without-altar-key_f", 631, 284, 220, 120, kAltar, "layer=\"9\""},
-        {"Picture", "CH3-Cliff-AltarMG_reset-not-push_f", 1150, 560, 140, 70, kButton, "layer=\"10\""},
-        {"Picture", "CH3-Cliff-AltarMG_reset-light_f", 1150, 560, 150, 80, kLight, "layer=\"11\""},
+        {"Picture", "CH3-Cliff-AltarMG_reset-not-push_f", 1150, 560, 140, 70, kCliffAltarGemsButton, "layer=\"10\""},
+        {"Picture", "CH3-Cliff-AltarMG_reset-light_f", 1150, 560, 150, 80, kCliffAltarGemsLight, "layer=\"11\""},
         // The way back that every registered scene has (the walks between scenes use it).
         {"Picture", "CH3-Cliff-AltarMG_BACK", 110, 650, 160, 120, kPanelBrown, "layer=\"10\""},
         {"CatcherTeleport", "GO_BACK", 110, 650, 160, 120, 0,
@@ -45,7 +45,7 @@ const SampleScene kAltarScene{
     {},
 };
 
-const std::vector<const char*> kSounds = {"CH3_Cliff/insert_crystal", "CH3_Cliff/move_rock_tiny",
+const std::vector<const char*> kCliffAltarGemsSounds = {"CH3_Cliff/insert_crystal", "CH3_Cliff/move_rock_tiny",
     "CH3_Cliff/expl_rock_tiny", "CH3_Cliff/move_small_gold", "CH3_Cliff/mg_button_reset"};
 
 void writeAltarGame(SampleTree& tree)
@@ -62,9 +62,9 @@ void writeAltarGame(SampleTree& tree)
             {"IMAGE_CH3-Cliff-AltarMG_04_f", "Res/Scenes/CH3-Cliff-AltarMG2/pictures/gem_4.png", 76, 64,
              kGemColours[3], "3"},
             {"IMAGE_CH3-Cliff-AltarMG_chip_z", "Res/Scenes/CH3-Cliff-AltarMG2/pictures/gold_head.png", 76, 78,
-             kGold, "Gold"},
+             kCliffAltarGemsGold, "Gold"},
         });
-    writeSceneSoundEffects(tree, kSounds, {560.0, 60.0, 0.15});
+    writeSceneSoundEffects(tree, kCliffAltarGemsSounds, {560.0, 60.0, 0.15});
 }
 
 // After the registered scenes, whose minimal folder of the key this replaces.

@@ -14,18 +14,18 @@
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kQuarter = KImage::pixel(95, 85, 70, 255);
-constexpr uint32_t kLeather = KImage::pixel(140, 95, 55, 255);
-constexpr uint32_t kClay = KImage::pixel(170, 110, 80, 255);
-constexpr uint32_t kSilver = KImage::pixel(190, 190, 200, 255);
+constexpr uint32_t kCraftQuarterNewQuarter = KImage::pixel(95, 85, 70, 255);
+constexpr uint32_t kCraftQuarterNewLeather = KImage::pixel(140, 95, 55, 255);
+constexpr uint32_t kCraftQuarterNewClay = KImage::pixel(170, 110, 80, 255);
+constexpr uint32_t kCraftQuarterNewSilver = KImage::pixel(190, 190, 200, 255);
 constexpr uint32_t kTree = KImage::pixel(60, 110, 60, 255);
-constexpr uint32_t kShadow = KImage::pixel(30, 30, 40, 255);
+constexpr uint32_t kCraftQuarterNewShadow = KImage::pixel(30, 30, 40, 255);
 constexpr uint32_t kRubble = KImage::pixel(80, 70, 65, 255);
 
 const SampleScene kCraftQuarterScene{
     "CH1-CraftQuarterNew",
     {
-        {"Picture", "CH1-CraftQuarter_background_f", 640, 384, 1280, 768, kQuarter, "layer=\"31\""},
+        {"Picture", "CH1-CraftQuarter_background_f", 640, 384, 1280, 768, kCraftQuarterNewQuarter, "layer=\"31\""},
         // The ways on: the second craft street, the perfume maker's house and, once open, his workshop.
         {"CatcherTeleport", "CATHCER_TELEPORT_CRAFT_QUARTER2", 470, 220, 90, 180, 0,
          "sceneId=\"CH1-CraftQuarter2-New\" teleportDirection=\"6\" layer=\"5\""},
@@ -42,24 +42,24 @@ const SampleScene kCraftQuarterScene{
         {"CatcherTeleport", "CATHCER_HO", 1000, 470, 140, 170, 0,
          "sceneId=\"CH1-CraftQuarter-VanHO-New\" zoom=\"\" layer=\"5\""},
         // The hide on its frame.
-        {"Picture", "CH1-CraftQuarter_leather-part_f", 180, 420, 120, 160, kLeather, "layer=\"18\""},
-        {"Picture", "CH1-CraftQuarter_skin-piece-patch_f", 180, 500, 80, 40, kLeather, "layer=\"17\""},
+        {"Picture", "CH1-CraftQuarter_leather-part_f", 180, 420, 120, 160, kCraftQuarterNewLeather, "layer=\"18\""},
+        {"Picture", "CH1-CraftQuarter_skin-piece-patch_f", 180, 500, 80, 40, kCraftQuarterNewLeather, "layer=\"17\""},
         {"CatcherCloseUp", "CATCHER_SkinCU", 180, 440, 150, 200, 0,
          "closeUpId=\"CH1-CraftQuarter-SkinCU\" frameType=\"square\" layer=\"2\""},
         // The pottery workshop and the brush that paints the bust.
-        {"Picture", "CH1-CraftQuarter_pottery_f", 390, 330, 160, 160, kClay, "layer=\"20\""},
+        {"Picture", "CH1-CraftQuarter_pottery_f", 390, 330, 160, 160, kCraftQuarterNewClay, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_WORKSHOP", 390, 330, 160, 160, 0,
          "closeUpId=\"CH1-CraftQuarter-PotteryWorkshopCU\" frameType=\"square\" layer=\"2\""},
         {"VertexAnimObj", "VAO_BRUSH", 640, 384, 0, 0, 0, "animName=\"door\" changeDefaultPos=\"\" layer=\"1\""},
         // The workbench with the mask and what lies on it.
         {"Picture", "CH1-CraftQuarter_bench_f", 600, 530, 300, 110, kPanelBrown, "layer=\"20\""},
         {"Picture", "CH1-CraftQuarter_carnival-mask-patch_f", 600, 510, 80, 60, kPanelPlum, "layer=\"15\""},
-        {"Picture", "CH1-CraftQuarter_frame-on-carnival-mask_f", 600, 500, 60, 20, kSilver, "layer=\"14\""},
+        {"Picture", "CH1-CraftQuarter_frame-on-carnival-mask_f", 600, 500, 60, 20, kCraftQuarterNewSilver, "layer=\"14\""},
         {"Picture", "CH1-CraftQuarter_glasses-on-carnival-mask_f", 600, 500, 50, 14, kPanelBlue, "layer=\"13\""},
-        {"Picture", "CH1-CraftQuarter_belt-on-carnival-mask_f", 600, 530, 90, 12, kLeather, "layer=\"14\""},
+        {"Picture", "CH1-CraftQuarter_belt-on-carnival-mask_f", 600, 530, 90, 12, kCraftQuarterNewLeather, "layer=\"14\""},
         {"Picture", "CH1-CraftQuarter_glasses-patch_f", 500, 560, 40, 20, kPanelBlue, "layer=\"15\""},
-        {"Picture", "CH1-CraftQuarter_glasses-frame-patch_f", 540, 565, 40, 20, kSilver, "layer=\"15\""},
-        {"Picture", "CH1-CraftQuarter_belt-patch_f", 680, 560, 70, 16, kLeather, "layer=\"15\""},
+        {"Picture", "CH1-CraftQuarter_glasses-frame-patch_f", 540, 565, 40, 20, kCraftQuarterNewSilver, "layer=\"15\""},
+        {"Picture", "CH1-CraftQuarter_belt-patch_f", 680, 560, 70, 16, kCraftQuarterNewLeather, "layer=\"15\""},
         {"Picture", "CH1-CraftQuarter_hint-paper-patch_f", 715, 515, 50, 40, kPanelGreen, "layer=\"15\""},
         {"CatcherCloseUp", "CATCHER_MaskCU", 600, 530, 300, 110, 0,
          "closeUpId=\"CH1-CraftQuarter-MaskCU\" frameType=\"square\" layer=\"2\""},
@@ -71,7 +71,7 @@ const SampleScene kCraftQuarterScene{
         {"MovieObj", "BOOM", 640, 384, 640, 360, 0, "movieName=\"boom\" layer=\"1\""},
         {"Picture", "CH1-CraftQuarter_boom-patch_f", 370, 500, 160, 70, kRubble, "layer=\"16\""},
         {"CatcherClick", "CATHCER_CLICK_HOLE_EXP", 340, 500, 100, 70, 0, "layer=\"6\""},
-        {"PickUpObj", "inv_CH3-HALF-RING-DOOR_o", 420, 505, 50, 36, kSilver, "layer=\"4\""},
+        {"PickUpObj", "inv_CH3-HALF-RING-DOOR_o", 420, 505, 50, 36, kCraftQuarterNewSilver, "layer=\"4\""},
         {"MagicParticleObj", "EXPL_SMOKE", 370, 470, 0, 0, 0,
          "ptcName=\"ChimneySmoke\" changeDefaultPos=\"\" playAlways=\"\" layer=\"10\""},
         {"CatcherClick", "CATHCER_CLICK_BACK_TELEPORT", 600, 758, 470, 250, 0, "layer=\"5\""},
@@ -102,10 +102,10 @@ const SampleScene kCraftQuarterScene{
     {},
 };
 
-const SampleScene kSkinCloseUp{
+const SampleScene kCraftQuarterNewSkinCloseUp{
     "CH1-CraftQuarterNew/closeups/CH1-CraftQuarter-SkinCU",
     {
-        {"Picture", "CH1-CraftQuarter-SkinCU_background_f", 640, 340, 560, 420, kLeather, "layer=\"6\""},
+        {"Picture", "CH1-CraftQuarter-SkinCU_background_f", 640, 340, 560, 420, kCraftQuarterNewLeather, "layer=\"6\""},
         {"VertexAnimObj", "CraftQuarterSkinKnife_VAO", 560, 340, 0, 0, 0,
          "animName=\"door\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"4\""},
         {"CatcherClick", "CATHCER_CLICK_SKIN", 560, 340, 220, 260, 0, "layer=\"2\""},
@@ -122,7 +122,7 @@ const SampleScene kVanCloseUp{
     {
         {"Picture", "CH1-CraftQuarter-VanCU_background_f", 640, 340, 560, 420, kPanelBlue, "layer=\"6\""},
         {"Picture", "CH1-CraftQuarter-VanCU_close-door_f", 640, 340, 300, 380, kPanelPlum, "layer=\"5\""},
-        {"Picture", "CH1-CraftQuarter-VanCU_without-treble-clef_f", 700, 330, 70, 90, kShadow, "layer=\"4\""},
+        {"Picture", "CH1-CraftQuarter-VanCU_without-treble-clef_f", 700, 330, 70, 90, kCraftQuarterNewShadow, "layer=\"4\""},
         {"CatcherClick", "CATHCER_CLICK_VAN", 700, 330, 110, 130, 0, "layer=\"1\""},
     },
     {},
@@ -132,14 +132,14 @@ const SampleScene kVanCloseUp{
 const SampleScene kPotteryCloseUp{
     "CH1-CraftQuarterNew/closeups/CH1-CraftQuarter-PotteryWorkshopCU",
     {
-        {"Picture", "CH1-CraftQuarter-PotteryWorkshopCU_background_f", 640, 340, 620, 440, kClay, "layer=\"8\""},
+        {"Picture", "CH1-CraftQuarter-PotteryWorkshopCU_background_f", 640, 340, 620, 440, kCraftQuarterNewClay, "layer=\"8\""},
         {"CatcherClick", "CATHCER_WORKSHOP_CLICK", 640, 200, 600, 100, 0, "layer=\"3\""},
         // The slot the components go into, and the mould.
         {"Picture", "CH1-CraftQuarter-PotteryWorkshopCU_slot_f", 430, 400, 110, 110, kPanelBrown, "layer=\"7\""},
         {"CatcherClick", "CATHCER_CLICK_INSERT_COIN", 430, 400, 120, 120, 0, "layer=\"2\""},
-        {"Picture", "CH1-CraftQuarter-PotteryWorkshopCU_silver-paint-patch_f", 430, 460, 60, 30, kSilver,
+        {"Picture", "CH1-CraftQuarter-PotteryWorkshopCU_silver-paint-patch_f", 430, 460, 60, 30, kCraftQuarterNewSilver,
          "layer=\"6\""},
-        {"Picture", "CH1-CraftQuarter-PotteryWorkshopCU_bust_f", 640, 380, 130, 160, kSilver, "layer=\"7\""},
+        {"Picture", "CH1-CraftQuarter-PotteryWorkshopCU_bust_f", 640, 380, 130, 160, kCraftQuarterNewSilver, "layer=\"7\""},
         {"Picture", "CH1-CraftQuarter-PotteryWorkshopCU_paint-right-patch_f", 680, 380, 40, 100, kPanelBlue,
          "layer=\"6\""},
         {"Picture", "CH1-CraftQuarter-PotteryWorkshopCU_paint-left-patch_f", 600, 380, 40, 100, kPanelBlue,
@@ -148,14 +148,14 @@ const SampleScene kPotteryCloseUp{
          "layer=\"6\""},
         {"Picture", "CH1-CraftQuarter-PotteryWorkshopCU_form-combined_f", 640, 380, 150, 180, kPanelBrown,
          "layer=\"5\""},
-        {"Picture", "CH1-CraftQuarter-PotteryWorkshopCU_clay-in-the-form_f", 640, 380, 160, 190, kClay, "layer=\"4\""},
-        {"Picture", "CH1-CraftQuarter-PotteryWorkshopCU_empty-form_f", 640, 380, 170, 200, kShadow, "layer=\"3\""},
+        {"Picture", "CH1-CraftQuarter-PotteryWorkshopCU_clay-in-the-form_f", 640, 380, 160, 190, kCraftQuarterNewClay, "layer=\"4\""},
+        {"Picture", "CH1-CraftQuarter-PotteryWorkshopCU_empty-form_f", 640, 380, 170, 200, kCraftQuarterNewShadow, "layer=\"3\""},
         {"CatcherClick", "CATHCER_CLICK", 640, 380, 170, 200, 0, "layer=\"2\""},
         {"CatcherClick", "CATCHER_GET_BUST", 640, 300, 130, 80, 0, "layer=\"1\""},
         // The brush that waits beside the mould, its shadow, the rivets, and the order note.
-        {"Picture", "CH1-CraftQuarter-PotteryWorkshopCU_brush_s", 830, 480, 110, 30, kShadow, "layer=\"6\""},
+        {"Picture", "CH1-CraftQuarter-PotteryWorkshopCU_brush_s", 830, 480, 110, 30, kCraftQuarterNewShadow, "layer=\"6\""},
         {"Picture", "CH1-CraftQuarter-PotteryWorkshopCU_brush_a", 830, 470, 110, 30, kPanelGreen, "layer=\"5\""},
-        {"PickUpObj", "inv_CH1-RIVETS_o", 450, 520, 70, 40, kSilver, "layer=\"1\""},
+        {"PickUpObj", "inv_CH1-RIVETS_o", 450, 520, 70, 40, kCraftQuarterNewSilver, "layer=\"1\""},
         {"Picture", "CH1-CraftQuarter-PotteryWorkshopCU_note_f", 850, 300, 90, 110, kPanelGreen, "layer=\"6\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_NOTE", 850, 300, 90, 110, 0,
          "closeUpId=\"CH1-CraftQuarter-PotteryWorkshopCUnote\" frameType=\"square\" layer=\"1\""},
@@ -181,10 +181,10 @@ const SampleScene kMaskCloseUp{
         {"CatcherClick", "CATHCER_MASK_PUT_ITEMS", 640, 460, 600, 180, 0, "layer=\"3\""},
         // The mask with what is drawn on it, each under its cover until it is on.
         {"Picture", "CH1-CraftQuarter-MaskCU_mask_f", 560, 300, 200, 200, kPanelPlum, "layer=\"8\""},
-        {"Picture", "CH1-CraftQuarter-MaskCU_glasses-in-the-mask-patch_f", 560, 280, 120, 40, kShadow, "layer=\"6\""},
-        {"Picture", "CH1-CraftQuarter-MaskCU_glasses-frame-in-the-mask-patch_f", 560, 280, 140, 50, kShadow,
+        {"Picture", "CH1-CraftQuarter-MaskCU_glasses-in-the-mask-patch_f", 560, 280, 120, 40, kCraftQuarterNewShadow, "layer=\"6\""},
+        {"Picture", "CH1-CraftQuarter-MaskCU_glasses-frame-in-the-mask-patch_f", 560, 280, 140, 50, kCraftQuarterNewShadow,
          "layer=\"7\""},
-        {"Picture", "CH1-CraftQuarter-MaskCU_belt-in-the-mask-patch_f", 560, 360, 180, 30, kShadow, "layer=\"6\""},
+        {"Picture", "CH1-CraftQuarter-MaskCU_belt-in-the-mask-patch_f", 560, 360, 180, 30, kCraftQuarterNewShadow, "layer=\"6\""},
         {"Picture", "CH1-CraftQuarter-MaskCU_carnival-mask-patch_f", 560, 300, 210, 210, kPanelBrown, "layer=\"5\""},
         {"CatcherClick", "CATHCER_MASK_MAKE", 560, 300, 200, 200, 0, "layer=\"2\""},
         // The drawing of the mask.
@@ -192,19 +192,19 @@ const SampleScene kMaskCloseUp{
         {"Picture", "CH1-CraftQuarter-MaskCU_hint-paper-patch_f", 830, 250, 120, 150, kPanelBrown, "layer=\"7\""},
         {"CatcherClick", "CATHCER_MASK_HINT", 830, 250, 110, 140, 0, "layer=\"2\""},
         // The pieces lying on the bench, each with its shadow.
-        {"Picture", "CH1-CraftQuarter-MaskCU_glasses_s", 440, 510, 90, 20, kShadow, "layer=\"5\""},
+        {"Picture", "CH1-CraftQuarter-MaskCU_glasses_s", 440, 510, 90, 20, kCraftQuarterNewShadow, "layer=\"5\""},
         {"Picture", "CH1-CraftQuarter-MaskCU_glasses_a", 440, 500, 90, 40, kPanelBlue, "layer=\"4\""},
-        {"Picture", "CH1-CraftQuarter-MaskCU_glasses-frame_s", 640, 510, 100, 20, kShadow, "layer=\"5\""},
-        {"Picture", "CH1-CraftQuarter-MaskCU_glasses-frame_a", 640, 500, 100, 40, kSilver, "layer=\"4\""},
-        {"Picture", "CH1-CraftQuarter-MaskCU_belt_s", 840, 510, 130, 20, kShadow, "layer=\"5\""},
-        {"Picture", "CH1-CraftQuarter-MaskCU_belt_a", 840, 500, 130, 30, kLeather, "layer=\"4\""},
+        {"Picture", "CH1-CraftQuarter-MaskCU_glasses-frame_s", 640, 510, 100, 20, kCraftQuarterNewShadow, "layer=\"5\""},
+        {"Picture", "CH1-CraftQuarter-MaskCU_glasses-frame_a", 640, 500, 100, 40, kCraftQuarterNewSilver, "layer=\"4\""},
+        {"Picture", "CH1-CraftQuarter-MaskCU_belt_s", 840, 510, 130, 20, kCraftQuarterNewShadow, "layer=\"5\""},
+        {"Picture", "CH1-CraftQuarter-MaskCU_belt_a", 840, 500, 130, 30, kCraftQuarterNewLeather, "layer=\"4\""},
     },
     {},
     {},
 };
 
 // The sounds the craft quarter plays by name.
-const std::vector<const char*> kSounds = {
+const std::vector<const char*> kCraftQuarterNewSounds = {
     "ch1_craft_quarter/leather_cut",    "ch1_craft_quarter/click_leather",     "ch1_craft_quarter/insert_open_wood",
     "ch1_craft_quarter/pottery_clank",  "ch1_craft_quarter/pottery_remove",    "ch1_craft_quarter/insert_clay",
     "ch1_craft_quarter/set_brush",      "ch1_craft_quarter/set_med_on_wood_2", "ch1_craft_quarter/paint_statue",
@@ -214,10 +214,10 @@ const std::vector<const char*> kSounds = {
 
 void writeCraftQuarter(SampleTree& tree)
 {
-    for (const SampleScene* scene : {&kCraftQuarterScene, &kSkinCloseUp, &kVanCloseUp, &kPotteryCloseUp,
+    for (const SampleScene* scene : {&kCraftQuarterScene, &kCraftQuarterNewSkinCloseUp, &kVanCloseUp, &kPotteryCloseUp,
                                      &kPotteryNoteCloseUp, &kMaskCloseUp})
         writeSampleScene(tree, *scene);
-    writeSceneSoundEffects(tree, kSounds, {420.0, 40.0, 0.2});
+    writeSceneSoundEffects(tree, kCraftQuarterNewSounds, {420.0, 40.0, 0.2});
     oggwriter::writeToneFile(tree.at("Res/Sounds/Music/ambients_ch1/town_right.ogg"), {2, 44100, {150.0, 190.0}, 0.15},
                              2.0);
     writeSmellFlight(tree, "CH1-CraftQuarter2-New");

@@ -10,50 +10,50 @@
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kDeck = KImage::pixel(120, 90, 60, 255);
-constexpr uint32_t kWood = KImage::pixel(110, 75, 40, 255);
-constexpr uint32_t kCanvas = KImage::pixel(170, 160, 120, 255);
-constexpr uint32_t kRope = KImage::pixel(200, 180, 120, 255);
-constexpr uint32_t kBrass = KImage::pixel(200, 160, 60, 255);
-constexpr uint32_t kSteel = KImage::pixel(150, 150, 160, 255);
+constexpr uint32_t kDeckShipDeck = KImage::pixel(120, 90, 60, 255);
+constexpr uint32_t kDeckShipWood = KImage::pixel(110, 75, 40, 255);
+constexpr uint32_t kDeckShipCanvas = KImage::pixel(170, 160, 120, 255);
+constexpr uint32_t kDeckShipRope = KImage::pixel(200, 180, 120, 255);
+constexpr uint32_t kDeckShipBrass = KImage::pixel(200, 160, 60, 255);
+constexpr uint32_t kDeckShipSteel = KImage::pixel(150, 150, 160, 255);
 constexpr uint32_t kBanana = KImage::pixel(240, 220, 60, 255);
 
 constexpr SceneObject ropePiece(const char* id, float x, float y)
 {
-    return {"Picture", id, x, y, 160, 24, kRope, "layer=\"6\""};
+    return {"Picture", id, x, y, 160, 24, kDeckShipRope, "layer=\"6\""};
 }
 // Shown on a resting frame until played.
-constexpr char kResting[] = "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"11\"";
-constexpr char kCloseUpStep[] = "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"4\"";
+constexpr char kDeckShipResting[] = "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"11\"";
+constexpr char kDeckShipCloseUpStep[] = "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"4\"";
 
-const SampleScene kDeckScene{
+const SampleScene kDeckShipDeckScene{
     "CE-DeckShip",
     {
-        {"Picture", "CE-DeckShip_background_f", 640, 384, 1280, 768, kDeck, "layer=\"31\""},
+        {"Picture", "CE-DeckShip_background_f", 640, 384, 1280, 768, kDeckShipDeck, "layer=\"31\""},
         // The cabin door (its animation "DeckShipDoor" stands there) with the bell beside it.
         {"CatcherTeleport", "CATHCER_TELEPORT_CE-FEMALECAPTAINCABIN", 640, 300, 110, 200, 0,
          "sceneId=\"CE-CaptainRoom\" teleportDirection=\"8\" layer=\"6\""},
-        {"VertexAnimObj", "KOLOKOL_VAO", 780, 200, 0, 0, 0, kResting},
+        {"VertexAnimObj", "KOLOKOL_VAO", 780, 200, 0, 0, 0, kDeckShipResting},
         closeUpOpener("CATCHER_KEYCU", 780, 200, 100, 100,
                       "closeUpId=\"CE-DeckShip-KeyCU\" frameType=\"square\" layer=\"2\""),
         // The wheel.
-        {"Picture", "CE-DeckShip_wheel_f", 1050, 350, 160, 160, kWood, "layer=\"20\""},
+        {"Picture", "CE-DeckShip_wheel_f", 1050, 350, 160, 160, kDeckShipWood, "layer=\"20\""},
         closeUpOpener("CATCHER_CONTROL_WHEEL", 1050, 350, 170, 170,
                       "closeUpId=\"CE-DeckShip-ControlWheelCU\" frameType=\"square\" layer=\"2\""),
         // The tarpaulin over the way into the hidden-object scene.
         {"CatcherTeleport", "CATHCER_TELEPORT_DECKSHIP_HO", 250, 500, 220, 140, 0,
          "sceneId=\"CE-DeckShip-HO\" teleportDirection=\"8\" layer=\"6\""},
-        {"Picture", "CE-DeckShip_brezent-patch_f", 250, 500, 220, 140, kCanvas, "layer=\"20\""},
+        {"Picture", "CE-DeckShip_brezent-patch_f", 250, 500, 220, 140, kDeckShipCanvas, "layer=\"20\""},
         closeUpOpener("CATCHER_OPEN_CU", 250, 500, 220, 140,
                       "closeUpId=\"CE-DeckShip-Ho-OpenCU\" frameType=\"square\" layer=\"2\""),
         // The bananas on their rope, with the harpoon the pier shoots into it.
-        {"VertexAnimObj", "BANAN_VAO", 450, 180, 0, 0, 0, kResting},
-        {"VertexAnimObj", "CORD_VAO", 450, 120, 0, 0, 0, kResting},
-        {"Picture", "CE-DeckShip_harpoon_f", 480, 140, 120, 20, kSteel, "layer=\"10\""},
+        {"VertexAnimObj", "BANAN_VAO", 450, 180, 0, 0, 0, kDeckShipResting},
+        {"VertexAnimObj", "CORD_VAO", 450, 120, 0, 0, 0, kDeckShipResting},
+        {"Picture", "CE-DeckShip_harpoon_f", 480, 140, 120, 20, kDeckShipSteel, "layer=\"10\""},
         {"CatcherClick", "CATHCER_BB_BANAN", 450, 200, 90, 80, 0, "layer=\"5\""},
         {"CatcherClick", "CATHCER_CATHCER_USE_KNIFE", 450, 120, 60, 60, 0, "layer=\"5\""},
         // The crowbar lying on the planks.
-        {"PickUpObj", "inv_CE-CROWBAR_o", 880, 470, 120, 30, kSteel, "layer=\"5\""},
+        {"PickUpObj", "inv_CE-CROWBAR_o", 880, 470, 120, 30, kDeckShipSteel, "layer=\"5\""},
         // The sea salt over the rail.
         {"MagicParticleObj", "CE_DECK_SHIP_SMELL_SEA_SAIT", 150, 250, 0, 0, 0,
          "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"4\""},
@@ -78,8 +78,8 @@ const SampleScene kDeckScene{
 const SampleScene kWheelCloseUp{
     "CE-DeckShip/closeups/CE-DeckShip-ControlWheelCU",
     {
-        {"Picture", "CE-DeckShip-ControlWheelCU_wheel_f", 640, 340, 600, 420, kWood, "layer=\"9\""},
-        {"VertexAnimObj", "UNSCREWTHENUT_VAO", 640, 340, 0, 0, 0, kCloseUpStep},
+        {"Picture", "CE-DeckShip-ControlWheelCU_wheel_f", 640, 340, 600, 420, kDeckShipWood, "layer=\"9\""},
+        {"VertexAnimObj", "UNSCREWTHENUT_VAO", 640, 340, 0, 0, 0, kDeckShipCloseUpStep},
         {"CatcherClick", "CATHCER_UNSCREW", 640, 340, 120, 120, 0, "layer=\"2\""},
         {"CatcherClick", "TAKE_HELM", 640, 340, 500, 380, 0, "layer=\"3\""},
     },
@@ -90,10 +90,10 @@ const SampleScene kWheelCloseUp{
 const SampleScene kBellCloseUp{
     "CE-DeckShip/closeups/CE-DeckShip-KeyCU",
     {
-        {"Picture", "CE-DeckShip-KeyCU_bell_f", 640, 320, 520, 520, kBrass, "layer=\"9\""},
-        {"Picture", "CH3-ParentsHouse-KeyCU_rope_f", 640, 420, 40, 200, kRope, "layer=\"7\""},
-        {"Picture", "CH3-ParentsHouse-KeyMG_open-door_f", 640, 120, 200, 60, kWood, "layer=\"6\""},
-        {"VertexAnimObj", "BELLKNOCKS_VAO", 640, 380, 0, 0, 0, kCloseUpStep},
+        {"Picture", "CE-DeckShip-KeyCU_bell_f", 640, 320, 520, 520, kDeckShipBrass, "layer=\"9\""},
+        {"Picture", "CH3-ParentsHouse-KeyCU_rope_f", 640, 420, 40, 200, kDeckShipRope, "layer=\"7\""},
+        {"Picture", "CH3-ParentsHouse-KeyMG_open-door_f", 640, 120, 200, 60, kDeckShipWood, "layer=\"6\""},
+        {"VertexAnimObj", "BELLKNOCKS_VAO", 640, 380, 0, 0, 0, kDeckShipCloseUpStep},
         {"CatcherClick", "CATHCER_CLAPPER", 640, 380, 200, 200, 0, "layer=\"2\""},
         {"CatcherClick", "CATHCER_CLICK_BELL_CLAPPPER", 640, 320, 400, 400, 0, "layer=\"3\""},
     },
@@ -104,8 +104,8 @@ const SampleScene kBellCloseUp{
 const SampleScene kTarpaulinCloseUp{
     "CE-DeckShip/closeups/CE-DeckShip-Ho-OpenCU",
     {
-        {"Picture", "CE-DeckShip-Ho-openCU_tarpaulin_f", 640, 340, 600, 420, kCanvas, "layer=\"9\""},
-        {"Picture", "CE-DeckShip-Ho-openCU_sac_f", 640, 400, 240, 160, kCanvas, "layer=\"7\""},
+        {"Picture", "CE-DeckShip-Ho-openCU_tarpaulin_f", 640, 340, 600, 420, kDeckShipCanvas, "layer=\"9\""},
+        {"Picture", "CE-DeckShip-Ho-openCU_sac_f", 640, 400, 240, 160, kDeckShipCanvas, "layer=\"7\""},
         ropePiece("CE-DeckShip-Ho-openCU_line1_f", 500, 200),
         ropePiece("CE-DeckShip-Ho-openCU_line2_f", 640, 200),
         ropePiece("CE-DeckShip-Ho-openCU_line3_f", 780, 200),
@@ -115,23 +115,22 @@ const SampleScene kTarpaulinCloseUp{
         ropePiece("CE-DeckShip-Ho-openCU_line7_f", 500, 440),
         ropePiece("CE-DeckShip-Ho-openCU_line8_f", 640, 440),
         ropePiece("CE-DeckShip-Ho-openCU_line9_f", 780, 440),
-        {"VertexAnimObj", "SCALPELCUTSTHEROPES_VAO", 640, 320, 0, 0, 0, kCloseUpStep},
+        {"VertexAnimObj", "SCALPELCUTSTHEROPES_VAO", 640, 320, 0, 0, 0, kDeckShipCloseUpStep},
         {"CatcherClick", "CATHCER_KNIFE", 640, 320, 440, 320, 0, "layer=\"2\""},
     },
     {},
     {},
 };
 
-const std::vector<const char*> kSounds = {"CE_DeakShip/click_rope", "CE_DeakShip/rip_rope_banana",
+const std::vector<const char*> kDeckShipSounds = {"CE_DeakShip/click_rope", "CE_DeakShip/rip_rope_banana",
                                           "CE_DeakShip/open_bolt_2", "CE_DeakShip/bell_ring",
                                           "CE_DeakShip/rip_bag"};
-constexpr double kSoundSeconds = 0.2;
 
 void writeDeckShip(SampleTree& tree)
 {
-    for (const SampleScene* scene : {&kDeckScene, &kWheelCloseUp, &kBellCloseUp, &kTarpaulinCloseUp})
+    for (const SampleScene* scene : {&kDeckShipDeckScene, &kWheelCloseUp, &kBellCloseUp, &kTarpaulinCloseUp})
         writeSampleScene(tree, *scene);
-    writeSceneSoundEffects(tree, kSounds, {330.0, 40.0, kSoundSeconds});
+    writeSceneSoundEffects(tree, kDeckShipSounds, {330.0, 40.0, kSceneSoundSeconds});
     writeSmellFlightEffect(tree, "Smeels/CE_DECK_SHIP_SMELL_SEA_SAIT_FLY");
 }
 

@@ -15,27 +15,27 @@
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kStreet = KImage::pixel(70, 70, 75, 255);
-constexpr uint32_t kLeather = KImage::pixel(110, 70, 40, 255);
+constexpr uint32_t kEntranceLondonStreet = KImage::pixel(70, 70, 75, 255);
+constexpr uint32_t kEntranceLondonLeather = KImage::pixel(110, 70, 40, 255);
 constexpr uint32_t kMud = KImage::pixel(80, 60, 35, 255);
-constexpr uint32_t kIron = KImage::pixel(90, 90, 100, 255);
-constexpr uint32_t kWood = KImage::pixel(120, 80, 45, 255);
-constexpr uint32_t kPaper = KImage::pixel(220, 210, 170, 255);
-constexpr uint32_t kCloth = KImage::pixel(200, 195, 180, 255);
-constexpr uint32_t kRed = KImage::pixel(150, 50, 50, 255);
-constexpr uint32_t kBrass = KImage::pixel(200, 160, 40, 255);
-constexpr uint32_t kSky = KImage::pixel(170, 175, 190, 255);
+constexpr uint32_t kEntranceLondonIron = KImage::pixel(90, 90, 100, 255);
+constexpr uint32_t kEntranceLondonWood = KImage::pixel(120, 80, 45, 255);
+constexpr uint32_t kEntranceLondonPaper = KImage::pixel(220, 210, 170, 255);
+constexpr uint32_t kEntranceLondonCloth = KImage::pixel(200, 195, 180, 255);
+constexpr uint32_t kEntranceLondonRed = KImage::pixel(150, 50, 50, 255);
+constexpr uint32_t kEntranceLondonBrass = KImage::pixel(200, 160, 40, 255);
+constexpr uint32_t kEntranceLondonSky = KImage::pixel(170, 175, 190, 255);
 
 constexpr SceneObject newspaperText(const char* id, float x, float y, const char* attributes)
 {
     return {"TextObj", id, x, y, 220, 30, 0, attributes};
 }
-constexpr char kResting[] = "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"4\"";
+constexpr char kEntranceLondonResting[] = "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"4\"";
 
-const SampleScene kStreetScene{
+const SampleScene kEntranceLondonStreetScene{
     "CE-EntranceLondon",
     {
-        {"Picture", "CE-EntranceLondon_background_f", 640, 384, 1280, 768, kStreet, "layer=\"31\""},
+        {"Picture", "CE-EntranceLondon_background_f", 640, 384, 1280, 768, kEntranceLondonStreet, "layer=\"31\""},
         // The way on, closed by the smell over it until the mask is worn, and the mask's video.
         {"CatcherTeleport", "CATHCER_WAY", 767, 249, 140, 200, 0,
          "sceneId=\"CE-Embankment\" teleportDirection=\"8\" layer=\"6\""},
@@ -45,38 +45,38 @@ const SampleScene kStreetScene{
         {"MovieObj", "MASK_MOVIE", 640, 384, 1280, 768, 0, "movieName=\"MaskOn\" layer=\"1\""},
         {"Picture", "InTheMask", 640, 30, 1280, 60, kMud, "layer=\"2\""},
         // The street's smell.
-        {"Picture", "SMELL", 1000, 200, 90, 90, kSky, "layer=\"20\""},
+        {"Picture", "SMELL", 1000, 200, 90, 90, kEntranceLondonSky, "layer=\"20\""},
         {"CatcherClick", "CATCHER_SMELL", 1000, 200, 100, 100, 0, "layer=\"5\""},
         // The walking stick against the wall.
-        {"PickUpObj", "inv_CE-WALKING-STICK_o", 80, 360, 40, 200, kWood, "layer=\"10\""},
+        {"PickUpObj", "inv_CE-WALKING-STICK_o", 80, 360, 40, 200, kEntranceLondonWood, "layer=\"10\""},
         // The suitcase and its lid once opened.
-        {"Picture", "CE-EntranceLondon_suitcase_f", 200, 560, 200, 120, kLeather, "layer=\"25\""},
-        {"Picture", "CE-EntranceLondon_chest-open_f", 200, 500, 200, 60, kPaper, "layer=\"24\""},
+        {"Picture", "CE-EntranceLondon_suitcase_f", 200, 560, 200, 120, kEntranceLondonLeather, "layer=\"25\""},
+        {"Picture", "CE-EntranceLondon_chest-open_f", 200, 500, 200, 60, kEntranceLondonPaper, "layer=\"24\""},
         closeUpOpener("CATCHER_SuitcaseCU", 200, 540, 210, 160,
                       "closeUpId=\"CE-EntranceLondon-SuitcaseCU\" frameType=\"square\" layer=\"2\""),
         // The muddy roadway with the lock part lying in it.
         {"Picture", "CE-EntranceLondon_roadway_f", 430, 540, 220, 90, kMud, "layer=\"25\""},
-        {"Picture", "CE-EntranceLondon_handle2_f", 430, 540, 60, 40, kIron, "layer=\"24\""},
+        {"Picture", "CE-EntranceLondon_handle2_f", 430, 540, 60, 40, kEntranceLondonIron, "layer=\"24\""},
         closeUpOpener("CATCHER_RoadwayCU", 430, 540, 220, 90,
                       "closeUpId=\"CE-EntranceLondon-RoadwayCU\" frameType=\"square\" layer=\"2\""),
         // The medicine chest, open with the scalpel in it.
-        {"Picture", "CE-EntranceLondon_medchest_f", 380, 380, 140, 120, kCloth, "layer=\"25\""},
+        {"Picture", "CE-EntranceLondon_medchest_f", 380, 380, 140, 120, kEntranceLondonCloth, "layer=\"25\""},
         {"Picture", "CE-EntranceLondon_medchest-open_f", 380, 350, 140, 60, kPanelGreen, "layer=\"24\""},
-        {"Picture", "CE-EntranceLondon_scalpel_f", 380, 350, 60, 20, kIron, "layer=\"23\""},
+        {"Picture", "CE-EntranceLondon_scalpel_f", 380, 350, 60, 20, kEntranceLondonIron, "layer=\"23\""},
         closeUpOpener("CATCHER_MedicineChestCU", 380, 380, 150, 130,
                       "closeUpId=\"CE-EntranceLondon-MedicineChestCU\" frameType=\"square\" layer=\"2\""),
         // The coach with the gloves and the handkerchief seen through its window.
         {"Picture", "CE-EntranceLondon_coach_f", 1040, 440, 300, 220, kPanelBlue, "layer=\"25\""},
-        {"Picture", "CE-EntranceLondon_gloves_f", 1000, 400, 60, 40, kCloth, "layer=\"24\""},
-        {"Picture", "CE-EntranceLondon_shawl_f", 1080, 400, 60, 40, kPaper, "layer=\"24\""},
+        {"Picture", "CE-EntranceLondon_gloves_f", 1000, 400, 60, 40, kEntranceLondonCloth, "layer=\"24\""},
+        {"Picture", "CE-EntranceLondon_shawl_f", 1080, 400, 60, 40, kEntranceLondonPaper, "layer=\"24\""},
         closeUpOpener("CATCHER_CoachCU", 1040, 440, 300, 220,
                       "closeUpId=\"CE-EntranceLondon-CoachCU\" frameType=\"square\" layer=\"2\""),
         // The medical dummy with the grapes and the sledgehammer, its chest and the heart in it.
         {"Picture", "CE-EntranceLondon_dummy_f", 620, 420, 120, 240, kPanelBrown, "layer=\"25\""},
-        {"Picture", "CE-EntranceLondon_open-dummy_f", 620, 400, 80, 80, kRed, "layer=\"24\""},
+        {"Picture", "CE-EntranceLondon_open-dummy_f", 620, 400, 80, 80, kEntranceLondonRed, "layer=\"24\""},
         {"Picture", "CE-EntranceLondon_heart_f", 620, 400, 40, 40, kPanelPlum, "layer=\"23\""},
         {"Picture", "CE-EntranceLondon_vino-patch_f", 580, 330, 40, 40, kPanelGreen, "layer=\"23\""},
-        {"Picture", "CE-EntranceLondon_sledgehammer_f", 680, 500, 40, 90, kIron, "layer=\"23\""},
+        {"Picture", "CE-EntranceLondon_sledgehammer_f", 680, 500, 40, 90, kEntranceLondonIron, "layer=\"23\""},
         closeUpOpener("CATCHER_DummyCU", 620, 420, 130, 250,
                       "closeUpId=\"DummyCU\" frameType=\"square\" layer=\"2\""),
     },
@@ -114,11 +114,11 @@ const SampleScene kStreetScene{
 const SampleScene kSuitcaseCloseUp{
     "CE-EntranceLondon/closeups/CE-EntranceLondon-SuitcaseCU",
     {
-        {"Picture", "CE-EntranceLondon-SuitcaseCU_suitcase_f", 640, 340, 600, 420, kLeather, "layer=\"9\""},
+        {"Picture", "CE-EntranceLondon-SuitcaseCU_suitcase_f", 640, 340, 600, 420, kEntranceLondonLeather, "layer=\"9\""},
         {"Picture", "CE-EntranceLondon-SuitcaseCU_opened_f", 640, 300, 560, 300, kPanelBrown, "layer=\"8\""},
-        {"Picture", "CE-EntranceLondon-SuitcaseCU_newspaper_f", 520, 300, 180, 140, kPaper, "layer=\"7\""},
-        {"Picture", "CE-EntranceLondon-SuitcaseCU_with-handle_f", 640, 480, 80, 50, kIron, "layer=\"6\""},
-        {"PickUpObj", "CE-KEY", 760, 300, 80, 40, kBrass, "layer=\"5\""},
+        {"Picture", "CE-EntranceLondon-SuitcaseCU_newspaper_f", 520, 300, 180, 140, kEntranceLondonPaper, "layer=\"7\""},
+        {"Picture", "CE-EntranceLondon-SuitcaseCU_with-handle_f", 640, 480, 80, 50, kEntranceLondonIron, "layer=\"6\""},
+        {"PickUpObj", "CE-KEY", 760, 300, 80, 40, kEntranceLondonBrass, "layer=\"5\""},
         closeUpOpener("CATCHER_CLOSEUP_SUITCASE_NOTES", 520, 300, 180, 140,
                       "closeUpId=\"CE-EntranceLondon-SuitcaseCUnewspaper\" frameType=\"square\" layer=\"1\""),
         {"CatcherClick", "CATHCER_SUITCASE_CLICK", 640, 340, 600, 420, 0, "layer=\"1\""},
@@ -127,12 +127,12 @@ const SampleScene kSuitcaseCloseUp{
     {},
 };
 
-const SampleScene kNewspaperCloseUp{
+const SampleScene kEntranceLondonNewspaperCloseUp{
     "CE-EntranceLondon/closeups/CE-EntranceLondon-SuitcaseCUnewspaper",
     {
-        {"Picture", "CE-EntranceLondon-SuitcaseCUnewspaper_table_f", 640, 340, 600, 440, kWood, "layer=\"20\""},
-        {"Picture", "page_1", 640, 340, 360, 400, kPaper, "layer=\"10\""},
-        {"Picture", "page_2", 640, 340, 360, 400, kCloth, "layer=\"15\""},
+        {"Picture", "CE-EntranceLondon-SuitcaseCUnewspaper_table_f", 640, 340, 600, 440, kEntranceLondonWood, "layer=\"20\""},
+        {"Picture", "page_1", 640, 340, 360, 400, kEntranceLondonPaper, "layer=\"10\""},
+        {"Picture", "page_2", 640, 340, 360, 400, kEntranceLondonCloth, "layer=\"15\""},
         newspaperText("TEXT_1_1", 640, 190, "textID=\"CE_LONDON_NEWSPAPER_PAGE1_1\" fontID=\"FONT_VANI24\" "
                                             "fontSize=\"20\" textAlign=\"center\" layer=\"14\""),
         newspaperText("TEXT_1_2", 640, 250, "textID=\"CE_LONDON_NEWSPAPER_PAGE1_2\" fontID=\"FONT_VANI24\" "
@@ -166,7 +166,7 @@ const SampleScene kRoadwayCloseUp{
     {
         {"Picture", "CE-EntranceLondon-RoadwayCU_road_f", 640, 340, 600, 420, kMud, "layer=\"9\""},
         // The lock part lies under the mud until the handkerchief wipes it.
-        {"PickUpObj", "inv_CE-PARTOF-LOCK_o", 640, 360, 100, 60, kIron, "layer=\"5\""},
+        {"PickUpObj", "inv_CE-PARTOF-LOCK_o", 640, 360, 100, 60, kEntranceLondonIron, "layer=\"5\""},
         vao("WipeTheIron", 640, 340, "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"6\""),
         {"CatcherClick", "CATHCER_ROADWAY_CLICK", 640, 340, 300, 200, 0, "layer=\"1\""},
     },
@@ -177,11 +177,11 @@ const SampleScene kRoadwayCloseUp{
 const SampleScene kMedicineChestCloseUp{
     "CE-EntranceLondon/closeups/CE-EntranceLondon-MedicineChestCU",
     {
-        {"Picture", "CE-EntranceLondon-MedicineChestCU_chest_f", 640, 340, 600, 420, kCloth, "layer=\"9\""},
-        {"PickUpObj", "inv_CE-SCALPEL_o", 560, 340, 120, 40, kIron, "layer=\"7\""},
-        {"PickUpObj", "inv_CE-TOURNIQUET_o", 740, 340, 120, 60, kRed, "layer=\"7\""},
+        {"Picture", "CE-EntranceLondon-MedicineChestCU_chest_f", 640, 340, 600, 420, kEntranceLondonCloth, "layer=\"9\""},
+        {"PickUpObj", "inv_CE-SCALPEL_o", 560, 340, 120, 40, kEntranceLondonIron, "layer=\"7\""},
+        {"PickUpObj", "inv_CE-TOURNIQUET_o", 740, 340, 120, 60, kEntranceLondonRed, "layer=\"7\""},
         {"Picture", "CE-EntranceLondon-MedicineChestCU_bg2_f", 640, 340, 500, 320, kPanelGreen, "layer=\"5\""},
-        {"Picture", "CE-EntranceLondon-MedicineChestCU_medicine-symbol_f", 640, 300, 80, 80, kRed, "layer=\"4\""},
+        {"Picture", "CE-EntranceLondon-MedicineChestCU_medicine-symbol_f", 640, 300, 80, 80, kEntranceLondonRed, "layer=\"4\""},
         {"CatcherClick", "CATHCER_MEDICAL_SHEST_CLICK", 640, 340, 500, 320, 0, "layer=\"1\""},
     },
     {},
@@ -194,15 +194,15 @@ const SampleScene kCoachCloseUp{
     "CE-EntranceLondon/closeups/CE-EntranceLondon-CoachCU",
     {
         {"Picture", "CE-EntranceLondon-CoachCU_coach_f", 640, 340, 600, 420, kPanelBlue, "layer=\"9\""},
-        {"PickUpObj", "inv_CE-GLOVES_o", 440, 480, 90, 60, kCloth, "layer=\"7\""},
-        {"PickUpObj", "inv_CE-HANDKERCHIEF_o", 840, 480, 90, 60, kPaper, "layer=\"7\""},
+        {"PickUpObj", "inv_CE-GLOVES_o", 440, 480, 90, 60, kEntranceLondonCloth, "layer=\"7\""},
+        {"PickUpObj", "inv_CE-HANDKERCHIEF_o", 840, 480, 90, 60, kEntranceLondonPaper, "layer=\"7\""},
         {"Picture", "CE-EntranceLondon-CoachCU_door-open_f", 640, 290, 420, 220, kPanelBrown, "layer=\"8\""},
-        {"PickUpObj", "inv_CE-WHITE-ROSE_o", 540, 260, 80, 60, kCloth, "layer=\"7\""},
-        {"PickUpObj", "inv_CE-MASK_o", 740, 260, 80, 60, kLeather, "layer=\"7\""},
-        {"PickUpObj", "inv_CE-BROKEN-SCENTCATCHER_o", 640, 330, 80, 60, kBrass, "layer=\"7\""},
-        {"Picture", "CE-EntranceLondon-CoachCU_door-close_f", 640, 290, 420, 220, kWood, "layer=\"5\""},
-        {"Picture", "CE-EntranceLondon-CoachCU_key-patch-01_f", 640, 430, 50, 50, kBrass, "layer=\"4\""},
-        {"Picture", "CE-EntranceLondon-CoachCU_key-patch-02_f", 640, 430, 50, 50, kIron, "layer=\"4\""},
+        {"PickUpObj", "inv_CE-WHITE-ROSE_o", 540, 260, 80, 60, kEntranceLondonCloth, "layer=\"7\""},
+        {"PickUpObj", "inv_CE-MASK_o", 740, 260, 80, 60, kEntranceLondonLeather, "layer=\"7\""},
+        {"PickUpObj", "inv_CE-BROKEN-SCENTCATCHER_o", 640, 330, 80, 60, kEntranceLondonBrass, "layer=\"7\""},
+        {"Picture", "CE-EntranceLondon-CoachCU_door-close_f", 640, 290, 420, 220, kEntranceLondonWood, "layer=\"5\""},
+        {"Picture", "CE-EntranceLondon-CoachCU_key-patch-01_f", 640, 430, 50, 50, kEntranceLondonBrass, "layer=\"4\""},
+        {"Picture", "CE-EntranceLondon-CoachCU_key-patch-02_f", 640, 430, 50, 50, kEntranceLondonIron, "layer=\"4\""},
         {"CatcherClick", "CATHCER_COACH_CLICK", 640, 310, 420, 260, 0, "layer=\"1\""},
     },
     {},
@@ -214,39 +214,38 @@ const SampleScene kDummyCloseUp{
     {
         {"Picture", "DummyCU_dummy_f", 640, 340, 600, 420, kPanelBrown, "layer=\"9\""},
         // The grapes on the dummy's hand.
-        {"Picture", "DummyCU_hand-patch_f", 460, 220, 100, 80, kWood, "layer=\"6\""},
-        vao("CutTheGrapes", 460, 220, kResting),
-        vao("PrunerCutTheGrapes", 460, 260, kResting),
+        {"Picture", "DummyCU_hand-patch_f", 460, 220, 100, 80, kEntranceLondonWood, "layer=\"6\""},
+        vao("CutTheGrapes", 460, 220, kEntranceLondonResting),
+        vao("PrunerCutTheGrapes", 460, 260, kEntranceLondonResting),
         {"CatcherClick", "CATHCER_CE-GRAPES_CLICK", 460, 220, 120, 100, 0, "layer=\"1\""},
         // The chest with its two screws and the heart behind it.
-        {"PickUpObj", "inv_CE-HEART_o", 640, 340, 70, 70, kRed, "layer=\"7\""},
+        {"PickUpObj", "inv_CE-HEART_o", 640, 340, 70, 70, kEntranceLondonRed, "layer=\"7\""},
         {"Picture", "DummyCU_chest-patch_f", 640, 340, 160, 160, kPanelPlum, "layer=\"5\""},
-        vao("UnscrewTheTwoScrews", 640, 300, kResting),
+        vao("UnscrewTheTwoScrews", 640, 300, kEntranceLondonResting),
         {"CatcherClick", "CATHCER_CE-HEART_CLICK", 640, 340, 160, 160, 0, "layer=\"1\""},
         // The lever that holds the sledgehammer: its handle at rest and pulled.
-        {"PickUpObj", "inv_CE-SLEDGEHAMMER_o", 820, 420, 60, 140, kIron, "layer=\"6\""},
-        {"Picture", "DummyCU_medhandle01_f", 820, 260, 60, 30, kBrass, "layer=\"5\""},
-        {"Picture", "DummyCU_medhandle02_f", 820, 320, 60, 30, kBrass, "layer=\"5\""},
+        {"PickUpObj", "inv_CE-SLEDGEHAMMER_o", 820, 420, 60, 140, kEntranceLondonIron, "layer=\"6\""},
+        {"Picture", "DummyCU_medhandle01_f", 820, 260, 60, 30, kEntranceLondonBrass, "layer=\"5\""},
+        {"Picture", "DummyCU_medhandle02_f", 820, 320, 60, 30, kEntranceLondonBrass, "layer=\"5\""},
         {"CatcherClick", "CATHCER_CE-SLEDGEHAMMER_CLICK", 820, 290, 100, 120, 0, "layer=\"1\""},
     },
     {},
     {},
 };
 
-const std::vector<const char*> kSounds = {
+const std::vector<const char*> kEntranceLondonSounds = {
     "CE-EntranceLondon/clear_mud",      "CE-EntranceLondon/open_medic_box", "CE-EntranceLondon/key_small_insert",
     "CE-EntranceLondon/open_drawer",    "CE-EntranceLondon/insert_metal",   "CE-EntranceLondon/move_lever",
     "CE-EntranceLondon/open_bolts",     "CE-EntranceLondon/open_wooden_doll", "CE-EntranceLondon/open_chest",
     "CE-EntranceLondon/closed_chest",   "CE-EntranceLondon/click_mud",      "CE-EntranceLondon/closed_box_2",
     "CE-EntranceLondon/click_wood",     "CE-EntranceLondon/take_grape"};
-constexpr double kSoundSeconds = 0.2;
 
 void writeEntranceLondon(SampleTree& tree)
 {
-    for (const SampleScene* scene : {&kStreetScene, &kSuitcaseCloseUp, &kNewspaperCloseUp, &kRoadwayCloseUp,
+    for (const SampleScene* scene : {&kEntranceLondonStreetScene, &kSuitcaseCloseUp, &kEntranceLondonNewspaperCloseUp, &kRoadwayCloseUp,
                                      &kMedicineChestCloseUp, &kCoachCloseUp, &kDummyCloseUp})
         writeSampleScene(tree, *scene);
-    writeSceneSoundEffects(tree, kSounds, {420.0, 50.0, kSoundSeconds});
+    writeSceneSoundEffects(tree, kEntranceLondonSounds, {420.0, 50.0, kSceneSoundSeconds});
     oggwriter::writeToneFile(tree.at("Res/Sounds/Music/ambients/sick_town_amb.ogg"),
                              {2, 44100, {100.0, 130.0}, 0.15}, 2.0);
     oggwriter::writeToneFile(tree.at("Res/Sounds/Sfx/CE-EntranceLondon/mask_wear.ogg"),

@@ -16,29 +16,29 @@
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kWall = KImage::pixel(120, 95, 70, 255);
-constexpr uint32_t kCloth = KImage::pixel(200, 180, 140, 255);
-constexpr uint32_t kBamboo = KImage::pixel(150, 170, 70, 255);
-constexpr uint32_t kSkin = KImage::pixel(210, 170, 140, 255);
+constexpr uint32_t kGirlsHouseWall = KImage::pixel(120, 95, 70, 255);
+constexpr uint32_t kGirlsHouseCloth = KImage::pixel(200, 180, 140, 255);
+constexpr uint32_t kGirlsHouseBamboo = KImage::pixel(150, 170, 70, 255);
+constexpr uint32_t kGirlsHouseSkin = KImage::pixel(210, 170, 140, 255);
 constexpr uint32_t kCoat = KImage::pixel(60, 50, 80, 255);
-constexpr uint32_t kIron = KImage::pixel(90, 90, 100, 255);
+constexpr uint32_t kGirlsHouseIron = KImage::pixel(90, 90, 100, 255);
 constexpr uint32_t kAcid = KImage::pixel(120, 200, 60, 255);
-constexpr uint32_t kBoard = KImage::pixel(100, 70, 45, 255);
-constexpr uint32_t kLight = KImage::pixel(250, 230, 160, 255);
-constexpr uint32_t kPaper = KImage::pixel(230, 220, 190, 255);
+constexpr uint32_t kGirlsHouseBoard = KImage::pixel(100, 70, 45, 255);
+constexpr uint32_t kGirlsHouseLight = KImage::pixel(250, 230, 160, 255);
+constexpr uint32_t kGirlsHousePaper = KImage::pixel(230, 220, 190, 255);
 
 // Played by the code, reporting its end and its markers; resting on its first frame until then.
-constexpr char kStepResting[] = "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"5\"";
+constexpr char kGirlsHouseStepResting[] = "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"5\"";
 // Moving on its own from the start, over and over.
 constexpr char kStepLooping[] = "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"always\" layer=\"11\"";
 
 const SampleScene kGirlsHouseScene{
     "CH3-GirlsHouse",
     {
-        {"Picture", "CH3-GirlsHouse_background_f", 640, 384, 1280, 768, kWall, "layer=\"31\""},
-        {"Picture", "CH3-GirlsHouse_window-left-light_lm2", 700, 130, 200, 120, kLight, "layer=\"20\""},
+        {"Picture", "CH3-GirlsHouse_background_f", 640, 384, 1280, 768, kGirlsHouseWall, "layer=\"31\""},
+        {"Picture", "CH3-GirlsHouse_window-left-light_lm2", 700, 130, 200, 120, kGirlsHouseLight, "layer=\"20\""},
         // A shelf on the wall, beside every close-up's frame.
-        {"Picture", "CH3-GirlsHouse_shelf_f", 1080, 120, 160, 50, kBoard, "layer=\"20\""},
+        {"Picture", "CH3-GirlsHouse_shelf_f", 1080, 120, 160, 50, kGirlsHouseBoard, "layer=\"20\""},
         sparkleBurst("GIRLHOUSEFIRELEFT", 120, 160),
         sparkleBurst("GIRLHOUSEFIRERIGHT", 1000, 160),
         sparkleBurst("SMOKEFORWINDOW", 700, 110),
@@ -47,10 +47,10 @@ const SampleScene kGirlsHouseScene{
         vao("GASTONIDLE_VAO", 150, 330, kStepLooping),
         vao("OTDELNIYROTFORGASTONIDLE_VAO", 150, 250, kStepLooping),
         // The girls: Françoise on the right, the other on the left; the talk, then the stretcher.
-        {"Picture", "CH3-GirlsHouse_fruas_f", 1000, 430, 160, 110, kSkin, "layer=\"13\""},
-        {"Picture", "CH3-GirlsHouse_fruas-patch_f", 1000, 470, 160, 40, kCloth, "layer=\"12\""},
+        {"Picture", "CH3-GirlsHouse_fruas_f", 1000, 430, 160, 110, kGirlsHouseSkin, "layer=\"13\""},
+        {"Picture", "CH3-GirlsHouse_fruas-patch_f", 1000, 470, 160, 40, kGirlsHouseCloth, "layer=\"12\""},
         vao("LEFTGIRLBREATHE_VAO", 860, 430, kStepLooping),
-        vao("RIGTHGIRLBREATHE_VAO", 1000, 420, kStepResting),
+        vao("RIGTHGIRLBREATHE_VAO", 1000, 420, kGirlsHouseStepResting),
         // Every catcher under the pointer hears a click: the talk lies over the other girl, the later
         // steps over Françoise.
         {"CatcherClick", "CATCHER_CUT_WOMEN", 860, 430, 130, 150, 0, "layer=\"2\""},
@@ -58,17 +58,17 @@ const SampleScene kGirlsHouseScene{
         {"CatcherClick", "GO_WITH_WOMEN", 1000, 430, 140, 150, 0, "layer=\"4\""},
         // The hammock over the hatch that leads down to the hidden-object scene.
         vao("HAMMACK_VAO", 420, 220, kStepLooping),
-        {"Picture", "CH3-GirlsHouse_fall-hammock-patch_f", 420, 220, 200, 60, kCloth, "layer=\"14\""},
-        {"Picture", "CH3-GirlsHouse_fall-hammock_f", 420, 330, 200, 40, kCloth, "layer=\"14\""},
-        {"Picture", "CH3-GirlsHouse_hiden-patch_f", 420, 420, 200, 60, kBoard, "layer=\"14\""},
+        {"Picture", "CH3-GirlsHouse_fall-hammock-patch_f", 420, 220, 200, 60, kGirlsHouseCloth, "layer=\"14\""},
+        {"Picture", "CH3-GirlsHouse_fall-hammock_f", 420, 330, 200, 40, kGirlsHouseCloth, "layer=\"14\""},
+        {"Picture", "CH3-GirlsHouse_hiden-patch_f", 420, 420, 200, 60, kGirlsHouseBoard, "layer=\"14\""},
         {"CatcherCloseUp", "CATCHER_HAMMOCK_CU", 420, 270, 240, 150, 0,
          "closeUpId=\"CH3-GirlsHouse-HammockCU\" frameType=\"square\" layer=\"2\""},
         {"CatcherTeleport", "CATHCER_TELEPORT_CH3_GIRLSHOUSE_HO", 420, 420, 200, 60, 0,
          "sceneId=\"CH3-GirlsHouse-HO\" zoom=\"\" layer=\"5\""},
         // The stretcher on the floor, its bamboo poles and what they carry.
-        {"Picture", "CH3-GirlsHouse_stretcher_f", 660, 580, 240, 50, kCloth, "layer=\"13\""},
-        {"Picture", "CH3-GirlsHouse_bamboo_f", 660, 550, 260, 16, kBamboo, "layer=\"12\""},
-        {"Picture", "CH3-GirlsHouse_bamboo-patch_f", 660, 610, 260, 16, kBamboo, "layer=\"12\""},
+        {"Picture", "CH3-GirlsHouse_stretcher_f", 660, 580, 240, 50, kGirlsHouseCloth, "layer=\"13\""},
+        {"Picture", "CH3-GirlsHouse_bamboo_f", 660, 550, 260, 16, kGirlsHouseBamboo, "layer=\"12\""},
+        {"Picture", "CH3-GirlsHouse_bamboo-patch_f", 660, 610, 260, 16, kGirlsHouseBamboo, "layer=\"12\""},
         {"CatcherClick", "BB_STRETCHER", 660, 580, 260, 90, 0, "layer=\"3\""},
         {"CatcherCloseUp", "CATCHER_STRETCHER_CU", 660, 580, 260, 90, 0,
          "closeUpId=\"CH3-GirlsHouse-StretcherCU\" frameType=\"square\" layer=\"2\""},
@@ -76,14 +76,14 @@ const SampleScene kGirlsHouseScene{
         {"CatcherTeleport", "CATHCER_TELEPORT_CH3_ISLAND", 1180, 300, 90, 200, 0,
          "sceneId=\"CH3-Island\" teleportDirection=\"2\" layer=\"5\""},
         {"Picture", "CH3-GirlsHouse_door-acid_f", 1180, 440, 50, 40, kAcid, "layer=\"10\""},
-        {"Picture", "CH3-GirlsHouse_door-key_f", 1180, 440, 30, 30, kIron, "layer=\"9\""},
+        {"Picture", "CH3-GirlsHouse_door-key_f", 1180, 440, 30, 30, kGirlsHouseIron, "layer=\"9\""},
         {"CatcherCloseUp", "CATCHER_LOCK_CU", 1180, 440, 70, 60, 0,
          "closeUpId=\"CH3-GirlsHouse-LockCU\" frameType=\"square\" layer=\"2\""},
         sparkleBurst("LOCKGUNSHOT", 1180, 440),
         sparkleBurst("GIRLHOUSECARROSION", 1180, 440),
         sparkleBurst("GIRLHOUSECARROSIONSMOKE", 1180, 410),
         // The diary on the table.
-        {"Picture", "CH3-GirlsHouse_diary_f", 560, 420, 80, 50, kPaper, "layer=\"14\""},
+        {"Picture", "CH3-GirlsHouse_diary_f", 560, 420, 80, 50, kGirlsHousePaper, "layer=\"14\""},
         {"CatcherCloseUp", "CATCHER_DIARY_CU", 560, 420, 90, 60, 0,
          "closeUpId=\"CH3-GirlsHouse-DiaryCU\" frameType=\"square\" layer=\"2\""},
         // The cut-scenes' videos.
@@ -113,10 +113,10 @@ const SampleScene kGirlsHouseScene{
 const SampleScene kHammockCloseUp{
     "CH3-GirlsHouse/closeups/CH3-GirlsHouse-HammockCU",
     {
-        {"Picture", "CH3-GirlsHouse-HammockCU_back_f", 640, 340, 560, 420, kBoard, "layer=\"9\""},
+        {"Picture", "CH3-GirlsHouse-HammockCU_back_f", 640, 340, 560, 420, kGirlsHouseBoard, "layer=\"9\""},
         vao("SWINGHAMMOCK_VAO", 560, 250, "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"always\" layer=\"5\""),
-        vao("HAMMOCKFALLDOWN_VAO", 560, 420, kStepResting),
-        {"Picture", "CH3-GirlsHouse-HammockCU_hatch-patch_f", 780, 440, 120, 70, kBoard, "layer=\"4\""},
+        vao("HAMMOCKFALLDOWN_VAO", 560, 420, kGirlsHouseStepResting),
+        {"Picture", "CH3-GirlsHouse-HammockCU_hatch-patch_f", 780, 440, 120, 70, kGirlsHouseBoard, "layer=\"4\""},
         {"CatcherClick", "CATHCER_HAMMACK_CLICK", 560, 250, 200, 130, 0, "layer=\"1\""},
         {"CatcherClick", "CATHCER_TAKE_HAMMACK", 560, 420, 200, 130, 0, "layer=\"1\""},
         {"CatcherClick", "CATHCER_OPEN_HATCH", 790, 440, 120, 70, 0, "layer=\"1\""},
@@ -128,9 +128,9 @@ const SampleScene kHammockCloseUp{
 const SampleScene kStretcherCloseUp{
     "CH3-GirlsHouse/closeups/CH3-GirlsHouse-StretcherCU",
     {
-        {"Picture", "CH3-GirlsHouse-StretcherCU_back_f", 640, 340, 560, 420, kBoard, "layer=\"9\""},
-        {"Picture", "CH3-GirlsHouse-StretcherCU_bamboo_f", 640, 250, 400, 30, kBamboo, "layer=\"4\""},
-        {"Picture", "CH3-GirlsHouse-StretcherCU_hammock_f", 640, 350, 400, 90, kCloth, "layer=\"4\""},
+        {"Picture", "CH3-GirlsHouse-StretcherCU_back_f", 640, 340, 560, 420, kGirlsHouseBoard, "layer=\"9\""},
+        {"Picture", "CH3-GirlsHouse-StretcherCU_bamboo_f", 640, 250, 400, 30, kGirlsHouseBamboo, "layer=\"4\""},
+        {"Picture", "CH3-GirlsHouse-StretcherCU_hammock_f", 640, 350, 400, 90, kGirlsHouseCloth, "layer=\"4\""},
         {"CatcherClick", "CATHCER_BAMBOO", 640, 250, 420, 60, 0, "layer=\"2\""},
         {"CatcherClick", "CATHCER_HAMMOCK", 640, 350, 420, 90, 0, "layer=\"2\""},
         {"CatcherClick", "CATHCER_BB", 640, 450, 420, 60, 0, "layer=\"2\""},
@@ -142,11 +142,11 @@ const SampleScene kStretcherCloseUp{
 const SampleScene kLockCloseUp{
     "CH3-GirlsHouse/closeups/CH3-GirlsHouse-LockCU",
     {
-        {"Picture", "CH3-GirlsHouse-LockCU_back_f", 640, 340, 560, 420, kBoard, "layer=\"9\""},
+        {"Picture", "CH3-GirlsHouse-LockCU_back_f", 640, 340, 560, 420, kGirlsHouseBoard, "layer=\"9\""},
         {"Picture", "CH3-GirlsHouse-LockCU_aid-patch_f", 540, 320, 90, 90, kAcid, "layer=\"4\""},
-        {"Picture", "CH3-GirlsHouse-LockCU_shot-patch_f", 540, 420, 90, 40, kIron, "layer=\"4\""},
-        vao("GIRLHOUSECARROSION_VAO", 540, 320, kStepResting),
-        vao("GUNSHOT_VAO", 780, 420, kStepResting),
+        {"Picture", "CH3-GirlsHouse-LockCU_shot-patch_f", 540, 420, 90, 40, kGirlsHouseIron, "layer=\"4\""},
+        vao("GIRLHOUSECARROSION_VAO", 540, 320, kGirlsHouseStepResting),
+        vao("GUNSHOT_VAO", 780, 420, kGirlsHouseStepResting),
         {"CatcherClick", "CATHCER_CASTLE", 540, 330, 130, 130, 0, "layer=\"1\""},
         {"CatcherClick", "CATHCER_GUN", 780, 420, 130, 100, 0, "layer=\"1\""},
     },
@@ -154,10 +154,10 @@ const SampleScene kLockCloseUp{
     {},
 };
 
-const SampleScene kDiaryCloseUp{
+const SampleScene kGirlsHouseDiaryCloseUp{
     "CH3-GirlsHouse/closeups/CH3-GirlsHouse-DiaryCU",
     {
-        {"Picture", "CH3-GirlsHouse-DiaryCU_back_f", 640, 340, 560, 420, kPaper, "layer=\"9\""},
+        {"Picture", "CH3-GirlsHouse-DiaryCU_back_f", 640, 340, 560, 420, kGirlsHousePaper, "layer=\"9\""},
         {"CatcherCloseUp", "CATCHER_DIARY_BOOK_CU", 640, 340, 200, 150, 0,
          "closeUpId=\"CH3-GirlsHouse-DiaryCUbook\" frameType=\"square\" layer=\"1\""},
     },
@@ -165,40 +165,39 @@ const SampleScene kDiaryCloseUp{
     {},
 };
 
-const SampleScene kBookCloseUp{
+const SampleScene kGirlsHouseBookCloseUp{
     "CH3-GirlsHouse/closeups/CH3-GirlsHouse-DiaryCUbook",
     {
-        {"Picture", "CH3-GirlsHouse-DiaryCUbook_page_f", 640, 340, 520, 380, kPaper, "layer=\"9\""},
+        {"Picture", "CH3-GirlsHouse-DiaryCUbook_page_f", 640, 340, 520, 380, kGirlsHousePaper, "layer=\"9\""},
     },
     {},
     {},
 };
 
-const std::vector<const char*> kSounds = {"CH3_GirlHouse/fire_loop",     "CH3_GirlHouse/put_franc",
+const std::vector<const char*> kGirlsHouseSounds = {"CH3_GirlHouse/fire_loop",     "CH3_GirlHouse/put_franc",
                                           "CH3_GirlHouse/take_hamak",    "CH3_GirlHouse/open_basement",
                                           "CH3_GirlHouse/insert_bamboo", "CH3_GirlHouse/put_cloth",
                                           "CH3_GirlHouse/insert_paper"};
-constexpr double kSoundSeconds = 0.2;
 // Voices and the video's sound, played as voice-overs from the scene's sound folder.
-constexpr const char* kVoices[] = {"Gaston_3_a", "Gaston_3_b", "START", "Francoise_1_a", "Francoise_1_b",
+constexpr const char* kGirlsHouseVoices[] = {"Gaston_3_a", "Gaston_3_b", "START", "Francoise_1_a", "Francoise_1_b",
                                    "pour_acid"};
-constexpr int kVideoSeconds = 3;
+constexpr int kGirlsHouseVideoSeconds = 3;
 
 void writeGirlsHouse(SampleTree& tree)
 {
     for (const SampleScene* scene : {&kGirlsHouseScene, &kHammockCloseUp, &kStretcherCloseUp, &kLockCloseUp,
-                                     &kDiaryCloseUp, &kBookCloseUp})
+                                     &kGirlsHouseDiaryCloseUp, &kGirlsHouseBookCloseUp})
         writeSampleScene(tree, *scene);
-    writeSceneSoundEffects(tree, kSounds, {380.0, 45.0, kSoundSeconds});
+    writeSceneSoundEffects(tree, kGirlsHouseSounds, {380.0, 45.0, kSceneSoundSeconds});
     double frequency = 250.0;
-    for (const char* voice : kVoices) {
+    for (const char* voice : kGirlsHouseVoices) {
         oggwriter::writeToneFile(tree.at(std::string("Res/Sounds/Sfx/CH3_GirlHouse/") + voice + ".ogg"),
                                  {2, 44100, {frequency, frequency * 1.25}, 0.2}, 1.0);
         frequency += 20.0;
     }
     writeLabelledMovie(tree, "Res/Scenes/CH3-GirlsHouse/video/GirlsHouse_Start.ogv", "Gaston sets the fire",
-                       kVideoSeconds);
-    writeLabelledMovie(tree, "Res/Scenes/CH3-GirlsHouse/video/GirlsHouse_Talk.ogv", "Francoise", kVideoSeconds);
+                       kGirlsHouseVideoSeconds);
+    writeLabelledMovie(tree, "Res/Scenes/CH3-GirlsHouse/video/GirlsHouse_Talk.ogv", "Francoise", kGirlsHouseVideoSeconds);
 }
 
 // After the registered scenes, whose minimal folder of the key this replaces.

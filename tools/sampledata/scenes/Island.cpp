@@ -15,25 +15,25 @@
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kSand = KImage::pixel(190, 170, 110, 255);
-constexpr uint32_t kFire = KImage::pixel(200, 80, 30, 255);
-constexpr uint32_t kRope = KImage::pixel(150, 120, 70, 255);
-constexpr uint32_t kRoot = KImage::pixel(110, 80, 40, 255);
-constexpr uint32_t kBamboo = KImage::pixel(150, 170, 70, 255);
+constexpr uint32_t kIslandSand = KImage::pixel(190, 170, 110, 255);
+constexpr uint32_t kIslandFire = KImage::pixel(200, 80, 30, 255);
+constexpr uint32_t kIslandRope = KImage::pixel(150, 120, 70, 255);
+constexpr uint32_t kIslandRoot = KImage::pixel(110, 80, 40, 255);
+constexpr uint32_t kIslandBamboo = KImage::pixel(150, 170, 70, 255);
 constexpr uint32_t kEarth = KImage::pixel(90, 65, 40, 255);
-constexpr uint32_t kIron = KImage::pixel(90, 90, 100, 255);
+constexpr uint32_t kIslandIron = KImage::pixel(90, 90, 100, 255);
 constexpr uint32_t kFelt = KImage::pixel(40, 40, 45, 255);
 
 // Played by the code, reporting its end; resting on its first frame until then.
-constexpr char kStepResting[] = "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"4\"";
+constexpr char kIslandStepResting[] = "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"4\"";
 // Shown once the code plays it.
-constexpr char kIdle[] = "animName=\"cloth\" changeDefaultPos=\"\" layer=\"12\"";
+constexpr char kIslandIdle[] = "animName=\"cloth\" changeDefaultPos=\"\" layer=\"12\"";
 
 const SampleScene kIslandScene{
     "CH3-Island",
     {
-        {"Picture", "CH3-Island_background_f", 640, 384, 1280, 768, kSand, "layer=\"31\""},
-        {"Picture", "CH3-Island_background-burn_f", 640, 384, 1280, 768, kFire, "layer=\"30\""},
+        {"Picture", "CH3-Island_background_f", 640, 384, 1280, 768, kIslandSand, "layer=\"31\""},
+        {"Picture", "CH3-Island_background-burn_f", 640, 384, 1280, 768, kIslandFire, "layer=\"30\""},
         {"Picture", "CH3-Island_plot1_f", 300, 120, 160, 80, kPanelPlum, "layer=\"29\""},
         {"Picture", "CH3-Island_plot2_f", 960, 120, 160, 80, kPanelPlum, "layer=\"29\""},
         // The path up behind the door, the door's lock with its mini-game, and the fire over them.
@@ -50,21 +50,21 @@ const SampleScene kIslandScene{
         // The hidden-object scene among the rocks.
         {"CatcherTeleport", "CATHCER_ISLAND_HO", 220, 250, 150, 120, 0, "sceneId=\"CH3-IslandHO\" zoom=\"\" layer=\"5\""},
         // The bamboo with the weight on it.
-        {"Picture", "CH3-Island_bamboo-state_f", 110, 450, 60, 240, kBamboo, "layer=\"20\""},
+        {"Picture", "CH3-Island_bamboo-state_f", 110, 450, 60, 240, kIslandBamboo, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_BAMBOO_CU", 110, 450, 80, 240, 0,
          "closeUpId=\"CH3-Island-BambooCU\" frameType=\"square\" layer=\"2\""},
         // The lumbers with the root on them.
-        {"Picture", "CH3-LIANA", 380, 470, 90, 50, kRoot, "layer=\"20\""},
+        {"Picture", "CH3-LIANA", 380, 470, 90, 50, kIslandRoot, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_LUMBERS_CU", 380, 500, 160, 110, 0,
          "closeUpId=\"CH3-Island-LumbersCU\" frameType=\"square\" layer=\"2\""},
         // The shore: the timber held by its rope and liana, the water, the raft and its steps.
-        vao("FallingTimber_VAO", 640, 560, kStepResting),
-        vao("WaveIdle_VAO", 640, 610, kIdle),
-        vao("TimderIdler_VAO", 640, 580, kIdle),
-        vao("RaftIdle_VAO", 640, 560, kIdle),
-        vao("RaftWithTheWheelIdle_VAO", 640, 540, kIdle),
-        {"Picture", "CH3-Island_rope_f", 600, 545, 30, 50, kRope, "layer=\"3\""},
-        {"Picture", "CH3-LIANA_f", 680, 545, 30, 50, kRoot, "layer=\"3\""},
+        vao("FallingTimber_VAO", 640, 560, kIslandStepResting),
+        vao("WaveIdle_VAO", 640, 610, kIslandIdle),
+        vao("TimderIdler_VAO", 640, 580, kIslandIdle),
+        vao("RaftIdle_VAO", 640, 560, kIslandIdle),
+        vao("RaftWithTheWheelIdle_VAO", 640, 540, kIslandIdle),
+        {"Picture", "CH3-Island_rope_f", 600, 545, 30, 50, kIslandRope, "layer=\"3\""},
+        {"Picture", "CH3-LIANA_f", 680, 545, 30, 50, kIslandRoot, "layer=\"3\""},
         {"CatcherClick", "CATCHER_CLICK_SET_ROOT", 640, 560, 220, 110, 0, "layer=\"3\""},
         {"CatcherClick", "CATCHER_CLICK_SET_BAMBOO", 640, 560, 220, 110, 0, "layer=\"3\""},
         {"CatcherClick", "CATCHER_CLICK_SET_FRANSUA", 640, 560, 220, 110, 0, "layer=\"3\""},
@@ -98,9 +98,9 @@ const SampleScene kIslandScene{
 const SampleScene kBambooCloseUp{
     "CH3-Island/closeups/CH3-Island-BambooCU",
     {
-        {"Picture", "CH3-Island-BambooCU_back_f", 640, 340, 560, 420, kBamboo, "layer=\"9\""},
-        {"Picture", "CH3-WEIGHT", 700, 230, 100, 70, kIron, "layer=\"3\""},
-        vao("RubimBambook_VAO", 500, 380, kStepResting),
+        {"Picture", "CH3-Island-BambooCU_back_f", 640, 340, 560, 420, kIslandBamboo, "layer=\"9\""},
+        {"Picture", "CH3-WEIGHT", 700, 230, 100, 70, kIslandIron, "layer=\"3\""},
+        vao("RubimBambook_VAO", 500, 380, kIslandStepResting),
         {"CatcherClick", "CATCHER_CLICK_TAKE_WIGHT", 700, 230, 110, 80, 0, "layer=\"1\""},
         {"CatcherClick", "CATCHER_CLICK_USE_MACHETE", 500, 400, 170, 140, 0, "layer=\"2\""},
         {"CatcherClick", "CATCHER_CLICK_TAKE_BAMBOO", 500, 400, 170, 140, 0, "layer=\"1\""},
@@ -112,13 +112,13 @@ const SampleScene kBambooCloseUp{
 const SampleScene kLumbersCloseUp{
     "CH3-Island/closeups/CH3-Island-LumbersCU",
     {
-        {"Picture", "CH3-Island-LumbersCU_back_f", 640, 340, 560, 420, kRoot, "layer=\"9\""},
+        {"Picture", "CH3-Island-LumbersCU_back_f", 640, 340, 560, 420, kIslandRoot, "layer=\"9\""},
         // The root shows the island's own picture of it, whose id it shares.
         {"Picture", "CH3-LIANA", 780, 230, 110, 60, 0, "image=\"IMAGE_CH3-LIANA\" layer=\"3\""},
-        vao("Ropes_VAO", 450, 320, kStepResting),
+        vao("Ropes_VAO", 450, 320, kIslandStepResting),
         vao("Wood_VAO", 450, 380, "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"5\""),
-        {"Picture", "CH3-Island-LumbersCU_rope-patch1_f", 390, 300, 40, 60, kRope, "layer=\"3\""},
-        {"Picture", "CH3-Island-LumbersCU_rope-patch2_f", 510, 300, 40, 60, kRope, "layer=\"3\""},
+        {"Picture", "CH3-Island-LumbersCU_rope-patch1_f", 390, 300, 40, 60, kIslandRope, "layer=\"3\""},
+        {"Picture", "CH3-Island-LumbersCU_rope-patch2_f", 510, 300, 40, 60, kIslandRope, "layer=\"3\""},
         {"CatcherClick", "CATCHER_CLICK_TAKE_ROOT", 780, 230, 120, 70, 0, "layer=\"1\""},
         {"CatcherClick", "CATCHER_CLICK_USE_MACHETE_ON_ROPE", 450, 320, 200, 120, 0, "layer=\"2\""},
     },
@@ -130,7 +130,7 @@ const SampleScene kShovelCloseUp{
     "CH3-Island/closeups/CH3-Island-ShovelCU",
     {
         {"Picture", "CH3-Island-ShovelCU_back_f", 640, 340, 560, 420, kEarth, "layer=\"9\""},
-        {"Picture", "CH3-Island-ShovelCU_ground_f", 623, 400, 300, 140, kSand, "layer=\"4\""},
+        {"Picture", "CH3-Island-ShovelCU_ground_f", 623, 400, 300, 140, kIslandSand, "layer=\"4\""},
         vao("SHOVEL_VAO", 623, 339, "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"3\""),
         sparkleBurst("ShovelDust1", 560, 420),
         sparkleBurst("ShovelDust2", 640, 420),
@@ -141,17 +141,16 @@ const SampleScene kShovelCloseUp{
     {},
 };
 
-const std::vector<const char*> kSounds = {
+const std::vector<const char*> kIslandSounds = {
     "ch3-island/use_rope",     "ch3-island/insert_bamboo_water", "ch3-island/bamboo_slash",
     "ch3-island/click_bamboo", "ch3-island/drop_in_water",       "ch3-island/click_wood_roll",
     "ch3-island/shovel_dig",   "ch3-island/click_earth",         "ch3-island/fire_loop_ext"};
-constexpr double kSoundSeconds = 0.2;
 
 void writeIsland(SampleTree& tree)
 {
     for (const SampleScene* scene : {&kIslandScene, &kBambooCloseUp, &kLumbersCloseUp, &kShovelCloseUp})
         writeSampleScene(tree, *scene);
-    writeSceneSoundEffects(tree, kSounds, {420.0, 50.0, kSoundSeconds});
+    writeSceneSoundEffects(tree, kIslandSounds, {420.0, 50.0, kSceneSoundSeconds});
     oggwriter::writeToneFile(tree.at("Res/Sounds/Music/ambients/small_city.ogg"), {2, 44100, {130.0, 165.0}, 0.15},
                              2.0);
     writeSmellFlight(tree, "CE_Island_MandrakeRoot", "_fly");

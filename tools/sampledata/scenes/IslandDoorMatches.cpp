@@ -11,11 +11,11 @@
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kWall = KImage::pixel(95, 85, 70, 255);
+constexpr uint32_t kIslandDoorMatchesWall = KImage::pixel(95, 85, 70, 255);
 constexpr uint32_t kMatch = KImage::pixel(225, 190, 120, 255);
-constexpr uint32_t kIron = KImage::pixel(80, 80, 90, 255);
+constexpr uint32_t kIslandDoorMatchesIron = KImage::pixel(80, 80, 90, 255);
 constexpr uint32_t kDoorway = KImage::pixel(40, 30, 25, 255);
-constexpr uint32_t kGate = KImage::pixel(120, 90, 60, 255);
+constexpr uint32_t kIslandDoorMatchesGate = KImage::pixel(120, 90, 60, 255);
 
 // The grid points: columns from the left, rows from the top, one unit square apart.
 constexpr float kFirstPointX = 445.0f;
@@ -49,15 +49,15 @@ void addMatches(std::vector<SceneObject>& objects, std::deque<std::string>& text
 std::vector<SceneObject> doorObjects(std::deque<std::string>& texts)
 {
     std::vector<SceneObject> objects = {
-        {"Picture", "CH3-Island-DoorMG_background_f", 640, 384, 1280, 768, kWall, "layer=\"31\""},
+        {"Picture", "CH3-Island-DoorMG_background_f", 640, 384, 1280, 768, kIslandDoorMatchesWall, "layer=\"31\""},
         {"Picture", "CH3-Island-DoorMG_open-door_f", 640, 320, 520, 520, kDoorway, "layer=\"30\""},
-        {"Picture", "CH3-Island-DoorMG_close-lock-01_f", 1050, 180, 90, 90, kIron, "layer=\"20\""},
-        {"Picture", "CH3-Island-DoorMG_close-lock-02_f", 1050, 320, 90, 90, kIron, "layer=\"20\""},
-        {"Picture", "CH3-Island-DoorMG_close-lock-03_f", 1050, 460, 90, 90, kIron, "layer=\"20\""},
+        {"Picture", "CH3-Island-DoorMG_close-lock-01_f", 1050, 180, 90, 90, kIslandDoorMatchesIron, "layer=\"20\""},
+        {"Picture", "CH3-Island-DoorMG_close-lock-02_f", 1050, 320, 90, 90, kIslandDoorMatchesIron, "layer=\"20\""},
+        {"Picture", "CH3-Island-DoorMG_close-lock-03_f", 1050, 460, 90, 90, kIslandDoorMatchesIron, "layer=\"20\""},
         {"Picture", "CH3-Island-DoorMG_reset-button-not-push_f", 1120, 560, 140, 70, kPanelBrown, "layer=\"10\""},
         {"Picture", "CH3-Island-DoorMG_reset-button-not-push-text_f", 1120, 560, 110, 30, kPanelPlum, "layer=\"9\""},
         // Before the shot: the gate over the grid, the gun and the rope that fires it.
-        {"Picture", "CH3-Island-DoorMG_gate_a", 640, 320, 480, 480, kGate, "layer=\"6\""},
+        {"Picture", "CH3-Island-DoorMG_gate_a", 640, 320, 480, 480, kIslandDoorMatchesGate, "layer=\"6\""},
         {"VertexAnimObj", "GunShot", 250, 320, 0, 0, 0,
          "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"5\""},
         {"VertexAnimObj", "ShotRope", 250, 420, 0, 0, 0,
@@ -73,7 +73,7 @@ std::vector<SceneObject> doorObjects(std::deque<std::string>& texts)
     return objects;
 }
 
-const std::vector<const char*> kSounds = {"ch3-island/pistol_fire", "ch3-island/click_rope",
+const std::vector<const char*> kIslandDoorMatchesSounds = {"ch3-island/pistol_fire", "ch3-island/click_rope",
                                           "ch3-island/click_wood_04"};
 
 void writeDoorMatches(SampleTree& tree)
@@ -91,7 +91,7 @@ void writeDoorMatches(SampleTree& tree)
                             },
                             {}};
     writeSampleScene(tree, scene);
-    writeSceneSoundEffects(tree, kSounds, {500.0, 80.0, 0.2});
+    writeSceneSoundEffects(tree, kIslandDoorMatchesSounds, {500.0, 80.0, 0.2});
 }
 
 // After the registered scenes, whose minimal folder of the key this replaces.

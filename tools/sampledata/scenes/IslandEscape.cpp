@@ -11,23 +11,23 @@
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kRiver = KImage::pixel(40, 90, 120, 255);
+constexpr uint32_t kIslandEscapeRiver = KImage::pixel(40, 90, 120, 255);
 constexpr uint32_t kTimber = KImage::pixel(130, 95, 55, 255);
-constexpr uint32_t kRock = KImage::pixel(105, 105, 110, 255);
-constexpr uint32_t kLight = KImage::pixel(230, 200, 120, 255);
+constexpr uint32_t kIslandEscapeRock = KImage::pixel(105, 105, 110, 255);
+constexpr uint32_t kIslandEscapeLight = KImage::pixel(230, 200, 120, 255);
 constexpr uint32_t kRaft = KImage::pixel(200, 150, 80, 255);
 constexpr uint32_t kWreck = KImage::pixel(150, 50, 40, 255);
-constexpr uint32_t kArrow = KImage::pixel(220, 180, 60, 255);
+constexpr uint32_t kIslandEscapeArrow = KImage::pixel(220, 180, 60, 255);
 
 
 const SampleScene kEscapeScene{
     "CH3-Island-EscapeMG",
     {
-        {"Picture", "CH3-Island-EscapeMG_background_f", 640, 384, 1280, 768, kRiver, "layer=\"31\""},
+        {"Picture", "CH3-Island-EscapeMG_background_f", 640, 384, 1280, 768, kIslandEscapeRiver, "layer=\"31\""},
         {"Picture", "CH3-Island-EscapeMG_reset-button-not-push_f", 1200, 200, 140, 70, kTimber, "layer=\"10\""},
         {"Picture", "CH3-Island-EscapeMG_reset-button-not-push-text_f", 1200, 200, 120, 30, kTimber, "layer=\"9\""},
-        {"Picture", "CH3-Island-EscapeMG_reset-button-light_f", 1200, 200, 150, 80, kLight, "layer=\"8\""},
-        {"Picture", "CH3-Island-EscapeMG_reset-button-light-text_f", 1200, 200, 120, 30, kLight, "layer=\"7\""},
+        {"Picture", "CH3-Island-EscapeMG_reset-button-light_f", 1200, 200, 150, 80, kIslandEscapeLight, "layer=\"8\""},
+        {"Picture", "CH3-Island-EscapeMG_reset-button-light-text_f", 1200, 200, 120, 30, kIslandEscapeLight, "layer=\"7\""},
         {"MovieObj", "Fin_Se_2", 640, 384, 1280, 768, 0, "movieName=\"Fin_Se_2\" layer=\"1\""},
         {"CatcherTeleport", "GO_BACK", 60, 640, 100, 120, 0,
          "sceneId=\"CH3-Island\" teleportDirection=\"2\" layer=\"2\""},
@@ -44,15 +44,15 @@ const SampleScene kEscapeScene{
 // The pictures the game puts on the objects it makes itself.
 const std::vector<Picture> kGamePictures = {
     {"IMAGE_CH3-Island-EscapeMG_01_f", "Res/images/IslandEscape/obstacle-01.png", 90, 58, kTimber, "log"},
-    {"IMAGE_CH3-Island-EscapeMG_02_f", "Res/images/IslandEscape/obstacle-02.png", 88, 50, kRock, "rock"},
+    {"IMAGE_CH3-Island-EscapeMG_02_f", "Res/images/IslandEscape/obstacle-02.png", 88, 50, kIslandEscapeRock, "rock"},
     {"IMAGE_CH3-Island-EscapeMG_03_f", "Res/images/IslandEscape/obstacle-03.png", 108, 68, kTimber, "trunk"},
-    {"IMAGE_CH3-Island-EscapeMG_04_f", "Res/images/IslandEscape/obstacle-04.png", 86, 58, kRock, "boulder"},
+    {"IMAGE_CH3-Island-EscapeMG_04_f", "Res/images/IslandEscape/obstacle-04.png", 86, 58, kIslandEscapeRock, "boulder"},
     {"IMAGE_CH3-Island-EscapeMG_raft_f", "Res/images/IslandEscape/raft.png", 94, 82, kRaft, "raft"},
     {"IMAGE_CH3-Island-EscapeMG_broken_f", "Res/images/IslandEscape/broken.png", 88, 88, kWreck, "wreck"},
-    {"IMAGE_CH3-Island-EscapeMG_button_f", "Res/images/IslandEscape/arrow.png", 42, 42, kArrow, "^"},
+    {"IMAGE_CH3-Island-EscapeMG_button_f", "Res/images/IslandEscape/arrow.png", 42, 42, kIslandEscapeArrow, "^"},
 };
 
-const SampleScene kFakeScene{
+const SampleScene kIslandEscapeFakeScene{
     "CH3-Island-EscapeMG_fake",
     {
         {"Picture", "CH3-Island-EscapeMG_fake", 640, 384, 1280, 768, kPanelPlum, "layer=\"31\""},
@@ -68,7 +68,7 @@ const SampleScene kFakeScene{
 void writeIslandEscape(SampleTree& tree)
 {
     writeSampleScene(tree, kEscapeScene);
-    writeSampleScene(tree, kFakeScene);
+    writeSampleScene(tree, kIslandEscapeFakeScene);
     tree.addPictures(SampleTree::kFirstManifest, "gamescene", kGamePictures);
     writeSceneSoundEffects(tree, {"ch3-island/move_boat", "ch3-island/crush_boat"}, {300.0, 90.0, 0.2});
     oggwriter::writeToneFile(tree.at("Res/Sounds/Music/Fin_Se_2-01.ogg"), {2, 44100, {147.0, 220.0}, 0.15}, 2.0);

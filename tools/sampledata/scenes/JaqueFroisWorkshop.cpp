@@ -13,11 +13,11 @@
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kWorkshop = KImage::pixel(80, 65, 55, 255);
-constexpr uint32_t kPaper = KImage::pixel(215, 205, 175, 255);
+constexpr uint32_t kJaqueFroisWorkshopWorkshop = KImage::pixel(80, 65, 55, 255);
+constexpr uint32_t kJaqueFroisWorkshopPaper = KImage::pixel(215, 205, 175, 255);
 constexpr uint32_t kBrush = KImage::pixel(150, 100, 60, 255);
 constexpr uint32_t kCage = KImage::pixel(120, 110, 70, 255);
-constexpr uint32_t kGold = KImage::pixel(200, 160, 50, 255);
+constexpr uint32_t kJaqueFroisWorkshopGold = KImage::pixel(200, 160, 50, 255);
 
 // A part of Jaque: the shared cloth stands in for his vertex animations, resting on its first frame
 // until the workshop shows or plays it.
@@ -31,10 +31,10 @@ constexpr SceneObject jaqueCatcher(const char* id)
     return {"CatcherClick", id, 640, 390, 260, 380, 0, "talk=\"\" layer=\"5\""};
 }
 
-const SampleScene kWorkshopScene{
+const SampleScene kJaqueFroisWorkshopWorkshopScene{
     "CH2-JaqueFroisWorkshop",
     {
-        {"Picture", "CH2-JaqueFroisWorkshop_background_f", 640, 384, 1280, 768, kWorkshop, "layer=\"31\""},
+        {"Picture", "CH2-JaqueFroisWorkshop_background_f", 640, 384, 1280, 768, kJaqueFroisWorkshopWorkshop, "layer=\"31\""},
         // Jaque: his body plays on and on; its marker carries the parts.
         {"VertexAnimObj", "BodyIdle", 640, 400, 0, 0, 0,
          "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"always\" looped=\"\" layer=\"12\""},
@@ -59,9 +59,9 @@ const SampleScene kWorkshopScene{
         {"VertexAnimObj", "JaqueFroiSpeakAboutLock", 880, 560, 0, 0, 0,
          "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"13\""},
         // The newspaper on the table, and the one pinned to the wall with the brush below it.
-        {"Picture", "CH2-JaqueFroisWorkshop_table-newspaper_f", 340, 520, 180, 80, kPaper, "layer=\"20\""},
+        {"Picture", "CH2-JaqueFroisWorkshop_table-newspaper_f", 340, 520, 180, 80, kJaqueFroisWorkshopPaper, "layer=\"20\""},
         {"CatcherClick", "CATCHER_NEWSPAPER", 340, 520, 190, 90, 0, "layer=\"5\""},
-        {"Picture", "CH2-JaqueFroisWorkshop_wall-newspaper_f", 300, 260, 150, 190, kPaper, "layer=\"20\""},
+        {"Picture", "CH2-JaqueFroisWorkshop_wall-newspaper_f", 300, 260, 150, 190, kJaqueFroisWorkshopPaper, "layer=\"20\""},
         {"Picture", "CH2-JaqueFroisWorkshop_brush-patch_f", 300, 390, 110, 40, kBrush, "layer=\"19\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_NEWSPAPER", 300, 310, 170, 250, 0,
          "closeUpId=\"CH2-JaqueFroisWorkshop-NewspaperCU\" frameType=\"square\" layer=\"2\""},
@@ -72,7 +72,7 @@ const SampleScene kWorkshopScene{
          "sceneId=\"CH1-BeggarQuarter\" teleportDirection=\"4\" layer=\"2\""},
         // The nightingale choir: without the nightingale, and with it and the sun.
         {"Picture", "CH2-JaqueFroisWorkshop_nightingale-patch_f", 1080, 280, 180, 160, kCage, "layer=\"20\""},
-        {"Picture", "CH2-JaqueFroisWorkshop_sun-patch_f", 1080, 280, 180, 160, kGold, "layer=\"19\""},
+        {"Picture", "CH2-JaqueFroisWorkshop_sun-patch_f", 1080, 280, 180, 160, kJaqueFroisWorkshopGold, "layer=\"19\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_NIGHTINGALE_CHOIR", 1080, 280, 190, 170, 0,
          "closeUpId=\"CH2-JaqueFroisWorkshop-NightingaleChoirCU\" frameType=\"square\" layer=\"2\""},
     },
@@ -96,10 +96,10 @@ const SampleScene kWorkshopScene{
     {},
 };
 
-const SampleScene kNewspaperCloseUp{
+const SampleScene kJaqueFroisWorkshopNewspaperCloseUp{
     "CH2-JaqueFroisWorkshop/closeups/CH2-JaqueFroisWorkshop-NewspaperCU",
     {
-        {"Picture", "CH2-JaqueFroisWorkshop-NewspaperCU_newspaper_f", 640, 340, 520, 420, kPaper, "layer=\"8\""},
+        {"Picture", "CH2-JaqueFroisWorkshop-NewspaperCU_newspaper_f", 640, 340, 520, 420, kJaqueFroisWorkshopPaper, "layer=\"8\""},
         {"PickUpObj", "inv_CH1-BRUSH_o", 640, 480, 200, 60, kBrush, "layer=\"3\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_NEWSPAPER_LARGE", 640, 300, 480, 300, 0,
          "closeUpId=\"CH2-JaqueFroisWorkshop-NewspaperCUlarge\" frameType=\"square\" layer=\"1\""},
@@ -112,7 +112,7 @@ const SampleScene kNewspaperCloseUp{
 const SampleScene kLargeNewspaperCloseUp{
     "CH2-JaqueFroisWorkshop/closeups/CH2-JaqueFroisWorkshop-NewspaperCUlarge",
     {
-        {"Picture", "CH2-JaqueFroisWorkshop-NewspaperCUlarge_page_f", 640, 340, 600, 460, kPaper, "layer=\"3\""},
+        {"Picture", "CH2-JaqueFroisWorkshop-NewspaperCUlarge_page_f", 640, 340, 600, 460, kJaqueFroisWorkshopPaper, "layer=\"3\""},
         {"CatcherClick", "CATHCER_CLICK_CLOSE_NEWSPAPER_LARGE", 640, 340, 600, 460, 0, "layer=\"1\""},
     },
     {},
@@ -135,19 +135,19 @@ const SampleScene kChoirCloseUp{
     {},
 };
 
-const std::vector<const char*> kSounds = {"CH2-JaqueFroisWorkshop/nightingales"};
-constexpr double kSoundSeconds = 0.4;
-constexpr double kVoiceSeconds = 0.5;
+const std::vector<const char*> kJaqueFroisWorkshopSounds = {"CH2-JaqueFroisWorkshop/nightingales"};
+constexpr double kJaqueFroisWorkshopSoundSeconds = 0.4;
+constexpr double kJaqueFroisWorkshopVoiceSeconds = 0.5;
 
 void writeJaqueFroisWorkshop(SampleTree& tree)
 {
-    for (const SampleScene* scene : {&kWorkshopScene, &kNewspaperCloseUp, &kLargeNewspaperCloseUp, &kChoirCloseUp})
+    for (const SampleScene* scene : {&kJaqueFroisWorkshopWorkshopScene, &kJaqueFroisWorkshopNewspaperCloseUp, &kLargeNewspaperCloseUp, &kChoirCloseUp})
         writeSampleScene(tree, *scene);
-    writeSceneSoundEffects(tree, kSounds, {700.0, 0.0, kSoundSeconds});
+    writeSceneSoundEffects(tree, kJaqueFroisWorkshopSounds, {700.0, 0.0, kJaqueFroisWorkshopSoundSeconds});
     double frequency = 260.0;
     for (const char* voice : {"Frua_1", "Frua_2_a", "Frua_2_b", "Frua_3", "Frua_4", "Frua_5"}) {
         oggwriter::writeToneFile(tree.at(std::string("Res/Sounds/voices/CH2-JaqueFroisWorkshop/") + voice + ".ogg"),
-                                 {2, 44100, {frequency, frequency * 1.25}, 0.2}, kVoiceSeconds);
+                                 {2, 44100, {frequency, frequency * 1.25}, 0.2}, kJaqueFroisWorkshopVoiceSeconds);
         frequency += 20.0;
     }
     oggwriter::writeToneFile(tree.at("Res/Sounds/Music/ambients/interior_ambience.ogg"),

@@ -3,35 +3,35 @@
 // scattered grain, the earth and the dust; the four tools (the pliers with the still that shows
 // them), the listed objects with the moon group of two, and the remarks of the four targets.
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kItem = KImage::pixel(160, 120, 60, 255);
-constexpr uint32_t kPatch = KImage::pixel(70, 50, 40, 255);
+constexpr uint32_t kLairTolvarenHOPatch = KImage::pixel(70, 50, 40, 255);
 constexpr uint32_t kGrainColour = KImage::pixel(200, 170, 70, 255);
 
 const SampleScene kLairTolvarenHO{
     "CH3-LairTolvaren-HO",
     {
         {"Picture", "CH3-LairTolvarenHO_back_f", 640, 384, 1280, 768, kPanelBlue, "layer=\"30\""},
-        {"Picture", "CH3-LairTolvarenHO_heart_o", 100, 100, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH3-LairTolvarenHO_ulitka_o", 230, 100, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH3-LairTolvarenHO_svistok_o", 360, 100, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH3-LairTolvarenHO_pulka_o", 490, 100, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH3-LairTolvarenHO_liliya_o", 620, 100, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH3-LairTolvarenHO_father_o", 750, 100, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH3-LairTolvarenHO_knife_o", 880, 100, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH3-LairTolvarenHO_karta_o", 1010, 100, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH3-LairTolvarenHO_butterfly_o", 1140, 100, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH3-LairTolvarenHO_moon-1_1", 760, 230, 60, 50, kItem, "layer=\"5\""},
-        {"Picture", "CH3-LairTolvarenHO_moon-2_1", 880, 230, 60, 50, kItem, "layer=\"5\""},
+        {"Picture", "CH3-LairTolvarenHO_heart_o", 100, 100, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CH3-LairTolvarenHO_ulitka_o", 230, 100, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CH3-LairTolvarenHO_svistok_o", 360, 100, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CH3-LairTolvarenHO_pulka_o", 490, 100, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CH3-LairTolvarenHO_liliya_o", 620, 100, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CH3-LairTolvarenHO_father_o", 750, 100, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CH3-LairTolvarenHO_knife_o", 880, 100, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CH3-LairTolvarenHO_karta_o", 1010, 100, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CH3-LairTolvarenHO_butterfly_o", 1140, 100, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CH3-LairTolvarenHO_moon-1_1", 760, 230, 60, 50, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CH3-LairTolvarenHO_moon-2_1", 880, 230, 60, 50, kHiddenObjectItemColour, "layer=\"5\""},
         // The cage: the cat behind three bars, the wire that the pliers cut.
         {"CatcherClick", "CATHCER_CELL", 200, 300, 160, 90, 0, "layer=\"6\""},
-        {"Picture", "CH3-LairTolvarenHO_cat_o", 200, 420, 70, 60, kItem, "hoIsInContainer=\"\" layer=\"5\""},
-        {"Picture", "CH3-LairTolvarenHO_cat-patch1_f", 165, 420, 14, 120, kPatch, "layer=\"3\""},
-        {"Picture", "CH3-LairTolvarenHO_cat-patch2_f", 200, 420, 14, 120, kPatch, "layer=\"3\""},
-        {"Picture", "CH3-LairTolvarenHO_cat-patch3_f", 235, 420, 14, 120, kPatch, "layer=\"3\""},
+        {"Picture", "CH3-LairTolvarenHO_cat_o", 200, 420, 70, 60, kHiddenObjectItemColour, "hoIsInContainer=\"\" layer=\"5\""},
+        {"Picture", "CH3-LairTolvarenHO_cat-patch1_f", 165, 420, 14, 120, kLairTolvarenHOPatch, "layer=\"3\""},
+        {"Picture", "CH3-LairTolvarenHO_cat-patch2_f", 200, 420, 14, 120, kLairTolvarenHOPatch, "layer=\"3\""},
+        {"Picture", "CH3-LairTolvarenHO_cat-patch3_f", 235, 420, 14, 120, kLairTolvarenHOPatch, "layer=\"3\""},
         {"VertexAnimObj", "OVERSHOTWIRE_VAO", 200, 300, 0, 0, 0, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"7\""},
         {"Picture", "CH3-LairTolvarenHO_ploski_a", 120, 570, 60, 50, kPanelGreen, "layer=\"5\""},
         {"Picture", "CH3-LairTolvarenHO_ploski_f", 120, 570, 60, 50, kPanelGreen, "layer=\"8\""},
@@ -51,9 +51,9 @@ const SampleScene kLairTolvarenHO{
         {"VertexAnimObj", "CHICKENBITES_VAO", 960, 300, 0, 0, 0, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"7\""},
         {"Picture", "CH3-LairTolvarenHO_psheno1_f", 900, 520, 50, 20, kGrainColour, "layer=\"4\""},
         {"Picture", "CH3-LairTolvarenHO_psheno2_f", 1020, 520, 50, 20, kGrainColour, "layer=\"4\""},
-        {"Picture", "CH3-LairTolvarenHO_tera_f", 1120, 420, 80, 80, kPatch, "layer=\"4\""},
+        {"Picture", "CH3-LairTolvarenHO_tera_f", 1120, 420, 80, 80, kLairTolvarenHOPatch, "layer=\"4\""},
         {"MagicParticleObj", "CHIKENDUST", 960, 480, 0, 0, 0, "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"3\""},
-        {"Picture", "inv_CH3-MAGNET_o", 1120, 420, 60, 50, kItem, "hoIsInContainer=\"\" layer=\"5\""},
+        {"Picture", "inv_CH3-MAGNET_o", 1120, 420, 60, 50, kHiddenObjectItemColour, "hoIsInContainer=\"\" layer=\"5\""},
     },
     {
         {"inv_CH3-MAGNET_o", "Magnet"},

@@ -14,38 +14,38 @@ namespace sampledata {
 namespace {
 
 constexpr uint32_t kShore = KImage::pixel(80, 120, 90, 255);
-constexpr uint32_t kWater = KImage::pixel(50, 100, 150, 255);
-constexpr uint32_t kStone = KImage::pixel(120, 130, 110, 255);
-constexpr uint32_t kGold = KImage::pixel(210, 170, 50, 255);
-constexpr uint32_t kWood = KImage::pixel(120, 80, 45, 255);
-constexpr uint32_t kRope = KImage::pixel(150, 120, 70, 255);
-constexpr uint32_t kIron = KImage::pixel(90, 90, 100, 255);
-constexpr uint32_t kDark = KImage::pixel(30, 30, 35, 255);
+constexpr uint32_t kLakeWater = KImage::pixel(50, 100, 150, 255);
+constexpr uint32_t kLakeStone = KImage::pixel(120, 130, 110, 255);
+constexpr uint32_t kLakeGold = KImage::pixel(210, 170, 50, 255);
+constexpr uint32_t kLakeWood = KImage::pixel(120, 80, 45, 255);
+constexpr uint32_t kLakeRope = KImage::pixel(150, 120, 70, 255);
+constexpr uint32_t kLakeIron = KImage::pixel(90, 90, 100, 255);
+constexpr uint32_t kLakeDark = KImage::pixel(30, 30, 35, 255);
 
 // Resting on its first frame until the code fades it or plays it.
 constexpr char kRestingRaft[] = "animName=\"cloth\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"22\"";
 // Shown once the code plays it.
-constexpr char kPlayedStep[] = "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"6\"";
+constexpr char kLakePlayedStep[] = "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"6\"";
 
 const SampleScene kLakeScene{
     "CH3-Lake",
     {
-        picture("CH3-Lake_background_f", 640, 384, 1280, 768, kWater, "layer=\"31\""),
+        picture("CH3-Lake_background_f", 640, 384, 1280, 768, kLakeWater, "layer=\"31\""),
         picture("CH3-Lake_shore_f", 640, 600, 1280, 330, kShore, "layer=\"30\""),
         // The frog stone, its crown missing and the arrow in its mouth.
-        picture("CH3-Lake_frog_f", 1080, 520, 180, 160, kStone, "layer=\"25\""),
-        picture("CH3-Lake_crown-patch_f", 1080, 455, 80, 30, kDark, "layer=\"22\""),
-        picture("CH3-Lake_arrow-patch_f", 1080, 540, 120, 20, kWood, "layer=\"22\""),
+        picture("CH3-Lake_frog_f", 1080, 520, 180, 160, kLakeStone, "layer=\"25\""),
+        picture("CH3-Lake_crown-patch_f", 1080, 455, 80, 30, kLakeDark, "layer=\"22\""),
+        picture("CH3-Lake_arrow-patch_f", 1080, 540, 120, 20, kLakeWood, "layer=\"22\""),
         {"CatcherCloseUp", "CATCHER_FROG_CU", 1080, 520, 180, 160, 0,
          "closeUpId=\"CH3-Lake-FrogCU\" frameType=\"square\" layer=\"2\""},
         // The raft far out on its stick, and its place at the shore once the bow has pulled it in.
         vao("LakePlot_VAO", 640, 260, kRestingRaft),
-        picture("CH3-Lake_plotfar_f", 640, 260, 160, 50, kWood, "layer=\"23\""),
-        picture("CH3-Lake_stick_f", 700, 230, 10, 80, kWood, "layer=\"24\""),
+        picture("CH3-Lake_plotfar_f", 640, 260, 160, 50, kLakeWood, "layer=\"23\""),
+        picture("CH3-Lake_stick_f", 700, 230, 10, 80, kLakeWood, "layer=\"24\""),
         {"CatcherClick", "CATCHER_CLICK_RAFT_PLACE", 640, 470, 260, 90, 0, "layer=\"7\""},
         {"CatcherClick", "CATCHER_CLICK_USE_BOW", 640, 260, 220, 100, 0, "layer=\"6\""},
-        picture("CH3-Lake_sink-raft_f", 640, 470, 260, 90, kWood, "layer=\"20\""),
-        picture("CH3-Lake_rope_f", 600, 470, 40, 80, kRope, "layer=\"19\""),
+        picture("CH3-Lake_sink-raft_f", 640, 470, 260, 90, kLakeWood, "layer=\"20\""),
+        picture("CH3-Lake_rope_f", 600, 470, 40, 80, kLakeRope, "layer=\"19\""),
         vao("LakePlotIdleRope_VAO", 640, 470, "animName=\"cloth\" changeDefaultPos=\"\" layer=\"21\""),
         vao("LakePlotIdle_VAO", 640, 470, "animName=\"cloth\" changeDefaultPos=\"\" layer=\"21\""),
         {"CatcherCloseUp", "CATCHER_RAFT_CU", 640, 470, 260, 90, 0,
@@ -53,16 +53,16 @@ const SampleScene kLakeScene{
         {"CatcherTeleport", "CATHCER_LAKE_UP", 640, 470, 260, 90, 0,
          "sceneId=\"CH3-Island\" teleportDirection=\"8\" layer=\"4\""},
         // The shoal with the chest plate and the weight.
-        picture("CH3-Lake_shoal_f", 840, 520, 180, 80, kStone, "layer=\"25\""),
-        picture("CH3-CHEST-PLATE", 810, 520, 60, 40, kIron, "layer=\"22\""),
-        picture("CH3-Lake_weight-patch_f", 880, 530, 40, 40, kIron, "layer=\"22\""),
+        picture("CH3-Lake_shoal_f", 840, 520, 180, 80, kLakeStone, "layer=\"25\""),
+        picture("CH3-CHEST-PLATE", 810, 520, 60, 40, kLakeIron, "layer=\"22\""),
+        picture("CH3-Lake_weight-patch_f", 880, 530, 40, 40, kLakeIron, "layer=\"22\""),
         {"CatcherCloseUp", "CATCHER_SHOAL_CU", 840, 520, 180, 80, 0,
          "closeUpId=\"CH3-Lake-ShoalCU\" frameType=\"square\" layer=\"2\""},
         // The house across the water.
-        picture("CH3-Lake_house_f", 1060, 200, 160, 120, kWood, "layer=\"27\""),
+        picture("CH3-Lake_house_f", 1060, 200, 160, 120, kLakeWood, "layer=\"27\""),
         {"CatcherClick", "CATCHER_CLICK_HOUSE", 1060, 200, 160, 120, 0, "layer=\"6\""},
         // The butterfly on the shore.
-        vao("ButterflyFliesAway_VAO", 242, 463, kPlayedStep),
+        vao("ButterflyFliesAway_VAO", 242, 463, kLakePlayedStep),
         {"MovieObj", "RAFT_MOV", 640, 384, 1280, 768, 0, "movieName=\"Raft\" layer=\"1\""},
         // The way back to the forest at the left edge (the bottom one lies under the inventory
         // strip), named as the registered scenes name theirs.
@@ -87,11 +87,11 @@ const SampleScene kLakeScene{
 const SampleScene kFrogCloseUp{
     "CH3-Lake/closeups/CH3-Lake-FrogCU",
     {
-        picture("CH3-Lake-FrogCU_frog_f", 640, 362, 520, 400, kStone, "layer=\"12\""),
-        picture("CH3-Lake-FrogCU_crown_f", 640, 220, 180, 70, kGold, "layer=\"11\""),
-        picture("CH3-Lake-FrogCU_arrow_f", 640, 430, 300, 30, kWood, "layer=\"11\""),
-        picture("CH3-Lake-FrogCU_without-crown_f", 640, 220, 180, 70, kDark, "layer=\"8\""),
-        picture("CH3-Lake-FrogCU_clouse-mouth_f", 640, 430, 320, 90, kStone, "layer=\"8\""),
+        picture("CH3-Lake-FrogCU_frog_f", 640, 362, 520, 400, kLakeStone, "layer=\"12\""),
+        picture("CH3-Lake-FrogCU_crown_f", 640, 220, 180, 70, kLakeGold, "layer=\"11\""),
+        picture("CH3-Lake-FrogCU_arrow_f", 640, 430, 300, 30, kLakeWood, "layer=\"11\""),
+        picture("CH3-Lake-FrogCU_without-crown_f", 640, 220, 180, 70, kLakeDark, "layer=\"8\""),
+        picture("CH3-Lake-FrogCU_clouse-mouth_f", 640, 430, 320, 90, kLakeStone, "layer=\"8\""),
         {"CatcherClick", "CATCHER_CLICK_CROWN", 640, 220, 200, 90, 0, "layer=\"2\""},
         {"CatcherClick", "CATCHER_CLICK_ARROW", 640, 430, 320, 90, 0, "layer=\"1\""},
     },
@@ -102,10 +102,10 @@ const SampleScene kFrogCloseUp{
 const SampleScene kRaftCloseUp{
     "CH3-Lake/closeups/CH3-Lake-RaftCU",
     {
-        picture("CH3-Lake-RaftCU_raft_f", 640, 362, 560, 360, kWood, "layer=\"12\""),
-        picture("CH3-Lake-RaftCU_wood-plank_f", 640, 362, 440, 60, kRope, "layer=\"10\""),
-        picture("CH3-Lake-RaftCU_water_f", 640, 420, 560, 200, kWater, "layer=\"9\""),
-        picture("CH3-Lake-RaftCU_CH3-ROPE-LADDER_o", 820, 300, 80, 160, kRope, "layer=\"8\""),
+        picture("CH3-Lake-RaftCU_raft_f", 640, 362, 560, 360, kLakeWood, "layer=\"12\""),
+        picture("CH3-Lake-RaftCU_wood-plank_f", 640, 362, 440, 60, kLakeRope, "layer=\"10\""),
+        picture("CH3-Lake-RaftCU_water_f", 640, 420, 560, 200, kLakeWater, "layer=\"9\""),
+        picture("CH3-Lake-RaftCU_CH3-ROPE-LADDER_o", 820, 300, 80, 160, kLakeRope, "layer=\"8\""),
         {"CatcherClick", "CATCHER_CLICK_ROPE", 820, 300, 90, 170, 0, "layer=\"1\""},
         {"CatcherClick", "CATCHER_CLICK_USE_PLANK", 560, 362, 380, 200, 0, "layer=\"2\""},
     },
@@ -113,11 +113,11 @@ const SampleScene kRaftCloseUp{
     {},
 };
 
-const SampleScene kShoalCloseUp{
+const SampleScene kLakeShoalCloseUp{
     "CH3-Lake/closeups/CH3-Lake-ShoalCU",
     {
-        picture("CH3-Lake-ShoalCU_water_f", 640, 362, 560, 380, kWater, "layer=\"12\""),
-        picture("CH3-Lake-ShoalCU_weight_f", 760, 440, 70, 70, kIron, "layer=\"10\""),
+        picture("CH3-Lake-ShoalCU_water_f", 640, 362, 560, 380, kLakeWater, "layer=\"12\""),
+        picture("CH3-Lake-ShoalCU_weight_f", 760, 440, 70, 70, kLakeIron, "layer=\"10\""),
         // The plate shows the shore's picture of it, under the same id.
         {"Picture", "CH3-CHEST-PLATE", 540, 330, 120, 80, 0, "image=\"IMAGE_CH3-CHEST-PLATE\" layer=\"9\""},
         vao("ShoalRod_VAO", 700, 360, "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"5\""),
@@ -128,16 +128,15 @@ const SampleScene kShoalCloseUp{
     {},
 };
 
-const std::vector<const char*> kSounds = {"ch3-lake/lake_loop", "ch3-lake/water_loop_closeup",
+const std::vector<const char*> kLakeSounds = {"ch3-lake/lake_loop", "ch3-lake/water_loop_closeup",
                                           "ch3-lake/insert_metal_in_rock", "ch3-lake/insert_water_wood",
                                           "ch3-lake/reel_weight"};
-constexpr double kSoundSeconds = 0.2;
 
 void writeLake(SampleTree& tree)
 {
-    for (const SampleScene* scene : {&kLakeScene, &kFrogCloseUp, &kRaftCloseUp, &kShoalCloseUp})
+    for (const SampleScene* scene : {&kLakeScene, &kFrogCloseUp, &kRaftCloseUp, &kLakeShoalCloseUp})
         writeSampleScene(tree, *scene);
-    writeSceneSoundEffects(tree, kSounds, {360.0, 45.0, kSoundSeconds});
+    writeSceneSoundEffects(tree, kLakeSounds, {360.0, 45.0, kSceneSoundSeconds});
     writeLabelledMovie(tree, "Res/Scenes/CH3-Lake/video/Raft.ogv", "The bow pulls the raft in", 2);
     oggwriter::writeToneFile(tree.at("Res/Sounds/Music/BOW.ogg"), {2, 44100, {150.0, 190.0}, 0.2}, 2.0);
 }

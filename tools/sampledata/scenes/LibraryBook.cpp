@@ -14,16 +14,16 @@
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kDesk = KImage::pixel(80, 55, 40, 255);
-constexpr uint32_t kCover = KImage::pixel(110, 45, 40, 255);
-constexpr uint32_t kPaper = KImage::pixel(225, 215, 185, 255);
+constexpr uint32_t kLibraryBookDesk = KImage::pixel(80, 55, 40, 255);
+constexpr uint32_t kLibraryBookCover = KImage::pixel(110, 45, 40, 255);
+constexpr uint32_t kLibraryBookPaper = KImage::pixel(225, 215, 185, 255);
 constexpr uint32_t kPlace = KImage::pixel(200, 185, 150, 255);
 constexpr uint32_t kJoint = KImage::pixel(170, 150, 110, 255);
-constexpr uint32_t kShade = KImage::pixel(30, 25, 20, 255);
-constexpr uint32_t kButton = KImage::pixel(150, 110, 60, 255);
-constexpr uint32_t kLight = KImage::pixel(250, 230, 150, 255);
+constexpr uint32_t kLibraryBookShade = KImage::pixel(30, 25, 20, 255);
+constexpr uint32_t kLibraryBookButton = KImage::pixel(150, 110, 60, 255);
+constexpr uint32_t kLibraryBookLight = KImage::pixel(250, 230, 150, 255);
 
-constexpr const char* kKey = "CH2-Library-BookMG";
+constexpr const char* kLibraryBookKey = "CH2-Library-BookMG";
 
 struct PieceSpot {
     int piece;
@@ -55,17 +55,17 @@ std::vector<SceneObject> bookObjects(std::deque<std::string>& texts)
 {
     const auto keep = [&texts](std::string text) { return texts.emplace_back(std::move(text)).c_str(); };
     std::vector<SceneObject> objects = {
-        {"Picture", "CH2-Library-BookMG_background_f", 640, 384, 1280, 768, kDesk, "layer=\"31\""},
-        {"Picture", "CH2-Library-BookMG_book_f", 640, 310, 760, 460, kCover, "layer=\"30\""},
+        {"Picture", "CH2-Library-BookMG_background_f", 640, 384, 1280, 768, kLibraryBookDesk, "layer=\"31\""},
+        {"Picture", "CH2-Library-BookMG_book_f", 640, 310, 760, 460, kLibraryBookCover, "layer=\"30\""},
         {"VertexAnimObj", "BookPaperPatch", 640, 300, 0, 0, 0,
          "animName=\"cloth\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"27\""},
         {"VertexAnimObj", "BookPaper", 640, 300, 0, 0, 0,
          "animName=\"cloth\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"26\""},
-        {"Picture", "CH2-Library-BookMG_final-patch_f", 640, 300, 580, 340, kPaper, "layer=\"22\""},
-        {"Picture", "CH2-Library-BookMG_mg-not-active_f", 640, 300, 620, 380, kShade, "layer=\"8\""},
-        {"Picture", "CH2-Library-BookMG_reset-button-not-push_f", 1030, 545, 100, 70, kButton, "layer=\"12\""},
-        {"Picture", "CH2-Library-BookMG_reset-button-light_lm2", 1030, 545, 120, 90, kLight, "layer=\"13\""},
-        {"Picture", "CH2-Library-BookMG_reset-button-not-push-text_f", 1030, 492, 130, 26, kPaper, "layer=\"11\""},
+        {"Picture", "CH2-Library-BookMG_final-patch_f", 640, 300, 580, 340, kLibraryBookPaper, "layer=\"22\""},
+        {"Picture", "CH2-Library-BookMG_mg-not-active_f", 640, 300, 620, 380, kLibraryBookShade, "layer=\"8\""},
+        {"Picture", "CH2-Library-BookMG_reset-button-not-push_f", 1030, 545, 100, 70, kLibraryBookButton, "layer=\"12\""},
+        {"Picture", "CH2-Library-BookMG_reset-button-light_lm2", 1030, 545, 120, 90, kLibraryBookLight, "layer=\"13\""},
+        {"Picture", "CH2-Library-BookMG_reset-button-not-push-text_f", 1030, 492, 130, 26, kLibraryBookPaper, "layer=\"11\""},
         // The assembled page: its tear, then the decoder under it.
         {"CatcherClick", "CATHCER_CLICK_PLAY_ANIM", 640, 300, 580, 340, 0, "layer=\"2\""},
         {"CatcherClick", "CATHCER_CLICK_TAKE", 640, 300, 580, 340, 0, "layer=\"2\""},
@@ -77,7 +77,7 @@ std::vector<SceneObject> bookObjects(std::deque<std::string>& texts)
         objects.push_back({"Picture", keep("Mini_" + std::to_string(joint)), placeX(joint), placeY(joint),
             kPlaceWidth, kPlaceHeight, kJoint, "layer=\"19\""});
     for (const PieceSpot& spot : kPieces)
-        objects.push_back({"Picture", keep(std::string(kKey) + "_Big_" + std::to_string(spot.piece)), spot.x, spot.y,
+        objects.push_back({"Picture", keep(std::string(kLibraryBookKey) + "_Big_" + std::to_string(spot.piece)), spot.x, spot.y,
             kPieceWidth, kPieceHeight, kPlace, "layer=\"10\""});
     // The way back that every registered scene has (the walks between scenes use it).
     objects.push_back({"Picture", "CH2-Library-BookMG_BACK", 110, 680, 160, 120, kPanelBrown, "layer=\"20\""});
@@ -86,19 +86,19 @@ std::vector<SceneObject> bookObjects(std::deque<std::string>& texts)
     return objects;
 }
 
-const std::vector<const char*> kSounds = {
+const std::vector<const char*> kLibraryBookSounds = {
     "CH2_Library/insert_paper_02", "CH2_Library/tear_paper", "CH2_Library/mg_button_reset_paper"};
 
 void writeBook(SampleTree& tree)
 {
     std::deque<std::string> texts;
-    const SampleScene scene{kKey, bookObjects(texts),
+    const SampleScene scene{kLibraryBookKey, bookObjects(texts),
         {
             {"CH2_LIBRARY_BOOK_MG_HINT", "Put the torn page together."},
         },
         {}};
     writeSampleScene(tree, scene);
-    writeSceneSoundEffects(tree, kSounds, {520.0, 60.0, 0.2});
+    writeSceneSoundEffects(tree, kLibraryBookSounds, {520.0, 60.0, 0.2});
 }
 
 // After the registered scenes, whose minimal folder of the key this replaces.

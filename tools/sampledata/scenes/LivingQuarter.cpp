@@ -7,16 +7,17 @@
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleParticles.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 namespace sampledata {
 namespace {
 
 constexpr uint32_t kCamp = KImage::pixel(120, 110, 80, 255);
-constexpr uint32_t kWood = KImage::pixel(130, 95, 55, 255);
-constexpr uint32_t kIron = KImage::pixel(90, 90, 100, 255);
-constexpr uint32_t kGold = KImage::pixel(210, 170, 50, 255);
-constexpr uint32_t kFire = KImage::pixel(190, 90, 40, 255);
-constexpr uint32_t kCanvas = KImage::pixel(150, 140, 100, 255);
+constexpr uint32_t kLivingQuarterWood = KImage::pixel(130, 95, 55, 255);
+constexpr uint32_t kLivingQuarterIron = KImage::pixel(90, 90, 100, 255);
+constexpr uint32_t kLivingQuarterGold = KImage::pixel(210, 170, 50, 255);
+constexpr uint32_t kLivingQuarterFire = KImage::pixel(190, 90, 40, 255);
+constexpr uint32_t kLivingQuarterCanvas = KImage::pixel(150, 140, 100, 255);
 constexpr uint32_t kStrap = KImage::pixel(80, 55, 35, 255);
 constexpr uint32_t kCompass = KImage::pixel(200, 190, 150, 255);
 
@@ -31,13 +32,13 @@ const SampleScene kLivingQuarterScene{
     {
         {"Picture", "CH3-LivingQuarter_background_f", 640, 384, 1280, 768, kCamp, "layer=\"31\""},
         // The fishing rod, its inserted part and its magnet.
-        {"Picture", "CH3-LivingQuarter_fishrod_f", 180, 300, 60, 260, kWood, "layer=\"20\""},
+        {"Picture", "CH3-LivingQuarter_fishrod_f", 180, 300, 60, 260, kLivingQuarterWood, "layer=\"20\""},
         {"Picture", "CH3-LivingQuarter_fishrod-part_f", 180, 380, 50, 40, kPanelBlue, "layer=\"19\""},
-        {"Picture", "CH3-LivingQuarter_magnit_f", 180, 190, 50, 40, kIron, "layer=\"19\""},
+        {"Picture", "CH3-LivingQuarter_magnit_f", 180, 190, 50, 40, kLivingQuarterIron, "layer=\"19\""},
         {"CatcherCloseUp", "CATCHER_FISH_ROD_CU", 180, 300, 100, 270, 0,
          "closeUpId=\"CH3-LivingQuarter-FishRodCU\" frameType=\"square\" layer=\"2\""},
         // The store's coin slot, and the way into the store once the coins are in.
-        {"Picture", "CH3-LivingQuarter_coin_f", 440, 230, 120, 60, kGold, "layer=\"20\""},
+        {"Picture", "CH3-LivingQuarter_coin_f", 440, 230, 120, 60, kLivingQuarterGold, "layer=\"20\""},
         {"Picture", "CH3-LivingQuarter_no-coin1_f", 400, 300, 36, 36, kPanelPlum, "layer=\"19\""},
         {"Picture", "CH3-LivingQuarter_no-coin2_f", 440, 300, 36, 36, kPanelPlum, "layer=\"19\""},
         {"Picture", "CH3-LivingQuarter_no-coin3_f", 480, 300, 36, 36, kPanelPlum, "layer=\"19\""},
@@ -46,7 +47,7 @@ const SampleScene kLivingQuarterScene{
         {"CatcherTeleport", "CATCHER_HO", 440, 260, 160, 140, 0,
          "sceneId=\"CH3-LivingQuarter-StoreHO\" zoom=\"\" layer=\"2\""},
         // The kitchen's brazier with the hat of water and the ginger, and the smell over it.
-        {"Picture", "CH3-LivingQuarter_brazier_f", 720, 420, 160, 100, kFire, "layer=\"22\""},
+        {"Picture", "CH3-LivingQuarter_brazier_f", 720, 420, 160, 100, kLivingQuarterFire, "layer=\"22\""},
         {"Picture", "CH3-LivingQuarter_bowler-patch_f", 700, 400, 70, 50, kPanelGreen, "layer=\"20\""},
         {"Picture", "CH3-LivingQuarter_ginger-patch_f", 750, 380, 40, 40, kPanelBrown, "layer=\"20\""},
         {"MagicParticleObj", "SMELL", 720, 300, 0, 0, 0,
@@ -55,14 +56,14 @@ const SampleScene kLivingQuarterScene{
         {"CatcherCloseUp", "CATCHER_KITCHEN_CU", 720, 420, 170, 110, 0,
          "closeUpId=\"CH3-LivingQuarter-KitchenCU\" frameType=\"square\" layer=\"2\""},
         // The bag: without the compass, strapped with it, open with the shovel inside.
-        {"Picture", "CH3-LivingQuarter_Withoutcompass_f", 1020, 420, 200, 140, kCanvas, "layer=\"18\""},
+        {"Picture", "CH3-LivingQuarter_Withoutcompass_f", 1020, 420, 200, 140, kLivingQuarterCanvas, "layer=\"18\""},
         {"Picture", "CH3-LivingQuarter_BagwithCompass_f", 1020, 420, 200, 140, kCompass, "layer=\"19\""},
         {"Picture", "CH3-LivingQuarter_BagEmpty_f", 1020, 420, 200, 140, kPanelBrown, "layer=\"20\""},
         {"Picture", "CH3-LivingQuarter_beltDownRight_f", 1080, 470, 40, 30, kStrap, "layer=\"17\""},
         {"Picture", "CH3-LivingQuarter_beltUpLeft_f", 960, 370, 40, 30, kStrap, "layer=\"17\""},
         {"Picture", "CH3-LivingQuarter_beltUpRight_f", 1080, 370, 40, 30, kStrap, "layer=\"17\""},
         {"Picture", "CH3-LivingQuarter_beltDownLeft_f", 960, 470, 40, 30, kStrap, "layer=\"17\""},
-        {"PickUpObj", "inv_CH3-SHOWEL_o", 1020, 420, 110, 40, kIron, "layer=\"10\""},
+        {"PickUpObj", "inv_CH3-SHOWEL_o", 1020, 420, 110, 40, kLivingQuarterIron, "layer=\"10\""},
         {"CatcherCloseUp", "CATCHER_BAG_Bag_CU", 1020, 420, 210, 150, 0,
          "closeUpId=\"CH3-LivingQuarter-BagCU\" frameType=\"square\" layer=\"2\""},
         // The compass and its arrow that the scene lays on the bag's close-up.
@@ -89,9 +90,9 @@ const SampleScene kLivingQuarterScene{
 const SampleScene kRodCloseUp{
     "CH3-LivingQuarter/closeups/CH3-LivingQuarter-FishRodCU",
     {
-        {"Picture", "CH3-LivingQuarter-FishRodCU_back_f", 640, 340, 560, 420, kWood, "layer=\"9\""},
+        {"Picture", "CH3-LivingQuarter-FishRodCU_back_f", 640, 340, 560, 420, kLivingQuarterWood, "layer=\"9\""},
         {"Picture", "CH3-LivingQuarter-FishRodCU_COIL-patch_f", 600, 380, 100, 80, kPanelBlue, "layer=\"5\""},
-        {"Picture", "CH3-LivingQuarter-FishRodCU_magnit_f", 700, 240, 90, 60, kIron, "layer=\"5\""},
+        {"Picture", "CH3-LivingQuarter-FishRodCU_magnit_f", 700, 240, 90, 60, kLivingQuarterIron, "layer=\"5\""},
         {"CatcherClick", "CATCHER_FISHROD_CLICK", 640, 330, 400, 300, 0, "layer=\"1\""},
     },
     {},
@@ -101,7 +102,7 @@ const SampleScene kRodCloseUp{
 const SampleScene kStoreCloseUp{
     "CH3-LivingQuarter/closeups/CH3-LivingQuarter-StoreCU",
     {
-        {"Picture", "CH3-LivingQuarter-StoreCU_back_f", 640, 340, 560, 420, kGold, "layer=\"9\""},
+        {"Picture", "CH3-LivingQuarter-StoreCU_back_f", 640, 340, 560, 420, kLivingQuarterGold, "layer=\"9\""},
         {"Picture", "CH3-LivingQuarter-StoreCU_no-coin3_f", 540, 380, 70, 70, kPanelPlum, "layer=\"5\""},
         {"Picture", "CH3-LivingQuarter-StoreCU_no-coin_f", 640, 380, 70, 70, kPanelPlum, "layer=\"5\""},
         {"Picture", "CH3-LivingQuarter-StoreCU_no-coin1_f", 740, 380, 70, 70, kPanelPlum, "layer=\"5\""},
@@ -115,7 +116,7 @@ const SampleScene kStoreCloseUp{
 const SampleScene kKitchenCloseUp{
     "CH3-LivingQuarter/closeups/CH3-LivingQuarter-KitchenCU",
     {
-        {"Picture", "CH3-LivingQuarter-KitchenCU_back_f", 640, 340, 560, 420, kFire, "layer=\"9\""},
+        {"Picture", "CH3-LivingQuarter-KitchenCU_back_f", 640, 340, 560, 420, kLivingQuarterFire, "layer=\"9\""},
         {"Picture", "CH3-LivingQuarter-KitchenCU_boiler-patch_f", 620, 380, 160, 100, kPanelGreen, "layer=\"5\""},
         {"Picture", "CH3-LivingQuarter-KitchenCU_ginger-patch_f", 740, 300, 80, 60, kPanelBrown, "layer=\"5\""},
         vao("KitchenCUBucket", 560, 260),
@@ -126,10 +127,10 @@ const SampleScene kKitchenCloseUp{
     {},
 };
 
-const SampleScene kBagCloseUp{
+const SampleScene kLivingQuarterBagCloseUp{
     "CH3-LivingQuarter/closeups/CH3-LivingQuarter-BagCU",
     {
-        {"Picture", "CH3-LivingQuarter-BagCU_back_f", 640, 340, 560, 420, kCanvas, "layer=\"9\""},
+        {"Picture", "CH3-LivingQuarter-BagCU_back_f", 640, 340, 560, 420, kLivingQuarterCanvas, "layer=\"9\""},
         {"Picture", "CH3-LivingQuarter-BagCU_empty_f", 533, 370, 110, 114, kPanelGreen, "layer=\"6\""},
         {"Picture", "CH3-LivingQuarter-BagCU_beltRightDown_f", 760, 470, 90, 50, kStrap, "layer=\"5\""},
         {"Picture", "CH3-LivingQuarter-BagCU_beltLeftUp_f", 440, 230, 90, 50, kStrap, "layer=\"5\""},
@@ -141,19 +142,18 @@ const SampleScene kBagCloseUp{
     {},
 };
 
-const std::vector<const char*> kSounds = {
+const std::vector<const char*> kLivingQuarterSounds = {
     "CH3-LivingQuarter/insert_plastic_detail", "CH3-LivingQuarter/insert_metal", "CH3-LivingQuarter/+insert_coin_chest",
     "CH3-LivingQuarter/put_bucket",            "CH3-LivingQuarter/insert_imbir", "CH3-LivingQuarter/mangal_loop",
     "CH3-LivingQuarter/boil_loop",             "CH3-LivingQuarter/remove_bag",   "CH3-LivingQuarter/belt_remove",
     "CH3-LivingQuarter/move_compass"};
-constexpr double kSoundSeconds = 0.2;
 
 void writeLivingQuarter(SampleTree& tree)
 {
-    for (const SampleScene* scene : {&kLivingQuarterScene, &kRodCloseUp, &kStoreCloseUp, &kKitchenCloseUp, &kBagCloseUp})
+    for (const SampleScene* scene : {&kLivingQuarterScene, &kRodCloseUp, &kStoreCloseUp, &kKitchenCloseUp, &kLivingQuarterBagCloseUp})
         writeSampleScene(tree, *scene);
     // The small-city ambience is the island's, written with its scene.
-    writeSceneSoundEffects(tree, kSounds, {300.0, 35.0, kSoundSeconds});
+    writeSceneSoundEffects(tree, kLivingQuarterSounds, {300.0, 35.0, kSceneSoundSeconds});
     writeSmellFlightEffect(tree, "CH3-LivingQuarter/TheSmellOfGinger_fly");
 }
 

@@ -2,28 +2,28 @@
 // sledgehammer behind it, the bottle with the scroll inside, their three animations, the scissors,
 // tweezers and corkscrew (with its shadow) and the list's titles and remarks.
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kItem = KImage::pixel(160, 120, 60, 255);
 
 const SampleScene kLivingQuarterStoreHO{
     "CH3-LivingQuarter-StoreHO",
     {
         {"Picture", "CH3-LivingQuarter-StoreHO_back_f", 640, 384, 1280, 768, kPanelBlue, "layer=\"30\""},
-        {"Picture", "CH3-LivingQuarter-StoreHO_tool_o", 120, 110, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH3-LivingQuarter-StoreHO_pointes_o", 270, 110, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH3-LivingQuarter-StoreHO_key_o", 420, 110, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH3-LivingQuarter-StoreHO_compass_o", 570, 110, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH3-LivingQuarter-StoreHO_stamp_o", 720, 110, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH3-LivingQuarter-StoreHO_mask_o", 870, 110, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH3-LivingQuarter-StoreHO_flower_o", 1020, 110, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH3-LivingQuarter-StoreHO_cup_o", 1170, 110, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH3-LivingQuarter-StoreHO_ring_o", 420, 240, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH3-LivingQuarter-StoreHO_mirror_o", 1100, 480, 70, 60, kItem, "layer=\"5\""},
+        {"Picture", "CH3-LivingQuarter-StoreHO_tool_o", 120, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CH3-LivingQuarter-StoreHO_pointes_o", 270, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CH3-LivingQuarter-StoreHO_key_o", 420, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CH3-LivingQuarter-StoreHO_compass_o", 570, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CH3-LivingQuarter-StoreHO_stamp_o", 720, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CH3-LivingQuarter-StoreHO_mask_o", 870, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CH3-LivingQuarter-StoreHO_flower_o", 1020, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CH3-LivingQuarter-StoreHO_cup_o", 1170, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CH3-LivingQuarter-StoreHO_ring_o", 420, 240, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CH3-LivingQuarter-StoreHO_mirror_o", 1100, 480, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
         // The picture hangs over the sledgehammer until it is cut.
-        {"Picture", "inv_CH3-SLEDGEHAMMER_o", 660, 400, 70, 60, kItem, "hoIsInContainer=\"\" layer=\"4\""},
+        {"Picture", "inv_CH3-SLEDGEHAMMER_o", 660, 400, 70, 60, kHiddenObjectItemColour, "hoIsInContainer=\"\" layer=\"4\""},
         {"CatcherClick", "CATHCER_CLICK_APP_CISSORS", 520, 400, 140, 120, 0, "layer=\"6\""},
         {"VertexAnimObj", "Picture", 560, 400, 0, 0, 0,
          "animName=\"door\" playType=\"firstframe\" changeDefaultPos=\"\" layer=\"3\""},
@@ -33,7 +33,7 @@ const SampleScene kLivingQuarterStoreHO{
         {"VertexAnimObj", "Corkscrew", 200, 400, 0, 0, 0,
          "animName=\"door\" playType=\"firstframe\" changeDefaultPos=\"\" layer=\"7\""},
         {"VertexAnimObj", "Scroll", 260, 420, 0, 0, 0, "animName=\"door\" changeDefaultPos=\"\" layer=\"7\""},
-        {"Picture", "CH3-LivingQuarter-StoreHO_scroll_o", 340, 520, 70, 50, kItem, "hoIsInContainer=\"\" layer=\"4\""},
+        {"Picture", "CH3-LivingQuarter-StoreHO_scroll_o", 340, 520, 70, 50, kHiddenObjectItemColour, "hoIsInContainer=\"\" layer=\"4\""},
         {"Picture", "CH3-LivingQuarter-StoreHO_scissors_a", 617.41f, 532, 60, 60, kPanelGreen, "layer=\"5\""},
         {"Picture", "CH3-LivingQuarter-StoreHO_tweezers_a", 893.18f, 470, 60, 60, kPanelGreen, "layer=\"5\""},
         {"Picture", "CH3-LivingQuarter-StoreHO_corkscrew_a", 911.06f, 288, 60, 60, kPanelGreen, "layer=\"5\""},

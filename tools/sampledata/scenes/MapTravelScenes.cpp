@@ -8,12 +8,12 @@ namespace sampledata {
 namespace {
 
 const SampleScene kPort{"CH1-Port", {{"Picture", "CH1-Port", 640, 384, 1280, 768, kPanelBlue, "layer=\"31\""}}, {}, {}};
-const SampleScene kStreet{
+const SampleScene kMapTravelScenesStreet{
     "CH1-StreetNew", {{"Picture", "CH1-StreetNew", 640, 384, 1280, 768, kPanelGreen, "layer=\"31\""}}, {}, {}};
 
 const SampleTopicRegistration kMapTravelScenes(kSceneRank - 1, "map travel scenes", [](SampleTree& tree) {
     writeSampleScene(tree, kPort);
-    writeSampleScene(tree, kStreet);
+    writeSampleScene(tree, kMapTravelScenesStreet);
 });
 
 } // namespace

@@ -3,38 +3,38 @@
 // liquid and smoke, the scalpel and the acid with their shadows, and the list's titles.
 
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kItem = KImage::pixel(160, 120, 60, 255);
-constexpr uint32_t kPatch = KImage::pixel(70, 50, 40, 255);
+constexpr uint32_t kMedicalTentHOPatch = KImage::pixel(70, 50, 40, 255);
 
 const SampleScene kMedicalTentHO{
     "CE-MedicalTent-TentHO",
     {
         {"Picture", "MedicalTent-HO_back_f", 640, 384, 1280, 768, kPanelBlue, "layer=\"30\""},
-        {"Picture", "MedicalTent-HO_bitbrace_o", 120, 110, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "MedicalTent-HO_horseshoe_o", 260, 110, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "MedicalTent-HO_shell_o", 400, 110, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "MedicalTent-HO_lemon_o", 540, 110, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "MedicalTent-HO_heron_o", 680, 110, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "MedicalTent-HO_garlic_o", 820, 110, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "MedicalTent-HO_caduceus_o", 120, 250, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "MedicalTent-HO_carrots_o", 260, 250, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "MedicalTent-HO_lens_o", 540, 250, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "MedicalTent-HO_respirator_o", 680, 250, 70, 60, kItem, "layer=\"5\""},
+        {"Picture", "MedicalTent-HO_bitbrace_o", 120, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "MedicalTent-HO_horseshoe_o", 260, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "MedicalTent-HO_shell_o", 400, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "MedicalTent-HO_lemon_o", 540, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "MedicalTent-HO_heron_o", 680, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "MedicalTent-HO_garlic_o", 820, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "MedicalTent-HO_caduceus_o", 120, 250, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "MedicalTent-HO_carrots_o", 260, 250, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "MedicalTent-HO_lens_o", 540, 250, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "MedicalTent-HO_respirator_o", 680, 250, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
         // The bag holds the dilator until the scalpel cuts it open.
         {"CatcherClick", "CATCHER_CLICK_SCALPEL", 684, 500, 160, 110, 0, "layer=\"6\""},
-        {"Picture", "inv_CE-DILATOR_o", 740, 530, 60, 40, kItem, "hoIsInContainer=\"\" layer=\"5\""},
-        {"Picture", "MedicalTent-HO_close-bag-patch-01_f", 684, 470, 160, 40, kPatch, "layer=\"3\""},
-        {"Picture", "MedicalTent-HO_close-bag-patch-02_f", 684, 515, 160, 40, kPatch, "layer=\"3\""},
+        {"Picture", "inv_CE-DILATOR_o", 740, 530, 60, 40, kHiddenObjectItemColour, "hoIsInContainer=\"\" layer=\"5\""},
+        {"Picture", "MedicalTent-HO_close-bag-patch-01_f", 684, 470, 160, 40, kMedicalTentHOPatch, "layer=\"3\""},
+        {"Picture", "MedicalTent-HO_close-bag-patch-02_f", 684, 515, 160, 40, kMedicalTentHOPatch, "layer=\"3\""},
         {"VertexAnimObj", "CutBag", 620, 470, 0, 0, 0, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"7\""},
         // The cover over the scarifier mechanism, which the acid dissolves.
         {"CatcherClick", "CATCHER_CLICK_SULFURIC", 436, 480, 140, 110, 0, "layer=\"6\""},
-        {"Picture", "MedicalTent-HO_mechanism-scarifier_o", 480, 510, 60, 40, kItem,
+        {"Picture", "MedicalTent-HO_mechanism-scarifier_o", 480, 510, 60, 40, kHiddenObjectItemColour,
          "hoIsInContainer=\"\" layer=\"5\""},
-        {"Picture", "MedicalTent-HO_scarifier-patch_f", 436, 480, 140, 80, kPatch, "layer=\"3\""},
+        {"Picture", "MedicalTent-HO_scarifier-patch_f", 436, 480, 140, 80, kMedicalTentHOPatch, "layer=\"3\""},
         {"VertexAnimObj", "HochuDomoy", 380, 450, 0, 0, 0, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"7\""},
         {"MagicParticleObj", "LiquidHochuDomoy", 436, 470, 0, 0, 0,
          "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"3\""},

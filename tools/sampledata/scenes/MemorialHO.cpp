@@ -3,30 +3,30 @@
 // pruner with its shadow, and the list's titles.
 
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kItem = KImage::pixel(160, 120, 60, 255);
 
 const SampleScene kMemorialHO{
     "CE-Memorial-MemorialHO",
     {
         {"Picture", "CE-Memorial-MemorialHO_back_f", 640, 384, 1280, 768, kPanelBlue, "layer=\"30\""},
-        {"Picture", "inv_CE-CROWN_o", 120, 110, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CE-Memorial-MemorialHO_turtle-01_1", 260, 110, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CE-Memorial-MemorialHO_turtle-02_1", 400, 110, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CE-Memorial-MemorialHO_frog-01_2", 540, 110, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CE-Memorial-MemorialHO_frog-02_2", 680, 110, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CE-Memorial-MemorialHO_shell-01_3", 820, 110, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CE-Memorial-MemorialHO_shell-02_3", 120, 260, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CE-Memorial-MemorialHO_halberd_o", 260, 260, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CE-Memorial-MemorialHO_binoculars_o", 400, 260, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CE-Memorial-MemorialHO_coins_o", 540, 260, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CE-Memorial-MemorialHO_lizzard_o", 680, 260, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CE-Memorial-MemorialHO_diadem_o", 820, 260, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CE-Memorial-MemorialHO_kerosene-lamp_o", 120, 410, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CE-Memorial-MemorialHO_marten_o", 260, 410, 70, 60, kItem, "layer=\"5\""},
+        {"Picture", "inv_CE-CROWN_o", 120, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CE-Memorial-MemorialHO_turtle-01_1", 260, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CE-Memorial-MemorialHO_turtle-02_1", 400, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CE-Memorial-MemorialHO_frog-01_2", 540, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CE-Memorial-MemorialHO_frog-02_2", 680, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CE-Memorial-MemorialHO_shell-01_3", 820, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CE-Memorial-MemorialHO_shell-02_3", 120, 260, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CE-Memorial-MemorialHO_halberd_o", 260, 260, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CE-Memorial-MemorialHO_binoculars_o", 400, 260, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CE-Memorial-MemorialHO_coins_o", 540, 260, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CE-Memorial-MemorialHO_lizzard_o", 680, 260, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CE-Memorial-MemorialHO_diadem_o", 820, 260, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CE-Memorial-MemorialHO_kerosene-lamp_o", 120, 410, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CE-Memorial-MemorialHO_marten_o", 260, 410, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
         // The animals of the list that move: under and over the water, and the marten.
         {"VertexAnimObj", "vao_TurtleUnderWaterIdle", 370, 110, 0, 0, 0,
          "animName=\"cloth\" changeDefaultPos=\"\" playType=\"always\" looped=\"\" layer=\"8\""},
@@ -40,7 +40,7 @@ const SampleScene kMemorialHO{
          "animName=\"cloth\" changeDefaultPos=\"\" playType=\"always\" looped=\"\" layer=\"7\""},
         // The bunch of grapes hangs until the pruner cuts it.
         {"CatcherClick", "CATCHER_USE_PRUNER", 600, 440, 160, 120, 0, "layer=\"6\""},
-        {"Picture", "CE-Memorial-MemorialHO_grape_o", 650, 470, 60, 50, kItem, "hoIsInContainer=\"\" layer=\"5\""},
+        {"Picture", "CE-Memorial-MemorialHO_grape_o", 650, 470, 60, 50, kHiddenObjectItemColour, "hoIsInContainer=\"\" layer=\"5\""},
         {"VertexAnimObj", "vao_cut_grape", 600, 420, 0, 0, 0, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"7\""},
         {"Picture", "CE-Memorial-MemorialHO_pruner_a", 1000, 450, 100, 60, kPanelGreen, "layer=\"5\""},
         {"Picture", "CE-Memorial-MemorialHO_pruner_s", 1000, 490, 100, 20, kPanelPlum, "layer=\"6\""},

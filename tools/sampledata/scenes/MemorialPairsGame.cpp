@@ -11,35 +11,35 @@
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kSlab = KImage::pixel(120, 115, 105, 255);
-constexpr uint32_t kCover = KImage::pixel(95, 90, 85, 255);
-constexpr uint32_t kPlate = KImage::pixel(80, 75, 70, 255);
-constexpr uint32_t kPatch = KImage::pixel(105, 100, 95, 255);
-constexpr uint32_t kButton = KImage::pixel(140, 120, 90, 255);
+constexpr uint32_t kMemorialPairsGameSlab = KImage::pixel(120, 115, 105, 255);
+constexpr uint32_t kMemorialPairsGameCover = KImage::pixel(95, 90, 85, 255);
+constexpr uint32_t kMemorialPairsGamePlate = KImage::pixel(80, 75, 70, 255);
+constexpr uint32_t kMemorialPairsGamePatch = KImage::pixel(105, 100, 95, 255);
+constexpr uint32_t kMemorialPairsGameButton = KImage::pixel(140, 120, 90, 255);
 constexpr uint32_t kCardBack = KImage::pixel(70, 60, 50, 255);
 constexpr uint32_t kCardEdge = KImage::pixel(40, 35, 30, 255);
 constexpr uint32_t kCardFace = KImage::pixel(210, 200, 170, 255);
 
-constexpr char kKey[] = "CE-Memorial-NewtonMG";
+constexpr char kMemorialPairsGameKey[] = "CE-Memorial-NewtonMG";
 constexpr int kPictureCount = 20;
 constexpr int kCardWidth = 78;
 constexpr int kCardHeight = 112;
 
-const SampleScene kGameScene{
-    kKey,
+const SampleScene kMemorialPairsGameGameScene{
+    kMemorialPairsGameKey,
     {
-        {"Picture", "CE-Memorial-NewtonMG_background_f", 640, 384, 1280, 768, kSlab, "layer=\"31\""},
+        {"Picture", "CE-Memorial-NewtonMG_background_f", 640, 384, 1280, 768, kMemorialPairsGameSlab, "layer=\"31\""},
         // The covers wait beside the grid until the win draws them over it.
-        {"Picture", "CE-Memorial-NewtonMG_cover-part-right-programmer-animation_f", 1180, 256, 200, 480, kCover,
+        {"Picture", "CE-Memorial-NewtonMG_cover-part-right-programmer-animation_f", 1180, 256, 200, 480, kMemorialPairsGameCover,
          "layer=\"20\""},
-        {"Picture", "CE-Memorial-NewtonMG_cover-part-left-programmer-animation_f", 100, 256, 200, 480, kCover,
+        {"Picture", "CE-Memorial-NewtonMG_cover-part-left-programmer-animation_f", 100, 256, 200, 480, kMemorialPairsGameCover,
          "layer=\"20\""},
-        {"Picture", "CE-Memorial-NewtonMG_final-programmer-animatoin-right-part_f", 960, 384, 640, 768, kPlate,
+        {"Picture", "CE-Memorial-NewtonMG_final-programmer-animatoin-right-part_f", 960, 384, 640, 768, kMemorialPairsGamePlate,
          "layer=\"25\""},
-        {"Picture", "CE-Memorial-NewtonMG_final-programmer-animatoin-left-part_f", 320, 384, 640, 768, kPlate,
+        {"Picture", "CE-Memorial-NewtonMG_final-programmer-animatoin-left-part_f", 320, 384, 640, 768, kMemorialPairsGamePlate,
          "layer=\"25\""},
-        {"Picture", "CE-Memorial-NewtonMG_final-animation-patch_f", 640, 256, 860, 460, kPatch, "layer=\"24\""},
-        {"Picture", "CE-Memorial-NewtonMG_reset-button-base-text_f", 649, 620, 160, 24, kButton, "layer=\"10\""},
+        {"Picture", "CE-Memorial-NewtonMG_final-animation-patch_f", 640, 256, 860, 460, kMemorialPairsGamePatch, "layer=\"24\""},
+        {"Picture", "CE-Memorial-NewtonMG_reset-button-base-text_f", 649, 620, 160, 24, kMemorialPairsGameButton, "layer=\"10\""},
         // The way back to the memorial, named as the registered scenes name theirs.
         {"CatcherTeleport", "GO_BACK", 640, 730, 300, 60, 0,
          "sceneId=\"CE-Memorial\" teleportDirection=\"2\" layer=\"2\""},
@@ -73,13 +73,13 @@ std::string writeCardAnimations(SampleTree& tree)
 
 void writePairsGame(SampleTree& tree)
 {
-    writeSampleScene(tree, kGameScene);
+    writeSampleScene(tree, kMemorialPairsGameGameScene);
     tree.addResources(SampleTree::kFirstManifest, "gamescene", writeCardAnimations(tree));
     tree.addPictures(SampleTree::kFirstManifest, "gamescene",
                      {{"IMAGE_CE-Memorial-NewtonMG_reset-button-not-push_f",
-                       "Res/Scenes/CE-Memorial-NewtonMG/pictures/reset-button.png", 166, 116, kButton, "Reset"},
+                       "Res/Scenes/CE-Memorial-NewtonMG/pictures/reset-button.png", 166, 116, kMemorialPairsGameButton, "Reset"},
                       {"IMAGE_CE-Memorial-NewtonMG_reset-button-not-push-text_f",
-                       "Res/Scenes/CE-Memorial-NewtonMG/pictures/reset-text.png", 78, 24, kButton, "RESET"}});
+                       "Res/Scenes/CE-Memorial-NewtonMG/pictures/reset-text.png", 78, 24, kMemorialPairsGameButton, "RESET"}});
     writeSceneSoundEffects(tree,
                            {"CE_Memorial/turn_first", "CE_Memorial/turn_second", "CE_Memorial/mg_reset_stone",
                             "CE_Memorial/mg_win_stone"},

@@ -4,30 +4,30 @@
 // the list's titles.
 
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kItem = KImage::pixel(160, 120, 60, 255);
-constexpr uint32_t kSymbol = KImage::pixel(200, 180, 90, 255);
+constexpr uint32_t kNewtonTombFlintHOSymbol = KImage::pixel(200, 180, 90, 255);
 
 const SampleScene kNewtonTombFlintHO{
     "CE-NewtonTomb-FlintHO",
     {
         {"Picture", "CE-NewtonTomb-FlintHO_back_f", 640, 384, 1280, 768, kPanelBlue, "layer=\"30\""},
-        {"Picture", "CE-NewtonTomb-FlintHO_chess-queen_o", 120, 110, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CE-NewtonTomb-FlintHO_book_o", 260, 110, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CE-NewtonTomb-FlintHO_bug_o", 400, 110, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CE-NewtonTomb-FlintHO_gavel_o", 540, 110, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CE-NewtonTomb-FlintHO_owl_o", 680, 110, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CE-NewtonTomb-FlintHO_signet_o", 820, 110, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CE-NewtonTomb-FlintHO_flower_o", 120, 240, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CE-NewtonTomb-FlintHO_crystal_o", 260, 240, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CE-NewtonTomb-FlintHO_mask_o", 540, 240, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CE-NewtonTomb-FlintHO_stone-flower_o", 680, 240, 70, 60, kItem, "layer=\"5\""},
+        {"Picture", "CE-NewtonTomb-FlintHO_chess-queen_o", 120, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CE-NewtonTomb-FlintHO_book_o", 260, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CE-NewtonTomb-FlintHO_bug_o", 400, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CE-NewtonTomb-FlintHO_gavel_o", 540, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CE-NewtonTomb-FlintHO_owl_o", 680, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CE-NewtonTomb-FlintHO_signet_o", 820, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CE-NewtonTomb-FlintHO_flower_o", 120, 240, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CE-NewtonTomb-FlintHO_crystal_o", 260, 240, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CE-NewtonTomb-FlintHO_mask_o", 540, 240, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CE-NewtonTomb-FlintHO_stone-flower_o", 680, 240, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
         // The helmet: the hacksaw takes a piece off and frees the flint.
         {"CatcherClick", "CATCHER_CLICK_SAW", 200, 390, 130, 100, 0, "layer=\"6\""},
-        {"Picture", "inv_CE-FLINT_o", 240, 420, 50, 40, kItem, "hoIsInContainer=\"\" layer=\"5\""},
+        {"Picture", "inv_CE-FLINT_o", 240, 420, 50, 40, kHiddenObjectItemColour, "hoIsInContainer=\"\" layer=\"5\""},
         {"VertexAnimObj", "PartofHelmet", 180, 380, 0, 0, 0, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"7\""},
         // The candle: its cover makes the symbols show in the candle light.
         {"CatcherClick", "CATCHER_CLICK_CANDLE", 350, 390, 100, 100, 0, "layer=\"6\""},
@@ -35,13 +35,13 @@ const SampleScene kNewtonTombFlintHO{
         {"VertexAnimObj", "SieveonCandle", 380, 370, 0, 0, 0, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"7\""},
         {"LightMap", "CE-NewtonTomb-FlintHO_candle-light_lm2", 720, 520, 760, 150, kPanelPlum,
          "lmType=\"lm2\" baseAlpha=\"120\" flickedAlpha=\"160\" time=\"0.5\" tickTime=\"0.1\" layer=\"9\""},
-        {"Picture", "CE-NewtonTomb-FlintHO_symbol-01_1", 420, 520, 60, 50, kSymbol, "hoIsInContainer=\"\" layer=\"5\""},
-        {"Picture", "CE-NewtonTomb-FlintHO_symbol-02_1", 520, 520, 60, 50, kSymbol, "hoIsInContainer=\"\" layer=\"5\""},
-        {"Picture", "CE-NewtonTomb-FlintHO_symbol-03_1", 620, 520, 60, 50, kSymbol, "hoIsInContainer=\"\" layer=\"5\""},
-        {"Picture", "CE-NewtonTomb-FlintHO_symbol-04_1", 720, 520, 60, 50, kSymbol, "hoIsInContainer=\"\" layer=\"5\""},
-        {"Picture", "CE-NewtonTomb-FlintHO_symbol-05_1", 820, 520, 60, 50, kSymbol, "hoIsInContainer=\"\" layer=\"5\""},
-        {"Picture", "CE-NewtonTomb-FlintHO_symbol-06_1", 920, 520, 60, 50, kSymbol, "hoIsInContainer=\"\" layer=\"5\""},
-        {"Picture", "CE-NewtonTomb-FlintHO_symbol-07_1", 1020, 520, 60, 50, kSymbol, "hoIsInContainer=\"\" layer=\"5\""},
+        {"Picture", "CE-NewtonTomb-FlintHO_symbol-01_1", 420, 520, 60, 50, kNewtonTombFlintHOSymbol, "hoIsInContainer=\"\" layer=\"5\""},
+        {"Picture", "CE-NewtonTomb-FlintHO_symbol-02_1", 520, 520, 60, 50, kNewtonTombFlintHOSymbol, "hoIsInContainer=\"\" layer=\"5\""},
+        {"Picture", "CE-NewtonTomb-FlintHO_symbol-03_1", 620, 520, 60, 50, kNewtonTombFlintHOSymbol, "hoIsInContainer=\"\" layer=\"5\""},
+        {"Picture", "CE-NewtonTomb-FlintHO_symbol-04_1", 720, 520, 60, 50, kNewtonTombFlintHOSymbol, "hoIsInContainer=\"\" layer=\"5\""},
+        {"Picture", "CE-NewtonTomb-FlintHO_symbol-05_1", 820, 520, 60, 50, kNewtonTombFlintHOSymbol, "hoIsInContainer=\"\" layer=\"5\""},
+        {"Picture", "CE-NewtonTomb-FlintHO_symbol-06_1", 920, 520, 60, 50, kNewtonTombFlintHOSymbol, "hoIsInContainer=\"\" layer=\"5\""},
+        {"Picture", "CE-NewtonTomb-FlintHO_symbol-07_1", 1020, 520, 60, 50, kNewtonTombFlintHOSymbol, "hoIsInContainer=\"\" layer=\"5\""},
         {"Picture", "CE-NewtonTomb-FlintHO_hacksaw_a", 959, 252, 110, 40, kPanelGreen, "layer=\"5\""},
         {"Picture", "CE-NewtonTomb-FlintHO_hacksaw_s", 959, 280, 110, 16, kPanelPlum, "layer=\"6\""},
         {"Picture", "CE-NewtonTomb-FlintHO_candle-cover_a", 205, 532, 70, 50, kPanelGreen, "layer=\"5\""},

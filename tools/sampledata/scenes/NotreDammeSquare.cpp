@@ -8,44 +8,45 @@
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleParticles.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 namespace sampledata {
 namespace {
 
 constexpr uint32_t kPavement = KImage::pixel(120, 115, 105, 255);
-constexpr uint32_t kStone = KImage::pixel(170, 165, 150, 255);
-constexpr uint32_t kLeather = KImage::pixel(90, 50, 30, 255);
-constexpr uint32_t kBrass = KImage::pixel(200, 160, 40, 255);
-constexpr uint32_t kPaper = KImage::pixel(225, 215, 180, 255);
-constexpr uint32_t kEmpty = KImage::pixel(30, 30, 35, 255);
+constexpr uint32_t kNotreDammeSquareStone = KImage::pixel(170, 165, 150, 255);
+constexpr uint32_t kNotreDammeSquareLeather = KImage::pixel(90, 50, 30, 255);
+constexpr uint32_t kNotreDammeSquareBrass = KImage::pixel(200, 160, 40, 255);
+constexpr uint32_t kNotreDammeSquarePaper = KImage::pixel(225, 215, 180, 255);
+constexpr uint32_t kNotreDammeSquareEmpty = KImage::pixel(30, 30, 35, 255);
 constexpr uint32_t kBinding = KImage::pixel(110, 30, 40, 255);
 constexpr uint32_t kFeathers = KImage::pixel(230, 200, 120, 255);
 
-constexpr char kSmoke[] = "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"3\"";
+constexpr char kNotreDammeSquareSmoke[] = "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"3\"";
 
 const SampleScene kSquareScene{
     "CH2-NotreDammeSquare",
     {
         {"Picture", "CH2-NotreDammeSquare_background_f", 640, 384, 1280, 768, kPavement, "layer=\"31\""},
         // The cathedral's front, and its door into the nave under the hover door's animation.
-        {"Picture", "CH2-NotreDammeSquare_cathedral_f", 640, 150, 900, 200, kStone, "layer=\"30\""},
+        {"Picture", "CH2-NotreDammeSquare_cathedral_f", 640, 150, 900, 200, kNotreDammeSquareStone, "layer=\"30\""},
         {"CatcherClick", "CATCHER_CATHEDRAL", 640, 150, 900, 200, 0, "layer=\"6\""},
         {"CatcherTeleport", "CATHCER_TP_NOTREDAMECATHEDRAL", 776, 420, 90, 190, 0,
          "sceneId=\"CH2-NotreDameCathedral\" teleportDirection=\"8\" layer=\"5\""},
         // The hidden-object scene among the market's crates.
-        {"Picture", "CH2-NotreDammeSquare_crates_f", 180, 330, 200, 150, kLeather, "layer=\"25\""},
+        {"Picture", "CH2-NotreDammeSquare_crates_f", 180, 330, 200, 150, kNotreDammeSquareLeather, "layer=\"25\""},
         {"CatcherTeleport", "CATHCER_NOTREDAMMESQUARE_HO", 180, 330, 200, 150, 0,
          "sceneId=\"CH2-NotreDammeSquare-SolventHO\" zoom=\"\" layer=\"5\""},
         // The doctor's bag, closed over the ear trumpet.
-        {"Picture", "CH2-NotreDammeSquare_bag_f", 1000, 480, 150, 90, kLeather, "layer=\"25\""},
-        {"Picture", "CH2-NotreDammeSquare_trumpet-patch_f", 1000, 470, 60, 34, kBrass, "layer=\"21\""},
+        {"Picture", "CH2-NotreDammeSquare_bag_f", 1000, 480, 150, 90, kNotreDammeSquareLeather, "layer=\"25\""},
+        {"Picture", "CH2-NotreDammeSquare_trumpet-patch_f", 1000, 470, 60, 34, kNotreDammeSquareBrass, "layer=\"21\""},
         {"Picture", "CH2-NotreDammeSquare_close-bag-patch_f", 1000, 480, 150, 90, kPanelBrown, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_DOCTOR_BAG_CU", 1000, 480, 160, 100, 0,
          "closeUpId=\"CH2-NotreDammeSquare-DoctorBagCU\" frameType=\"square\" layer=\"2\""},
         // The statue with the paper and the rosary's place; the smell rises over its head.
-        {"Picture", "CH2-NotreDammeSquare_statue_f", 420, 440, 120, 240, kStone, "layer=\"25\""},
-        {"Picture", "CH2-NotreDammeSquare_without-stone-paper-patch_f", 420, 400, 50, 40, kPaper, "layer=\"20\""},
-        {"Picture", "CH2-NotreDammeSquare_rosary-patch_f", 420, 460, 40, 40, kEmpty, "layer=\"20\""},
+        {"Picture", "CH2-NotreDammeSquare_statue_f", 420, 440, 120, 240, kNotreDammeSquareStone, "layer=\"25\""},
+        {"Picture", "CH2-NotreDammeSquare_without-stone-paper-patch_f", 420, 400, 50, 40, kNotreDammeSquarePaper, "layer=\"20\""},
+        {"Picture", "CH2-NotreDammeSquare_rosary-patch_f", 420, 460, 40, 40, kNotreDammeSquareEmpty, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_STATUE_CU", 420, 460, 130, 200, 0,
          "closeUpId=\"CH2-NotreDammeSquare-StatueCU\" frameType=\"square\" layer=\"2\""},
         {"CatcherClick", "CATHCER_SMELL", 420, 290, 110, 70, 0, "layer=\"4\""},
@@ -55,7 +56,7 @@ const SampleScene kSquareScene{
         {"Picture", "CH2-NotreDammeSquare_book-patch_f", 590, 560, 70, 40, kBinding, "layer=\"20\""},
         // The grimoire, shut over the towers until the chicken is given.
         {"Picture", "CH2-NotreDammeSquare_grimoire_f", 1150, 380, 120, 90, kBinding, "layer=\"25\""},
-        {"Picture", "CH2-NotreDammeSquare_towers-patch_f", 1150, 370, 60, 50, kStone, "layer=\"22\""},
+        {"Picture", "CH2-NotreDammeSquare_towers-patch_f", 1150, 370, 60, 50, kNotreDammeSquareStone, "layer=\"22\""},
         {"Picture", "CH2-NotreDammeSquare_grimoire-patch_f", 1150, 380, 120, 90, kPanelPlum, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_GRIMORIE_CU", 1150, 380, 130, 100, 0,
          "closeUpId=\"CH2-NotreDammeSquare-GrimoireCU\" frameType=\"square\" layer=\"2\""},
@@ -73,11 +74,11 @@ const SampleScene kSquareScene{
     {},
 };
 
-const SampleScene kBagCloseUp{
+const SampleScene kNotreDammeSquareBagCloseUp{
     "CH2-NotreDammeSquare/closeups/CH2-NotreDammeSquare-DoctorBagCU",
     {
-        {"Picture", "CH2-NotreDammeSquare-DoctorBagCU_bag_f", 640, 340, 500, 380, kLeather, "layer=\"9\""},
-        {"Picture", "CH2-NotreDammeSquare-DoctorBagCU_trumpet_f", 640, 320, 180, 90, kBrass, "layer=\"7\""},
+        {"Picture", "CH2-NotreDammeSquare-DoctorBagCU_bag_f", 640, 340, 500, 380, kNotreDammeSquareLeather, "layer=\"9\""},
+        {"Picture", "CH2-NotreDammeSquare-DoctorBagCU_trumpet_f", 640, 320, 180, 90, kNotreDammeSquareBrass, "layer=\"7\""},
         {"Picture", "CH2-NotreDammeSquare-DoctorBagCU_close-bag_f", 640, 340, 500, 380, kPanelBrown, "layer=\"5\""},
         {"CatcherClick", "CATCHER_CLICK_TRUMPET", 640, 320, 190, 100, 0, "layer=\"1\""},
         {"CatcherClick", "CATCHER_CLICK_CADUCEUS", 640, 340, 300, 220, 0, "layer=\"2\""},
@@ -86,13 +87,13 @@ const SampleScene kBagCloseUp{
     {},
 };
 
-const SampleScene kStatueCloseUp{
+const SampleScene kNotreDammeSquareStatueCloseUp{
     "CH2-NotreDammeSquare/closeups/CH2-NotreDammeSquare-StatueCU",
     {
-        {"Picture", "CH2-NotreDammeSquare-StatueCU_statue_f", 640, 340, 420, 440, kStone, "layer=\"9\""},
-        {"Picture", "CH2-NotreDammeSquare-StatueCU_without-stone-paper_f", 640, 220, 160, 110, kPaper, "layer=\"6\""},
-        {"Picture", "CH2-NotreDammeSquare-StatueCU_rosary-patch_f", 640, 400, 120, 120, kEmpty, "layer=\"6\""},
-        {"MagicParticleObj", "PaperSmoke_PART", 640, 220, 0, 0, 0, kSmoke},
+        {"Picture", "CH2-NotreDammeSquare-StatueCU_statue_f", 640, 340, 420, 440, kNotreDammeSquareStone, "layer=\"9\""},
+        {"Picture", "CH2-NotreDammeSquare-StatueCU_without-stone-paper_f", 640, 220, 160, 110, kNotreDammeSquarePaper, "layer=\"6\""},
+        {"Picture", "CH2-NotreDammeSquare-StatueCU_rosary-patch_f", 640, 400, 120, 120, kNotreDammeSquareEmpty, "layer=\"6\""},
+        {"MagicParticleObj", "PaperSmoke_PART", 640, 220, 0, 0, 0, kNotreDammeSquareSmoke},
         {"CatcherClick", "CATCHER_CLICK_BOOK_ROSARY", 640, 340, 300, 320, 0, "layer=\"1\""},
     },
     {},
@@ -103,7 +104,7 @@ const SampleScene kGrimoireCloseUp{
     "CH2-NotreDammeSquare/closeups/CH2-NotreDammeSquare-GrimoireCU",
     {
         {"Picture", "CH2-NotreDammeSquare-GrimoireCU_grimoire_f", 640, 340, 520, 400, kBinding, "layer=\"9\""},
-        {"Picture", "CH2-NotreDammeSquare-GrimoireCU_towers_f", 700, 330, 140, 160, kStone, "layer=\"8\""},
+        {"Picture", "CH2-NotreDammeSquare-GrimoireCU_towers_f", 700, 330, 140, 160, kNotreDammeSquareStone, "layer=\"8\""},
         {"Picture", "CH2-NotreDammeSquare-GrimoireCU_close-door_f", 700, 330, 180, 200, kPanelPlum, "layer=\"6\""},
         {"Picture", "CH2-NotreDammeSquare-GrimoireCU_chicken-patch_f", 520, 420, 110, 90, kFeathers, "layer=\"5\""},
         {"CatcherClick", "CATHCER_CLICK_TOWER", 700, 330, 180, 200, 0, "layer=\"1\""},
@@ -114,15 +115,14 @@ const SampleScene kGrimoireCloseUp{
 };
 
 // The bag closes with the abbey roof's sound, which the roof's samples write.
-const std::vector<const char*> kSounds = {"ch2-notredammesquare/open_bag", "ch2-notredammesquare/insert_statue_jewel",
+const std::vector<const char*> kNotreDammeSquareSounds = {"ch2-notredammesquare/open_bag", "ch2-notredammesquare/insert_statue_jewel",
                                           "ch2-notredammesquare/insert_coco"};
-constexpr double kSoundSeconds = 0.2;
 
 void writeNotreDammeSquare(SampleTree& tree)
 {
-    for (const SampleScene* scene : {&kSquareScene, &kBagCloseUp, &kStatueCloseUp, &kGrimoireCloseUp})
+    for (const SampleScene* scene : {&kSquareScene, &kNotreDammeSquareBagCloseUp, &kNotreDammeSquareStatueCloseUp, &kGrimoireCloseUp})
         writeSampleScene(tree, *scene);
-    writeSceneSoundEffects(tree, kSounds, {420.0, 55.0, kSoundSeconds});
+    writeSceneSoundEffects(tree, kNotreDammeSquareSounds, {420.0, 55.0, kSceneSoundSeconds});
     oggwriter::writeToneFile(tree.at("Res/Sounds/Music/ambients/sick_town_amb.ogg"), {2, 44100, {100.0, 150.0}, 0.15},
                              2.0);
     // The statue's smell flies into the catcher under the scene's own name.

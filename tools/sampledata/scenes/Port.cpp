@@ -15,12 +15,12 @@ namespace sampledata {
 namespace {
 
 constexpr uint32_t kHarbour = KImage::pixel(60, 80, 100, 255);
-constexpr uint32_t kWood = KImage::pixel(120, 85, 50, 255);
-constexpr uint32_t kStone = KImage::pixel(130, 125, 115, 255);
-constexpr uint32_t kPaper = KImage::pixel(215, 205, 170, 255);
-constexpr uint32_t kCloth = KImage::pixel(70, 60, 60, 255);
-constexpr uint32_t kGlass = KImage::pixel(110, 160, 150, 255);
-constexpr uint32_t kIron = KImage::pixel(60, 60, 70, 255);
+constexpr uint32_t kPortWood = KImage::pixel(120, 85, 50, 255);
+constexpr uint32_t kPortStone = KImage::pixel(130, 125, 115, 255);
+constexpr uint32_t kPortPaper = KImage::pixel(215, 205, 170, 255);
+constexpr uint32_t kPortCloth = KImage::pixel(70, 60, 60, 255);
+constexpr uint32_t kPortGlass = KImage::pixel(110, 160, 150, 255);
+constexpr uint32_t kPortIron = KImage::pixel(60, 60, 70, 255);
 constexpr uint32_t kAsh = KImage::pixel(45, 40, 40, 255);
 
 // The port's vertex animations: the shared cloth or tool-step animation stands in for them.
@@ -45,7 +45,7 @@ const SampleScene kPortScene{
         {"Picture", "CH1-Port_way-back_f", 80, 450, 120, 200, kPanelBrown, "layer=\"10\""},
         {"CatcherTeleport", "GO_BACK", 80, 450, 120, 200, 0,
          "sceneId=\"CH1-BeggarQuarter\" teleportDirection=\"4\" layer=\"2\""},
-        {"Picture", "CH1-Port_crates_f", 160, 130, 140, 100, kWood, "layer=\"24\""},
+        {"Picture", "CH1-Port_crates_f", 160, 130, 140, 100, kPortWood, "layer=\"24\""},
         // The ship, the hook thrown at it and the hook that holds it.
         vao("KORABL_KACHAETSA_VAO", 318, 267,
             "animName=\"cloth\" changeDefaultPos=\"\" playType=\"always\" looped=\"\" layer=\"20\""),
@@ -59,10 +59,10 @@ const SampleScene kPortScene{
         vao("CHAIKA2_VAO", 640, 70, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"9\""),
         vao("CHAIKA3_VAO", 1050, 90, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"9\""),
         // The box of the mini-game, with the chest inside once it is open.
-        {"Picture", "CH1-Port_box_f", 1029, 529, 160, 110, kWood, "layer=\"20\""},
-        {"Picture", "CH1-Port_close-box-patch_f", 1029, 500, 170, 60, kIron, "layer=\"16\""},
-        {"Picture", "CH1-Port_raw-glass-patch_f", 995, 530, 50, 40, kGlass, "layer=\"18\""},
-        {"Picture", "CH1-Port_hint-paper_f", 1065, 530, 50, 40, kPaper, "layer=\"18\""},
+        {"Picture", "CH1-Port_box_f", 1029, 529, 160, 110, kPortWood, "layer=\"20\""},
+        {"Picture", "CH1-Port_close-box-patch_f", 1029, 500, 170, 60, kPortIron, "layer=\"16\""},
+        {"Picture", "CH1-Port_raw-glass-patch_f", 995, 530, 50, 40, kPortGlass, "layer=\"18\""},
+        {"Picture", "CH1-Port_hint-paper_f", 1065, 530, 50, 40, kPortPaper, "layer=\"18\""},
         {"CatcherTeleport", "CATCHER_MG_BOX", 1029, 529, 170, 120, 0,
          "sceneId=\"CH1-Port-BoxMG\" zoom=\"\" layer=\"4\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_CHEST", 1029, 529, 170, 120, 0,
@@ -70,15 +70,15 @@ const SampleScene kPortScene{
         // The barrel of gunpowder.
         {"PickUpObj", "inv_CH1-BARREL-GUNPOWDER_o", 1180, 400, 90, 110, kAsh, "layer=\"6\""},
         // The dead man, his note and his flies.
-        {"Picture", "CH1-Port_corpse_f", 700, 560, 220, 90, kCloth, "layer=\"21\""},
-        {"Picture", "CH1-Port_paper-near-corpse-patch_f", 790, 545, 50, 40, kPaper, "layer=\"19\""},
+        {"Picture", "CH1-Port_corpse_f", 700, 560, 220, 90, kPortCloth, "layer=\"21\""},
+        {"Picture", "CH1-Port_paper-near-corpse-patch_f", 790, 545, 50, 40, kPortPaper, "layer=\"19\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_CORPSE", 700, 560, 230, 100, 0,
          "closeUpId=\"CH1-Port-CorpseCU\" frameType=\"square\" layer=\"2\""},
         {"CatcherClick", "CATHCER_CORPSE_SMEL", 700, 465, 160, 80, 0, "layer=\"5\""},
         {"MagicParticleObj", "SMEELS_PALTICLE", 700, 465, 0, 0, 0,
          "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"4\""},
         // The door of Jacomo's workshop (its door is the animation "Dver01"): locked, open, destroyed.
-        {"Picture", "CH1-Port_workshop-wall_f", 998, 170, 200, 280, kStone, "layer=\"25\""},
+        {"Picture", "CH1-Port_workshop-wall_f", 998, 170, 200, 280, kPortStone, "layer=\"25\""},
         {"Picture", "CH1-Port_destroy-patch_f", 998, 160, 110, 200, kAsh, "layer=\"22\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_PORT_DOOR", 998, 160, 100, 190, 0,
          "closeUpId=\"CH1-Port-DoorCU\" frameType=\"square\" layer=\"2\""},
@@ -104,23 +104,23 @@ const SampleScene kPortScene{
     {},
 };
 
-const SampleScene kChestCloseUp{
+const SampleScene kPortChestCloseUp{
     "CH1-Port/closeups/CH1-Port-ChestCU",
     {
-        {"Picture", "CH1-Port-ChestCU_chest_f", 640, 340, 560, 420, kWood, "layer=\"8\""},
-        {"PickUpObj", "inv_CH1-RAW-GLASS_o", 530, 370, 120, 90, kGlass, "layer=\"5\""},
-        {"Picture", "CH1-Port-ChestCU_hint-to-journal_f", 760, 370, 120, 90, kPaper, "layer=\"5\""},
+        {"Picture", "CH1-Port-ChestCU_chest_f", 640, 340, 560, 420, kPortWood, "layer=\"8\""},
+        {"PickUpObj", "inv_CH1-RAW-GLASS_o", 530, 370, 120, 90, kPortGlass, "layer=\"5\""},
+        {"Picture", "CH1-Port-ChestCU_hint-to-journal_f", 760, 370, 120, 90, kPortPaper, "layer=\"5\""},
         {"CatcherClick", "CATCHER_NOTE", 760, 370, 130, 100, 0, "layer=\"1\""},
     },
     {},
     {},
 };
 
-const SampleScene kCorpseCloseUp{
+const SampleScene kPortCorpseCloseUp{
     "CH1-Port/closeups/CH1-Port-CorpseCU",
     {
-        {"Picture", "CH1-Port-CorpseCU_corpse_f", 640, 340, 560, 420, kCloth, "layer=\"8\""},
-        {"Picture", "CH1-Port-CorpseCU_note_f", 760, 400, 100, 70, kPaper, "layer=\"5\""},
+        {"Picture", "CH1-Port-CorpseCU_corpse_f", 640, 340, 560, 420, kPortCloth, "layer=\"8\""},
+        {"Picture", "CH1-Port-CorpseCU_note_f", 760, 400, 100, 70, kPortPaper, "layer=\"5\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_NOTE", 760, 400, 110, 80, 0,
          "closeUpId=\"CH1-Port-CorpseCUnote\" frameType=\"square\" layer=\"1\""},
     },
@@ -128,26 +128,26 @@ const SampleScene kCorpseCloseUp{
     {},
 };
 
-const SampleScene kNoteCloseUp{
+const SampleScene kPortNoteCloseUp{
     "CH1-Port/closeups/CH1-Port-CorpseCUnote",
     {
-        {"Picture", "CH1-Port-CorpseCUnote_note_f", 640, 340, 380, 300, kPaper, "layer=\"3\""},
+        {"Picture", "CH1-Port-CorpseCUnote_note_f", 640, 340, 380, 300, kPortPaper, "layer=\"3\""},
         {"CatcherClick", "CATHCER_CORPSE_NOTE", 640, 340, 380, 300, 0, "layer=\"1\""},
     },
     {},
     {},
 };
 
-const SampleScene kDoorCloseUp{
+const SampleScene kPortDoorCloseUp{
     "CH1-Port/closeups/CH1-Port-DoorCU",
     {
-        {"Picture", "CH1-Port-DoorCU_door_f", 640, 340, 560, 420, kWood, "layer=\"8\""},
-        {"Picture", "CH1-Port-DoorCU_bolt-close_f", 640, 220, 240, 40, kIron, "layer=\"6\""},
+        {"Picture", "CH1-Port-DoorCU_door_f", 640, 340, 560, 420, kPortWood, "layer=\"8\""},
+        {"Picture", "CH1-Port-DoorCU_bolt-close_f", 640, 220, 240, 40, kPortIron, "layer=\"6\""},
         ring("CH1-Port-DoorCU_symbol-1_f", 440, kPanelBlue),
         ring("CH1-Port-DoorCU_symbol-2_f", 540, kPanelGreen),
         ring("CH1-Port-DoorCU_symbol-3_f", 640, kPanelPlum),
         ring("CH1-Port-DoorCU_symbol-4_f", 740, kPanelBrown),
-        ring("CH1-Port-DoorCU_symbol-5_f", 840, kStone),
+        ring("CH1-Port-DoorCU_symbol-5_f", 840, kPortStone),
         ringZone("CATCHER_POSITION1", 440),
         ringZone("CATCHER_POSITION2", 540),
         ringZone("CATCHER_POSITION3", 640),
@@ -159,18 +159,18 @@ const SampleScene kDoorCloseUp{
     {},
 };
 
-constexpr int kVideoSeconds = 2;
+constexpr int kPortVideoSeconds = 2;
 
 void writePort(SampleTree& tree)
 {
-    for (const SampleScene* scene : {&kPortScene, &kChestCloseUp, &kCorpseCloseUp, &kNoteCloseUp, &kDoorCloseUp})
+    for (const SampleScene* scene : {&kPortScene, &kPortChestCloseUp, &kPortCorpseCloseUp, &kPortNoteCloseUp, &kPortDoorCloseUp})
         writeSampleScene(tree, *scene);
     writeSceneSoundEffects(tree, {"ch1_port/hook", "ch1_port/move_pad_lock"}, {500.0, 90.0, 0.2});
     oggwriter::writeToneFile(tree.at("Res/Sounds/Music/ambients_ch1/dock.ogg"), {2, 44100, {110.0, 140.0}, 0.15}, 2.0);
     oggwriter::writeToneFile(tree.at("Res/Sounds/Sfx/ch1_workshop/explosion_house.ogg"), {2, 44100, {70.0, 90.0}, 0.2},
                              2.0);
     writeLabelledMovie(tree, "Res/Scenes/CH1-Port/video/CH1-Port_Smert_Jakomo.ogv", "Jacomo's death",
-                       kVideoSeconds);
+                       kPortVideoSeconds);
     writeSmellFlight(tree, "CH1-Port");
 }
 

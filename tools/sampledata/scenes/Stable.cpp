@@ -7,6 +7,7 @@
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleMovies.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <string>
 
@@ -14,11 +15,11 @@ namespace sampledata {
 namespace {
 
 constexpr uint32_t kStraw = KImage::pixel(190, 160, 80, 255);
-constexpr uint32_t kWood = KImage::pixel(110, 75, 45, 255);
-constexpr uint32_t kIron = KImage::pixel(80, 80, 90, 255);
-constexpr uint32_t kHorse = KImage::pixel(140, 95, 60, 255);
-constexpr uint32_t kLeather = KImage::pixel(90, 50, 30, 255);
-constexpr uint32_t kChalk = KImage::pixel(235, 235, 225, 255);
+constexpr uint32_t kStableWood = KImage::pixel(110, 75, 45, 255);
+constexpr uint32_t kStableIron = KImage::pixel(80, 80, 90, 255);
+constexpr uint32_t kStableHorse = KImage::pixel(140, 95, 60, 255);
+constexpr uint32_t kStableLeather = KImage::pixel(90, 50, 30, 255);
+constexpr uint32_t kStableChalk = KImage::pixel(235, 235, 225, 255);
 
 constexpr SceneObject closeUpBackground(const char* id, uint32_t colour)
 {
@@ -30,14 +31,14 @@ constexpr SceneObject resting(const char* id, const char* animation, float x, fl
 }
 constexpr char kRestingStep[] = "animName=\"toolstep\" playType=\"firstframe\" changeDefaultPos=\"\" layer=\"18\"";
 constexpr char kRestingDoor[] = "animName=\"door\" playType=\"firstframe\" changeDefaultPos=\"\" layer=\"21\"";
-constexpr char kPlayedStep[] = "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"4\"";
+constexpr char kStablePlayedStep[] = "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"4\"";
 constexpr char kBreathing[] = "animName=\"cloth\" looped=\"\" changeDefaultPos=\"\" layer=\"5\"";
 constexpr char kStraws[] = "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"3\"";
 
 const SampleScene kStableScene{
     "CH3-Stable",
     {
-        {"Picture", "CH3-Stable_background_f", 640, 384, 1280, 768, kWood, "layer=\"31\""},
+        {"Picture", "CH3-Stable_background_f", 640, 384, 1280, 768, kStableWood, "layer=\"31\""},
         // The way back to the hippodrome at the left edge (the back zone at the bottom lies under the
         // inventory strip), named as the registered scenes name theirs.
         {"Picture", "CH3-Stable_way-back_f", 80, 450, 120, 200, kPanelBrown, "layer=\"10\""},
@@ -46,9 +47,9 @@ const SampleScene kStableScene{
         // The wall at the right edge, beside where the close-ups open.
         {"Picture", "CH3-Stable_wall_f", 1230, 200, 80, 200, kPanelBrown, "layer=\"24\""},
         // The cart before the door, its wheel and linchpin missing; it rolls away once mended.
-        {"Picture", "CH3-Stable_telega_f", 420, 430, 260, 160, kWood, "layer=\"23\""},
+        {"Picture", "CH3-Stable_telega_f", 420, 430, 260, 160, kStableWood, "layer=\"23\""},
         {"Picture", "CH3-Stable_telega-nonweel_f", 340, 470, 90, 90, kPanelBrown, "layer=\"20\""},
-        {"Picture", "CH3-Stable_chop_f", 340, 470, 24, 24, kIron, "layer=\"19\""},
+        {"Picture", "CH3-Stable_chop_f", 340, 470, 24, 24, kStableIron, "layer=\"19\""},
         resting("RollingCart_VAO", kRestingStep, 420, 430),
         {"CatcherCloseUp", "CATCHER_CART_CU", 420, 430, 260, 160, 0,
          "closeUpId=\"CH3-Stable-CartCU\" frameType=\"square\" layer=\"2\""},
@@ -58,13 +59,13 @@ const SampleScene kStableScene{
         resting("StableDoor_VAO", kRestingDoor, 660, 280),
         {"CatcherClick", "CATCHER_CLICK_DOOR", 660, 280, 110, 190, 0, "layer=\"7\""},
         // The horse, out of reach while the cart stands before the door.
-        {"Picture", "CH3-Stable_horse_f", 880, 300, 160, 180, kHorse, "layer=\"22\""},
+        {"Picture", "CH3-Stable_horse_f", 880, 300, 160, 180, kStableHorse, "layer=\"22\""},
         {"CatcherCloseUp", "CATCHER_HORSE_CU", 880, 300, 160, 180, 0,
          "closeUpId=\"CH3-Stable-HorseCU\" frameType=\"square\" layer=\"2\""},
         {"CatcherClick", "CATCHER_CLICK_HORSE_BBT", 880, 300, 160, 180, 0, "layer=\"4\""},
         // The lady's picture on the wall, with the chalk's mark below once it is taken.
         {"Picture", "CH3-Stable_lady_f", 160, 220, 130, 150, kPanelPlum, "layer=\"22\""},
-        {"Picture", "CH3-Stable_patch_f", 160, 320, 60, 20, kChalk, "layer=\"21\""},
+        {"Picture", "CH3-Stable_patch_f", 160, 320, 60, 20, kStableChalk, "layer=\"21\""},
         {"CatcherCloseUp", "CATCHER_LADY_CU", 160, 220, 130, 150, 0,
          "closeUpId=\"CH3-Stable-LadyCU\" frameType=\"square\" layer=\"2\""},
         // The grass.
@@ -107,10 +108,10 @@ const SampleScene kStableScene{
 const SampleScene kCartCloseUp{
     "CH3-Stable/closeups/CH3-Stable-CartCU",
     {
-        closeUpBackground("CH3-Stable-CartCU_background_f", kWood),
-        {"Picture", "CH3-Stable-CartCU_wheel_f", 540, 340, 200, 200, kIron, "layer=\"7\""},
+        closeUpBackground("CH3-Stable-CartCU_background_f", kStableWood),
+        {"Picture", "CH3-Stable-CartCU_wheel_f", 540, 340, 200, 200, kStableIron, "layer=\"7\""},
         {"Picture", "CH3-Stable-CartCU_chop_f", 820, 470, 60, 40, kPanelGreen, "layer=\"5\""},
-        {"VertexAnimObj", "ZatichkaVKoleso_VAO", 560, 340, 0, 0, 0, kPlayedStep},
+        {"VertexAnimObj", "ZatichkaVKoleso_VAO", 560, 340, 0, 0, 0, kStablePlayedStep},
         {"CatcherClick", "CATCHER_CLICK_WHEEL", 540, 340, 220, 220, 0, "layer=\"2\""},
         {"CatcherClick", "CATCHER_CLICK_CHOP", 560, 340, 80, 80, 0, "layer=\"1\""},
     },
@@ -125,7 +126,7 @@ const SampleScene kHayCloseUp{
         closeUpBackground("CH3-Stable-HayCU_background_f", kPanelBrown),
         {"Picture", "CH3-Stable-HayCU_hay-1_f", 600, 300, 300, 120, kStraw, "layer=\"7\""},
         {"Picture", "CH3-Stable-HayCU_hay-2_f", 600, 420, 300, 120, kStraw, "layer=\"6\""},
-        {"VertexAnimObj", "ViliIGavnoseno_VAO", 600, 360, 0, 0, 0, kPlayedStep},
+        {"VertexAnimObj", "ViliIGavnoseno_VAO", 600, 360, 0, 0, 0, kStablePlayedStep},
         {"MagicParticleObj", "Soloma1_PART", 600, 300, 0, 0, 0, kStraws},
         {"MagicParticleObj", "Soloma2_PART", 600, 420, 0, 0, 0, kStraws},
         {"CatcherClick", "CATCHER_CLICK_VILA", 600, 360, 360, 280, 0, "layer=\"1\""},
@@ -139,10 +140,10 @@ const SampleScene kHorseCloseUp{
     "CH3-Stable/closeups/CH3-Stable-HorseCU",
     {
         closeUpBackground("CH3-Stable-HorseCU_background_f", kPanelBrown),
-        {"Picture", "CH3-Stable-HorseCU_horse_f", 660, 340, 320, 300, kHorse, "layer=\"8\""},
-        {"Picture", "CH3-Stable-HorseCU_CH3-SADDLE_f", 680, 300, 160, 60, kLeather, "layer=\"6\""},
-        {"Picture", "CH3-Stable-HorseCU_CH3-BRIDLE_f", 520, 240, 80, 60, kLeather, "layer=\"6\""},
-        {"VertexAnimObj", "SizingHorse_VAO", 680, 400, 0, 0, 0, kPlayedStep},
+        {"Picture", "CH3-Stable-HorseCU_horse_f", 660, 340, 320, 300, kStableHorse, "layer=\"8\""},
+        {"Picture", "CH3-Stable-HorseCU_CH3-SADDLE_f", 680, 300, 160, 60, kStableLeather, "layer=\"6\""},
+        {"Picture", "CH3-Stable-HorseCU_CH3-BRIDLE_f", 520, 240, 80, 60, kStableLeather, "layer=\"6\""},
+        {"VertexAnimObj", "SizingHorse_VAO", 680, 400, 0, 0, 0, kStablePlayedStep},
         {"VertexAnimObj", "HorseCUBreath_VAO", 520, 250, 0, 0, 0, kBreathing},
         {"CatcherClick", "CATCHER_CLICK_MEASURE", 680, 420, 200, 70, 0, "layer=\"1\""},
         {"CatcherClick", "CATCHER_CLICK_SADDLE", 680, 300, 200, 70, 0, "layer=\"1\""},
@@ -157,8 +158,8 @@ const SampleScene kLadyCloseUp{
     "CH3-Stable/closeups/CH3-Stable-LadyCU",
     {
         closeUpBackground("CH3-Stable-LadyCU_background_f", kPanelPlum),
-        {"Picture", "CH3-Stable-LadyCU_letter_f", 560, 320, 160, 200, kChalk, "layer=\"6\""},
-        {"Picture", "CH3-Stable-LadyCU_CH3-CHALK_o", 800, 460, 90, 30, kChalk, "layer=\"5\""},
+        {"Picture", "CH3-Stable-LadyCU_letter_f", 560, 320, 160, 200, kStableChalk, "layer=\"6\""},
+        {"Picture", "CH3-Stable-LadyCU_CH3-CHALK_o", 800, 460, 90, 30, kStableChalk, "layer=\"5\""},
         {"CatcherClick", "CATCHER_CLICK_CHALK", 800, 460, 110, 50, 0, "layer=\"1\""},
         {"CatcherCloseUp", "CATCHER_LEETER_CU", 560, 320, 160, 200, 0,
          "closeUpId=\"CH3-Stable-LadyCUnote\" frameType=\"square\" layer=\"1\""},
@@ -167,10 +168,10 @@ const SampleScene kLadyCloseUp{
     {},
 };
 
-const SampleScene kLetterCloseUp{
+const SampleScene kStableLetterCloseUp{
     "CH3-Stable/closeups/CH3-Stable-LadyCUnote",
     {
-        closeUpBackground("CH3-Stable-LadyCUnote_letter_f", kChalk),
+        closeUpBackground("CH3-Stable-LadyCUnote_letter_f", kStableChalk),
         {"CatcherClick", "CATCHER_CLICK_LETTER", 640, 340, 400, 300, 0, "layer=\"1\""},
     },
     {},
@@ -187,19 +188,18 @@ const SampleScene kGrassCloseUp{
     {},
 };
 
-const std::vector<const char*> kSounds = {
+const std::vector<const char*> kStableSounds = {
     "ch3-stable/horse_loop",    "ch3-stable/move_cart",     "ch3-stable/click_cart",
     "ch3-stable/click_horse",   "ch3-stable/set_med_on_wood", "ch3-stable/measure_tape",
     "ch3-stable/insert_saddle", "ch3-stable/insert_stremina", "ch3-stable/hay_away",
     "ch3-stable/click_hay",     "ch3-stable/insert_handle"};
-constexpr double kSoundSeconds = 0.2;
 
 void writeStable(SampleTree& tree)
 {
     for (const SampleScene* scene :
-         {&kStableScene, &kCartCloseUp, &kHayCloseUp, &kHorseCloseUp, &kLadyCloseUp, &kLetterCloseUp, &kGrassCloseUp})
+         {&kStableScene, &kCartCloseUp, &kHayCloseUp, &kHorseCloseUp, &kLadyCloseUp, &kStableLetterCloseUp, &kGrassCloseUp})
         writeSampleScene(tree, *scene);
-    writeSceneSoundEffects(tree, kSounds, {360.0, 40.0, kSoundSeconds});
+    writeSceneSoundEffects(tree, kStableSounds, {360.0, 40.0, kSceneSoundSeconds});
     oggwriter::writeToneFile(tree.at("Res/Sounds/Music/ambients/interior_ambience.ogg"),
                              {2, 44100, {110.0, 140.0}, 0.15}, 2.0);
     oggwriter::writeToneFile(tree.at("Res/Sounds/Music/Doroga_v_Grass-01.ogg"), {2, 44100, {150.0, 190.0}, 0.2}, 2.0);

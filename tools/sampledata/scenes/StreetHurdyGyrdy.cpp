@@ -15,9 +15,9 @@ namespace {
 constexpr uint32_t kInstrument = KImage::pixel(120, 80, 45, 255);
 constexpr uint32_t kLidClosed = KImage::pixel(90, 60, 35, 255);
 constexpr uint32_t kLidOpen = KImage::pixel(160, 120, 70, 255);
-constexpr uint32_t kShadow = KImage::pixel(50, 40, 30, 255);
-constexpr uint32_t kButton = KImage::pixel(170, 150, 110, 255);
-constexpr uint32_t kButtonDown = KImage::pixel(120, 100, 70, 255);
+constexpr uint32_t kStreetHurdyGyrdyShadow = KImage::pixel(50, 40, 30, 255);
+constexpr uint32_t kStreetHurdyGyrdyButton = KImage::pixel(170, 150, 110, 255);
+constexpr uint32_t kStreetHurdyGyrdyButtonDown = KImage::pixel(120, 100, 70, 255);
 constexpr uint32_t kClef = KImage::pixel(220, 190, 80, 255);
 constexpr uint32_t kDiskTurning = KImage::pixel(140, 140, 150, 255);
 constexpr uint32_t kDiskStill = KImage::pixel(190, 190, 200, 255);
@@ -27,19 +27,19 @@ const SampleScene kHurdyGyrdyScene{
     {
         {"Picture", "CH1-Street-HurdyGyrdyMG_background_f", 640, 384, 1280, 768, kInstrument, "layer=\"31\""},
         // The cylinder's columns behind the disks the game draws over them.
-        {"Picture", "CH1-Street-HurdyGyrdyMG_column-0_f", 383, 381, 68, 290, kShadow, "layer=\"30\""},
-        {"Picture", "CH1-Street-HurdyGyrdyMG_column-1_f", 466, 381, 68, 290, kShadow, "layer=\"30\""},
-        {"Picture", "CH1-Street-HurdyGyrdyMG_column-2_f", 550, 381, 68, 290, kShadow, "layer=\"30\""},
-        {"Picture", "CH1-Street-HurdyGyrdyMG_column-3_f", 636, 381, 68, 290, kShadow, "layer=\"30\""},
-        {"Picture", "CH1-Street-HurdyGyrdyMG_column-4_f", 720, 381, 68, 290, kShadow, "layer=\"30\""},
-        {"Picture", "CH1-Street-HurdyGyrdyMG_column-5_f", 804, 381, 68, 290, kShadow, "layer=\"30\""},
-        {"Picture", "CH1-Street-HurdyGyrdyMG_column-6_f", 889, 381, 68, 290, kShadow, "layer=\"30\""},
+        {"Picture", "CH1-Street-HurdyGyrdyMG_column-0_f", 383, 381, 68, 290, kStreetHurdyGyrdyShadow, "layer=\"30\""},
+        {"Picture", "CH1-Street-HurdyGyrdyMG_column-1_f", 466, 381, 68, 290, kStreetHurdyGyrdyShadow, "layer=\"30\""},
+        {"Picture", "CH1-Street-HurdyGyrdyMG_column-2_f", 550, 381, 68, 290, kStreetHurdyGyrdyShadow, "layer=\"30\""},
+        {"Picture", "CH1-Street-HurdyGyrdyMG_column-3_f", 636, 381, 68, 290, kStreetHurdyGyrdyShadow, "layer=\"30\""},
+        {"Picture", "CH1-Street-HurdyGyrdyMG_column-4_f", 720, 381, 68, 290, kStreetHurdyGyrdyShadow, "layer=\"30\""},
+        {"Picture", "CH1-Street-HurdyGyrdyMG_column-5_f", 804, 381, 68, 290, kStreetHurdyGyrdyShadow, "layer=\"30\""},
+        {"Picture", "CH1-Street-HurdyGyrdyMG_column-6_f", 889, 381, 68, 290, kStreetHurdyGyrdyShadow, "layer=\"30\""},
         {"Picture", "CH1-Street-HurdyGyrdyMG_top-box-close_f", 640, 110, 360, 120, kLidClosed, "layer=\"20\""},
         {"Picture", "CH1-Street-HurdyGyrdyMG_top-box-open_f", 640, 110, 360, 120, kLidOpen, "layer=\"21\""},
         {"Picture", "CH1-Street-HurdyGyrdyMG_TREBLExCLEF_o", 640, 110, 80, 90, kClef, "layer=\"12\""},
-        {"Picture", "CH1-Street-HurdyGyrdyMG_shadow-disk_f", 636, 381, 600, 300, kShadow, "layer=\"25\""},
-        {"Picture", "CH1-Street-HurdyGyrdyMG_button-normal_f", 1100, 560, 140, 70, kButton, "layer=\"10\""},
-        {"Picture", "CH1-Street-HurdyGyrdyMG_button-pressed_f", 1100, 560, 140, 70, kButtonDown, "layer=\"11\""},
+        {"Picture", "CH1-Street-HurdyGyrdyMG_shadow-disk_f", 636, 381, 600, 300, kStreetHurdyGyrdyShadow, "layer=\"25\""},
+        {"Picture", "CH1-Street-HurdyGyrdyMG_button-normal_f", 1100, 560, 140, 70, kStreetHurdyGyrdyButton, "layer=\"10\""},
+        {"Picture", "CH1-Street-HurdyGyrdyMG_button-pressed_f", 1100, 560, 140, 70, kStreetHurdyGyrdyButtonDown, "layer=\"11\""},
         // The way back that every registered scene has (the walks between scenes use it), below the
         // area that waits for the cylinder.
         {"Picture", "CH1-Street-HurdyGyrdyMG_BACK", 70, 680, 120, 90, kPanelBrown, "layer=\"10\""},

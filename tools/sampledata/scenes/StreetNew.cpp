@@ -9,16 +9,17 @@
 #include "tools/sampledata/SampleMovies.h"
 #include "tools/sampledata/SampleParticles.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <string>
 
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kStreet = KImage::pixel(70, 80, 110, 255);
+constexpr uint32_t kStreetNewStreet = KImage::pixel(70, 80, 110, 255);
 constexpr uint32_t kVine = KImage::pixel(60, 120, 60, 255);
-constexpr uint32_t kGold = KImage::pixel(200, 160, 40, 255);
-constexpr uint32_t kShadow = KImage::pixel(30, 30, 40, 255);
+constexpr uint32_t kStreetNewGold = KImage::pixel(200, 160, 40, 255);
+constexpr uint32_t kStreetNewShadow = KImage::pixel(30, 30, 40, 255);
 
 // A Gaston pose: the shared door animation stands in for his vertex animations. The standing pose
 // rests on its first frame; the others show once played.
@@ -27,10 +28,10 @@ constexpr SceneObject gastonVao(const char* id, const char* attributes = "animNa
     return {"VertexAnimObj", id, 860, 383, 0, 0, 0, attributes};
 }
 
-const SampleScene kStreetScene{
+const SampleScene kStreetNewStreetScene{
     "CH1-StreetNew",
     {
-        {"Picture", "CH1-Street_background_f", 640, 384, 1280, 768, kStreet, "layer=\"31\""},
+        {"Picture", "CH1-Street_background_f", 640, 384, 1280, 768, kStreetNewStreet, "layer=\"31\""},
         // The house, its door and the ways through it.
         {"Picture", "CH1-Street_house_f", 570, 330, 300, 400, kPanelBrown, "layer=\"25\""},
         {"CatcherTeleport", "CATHCER_TELEPORT_VALERY_HAUSE", 570, 360, 120, 220, 0,
@@ -52,23 +53,23 @@ const SampleScene kStreetScene{
         gastonVao("STREETGASTON_1_TO_4_VAO"),
         gastonVao("STREETGASTON_3_IDLE_VAO"),
         gastonVao("STREETGASTON_4_IDLE_VAO"),
-        {"Picture", "q_shadow1_f", 860, 540, 160, 24, kShadow, "layer=\"9\""},
-        {"Picture", "q_shadow2_f", 860, 540, 180, 24, kShadow, "layer=\"9\""},
-        {"Picture", "q_shadow3_f", 860, 540, 170, 24, kShadow, "layer=\"9\""},
-        {"Picture", "q_shadow4_f", 860, 540, 150, 24, kShadow, "layer=\"9\""},
+        {"Picture", "q_shadow1_f", 860, 540, 160, 24, kStreetNewShadow, "layer=\"9\""},
+        {"Picture", "q_shadow2_f", 860, 540, 180, 24, kStreetNewShadow, "layer=\"9\""},
+        {"Picture", "q_shadow3_f", 860, 540, 170, 24, kStreetNewShadow, "layer=\"9\""},
+        {"Picture", "q_shadow4_f", 860, 540, 150, 24, kStreetNewShadow, "layer=\"9\""},
         {"CatcherClick", "CATHCER_CHARACTER", 860, 383, 160, 300, 0, "layer=\"5\""},
         {"CatcherCloseUp", "CATCHER_GASON_HAND", 820, 365, 90, 90, 0,
          "closeUpId=\"CH1-Street-HandCU\" frameType=\"circleMiddle\" layer=\"2\""},
         {"CatcherClick", "FAKE_LOADER_CU", 820, 365, 90, 90, 0, "layer=\"4\""},
         // The vine over the blazon, its smell, and the pin on the ground.
-        {"Picture", "CH1-Street_fleur-de-liss_f", 280, 340, 80, 80, kGold, "layer=\"7\""},
+        {"Picture", "CH1-Street_fleur-de-liss_f", 280, 340, 80, 80, kStreetNewGold, "layer=\"7\""},
         {"Picture", "CH1-Street_fleur-de-liss-patch_f", 280, 340, 140, 180, kVine, "layer=\"6\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_GRAPES", 280, 340, 160, 200, 0,
          "closeUpId=\"CH1-Street-GrapesCU\" frameType=\"square\" layer=\"2\""},
         {"CatcherClick", "CATHCER_CHARACTER_ODOR", 280, 500, 140, 90, 0, "layer=\"5\""},
         {"MagicParticleObj", "SMEELS_PALTICLE", 280, 500, 0, 0, 0,
          "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" playAlways=\"\" layer=\"4\""},
-        {"Picture", "CH1-Street_pin_f", 420, 640, 70, 20, kShadow, "layer=\"9\""},
+        {"Picture", "CH1-Street_pin_f", 420, 640, 70, 20, kStreetNewShadow, "layer=\"9\""},
         {"PickUpObj", "inv_CH1-PIN_o", 420, 630, 70, 40, kPanelPlum, "layer=\"4\""},
         // What changes once Valerie's room is done: the note, the mini-game and the way on.
         {"VertexAnimObj", "WINDOWPAPER_VAO", 1000, 200, 0, 0, 0, "animName=\"cloth\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"9\""},
@@ -119,19 +120,19 @@ const SampleScene kHandCloseUp{
     "CH1-StreetNew/closeups/CH1-Street-HandCU",
     {
         {"Picture", "CH1-Street-HandCU_hand_f", 700, 400, 420, 300, kPanelBrown, "layer=\"3\""},
-        {"Picture", "CH1-Street-HandCU_key_f", 766, 419, 110, 50, kGold, "layer=\"2\""},
+        {"Picture", "CH1-Street-HandCU_key_f", 766, 419, 110, 50, kStreetNewGold, "layer=\"2\""},
         {"CatcherClick", "CATHCER_TAKE_KEY", 766, 419, 130, 70, 0, "layer=\"1\""},
     },
     {},
     {},
 };
 
-const SampleScene kDoorCloseUp{
+const SampleScene kStreetNewDoorCloseUp{
     "CH1-StreetNew/closeups/CH1-Street-DoorCU",
     {
         {"Picture", "CH1-Street-DoorCU_door_f", 640, 340, 560, 420, kPanelBrown, "layer=\"5\""},
-        {"Picture", "CH1-Street-DoorCU_key-patch_f", 734, 311, 110, 60, kGold, "layer=\"4\""},
-        {"Picture", "CH1-Street-DoorCU_door-without-key_f", 734, 311, 120, 70, kShadow, "layer=\"3\""},
+        {"Picture", "CH1-Street-DoorCU_key-patch_f", 734, 311, 110, 60, kStreetNewGold, "layer=\"4\""},
+        {"Picture", "CH1-Street-DoorCU_door-without-key_f", 734, 311, 120, 70, kStreetNewShadow, "layer=\"3\""},
         {"Picture", "CH1-Street-DoorCU_handle-top_f", 600, 380, 140, 40, kPanelPlum, "layer=\"3\""},
         {"CatcherClick", "CATHCER_PUT_KEY", 734, 311, 130, 90, 0, "layer=\"1\""},
         {"CatcherClick", "CATHCER_OPEN", 734, 311, 130, 90, 0, "layer=\"1\""},
@@ -144,7 +145,7 @@ const SampleScene kGrapesCloseUp{
     "CH1-StreetNew/closeups/CH1-Street-GrapesCU",
     {
         {"Picture", "CH1-Street-GrapesCU_background_f", 584, 339, 570, 448, kVine, "layer=\"6\""},
-        {"Picture", "CH1-Street-GrapesCU_blazon_f", 434, 401, 100, 100, kGold, "layer=\"5\""},
+        {"Picture", "CH1-Street-GrapesCU_blazon_f", 434, 401, 100, 100, kStreetNewGold, "layer=\"5\""},
         {"VertexAnimObj", "NOGVETKI_VAO", 470, 380, 0, 0, 0, "animName=\"door\" changeDefaultPos=\"\" layer=\"4\""},
         {"CatcherClick", "CATHCER_CLICK_KNIFE", 470, 380, 200, 240, 0, "layer=\"2\""},
         {"CatcherClick", "CATHCER_TAKE_HEART", 434, 401, 110, 110, 0, "layer=\"1\""},
@@ -166,7 +167,7 @@ const SampleScene kWantedCloseUp{
     {},
 };
 
-const SampleScene kNoteCloseUp{
+const SampleScene kStreetNewNoteCloseUp{
     "CH1-StreetNew/closeups/CH1-Street-NoteCU",
     {
         {"Picture", "CH1-Street-NoteCU_note_f", 640, 340, 420, 300, kPanelGreen, "layer=\"3\""},
@@ -177,20 +178,19 @@ const SampleScene kNoteCloseUp{
 };
 
 // The sounds the street plays by name, and Gaston's voice lines.
-const std::vector<const char*> kSounds = {"interface/key_insert", "interface/key_turn", "ch1_street/closed_door",
+const std::vector<const char*> kStreetNewSounds = {"interface/key_insert", "interface/key_turn", "ch1_street/closed_door",
                                          "ch1_street/cut_brush", "ch1_street/click_brush"};
-constexpr double kSoundSeconds = 0.2;
-constexpr double kVoiceSeconds = 1.0;
+constexpr double kStreetNewVoiceSeconds = 1.0;
 
 void writeStreet(SampleTree& tree)
 {
-    for (const SampleScene* scene : {&kStreetScene, &kHandCloseUp, &kDoorCloseUp, &kGrapesCloseUp, &kWantedCloseUp,
-                                     &kNoteCloseUp})
+    for (const SampleScene* scene : {&kStreetNewStreetScene, &kHandCloseUp, &kStreetNewDoorCloseUp, &kGrapesCloseUp, &kWantedCloseUp,
+                                     &kStreetNewNoteCloseUp})
         writeSampleScene(tree, *scene);
-    writeSceneSoundEffects(tree, kSounds, {500.0, 90.0, kSoundSeconds});
+    writeSceneSoundEffects(tree, kStreetNewSounds, {500.0, 90.0, kSceneSoundSeconds});
     for (int line = 1; line <= 4; ++line)
         oggwriter::writeToneFile(tree.at("Res/Sounds/voices/gaston" + std::to_string(line) + ".ogg"),
-                                 {2, 44100, {220.0 + 20.0 * line, 275.0}, 0.2}, kVoiceSeconds);
+                                 {2, 44100, {220.0 + 20.0 * line, 275.0}, 0.2}, kStreetNewVoiceSeconds);
     oggwriter::writeToneFile(tree.at("Res/Sounds/Music/ambients_ch1/home.ogg"), {2, 44100, {140.0, 175.0}, 0.15}, 2.0);
     writeLabelledMovie(tree, "Res/Scenes/CH1-StreetNew/video/pobeg.ogv", "Escape", 2);
     writeSmellFlight(tree, "CH1-StreetNew");

@@ -10,41 +10,41 @@
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kWalls = KImage::pixel(95, 75, 55, 255);
-constexpr uint32_t kLeather = KImage::pixel(150, 100, 60, 255);
-constexpr uint32_t kCopper = KImage::pixel(170, 100, 60, 255);
-constexpr uint32_t kIron = KImage::pixel(90, 90, 100, 255);
-constexpr uint32_t kDust = KImage::pixel(160, 150, 130, 255);
-constexpr uint32_t kChalk = KImage::pixel(230, 230, 220, 255);
+constexpr uint32_t kTanneryWalls = KImage::pixel(95, 75, 55, 255);
+constexpr uint32_t kTanneryLeather = KImage::pixel(150, 100, 60, 255);
+constexpr uint32_t kTanneryCopper = KImage::pixel(170, 100, 60, 255);
+constexpr uint32_t kTanneryIron = KImage::pixel(90, 90, 100, 255);
+constexpr uint32_t kTanneryDust = KImage::pixel(160, 150, 130, 255);
+constexpr uint32_t kTanneryChalk = KImage::pixel(230, 230, 220, 255);
 
 // Played by the code, reporting its end (and its markers -210, -220 and -230 on the way); resting on
 // its first frame until then.
-constexpr char kStepResting[] = "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"6\"";
+constexpr char kTanneryStepResting[] = "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"6\"";
 constexpr char kSteam[] = "ptcName=\"ChimneySmoke\" changeDefaultPos=\"\" playAlways=\"\" layer=\"4\"";
 constexpr char kSplash[] = "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"2\"";
 
 const SampleScene kTanneryScene{
     "CH3-Tannery",
     {
-        {"Picture", "CH3-Tannery_background_f", 640, 384, 1280, 768, kWalls, "layer=\"31\""},
+        {"Picture", "CH3-Tannery_background_f", 640, 384, 1280, 768, kTanneryWalls, "layer=\"31\""},
         // The saddle, won in its mini-game and then taken.
-        {"Picture", "CH3-Tannery_saddle_f", 180, 270, 160, 100, kLeather, "layer=\"20\""},
+        {"Picture", "CH3-Tannery_saddle_f", 180, 270, 160, 100, kTanneryLeather, "layer=\"20\""},
         {"CatcherTeleport", "CATCHER_MG_SADDLE", 180, 270, 170, 110, 0,
          "sceneId=\"CH3-Tannery-SaddleMG_Temp\" zoom=\"\" layer=\"5\""},
         {"CatcherClick", "CATHCER_TAKE_SADDLE", 180, 270, 170, 110, 0, "layer=\"4\""},
         // The bridle the cane pulls off.
-        vao("SnimaemSedlo_VAO", 180, 440, kStepResting),
+        vao("SnimaemSedlo_VAO", 180, 440, kTanneryStepResting),
         {"CatcherClick", "CATHCER_ADD_CANE", 180, 440, 180, 120, 0, "layer=\"5\""},
         // The boiler, steaming until covered.
-        {"Picture", "CH3-Tannery_boiler_f", 450, 280, 160, 160, kCopper, "layer=\"25\""},
-        {"Picture", "CH3-Tannery_Boiler-cover-patch_f", 450, 205, 150, 30, kIron, "layer=\"18\""},
+        {"Picture", "CH3-Tannery_boiler_f", 450, 280, 160, 160, kTanneryCopper, "layer=\"25\""},
+        {"Picture", "CH3-Tannery_Boiler-cover-patch_f", 450, 205, 150, 30, kTanneryIron, "layer=\"18\""},
         particles("PTC_BOILER_PAR", 450, 180, kSteam),
         {"CatcherCloseUp", "CATCHER_BOILER_CU", 450, 280, 170, 170, 0,
          "closeUpId=\"CH3-Tannery-BoilerCU\" frameType=\"square\" layer=\"2\""},
         // The mechanism: its first run, the chain pulled, its second run, and its turning parts.
-        vao("VAO1", 700, 150, kStepResting),
-        vao("VAO2", 700, 260, kStepResting),
-        vao("VAO3", 700, 370, kStepResting),
+        vao("VAO1", 700, 150, kTanneryStepResting),
+        vao("VAO2", 700, 260, kTanneryStepResting),
+        vao("VAO3", 700, 370, kTanneryStepResting),
         {"ImageAnim", "Mex1_ImPl", 0, 0, 0, 0, 0,
          "imageParamXml=\"CH3-Tannery_mex1\" animation=\"0-5,0-5,0-5,0-5\" fps=\"24\" layer=\"17\""},
         {"ImageAnim", "Mex2_ImPl", 0, 0, 0, 0, 0,
@@ -52,18 +52,18 @@ const SampleScene kTanneryScene{
         {"CatcherClick", "CATHCER_PULL_CHAIN", 880, 250, 60, 200, 0, "layer=\"3\""},
         {"CatcherClick", "CATHCER_CHAIN_CLICK", 880, 250, 60, 200, 0, "layer=\"4\""},
         // The skins the mechanism moves, and the wheel it frees.
-        vao("VAO_SHKURA_2", 1080, 200, kStepResting),
-        vao("VAO_ZAPLATKA_2", 1080, 330, kStepResting),
+        vao("VAO_SHKURA_2", 1080, 200, kTanneryStepResting),
+        vao("VAO_ZAPLATKA_2", 1080, 330, kTanneryStepResting),
         {"CatcherClick", "CATHCER_SKINS_CLICK", 1080, 260, 200, 240, 0, "layer=\"5\""},
-        {"PickUpObj", "inv_CH3-WHEEL_o", 1010, 470, 70, 70, kIron, "layer=\"8\""},
+        {"PickUpObj", "inv_CH3-WHEEL_o", 1010, 470, 70, 70, kTanneryIron, "layer=\"8\""},
         // The dusty horse figure with the measuring tape.
         {"Picture", "CH3-Tannery_horse-patch_f", 380, 510, 90, 80, kPanelBrown, "layer=\"20\""},
-        {"Picture", "CH3-Tannery_horse-dust-patch_f", 380, 510, 90, 80, kDust, "layer=\"19\""},
+        {"Picture", "CH3-Tannery_horse-dust-patch_f", 380, 510, 90, 80, kTanneryDust, "layer=\"19\""},
         {"Picture", "CH3-Tannery_measure-patch_f", 450, 530, 60, 30, kPanelGreen, "layer=\"19\""},
         {"CatcherCloseUp", "CATCHER_FIGURE_CU", 410, 515, 160, 100, 0,
          "closeUpId=\"CH3-Tannery-FigureCU\" frameType=\"square\" layer=\"2\""},
         // The skin the seat is cut from, with the size laid on it.
-        {"Picture", "CH3-Tannery_leather-patch_f", 700, 520, 180, 90, kLeather, "layer=\"20\""},
+        {"Picture", "CH3-Tannery_leather-patch_f", 700, 520, 180, 90, kTanneryLeather, "layer=\"20\""},
         {"Picture", "CH3-Tannery_merka-patch_f", 700, 520, 120, 20, kPanelGreen, "layer=\"19\""},
         {"CatcherCloseUp", "CATCHER_SKIN_CU", 700, 520, 190, 100, 0,
          "closeUpId=\"CH3-Tannery-SkinCU\" frameType=\"square\" layer=\"2\""},
@@ -84,16 +84,16 @@ const SampleScene kTanneryScene{
         {"BB_C3_TANNERY_SKIN_CU_WRONG_MEASURE", "A tape measures, but I need the seat's pattern."},
     },
     {
-        {"CH3-Tannery_mex1", 60, 60, kIron, {{640, 90}, {650, 90}, {660, 90}, {670, 90}, {680, 90}, {690, 90}}},
-        {"CH3-Tannery_mex2", 50, 50, kCopper, {{780, 90}, {790, 90}, {800, 90}, {810, 90}}},
+        {"CH3-Tannery_mex1", 60, 60, kTanneryIron, {{640, 90}, {650, 90}, {660, 90}, {670, 90}, {680, 90}, {690, 90}}},
+        {"CH3-Tannery_mex2", 50, 50, kTanneryCopper, {{780, 90}, {790, 90}, {800, 90}, {810, 90}}},
     },
 };
 
 const SampleScene kBoilerCloseUp{
     "CH3-Tannery/closeups/CH3-Tannery-BoilerCU",
     {
-        {"Picture", "CH3-Tannery-BoilerCU_back_f", 640, 340, 560, 420, kCopper, "layer=\"9\""},
-        {"Picture", "CH3-Tannery-BoilerCU_CH3-BOILER-COVER_f", 640, 250, 300, 60, kIron, "layer=\"3\""},
+        {"Picture", "CH3-Tannery-BoilerCU_back_f", 640, 340, 560, 420, kTanneryCopper, "layer=\"9\""},
+        {"Picture", "CH3-Tannery-BoilerCU_CH3-BOILER-COVER_f", 640, 250, 300, 60, kTanneryIron, "layer=\"3\""},
         // Moved by the tannery over the boiler's mouth when the close-up opens.
         particles("PTC_BOILER_PAR_CU", 870, 270, kSteam),
         {"CatcherClick", "CATHCER_ADD_COVER", 640, 300, 340, 200, 0, "layer=\"1\""},
@@ -105,12 +105,12 @@ const SampleScene kBoilerCloseUp{
 const SampleScene kFigureCloseUp{
     "CH3-Tannery/closeups/CH3-Tannery-FigureCU",
     {
-        {"Picture", "CH3-Tannery-FigureCU_back_f", 640, 340, 560, 420, kWalls, "layer=\"9\""},
+        {"Picture", "CH3-Tannery-FigureCU_back_f", 640, 340, 560, 420, kTanneryWalls, "layer=\"9\""},
         // The tape and the figure lie under the dust; the solvent's catcher covers them until used.
         {"PickUpObj", "inv_CH3-MEASURE_o", 540, 380, 100, 50, kPanelGreen, "layer=\"5\""},
         {"PickUpObj", "inv_CH3-HORSE-FIGURE_o", 730, 340, 120, 120, kPanelBrown, "layer=\"5\""},
-        {"Picture", "CH3-Tannery-FigureCU_dust_f", 640, 350, 380, 200, kDust, "layer=\"3\""},
-        vao("BottleForSmola_VAO", 640, 220, kStepResting),
+        {"Picture", "CH3-Tannery-FigureCU_dust_f", 640, 350, 380, 200, kTanneryDust, "layer=\"3\""},
+        vao("BottleForSmola_VAO", 640, 220, kTanneryStepResting),
         particles("PTC_Rastvoritel", 640, 330, kSplash),
         {"CatcherClick", "CATHCER_ADD_SOLVENT_ELIXIR", 640, 350, 400, 220, 0, "layer=\"1\""},
     },
@@ -118,15 +118,15 @@ const SampleScene kFigureCloseUp{
     {},
 };
 
-const SampleScene kSkinCloseUp{
+const SampleScene kTannerySkinCloseUp{
     "CH3-Tannery/closeups/CH3-Tannery-SkinCU",
     {
-        {"Picture", "CH3-Tannery-SkinCU_back_f", 640, 340, 560, 420, kLeather, "layer=\"9\""},
+        {"Picture", "CH3-Tannery-SkinCU_back_f", 640, 340, 560, 420, kTanneryLeather, "layer=\"9\""},
         {"Picture", "CH3-Tannery-SkinCU_merka_f", 640, 340, 300, 160, kPanelGreen, "layer=\"5\""},
-        {"Picture", "CH3-Tannery-SkinCU_skin-patch1_f", 540, 340, 90, 160, kChalk, "layer=\"4\""},
-        {"Picture", "CH3-Tannery-SkinCU_skin-patch2_f", 640, 340, 90, 160, kChalk, "layer=\"4\""},
-        {"Picture", "CH3-Tannery-SkinCU_skin-patch3_f", 740, 340, 90, 160, kChalk, "layer=\"4\""},
-        vao("DrawAChalk_VAO", 640, 240, kStepResting),
+        {"Picture", "CH3-Tannery-SkinCU_skin-patch1_f", 540, 340, 90, 160, kTanneryChalk, "layer=\"4\""},
+        {"Picture", "CH3-Tannery-SkinCU_skin-patch2_f", 640, 340, 90, 160, kTanneryChalk, "layer=\"4\""},
+        {"Picture", "CH3-Tannery-SkinCU_skin-patch3_f", 740, 340, 90, 160, kTanneryChalk, "layer=\"4\""},
+        vao("DrawAChalk_VAO", 640, 240, kTanneryStepResting),
         {"CatcherClick", "CATHCER_ADD_ITEMS", 640, 340, 400, 260, 0, "layer=\"2\""},
         {"CatcherClick", "CATHCER_TAKE_SKIN", 640, 340, 400, 260, 0, "layer=\"1\""},
     },
@@ -134,19 +134,18 @@ const SampleScene kSkinCloseUp{
     {},
 };
 
-const std::vector<const char*> kSounds = {
+const std::vector<const char*> kTannerySounds = {
     "CH3_Tannery/mechanizm_1",  "CH3_Tannery/mechanizm_2", "CH3_Tannery/steam_loop",
     "CH3_Tannery/set_locker",   "CH3_Tannery/pick_stremina", "CH3_Tannery/click_leather",
     "CH3_Tannery/pour_solvent", "CH3_Tannery/click_mud",   "CH3_Tannery/put_tape",
     "CH3_Tannery/chalk_leather"};
-constexpr double kSoundSeconds = 0.2;
 
 void writeTannery(SampleTree& tree)
 {
-    for (const SampleScene* scene : {&kTanneryScene, &kBoilerCloseUp, &kFigureCloseUp, &kSkinCloseUp})
+    for (const SampleScene* scene : {&kTanneryScene, &kBoilerCloseUp, &kFigureCloseUp, &kTannerySkinCloseUp})
         writeSampleScene(tree, *scene);
     // The interior ambience is the basement's, written with its scene.
-    writeSceneSoundEffects(tree, kSounds, {380.0, 40.0, kSoundSeconds});
+    writeSceneSoundEffects(tree, kTannerySounds, {380.0, 40.0, kSceneSoundSeconds});
 }
 
 // After the registered scenes, whose minimal folder of the key this replaces.

@@ -3,6 +3,7 @@
 // its two labels and its light, its text and sounds, and the way back to the tannery.
 
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <deque>
 #include <string>
@@ -10,14 +11,14 @@
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kWalls = KImage::pixel(95, 80, 65, 255);
+constexpr uint32_t kTannerySaddleWalls = KImage::pixel(95, 80, 65, 255);
 constexpr uint32_t kSaddle = KImage::pixel(120, 70, 35, 255);
 constexpr uint32_t kPlaced = KImage::pixel(90, 50, 30, 255);
 constexpr uint32_t kLoose = KImage::pixel(170, 120, 70, 255);
-constexpr uint32_t kLabel = KImage::pixel(230, 220, 200, 255);
-constexpr uint32_t kLight = KImage::pixel(250, 230, 150, 255);
+constexpr uint32_t kTannerySaddleLabel = KImage::pixel(230, 220, 200, 255);
+constexpr uint32_t kTannerySaddleLight = KImage::pixel(250, 230, 150, 255);
 
-constexpr const char* kKey = "CH3-Tannery-SaddleMG_Temp";
+constexpr const char* kTannerySaddleKey = "CH3-Tannery-SaddleMG_Temp";
 constexpr float kPatchWidth = 60.0f;
 constexpr float kPatchHeight = 40.0f;
 
@@ -44,14 +45,14 @@ std::vector<SceneObject> saddleObjects(std::deque<std::string>& texts)
 {
     const auto keep = [&texts](std::string text) { return texts.emplace_back(std::move(text)).c_str(); };
     std::vector<SceneObject> objects = {
-        {"Picture", "CH3-Tannery-SaddleMG_background_f", 640, 384, 1280, 768, kWalls, "layer=\"31\""},
+        {"Picture", "CH3-Tannery-SaddleMG_background_f", 640, 384, 1280, 768, kTannerySaddleWalls, "layer=\"31\""},
         {"Picture", "CH3-Tannery-SaddleMG_basis_f", 640, 260, 560, 220, kSaddle, "layer=\"20\""},
         {"Picture", "CH3-Tannery-SaddleMG_reset-button-not-push_f", 1150, 300, 150, 60, kPanelBrown, "layer=\"14\""},
-        {"Picture", "CH3-Tannery-SaddleMG_reset-button-not-push-text_f", 1150, 300, 110, 30, kLabel, "layer=\"13\""},
+        {"Picture", "CH3-Tannery-SaddleMG_reset-button-not-push-text_f", 1150, 300, 110, 30, kTannerySaddleLabel, "layer=\"13\""},
         // The pushed look lies behind the button and its label, which give way to it while pressed.
         {"Picture", "CH3-Tannery-SaddleMG_reset-button-base-text_f", 1150, 302, 150, 60, kPanelGreen, "layer=\"15\""},
         // The light above the button while the pointer is over it.
-        {"Picture", "CH3-Tannery-SaddleMG_reset-button-light_lm2", 1150, 258, 150, 14, kLight, "layer=\"12\""},
+        {"Picture", "CH3-Tannery-SaddleMG_reset-button-light_lm2", 1150, 258, 150, 14, kTannerySaddleLight, "layer=\"12\""},
     };
     for (int number = 1; number <= 10; ++number) {
         const PatchSpots& spots = kSpots[number - 1];
@@ -67,18 +68,17 @@ std::vector<SceneObject> saddleObjects(std::deque<std::string>& texts)
     return objects;
 }
 
-const std::vector<const char*> kSounds = {
+const std::vector<const char*> kTannerySaddleSounds = {
     "CH3_Tannery/insert_leather", "CH3_Tannery/put_leather", "CH3_Tannery/mg_reset_leather"};
-constexpr double kSoundSeconds = 0.2;
 
 void writeSaddle(SampleTree& tree)
 {
     std::deque<std::string> texts;
-    const SampleScene scene{kKey, saddleObjects(texts),
+    const SampleScene scene{kTannerySaddleKey, saddleObjects(texts),
                             {{"CH3_TANNERY_SADDLE_MG_DESCRIPTION", "Drag every patch onto its place on the saddle."}},
                             {}};
     writeSampleScene(tree, scene);
-    writeSceneSoundEffects(tree, kSounds, {520.0, 60.0, kSoundSeconds});
+    writeSceneSoundEffects(tree, kTannerySaddleSounds, {520.0, 60.0, kSceneSoundSeconds});
 }
 
 // After the registered scenes, whose minimal folder of the key this replaces.

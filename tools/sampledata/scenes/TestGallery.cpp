@@ -10,7 +10,7 @@ namespace {
 
 constexpr uint32_t kDay = KImage::pixel(150, 140, 90, 255);
 constexpr uint32_t kNight = KImage::pixel(40, 40, 80, 255);
-constexpr uint32_t kLight = KImage::pixel(200, 180, 120, 255);
+constexpr uint32_t kTestGalleryLight = KImage::pixel(200, 180, 120, 255);
 
 const SampleScene kGallery{
     "TEST-Gallery",
@@ -21,8 +21,8 @@ const SampleScene kGallery{
         {"Picture", "TEST_box_f", 300, 400, 160, 120, kPanelBrown, "layer=\"5\""},
         {"Picture", "TEST_box_s", 300, 490, 160, 30, kPanelPlum, "layer=\"7\""},
         {"Picture", "TEST_shelf_f", 900, 420, 260, 180, kPanelGreen, "layer=\"6\""},
-        {"LightMap", "TEST_lamp_f", 1100, 150, 120, 120, kLight, "additiveMode=\"\" layer=\"3\""},
-        {"LightMap", "TEST_glow_f", 180, 150, 100, 100, kLight,
+        {"LightMap", "TEST_lamp_f", 1100, 150, 120, 120, kTestGalleryLight, "additiveMode=\"\" layer=\"3\""},
+        {"LightMap", "TEST_glow_f", 180, 150, 100, 100, kTestGalleryLight,
          "lmType=\"lm1\" logic=\"\" baseAlpha=\"160\" additiveMode=\"\" layer=\"3\""},
         {"CrossFadeObj", "TEST_window", 0, 0, 0, 0, 0, "minTime=\"1\" maxTime=\"2\""},
         {"Picture", "TEST_window-1_sm", 640, 250, 200, 140, kDay, "layer=\"4\""},

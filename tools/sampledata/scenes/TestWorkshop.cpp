@@ -11,9 +11,9 @@ namespace {
 
 constexpr uint32_t kDawn = KImage::pixel(160, 110, 90, 255);
 constexpr uint32_t kDusk = KImage::pixel(70, 50, 100, 255);
-constexpr uint32_t kLight = KImage::pixel(200, 180, 120, 255);
+constexpr uint32_t kTestWorkshopLight = KImage::pixel(200, 180, 120, 255);
 
-const SampleScene kWorkshop{
+const SampleScene kTestWorkshopWorkshop{
     "TEST-Workshop",
     {
         {"Picture", "TEST_workshop_f", 640, 384, 1280, 768, kPanelGreen, "layer=\"31\""},
@@ -29,7 +29,7 @@ const SampleScene kWorkshop{
          "playAlways=\"\" looped=\"\" forcedBlockMouse=\"\" layer=\"4\""},
         {"MagicParticleObj", "TEST_smoke", 250, 480, 0, 0, 0,
          "ptcName=\"ChimneySmoke\" changeDefaultPos=\"\" scaling=\"0.5\" layer=\"3\""},
-        {"LightMap", "TEST_candle_f", 560, 560, 90, 90, kLight, "lmType=\"lm1\" additiveMode=\"\" layer=\"3\""},
+        {"LightMap", "TEST_candle_f", 560, 560, 90, 90, kTestWorkshopLight, "lmType=\"lm1\" additiveMode=\"\" layer=\"3\""},
         {"Picture", "TEST_sign_f", 980, 600, 200, 80, kPanelBlue, "rotateAngle=\"-8\" additiveMode=\"\" layer=\"4\""},
         {"ImageAnim", "TEST_smoke_i", 0, 0, 0, 0, 0,
          "imageParamXml=\"TEST_smoke\" animation=\"0-2\" playType=\"always\" looped=\"\" fps=\"3\" layer=\"3\""},
@@ -48,7 +48,7 @@ const SampleScene kWorkshop{
 };
 
 const SampleTopicRegistration kWorkshopTopic(kSceneRank, "scene TEST-Workshop",
-                                             [](SampleTree& tree) { writeSampleScene(tree, kWorkshop); });
+                                             [](SampleTree& tree) { writeSampleScene(tree, kTestWorkshopWorkshop); });
 
 } // namespace
 } // namespace sampledata

@@ -15,11 +15,11 @@
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kBottle = KImage::pixel(70, 120, 140, 255);
+constexpr uint32_t kTolvarenBoxBottle = KImage::pixel(70, 120, 140, 255);
 constexpr uint32_t kBonusBottle = KImage::pixel(140, 90, 60, 255);
-constexpr uint32_t kShadow = KImage::pixel(30, 30, 40, 255);
+constexpr uint32_t kTolvarenBoxShadow = KImage::pixel(30, 30, 40, 255);
 constexpr uint32_t kPage = KImage::pixel(220, 200, 150, 255);
-constexpr uint32_t kItemColour = KImage::pixel(120, 60, 120, 255);
+constexpr uint32_t kTolvarenBoxItemColour = KImage::pixel(120, 60, 120, 255);
 
 constexpr const char* kRecipeImages[] = {
     "TOLVAREN-BOX_recept-morning-dew_f",          "TOLVAREN-BOX_recept-solvent-elixir_f",
@@ -28,7 +28,7 @@ constexpr const char* kRecipeImages[] = {
     "TOLVAREN-BOX_recept-aroma-of-vanity_f",      "TOLVAREN-BOX_ce-recept-curing-elixir_f",
     "TOLVAREN-BOX_ce-recept-elixir-of-purification_f", "TOLVAREN-BOX_ce-recept-elixir-of-tomb-opening_f",
 };
-constexpr const char* kItems[] = {
+constexpr const char* kTolvarenBoxItems[] = {
     "CH1-PERFUME",       "CH1-SOLVENT-ELIXIR", "CH2-CORROSION-POTION",      "CH2-PIPE-CLEANER",
     "CH3-ANTIRATS-POTION", "CH3-FIRE-POTION",  "CH2-SMELL-VANITY",          "CE-HEALING-ELIXIR",
     "CE-ELIXIR-OF-PURIFICATION", "CE-TOMB-OPENNING-ELIXIR",
@@ -39,12 +39,12 @@ const std::vector<int> kPageLines[] = {
     {17, 18, 19, 20, 21, 50}, {22, 41, 23, 24, 25, 26}, {27, 40, 28, 29, 30, 39}, {90, 51, 52, 53, 54, 55},
     {56, 57, 58, 59, 60, 61}, {62, 63, 64, 65, 66, 67},
 };
-constexpr const char* kSounds[] = {"tolvaren_box/liquid_add", "tolvaren_box/mix_mistake", "tolvaren_box/mix_complete",
+constexpr const char* kTolvarenBoxSounds[] = {"tolvaren_box/liquid_add", "tolvaren_box/mix_mistake", "tolvaren_box/mix_complete",
                                    "tolvaren_box/close_case", "tolvaren_box/open_belt",   "tolvaren_box/paper_turn"};
-constexpr const char* kEffects[] = {"FIRE2_0_PARTICLE", "FIRE2_1_PARTICLE", "FIRE2_2_PARTICLE",
+constexpr const char* kTolvarenBoxEffects[] = {"FIRE2_0_PARTICLE", "FIRE2_1_PARTICLE", "FIRE2_2_PARTICLE",
                                     "FAIL_PARTICLE",    "SMOKE_PARTICLE",   "GOOD2_PARTICLE"};
 
-const std::pair<const char*, const char*> kStrings[] = {
+const std::pair<const char*, const char*> kTolvarenBoxStrings[] = {
     {"BB_TOLVAREN_BOX_NEED_SMELL", "Take a bottle and pour it in."},
     {"BB_TOLVAREN_BOX_GLOBAL_LOCK_FIELD", "I know no recipe I need to mix now."},
     {"BB_TOLVAREN_BOX_GLOBAL_LOCK_FIELD_RECIEPT", "I need a recipe first."},
@@ -63,7 +63,7 @@ const std::pair<const char*, const char*> kStrings[] = {
 // Stable text for the rows' ids and attributes.
 std::deque<std::string> gTexts;
 
-const char* keep(std::string text)
+const char* keepBoxText(std::string text)
 {
     return gTexts.emplace_back(std::move(text)).c_str();
 }
@@ -81,17 +81,17 @@ void addBottles(std::vector<SceneObject>& objects)
         const float x = 700.0f + 120.0f * static_cast<float>((number - 1) % 5);
         const float y = 180.0f + 120.0f * static_cast<float>((number - 1) / 5);
         const auto add = [&](const char* prefix, uint32_t colour) {
-            objects.push_back({"Picture", keep(format((std::string(prefix) + "-%d_a").c_str(), number)), x, y, 60, 90,
+            objects.push_back({"Picture", keepBoxText(format((std::string(prefix) + "-%d_a").c_str(), number)), x, y, 60, 90,
                                colour, "layer=\"18\""});
-            objects.push_back({"Picture", keep(format((std::string(prefix) + "-%d_s").c_str(), number)), x, y + 52,
-                               60, 14, kShadow, "layer=\"19\""});
+            objects.push_back({"Picture", keepBoxText(format((std::string(prefix) + "-%d_s").c_str(), number)), x, y + 52,
+                               60, 14, kTolvarenBoxShadow, "layer=\"19\""});
         };
-        add("TOLVAREN-BOX_bottle", kBottle);
+        add("TOLVAREN-BOX_bottle", kTolvarenBoxBottle);
         const char* place = "animName=\"door\" changeDefaultPos=\"\" layer=\"25\"";
-        objects.push_back({"VertexAnimObj", keep(format("BOTTLE_NOTE_VAO_%d", number)), x, y, 0, 0, 0, place});
+        objects.push_back({"VertexAnimObj", keepBoxText(format("BOTTLE_NOTE_VAO_%d", number)), x, y, 0, 0, 0, place});
         if (number <= 10) {
             add("TOLVAREN-BOX_ce-bottle", kBonusBottle);
-            objects.push_back({"VertexAnimObj", keep(format("BOTTLE_CE_NOTE_VAO_%d", number)), x, y, 0, 0, 0, place});
+            objects.push_back({"VertexAnimObj", keepBoxText(format("BOTTLE_CE_NOTE_VAO_%d", number)), x, y, 0, 0, 0, place});
         }
     }
 }
@@ -110,7 +110,7 @@ SampleScene device()
     o.push_back({"VertexAnimObj", "TOLVAREN_BOX_IF_ALL_DONE_02_VAO", 410, 380, 0, 0, 0,
                  "animName=\"door\" changeDefaultPos=\"\" layer=\"7\""});
     o.push_back({"CatcherClick", "CATHCER_APP_BOTTLE", 410, 380, 220, 260, 0, "layer=\"21\""});
-    for (const char* effect : kEffects)
+    for (const char* effect : kTolvarenBoxEffects)
         o.push_back({"MagicParticleObj", effect, 410, 400, 0, 0, 0,
                      "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"6\""});
     o.push_back({"Picture", "TOLVAREN-BOX_button-mix_f", 610, 470, 120, 50, kPanelGreen, "layer=\"10\""});
@@ -146,16 +146,16 @@ SampleScene book()
     std::vector<SceneObject>& o = scene.objects;
     o.push_back({"CatcherClick", "CATHCER_NEXT_PAGE", 640, 210, 420, 300, 0, "layer=\"1\""});
     for (int recipe = 0; recipe < 10; ++recipe) {
-        o.push_back({"Picture", keep(format("TOLVAREN-BOX-Recept_recept-%.2d", recipe + 1)), 640, 210, 420, 300, kPage,
+        o.push_back({"Picture", keepBoxText(format("TOLVAREN-BOX-Recept_recept-%.2d", recipe + 1)), 640, 210, 420, 300, kPage,
                      "layer=\"3\""});
         float y = 95.0f;
         for (int line : kPageLines[recipe]) {
-            const char* key = keep(format("TOLVAREN-BOX-Recept_LINE_%d", line));
-            o.push_back({"TextObj", keep(format("TEXT_%d_f", line)), 640, y, 380, 30, 0,
-                         keep(std::string("textID=\"") + key +
+            const char* key = keepBoxText(format("TOLVAREN-BOX-Recept_LINE_%d", line));
+            o.push_back({"TextObj", keepBoxText(format("TEXT_%d_f", line)), 640, y, 380, 30, 0,
+                         keepBoxText(std::string("textID=\"") + key +
                               "\" fontID=\"FONT_MINION24\" fontSize=\"20\" textAlign=\"center\" color=\"60 32 4\" "
                               "layer=\"2\"")});
-            scene.strings.push_back({key, keep("Recipe " + std::to_string(recipe + 1) + ", line " +
+            scene.strings.push_back({key, keepBoxText("Recipe " + std::to_string(recipe + 1) + ", line " +
                                                std::to_string(line))});
             y += 45.0f;
         }
@@ -174,21 +174,21 @@ std::string ItemName(const std::string& key)
 
 void writeDeviceTexts(SampleTree& tree)
 {
-    for (const auto& [id, text] : kStrings)
+    for (const auto& [id, text] : kTolvarenBoxStrings)
         tree.addString(id, text);
     // Names 1 to 3 and the first recipe's message come with the smell catcher's texts.
     for (int number = 4; number <= 40; ++number)
         tree.addString(format("BB_TOLVAREN_BOX_BOTTLE_NAME_%d", number), format("Smell %d", number));
     for (int number = 32; number <= 40; ++number)
         tree.addString(format("BB_TOLVAREN_BOX_TEXT_BOX_%d", number), format("Recipe %d is known", number - 30));
-    for (const char* item : kItems) {
+    for (const char* item : kTolvarenBoxItems) {
         for (int size : {64, 128})
-            writePng(labelledPanel(tree.labels(), size, size, kItemColour, item),
+            writePng(labelledPanel(tree.labels(), size, size, kTolvarenBoxItemColour, item),
                      tree.at(std::string("Res/images/InvItems/") + item + std::to_string(size) + ".png"));
         tree.addString(std::string("INV_HINT_") + item, ItemName(item));
     }
     double frequency = 500.0;
-    for (const char* sound : kSounds) {
+    for (const char* sound : kTolvarenBoxSounds) {
         oggwriter::writeToneFile(tree.at(std::string("Res/Sounds/Sfx/") + sound + ".ogg"), {1, 22050, {frequency}, 0.4},
                                  0.25);
         tree.addSoundEffect(sound, "V80");

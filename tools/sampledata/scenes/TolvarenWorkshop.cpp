@@ -14,55 +14,55 @@
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kWorkshop = KImage::pixel(85, 70, 60, 255);
-constexpr uint32_t kWood = KImage::pixel(125, 85, 50, 255);
-constexpr uint32_t kPaper = KImage::pixel(225, 215, 180, 255);
+constexpr uint32_t kTolvarenWorkshopWorkshop = KImage::pixel(85, 70, 60, 255);
+constexpr uint32_t kTolvarenWorkshopWood = KImage::pixel(125, 85, 50, 255);
+constexpr uint32_t kTolvarenWorkshopPaper = KImage::pixel(225, 215, 180, 255);
 constexpr uint32_t kGraphite = KImage::pixel(70, 70, 80, 255);
 constexpr uint32_t kCard = KImage::pixel(170, 60, 60, 255);
-constexpr uint32_t kIron = KImage::pixel(90, 90, 100, 255);
-constexpr uint32_t kBrass = KImage::pixel(200, 160, 40, 255);
-constexpr uint32_t kEmpty = KImage::pixel(30, 30, 35, 255);
+constexpr uint32_t kTolvarenWorkshopIron = KImage::pixel(90, 90, 100, 255);
+constexpr uint32_t kTolvarenWorkshopBrass = KImage::pixel(200, 160, 40, 255);
+constexpr uint32_t kTolvarenWorkshopEmpty = KImage::pixel(30, 30, 35, 255);
 constexpr uint32_t kRibbon = KImage::pixel(160, 60, 150, 255);
-constexpr uint32_t kInk = KImage::pixel(40, 40, 90, 255);
+constexpr uint32_t kTolvarenWorkshopInk = KImage::pixel(40, 40, 90, 255);
 
 // The workshop's vertex animations: the shared tool step or the pencil (with their markers) stands in.
 
-const SampleScene kWorkshopScene{
+const SampleScene kTolvarenWorkshopWorkshopScene{
     "CH2-TolvarenWorkshop",
     {
-        {"Picture", "CH2-TolvarenWorkshop_background_f", 640, 384, 1280, 768, kWorkshop, "layer=\"31\""},
+        {"Picture", "CH2-TolvarenWorkshop_background_f", 640, 384, 1280, 768, kTolvarenWorkshopWorkshop, "layer=\"31\""},
         // The door down to the basement, the paper on its lock, and a second way down the scene
         // describes for itself.
         {"CatcherClick", "CATHCER_TELEPORT_BASEMENT", 640, 280, 90, 190, 0,
          "sceneId=\"CH2-Basement\" transitToSceneActivator=\"\" layer=\"5\""},
-        {"Picture", "CH2-TolvarenWorkshop_clean-paper-patch_f", 672, 270, 30, 40, kPaper, "layer=\"8\""},
+        {"Picture", "CH2-TolvarenWorkshop_clean-paper-patch_f", 672, 270, 30, 40, kTolvarenWorkshopPaper, "layer=\"8\""},
         {"Picture", "CH2-TolvarenWorkshop_scetch-patch_f", 672, 270, 30, 40, kGraphite, "layer=\"7\""},
         {"CatcherCloseUp", "CATCHER_CU_DOOR", 672, 270, 36, 50, 0,
          "closeUpId=\"CH2-TolvarenWorkshop-DoorCU\" frameType=\"square\" layer=\"2\""},
         {"CatcherClick", "CATHER_FAKE_BASEMENT", 770, 420, 80, 60, 0, "layer=\"5\""},
         {"MovieObj", "BASE_MOVIE", 640, 384, 1280, 768, 0, "movieName=\"CH2-TolvarenWorkshop_Basement\" layer=\"1\""},
         // The bill with the recipes.
-        {"Picture", "CH2-TolvarenWorkshop_bill_f", 250, 360, 120, 90, kPaper, "layer=\"25\""},
+        {"Picture", "CH2-TolvarenWorkshop_bill_f", 250, 360, 120, 90, kTolvarenWorkshopPaper, "layer=\"25\""},
         {"CatcherCloseUp", "CATCHER_CU_CHECK", 250, 360, 130, 100, 0,
          "closeUpId=\"CH2-TolvarenWorkshop-CheckCU\" frameType=\"square\" layer=\"2\""},
         // The card box and the ticket beside it.
-        {"Picture", "CH2-TolvarenWorkshop_card-box_f", 420, 490, 140, 80, kWood, "layer=\"25\""},
+        {"Picture", "CH2-TolvarenWorkshop_card-box_f", 420, 490, 140, 80, kTolvarenWorkshopWood, "layer=\"25\""},
         {"Picture", "CH2-TolvarenWorkshop_card-box-close_f", 420, 490, 140, 80, kCard, "layer=\"20\""},
-        {"Picture", "CH2-TolvarenWorkshop_ticket-patch_f", 520, 510, 40, 30, kPaper, "layer=\"18\""},
+        {"Picture", "CH2-TolvarenWorkshop_ticket-patch_f", 520, 510, 40, 30, kTolvarenWorkshopPaper, "layer=\"18\""},
         {"CatcherCloseUp", "CATCHER_CU_CARDBOX", 445, 495, 200, 100, 0,
          "closeUpId=\"CH2-TolvarenWorkshop-CardBoxCU\" frameType=\"square\" layer=\"2\""},
         // The present with the nightingale inside.
-        {"Picture", "CH2-TolvarenWorkshop_nightingale_f", 950, 470, 50, 40, kBrass, "layer=\"22\""},
+        {"Picture", "CH2-TolvarenWorkshop_nightingale_f", 950, 470, 50, 40, kTolvarenWorkshopBrass, "layer=\"22\""},
         {"Picture", "CH2-TolvarenWorkshop_present-patch_f", 950, 470, 120, 100, kRibbon, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_CU_PRESENT", 950, 470, 130, 110, 0,
          "closeUpId=\"CH2-TolvarenWorkshop-PresentCU\" frameType=\"square\" layer=\"2\""},
         // The rust and its smell.
-        {"Picture", "CH2-TolvarenWorkshop_rust_f", 1110, 300, 100, 80, kIron, "layer=\"25\""},
+        {"Picture", "CH2-TolvarenWorkshop_rust_f", 1110, 300, 100, 80, kTolvarenWorkshopIron, "layer=\"25\""},
         {"CatcherClick", "CATCHER_SMELL_RUST", 1110, 300, 100, 80, 0, "layer=\"5\""},
         {"MagicParticleObj", "SMEELS_PALTICLE", 1110, 300, 0, 0, 0,
          "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" playAlways=\"\" layer=\"4\""},
         // The bowl's hidden-object scene on the shelf.
-        {"Picture", "CH2-TolvarenWorkshop_shelf_f", 380, 190, 160, 110, kWood, "layer=\"25\""},
+        {"Picture", "CH2-TolvarenWorkshop_shelf_f", 380, 190, 160, 110, kTolvarenWorkshopWood, "layer=\"25\""},
         {"CatcherTeleport", "CATHCER_TELEPORT_HO", 380, 190, 160, 110, 0,
          "sceneId=\"CH2-TolvarenWorkshop-BowlHO\" zoom=\"\" layer=\"5\""},
     },
@@ -84,18 +84,18 @@ const SampleScene kWorkshopScene{
 const SampleScene kBillCloseUp{
     "CH2-TolvarenWorkshop/closeups/CH2-TolvarenWorkshop-CheckCU",
     {
-        {"Picture", "CH2-TolvarenWorkshop-CheckCU_bill_f", 640, 340, 460, 420, kPaper, "layer=\"9\""},
+        {"Picture", "CH2-TolvarenWorkshop-CheckCU_bill_f", 640, 340, 460, 420, kTolvarenWorkshopPaper, "layer=\"9\""},
         {"Picture", "CH2-TolvarenWorkshop-CheckCU_recept-02-corrosion-potion_f", 520, 230, 170, 120, kPanelPlum,
          "layer=\"6\""},
-        {"Picture", "TEXT_RECIPE_1", 760, 180, 220, 26, kInk, "layer=\"5\""},
-        {"Picture", "TEXT_RECIPE_2", 760, 210, 220, 26, kInk, "layer=\"5\""},
-        {"Picture", "TEXT_RECIPE_3", 760, 240, 220, 26, kInk, "layer=\"5\""},
-        {"Picture", "TEXT_RECIPE_4", 760, 270, 220, 26, kInk, "layer=\"5\""},
-        {"Picture", "TEXT_RECIPE_5", 760, 300, 220, 26, kInk, "layer=\"5\""},
+        {"Picture", "TEXT_RECIPE_1", 760, 180, 220, 26, kTolvarenWorkshopInk, "layer=\"5\""},
+        {"Picture", "TEXT_RECIPE_2", 760, 210, 220, 26, kTolvarenWorkshopInk, "layer=\"5\""},
+        {"Picture", "TEXT_RECIPE_3", 760, 240, 220, 26, kTolvarenWorkshopInk, "layer=\"5\""},
+        {"Picture", "TEXT_RECIPE_4", 760, 270, 220, 26, kTolvarenWorkshopInk, "layer=\"5\""},
+        {"Picture", "TEXT_RECIPE_5", 760, 300, 220, 26, kTolvarenWorkshopInk, "layer=\"5\""},
         {"Picture", "CH2-TolvarenWorkshop-CheckCU_reckoning_f", 640, 440, 380, 120, kPanelBrown, "layer=\"7\""},
-        {"Picture", "TEXT_1", 640, 410, 220, 26, kInk, "layer=\"5\""},
-        {"Picture", "TEXT_2", 640, 440, 220, 26, kInk, "layer=\"5\""},
-        {"Picture", "TEXT_3", 640, 470, 220, 26, kInk, "layer=\"5\""},
+        {"Picture", "TEXT_1", 640, 410, 220, 26, kTolvarenWorkshopInk, "layer=\"5\""},
+        {"Picture", "TEXT_2", 640, 440, 220, 26, kTolvarenWorkshopInk, "layer=\"5\""},
+        {"Picture", "TEXT_3", 640, 470, 220, 26, kTolvarenWorkshopInk, "layer=\"5\""},
         {"CatcherClick", "CATHCER_CHECK_RECIPE_TAKE", 520, 230, 180, 130, 0, "layer=\"1\""},
         {"CatcherClick", "CATHCER_CHECK_RECKONING_CLICK", 640, 440, 390, 130, 0, "layer=\"1\""},
         // The clean sheet lies on the bill beside the recipe, not under the catchers that come before it.
@@ -108,11 +108,11 @@ const SampleScene kBillCloseUp{
 const SampleScene kCardBoxCloseUp{
     "CH2-TolvarenWorkshop/closeups/CH2-TolvarenWorkshop-CardBoxCU",
     {
-        {"Picture", "CH2-TolvarenWorkshop-CardBoxCU_box_f", 640, 340, 460, 360, kWood, "layer=\"9\""},
-        {"Picture", "CH2-TolvarenWorkshop-CardBoxCU_ticket_f", 720, 360, 120, 70, kPaper, "layer=\"8\""},
+        {"Picture", "CH2-TolvarenWorkshop-CardBoxCU_box_f", 640, 340, 460, 360, kTolvarenWorkshopWood, "layer=\"9\""},
+        {"Picture", "CH2-TolvarenWorkshop-CardBoxCU_ticket_f", 720, 360, 120, 70, kTolvarenWorkshopPaper, "layer=\"8\""},
         {"PickUpObj", "inv_CH2-GLUE_o", 660, 360, 80, 60, kPanelGreen, "layer=\"3\""},
         {"Picture", "CH2-TolvarenWorkshop-CardBoxCU_close-box_f", 640, 340, 460, 360, kCard, "layer=\"2\""},
-        {"Picture", "CH2-TolvarenWorkshop-CardBoxCU_without-opener_f", 640, 180, 90, 30, kEmpty, "layer=\"2\""},
+        {"Picture", "CH2-TolvarenWorkshop-CardBoxCU_without-opener_f", 640, 180, 90, 30, kTolvarenWorkshopEmpty, "layer=\"2\""},
         {"CatcherClick", "CATHCER_CARDBOX_TICKET_TAKE", 740, 360, 100, 70, 0, "layer=\"1\""},
         {"CatcherClick", "CATHCER_CARDBOX_CLICK", 640, 340, 460, 360, 0, "layer=\"1\""},
     },
@@ -120,14 +120,14 @@ const SampleScene kCardBoxCloseUp{
     {},
 };
 
-const SampleScene kDoorCloseUp{
+const SampleScene kTolvarenWorkshopDoorCloseUp{
     "CH2-TolvarenWorkshop/closeups/CH2-TolvarenWorkshop-DoorCU",
     {
-        {"Picture", "CH2-TolvarenWorkshop-DoorCU_lock_f", 640, 340, 460, 420, kWood, "layer=\"12\""},
-        {"Picture", "CH2-TolvarenWorkshop-DoorCU_close_f", 640, 340, 240, 240, kIron, "layer=\"11\""},
-        {"Picture", "CH2-TolvarenWorkshop-DoorCU_key-patch_f", 640, 340, 80, 80, kBrass, "layer=\"10\""},
-        {"Picture", "CH2-TolvarenWorkshop-DoorCU_no-key-patch_f", 640, 340, 80, 80, kEmpty, "layer=\"9\""},
-        {"Picture", "CH2-TolvarenWorkshop-DoorCU_clean-paper-patch_f", 640, 340, 260, 260, kPaper, "layer=\"8\""},
+        {"Picture", "CH2-TolvarenWorkshop-DoorCU_lock_f", 640, 340, 460, 420, kTolvarenWorkshopWood, "layer=\"12\""},
+        {"Picture", "CH2-TolvarenWorkshop-DoorCU_close_f", 640, 340, 240, 240, kTolvarenWorkshopIron, "layer=\"11\""},
+        {"Picture", "CH2-TolvarenWorkshop-DoorCU_key-patch_f", 640, 340, 80, 80, kTolvarenWorkshopBrass, "layer=\"10\""},
+        {"Picture", "CH2-TolvarenWorkshop-DoorCU_no-key-patch_f", 640, 340, 80, 80, kTolvarenWorkshopEmpty, "layer=\"9\""},
+        {"Picture", "CH2-TolvarenWorkshop-DoorCU_clean-paper-patch_f", 640, 340, 260, 260, kTolvarenWorkshopPaper, "layer=\"8\""},
         {"Picture", "CH2-TolvarenWorkshop-DoorCU_scetch-patch-01_f", 560, 260, 60, 60, kGraphite, "layer=\"7\""},
         {"Picture", "CH2-TolvarenWorkshop-DoorCU_scetch-patch-02_f", 640, 240, 60, 60, kGraphite, "layer=\"7\""},
         {"Picture", "CH2-TolvarenWorkshop-DoorCU_scetch-patch-03_f", 720, 260, 60, 60, kGraphite, "layer=\"7\""},
@@ -145,8 +145,8 @@ const SampleScene kDoorCloseUp{
 const SampleScene kPresentCloseUp{
     "CH2-TolvarenWorkshop/closeups/CH2-TolvarenWorkshop-PresentCU",
     {
-        {"Picture", "CH2-TolvarenWorkshop-PresentCU_present_f", 640, 340, 400, 360, kWood, "layer=\"9\""},
-        {"Picture", "CH2-TolvarenWorkshop-PresentCU_nightingale_f", 640, 340, 140, 100, kBrass, "layer=\"8\""},
+        {"Picture", "CH2-TolvarenWorkshop-PresentCU_present_f", 640, 340, 400, 360, kTolvarenWorkshopWood, "layer=\"9\""},
+        {"Picture", "CH2-TolvarenWorkshop-PresentCU_nightingale_f", 640, 340, 140, 100, kTolvarenWorkshopBrass, "layer=\"8\""},
         {"Picture", "CH2-TolvarenWorkshop-PresentCU_clouse-box_f", 640, 340, 300, 260, kRibbon, "layer=\"6\""},
         vao("PRESENT_CUT_VAO", 640, 250,
             "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"5\""),
@@ -157,24 +157,23 @@ const SampleScene kPresentCloseUp{
     {},
 };
 
-const std::vector<const char*> kSounds = {
+const std::vector<const char*> kTolvarenWorkshopSounds = {
     "CH2_TolvarenWorkshop/insert_card",  "CH2_TolvarenWorkshop/insert_paper_02",
     "CH2_TolvarenWorkshop/pencil_hatch", "CH2_TolvarenWorkshop/insert_key",
     "CH2_TolvarenWorkshop/key_turn_locker_open", "CH2_TolvarenWorkshop/scissors_open",
     "CH2_TolvarenWorkshop/click_box"};
-constexpr double kSoundSeconds = 0.2;
-constexpr int kVideoSeconds = 2;
+constexpr int kTolvarenWorkshopVideoSeconds = 2;
 
 void writeTolvarenWorkshop(SampleTree& tree)
 {
-    for (const SampleScene* scene : {&kWorkshopScene, &kBillCloseUp, &kCardBoxCloseUp, &kDoorCloseUp, &kPresentCloseUp})
+    for (const SampleScene* scene : {&kTolvarenWorkshopWorkshopScene, &kBillCloseUp, &kCardBoxCloseUp, &kTolvarenWorkshopDoorCloseUp, &kPresentCloseUp})
         writeSampleScene(tree, *scene);
-    writeSceneSoundEffects(tree, kSounds, {420.0, 70.0, kSoundSeconds});
+    writeSceneSoundEffects(tree, kTolvarenWorkshopSounds, {420.0, 70.0, kSceneSoundSeconds});
     oggwriter::writeToneFile(tree.at("Res/Sounds/Music/ambients/interior_ambience.ogg"),
                              {2, 44100, {110.0, 140.0}, 0.15}, 2.0);
     oggwriter::writeToneFile(tree.at("Res/Sounds/Music/Deadlock.ogg"), {2, 44100, {90.0, 120.0}, 0.15}, 2.0);
     writeLabelledMovie(tree, "Res/Scenes/CH2-TolvarenWorkshop/video/CH2-TolvarenWorkshop_Basement.ogv",
-                       "Down to the basement", kVideoSeconds);
+                       "Down to the basement", kTolvarenWorkshopVideoSeconds);
     writeSmellFlight(tree, "CH2-TolvarenWorkshop");
 }
 

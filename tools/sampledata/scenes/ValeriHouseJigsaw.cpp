@@ -5,6 +5,7 @@
 // opened latch; its texts and sounds, and the way back to the hall.
 
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <array>
 #include <deque>
@@ -17,7 +18,7 @@ constexpr uint32_t kArms = KImage::pixel(170, 140, 60, 255);
 constexpr uint32_t kFinishedArms = KImage::pixel(210, 180, 70, 255);
 constexpr uint32_t kLatch = KImage::pixel(150, 160, 170, 255);
 
-constexpr const char* kKey = "Ch1-Valeri-house-mg";
+constexpr const char* kValeriHouseJigsawKey = "Ch1-Valeri-house-mg";
 constexpr float kPieceSize = 100.0f;
 constexpr float kQuarterWidth = 200.0f;
 constexpr float kQuarterHeight = 220.0f;
@@ -44,7 +45,7 @@ std::vector<SceneObject> jigsawObjects(std::deque<std::string>& texts)
 {
     const auto keep = [&texts](std::string text) { return texts.emplace_back(std::move(text)).c_str(); };
     const auto id = [&](const char* kind, const Quarter& quarter, int number) {
-        return keep(std::string(kKey) + "_" + kind + "-" + quarter.name + std::to_string(number) + "_f");
+        return keep(std::string(kValeriHouseJigsawKey) + "_" + kind + "-" + quarter.name + std::to_string(number) + "_f");
     };
     std::vector<SceneObject> objects = {
         {"Picture", "Ch1-Valeri-house-mg_background_f", 640, 384, 1280, 768, kPanelPlum, "layer=\"31\""},
@@ -71,21 +72,20 @@ std::vector<SceneObject> jigsawObjects(std::deque<std::string>& texts)
     return objects;
 }
 
-const std::vector<const char*> kSounds = {
+const std::vector<const char*> kValeriHouseJigsawSounds = {
     "ch1_valery_hause/insert_metal", "ch1_valery_hause/detail_insert", "ch1_valery_hause/win_open_latch"};
-constexpr double kSoundSeconds = 0.2;
 
 void writeJigsaw(SampleTree& tree)
 {
     std::deque<std::string> texts;
-    const SampleScene scene{kKey, jigsawObjects(texts),
+    const SampleScene scene{kValeriHouseJigsawKey, jigsawObjects(texts),
         {
             {"BB_C1_VALERIE_HAUSE_MG_TUTORIAL", "Complete the coat of arms."},
             {"bb_I_can't_starting_without_a_clue", "I can't start without a clue."},
         },
         {}};
     writeSampleScene(tree, scene);
-    writeSceneSoundEffects(tree, kSounds, {520.0, 70.0, kSoundSeconds});
+    writeSceneSoundEffects(tree, kValeriHouseJigsawSounds, {520.0, 70.0, kSceneSoundSeconds});
 }
 
 // After the registered scenes, whose minimal folder of the key this replaces.

@@ -8,6 +8,7 @@
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleMovies.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <deque>
 #include <string>
@@ -16,27 +17,27 @@
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kHall = KImage::pixel(90, 70, 60, 255);
-constexpr uint32_t kWood = KImage::pixel(120, 80, 40, 255);
-constexpr uint32_t kPaper = KImage::pixel(215, 205, 170, 255);
-constexpr uint32_t kSteel = KImage::pixel(150, 160, 170, 255);
+constexpr uint32_t kValerieHouseNewHall = KImage::pixel(90, 70, 60, 255);
+constexpr uint32_t kValerieHouseNewWood = KImage::pixel(120, 80, 40, 255);
+constexpr uint32_t kValerieHouseNewPaper = KImage::pixel(215, 205, 170, 255);
+constexpr uint32_t kValerieHouseNewSteel = KImage::pixel(150, 160, 170, 255);
 constexpr uint32_t kRuby = KImage::pixel(170, 30, 40, 255);
-constexpr uint32_t kSmoke = KImage::pixel(150, 150, 150, 255);
+constexpr uint32_t kValerieHouseNewSmoke = KImage::pixel(150, 150, 150, 255);
 
-const SampleScene kHallScene{
+const SampleScene kValerieHouseNewHallScene{
     "CH1-ValerieHouseNew",
     {
-        {"Picture", "CH1-ValerieHouse_background_f", 640, 384, 1280, 768, kHall, "layer=\"31\""},
+        {"Picture", "CH1-ValerieHouse_background_f", 640, 384, 1280, 768, kValerieHouseNewHall, "layer=\"31\""},
         {"Picture", "CH1-ValerieHouse_window_f", 260, 180, 160, 200, kPanelBlue, "layer=\"25\""},
         // The table, shut, with the knife and the letter seen from the hall.
-        {"Picture", "CH1-ValerieHouse_table_f", 960, 520, 300, 170, kWood, "layer=\"20\""},
+        {"Picture", "CH1-ValerieHouse_table_f", 960, 520, 300, 170, kValerieHouseNewWood, "layer=\"20\""},
         {"Picture", "CH1-ValerieHouse_table-close-patch_f", 960, 480, 240, 60, kPanelBrown, "layer=\"18\""},
-        {"Picture", "CH1-ValerieHouse_knife_f", 910, 455, 90, 20, kSteel, "layer=\"17\""},
-        {"Picture", "CH1-ValerieHouse_letter_f", 1010, 455, 80, 40, kPaper, "layer=\"17\""},
+        {"Picture", "CH1-ValerieHouse_knife_f", 910, 455, 90, 20, kValerieHouseNewSteel, "layer=\"17\""},
+        {"Picture", "CH1-ValerieHouse_letter_f", 1010, 455, 80, 40, kValerieHouseNewPaper, "layer=\"17\""},
         {"CatcherCloseUp", "CATCHER_CU_TABLE", 960, 500, 300, 190, 0,
          "closeUpId=\"CH1-ValerieHouse-TableCU\" frameType=\"square\" layer=\"2\""},
         // The leaflet on the chest.
-        {"Picture", "CH1-ValerieHouse_leaflet_f", 300, 560, 130, 90, kPaper, "layer=\"18\""},
+        {"Picture", "CH1-ValerieHouse_leaflet_f", 300, 560, 130, 90, kValerieHouseNewPaper, "layer=\"18\""},
         {"CatcherCloseUp", "CATCHER_CU_LEAFLET", 300, 560, 150, 110, 0,
          "closeUpId=\"CH1-ValerieHouse-LeafletCU\" frameType=\"square\" layer=\"2\""},
         // The door to Valerie's room, and the mini-game's lock on it until it is solved.
@@ -52,8 +53,8 @@ const SampleScene kHallScene{
          "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" playAlways=\"\" layer=\"12\""},
         {"VertexAnimObj", "WTORARIGHT_VAO", 1120, 200, 0, 0, 0, "animName=\"cloth\" changeDefaultPos=\"\" layer=\"14\""},
         // The smoke, once Valerie's room is done.
-        {"Picture", "CH1-ValerieHouse_smoke-1_sm", 640, 200, 500, 160, kSmoke, "layer=\"9\""},
-        {"Picture", "CH1-ValerieHouse_smoke-2_sm", 660, 230, 500, 160, kSmoke, "layer=\"9\""},
+        {"Picture", "CH1-ValerieHouse_smoke-1_sm", 640, 200, 500, 160, kValerieHouseNewSmoke, "layer=\"9\""},
+        {"Picture", "CH1-ValerieHouse_smoke-2_sm", 660, 230, 500, 160, kValerieHouseNewSmoke, "layer=\"9\""},
         {"CrossFadeObj", "CH1-ValerieHouse_smoke", 0, 0, 0, 0, 0,
          "minAlpha1=\"60\" maxAlpha1=\"200\" minAlpha2=\"60\" maxAlpha2=\"200\" minTime=\"1\" maxTime=\"2\""},
         {"Picture", "CH1-ValerieHouse_InTheMask", 420, 300, 90, 70, kPanelPlum, "layer=\"8\""},
@@ -84,15 +85,15 @@ const SampleScene kHallScene{
     {},
 };
 
-const SampleScene kTableCloseUp{
+const SampleScene kValerieHouseNewTableCloseUp{
     "CH1-ValerieHouseNew/closeups/CH1-ValerieHouse-TableCU",
     {
-        {"Picture", "CH1-ValerieHouse-TableCU_table_f", 640, 360, 640, 440, kWood, "layer=\"9\""},
+        {"Picture", "CH1-ValerieHouse-TableCU_table_f", 640, 360, 640, 440, kValerieHouseNewWood, "layer=\"9\""},
         // The knife, the jewel and the letter under the cover.
-        {"Picture", "CH1-ValerieHouse-TableCU_letter_f", 760, 330, 200, 120, kPaper, "layer=\"7\""},
+        {"Picture", "CH1-ValerieHouse-TableCU_letter_f", 760, 330, 200, 120, kValerieHouseNewPaper, "layer=\"7\""},
         {"CatcherCloseUp", "CATCHER_CU_LETTER", 760, 330, 200, 120, 0,
          "closeUpId=\"CH1-ValerieHouse-TableCUletter\" frameType=\"square\" layer=\"1\""},
-        {"PickUpObj", "inv_CH1-KNIFE_o", 520, 330, 170, 40, kSteel, "layer=\"5\""},
+        {"PickUpObj", "inv_CH1-KNIFE_o", 520, 330, 170, 40, kValerieHouseNewSteel, "layer=\"5\""},
         {"PickUpObj", "inv_CH1-RED-JEWEL_o", 740, 310, 60, 60, kRuby, "layer=\"3\""},
         {"Picture", "CH1-ValerieHouse-TableCU_close-cover_f", 640, 320, 480, 200, kPanelBrown, "layer=\"2\""},
         // The lock that the pin works.
@@ -105,10 +106,10 @@ const SampleScene kTableCloseUp{
     {},
 };
 
-const SampleScene kLetterCloseUp{
+const SampleScene kValerieHouseNewLetterCloseUp{
     "CH1-ValerieHouseNew/closeups/CH1-ValerieHouse-TableCUletter",
     {
-        {"Picture", "CH1-ValerieHouse-TableCUletter_letter_f", 640, 340, 420, 320, kPaper, "layer=\"3\""},
+        {"Picture", "CH1-ValerieHouse-TableCUletter_letter_f", 640, 340, 420, 320, kValerieHouseNewPaper, "layer=\"3\""},
         {"CatcherClick", "CATHCER_CLICK_CLOSE_LETTER", 640, 340, 420, 320, 0, "layer=\"1\""},
     },
     {},
@@ -123,13 +124,13 @@ std::vector<SceneObject> leafletObjects()
     static std::deque<std::string> texts;
     const auto keep = [](std::string text) { return texts.emplace_back(std::move(text)).c_str(); };
     std::vector<SceneObject> objects{
-        {"Picture", "CH1-ValerieHouse-LeafletCU_table_f", 640, 360, 760, 480, kWood, "layer=\"30\""}};
+        {"Picture", "CH1-ValerieHouse-LeafletCU_table_f", 640, 360, 760, 480, kValerieHouseNewWood, "layer=\"30\""}};
     const char* sheets[] = {"CH1-ValerieHouse-LeafletCU_first-sheet_f", "CH1-ValerieHouse-LeafletCU_second-sheet_f",
                             "CH1-ValerieHouse-LeafletCU_third-sheet_f"};
     for (int sheet = 0; sheet < 3; ++sheet) {
         const float x = 480.0f + 160.0f * static_cast<float>(sheet);
         const int depth = 15 + 5 * sheet;
-        objects.push_back({"Picture", sheets[sheet], x, 360, 280, 400, kPaper,
+        objects.push_back({"Picture", sheets[sheet], x, 360, 280, 400, kValerieHouseNewPaper,
                            keep("layer=\"" + std::to_string(depth + 1) + "\"")});
         for (int line = 0; line < 4; ++line) {
             const std::string suffix = std::to_string(sheet) + std::to_string(line);
@@ -147,15 +148,14 @@ std::vector<SceneObject> leafletObjects()
 }
 
 // The sounds the hall plays by name.
-const std::vector<const char*> kSounds = {"ch1_valery_hause/pin_work", "ch1_valery_hause/paper_turn"};
-constexpr double kSoundSeconds = 0.2;
+const std::vector<const char*> kValerieHouseNewSounds = {"ch1_valery_hause/pin_work", "ch1_valery_hause/paper_turn"};
 
 void writeValerieHouse(SampleTree& tree)
 {
     const SampleScene leaflet{"CH1-ValerieHouseNew/closeups/CH1-ValerieHouse-LeafletCU", leafletObjects(), {}, {}};
-    for (const SampleScene* scene : {&kHallScene, &kTableCloseUp, &kLetterCloseUp, &leaflet})
+    for (const SampleScene* scene : {&kValerieHouseNewHallScene, &kValerieHouseNewTableCloseUp, &kValerieHouseNewLetterCloseUp, &leaflet})
         writeSampleScene(tree, *scene);
-    writeSceneSoundEffects(tree, kSounds, {640.0, 90.0, kSoundSeconds});
+    writeSceneSoundEffects(tree, kValerieHouseNewSounds, {640.0, 90.0, kSceneSoundSeconds});
     oggwriter::writeToneFile(tree.at("Res/Sounds/Music/ambients_ch1/hall.ogg"), {2, 44100, {120.0, 150.0}, 0.15}, 2.0);
     oggwriter::writeToneFile(tree.at("Res/Sounds/Sfx/ch1_valery_hause/gas_throw.ogg"), {2, 44100, {90.0, 95.0}, 0.2},
                              2.0);

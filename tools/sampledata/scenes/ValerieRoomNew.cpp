@@ -14,21 +14,21 @@
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kRoom = KImage::pixel(90, 70, 90, 255);
-constexpr uint32_t kWood = KImage::pixel(120, 80, 45, 255);
-constexpr uint32_t kGlass = KImage::pixel(150, 190, 210, 255);
-constexpr uint32_t kPaper = KImage::pixel(220, 210, 170, 255);
+constexpr uint32_t kValerieRoomNewRoom = KImage::pixel(90, 70, 90, 255);
+constexpr uint32_t kValerieRoomNewWood = KImage::pixel(120, 80, 45, 255);
+constexpr uint32_t kValerieRoomNewGlass = KImage::pixel(150, 190, 210, 255);
+constexpr uint32_t kValerieRoomNewPaper = KImage::pixel(220, 210, 170, 255);
 constexpr uint32_t kFlowers = KImage::pixel(200, 90, 130, 255);
-constexpr uint32_t kEmpty = KImage::pixel(30, 30, 40, 255);
+constexpr uint32_t kValerieRoomNewEmpty = KImage::pixel(30, 30, 40, 255);
 constexpr uint32_t kJewel = KImage::pixel(60, 90, 200, 255);
-constexpr uint32_t kGold = KImage::pixel(200, 160, 40, 255);
+constexpr uint32_t kValerieRoomNewGold = KImage::pixel(200, 160, 40, 255);
 
 // The room's vertex animations: the shared door animation stands in, resting on a frame.
 
 const SampleScene kRoomScene{
     "CH1-ValerieRoomNew",
     {
-        {"Picture", "CH1-ValerieRoom_background_f", 640, 384, 1280, 768, kRoom, "layer=\"31\""},
+        {"Picture", "CH1-ValerieRoom_background_f", 640, 384, 1280, 768, kValerieRoomNewRoom, "layer=\"31\""},
         // The pillow on the bed.
         {"Picture", "CH1-ValerieRoom_bed_f", 1010, 470, 300, 160, kPanelBrown, "layer=\"25\""},
         vao("PILLOW_MOVE_VAO", 1010, 430, "animName=\"door\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"9\""),
@@ -46,21 +46,21 @@ const SampleScene kRoomScene{
         {"MagicParticleObj", "SMEELS_PALTICLE", 170, 400, 0, 0, 0,
          "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" playAlways=\"\" layer=\"4\""},
         // The table with the note and the shut casket on it.
-        {"Picture", "CH1-ValerieRoom_table_f", 381, 420, 260, 160, kWood, "layer=\"20\""},
-        {"Picture", "CH1-ValerieRoom_note-in-table-patch_f", 330, 380, 70, 40, kPaper, "layer=\"12\""},
-        {"Picture", "CH1-ValerieRoom_casket-close-patch_f", 430, 375, 80, 50, kGold, "layer=\"12\""},
+        {"Picture", "CH1-ValerieRoom_table_f", 381, 420, 260, 160, kValerieRoomNewWood, "layer=\"20\""},
+        {"Picture", "CH1-ValerieRoom_note-in-table-patch_f", 330, 380, 70, 40, kValerieRoomNewPaper, "layer=\"12\""},
+        {"Picture", "CH1-ValerieRoom_casket-close-patch_f", 430, 375, 80, 50, kValerieRoomNewGold, "layer=\"12\""},
         {"CatcherCloseUp", "CATCHER_CU_TABLE", 381, 394, 240, 150, 0,
          "closeUpId=\"CH1-ValerieRoom-TableCU\" frameType=\"square\" layer=\"2\""},
         // The noble patent in its frame: behind shut glass, behind open glass, and its empty sockets.
-        {"Picture", "CH1-ValerieRoom_open-patent_f", 900, 250, 160, 180, kPaper, "layer=\"14\""},
-        {"Picture", "CH1-ValerieRoom_close-patent_f", 900, 250, 160, 180, kGlass, "layer=\"13\""},
-        {"Picture", "CH1-ValerieRoom_without-green-jewel_f", 860, 175, 30, 30, kEmpty, "layer=\"11\""},
-        {"Picture", "CH1-ValerieRoom_without-red-jewel_f", 900, 175, 30, 30, kEmpty, "layer=\"11\""},
-        {"Picture", "CH1-ValerieRoom_without-blue-jewel_f", 940, 175, 30, 30, kEmpty, "layer=\"11\""},
+        {"Picture", "CH1-ValerieRoom_open-patent_f", 900, 250, 160, 180, kValerieRoomNewPaper, "layer=\"14\""},
+        {"Picture", "CH1-ValerieRoom_close-patent_f", 900, 250, 160, 180, kValerieRoomNewGlass, "layer=\"13\""},
+        {"Picture", "CH1-ValerieRoom_without-green-jewel_f", 860, 175, 30, 30, kValerieRoomNewEmpty, "layer=\"11\""},
+        {"Picture", "CH1-ValerieRoom_without-red-jewel_f", 900, 175, 30, 30, kValerieRoomNewEmpty, "layer=\"11\""},
+        {"Picture", "CH1-ValerieRoom_without-blue-jewel_f", 940, 175, 30, 30, kValerieRoomNewEmpty, "layer=\"11\""},
         {"CatcherCloseUp", "CATCHER_CU_PATENT", 900, 250, 180, 200, 0,
          "closeUpId=\"CH1-ValerieRoom-NoblesPatentCU\" frameType=\"square\" layer=\"2\""},
         // The cylinder on the floor.
-        {"PickUpObj", "inv_CH1-CYLINDER_o", 1180, 560, 60, 60, kGold, "layer=\"4\""},
+        {"PickUpObj", "inv_CH1-CYLINDER_o", 1180, 560, 60, 60, kValerieRoomNewGold, "layer=\"4\""},
         // The way back into the hall: the band of the bottom back zone that the strip leaves free.
         {"Picture", "CH1-ValerieRoom_to-hall_f", 600, 676, 300, 60, kPanelBrown, "layer=\"30\""},
     },
@@ -79,25 +79,25 @@ const SampleScene kRoomScene{
     {},
 };
 
-const SampleScene kTableCloseUp{
+const SampleScene kValerieRoomNewTableCloseUp{
     "CH1-ValerieRoomNew/closeups/CH1-ValerieRoom-TableCU",
     {
-        {"Picture", "CH1-ValerieRoom-TableCU_background_f", 640, 340, 640, 440, kWood, "layer=\"8\""},
+        {"Picture", "CH1-ValerieRoom-TableCU_background_f", 640, 340, 640, 440, kValerieRoomNewWood, "layer=\"8\""},
         // The note lying on the table.
-        {"Picture", "CH1-ValerieRoom-TableCU_note-in-table_f", 520, 470, 140, 80, kPaper, "layer=\"6\""},
+        {"Picture", "CH1-ValerieRoom-TableCU_note-in-table_f", 520, 470, 140, 80, kValerieRoomNewPaper, "layer=\"6\""},
         {"CatcherCloseUp", "CATCHER_CU_NOTE", 520, 470, 150, 90, 0,
          "closeUpId=\"CH1-ValerieRoom-TableCUnoteInTable\" frameType=\"square\" layer=\"1\""},
         // The casket: its lid, its glimmer, the pouring and its water, the letter inside.
-        {"Picture", "CH1-ValerieRoom-TableCU_note-in-casket_f", 760, 380, 110, 60, kPaper, "layer=\"7\""},
-        {"Picture", "CH1-ValerieRoom-TableCU_casket-close_f", 760, 380, 170, 110, kGold, "layer=\"5\""},
-        {"Picture", "CH1-ValerieRoom-TableCU_particles-patch_f", 760, 310, 110, 30, kGlass, "layer=\"4\""},
+        {"Picture", "CH1-ValerieRoom-TableCU_note-in-casket_f", 760, 380, 110, 60, kValerieRoomNewPaper, "layer=\"7\""},
+        {"Picture", "CH1-ValerieRoom-TableCU_casket-close_f", 760, 380, 170, 110, kValerieRoomNewGold, "layer=\"5\""},
+        {"Picture", "CH1-ValerieRoom-TableCU_particles-patch_f", 760, 310, 110, 30, kValerieRoomNewGlass, "layer=\"4\""},
         vao("PERFUME_VAO", 760, 330, "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"3\""),
         {"MagicParticleObj", "WATER_PALTICLE", 760, 360, 0, 0, 0, "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"3\""},
         {"CatcherClick", "CATHCER_CASKET", 760, 380, 180, 120, 0, "layer=\"2\""},
         {"CatcherCloseUp", "CATCHER_CU_LETTER", 760, 380, 180, 120, 0,
          "closeUpId=\"CH1-ValerieRoom-TableCUnoteInCasket\" frameType=\"square\" layer=\"1\""},
         // The recipe under the blue jewel and the seal.
-        {"Picture", "CH1-ValerieRoom-TableCU_recipe_f", 430, 244, 150, 70, kPaper, "layer=\"6\""},
+        {"Picture", "CH1-ValerieRoom-TableCU_recipe_f", 430, 244, 150, 70, kValerieRoomNewPaper, "layer=\"6\""},
         {"CatcherCloseUp", "CATCHER_CU_RECIPE", 430, 244, 150, 70, 0,
          "closeUpId=\"CH1-ValerieRoom-TableCUrecipe\" frameType=\"square\" layer=\"1\""},
         {"PickUpObj", "inv_CH1-BLUE-JEWEL_o", 385, 244, 44, 44, kJewel, "layer=\"1\""},
@@ -107,10 +107,10 @@ const SampleScene kTableCloseUp{
     {},
 };
 
-const SampleScene kNoteCloseUp{
+const SampleScene kValerieRoomNewNoteCloseUp{
     "CH1-ValerieRoomNew/closeups/CH1-ValerieRoom-TableCUnoteInTable",
     {
-        {"Picture", "CH1-ValerieRoom-TableCUnoteInTable_note_f", 640, 340, 440, 320, kPaper, "layer=\"3\""},
+        {"Picture", "CH1-ValerieRoom-TableCUnoteInTable_note_f", 640, 340, 440, 320, kValerieRoomNewPaper, "layer=\"3\""},
         {"CatcherClick", "CATHCER_READ_LITTLE_NOTE", 600, 300, 260, 120, 0, "layer=\"1\""},
         {"CatcherClick", "CATHCER_CLOSE_NOTE", 760, 450, 140, 70, 0, "layer=\"1\""},
     },
@@ -118,34 +118,34 @@ const SampleScene kNoteCloseUp{
     {},
 };
 
-const SampleScene kLetterCloseUp{
+const SampleScene kValerieRoomNewLetterCloseUp{
     "CH1-ValerieRoomNew/closeups/CH1-ValerieRoom-TableCUnoteInCasket",
     {
-        {"Picture", "CH1-ValerieRoom-TableCUnoteInCasket_letter_f", 640, 340, 420, 320, kPaper, "layer=\"3\""},
+        {"Picture", "CH1-ValerieRoom-TableCUnoteInCasket_letter_f", 640, 340, 420, 320, kValerieRoomNewPaper, "layer=\"3\""},
         {"CatcherClick", "CATHCER_CLICK_CLOSE_LETTER", 640, 340, 420, 320, 0, "layer=\"1\""},
     },
     {},
     {},
 };
 
-const SampleScene kRecipeCloseUp{
+const SampleScene kValerieRoomNewRecipeCloseUp{
     "CH1-ValerieRoomNew/closeups/CH1-ValerieRoom-TableCUrecipe",
     {
-        {"Picture", "CH1-ValerieRoom-TableCUrecipe_recipe_f", 640, 340, 420, 320, kPaper, "layer=\"3\""},
+        {"Picture", "CH1-ValerieRoom-TableCUrecipe_recipe_f", 640, 340, 420, 320, kValerieRoomNewPaper, "layer=\"3\""},
         {"CatcherClick", "CATHCER_CLICK_RECIPE", 597, 336, 220, 160, 0, "layer=\"1\""},
     },
     {},
     {},
 };
 
-const SampleScene kPatentCloseUp{
+const SampleScene kValerieRoomNewPatentCloseUp{
     "CH1-ValerieRoomNew/closeups/CH1-ValerieRoom-NoblesPatentCU",
     {
-        {"Picture", "CH1-ValerieRoom-NoblesPatentCU_frame_f", 640, 340, 460, 440, kGlass, "layer=\"8\""},
-        {"Picture", "CH1-ValerieRoom-NoblesPatentCU_open-door-patch_f", 640, 360, 360, 300, kPaper, "layer=\"6\""},
-        {"Picture", "CH1-ValerieRoom-NoblesPatentCU_without-green-jewel-patch_f", 560, 170, 50, 50, kEmpty, "layer=\"5\""},
-        {"Picture", "CH1-ValerieRoom-NoblesPatentCU_without-red-jewel-patch_f", 640, 170, 50, 50, kEmpty, "layer=\"5\""},
-        {"Picture", "CH1-ValerieRoom-NoblesPatentCU_without-blue-jewel-patch_f", 720, 170, 50, 50, kEmpty, "layer=\"5\""},
+        {"Picture", "CH1-ValerieRoom-NoblesPatentCU_frame_f", 640, 340, 460, 440, kValerieRoomNewGlass, "layer=\"8\""},
+        {"Picture", "CH1-ValerieRoom-NoblesPatentCU_open-door-patch_f", 640, 360, 360, 300, kValerieRoomNewPaper, "layer=\"6\""},
+        {"Picture", "CH1-ValerieRoom-NoblesPatentCU_without-green-jewel-patch_f", 560, 170, 50, 50, kValerieRoomNewEmpty, "layer=\"5\""},
+        {"Picture", "CH1-ValerieRoom-NoblesPatentCU_without-red-jewel-patch_f", 640, 170, 50, 50, kValerieRoomNewEmpty, "layer=\"5\""},
+        {"Picture", "CH1-ValerieRoom-NoblesPatentCU_without-blue-jewel-patch_f", 720, 170, 50, 50, kValerieRoomNewEmpty, "layer=\"5\""},
         {"MovieObj", "ELIXIR_MOVIE", 640, 360, 360, 300, 0, "movieName=\"elixir\" layer=\"4\""},
         {"CatcherClick", "CATHCER_PATENT", 640, 340, 420, 400, 0, "layer=\"1\""},
     },
@@ -153,18 +153,17 @@ const SampleScene kPatentCloseUp{
     {},
 };
 
-const std::vector<const char*> kSounds = {
+const std::vector<const char*> kValerieRoomNewSounds = {
     "ch1_valery_room/pillow_move", "ch1_valery_room/rope_cut",    "ch1_valery_room/rope_click",
     "ch1_valery_room/pour_liquid", "ch1_valery_room/insert_jewel", "ch1_valery_room/open_glass",
     "ch1_valery_room/closed_glass", "ch1_valery_room/solvent_use"};
-constexpr double kSoundSeconds = 0.2;
 
 void writeRoom(SampleTree& tree)
 {
-    for (const SampleScene* scene : {&kRoomScene, &kTableCloseUp, &kNoteCloseUp, &kLetterCloseUp, &kRecipeCloseUp,
-                                     &kPatentCloseUp})
+    for (const SampleScene* scene : {&kRoomScene, &kValerieRoomNewTableCloseUp, &kValerieRoomNewNoteCloseUp, &kValerieRoomNewLetterCloseUp, &kValerieRoomNewRecipeCloseUp,
+                                     &kValerieRoomNewPatentCloseUp})
         writeSampleScene(tree, *scene);
-    writeSceneSoundEffects(tree, kSounds, {450.0, 70.0, kSoundSeconds});
+    writeSceneSoundEffects(tree, kValerieRoomNewSounds, {450.0, 70.0, kSceneSoundSeconds});
     oggwriter::writeToneFile(tree.at("Res/Sounds/Music/ambients_ch1/room.ogg"), {2, 44100, {150.0, 190.0}, 0.15}, 2.0);
     writeLabelledMovie(tree, "Res/Scenes/CH1-ValerieRoomNew/video/elixir.ogv", "Elixir", 2);
     writeSmellFlight(tree, "CH1-ValerieRoom");

@@ -4,6 +4,7 @@
 // animation "MgHint"); its texts and sounds, and the way back to the nobles' quarter.
 
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <deque>
 #include <string>
@@ -11,12 +12,12 @@
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kWall = KImage::pixel(70, 65, 80, 255);
+constexpr uint32_t kVersailleBonesWall = KImage::pixel(70, 65, 80, 255);
 constexpr uint32_t kBone = KImage::pixel(220, 210, 180, 255);
 constexpr uint32_t kHangingBone = KImage::pixel(200, 170, 130, 255);
 constexpr uint32_t kCorner = KImage::pixel(200, 150, 40, 255);
 
-constexpr char kKey[] = "CH1-NobleQuarter-VersailleEntranceMG";
+constexpr char kVersailleBonesKey[] = "CH1-NobleQuarter-VersailleEntranceMG";
 constexpr float kBoneWidth = 20.0f;
 // The joint sits this far below the bar's top end.
 constexpr float kJointInset = 6.0f;
@@ -43,7 +44,7 @@ constexpr Bone kBones[] = {
 std::vector<SceneObject> boneObjects(std::deque<std::string>& texts)
 {
     std::vector<SceneObject> objects = {
-        {"Picture", "CH1-NobleQuarter-VersailleEntranceMG_background_f", 640, 384, 1280, 768, kWall,
+        {"Picture", "CH1-NobleQuarter-VersailleEntranceMG_background_f", 640, 384, 1280, 768, kVersailleBonesWall,
          "layer=\"31\""},
         {"Picture", "CH1-NobleQuarter-VersailleEntranceMG_part_a", 640, 330, 1100, 500, kPanelBlue, "layer=\"30\""},
         // The corner of the clue page that opens it; the open page closes where it is clicked.
@@ -53,7 +54,7 @@ std::vector<SceneObject> boneObjects(std::deque<std::string>& texts)
         {"CatcherClick", "CATHCER_HINT_CLOSE", 640, 330, 500, 360, 0, "layer=\"1\""},
     };
     for (const Bone& bone : kBones) {
-        texts.emplace_back(std::string(kKey) + "_man-" + std::to_string(bone.figure) +
+        texts.emplace_back(std::string(kVersailleBonesKey) + "_man-" + std::to_string(bone.figure) +
                           "-bone-" + std::to_string(bone.number) + "_f");
         objects.push_back({"Picture", texts.back().c_str(), bone.jointX, bone.jointY - kJointInset + bone.length / 2,
                            kBoneWidth, bone.length, bone.hangs ? kHangingBone : kBone,
@@ -67,20 +68,19 @@ std::vector<SceneObject> boneObjects(std::deque<std::string>& texts)
     return objects;
 }
 
-const std::vector<const char*> kSounds = {"ch1_noble_quarter/move_small_metal_detail"};
-constexpr double kSoundSeconds = 0.2;
+const std::vector<const char*> kVersailleBonesSounds = {"ch1_noble_quarter/move_small_metal_detail"};
 
 void writeBones(SampleTree& tree)
 {
     std::deque<std::string> texts;
-    const SampleScene scene{kKey, boneObjects(texts),
+    const SampleScene scene{kVersailleBonesKey, boneObjects(texts),
                             {
                                 {"CH1_NobleQuarter_VersailleMiniGame", "Set every figure as the clue shows."},
                                 {"bb_I_can't_start_game_without_clue", "I can't start without a clue."},
                             },
                             {}};
     writeSampleScene(tree, scene);
-    writeSceneSoundEffects(tree, kSounds, {610.0, 70.0, kSoundSeconds});
+    writeSceneSoundEffects(tree, kVersailleBonesSounds, {610.0, 70.0, kSceneSoundSeconds});
 }
 
 // After the registered scenes, whose minimal folder of the key this replaces.

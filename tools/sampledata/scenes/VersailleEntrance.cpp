@@ -8,6 +8,7 @@
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleMovies.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <string>
 
@@ -15,13 +16,13 @@ namespace sampledata {
 namespace {
 
 constexpr uint32_t kCourt = KImage::pixel(150, 140, 120, 255);
-constexpr uint32_t kStone = KImage::pixel(170, 170, 165, 255);
-constexpr uint32_t kGlass = KImage::pixel(150, 190, 220, 255);
-constexpr uint32_t kIron = KImage::pixel(90, 90, 100, 255);
-constexpr uint32_t kPaper = KImage::pixel(220, 210, 170, 255);
-constexpr uint32_t kCloth = KImage::pixel(40, 60, 150, 255);
-constexpr uint32_t kEmpty = KImage::pixel(30, 30, 35, 255);
-constexpr uint32_t kGold = KImage::pixel(200, 160, 40, 255);
+constexpr uint32_t kVersailleEntranceStone = KImage::pixel(170, 170, 165, 255);
+constexpr uint32_t kVersailleEntranceGlass = KImage::pixel(150, 190, 220, 255);
+constexpr uint32_t kVersailleEntranceIron = KImage::pixel(90, 90, 100, 255);
+constexpr uint32_t kVersailleEntrancePaper = KImage::pixel(220, 210, 170, 255);
+constexpr uint32_t kVersailleEntranceCloth = KImage::pixel(40, 60, 150, 255);
+constexpr uint32_t kVersailleEntranceEmpty = KImage::pixel(30, 30, 35, 255);
+constexpr uint32_t kVersailleEntranceGold = KImage::pixel(200, 160, 40, 255);
 
 const SampleScene kEntranceScene{
     "CH2-VersailleEntrance",
@@ -32,22 +33,22 @@ const SampleScene kEntranceScene{
         {"CatcherTeleport", "GO_BACK", 110, 450, 160, 200, 0,
          "sceneId=\"CH1-NobleQuarter\" teleportDirection=\"2\" layer=\"2\""},
         // The diary on its stand, the horseshoe beside it.
-        {"Picture", "CH2-VersailleEntrance_diary_f", 300, 520, 120, 90, kPaper, "layer=\"20\""},
+        {"Picture", "CH2-VersailleEntrance_diary_f", 300, 520, 120, 90, kVersailleEntrancePaper, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_DIARY", 300, 520, 120, 90, 0,
          "closeUpId=\"CH2-VersailleEntrance-DiaryCU\" frameType=\"square\" layer=\"2\""},
-        {"Picture", "CH2-VersailleEntrance_horseshoe-patch_f", 420, 600, 60, 50, kIron, "layer=\"15\""},
-        {"PickUpObj", "inv_CH1-HORSESHOE_o", 420, 600, 60, 50, kIron, "layer=\"4\""},
+        {"Picture", "CH2-VersailleEntrance_horseshoe-patch_f", 420, 600, 60, 50, kVersailleEntranceIron, "layer=\"15\""},
+        {"PickUpObj", "inv_CH1-HORSESHOE_o", 420, 600, 60, 50, kVersailleEntranceIron, "layer=\"4\""},
         // The window, whole until the ring cuts its glass.
-        {"Picture", "CH2-VersailleEntrance_window_f", 1040, 260, 160, 200, kGlass, "layer=\"25\""},
+        {"Picture", "CH2-VersailleEntrance_window_f", 1040, 260, 160, 200, kVersailleEntranceGlass, "layer=\"25\""},
         {"Picture", "CH2-VersailleEntrance_window-hole-patch_f", 1040, 260, 80, 80, kPanelBlue, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_WINDOW", 1040, 260, 160, 200, 0,
          "closeUpId=\"CH2-VersailleEntrance-WindowCU\" frameType=\"square\" layer=\"2\""},
         // The musketeer statue without its sword, whole until the destruction.
-        {"Picture", "CH2-VersailleEntrance_statue_f", 860, 420, 140, 300, kStone, "layer=\"24\""},
+        {"Picture", "CH2-VersailleEntrance_statue_f", 860, 420, 140, 300, kVersailleEntranceStone, "layer=\"24\""},
         {"Picture", "CH2-VersailleEntrance_broken-statue-patch_f", 860, 420, 140, 300, kPanelGreen,
          "layer=\"22\""},
-        {"Picture", "CH2-VersailleEntrance_without-sword-01-patch_f", 900, 380, 30, 80, kEmpty, "layer=\"20\""},
-        {"Picture", "CH2-VersailleEntrance_without-sword-02-patch_f", 900, 470, 30, 80, kEmpty, "layer=\"20\""},
+        {"Picture", "CH2-VersailleEntrance_without-sword-01-patch_f", 900, 380, 30, 80, kVersailleEntranceEmpty, "layer=\"20\""},
+        {"Picture", "CH2-VersailleEntrance_without-sword-02-patch_f", 900, 470, 30, 80, kVersailleEntranceEmpty, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_MUSKETEER", 860, 420, 140, 300, 0,
          "closeUpId=\"CH2-VersailleEntrance-MusketeerCU\" frameType=\"square\" layer=\"2\""},
         // The palace door, its lock (under the window close-up's sword: a click there must stay in the
@@ -57,7 +58,7 @@ const SampleScene kEntranceScene{
         {"CatcherClick", "CATHCER_CLICK_FAKE_TELEPORT", 640, 330, 140, 260, 0, "layer=\"4\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_DOOR", 700, 340, 60, 70, 0,
          "closeUpId=\"CH2-VersailleEntrance-DoorCU\" frameType=\"square\" layer=\"2\""},
-        {"PickUpObj", "CH2-HALBERD", 520, 560, 60, 160, kIron, "layer=\"4\""},
+        {"PickUpObj", "CH2-HALBERD", 520, 560, 60, 160, kVersailleEntranceIron, "layer=\"4\""},
         {"MovieObj", "destroy", 640, 384, 1280, 768, 0, "movieName=\"destroy\" layer=\"1\""},
     },
     {
@@ -74,10 +75,10 @@ const SampleScene kEntranceScene{
     {},
 };
 
-const SampleScene kDiaryCloseUp{
+const SampleScene kVersailleEntranceDiaryCloseUp{
     "CH2-VersailleEntrance/closeups/CH2-VersailleEntrance-DiaryCU",
     {
-        {"Picture", "CH2-VersailleEntrance-DiaryCU_diary_f", 640, 340, 480, 360, kPaper, "layer=\"5\""},
+        {"Picture", "CH2-VersailleEntrance-DiaryCU_diary_f", 640, 340, 480, 360, kVersailleEntrancePaper, "layer=\"5\""},
         {"CatcherClick", "CATHCER_CLICK_ADD_TO_JOURNAL", 640, 340, 480, 360, 0, "layer=\"1\""},
     },
     {},
@@ -87,12 +88,12 @@ const SampleScene kDiaryCloseUp{
 const SampleScene kWindowCloseUp{
     "CH2-VersailleEntrance/closeups/CH2-VersailleEntrance-WindowCU",
     {
-        {"Picture", "CH2-VersailleEntrance-WindowCU_window_f", 640, 340, 560, 420, kGlass, "layer=\"9\""},
+        {"Picture", "CH2-VersailleEntrance-WindowCU_window_f", 640, 340, 560, 420, kVersailleEntranceGlass, "layer=\"9\""},
         {"Picture", "CH2-VersailleEntrance-WindowCU_close-hole_f", 640, 340, 220, 220, kPanelBlue, "layer=\"5\""},
         {"VertexAnimObj", "RingGlass", 640, 340, 0, 0, 0,
          "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"4\""},
-        {"Picture", "CH1-CLOAK-MUSKETEERS", 600, 360, 120, 100, kCloth, "layer=\"7\""},
-        {"Picture", "CH2-VersailleEntrance-WindowCU_sword_f", 700, 320, 40, 140, kIron, "layer=\"8\""},
+        {"Picture", "CH1-CLOAK-MUSKETEERS", 600, 360, 120, 100, kVersailleEntranceCloth, "layer=\"7\""},
+        {"Picture", "CH2-VersailleEntrance-WindowCU_sword_f", 700, 320, 40, 140, kVersailleEntranceIron, "layer=\"8\""},
         {"CatcherClick", "CATHCER_CLICK_APPLY_RING", 640, 340, 230, 230, 0, "layer=\"1\""},
         {"CatcherClick", "CATHCER_CLICK_TAKE_MUSKETEERS", 600, 360, 130, 110, 0, "layer=\"2\""},
         {"CatcherClick", "CATHCER_CLICK_TAKE_SWORD", 700, 320, 50, 150, 0, "layer=\"3\""},
@@ -104,12 +105,12 @@ const SampleScene kWindowCloseUp{
 const SampleScene kMusketeerCloseUp{
     "CH2-VersailleEntrance/closeups/CH2-VersailleEntrance-MusketeerCU",
     {
-        {"Picture", "CH2-VersailleEntrance-MusketeerCU_statue_f", 640, 340, 400, 420, kStone, "layer=\"9\""},
-        {"Picture", "CH2-VersailleEntrance-MusketeerCU_without-sword-01_f", 700, 280, 40, 120, kEmpty,
+        {"Picture", "CH2-VersailleEntrance-MusketeerCU_statue_f", 640, 340, 400, 420, kVersailleEntranceStone, "layer=\"9\""},
+        {"Picture", "CH2-VersailleEntrance-MusketeerCU_without-sword-01_f", 700, 280, 40, 120, kVersailleEntranceEmpty,
          "layer=\"6\""},
-        {"Picture", "CH2-VersailleEntrance-MusketeerCU_without-sword-02_f", 700, 410, 40, 120, kEmpty,
+        {"Picture", "CH2-VersailleEntrance-MusketeerCU_without-sword-02_f", 700, 410, 40, 120, kVersailleEntranceEmpty,
          "layer=\"6\""},
-        {"Picture", "CH2-VersailleEntrance-MusketeerCU_hand-up_f", 700, 220, 90, 60, kStone, "layer=\"5\""},
+        {"Picture", "CH2-VersailleEntrance-MusketeerCU_hand-up_f", 700, 220, 90, 60, kVersailleEntranceStone, "layer=\"5\""},
         {"CatcherClick", "CATHCER_CLICK_APPLY_SWORD", 700, 340, 100, 260, 0, "layer=\"1\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_HINT", 640, 200, 120, 80, 0,
          "closeUpId=\"CH2-VersailleEntrance-MusketeerCUhint\" frameType=\"square\" layer=\"1\""},
@@ -121,17 +122,17 @@ const SampleScene kMusketeerCloseUp{
 const SampleScene kHintCloseUp{
     "CH2-VersailleEntrance/closeups/CH2-VersailleEntrance-MusketeerCUhint",
     {
-        {"Picture", "CH2-VersailleEntrance-MusketeerCUhint_symbols_f", 640, 340, 380, 300, kPaper, "layer=\"3\""},
+        {"Picture", "CH2-VersailleEntrance-MusketeerCUhint_symbols_f", 640, 340, 380, 300, kVersailleEntrancePaper, "layer=\"3\""},
         {"CatcherClick", "CATHCER_CLICK_CLOSE_HINT", 640, 340, 380, 300, 0, "layer=\"1\""},
     },
     {},
     {},
 };
 
-const SampleScene kDoorCloseUp{
+const SampleScene kVersailleEntranceDoorCloseUp{
     "CH2-VersailleEntrance/closeups/CH2-VersailleEntrance-DoorCU",
     {
-        {"Picture", "CH2-VersailleEntrance-DoorCU_lock_f", 480, 400, 400, 380, kGold, "layer=\"9\""},
+        {"Picture", "CH2-VersailleEntrance-DoorCU_lock_f", 480, 400, 400, 380, kVersailleEntranceGold, "layer=\"9\""},
         {"Picture", "CH2-VersailleEntrance-DoorCU_0", 485, 301, 80, 80, kPanelPlum, "layer=\"5\""},
         {"Picture", "CH2-VersailleEntrance-DoorCU_1", 585, 408, 80, 80, kPanelGreen, "layer=\"5\""},
         {"Picture", "CH2-VersailleEntrance-DoorCU_2", 484, 504, 80, 80, kPanelBlue, "layer=\"5\""},
@@ -146,22 +147,21 @@ const SampleScene kDoorCloseUp{
     {},
 };
 
-const std::vector<const char*> kSounds = {"CH2-VersailleEntrance/glass_cut", "CH2-VersailleEntrance/insert_sword",
+const std::vector<const char*> kVersailleEntranceSounds = {"CH2-VersailleEntrance/glass_cut", "CH2-VersailleEntrance/insert_sword",
                                           "CH2-VersailleEntrance/move_symbol"};
-constexpr double kSoundSeconds = 0.2;
-constexpr int kVideoSeconds = 2;
+constexpr int kVersailleEntranceVideoSeconds = 2;
 
 void writeVersailleEntrance(SampleTree& tree)
 {
-    for (const SampleScene* scene : {&kEntranceScene, &kDiaryCloseUp, &kWindowCloseUp, &kMusketeerCloseUp,
-                                     &kHintCloseUp, &kDoorCloseUp})
+    for (const SampleScene* scene : {&kEntranceScene, &kVersailleEntranceDiaryCloseUp, &kWindowCloseUp, &kMusketeerCloseUp,
+                                     &kHintCloseUp, &kVersailleEntranceDoorCloseUp})
         writeSampleScene(tree, *scene);
-    writeSceneSoundEffects(tree, kSounds, {520.0, 60.0, kSoundSeconds});
+    writeSceneSoundEffects(tree, kVersailleEntranceSounds, {520.0, 60.0, kSceneSoundSeconds});
     oggwriter::writeToneFile(tree.at("Res/Sounds/Music/ambients/sick_town_amb.ogg"), {2, 44100, {100.0, 150.0}, 0.15},
                              2.0);
     oggwriter::writeToneFile(tree.at("Res/Sounds/Music/destroy.ogg"), {2, 44100, {70.0, 95.0}, 0.2}, 2.0);
     writeLabelledMovie(tree, "Res/Scenes/CH2-VersailleEntrance/video/destroy.ogv", "The entrance falls",
-                       kVideoSeconds);
+                       kVersailleEntranceVideoSeconds);
 }
 
 // After the registered scenes, whose minimal folder of the key this replaces.

@@ -12,12 +12,12 @@
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kWall = KImage::pixel(90, 75, 95, 255);
+constexpr uint32_t kWardrobeCostumesWall = KImage::pixel(90, 75, 95, 255);
 constexpr uint32_t kRackPart = KImage::pixel(160, 70, 100, 255);
 constexpr uint32_t kRackShadow = KImage::pixel(55, 45, 60, 255);
 constexpr uint32_t kFigure = KImage::pixel(200, 180, 160, 255);
 constexpr uint32_t kWornPart = KImage::pixel(120, 50, 140, 255);
-constexpr uint32_t kButton = KImage::pixel(170, 150, 110, 255);
+constexpr uint32_t kWardrobeCostumesButton = KImage::pixel(170, 150, 110, 255);
 constexpr uint32_t kButtonText = KImage::pixel(230, 220, 190, 255);
 constexpr uint32_t kButtonLight = KImage::pixel(250, 240, 170, 255);
 constexpr uint32_t kVeil = KImage::pixel(40, 35, 45, 255);
@@ -75,7 +75,7 @@ const CostumeRows kCostumeRows = costumeRows();
 SampleScene costumesScene()
 {
     std::vector<SceneObject> objects = {
-        {"Picture", "CH2-Wardrobe-CostumesMG_background_f", 640, 384, 1280, 768, kWall, "layer=\"31\""},
+        {"Picture", "CH2-Wardrobe-CostumesMG_background_f", 640, 384, 1280, 768, kWardrobeCostumesWall, "layer=\"31\""},
         {"Picture", "CH2-Wardrobe-CostumesMG_figure_f", kFigureX, 350, 240, 560, kFigure, "layer=\"25\""},
         // The postcard pinned by the figure; its close-up shows the costume to assemble.
         {"Picture", "CH2-Wardrobe-CostumesMG_postcard_f", 1180, 120, 110, 80, kPostcard, "layer=\"18\""},
@@ -84,10 +84,10 @@ SampleScene costumesScene()
         // Over the figure until the postcard is given.
         {"Picture", "CH2-Wardrobe-CostumesMG_mg-not-active-without-postcard_f", kFigureX, 350, 300, 600, kVeil,
          "layer=\"5\""},
-        {"Picture", "CH2-Wardrobe-CostumesMG_reset-button-base_f", 1190, 525, 150, 70, kButton, "layer=\"14\""},
+        {"Picture", "CH2-Wardrobe-CostumesMG_reset-button-base_f", 1190, 525, 150, 70, kWardrobeCostumesButton, "layer=\"14\""},
         {"Picture", "CH2-Wardrobe-CostumesMG_reset-button-base-text_f", 1190, 525, 110, 30, kButtonText,
          "layer=\"13\""},
-        {"Picture", "CH2-Wardrobe-CostumesMG_reset-button-not-push_f", 1190, 520, 140, 60, kButton, "layer=\"12\""},
+        {"Picture", "CH2-Wardrobe-CostumesMG_reset-button-not-push_f", 1190, 520, 140, 60, kWardrobeCostumesButton, "layer=\"12\""},
         {"Picture", "CH2-Wardrobe-CostumesMG_reset-button-not-push-text_f", 1190, 520, 100, 26, kButtonText,
          "layer=\"11\""},
         {"Picture", "CH2-Wardrobe-CostumesMG_reset-button-lightt_lm2", 1190, 520, 160, 80, kButtonLight,
@@ -123,7 +123,7 @@ const SampleScene kPostcardCloseUp{
     {},
 };
 
-const std::vector<const char*> kSounds = {"ch2_wardrobe/insert_hat.ogg",   "ch2_wardrobe/insert_cloth.ogg",
+const std::vector<const char*> kWardrobeCostumesSounds = {"ch2_wardrobe/insert_hat.ogg",   "ch2_wardrobe/insert_cloth.ogg",
                                           "ch2_wardrobe/insert_shoe.ogg",  "ch2_wardrobe/click_cloth.ogg",
                                           "ch2_wardrobe/insert_paper.ogg"};
 
@@ -131,7 +131,7 @@ void writeCostumes(SampleTree& tree)
 {
     writeSampleScene(tree, costumesScene());
     writeSampleScene(tree, kPostcardCloseUp);
-    writeSceneSoundEffects(tree, kSounds, {520.0, 45.0, 0.2});
+    writeSceneSoundEffects(tree, kWardrobeCostumesSounds, {520.0, 45.0, 0.2});
 }
 
 // After the registered scenes, whose minimal folder of the key this replaces.

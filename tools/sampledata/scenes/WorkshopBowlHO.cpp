@@ -2,36 +2,36 @@
 // animations and juice particles, the nutcracker with its patches, the glass, orange and nut with their
 // shadows, two pins of the pin group and the list's titles.
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 namespace sampledata {
 namespace {
 
-constexpr uint32_t kItem = KImage::pixel(160, 120, 60, 255);
-constexpr uint32_t kPatch = KImage::pixel(70, 50, 40, 255);
+constexpr uint32_t kWorkshopBowlHOPatch = KImage::pixel(70, 50, 40, 255);
 
 const SampleScene kWorkshopBowlHO{
     "CH2-TolvarenWorkshop-BowlHO",
     {
         {"Picture", "CH2-TolvarenWorkshop-BowlHO_back_f", 640, 384, 1280, 768, kPanelBlue, "layer=\"30\""},
-        {"Picture", "inv_CH1-EMPTY-BOWL_o", 120, 130, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH2-TolvarenWorkshop-BowlHO_fly_o", 570, 130, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH2-TolvarenWorkshop-BowlHO_mousetrap_o", 720, 130, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH2-TolvarenWorkshop-BowlHO_mushrooms_o", 870, 130, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH2-TolvarenWorkshop-BowlHO_rabbit_o", 1020, 130, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH2-TolvarenWorkshop-BowlHO_ball_o", 120, 280, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH2-TolvarenWorkshop-BowlHO_scroll_o", 270, 280, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH2-TolvarenWorkshop-BowlHO_scissors_o", 420, 280, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH2-TolvarenWorkshop-BowlHO_dust_o", 570, 280, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH2-TolvarenWorkshop-BowlHO_eye_o", 250, 560, 70, 60, kItem, "hoIsInContainer=\"\" layer=\"4\""},
-        {"Picture", "CH2-TolvarenWorkshop-BowlHO_glass-juice_o", 600, 560, 70, 60, kItem, "hoIsInContainer=\"\" layer=\"4\""},
-        {"Picture", "CH2-TolvarenWorkshop-BowlHO_pin-01_1", 1000, 280, 70, 60, kItem, "layer=\"5\""},
-        {"Picture", "CH2-TolvarenWorkshop-BowlHO_pin-02_1", 1150, 280, 70, 60, kItem, "layer=\"5\""},
+        {"Picture", "inv_CH1-EMPTY-BOWL_o", 120, 130, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CH2-TolvarenWorkshop-BowlHO_fly_o", 570, 130, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CH2-TolvarenWorkshop-BowlHO_mousetrap_o", 720, 130, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CH2-TolvarenWorkshop-BowlHO_mushrooms_o", 870, 130, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CH2-TolvarenWorkshop-BowlHO_rabbit_o", 1020, 130, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CH2-TolvarenWorkshop-BowlHO_ball_o", 120, 280, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CH2-TolvarenWorkshop-BowlHO_scroll_o", 270, 280, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CH2-TolvarenWorkshop-BowlHO_scissors_o", 420, 280, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CH2-TolvarenWorkshop-BowlHO_dust_o", 570, 280, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CH2-TolvarenWorkshop-BowlHO_eye_o", 250, 560, 70, 60, kHiddenObjectItemColour, "hoIsInContainer=\"\" layer=\"4\""},
+        {"Picture", "CH2-TolvarenWorkshop-BowlHO_glass-juice_o", 600, 560, 70, 60, kHiddenObjectItemColour, "hoIsInContainer=\"\" layer=\"4\""},
+        {"Picture", "CH2-TolvarenWorkshop-BowlHO_pin-01_1", 1000, 280, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CH2-TolvarenWorkshop-BowlHO_pin-02_1", 1150, 280, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
         {"CatcherClick", "CATCHER_NUTCRACKER", 250, 540, 160, 120, 0, "layer=\"6\""},
-        {"Picture", "CH2-TolvarenWorkshop-BowlHO_close-mouth_f", 250, 520, 140, 60, kPatch, "layer=\"3\""},
-        {"Picture", "CH2-TolvarenWorkshop-BowlHO_open-mouth_f", 250, 580, 140, 40, kPatch, "layer=\"3\""},
-        {"Picture", "CH2-TolvarenWorkshop-BowlHO_nut-patch_f", 250, 470, 60, 40, kPatch, "layer=\"3\""},
+        {"Picture", "CH2-TolvarenWorkshop-BowlHO_close-mouth_f", 250, 520, 140, 60, kWorkshopBowlHOPatch, "layer=\"3\""},
+        {"Picture", "CH2-TolvarenWorkshop-BowlHO_open-mouth_f", 250, 580, 140, 40, kWorkshopBowlHOPatch, "layer=\"3\""},
+        {"Picture", "CH2-TolvarenWorkshop-BowlHO_nut-patch_f", 250, 470, 60, 40, kWorkshopBowlHOPatch, "layer=\"3\""},
         {"CatcherClick", "CATCHER_JUICE_MACHINE", 600, 520, 160, 160, 0, "layer=\"6\""},
-        {"Picture", "CH2-TolvarenWorkshop-BowlHO_without-glass-patch_f", 600, 580, 80, 40, kPatch, "layer=\"3\""},
+        {"Picture", "CH2-TolvarenWorkshop-BowlHO_without-glass-patch_f", 600, 580, 80, 40, kWorkshopBowlHOPatch, "layer=\"3\""},
         {"VertexAnimObj", "VAO_ORANGE_JUICE", 600, 470, 0, 0, 0, "animName=\"door\" changeDefaultPos=\"\" layer=\"7\""},
         {"VertexAnimObj", "VAO_ORANGE_JUICE2", 640, 470, 0, 0, 0, "animName=\"door\" changeDefaultPos=\"\" layer=\"7\""},
         {"MagicParticleObj", "PTC_ORANGE_JUICE", 600, 500, 0, 0, 0, "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"3\""},
