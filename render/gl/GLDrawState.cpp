@@ -2,6 +2,8 @@
 
 #include "render/gl/GLSpriteBatch.h"
 
+#include "render/gl/GLPixelMapping.h"
+
 #include "platform/win32/Wgl.h"
 #include "render/KGraphicBase.h"
 #include "render/gl/KBatchGL.h"
@@ -30,6 +32,8 @@ struct SharedState {
     GLint textureEnvironment = kNone;
     bool lighting = false;
     const void* activeBatch = nullptr;
+    // The held corners the arrays point at, or null.
+    const KHeldCorner* heldArrays = nullptr;
     float vertices[8] = {};
     float textureCoordinates[8] = {};
     float maskTextureCoordinates[8] = {};
@@ -53,6 +57,17 @@ void pointArraysAtPictureArrays()
     SharedState& state = shared();
     glVertexPointer(2, GL_FLOAT, 0, state.vertices);
     glTexCoordPointer(2, GL_FLOAT, 0, state.textureCoordinates);
+    state.heldArrays = nullptr;
+}
+
+void releaseBatchArrays()
+{
+    SharedState& state = shared();
+    if (!state.activeBatch)
+        return;
+    state.activeBatch = nullptr;
+    glDisableClientState(GL_COLOR_ARRAY);
+    pointArraysAtPictureArrays();
 }
 
 bool isMipmapped(GLint filter)
@@ -178,6 +193,7 @@ void GLDrawState::windowDestroyed(KWindowGL* window)
     KList<KGraphicGL>::instance().forEach([](KGraphicGL* picture) { picture->freePicture(); });
     state.renderTargets.clear();
     state.activeBatch = nullptr;
+    state.heldArrays = nullptr;
     state.window = nullptr;
 }
 
@@ -203,7 +219,10 @@ const void* GLDrawState::activeBatch()
 
 void GLDrawState::setActiveBatch(const void* batch)
 {
-    shared().activeBatch = batch;
+    SharedState& state = shared();
+    state.activeBatch = batch;
+    // The batch points the arrays at its own data.
+    state.heldArrays = nullptr;
 }
 
 void GLDrawState::reclaimArrays()
@@ -211,11 +230,20 @@ void GLDrawState::reclaimArrays()
     // Every draw that is not held goes through here first; what is held comes before it.
     GLSpriteBatch::flush();
     SharedState& state = shared();
-    if (!state.activeBatch)
+    if (state.heldArrays)
+        pointArraysAtPictureArrays();
+    releaseBatchArrays();
+}
+
+void GLDrawState::pointArraysAtHeld(const KHeldCorner* corners, GLsizei stride)
+{
+    releaseBatchArrays();
+    SharedState& state = shared();
+    if (state.heldArrays == corners)
         return;
-    state.activeBatch = nullptr;
-    glDisableClientState(GL_COLOR_ARRAY);
-    pointArraysAtPictureArrays();
+    glVertexPointer(2, GL_FLOAT, stride, &corners[0].x);
+    glTexCoordPointer(2, GL_FLOAT, stride, &corners[0].u);
+    state.heldArrays = corners;
 }
 
 void GLDrawState::bindTexture(GLTexture& texture, GLint filter, GLint wrap)
@@ -287,6 +315,30 @@ void GLDrawState::deleteTexture(GLTexture& texture)
     const GLuint name = static_cast<GLuint>(texture.name);
     glDeleteTextures(1, &name);
     texture = GLTexture();
+}
+
+void GLDrawState::clearPixels(const GLPixelBox& box, float r, float g, float b, float a)
+{
+    GLSpriteBatch::flush();
+    GLint scissor[4] = {};
+    glGetIntegerv(GL_SCISSOR_BOX, scissor);
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    GLPixelBox cleared = box;
+    if (scissored)
+        cleared = cleared.intersection({scissor[0], scissor[1], scissor[0] + scissor[2], scissor[1] + scissor[3]});
+    if (cleared.empty())
+        return;
+    GLfloat colour[4] = {};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, colour);
+    glScissor(cleared.x1, cleared.y1, cleared.x2 - cleared.x1, cleared.y2 - cleared.y1);
+    if (!scissored)
+        glEnable(GL_SCISSOR_TEST);
+    glClearColor(r, g, b, a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(colour[0], colour[1], colour[2], colour[3]);
+    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+    if (!scissored)
+        glDisable(GL_SCISSOR_TEST);
 }
 
 void GLDrawState::enableBlending(GLenum source, GLenum destination)

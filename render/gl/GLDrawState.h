@@ -6,6 +6,7 @@
 // window's three calls at its own moments: the reset after a context is made, the end of the
 // frame's render targets, and the untextured fill of the flip.
 
+#include "render/KQuadRun.h"
 #include "render/KRenderTargetStack.h"
 
 #include <GL/gl.h>
@@ -25,7 +26,19 @@ struct GLTexture {
     GLenum target = GL_TEXTURE_2D; // or GL_TEXTURE_RECTANGLE_ARB, addressed in texels
     bool filterDirty = false;
     bool wrapDirty = false;
+    // The texels from the first row and column up to these that are known opaque (alpha 1); equal
+    // to the size when the whole texture is.
+    int opaqueWidth = 0;
+    int opaqueHeight = 0;
+
+    bool wholeOpaque() const
+    {
+        return opaqueWidth > 0 && opaqueHeight > 0 && static_cast<float>(opaqueWidth) >= width &&
+            static_cast<float>(opaqueHeight) >= height;
+    }
 };
+
+struct GLPixelBox;
 
 class GLDrawState {
 public:
@@ -61,6 +74,10 @@ public:
     // Points the arrays back at the picture arrays and turns the colour array off when a batch
     // holds them.
     static void reclaimArrays();
+    // For the held draws: takes the arrays from a batch that holds them (without sending what is
+    // held), then points them at the corners, strided, unless they point there already; they stay
+    // there until reclaimed, so that consecutive sends of the held draws set no pointer again.
+    static void pointArraysAtHeld(const KHeldCorner* corners, GLsizei stride);
 
     // Binds the texture when it is not bound yet, then sends its filter and wrap when they are
     // marked dirty.
@@ -72,6 +89,10 @@ public:
     static float textureScaleV();
     // Deletes the texture, unbinding it first when it is the bound one.
     static void deleteTexture(GLTexture& texture);
+
+    // Clears the pixels of the surface in the box to the colour, within the scissor box when the
+    // scissor test is on; the scissor and the clear colour are left as they were.
+    static void clearPixels(const GLPixelBox& box, float r, float g, float b, float a);
 
     static void enableBlending(GLenum source, GLenum destination);
     static void disableBlending();

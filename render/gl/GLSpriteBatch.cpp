@@ -52,14 +52,10 @@ void GLSpriteBatch::flush()
     const auto count = static_cast<GLsizei>(state.corners.count);
     state.corners.count = 0;
     ++state.corners.generation;
-    const Corner* corners = state.corners.corners;
-    GLDrawState::reclaimArrays();
+    // The arrays stay on the held corners (always the same room) until another draw reclaims them.
+    GLDrawState::pointArraysAtHeld(state.corners.corners, kStride);
     state.binding.apply();
-    glVertexPointer(2, GL_FLOAT, kStride, &corners[0].x);
-    glTexCoordPointer(2, GL_FLOAT, kStride, &corners[0].u);
     glDrawArrays(GL_TRIANGLES, 0, count);
-    glVertexPointer(2, GL_FLOAT, 0, GLDrawState::vertices());
-    glTexCoordPointer(2, GL_FLOAT, 0, GLDrawState::textureCoordinates());
     ++state.drawCalls;
 }
 

@@ -3,11 +3,13 @@
 #include "app/Log.h"
 #include "platform/win32/Wgl.h"
 #include "render/gl/GLExtensions.h"
+#include "render/gl/GLPixelMapping.h"
 #include "render/gl/GLSpriteBatch.h"
 #include "render/gl/KWindowGL.h"
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 using namespace platform::win32;
 
@@ -79,19 +81,79 @@ void enablePictureBlending(const KGraphicGL& picture, float sourceAlpha)
         GLDrawState::enableBlending(source, destination);
 }
 
-// Whether every texel of the texture has alpha 1: it was made without an alpha channel.
+// Whether every texel of the texture has alpha 1: it was made without an alpha channel, or every
+// texel it was filled with is opaque.
 bool hasNoAlpha(const GLTexture& texture)
 {
-    return texture.internalFormat == GL_RGB || texture.internalFormat == GL_RGB8;
+    return texture.internalFormat == GL_RGB || texture.internalFormat == GL_RGB8 || texture.wholeOpaque();
+}
+
+bool drawnAsOpaque(const GLTexturedBinding& binding)
+{
+    return blendsAsOpaque(binding.source, binding.destination, binding.white ? 1.0f : binding.colour[3]);
 }
 
 // A picture without alpha drawn in its own colour (no colour array, no lighting) at full alpha.
 GLTexturedBinding unblendedWhereOpaque(GLTexturedBinding binding)
 {
-    if (binding.blended && hasNoAlpha(*binding.texture) &&
-        blendsAsOpaque(binding.source, binding.destination, binding.white ? 1.0f : binding.colour[3]))
+    if (binding.blended && hasNoAlpha(*binding.texture) && drawnAsOpaque(binding))
         binding.blended = false;
     return binding;
+}
+
+bool readsMipmapLevels(GLint filter)
+{
+    return filter != GL_NEAREST && filter != GL_LINEAR;
+}
+
+// A picture whose own pixels are all opaque lies in a larger texture whose padding is not: drawn
+// upright at full alpha so that every sample falls on its own texels (whole pixels onto whole
+// texels, say, as a background is), blending changes nothing either. Anything that may sample the
+// padding (a wrap that repeats, smaller mipmap levels, a quad placed between pixels or scaled so
+// that its edge samples reach past the picture) keeps blending.
+bool samplesOnlyOpaqueTexels(const GLTexturedBinding& binding, const KTexVertex* shape, int count)
+{
+    const GLTexture& texture = *binding.texture;
+    if (!binding.blended || texture.opaqueWidth <= 0 || texture.opaqueHeight <= 0 || !drawnAsOpaque(binding) ||
+        binding.wrap != GL_CLAMP_TO_EDGE || readsMipmapLevels(binding.filter))
+        return false;
+    // Past a side without padding the edge clamps the samples back onto the picture.
+    constexpr float kClamped = std::numeric_limits<float>::infinity();
+    const float limitU = static_cast<float>(texture.opaqueWidth) >= texture.width ? kClamped
+                                                                                  : static_cast<float>(texture.opaqueWidth);
+    const float limitV = static_cast<float>(texture.opaqueHeight) >= texture.height
+        ? kClamped
+        : static_cast<float>(texture.opaqueHeight);
+    const float flipHeight = GLDrawState::flipHeight();
+    KHeldCorner corners[4];
+    for (int i = 0; i < count; ++i)
+        corners[i] = {shape[i].x, flipHeight - shape[i].y, shape[i].u, shape[i].v};
+    return GLPixelMapping::current().samplesBelow(corners, count, binding.filter != GL_NEAREST, limitU, limitV);
+}
+
+bool isZeroOrOne(float channel)
+{
+    return channel == 0.0f || channel == 1.0f;
+}
+
+// The opaque texels of a texture filled from a picture: the rectangle from the first row and column
+// to the far edge of what the picture put there (its own pixels, or its tiles in this texture) when
+// every texel of it is opaque, else none.
+void recordOpaqueTexels(GLTexture& texture, const std::vector<uint32_t>& texels, int textureWidth, int width, int height)
+{
+    constexpr uint32_t kAlpha = 0xff000000u;
+    const auto opaque = [&](int columns, int rows) {
+        for (int row = 0; row < rows; ++row) {
+            const uint32_t* line = texels.data() + static_cast<size_t>(row) * textureWidth;
+            for (int column = 0; column < columns; ++column)
+                if ((line[column] & kAlpha) != kAlpha)
+                    return false;
+        }
+        return true;
+    };
+    const bool known = width > 0 && height > 0 && opaque(width, height);
+    texture.opaqueWidth = known ? width : 0;
+    texture.opaqueHeight = known ? height : 0;
 }
 
 // Filters and wraps are sent when a texture is bound after a change; held draws are sent before
@@ -315,6 +377,21 @@ void KGraphicGL::fillTexture(int index, const KTextureLayout& layout, const KPix
     }
     sendTexture(
         textures_[index], targetFor(size.width, size.height), internalFormat, size.width, size.height, texels.data());
+    int filledWidth = std::min(static_cast<int>(source.width), size.width);
+    int filledHeight = std::min(static_cast<int>(source.height), size.height);
+    if (layout.tileCount != 0) {
+        filledWidth = 0;
+        filledHeight = 0;
+        for (int i = 0; i < layout.tileCount; ++i) {
+            const KTileRecord& tile = layout.tiles[i];
+            if (tile.texture != index)
+                continue;
+            filledWidth = std::max(filledWidth, static_cast<int>(tile.textureX + (tile.x2 - tile.x1)));
+            filledHeight = std::max(filledHeight, static_cast<int>(tile.textureY + (tile.y2 - tile.y1)));
+        }
+    }
+    recordOpaqueTexels(textures_[index], texels, size.width, std::min(filledWidth, size.width),
+        std::min(filledHeight, size.height));
     if (layout.mipmapped && index == 0 && size.width == size.height)
         sendMipmapLevels(source, size.width, internalFormat);
 }
@@ -389,8 +466,12 @@ void KGraphicGL::drawTextured(int texture, KDrawMode mode, float alpha, KDrawPri
 {
     if (!GLDrawState::currentWindow())
         return;
-    const GLTexturedBinding binding = unblendedWhereOpaque(texturedBinding(texture, mode, alpha));
+    GLTexturedBinding binding = unblendedWhereOpaque(texturedBinding(texture, mode, alpha));
     if (!transform && binding.texture->name != -1) {
+        // A strip quad, or the triangles of a sweep over tiles, one at a time.
+        if ((count == 4 || (primitive == KDrawPrimitive::Triangles && count == 3)) &&
+            samplesOnlyOpaqueTexels(binding, corners, count))
+            binding.blended = false;
         holdCorners(binding, primitive, corners, count);
         return;
     }
@@ -424,12 +505,17 @@ bool KGraphicGL::holdQuad(int texture, const KStripQuad& quad, KQuadRun& run)
 {
     if (!GLDrawState::currentWindow())
         return false;
-    const GLTexturedBinding binding = unblendedWhereOpaque(texturedBinding(texture, KDrawMode::Blended, 1.0f));
+    GLTexturedBinding binding = unblendedWhereOpaque(texturedBinding(texture, KDrawMode::Blended, 1.0f));
     if (binding.texture->name == -1)
         return false;
+    // Unblended for where this quad lies: a run would place the next ones elsewhere unchecked.
+    const bool placedOpaque = samplesOnlyOpaqueTexels(binding, quad.data(), static_cast<int>(quad.size()));
+    if (placedOpaque)
+        binding.blended = false;
     KHeldCorner strip[4];
     holdStrip(binding, quad.data(), strip);
-    run.open(GLSpriteBatch::heldCorners(), strip, GLDrawState::flipHeight());
+    if (!placedOpaque)
+        run.open(GLSpriteBatch::heldCorners(), strip, GLDrawState::flipHeight());
     return true;
 }
 
@@ -492,8 +578,25 @@ void KGraphicGL::drawLine(float x1, float y1, float x2, float y2, float r, float
     drawUntextured(GL_LINES, corners, 2, r, g, b, a);
 }
 
+bool KGraphicGL::clearInsteadOfFill(float x1, float y1, float x2, float y2, float r, float g, float b, float a)
+{
+    if (a != 1.0f || !isZeroOrOne(r) || !isZeroOrOne(g) || !isZeroOrOne(b) || !GLDrawState::currentWindow() ||
+        !blendsAsOpaque(blendFactor(blendFactors().source), blendFactor(blendFactors().destination), a) ||
+        glIsEnabled(GL_DEPTH_TEST) == GL_TRUE)
+        return false;
+    const float flipHeight = GLDrawState::flipHeight();
+    const std::optional<GLPixelBox> box =
+        GLPixelMapping::current().wholePixelsOf(x1, flipHeight - y1, x2, flipHeight - y2);
+    if (!box)
+        return false;
+    GLDrawState::clearPixels(*box, r, g, b, a);
+    return true;
+}
+
 void KGraphicGL::fillRect(float x1, float y1, float x2, float y2, float r, float g, float b, float a)
 {
+    if (clearInsteadOfFill(x1, y1, x2, y2, r, g, b, a))
+        return;
     const float corners[] = {x1, y1, x2, y1, x1, y2, x2, y2};
     drawUntextured(GL_TRIANGLE_STRIP, corners, 4, r, g, b, a);
 }

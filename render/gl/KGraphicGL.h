@@ -70,6 +70,10 @@ private:
     static void holdStrip(const GLTexturedBinding& binding, const KTexVertex* corners, KHeldCorner (&strip)[4]);
     void fillTexture(int index, const KTextureLayout& layout, const KPixelSource& source, GLint internalFormat);
     void sendMipmapLevels(const KPixelSource& source, int side, GLint internalFormat);
+    // A fill in a colour the clear colour holds exactly, at full alpha, blended so that it would
+    // leave the source as it is, over whole pixels: the surface's pixels cleared instead, the same
+    // pixels without a fragment each. False when the fill must be drawn.
+    bool clearInsteadOfFill(float x1, float y1, float x2, float y2, float r, float g, float b, float a);
     // Untextured corners (x, y) in destination pixels.
     void drawUntextured(GLenum primitive, const float* corners, int count, float r, float g, float b, float a);
     // The pixel format and the pbuffer of a render target of the texture's size; false, logged,

@@ -21,6 +21,21 @@ namespace {
 class KGraphicGLTest : public GLDrawingTest {
 protected:
     const std::vector<uint32_t> quadrantPixels = Quadrants(32);
+
+    // Whether blending is on after the draw, on a fresh frame, with the opposite of the expected
+    // state set behind the cache's back and made known to it, so that only the draw can set it.
+    bool blendsWhenDrawn(const std::function<void()>& draw, bool expected)
+    {
+        clear(0, 0, 1);
+        GLDrawState::forgetCachedState();
+        if (expected)
+            glDisable(GL_BLEND);
+        else
+            glEnable(GL_BLEND);
+        draw();
+        GLSpriteBatch::flush();
+        return glIsEnabled(GL_BLEND) == GL_TRUE;
+    }
 };
 
 TEST_F(KGraphicGLTest, PlainBlitsGolden)
@@ -212,6 +227,8 @@ TEST_F(KGraphicGLTest, RepeatedDrawsSendNoStateThatIsAlreadySet)
 TEST_F(KGraphicGLTest, DrawsThatCannotShowThePixelsBelowGoOutUnblended)
 {
     const std::vector<uint32_t> pixels(32 * 32, KImage::pixel(200, 40, 10, 255));
+    std::vector<uint32_t> translucentPixels = pixels;
+    translucentPixels[5 * 32 + 7] = KImage::pixel(200, 40, 10, 254);
     const auto opaquePicture = [&] { return picture(pixels, 32, 32, false); };
     struct Case {
         const char* what;
@@ -219,7 +236,8 @@ TEST_F(KGraphicGLTest, DrawsThatCannotShowThePixelsBelowGoOutUnblended)
         bool blends;
     };
     auto full = opaquePicture();
-    auto withAlpha = picture(pixels, 32, 32, true);
+    auto withAlpha = picture(translucentPixels, 32, 32, true);
+    auto opaqueWithAlpha = picture(pixels, 32, 32, true);
     auto additive = opaquePicture();
     additive->setBlendMode(0);
     auto tinted = opaquePicture();
@@ -232,22 +250,155 @@ TEST_F(KGraphicGLTest, DrawsThatCannotShowThePixelsBelowGoOutUnblended)
         {"without alpha, faded", [&] { faded->blitAlphaRect(0, 0, 32, 32, 0, 0, false, false); }, true},
         {"without alpha, additive", [&] { additive->blitAlphaRect(0, 0, 32, 32, 0, 0, false, false); }, true},
         {"picture with alpha", [&] { withAlpha->blitAlphaRect(0, 0, 32, 32, 0, 0, false, false); }, true},
-        {"fill at full alpha", [&] { full->fillRect(0, 0, 32, 32, 0, 0, 0, 1); }, false},
+        {"alpha channel, every pixel opaque",
+            [&] { opaqueWithAlpha->blitAlphaRect(0, 0, 32, 32, 0, 0, false, false); }, false},
+        {"fill at full alpha", [&] { full->fillRect(0, 0, 32, 32, 0.5f, 0.5f, 0.5f, 1); }, false},
         {"fill at half alpha", [&] { full->fillRect(0, 0, 32, 32, 0, 0, 0, 0.5f); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        clear(0, 0, 1);
-        // The opposite of the expected state, set behind the cache's back and made known to it.
-        GLDrawState::forgetCachedState();
-        if (c.blends)
-            glDisable(GL_BLEND);
-        else
-            glEnable(GL_BLEND);
-        c.draw();
-        GLSpriteBatch::flush();
-        EXPECT_EQ(glIsEnabled(GL_BLEND) == GL_TRUE, c.blends);
+        EXPECT_EQ(blendsWhenDrawn(c.draw, c.blends), c.blends);
     }
+}
+
+// A picture whose pixels are all opaque in a texture larger than itself: drawn whole pixels onto
+// whole texels it goes out unblended, as blending would change nothing; anything that lets a sample
+// reach the texture's transparent padding (a quad between pixels, scaled up, turned) keeps blending,
+// and the padding never reaches the screen as a dark edge blending would not have left.
+TEST_F(KGraphicGLTest, AnOpaquePictureInALargerTextureGoesOutUnblendedOnlyWhereItsSamplesStayInside)
+{
+    const uint32_t orange = KImage::pixel(200, 40, 10, 255);
+    auto inside = picture(std::vector<uint32_t>(24 * 20, orange), 24, 20, true);
+    ASSERT_EQ(inside->getTextureWidth(), 32);
+    ASSERT_EQ(inside->getTextureHeight(), 32);
+    inside->setTextureQuality(true);
+    struct Case {
+        const char* what;
+        std::function<void()> draw;
+        bool blends;
+    };
+    const Case cases[] = {
+        {"whole pixels", [&] { inside->blitAlphaRectF(0, 0, 24, 20, 40, 30, false, false); }, false},
+        {"flipped", [&] { inside->blitAlphaRectF(0, 0, 24, 20, 40, 30, true, true); }, false},
+        {"a part", [&] { inside->blitAlphaRectF(4, 2, 20, 18, 40, 30, false, false); }, false},
+        {"between pixels", [&] { inside->blitAlphaRectF(0, 0, 24, 20, 40.6f, 30.6f, false, false); }, true},
+        {"scaled up",
+            [&] { inside->blitArbitraryQuad(0, 0, 24, 0, 24, 20, 0, 20, 40, 30, 88, 30, 88, 70, 40, 70); }, true},
+        {"turned", [&] { inside->blitArbitraryQuad(0, 0, 24, 0, 24, 20, 0, 20, 40, 30, 64, 34, 60, 54, 36, 50); },
+            true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(blendsWhenDrawn(c.draw, c.blends), c.blends);
+        if (c.blends)
+            continue;
+        // Unblended, every pixel the draw touched is the picture's own: none took in the padding.
+        const testsupport::Frame drawn = frame();
+        for (int y = 0; y < drawn.height; ++y)
+            for (int x = 0; x < drawn.width; ++x) {
+                if (drawn.at(x, y) != KImage::pixel(0, 0, 255, 255)) {
+                    ASSERT_EQ(drawn.at(x, y), orange) << x << ", " << y;
+                }
+            }
+    }
+}
+
+// A fill in opaque black or white over whole pixels clears them instead of drawing: the pixels of
+// the fill, cut to the clip, and nothing of the drawing state touched, the scissor box and the
+// clear colour left as they were. A fill that does not cover whole pixels, or in a colour a clear
+// may round otherwise, or turned by the world matrix, is drawn.
+TEST_F(KGraphicGLTest, AFillOverWholePixelsInBlackOrWhiteIsAClear)
+{
+    KGraphicGL screen;
+    struct Case {
+        const char* what;
+        std::function<void()> fill;
+        bool cleared;
+        testsupport::FrameRect black; // where the frame turned black (the rest stays blue)
+    };
+    const float turned[16] = {0.8f, 0.6f, 0, 0, -0.6f, 0.8f, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    const Case cases[] = {
+        {"whole window", [&] { screen.fillRect(0, 0, kWidth, kHeight, 0, 0, 0, 1); }, true, {0, 0, kWidth, kHeight}},
+        {"a rectangle", [&] { screen.fillRect(10, 20, 50, 30, 0, 0, 0, 1); }, true, {10, 20, 40, 10}},
+        {"cut to the clip",
+            [&] {
+                window->setClipRect(true, 20, 25, 40, 60, false);
+                screen.fillRect(10, 20, 50, 30, 0, 0, 0, 1);
+            },
+            true, {20, 25, 20, 5}},
+        {"between pixels", [&] { screen.fillRect(10.25f, 20, 50, 30, 0, 0, 0, 1); }, false, {10, 20, 40, 10}},
+        {"grey", [&] { screen.fillRect(10, 20, 50, 30, 0.5f, 0.5f, 0.5f, 1); }, false, {}},
+        {"turned",
+            [&] {
+                window->setWorldMatrix(turned);
+                screen.fillRect(10, 20, 50, 30, 0, 0, 0, 1);
+            },
+            false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clear(0, 0, 1);
+        GLDrawState::forgetCachedState();
+        glEnable(GL_BLEND);
+        GLint scissorBefore[4] = {};
+        glGetIntegerv(GL_SCISSOR_BOX, scissorBefore);
+        const bool scissoredBefore = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+        c.fill();
+        GLSpriteBatch::flush();
+        EXPECT_EQ(glIsEnabled(GL_BLEND) == GL_TRUE, c.cleared);
+        if (c.cleared) {
+            GLint scissor[4] = {};
+            glGetIntegerv(GL_SCISSOR_BOX, scissor);
+            GLfloat colour[4] = {};
+            glGetFloatv(GL_COLOR_CLEAR_VALUE, colour);
+            const bool clipped = std::string(c.what) == "cut to the clip";
+            if (!clipped) {
+                EXPECT_EQ(std::vector<GLint>(scissor, scissor + 4), std::vector<GLint>(scissorBefore, scissorBefore + 4));
+                EXPECT_EQ(glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE, scissoredBefore);
+            }
+            EXPECT_EQ(colour[0], 0.0f);
+            EXPECT_EQ(colour[2], 1.0f);
+            const testsupport::Frame drawn = frame();
+            for (int y = 0; y < drawn.height; ++y)
+                for (int x = 0; x < drawn.width; ++x)
+                    ASSERT_EQ(drawn.at(x, y),
+                        c.black.contains(x, y) ? KImage::pixel(0, 0, 0, 255) : KImage::pixel(0, 0, 255, 255))
+                        << x << ", " << y;
+        }
+        window->setClipRect(false, 0, 0, 0, 0, false);
+        window->resetWorldView();
+    }
+}
+
+// The held draws leave the arrays on their corners, so that the next send sets no pointer again;
+// a draw that is not held points them back at the picture arrays first, and draws what it was
+// given, not the held corners.
+TEST_F(KGraphicGLTest, HeldDrawsKeepTheArraysUntilAnotherDrawTakesThemBack)
+{
+    auto quadrants = picture(quadrantPixels, 32, 32);
+    auto other = picture(quadrantPixels, 32, 32);
+    KGraphicGL screen;
+    clear(0, 0, 0);
+    const auto vertexArray = [] {
+        void* pointer = nullptr;
+        glGetPointerv(GL_VERTEX_ARRAY_POINTER, &pointer);
+        return pointer;
+    };
+    quadrants->blitAlphaRect(0, 0, 32, 32, 0, 0, false, false);
+    GLSpriteBatch::flush();
+    void* held = vertexArray();
+    EXPECT_NE(held, static_cast<void*>(GLDrawState::vertices()));
+    other->blitAlphaRect(0, 0, 32, 32, 40, 0, false, false);
+    GLSpriteBatch::flush();
+    EXPECT_EQ(vertexArray(), held);
+    quadrants->blitAlphaRect(0, 0, 32, 32, 80, 0, false, false);
+    screen.fillRect(100.5f, 40, 140.5f, 80, 0.5f, 0.5f, 0.5f, 1);
+    EXPECT_EQ(vertexArray(), static_cast<void*>(GLDrawState::vertices()));
+    const testsupport::Frame drawn = frame();
+    EXPECT_EQ(drawn.at(84, 4), kRed);
+    EXPECT_EQ(drawn.at(44, 20), kBlue);
+    EXPECT_EQ(drawn.at(120, 60), KImage::pixel(128, 128, 128, 255));
+    EXPECT_EQ(drawn.at(120, 20), KImage::pixel(0, 0, 0, 255));
 }
 
 // A white untinted draw lets the texels stand alone (the cheaper fragment program); every draw whose

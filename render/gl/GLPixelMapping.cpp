@@ -1,0 +1,157 @@
+#include "render/gl/GLPixelMapping.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// How far from a pixel edge a computed corner may lie and still count as on it: far below what
+// moves a sample, far above the rounding of single-precision matrices over a few thousand pixels.
+constexpr double kEdgeTolerance = 1e-3;
+
+bool onPixelEdge(double position)
+{
+    return std::fabs(position - std::round(position)) <= kEdgeTolerance;
+}
+
+bool near(double a, double b)
+{
+    return std::fabs(a - b) <= kEdgeTolerance;
+}
+
+} // namespace
+
+GLPixelBox GLPixelBox::intersection(const GLPixelBox& other) const
+{
+    return {std::max(x1, other.x1), std::max(y1, other.y1), std::min(x2, other.x2), std::min(y2, other.y2)};
+}
+
+GLPixelMapping::GLPixelMapping(const float modelView[16], const float projection[16], const GLint viewport[4])
+    : viewport_{viewport[0], viewport[1], viewport[0] + viewport[2], viewport[1] + viewport[3]}
+{
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row) {
+            double sum = 0.0;
+            for (int k = 0; k < 4; ++k)
+                sum += double(projection[k * 4 + row]) * double(modelView[column * 4 + k]);
+            matrix_[column * 4 + row] = sum;
+        }
+}
+
+GLPixelMapping GLPixelMapping::current()
+{
+    float modelView[16];
+    float projection[16];
+    GLint viewport[4];
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelView);
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    return GLPixelMapping(modelView, projection, viewport);
+}
+
+void GLPixelMapping::place(float x, float y, double& windowX, double& windowY) const
+{
+    const double clipX = matrix_[0] * x + matrix_[4] * y + matrix_[12];
+    const double clipY = matrix_[1] * x + matrix_[5] * y + matrix_[13];
+    const double clipW = matrix_[3] * x + matrix_[7] * y + matrix_[15];
+    const double width = viewport_.x2 - viewport_.x1;
+    const double height = viewport_.y2 - viewport_.y1;
+    windowX = viewport_.x1 + (clipX / clipW + 1.0) * width / 2.0;
+    windowY = viewport_.y1 + (clipY / clipW + 1.0) * height / 2.0;
+}
+
+std::optional<GLPixelBox> GLPixelMapping::wholePixelsOf(float x1, float y1, float x2, float y2) const
+{
+    double ax = 0;
+    double ay = 0;
+    double bx = 0;
+    double by = 0;
+    double cx = 0;
+    double cy = 0;
+    double dx = 0;
+    double dy = 0;
+    place(x1, y1, ax, ay);
+    place(x2, y1, bx, by);
+    place(x1, y2, cx, cy);
+    place(x2, y2, dx, dy);
+    // Upright: the corners of one edge share their row or their column.
+    const bool upright = (near(ax, cx) && near(bx, dx) && near(ay, by) && near(cy, dy)) ||
+        (near(ax, bx) && near(cx, dx) && near(ay, cy) && near(by, dy));
+    if (!upright)
+        return std::nullopt;
+    for (const double position : {ax, ay, bx, by, cx, cy, dx, dy})
+        if (!onPixelEdge(position))
+            return std::nullopt;
+    const auto whole = [](double a, double b, int& low, int& high) {
+        low = static_cast<int>(std::lround(std::min(a, b)));
+        high = static_cast<int>(std::lround(std::max(a, b)));
+    };
+    GLPixelBox box;
+    whole(std::min(ax, dx), std::max(ax, dx), box.x1, box.x2);
+    whole(std::min(ay, dy), std::max(ay, dy), box.y1, box.y2);
+    return box.intersection(viewport_);
+}
+
+bool GLPixelMapping::samplesBelow(const KHeldCorner* corners, int count, bool linear, float limitU, float limitV) const
+{
+    if (count < 3)
+        return false;
+    double x[4];
+    double y[4];
+    for (int i = 0; i < 3; ++i)
+        place(corners[i].x, corners[i].y, x[i], y[i]);
+    // The texture position as an affine function of the window position, from the first three
+    // corners; upright means u follows the columns alone and v the rows alone.
+    const double e1x = x[1] - x[0];
+    const double e1y = y[1] - y[0];
+    const double e2x = x[2] - x[0];
+    const double e2y = y[2] - y[0];
+    const double area = e1x * e2y - e2x * e1y;
+    if (std::fabs(area) < kEdgeTolerance)
+        return true; // no pixel centre inside
+    const auto gradient = [&](double t0, double t1, double t2, double& alongX, double& alongY) {
+        alongX = ((t1 - t0) * e2y - (t2 - t0) * e1y) / area;
+        alongY = ((t2 - t0) * e1x - (t1 - t0) * e2x) / area;
+    };
+    double uX = 0;
+    double uY = 0;
+    double vX = 0;
+    double vY = 0;
+    gradient(corners[0].u, corners[1].u, corners[2].u, uX, uY);
+    gradient(corners[0].v, corners[1].v, corners[2].v, vX, vY);
+    const auto u = [&](double wx, double wy) { return corners[0].u + (wx - x[0]) * uX + (wy - y[0]) * uY; };
+    const auto v = [&](double wx, double wy) { return corners[0].v + (wx - x[0]) * vX + (wy - y[0]) * vY; };
+    // Over a few thousand pixels a gradient this small moves no sample by a measurable part.
+    constexpr double kFlat = 1e-7;
+    if (std::fabs(uY) > kFlat || std::fabs(vX) > kFlat)
+        return false;
+    double left = std::min({x[0], x[1], x[2]});
+    double right = std::max({x[0], x[1], x[2]});
+    double bottom = std::min({y[0], y[1], y[2]});
+    double top = std::max({y[0], y[1], y[2]});
+    for (int i = 3; i < count; ++i) {
+        place(corners[i].x, corners[i].y, x[3], y[3]);
+        // A fourth corner off the first three's mapping is not one flat quad.
+        if (std::fabs(u(x[3], y[3]) - corners[i].u) > kEdgeTolerance ||
+            std::fabs(v(x[3], y[3]) - corners[i].v) > kEdgeTolerance)
+            return false;
+        left = std::min(left, x[3]);
+        right = std::max(right, x[3]);
+        bottom = std::min(bottom, y[3]);
+        top = std::max(top, y[3]);
+    }
+    // The pixel centres within the corners' bounds, an edge's own included whichever way the
+    // rasterizer settles the tie; the samples inside the shape lie between those of the bounds.
+    const double firstColumn = std::ceil(left - 0.5 - kEdgeTolerance) + 0.5;
+    const double lastColumn = std::floor(right - 0.5 + kEdgeTolerance) + 0.5;
+    const double firstRow = std::ceil(bottom - 0.5 - kEdgeTolerance) + 0.5;
+    const double lastRow = std::floor(top - 0.5 + kEdgeTolerance) + 0.5;
+    if (firstColumn > lastColumn || firstRow > lastRow)
+        return true;
+    const double highestU = std::max(u(firstColumn, y[0]), u(lastColumn, y[0]));
+    const double highestV = std::max(v(x[0], firstRow), v(x[0], lastRow));
+    // A linear sample at t reads the texels around t - 0.5 and t + 0.5, the upper one with the
+    // weight t - 0.5 - floor(t - 0.5); the nearest sample reads the texel floor(t).
+    const double margin = linear ? 0.5 - kEdgeTolerance : kEdgeTolerance;
+    return highestU <= limitU - margin && highestV <= limitV - margin;
+}
