@@ -28,9 +28,10 @@ endif()
 # its sources one after another, so the headers they share are parsed once per batch instead of once
 # per source (most of a source's compile time). A target qualifies once no two of its sources define
 # the same file-local name (an anonymous-namespace constant, function or type, a file-scope alias);
-# such targets are listed below. A file-scope `using namespace` reaches the later sources of its
-# batch, where it can make a name ambiguous once the batches fall differently: new code qualifies
-# names or keeps the directive inside its functions.
+# such targets are listed below. The sources of the locations' and mini-games' tests share their
+# helpers' short names, so each keeps them in a namespace of the file's own. A file-scope `using
+# namespace` reaches the later sources of its batch, where it can make a name ambiguous once the
+# batches fall differently: new code qualifies names or keeps the directive inside its functions.
 # The batches stay small: a build error then names a batch of a few files, and a target still splits
 # into enough translation units to keep both cores of a small CI machine busy to the end.
 # -DZUVO_UNITY=OFF compiles every source alone, which shows a source that leans on an include of its
@@ -44,7 +45,8 @@ set(ZUVO_UNITY_TARGETS
   zuvo_test_support
   test_platform test_platform_display test_app test_app_display test_particlekit test_render
   test_gfx test_gfx_display test_resources test_audio test_objects test_objects_display
-  test_scene test_scene_display test_hud test_hud_display test_hiddenobject test_menus
+  test_scene test_scene_display test_hud test_hud_display test_hiddenobject test_menus test_locations
+  test_minigames
   CACHE INTERNAL "Targets whose sources compile together without clashing names")
 
 # zuvo_unity(<target> <batch size> <sources>...): a listed target compiles the given sources (of the

@@ -148,11 +148,22 @@ void Chapter1_Ship_SuspendedWeight_MiniGame::RestoreLayout()
 {
     using namespace shipweights;
     occupied_.fill(false);
-    for (WeightObj* weight : weights_) {
+    std::array<int, kWeightCount> slots{};
+    std::array<bool, kSlotCount> taken{};
+    bool apart = true;
+    for (const WeightObj* weight : weights_) {
         int slot = GetSceneInt(WeightSlotKey(weight->GetIndex()), -1);
         // A weight without a hook of its own in the profile goes home rather than off the board.
         if (slot < 0 || slot >= kSlotCount)
             slot = weight->GetHomeSlot();
+        apart = apart && !taken[static_cast<size_t>(slot)];
+        taken[static_cast<size_t>(slot)] = true;
+        slots[static_cast<size_t>(weight->GetIndex())] = slot;
+    }
+    // Two weights saved on one hook (a damaged save) would hang as one, and the pairs could never fill
+    // every hook again: all of them start from home.
+    for (WeightObj* weight : weights_) {
+        const int slot = apart ? slots[static_cast<size_t>(weight->GetIndex())] : weight->GetHomeSlot();
         weight->PlaceOnSlot(slot);
         OccupySlot(slot);
     }

@@ -6,6 +6,7 @@
 #include "locations/bonus/CE_Abbey.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
@@ -118,7 +119,7 @@ void CE_Abbey::OnLetter(const std::u16string& held)
 void CE_Abbey::OnHidingPlace(const std::u16string& held)
 {
     using namespace abbey;
-    const int state = GetSceneInt(kAlchemistState, kHidingEmpty);
+    const int state = GetSceneStep(kAlchemistState, kHidingEmpty, kHidingEmpty, kDeviceTaken);
     if (state == kHidingEmpty && held == u"CE-FLASK") {
         PlaySfx("CE_Abbey/insert_part_down");
         CompleteHint(kAbbeyActionsFlaskObjective);
@@ -162,7 +163,7 @@ void CE_Abbey::OnDeviceTaken()
 void CE_Abbey::OnBox(const std::u16string& held)
 {
     using namespace abbey;
-    const bool closed = GetSceneInt(kBoxState, kBoxClosed) == kBoxClosed;
+    const bool closed = GetSceneStep(kBoxState, kBoxClosed, kBoxClosed, kMyrrhTaken) == kBoxClosed;
     if (closed && held == u"CE-OPENER-FOR-CHURCH-ACCESSORIES") {
         PlaySfx("CE_Abbey/insert_metal");
         CompleteHint(kBoxOpenerObjective);
@@ -195,7 +196,8 @@ void CE_Abbey::OnMyrrh(const std::u16string& held)
 void CE_Abbey::OnRoofDoor(const std::u16string& held)
 {
     using namespace abbey;
-    const bool locked = GetSceneInt(kRoofDoorState, kRoofDoorLocked) == kRoofDoorLocked;
+    const bool locked =
+        GetSceneStep(kRoofDoorState, kRoofDoorLocked, kRoofDoorLocked, kRoofDoorOpen) == kRoofDoorLocked;
     if (locked && held == u"CE-ROOF-KEY") {
         PlaySfx("CE_Abbey/key_metal_insert");
         CompleteHint(kAbbeyActionsRoofKeyObjective);

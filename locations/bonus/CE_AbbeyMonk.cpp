@@ -5,6 +5,7 @@
 #include "locations/bonus/CE_Abbey.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
@@ -131,7 +132,7 @@ void CE_Abbey::ShowMonkHands(bool talk, bool handNote, bool hand)
 void CE_Abbey::RestoreMonk(float fade, bool opened)
 {
     using namespace abbey;
-    const int state = GetSceneInt(kMonkState, kMonkWounded);
+    const int state = GetSceneStep(kMonkState, kMonkWounded, kMonkBandaged, kMonkDone);
     CloseUpLoaderBase* monk = OpenCloseUp(kMonkCloseUp);
     if (opened) {
         if (state == kMonkWounded)
@@ -223,7 +224,7 @@ void CE_Abbey::RestoreMonk(float fade, bool opened)
 void CE_Abbey::OnMonk(const std::u16string& held)
 {
     using namespace abbey;
-    const int state = GetSceneInt(kMonkState, kMonkWounded);
+    const int state = GetSceneStep(kMonkState, kMonkWounded, kMonkBandaged, kMonkDone);
     if (state == kMonkWounded && held == u"CE-TOURNIQUET") {
         PlaySfx("CE_Abbey/bandage");
         CompleteHint(kTourniquetObjective);

@@ -6,6 +6,7 @@
 #include "locations/bonus/CE_AbbeyRuneStone.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
 #include "hud/hints/HintPanelBtn.h"
@@ -199,7 +200,7 @@ void CE_Abbey::RestoreDoorToNewtonsTomb(float fade, bool opened)
         BuildRunes();
         ShowWrongItemRemark(u"BB_CE_ABBEY_DOORTONEWTONSTOMB_CU_OPEN", 0.0f);
     }
-    const int state = GetSceneInt(kTombDoorState, kPlateMissing);
+    const int state = GetSceneStep(kTombDoorState, kPlateMissing, kPlateMissing, kTombDoorOpen);
     if (CloseUpLoaderBase* door = OpenCloseUp(kTombDoorCloseUp)) {
         if (state != kPlateMissing)
             door->DisableCatcher("CATHCER_DOORTONEWTONSTOMB_CLICK");

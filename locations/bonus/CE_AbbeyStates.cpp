@@ -5,6 +5,7 @@
 #include "locations/bonus/CE_Abbey.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "hud/HoMsg.h"
 #include "locations/bonus/CE_AbbeyKeys.h"
 #include "locations/bonus/ShownObjects.h"
@@ -57,7 +58,7 @@ void CE_Abbey::RestoreAlchemistHidingPlace(float fade, bool opened)
         }
         ShowAll(*this, {"CE-Abbey_note_f"}, false, fade);
     }
-    const int state = GetSceneInt(kAlchemistState, kHidingEmpty);
+    const int state = GetSceneStep(kAlchemistState, kHidingEmpty, kHidingEmpty, kDeviceTaken);
     if (place) {
         EnableIn(*place, "CATHCER_ALCHEMISTHIDINGPLACE_SMELL_TAKE", state == kDeviceIn);
         ShowAll(*place, {"CE-Abbey-AlchemistHidingPlaceCU_smell-colba_f"}, state == kFlaskIn || state == kDeviceIn,
@@ -84,7 +85,7 @@ void CE_Abbey::RestoreChurchAccessories(float fade, bool opened)
     using namespace abbey;
     if (opened)
         ShowRemark(u"BB_CE_ABBEY_CHURCHACCESSORIES_CU_OPEN", 0.0f);
-    const int state = GetSceneInt(kBoxState, kBoxClosed);
+    const int state = GetSceneStep(kBoxState, kBoxClosed, kBoxClosed, kMyrrhTaken);
     const bool open = state >= kBoxOpen;
     if (CloseUpLoaderBase* box = OpenCloseUp(kBoxCloseUp)) {
         EnableIn(*box, "CATHCER_CHURCHACCESSORIES_CLICK", !open);
@@ -111,7 +112,7 @@ void CE_Abbey::RestoreDoorToTheRoof(float fade, bool opened)
     using namespace abbey;
     if (opened)
         ShowWrongItemRemark(u"BB_CE_ABBEY_DOORTOROOF_CU_OPEN", 0.0f);
-    const int state = GetSceneInt(kRoofDoorState, kRoofDoorLocked);
+    const int state = GetSceneStep(kRoofDoorState, kRoofDoorLocked, kRoofDoorLocked, kRoofDoorOpen);
     const bool open = state == kRoofDoorOpen;
     if (CloseUpLoaderBase* door = OpenCloseUp(kRoofDoorCloseUp)) {
         EnableIn(*door, "CATHCER_DOORTOTHEROOF_CLICK", !open);

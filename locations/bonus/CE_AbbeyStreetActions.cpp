@@ -6,6 +6,7 @@
 #include "locations/bonus/CE_AbbeyStreet.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
@@ -79,7 +80,7 @@ void CE_AbbeyStreet::OnSmell(const std::u16string& held)
 void CE_AbbeyStreet::OnCenser(const std::u16string& held)
 {
     using namespace abbeystreet;
-    const bool empty = GetSceneInt(kCenserState, kCenserEmpty) == kCenserEmpty;
+    const bool empty = GetSceneStep(kCenserState, kCenserEmpty, kCenserEmpty, kCenserLit) == kCenserEmpty;
     const char16_t* needed = empty ? u"CE-MYRRH" : u"CE-FLINT";
     if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(empty ? u"BB_CE_ABBEYSTREET_CENSER_CU_NEED_MYRRH" : u"BB_CE_ABBEYSTREET_CENSER_CU_NEED_FLINT",

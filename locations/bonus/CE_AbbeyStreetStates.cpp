@@ -4,6 +4,7 @@
 #include "locations/bonus/CE_AbbeyStreet.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "hud/HoMsg.h"
 #include "hud/smell/SmellTypes.h"
 #include "locations/bonus/CE_AbbeyStreetKeys.h"
@@ -61,7 +62,7 @@ void CE_AbbeyStreet::UpdateCenser(float fade, bool opened)
         }
         ShowWrongItemRemark(u"BB_CE_ABBEYSTREET_CENSER_CU_OPEN", 0.0f);
     }
-    const int state = GetSceneInt(kCenserState, kCenserEmpty);
+    const int state = GetSceneStep(kCenserState, kCenserEmpty, kCenserEmpty, kCenserLit);
     if (state != kCenserLit) {
         if (censer)
             ShowAll(*censer, {"CE-AbbeyStreet-CenserCU_myrrh_f"}, state == kCenserFilled, fade);
@@ -102,7 +103,7 @@ void CE_AbbeyStreet::UpdateDonationBox(float fade, bool opened)
     using namespace abbeystreet;
     if (opened)
         ShowRemark(u"BB_CE_ABBEYSTREET_DONATATIOBOX_CU_OPEN", 0.0f);
-    const int state = GetSceneInt(kDonationState, kBoxClosed);
+    const int state = GetSceneStep(kDonationState, kBoxClosed, kBoxClosed, kGlobeTaken);
     CloseUpLoaderBase* box = OpenCloseUp(kDonationBoxCloseUp);
     if (box) {
         if (state != kBoxClosed)

@@ -5,6 +5,7 @@
 #include "locations/bonus/CE_Memorial.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "hud/HoMsg.h"
 #include "locations/bonus/CE_MemorialKeys.h"
 #include "locations/bonus/ShownObjects.h"
@@ -42,7 +43,7 @@ void CE_Memorial::UpdateVanDyck(float fade, bool opened)
     if (opened)
         ShowRemark(u"BB_CE_MEMORIAL_VANDYCK_CU_OPEN", 0.0f);
     CloseUpLoaderBase* vanDyck = OpenCloseUp(kVanDyckCloseUp);
-    switch (GetSceneInt(kVanDyckState, kUntouched)) {
+    switch (GetSceneStep(kVanDyckState, kUntouched, kUntouched, kRewardTaken)) {
     case kUntouched:
         if (vanDyck) {
             vanDyck->DisableCatcher("CATHCER_VANDYCK_TAKEITEM");
@@ -84,7 +85,7 @@ void CE_Memorial::UpdateGalileo(float fade, bool opened)
     if (opened)
         ShowRemark(u"BB_CE_MEMORIAL_GALILEO_CU_OPEN", 0.0f);
     CloseUpLoaderBase* galileo = OpenCloseUp(kGalileoCloseUp);
-    switch (GetSceneInt(kGalileoState, kUntouched)) {
+    switch (GetSceneStep(kGalileoState, kUntouched, kUntouched, kRewardTaken)) {
     case kUntouched:
         if (galileo) {
             galileo->EnableCatcher("CATHCER_GALILEO_CLICK");
@@ -119,7 +120,7 @@ void CE_Memorial::UpdateNet(float fade, bool opened)
     if (opened)
         ShowRemark(u"BB_CE_MEMORIAL_NET_CU_OPEN", 0.0f);
     CloseUpLoaderBase* net = OpenCloseUp(kNetCloseUp);
-    switch (GetSceneInt(kNetState, kUntouched)) {
+    switch (GetSceneStep(kNetState, kUntouched, kUntouched, kRewardTaken)) {
     case kUntouched:
         if (net) {
             net->EnableCatcher("CATHCER_NET_CLICK");
@@ -155,7 +156,7 @@ void CE_Memorial::UpdateNewton(float fade, bool opened)
         if (BaseGameObj* hand = newton ? newton->FindVertexAnimObj("HANDGOES_VAO") : nullptr)
             hand->SetClipRect(kHandClipCentreX, kHandClipCentreY, kHandClipWidth, kHandClipHeight);
     }
-    switch (GetSceneInt(kNewtonState, kUntouched)) {
+    switch (GetSceneStep(kNewtonState, kUntouched, kUntouched, kItemPlaced)) {
     case kUntouched:
         if (newton) {
             newton->EnableCatcher("CATHCER_NEWTON_CLICK");
@@ -183,7 +184,7 @@ void CE_Memorial::UpdateShakespeare(float fade, bool opened)
     if (opened)
         ShowRemark(u"BB_CE_MEMORIAL_SHAKESPEARE_CU_OPEN", 0.0f);
     CloseUpLoaderBase* shakespeare = OpenCloseUp(kShakespeareCloseUp);
-    switch (GetSceneInt(kShakespeareState, kUntouched)) {
+    switch (GetSceneStep(kShakespeareState, kUntouched, kUntouched, kRewardTaken)) {
     case kUntouched:
         if (shakespeare)
             shakespeare->EnableCatcher("CATHCER_SHAKESPEARE_CLICK");
@@ -215,7 +216,7 @@ void CE_Memorial::UpdateShakespeare(float fade, bool opened)
 void CE_Memorial::UpdateScene()
 {
     using namespace memorial;
-    if (GetSceneInt(kNewtonState, kUntouched) != kItemPlaced) {
+    if (GetSceneStep(kNewtonState, kUntouched, kUntouched, kItemPlaced) != kItemPlaced) {
         DisableCatcher("CATHCER_TELEPORT_MG");
         DisableCatcher("CATHCER_TELEPORT_HO_NEWTON");
         ShowVertexAnimationFirstFrame("PLATESARELEAVINGOUT01_VAO", 0.0f);

@@ -111,7 +111,7 @@ void CH1_CaptainRoom::OnSceneLoaded()
 
     ApplyCaptainState(0.0f);
     ApplySmellState();
-    if (GetSceneInt(kCapState, kFirstVisit) == kFirstVisit)
+    if (CaptainStep() == kFirstVisit)
         StartTalk(kFirstTalk, {u"TT_C1_CAPITAN_ROOM_CAP_1", u"TT_C1_CAPITAN_ROOM_CAP_2", u"TT_C1_CAPITAN_ROOM_CAP_3"});
 }
 
@@ -148,7 +148,7 @@ void CH1_CaptainRoom::OnVaoFinished(VertexAnimObj* animation)
     HideObject("CAPTAIN_PATENT1_VAO", 0.0f, 0.0f);
     if (BaseGameObj* front = FindObject(kFrontHead))
         front->SetColor(front->color.red, front->color.green, front->color.blue, 255);
-    if (GetSceneInt(kCapState, kFirstVisit) == kFirstVisit) {
+    if (CaptainStep() == kFirstVisit) {
         HideObject("CAPTAIN_IDLE_VAO", 0.0f, 0.0f);
         ShowObject("CAPTAIN_LETER_VAO", 0.0f, 0.0f);
     }

@@ -105,7 +105,7 @@ void CH1_CaptainRoom::OnLineBegin(int id, int)
         (line->front ? frontVoice_ : sideVoice_)->Start(line->voiceName);
         PlaceHeads(line->front);
     }
-    if (key == kLetterLine && GetSceneInt(kCapState, kFirstVisit) == kFirstVisit)
+    if (key == kLetterLine && CaptainStep() == kFirstVisit)
         BringOutLetter();
 }
 
@@ -123,7 +123,7 @@ void CH1_CaptainRoom::OnMonologClosing(int id)
             if (voice)
                 voice->HideMouthFrames();
     }
-    if (id == kFirstTalk && GetSceneInt(kCapState, kFirstVisit) == kFirstVisit) {
+    if (id == kFirstTalk && CaptainStep() == kFirstVisit) {
         CompleteHint(kFirstTalkObjective);
         SetSceneInt(kCapState, kLetterOffered);
         ApplyCaptainState(kCaptainRoomCaptainStepFade);

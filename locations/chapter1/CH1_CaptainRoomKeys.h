@@ -2,7 +2,10 @@
 // The captain's cabin's profile keys and the named values of its story, shared by its sources. Scene
 // keys are stored under "CH1-CaptainRoom_" and the key.
 
+#include "app/ProfileVariables.h"
 #include "locations/chapter1/LocationSmell.h"
+
+#include <algorithm>
 
 namespace Zuvo::cabin {
 
@@ -14,6 +17,13 @@ inline constexpr int kAwaitingAnswer = 2;
 // From here on the smell hangs in the room.
 inline constexpr int kSmellFree = 3;
 inline constexpr int kAnswered = 4;
+
+// The story's step as stored. It only ever grows: a value below the first visit (a damaged save) reads
+// as the first visit, one past the answer as answered.
+inline int CaptainStep()
+{
+    return std::clamp(GetSceneInt(kCapState, kFirstVisit), kFirstVisit, kAnswered);
+}
 
 // The smell the captain leaves once he has read the letter.
 inline constexpr LocationSmell kCabinSmell{0, "CATHCER_CLICK_SMELL", "SMEELS_PALTICLE", "Smeels/CH1-CaptainRoom_Fly", 4.0f,

@@ -57,7 +57,7 @@ void CH1_CaptainRoom::ApplyCaptainState(float fadeTime)
     using namespace cabin;
     HideObject("CH1-CaptainRoom_zapl_f", 0.0f, 0.0f);
     HideObject("CH1-CaptainRoom_zapl1_f", 0.0f, 0.0f);
-    const CaptainLook look = LookOf(GetSceneInt(kCapState, kFirstVisit));
+    const CaptainLook look = LookOf(CaptainStep());
     if (look.holdsLetter) {
         ShowObject("CAPTAIN_LETER_VAO", fadeTime, 0.0f);
         HideObject("CAPTAIN_IDLE_VAO", fadeTime, 0.0f);
@@ -79,7 +79,7 @@ void CH1_CaptainRoom::ApplyCaptainState(float fadeTime)
 void CH1_CaptainRoom::ApplySmellState()
 {
     using namespace cabin;
-    if (IsSmellTypeEnabled(kCabinSmell.smellId) || GetSceneInt(kCapState, kFirstVisit) >= kSmellFree) {
+    if (IsSmellTypeEnabled(kCabinSmell.smellId) || CaptainStep() >= kSmellFree) {
         OfferLocationSmell(*this, kCabinSmell);
         return;
     }

@@ -5,6 +5,7 @@
 #include "locations/chapter1/CH1_CargoHold.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "hud/HardMode.h"
 #include "hud/HoMsg.h"
 #include "hud/hints/HintSystem.h"
@@ -23,13 +24,16 @@ constexpr uint8_t kGone = 0;
 
 } // namespace
 
-int CH1_CargoHold::GetWaxState() { return GetSceneInt(hold::kWaxState, hold::kNotLaid); }
+int CH1_CargoHold::GetWaxState() { return GetSceneStep(hold::kWaxState, hold::kNotLaid, hold::kNotLaid, hold::kUsed); }
 void CH1_CargoHold::SetWaxState(int state) { SetSceneInt(hold::kWaxState, state); }
-int CH1_CargoHold::GetSealState() { return GetSceneInt(hold::kSealState, hold::kNotLaid); }
+int CH1_CargoHold::GetSealState() { return GetSceneStep(hold::kSealState, hold::kNotLaid, hold::kNotLaid, hold::kUsed); }
 void CH1_CargoHold::SetSealState(int state) { SetSceneInt(hold::kSealState, state); }
-int CH1_CargoHold::GetPatentState() { return GetSceneInt(hold::kPatentState, hold::kNotLaid); }
+int CH1_CargoHold::GetPatentState()
+{
+    return GetSceneStep(hold::kPatentState, hold::kNotLaid, hold::kNotLaid, hold::kNoblesPatentTaken);
+}
 void CH1_CargoHold::SetPatentState(int state) { SetSceneInt(hold::kPatentState, state); }
-int CH1_CargoHold::GetBarrelState() { return GetSceneInt(hold::kBarrelState, hold::kGathering); }
+int CH1_CargoHold::GetBarrelState() { return GetSceneStep(hold::kBarrelState, hold::kGathering, hold::kGathering, hold::kBarrelDone); }
 void CH1_CargoHold::SetBarrelState(int state) { SetSceneInt(hold::kBarrelState, state); }
 
 void CH1_CargoHold::UpdateBarrelState()

@@ -4,6 +4,7 @@
 #include "locations/chapter1/CH1_FairSquareNew.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "hud/HoMsg.h"
 #include "locations/chapter1/CH1_FairSquareNewKeys.h"
 #include "scene/CloseUpLoaderBase.h"
@@ -21,7 +22,7 @@ void CH1_FairSquareNew::ApplyAdsState(float fade, bool announce)
     if (announce)
         ShowRemark(u"BB_C1_FAIR_SQUARE_ADS_CU_OPEN", 0.0f);
     CloseUpLoaderBase* closeUp = OpenCloseUp(kAdsCloseUp);
-    switch (GetSceneInt(kAdsState, kAdsUntouched)) {
+    switch (GetSceneStep(kAdsState, kAdsUntouched, kAdsUntouched, kPosterTorn)) {
     case kAdsUntouched:
         if (closeUp) {
             closeUp->DisableCatcher("CATHCER_CLICK_FIRST_READ");
@@ -85,7 +86,7 @@ void CH1_FairSquareNew::ApplyMusketeerState(float fade)
     using namespace fairsquare;
     HideObject("FairSquareMusketeerTalk_VAO", 0.0f, 0.0f);
     HideObject("CH1-FairSquare_musketeer-vao-patch_f", 0.0f, 0.0f);
-    const int state = GetSceneInt(kMusketeerState, kBarrierUnguarded);
+    const int state = GetSceneStep(kMusketeerState, kBarrierUnguarded, kBarrierUnguarded, kBarrierPassed);
     switch (state) {
     case kBarrierUnguarded:
         HideObject("MUSKETEER_IDLE_VAO", fade, 0.0f);

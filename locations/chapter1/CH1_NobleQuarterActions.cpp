@@ -5,6 +5,7 @@
 
 #include "app/Ease.h"
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
@@ -64,7 +65,7 @@ void CH1_NobleQuarter::OnCloseUpCatcherAction(const std::string& id, bool)
 void CH1_NobleQuarter::OnStatueAction(const std::u16string& held)
 {
     using namespace noble;
-    const int state = GetSceneInt(kStatueState, kHorseshoeMissing);
+    const int state = GetSceneStep(kStatueState, kHorseshoeMissing, kHorseshoeMissing, kWinderTaken);
     if (state != kHorseshoeMissing && state != kHorseshoeOn)
         return;
     const bool empty = held == InventoryPanel::kNothing;

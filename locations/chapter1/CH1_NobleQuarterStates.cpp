@@ -4,6 +4,7 @@
 #include "locations/chapter1/CH1_NobleQuarter.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
 #include "locations/chapter1/CH1_NobleQuarterKeys.h"
@@ -93,7 +94,7 @@ void CH1_NobleQuarter::ApplyStatueState(float fade, bool announce)
     if (announce)
         ShowWrongItemRemark(u"BB_CH1_NOBLEQUARTER_SWORD_CU", 0.0f);
     CloseUpLoaderBase* closeUp = OpenCloseUp(kStatueCloseUp);
-    const int state = GetSceneInt(kStatueState, kHorseshoeMissing);
+    const int state = GetSceneStep(kStatueState, kHorseshoeMissing, kHorseshoeMissing, kWinderTaken);
     if (state == kWinderTaken) {
         if (closeUp)
             CloseUpLoaderBase::Close(closeUp);

@@ -4,6 +4,7 @@
 #include "locations/chapter1/CH1_Street_New.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "hud/HoMsg.h"
 #include "locations/chapter1/CH1_Street_NewKeys.h"
 #include "locations/chapter1/LocationSmell.h"
@@ -52,7 +53,7 @@ void CH1_Street_New::ApplyBrushState(float fade, bool announce)
     if (closeUp && GetSceneBool(kWantedSeen, false))
         closeUp->DisableCatcher("CATCHER_CLOSEUP_NONE");
 
-    const int state = GetSceneInt(kBrushState, kVineIntact);
+    const int state = GetSceneStep(kBrushState, kVineIntact, kVineIntact, kBlazonTaken);
     EnableCatcher("CATHCER_CHARACTER_ODOR");
     if (state == kVineIntact) {
         if (closeUp) {

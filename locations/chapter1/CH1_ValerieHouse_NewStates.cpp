@@ -3,6 +3,7 @@
 #include "locations/chapter1/CH1_ValerieHouse_New.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "hud/HoMsg.h"
 #include "locations/chapter1/CH1_ValerieHouse_NewKeys.h"
 #include "scene/CloseUpLoaderBase.h"
@@ -13,7 +14,7 @@ void CH1_ValerieHouse_New::ApplyTableState(float fade, bool announce)
     using namespace valeriehouse;
     if (announce)
         ShowRemark(u"BB_C1_VALERIE_HOUSE_TABLE_CU_OPEN", 0.0f);
-    const int state = GetSceneInt(kTableState, kTableShut);
+    const int state = GetSceneStep(kTableState, kTableShut, kTableShut, kTableEmptied);
     const bool knifeTaken = GetSceneBool(kKnifeTaken, false);
     const bool jewelTaken = GetSceneBool(kJewelTaken, false);
     const bool letterRead = GetSceneBool(kLetterRead, false);

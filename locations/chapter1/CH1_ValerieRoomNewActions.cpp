@@ -4,6 +4,7 @@
 #include "locations/chapter1/CH1_ValerieRoomNew.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
@@ -118,7 +119,7 @@ void CH1_ValerieRoomNew::OnCloseUpCatcherAction(const std::string& id, bool)
 void CH1_ValerieRoomNew::OnPatentCatcher(const std::u16string& held)
 {
     using namespace valerieroom;
-    const int state = GetSceneInt(kPatentState, kGlassShut);
+    const int state = GetSceneStep(kPatentState, kGlassShut, kGlassShut, kPatentTaken);
     InventoryPanel* inventory = GetInventory();
     const bool empty = held == InventoryPanel::kNothing;
     if (state == kGlassShut) {

@@ -4,6 +4,7 @@
 #include "locations/chapter1/CH1_ValerieRoomNew.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "hud/HoMsg.h"
 #include "locations/chapter1/CH1_ValerieRoomNewKeys.h"
 #include "objects/VertexAnimObj.h"
@@ -152,7 +153,7 @@ void CH1_ValerieRoomNew::ApplyPatentState(float fade, bool announce)
             if (BaseGameObj* glass = closeUp->FindObject(kOpenGlassPatch))
                 glass->depthKey = CloseUpLoaderBase::kContentDepthBase - 1;
     }
-    const int state = GetSceneInt(kPatentState, kGlassShut);
+    const int state = GetSceneStep(kPatentState, kGlassShut, kGlassShut, kPatentTaken);
     if (state == kGlassShut) {
         if (closeUp)
             closeUp->HideObject(kOpenGlassPatch, fade);

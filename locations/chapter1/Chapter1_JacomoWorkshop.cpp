@@ -1,6 +1,7 @@
 #include "locations/chapter1/Chapter1_JacomoWorkshop.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "audio/SoundEffectList.h"
 #include "hud/hints/HintSystem.h"
 #include "hud/journal/JournalSystem.h"
@@ -177,7 +178,7 @@ void Chapter1_JacomoWorkshop::TakeRecipe()
     using namespace workshop;
     CompleteHint(100);
     // Taken after the anchor, the recipe leaves the papers open.
-    if (GetSceneInt(kNotesState, kRecipeInside) == kRecipeInside)
+    if (GetSceneStep(kNotesState, kRecipeInside, kRecipeInside, kPapersRead) == kRecipeInside)
         SetSceneInt(kNotesState, GetGlobalBool(kAnchorTaken, false) ? kPapersOpen : kRecipeTaken);
     UpdateNotes(kJacomoWorkshopStepFade, false);
 }
@@ -193,7 +194,7 @@ void Chapter1_JacomoWorkshop::OnItemTaken(BaseGameObj*, const std::u16string& it
         UpdateHook(kJacomoWorkshopStepFade, false);
     } else if (item == u"CH1-ANCHOR") {
         // Before the recipe is out of the notes the papers stay shut, or the recipe would be lost.
-        if (GetSceneInt(kNotesState, kRecipeInside) != kRecipeInside)
+        if (GetSceneStep(kNotesState, kRecipeInside, kRecipeInside, kPapersRead) != kRecipeInside)
             SetSceneInt(kNotesState, kPapersOpen);
         SetGlobalBool(kAnchorTaken, true);
         CompleteHint(92);

@@ -4,6 +4,7 @@
 #include "locations/chapter1/Chapter1_JacomoWorkshop.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
@@ -97,7 +98,7 @@ void Chapter1_JacomoWorkshop::OnNotesAction(CloseUpLoaderBase* closeUp, const st
         if (opener)
             opener->OnLeftButtonDown(opener, opener->x, opener->y);
     } else if (id == "CATCHER_NOTES_PAPERS") {
-        const int state = GetSceneInt(kNotesState, kRecipeInside);
+        const int state = GetSceneStep(kNotesState, kRecipeInside, kRecipeInside, kPapersRead);
         if (state == kPapersOpen) {
             CompleteHint(98);
             SetSceneInt(kNotesState, kFirstPaperMoved);

@@ -4,6 +4,7 @@
 #include "locations/chapter1/Chapter1_JacomoWorkshop.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "hud/HoMsg.h"
 #include "locations/chapter1/Chapter1_JacomoWorkshopKeys.h"
 #include "locations/chapter1/LocationSmell.h"
@@ -23,7 +24,7 @@ void Chapter1_JacomoWorkshop::UpdateHook(float seconds, bool remark)
     using namespace workshop;
     if (remark)
         ShowRemark(u"BB_CH1_JACOMO_WORKSHOP_HOOK_CU_OPEN", 0.0f);
-    const int state = GetSceneInt(kHookState, kHookBare);
+    const int state = GetSceneStep(kHookState, kHookBare, kHookBare, kHookTakenState);
     CloseUpLoaderBase* hook = OpenCloseUp(kHookCloseUp);
     if (state == kHookBare) {
         EnableCatcher("CATCHER_HOOK_CU");
@@ -49,7 +50,7 @@ void Chapter1_JacomoWorkshop::UpdateHook(float seconds, bool remark)
 void Chapter1_JacomoWorkshop::UpdateBox()
 {
     using namespace workshop;
-    if (GetSceneInt(kCasketState, kBoxOnTable) == kBoxOnTable) {
+    if (GetSceneStep(kCasketState, kBoxOnTable, kBoxOnTable, kBoxHandedOver) == kBoxOnTable) {
         EnableCatcher("CATCHER_PERFUMEBOX");
         return;
     }
@@ -81,7 +82,7 @@ void Chapter1_JacomoWorkshop::UpdateNotes(float seconds, bool remark)
     }
     if (notes)
         notes->DisableCatcher("CATCHER_NOTES_PAPERS_DISABLE");
-    const int state = GetSceneInt(kNotesState, kRecipeInside);
+    const int state = GetSceneStep(kNotesState, kRecipeInside, kRecipeInside, kPapersRead);
     switch (state) {
     case kRecipeInside:
     case kRecipeTaken:

@@ -4,6 +4,7 @@
 #include "locations/chapter2/CH2_CeremonyHall.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
 #include "locations/chapter1/LocationSmell.h"
@@ -76,7 +77,7 @@ void CH2_CeremonyHall::ApplyCandelabrumState(float fade, bool announce)
         DisableCatcher("CATHCER_DARK_PLACE_CLICK");
     }
 
-    const int state = GetSceneInt(kCandelabrumState, kAlcoveDark);
+    const int state = GetSceneStep(kCandelabrumState, kAlcoveDark, kAlcoveDark, kCandelabrumSet);
     if (state == kAlcoveDark || state == kOilerTaken) {
         if (alcove) {
             if (state == kOilerTaken)
@@ -130,7 +131,7 @@ void CH2_CeremonyHall::ApplyKnightState(float fade, bool announce)
         return;
     }
     CloseUpLoaderBase* knight = OpenCloseUp(kKnightCloseUp);
-    switch (GetSceneInt(kKnightState, kHelmClosed)) {
+    switch (GetSceneStep(kKnightState, kHelmClosed, kHelmClosed, kPipeTaken)) {
     case kHelmClosed:
         if (knight) {
             knight->DisableCatcher("CATHCER_SMOLDERINGPIPE_TAKE");

@@ -4,6 +4,7 @@
 #include "locations/chapter2/CH2_Library.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "hud/HoMsg.h"
 #include "locations/chapter1/PickUpOffer.h"
 #include "locations/chapter2/CH2_LibraryKeys.h"
@@ -80,7 +81,7 @@ void CH2_Library::ApplyCaseState(float fade, bool announce)
     if (announce)
         ShowRemark(u"BB_CH2_LIBRARY_PARISHISTORY_CU_OPEN", 0.0f);
     CloseUpLoaderBase* glassCase = OpenCloseUp(kCaseCloseUp);
-    const int state = GetSceneInt(kCaseState, kCaseClosed);
+    const int state = GetSceneStep(kCaseState, kCaseClosed, kCaseClosed, kLetterTaken);
     // The letter lies behind the glass until the case is open.
     if (glassCase)
         OfferPickUp(*glassCase, kLetterE, state == kCaseOpen);
@@ -109,7 +110,7 @@ void CH2_Library::ApplyModelState(float fade, bool announce)
     if (announce)
         ShowRemark(u"BB_CH2_LIBRARY_MODEL_CU_OPEN", 0.0f);
     CloseUpLoaderBase* model = OpenCloseUp(kModelCloseUp);
-    switch (GetSceneInt(kModelState, kTowersMissing)) {
+    switch (GetSceneStep(kModelState, kTowersMissing, kTowersMissing, kOpenerTaken)) {
     case kTowersMissing:
         if (model) {
             model->EnableCatcher("CATHCER_VERSAILLESMODEL_CU_CLICK");

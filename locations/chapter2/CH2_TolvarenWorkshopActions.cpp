@@ -4,6 +4,7 @@
 #include "locations/chapter2/CH2_TolvarenWorkshop.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
 #include "hud/inventory/InventoryPanel.h"
@@ -116,7 +117,7 @@ void CH2_TolvarenWorkshop::OnDoorCatcher(const std::u16string& held)
     CloseUpLoaderBase* lock = OpenCloseUp(kDoorCloseUp);
     InventoryPanel* inventory = GetInventory();
     const bool empty = held == InventoryPanel::kNothing;
-    switch (GetSceneInt(kDoorState, kLockBare)) {
+    switch (GetSceneStep(kDoorState, kLockBare, kLockBare, kDoorUnlocked)) {
     case kLockBare:
         if (held == u"CH2-CLEAN-PAPER") {
             inventory->ConsumeHeldItem();

@@ -4,6 +4,7 @@
 #include "locations/chapter2/CH2_TolvarenWorkshop.h"
 
 #include "app/ProfileVariables.h"
+#include "app/SceneStep.h"
 #include "hud/HardMode.h"
 #include "hud/HoMsg.h"
 #include "locations/chapter1/LocationSmell.h"
@@ -38,7 +39,7 @@ void CH2_TolvarenWorkshop::ApplyBillState(float fade, bool announce)
     if (announce)
         ShowRemark(u"BB_CH2_TOLVARENWORKSHOP_CHECK_CU_OPEN", 0.0f);
     CloseUpLoaderBase* bill = OpenCloseUp(kBillCloseUp);
-    switch (GetSceneInt(kBillState, kRecipeOnBill)) {
+    switch (GetSceneStep(kBillState, kRecipeOnBill, kRecipeOnBill, kPaperTaken)) {
     case kRecipeOnBill:
         if (bill) {
             bill->DisableCatcher("CATHCER_CHECK_CLICK");
@@ -124,7 +125,7 @@ void CH2_TolvarenWorkshop::ApplyDoorState(float fade, bool announce)
     using namespace tolvarenWorkshop;
     if (announce)
         ShowRemark(u"BB_CH2_TOLVARENWORKSHOP_DOOR_CU_OPEN", 0.0f);
-    const int state = GetSceneInt(kDoorState, kLockBare);
+    const int state = GetSceneStep(kDoorState, kLockBare, kLockBare, kDoorUnlocked);
     const bool paperOnLock = state == kPaperOnLock || state == kPaperHatched;
     const bool hatched = state == kPaperHatched;
     CloseUpLoaderBase* lock = OpenCloseUp(kDoorCloseUp);
@@ -173,7 +174,7 @@ void CH2_TolvarenWorkshop::ApplyPresentState(float fade, bool announce)
                 cut->EnableMouse(false);
         ShowRemark(u"BB_CH2_TOLVARENWORKSHOP_PRESENT_CU_OPEN", 0.0f);
     }
-    const int state = GetSceneInt(kPresentState, kPresentWrapped);
+    const int state = GetSceneStep(kPresentState, kPresentWrapped, kPresentWrapped, kNightingaleTaken);
     if (state == kPresentWrapped) {
         if (present) {
             present->DisableCatcher("CATHCER_PRESENT_NIGHTINGALE_TAKE");

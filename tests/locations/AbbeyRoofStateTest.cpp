@@ -12,6 +12,8 @@
 
 #include <string>
 
+namespace abbey_roof_state_test {
+
 namespace {
 
 using Zuvo::CE_AbbeyRoof;
@@ -150,3 +152,5 @@ TEST_F(AbbeyRoofStateTest, TheEndsOfTheTalkAndOfTheNoteAreRecorded)
 }
 
 } // namespace
+
+} // namespace abbey_roof_state_test

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace abbey_rune_door_test {
+
 namespace {
 
 using Zuvo::CE_Abbey;
@@ -202,3 +204,5 @@ TEST_F(AbbeyRuneDoorTest, ClosingTheDoorRemovesTheStones)
 }
 
 } // namespace
+
+} // namespace abbey_rune_door_test

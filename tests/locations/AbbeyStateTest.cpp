@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace abbey_state_test {
+
 namespace {
 
 using Zuvo::CE_Abbey;
@@ -227,3 +229,5 @@ TEST_F(AbbeyStateTest, TheSmellStaysOffOnceCaught)
 }
 
 } // namespace
+
+} // namespace abbey_state_test

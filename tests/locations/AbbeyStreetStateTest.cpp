@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace abbey_street_state_test {
+
 namespace {
 
 using Zuvo::CE_AbbeyStreet;
@@ -298,3 +300,5 @@ TEST_F(AbbeyStreetStateTest, TheLensAndTheGlobeTakenCloseTheirCloseUps)
 }
 
 } // namespace
+
+} // namespace abbey_street_state_test

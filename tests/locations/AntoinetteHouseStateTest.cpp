@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+namespace antoinette_house_state_test {
+
 namespace {
 
 using Zuvo::CH1_AntoinetteHouse;
@@ -288,3 +290,5 @@ TEST_F(AntoinetteHouseStateTest, TheDiaryStepsUnlockOneAnother)
 }
 
 } // namespace
+
+} // namespace antoinette_house_state_test

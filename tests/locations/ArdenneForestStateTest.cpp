@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace ardenne_forest_state_test {
+
 namespace {
 
 using scenetest::LocationKeys;
@@ -382,3 +384,5 @@ TEST_F(ArdenneForestStateTest, TheChestOpensByItselfOnTheFirstReturnAfterTheWin)
 }
 
 } // namespace
+
+} // namespace ardenne_forest_state_test

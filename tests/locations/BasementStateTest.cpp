@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace basement_state_test {
+
 namespace {
 
 using Zuvo::CH2_Basement;
@@ -323,3 +325,5 @@ TEST_F(BasementStateTest, TheLaterOfFunnelAndStickEmptiesTheBroom)
 }
 
 } // namespace
+
+} // namespace basement_state_test

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <string>
 
+namespace beggar_quarter_state_test {
+
 namespace {
 
 using Zuvo::CH1_BeggarQuarter;
@@ -265,3 +267,5 @@ TEST_F(ClockHandTest, ADragTurnsTheHandAndTheReleaseSavesItsAngle)
 }
 
 } // namespace
+
+} // namespace beggar_quarter_state_test

@@ -12,6 +12,8 @@
 
 #include <string>
 
+namespace captain_cabin_state_test {
+
 namespace {
 
 using Zuvo::CE_CaptainRoom;
@@ -373,3 +375,5 @@ TEST_F(CaptainCabinStateTest, AStatuePlacedButNotYetOpenedOpensTheBoxNextTime)
 }
 
 } // namespace
+
+} // namespace captain_cabin_state_test

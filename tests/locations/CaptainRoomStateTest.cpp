@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace captain_room_state_test {
+
 namespace {
 
 using Zuvo::CH1_CaptainRoom;
@@ -222,3 +224,5 @@ TEST_F(CaptainRoomStateTest, TheNotesCloseWhenTheRibbonIsTaken)
 }
 
 } // namespace
+
+} // namespace captain_room_state_test

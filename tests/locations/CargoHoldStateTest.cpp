@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace cargo_hold_state_test {
+
 namespace {
 
 using Zuvo::CH1_CargoHold;
@@ -300,3 +302,5 @@ TEST_F(CargoHoldStateTest, TheNoblesPatentIsTakenOnceAndClosesTheBarrel)
 }
 
 } // namespace
+
+} // namespace cargo_hold_state_test

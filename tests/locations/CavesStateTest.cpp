@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace caves_state_test {
+
 namespace {
 
 using scenetest::LocationKeys;
@@ -318,3 +320,5 @@ TEST_F(CavesStateTest, AnEmptyHandIsToldWhatIsMissing)
 }
 
 } // namespace
+
+} // namespace caves_state_test

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace ceremony_hall_state_test {
+
 namespace {
 
 using Zuvo::CH2_CeremonyHall;
@@ -273,3 +275,5 @@ TEST_F(CeremonyHallStateTest, ThePipePickedUpFinishesTheKnightLikeItsCatcher)
 }
 
 } // namespace
+
+} // namespace ceremony_hall_state_test

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace cliff_state_test {
+
 namespace {
 
 using Zuvo::CH3_Cliff;
@@ -288,3 +290,5 @@ TEST_F(CliffFireTest, ClosingTheFireplaceStopsItsFireAtOnce)
 }
 
 } // namespace
+
+} // namespace cliff_state_test

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace craft_quarter2_state_test {
+
 namespace {
 
 using Zuvo::CH1_CraftQuarter2_New;
@@ -197,3 +199,5 @@ TEST_F(CraftQuarter2StateTest, TheLaterOfFigurinesAndFrameFinishesTheOven)
 }
 
 } // namespace
+
+} // namespace craft_quarter2_state_test

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace craft_quarter_state_test {
+
 namespace {
 
 using Zuvo::CH1_CraftQuarterNew;
@@ -341,3 +343,5 @@ TEST_F(CraftQuarterStateTest, TheBrushIsCarriedOnlyWhenTheMouldIsReady)
 }
 
 } // namespace
+
+} // namespace craft_quarter_state_test

@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace deck_ship_state_test {
+
 namespace {
 
 using Zuvo::CE_DeckShip;
@@ -200,3 +202,5 @@ TEST_F(DeckShipStateTest, EachScalpelCutCountsOnce)
 }
 
 } // namespace
+
+} // namespace deck_ship_state_test

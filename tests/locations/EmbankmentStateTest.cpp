@@ -12,6 +12,8 @@
 
 #include <string>
 
+namespace embankment_state_test {
+
 namespace {
 
 using Zuvo::CE_Embankment;
@@ -390,3 +392,5 @@ TEST_F(EmbankmentStateTest, AFinishedElementClosesItsCloseUp)
 }
 
 } // namespace
+
+} // namespace embankment_state_test

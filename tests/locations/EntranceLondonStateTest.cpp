@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace entrance_london_state_test {
+
 namespace {
 
 using Zuvo::CE_EntranceLondon;
@@ -496,3 +498,5 @@ TEST_F(EntranceLondonStateTest, TheNewspaperPrintsThePlayersName)
 }
 
 } // namespace
+
+} // namespace entrance_london_state_test

@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace fair_square_state_test {
+
 namespace {
 
 using Zuvo::CH1_FairSquareNew;
@@ -179,3 +181,5 @@ TEST_F(FairSquareStateTest, TheMusketeerAndTheBarrierTakeTheirPlaces)
 }
 
 } // namespace
+
+} // namespace fair_square_state_test

@@ -13,6 +13,8 @@
 
 #include <string>
 
+namespace girls_house_state_test {
+
 namespace {
 
 using Zuvo::CH3_GirlsHouse;
@@ -337,3 +339,5 @@ TEST_F(GirlsHouseStateTest, TheOpenHatchSendsTheHammockCloseUpAway)
 }
 
 } // namespace
+
+} // namespace girls_house_state_test

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace grass_state_test {
+
 namespace {
 
 using scenetest::LocationKeys;
@@ -291,3 +293,5 @@ TEST_F(GrassStateTest, ThePouredPerfumeOpensTheWayUp)
 }
 
 } // namespace
+
+} // namespace grass_state_test

@@ -14,6 +14,8 @@
 
 #include <string>
 
+namespace hippodrome_state_test {
+
 namespace {
 
 using scenetest::LocationCloseUpStateRow;
@@ -335,3 +337,5 @@ TEST_F(HippodromeStateTest, TheSolvedGameOpensTheStableDoor)
 }
 
 } // namespace
+
+} // namespace hippodrome_state_test

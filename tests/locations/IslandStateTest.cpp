@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace island_state_test {
+
 namespace {
 
 using Zuvo::CH3_Island;
@@ -348,3 +350,5 @@ TEST_F(IslandFireTest, EveryRefreshLightsTheFire)
 }
 
 } // namespace
+
+} // namespace island_state_test

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+namespace jacomo_workshop_state_test {
+
 namespace {
 
 using Zuvo::Chapter1_JacomoWorkshop;
@@ -207,3 +209,5 @@ TEST_F(JacomoWorkshopStateTest, TheAnchorBeforeTheRecipeLosesNeither)
 }
 
 } // namespace
+
+} // namespace jacomo_workshop_state_test

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace jaque_frois_workshop_state_test {
+
 namespace {
 
 using scenetest::LocationKeys;
@@ -318,3 +320,5 @@ TEST_F(JaqueFroisWorkshopStateTest, TheSpeechAboutTheLockEndsInTheIdleFigure)
 }
 
 } // namespace
+
+} // namespace jaque_frois_workshop_state_test

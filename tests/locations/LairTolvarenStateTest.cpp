@@ -14,6 +14,8 @@
 
 #include <string>
 
+namespace lair_tolvaren_state_test {
+
 namespace {
 
 using Zuvo::CH3_LairTolvaren;
@@ -282,3 +284,5 @@ TEST_F(LairTolvarenStateTest, TheWindowAndTheFlaskShowTheirOwnRemarksInEveryMode
 }
 
 } // namespace
+
+} // namespace lair_tolvaren_state_test

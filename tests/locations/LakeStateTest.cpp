@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace lake_state_test {
+
 namespace {
 
 using Zuvo::CH3_Lake;
@@ -183,3 +185,5 @@ TEST_F(LakeStateTest, TheButterflyFliesAwayFromThePointerOncePerVisit)
 }
 
 } // namespace
+
+} // namespace lake_state_test

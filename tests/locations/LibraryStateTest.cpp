@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace library_state_test {
+
 namespace {
 
 using Zuvo::CH2_Library;
@@ -303,3 +305,5 @@ TEST_F(LibraryStateTest, TheComicsEndClosesTheBookOnlyAfterTheBookmark)
 }
 
 } // namespace
+
+} // namespace library_state_test

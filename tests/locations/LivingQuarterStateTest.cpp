@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace living_quarter_state_test {
+
 namespace {
 
 using Zuvo::CH3_LivingQuarter;
@@ -318,3 +320,5 @@ TEST_F(LivingQuarterStateTest, TheArrowsBearingSurvivesTheVisit)
 }
 
 } // namespace
+
+} // namespace living_quarter_state_test

@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace medical_tent_state_test {
+
 namespace {
 
 using Zuvo::CE_MedicalTent;
@@ -301,3 +303,5 @@ TEST_F(MedicalTentStateTest, BareClicksAnswerWithTheirRemarks)
 }
 
 } // namespace
+
+} // namespace medical_tent_state_test

@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace memorial_state_test {
+
 namespace {
 
 using Zuvo::CE_Memorial;
@@ -233,13 +235,13 @@ const scenetest::LocationCloseUpStateRow kStates[] = {
      {{}, {"CATHCER_RAVEN", "CATCHER_CU_SHAKESPEARE"}, {}, {"RAVENFALLS_VAO", "CE-Memorial_book-patch_f"}},
      nullptr,
      {}},
-    // A state no step writes leaves the statue as described.
+    // A state no step writes (a damaged save) reads as untouched, so that the statue's item still goes in.
     {"an unknown state",
      {{{u"vanDyckState", 7}, {u"shakespeareState", 7}}, {}, {}, {}},
      {{"CATCHER_CU_VANDYCK", "CATCHER_CU_SHAKESPEARE"},
-      {},
-      {"CE-Memorial_tube-patch_f", "CE-Memorial_latch-tube_f", "CE-Memorial_brush_f", "CE-Memorial_book-patch_f"},
-      {}},
+      {"CATHCER_RAVEN"},
+      {"CE-Memorial_tube-patch_f", "CE-Memorial_latch-tube_f", "CE-Memorial_book-patch_f"},
+      {"CE-Memorial_brush_f"}},
      nullptr,
      {}},
     // The memorial's hidden-object scene and the smell.
@@ -387,3 +389,5 @@ TEST_F(MemorialStateTest, TheEmptyHandGetsEachStatuesRemark)
 }
 
 } // namespace
+
+} // namespace memorial_state_test

@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace newton_tomb_state_test {
+
 namespace {
 
 using Zuvo::CE_NewtonTomb;
@@ -365,3 +367,5 @@ TEST_F(NewtonTombStateTest, TheEmptyHandGetsEachCatchersRemark)
 }
 
 } // namespace
+
+} // namespace newton_tomb_state_test

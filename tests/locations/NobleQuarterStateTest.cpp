@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace noble_quarter_state_test {
+
 namespace {
 
 using Zuvo::CH1_NobleQuarter;
@@ -369,3 +371,5 @@ TEST_F(NobleQuarterStateTest, TheRivetsTimerWithoutTheCloseUpGivesTheInputBack)
 }
 
 } // namespace
+
+} // namespace noble_quarter_state_test

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace notre_dame_cathedral_state_test {
+
 namespace {
 
 using Zuvo::CH2_NotreDameCathedral;
@@ -281,3 +283,5 @@ TEST_F(NotreDameCathedralStateTest, TheOrganGamesWinIsMarkedOnce)
 }
 
 } // namespace
+
+} // namespace notre_dame_cathedral_state_test

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace notre_damme_square_state_test {
+
 namespace {
 
 using scenetest::LocationExpected;
@@ -288,3 +290,5 @@ TEST_F(NotreDammeSquareStateTest, TheGrimoireGivesUpItsTowers)
 }
 
 } // namespace
+
+} // namespace notre_damme_square_state_test

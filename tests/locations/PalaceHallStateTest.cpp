@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace palace_hall_state_test {
+
 namespace {
 
 using Zuvo::CH2_PalaceHall;
@@ -355,3 +357,5 @@ TEST_F(PalaceHallDialTest, TheGlowFollowsTheLatchAimedAtThePress)
 }
 
 } // namespace
+
+} // namespace palace_hall_state_test

@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace pier_state_test {
+
 namespace {
 
 using Zuvo::CE_Pier;
@@ -456,3 +458,5 @@ TEST_F(PierStateTest, TheOpeningRemarksFollowTheGameMode)
 }
 
 } // namespace
+
+} // namespace pier_state_test

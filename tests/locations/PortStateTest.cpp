@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+namespace port_state_test {
+
 namespace {
 
 using Zuvo::CH1_Port;
@@ -476,3 +478,5 @@ TEST_F(PortStateTest, ClosingTheCorpseNoteBringsTheArrowBack)
 }
 
 } // namespace
+
+} // namespace port_state_test

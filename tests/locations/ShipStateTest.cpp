@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+namespace ship_state_test {
+
 namespace {
 
 using Zuvo::CH1_Ship;
@@ -307,3 +309,5 @@ TEST_F(ShipStateTest, TheDeckRocksFiveUnitsDownAndUpEverySixSeconds)
 }
 
 } // namespace
+
+} // namespace ship_state_test

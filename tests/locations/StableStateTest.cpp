@@ -12,6 +12,8 @@
 
 #include <string>
 
+namespace stable_state_test {
+
 namespace {
 
 using scenetest::LocationCloseUpStateRow;
@@ -323,3 +325,5 @@ TEST_F(StableStateTest, TheHorsesBreathingLeavesTheRideWaiting)
 }
 
 } // namespace
+
+} // namespace stable_state_test

@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace street_state_test {
+
 namespace {
 
 using Zuvo::CH1_Street_New;
@@ -172,3 +174,5 @@ TEST_F(StreetStateTest, TheFirstVisitWaitsBeforeAskingALaterOneDoesNot)
 }
 
 } // namespace
+
+} // namespace street_state_test

@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace tannery_state_test {
+
 namespace {
 
 using Zuvo::CH3_Tannery;
@@ -310,3 +312,5 @@ TEST_F(TanneryStateTest, PickedUpItemsAreRecorded)
 }
 
 } // namespace
+
+} // namespace tannery_state_test

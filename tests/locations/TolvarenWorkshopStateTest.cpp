@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace tolvaren_workshop_state_test {
+
 namespace {
 
 using scenetest::LocationExpected;
@@ -363,3 +365,5 @@ TEST_F(TolvarenWorkshopStateTest, OnlyTheFirstWayDownShowsTheVideo)
 }
 
 } // namespace
+
+} // namespace tolvaren_workshop_state_test

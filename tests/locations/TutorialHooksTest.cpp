@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace tutorial_hooks_test {
+
 namespace {
 
 using scenetest::Journal;
@@ -118,3 +120,5 @@ TEST_F(TutorialHooksTest, SkippingDisablesEveryStepAndClosesTheOpenOnesOnce)
 }
 
 } // namespace
+
+} // namespace tutorial_hooks_test

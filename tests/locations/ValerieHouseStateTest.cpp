@@ -16,6 +16,8 @@
 #include <array>
 #include <string>
 
+namespace valerie_house_state_test {
+
 namespace {
 
 using Zuvo::CH1_ValerieHouse_New;
@@ -258,3 +260,5 @@ TEST(ValerieHouseLeafletTest, BringingASheetToTheTop)
 }
 
 } // namespace
+
+} // namespace valerie_house_state_test

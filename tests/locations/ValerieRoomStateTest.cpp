@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+namespace valerie_room_state_test {
+
 namespace {
 
 using scenetest::LocationStateRow;
@@ -261,3 +263,5 @@ TEST_F(ValerieRoomStateTest, TheRoomIsDoneWhenTheNoteIsReadAndTheCylinderTakenIn
 }
 
 } // namespace
+
+} // namespace valerie_room_state_test

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace versaille_entrance_state_test {
+
 namespace {
 
 using Zuvo::CH2_VersailleEntrance;
@@ -356,3 +358,5 @@ TEST_F(VersailleEntranceStateTest, TheDestructionOpensTheWayIn)
 }
 
 } // namespace
+
+} // namespace versaille_entrance_state_test

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace wardrobe_state_test {
+
 namespace {
 
 using Zuvo::CH2_Wardrobe;
@@ -273,3 +275,5 @@ TEST_F(WardrobeStateTest, TheCasketOpensOnceAndGivesTheTowers)
 }
 
 } // namespace
+
+} // namespace wardrobe_state_test

@@ -15,6 +15,8 @@
 #include <array>
 #include <string>
 
+namespace abbey_roof_stone_game_test {
+
 namespace {
 
 using Zuvo::MiniGameSceneBase;
@@ -301,3 +303,5 @@ TEST_F(AbbeyRoofStoneGameTest, ASolvedGamePlaysItsEndingAgainOnEntry)
 }
 
 } // namespace
+
+} // namespace abbey_roof_stone_game_test

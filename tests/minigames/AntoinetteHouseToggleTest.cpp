@@ -12,6 +12,8 @@
 #include <array>
 #include <set>
 
+namespace antoinette_house_toggle_test {
+
 namespace {
 
 using Zuvo::MiniGameSceneBase;
@@ -323,3 +325,5 @@ TEST_F(AntoinetteHouseToggleTest, ASkipTurnsEveryPartRightThenWinsAndLeaves)
 }
 
 } // namespace
+
+} // namespace antoinette_house_toggle_test

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace ardenne_forest_chest_lock_test {
+
 namespace {
 
 using Zuvo::MiniGameSceneBase;
@@ -408,3 +410,5 @@ TEST_F(ArdenneForestChestLockTest, ARingNumberTheLockLacksStaysAPlainPicture)
 }
 
 } // namespace
+
+} // namespace ardenne_forest_chest_lock_test

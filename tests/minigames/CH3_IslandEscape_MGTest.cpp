@@ -19,6 +19,8 @@
 #include <queue>
 #include <tuple>
 
+namespace ch3_island_escape_mg_test {
+
 namespace {
 
 using Zuvo::CH3_IslandEscape_MG;
@@ -540,3 +542,5 @@ TEST_F(IslandEscapeFakeTest, TheEndingPlaysItsMovieUnderTheLinesAndWinsNothing)
 }
 
 } // namespace
+
+} // namespace ch3_island_escape_mg_test

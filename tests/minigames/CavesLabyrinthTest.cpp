@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace caves_labyrinth_test {
+
 namespace {
 
 using Zuvo::CH3_CavesLabyrinth_MG;
@@ -557,3 +559,5 @@ TEST_F(LabyrinthFakeTest, TheFirstVisitCountsAsSolvedAndTheNextGoesBack)
 }
 
 } // namespace
+
+} // namespace caves_labyrinth_test

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace ceremony_hall_kings_test {
+
 namespace {
 
 using Game = Zuvo::Chapter2_CeremonyHall_KingsMG;
@@ -369,3 +371,5 @@ TEST_F(CeremonyHallKingsTest, EnteredOnceSolvedItShowsTheDealtBoardAndLeavesAtOn
 }
 
 } // namespace
+
+} // namespace ceremony_hall_kings_test

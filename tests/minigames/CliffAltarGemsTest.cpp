@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace cliff_altar_gems_test {
+
 namespace {
 
 using Zuvo::CH3_CliffAltar_MG2;
@@ -527,3 +529,5 @@ TEST_F(CliffAltarGemsTest, SkipSendsTheGoldHeadToItsEndAndLeavesTheBoard)
 }
 
 } // namespace
+
+} // namespace cliff_altar_gems_test

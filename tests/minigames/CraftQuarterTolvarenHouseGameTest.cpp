@@ -9,6 +9,8 @@
 
 #include <array>
 
+namespace craft_quarter_tolvaren_house_game_test {
+
 namespace {
 
 using Zuvo::MiniGameSceneBase;
@@ -444,3 +446,5 @@ TEST_F(CraftQuarterFlaskStageTest, TheResetButtonBringsTheFirstBoardBackAndADrop
 }
 
 } // namespace
+
+} // namespace craft_quarter_tolvaren_house_game_test

@@ -10,6 +10,7 @@
 #include "minigames/CH3_ArdenneForestChest_MG.h"
 #include "minigames/CH3_IslandDoor_MG.h"
 #include "minigames/Chapter1_Port_Box_BottleBoard.h"
+#include "minigames/Chapter1_Ship_SuspendedWeight_MiniGame.h"
 #include "minigames/Chapter2_CeremonyHall_KingsMG.h"
 
 #include "app/TextTools.h"
@@ -23,6 +24,8 @@
 #include <limits>
 #include <string>
 #include <vector>
+
+namespace damaged_save_test {
 
 namespace {
 
@@ -310,6 +313,28 @@ void ChestRingStandsOnItsMark(const DamagedValue& row)
     EXPECT_EQ(chest.GetRing(1)->rotation, 45.0f);
 }
 
+// ---- The ship's weights ----
+
+using Ship = Zuvo::Chapter1_Ship_SuspendedWeight_MiniGame;
+
+// Every weight saved on its home hook but the first, saved on the second's: every weight hangs on its
+// home hook again, each on its own.
+void ShipWeightsHangFromHome(const DamagedValue& row)
+{
+    Played<Ship> played(Ship::kSceneKey, "CH1-Ship");
+    const Ship& fresh = played.Enter();
+    ASSERT_EQ(fresh.GetWeight(1)->GetHomeSlot(), row.value);
+    for (int index = 0; index < Ship::kWeightCount; ++index)
+        SetSceneInt(StrFormatW(u"Obj-%03d", index), fresh.GetWeight(index)->GetHomeSlot());
+    SetSceneInt(row.key, row.value);
+    const Ship& ship = played.EnterPlaying();
+    for (int index = 0; index < Ship::kWeightCount; ++index) {
+        const Ship::WeightObj* weight = ship.GetWeight(index);
+        EXPECT_EQ(weight->GetSlot(), weight->GetHomeSlot()) << index;
+        EXPECT_EQ(ship.FindWeightAtSlot(weight->GetSlot()), weight) << index;
+    }
+}
+
 const DamagedValue kRows[] = {
     {"IslandDoorLevelBelowTheFirst", kIslandDoor, u"LEVEL_STATE_ID", -1,
      "level 0 starts: the removal limit holds again", IslandDoorStartsTheFirstLock},
@@ -351,8 +376,12 @@ const DamagedValue kRows[] = {
      ChestRingStandsOnItsMark},
     {"ChestRingBeyondTurning", Chest::kSceneKey, u"ObjAngle-%d", 2000000000, "the ring stands on its mark",
      ChestRingStandsOnItsMark},
+    {"ShipWeightsOnOneHook", Ship::kSceneKey, u"Obj-000", 0,
+     "every weight on its home hook: the pairs can fill every hook again", ShipWeightsHangFromHome},
 };
 
 DAMAGED_VALUE_TABLE(DamagedMiniGameSaveTest, TheGameCanStillBeWon, kRows);
 
 } // namespace
+
+} // namespace damaged_save_test

@@ -14,6 +14,8 @@
 #include <array>
 #include <set>
 
+namespace island_door_matches_test {
+
 namespace {
 
 using Zuvo::CH3_IslandDoor_MG;
@@ -408,3 +410,5 @@ TEST_F(IslandDoorMatchesTest, AMatchMissingFromTheDescriptionClosesNoSquare)
 }
 
 } // namespace
+
+} // namespace island_door_matches_test

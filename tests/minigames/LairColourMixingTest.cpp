@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace lair_colour_mixing_test {
+
 namespace {
 
 using Game = Zuvo::CH3_LairTolvaren_MG2;
@@ -430,3 +432,5 @@ TEST_F(LairColourMixingTest, TheSkipMakesEveryTargetKeepsTheBottlesAndLeaves)
 }
 
 } // namespace
+
+} // namespace lair_colour_mixing_test

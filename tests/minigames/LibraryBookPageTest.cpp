@@ -15,6 +15,8 @@
 #include <map>
 #include <set>
 
+namespace library_book_page_test {
+
 namespace {
 
 using Zuvo::MiniGameSceneBase;
@@ -367,3 +369,5 @@ TEST_F(LibraryBookPageTest, TheSkipLaysThePageReadyToBeTornOut)
 }
 
 } // namespace
+
+} // namespace library_book_page_test

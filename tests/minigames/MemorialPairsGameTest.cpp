@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+namespace memorial_pairs_game_test {
+
 namespace {
 
 using Zuvo::MiniGameSceneBase;
@@ -356,3 +358,5 @@ TEST_F(MemorialPairsGameTest, ASolvedGameRebuildsTheGridAndLeavesAtOnce)
 }
 
 } // namespace
+
+} // namespace memorial_pairs_game_test

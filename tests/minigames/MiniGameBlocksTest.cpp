@@ -10,6 +10,8 @@
 #include "tests/minigames/MiniGameFixture.h"
 #include "tests/objects/VertexAnimationTestFiles.h"
 
+namespace mini_game_blocks_test {
+
 namespace {
 
 using Zuvo::ParseIndexSuffix;
@@ -125,3 +127,5 @@ TEST_F(MiniGameBlocksTest, AnAnimationTheStoreLacksLeavesAnObjectInRenderThatSho
 }
 
 } // namespace
+
+} // namespace mini_game_blocks_test

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace mini_game_random_test {
+
 namespace {
 
 using Zuvo::DrawMiniGameQuarter;
@@ -46,3 +48,5 @@ TEST(MiniGameRandomTest, AQuarterIsTheTopTwoBitsOfTheDraw)
 }
 
 } // namespace
+
+} // namespace mini_game_random_test

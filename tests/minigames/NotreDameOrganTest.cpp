@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace notre_dame_organ_test {
+
 namespace {
 
 using Zuvo::MiniGameSceneBase;
@@ -392,3 +394,5 @@ TEST_F(NotreDameOrganTest, AFinishedGameShowsWhatIsLeftToTakeAndLeavesOnceSolved
 }
 
 } // namespace
+
+} // namespace notre_dame_organ_test

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace pier_boat_game_test {
+
 namespace {
 
 using Zuvo::MiniGameSceneBase;
@@ -380,3 +382,5 @@ TEST_F(PierBoatGameTest, ASolvedGameLeavesAtOnce)
 }
 
 } // namespace
+
+} // namespace pier_boat_game_test

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace port_box_game_test {
+
 namespace {
 
 using Zuvo::BottleBoard;
@@ -456,3 +458,5 @@ TEST_F(PortBoxGameTest, ASolvedGameShowsItsLastBoardOpenAndLeavesAtOnce)
 }
 
 } // namespace
+
+} // namespace port_box_game_test

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+namespace ship_weights_test {
+
 namespace {
 
 using Game = Zuvo::Chapter1_Ship_SuspendedWeight_MiniGame;
@@ -486,3 +488,5 @@ TEST_F(ShipWeightsTest, AReplayFromTheExtrasStartsFromTheStartLayout)
 }
 
 } // namespace
+
+} // namespace ship_weights_test

@@ -10,6 +10,8 @@
 
 #include <array>
 
+namespace stable_race_test {
+
 namespace {
 
 using Zuvo::CH3_Hippodrome_StableMG;
@@ -264,3 +266,5 @@ TEST_F(StableRaceTest, SkipRunsTheHorsesHomeAndLeavesWithTheInputHeld)
 }
 
 } // namespace
+
+} // namespace stable_race_test

@@ -7,6 +7,8 @@
 #include "scene/MotionCatcherTeleport.h"
 #include "tests/minigames/MiniGameFixture.h"
 
+namespace start_item_drop_area_test {
+
 namespace {
 
 using Zuvo::MiniGameSceneBase;
@@ -141,3 +143,5 @@ TEST_F(StartItemDropAreaTest, TheStartItemStartsTheGameAndTheAreaLeavesThePieces
 }
 
 } // namespace
+
+} // namespace start_item_drop_area_test

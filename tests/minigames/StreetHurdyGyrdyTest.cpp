@@ -11,6 +11,8 @@
 
 #include <array>
 
+namespace street_hurdy_gyrdy_test {
+
 namespace {
 
 using Zuvo::Chapter1_Street_HurdyGyrdy_MiniGame;
@@ -259,3 +261,5 @@ TEST_F(StreetHurdyGyrdyTest, AWinLeftWithoutTheClefShowsItReadyAndASolvedGameLea
 }
 
 } // namespace
+
+} // namespace street_hurdy_gyrdy_test

@@ -6,6 +6,8 @@
 #include "scene/MotionCatcherTeleport.h"
 #include "tests/minigames/MiniGameFixture.h"
 
+namespace tannery_saddle_exchange_test {
+
 namespace {
 
 using Zuvo::MiniGameSceneBase;
@@ -60,3 +62,5 @@ TEST_F(TannerySaddleExchangeTest, AnExchangedSaddleSendsThePlayerStraightBack)
 }
 
 } // namespace
+
+} // namespace tannery_saddle_exchange_test

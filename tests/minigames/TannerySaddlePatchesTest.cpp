@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace tannery_saddle_patches_test {
+
 namespace {
 
 using Zuvo::MiniGameSceneBase;
@@ -412,3 +414,5 @@ TEST_F(TannerySaddlePatchesTest, ASkipSpinsEveryPatchIntoItsPlaceAndLeaves)
 }
 
 } // namespace
+
+} // namespace tannery_saddle_patches_test

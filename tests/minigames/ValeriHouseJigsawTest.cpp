@@ -9,6 +9,8 @@
 
 #include <array>
 
+namespace valeri_house_jigsaw_test {
+
 namespace {
 
 using Zuvo::Chapter1_ValeriHouse_MiniGame;
@@ -332,3 +334,5 @@ TEST_F(ValeriHouseJigsawTest, SkippingSendsWrongPiecesHomeAndFliesTheRightOnesIn
 }
 
 } // namespace
+
+} // namespace valeri_house_jigsaw_test

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace versaille_bones_test {
+
 namespace {
 
 using Zuvo::MiniGameSceneBase;
@@ -332,3 +334,5 @@ TEST_F(VersailleBonesTest, SkippingTurnsEveryBoneHomeWinsAndLeaves)
 }
 
 } // namespace
+
+} // namespace versaille_bones_test

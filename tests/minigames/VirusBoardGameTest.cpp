@@ -11,6 +11,8 @@
 #include "scene/MotionCatcherTeleportListener.h"
 #include "tests/minigames/MiniGameFixture.h"
 
+namespace virus_board_game_test {
+
 
 namespace {
 
@@ -389,3 +391,5 @@ TEST_F(IslandCopyTest, EnteredInAnyStateItCountsAsSolvedAndGoesBackAtOnce)
 }
 
 } // namespace
+
+} // namespace virus_board_game_test

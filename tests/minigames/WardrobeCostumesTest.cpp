@@ -11,6 +11,8 @@
 
 #include <array>
 
+namespace wardrobe_costumes_test {
+
 namespace {
 
 using Zuvo::CH2_Wardrobe_CostumesMG;
@@ -459,3 +461,5 @@ TEST_F(WardrobeCostumesTest, TheSuitIsNeverGivenTwice)
 }
 
 } // namespace
+
+} // namespace wardrobe_costumes_test
