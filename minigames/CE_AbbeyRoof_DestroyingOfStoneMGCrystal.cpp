@@ -16,7 +16,7 @@ namespace Zuvo {
 
 namespace {
 
-constexpr float kTurnSeconds = 0.3f;
+constexpr float kAbbeyRoofDestroyingOfStoneCrystalTurnSeconds = 0.3f;
 constexpr float kTurnHoldSeconds = 0.5f;
 // A turning sprite stays a moment after its turn before it fades over the still picture.
 constexpr float kTurnSpriteLinger = 0.1f;
@@ -53,8 +53,8 @@ void GameObj::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount
     if (button != 0 || clickCount != 1)
         return;
     PlaySfx("CE_AbbeyRoof/click_crystal");
-    Turn(kTurnSeconds);
-    scene->UpdateBeams(kTurnSeconds);
+    Turn(kAbbeyRoofDestroyingOfStoneCrystalTurnSeconds);
+    scene->UpdateBeams(kAbbeyRoofDestroyingOfStoneCrystalTurnSeconds);
     // The crystals take no clicks until the turn has been tested.
     scene->SetGuiLayerCount(1);
     scene->AddTimer(CE_AbbeyRoof_DestroyingOfStoneMG::kTurnTimer, kTurnHoldSeconds);

@@ -18,8 +18,8 @@ namespace Zuvo {
 namespace {
 
 using HouseGame = CH1_CraftQuarter_TolvarenHouse_MiniGame;
-constexpr int kRows = HouseGame::kRows;
-constexpr int kColumns = HouseGame::kColumns;
+constexpr int kCraftQuarterTolvarenHouseBoardRows = HouseGame::kRows;
+constexpr int kCraftQuarterTolvarenHouseBoardColumns = HouseGame::kColumns;
 constexpr int kRedRow = 2;
 
 // Values of the letters A, C, E, H, I, L, M: 2k for the k-th letter; entry v of a look list is the
@@ -27,7 +27,7 @@ constexpr int kRedRow = 2;
 constexpr int A = 0, C = 2, E = 4, H = 6, I = 8, L = 10, M = 12;
 constexpr const char* kLetters = "ACEHILM";
 
-constexpr int kInitialValues[kRows][kColumns] = {
+constexpr int kInitialValues[kCraftQuarterTolvarenHouseBoardRows][kCraftQuarterTolvarenHouseBoardColumns] = {
     {L, A, A, A, A, A, A, E}, {A, A, A, A, A, A, A, A}, {A, L, A, A, M, E, A, H},
     {A, A, A, A, I, A, C, A}, {M, A, A, A, A, A, A, A},
 };
@@ -36,12 +36,12 @@ bool IsGap(int row, int column)
 {
     return row == kRedRow && (column == 1 || column == 4 || column == 5);
 }
-constexpr int kSolution[kColumns] = {A, L, C, H, E, M, I, A};
+constexpr int kSolution[kCraftQuarterTolvarenHouseBoardColumns] = {A, L, C, H, E, M, I, A};
 
 constexpr float kCellX = 369.88f;
 constexpr float kCellY = 121.0f;
-constexpr float kCellStepX = 78.3f;
-constexpr float kCellStepY = 87.0f;
+constexpr float kCraftQuarterTolvarenHouseBoardCellStepX = 78.3f;
+constexpr float kCraftQuarterTolvarenHouseBoardCellStepY = 87.0f;
 constexpr float kCraftQuarterTolvarenHouseBoardCellWidth = 78.0f;
 constexpr float kCraftQuarterTolvarenHouseBoardCellHeight = 75.0f;
 constexpr int kCraftQuarterTolvarenHouseBoardCellLayer = 16;
@@ -50,7 +50,7 @@ constexpr int kResetLeverLayer = 21;
 
 constexpr float kPull = 50.0f;
 constexpr float kPullSpeed = 2.0f;
-constexpr float kStepSeconds = 0.1f;
+constexpr float kCraftQuarterTolvarenHouseBoardStepSeconds = 0.1f;
 
 // The board's own timers.
 constexpr int kLeverBackTimer = 99;
@@ -65,11 +65,11 @@ enum class Roll { Down, Up, Left, Right };
 
 bool RollsColumn(int leverId)
 {
-    return leverId < kColumns;
+    return leverId < kCraftQuarterTolvarenHouseBoardColumns;
 }
 int LineOf(int leverId)
 {
-    return RollsColumn(leverId) ? leverId : leverId - kColumns;
+    return RollsColumn(leverId) ? leverId : leverId - kCraftQuarterTolvarenHouseBoardColumns;
 }
 Roll RollOf(int leverId)
 {
@@ -96,7 +96,7 @@ FPoint PullOffset(int leverId)
 // neighbour changes.
 std::vector<int> RollOrder(int leverId)
 {
-    const int length = RollsColumn(leverId) ? kRows : kColumns;
+    const int length = RollsColumn(leverId) ? kCraftQuarterTolvarenHouseBoardRows : kCraftQuarterTolvarenHouseBoardColumns;
     std::vector<int> order;
     const bool backwards = RollOf(leverId) == Roll::Down || RollOf(leverId) == Roll::Right;
     for (int k = 0; k < length; ++k)
@@ -137,11 +137,11 @@ LeverLook LookOf(int leverId)
 }
 
 // The same letters as the first board, each as often, wherever they stand.
-bool HasFirstBoardLetters(const std::array<std::array<int, kColumns>, kRows>& values)
+bool HasFirstBoardLetters(const std::array<std::array<int, kCraftQuarterTolvarenHouseBoardColumns>, kCraftQuarterTolvarenHouseBoardRows>& values)
 {
     std::vector<int> letters;
     std::vector<int> first;
-    for (int row = 0; row < kRows; ++row) {
+    for (int row = 0; row < kCraftQuarterTolvarenHouseBoardRows; ++row) {
         letters.insert(letters.end(), values[row].begin(), values[row].end());
         first.insert(first.end(), std::begin(kInitialValues[row]), std::end(kInitialValues[row]));
     }
@@ -226,15 +226,15 @@ CH1_CraftQuarter_TolvarenHouse_MiniGame::Board::Board(HouseGame* game) : BaseGam
     for (int id = 0; id <= 12; ++id)
         levers_.push_back(new Button(game, this, id));
     levers_.push_back(new Button(game, this, kResetLeverId));
-    for (int row = 0; row < kRows; ++row)
-        for (int column = 0; column < kColumns; ++column) {
+    for (int row = 0; row < kCraftQuarterTolvarenHouseBoardRows; ++row)
+        for (int column = 0; column < kCraftQuarterTolvarenHouseBoardColumns; ++column) {
             auto* cell = new AnimSprite(game);
             game->AddToRender(cell, 0);
             cell->SetHoverPriority(true);
             cell->SetMouseListener(EmptyMouseListener::Instance());
             cell->SetLayer(kCraftQuarterTolvarenHouseBoardCellLayer);
             cell->SetSize(kCraftQuarterTolvarenHouseBoardCellWidth, kCraftQuarterTolvarenHouseBoardCellHeight);
-            cell->SetPos(kCellX + kCellStepX * static_cast<float>(column), kCellY + kCellStepY * static_cast<float>(row));
+            cell->SetPos(kCellX + kCraftQuarterTolvarenHouseBoardCellStepX * static_cast<float>(column), kCellY + kCraftQuarterTolvarenHouseBoardCellStepY * static_cast<float>(row));
             cells_[row][column] = cell;
             values_[row][column] = kInitialValues[row][column];
             if (!IsGap(row, column))
@@ -274,10 +274,10 @@ void HouseGame::Board::RememberLineEnds(int leverId)
     const int line = LineOf(leverId);
     if (RollsColumn(leverId)) {
         firstEnd_ = values_[0][line];
-        lastEnd_ = values_[kRows - 1][line];
+        lastEnd_ = values_[kCraftQuarterTolvarenHouseBoardRows - 1][line];
     } else {
         firstEnd_ = values_[line][0];
-        lastEnd_ = values_[line][kColumns - 1];
+        lastEnd_ = values_[line][kCraftQuarterTolvarenHouseBoardColumns - 1];
     }
 }
 
@@ -304,12 +304,12 @@ void HouseGame::Board::StartPhase(int phase)
 {
     const int id = pressedLever_->GetLeverId();
     // A column rolled up reveals and settles from its first cell at once.
-    const float first = RollOf(id) == Roll::Up && phase > 0 ? 0.0f : kStepSeconds;
+    const float first = RollOf(id) == Roll::Up && phase > 0 ? 0.0f : kCraftQuarterTolvarenHouseBoardStepSeconds;
     const std::vector<int> order = RollOrder(id);
     for (size_t k = 0; k < order.size(); ++k) {
         const int cell = order[k];
         const int timerId = cell < 5 ? kStepBase[phase] + cell : kLateStepBase[phase] + cell - 5;
-        SetTimer(first + kStepSeconds * static_cast<float>(k), timerId);
+        SetTimer(first + kCraftQuarterTolvarenHouseBoardStepSeconds * static_cast<float>(k), timerId);
     }
 }
 
@@ -345,10 +345,10 @@ void HouseGame::Board::RollStep(int leverId, int cell)
         values_[row][column] = row == 0 ? lastEnd_ : values_[row - 1][column];
         break;
     case Roll::Up:
-        values_[row][column] = row == kRows - 1 ? firstEnd_ : values_[row + 1][column];
+        values_[row][column] = row == kCraftQuarterTolvarenHouseBoardRows - 1 ? firstEnd_ : values_[row + 1][column];
         break;
     case Roll::Left:
-        values_[row][column] = column == kColumns - 1 ? firstEnd_ : values_[row][column + 1];
+        values_[row][column] = column == kCraftQuarterTolvarenHouseBoardColumns - 1 ? firstEnd_ : values_[row][column + 1];
         break;
     case Roll::Right:
         values_[row][column] = column == 0 ? lastEnd_ : values_[row][column - 1];
@@ -375,7 +375,7 @@ void HouseGame::Board::SettleStep(int leverId, int cell)
 
 bool HouseGame::Board::IsSolved() const
 {
-    for (int column = 0; column < kColumns; ++column)
+    for (int column = 0; column < kCraftQuarterTolvarenHouseBoardColumns; ++column)
         if (values_[kRedRow][column] != kSolution[column])
             return false;
     return true;
@@ -394,23 +394,23 @@ void HouseGame::Board::CheckSolved()
 
 void HouseGame::Board::Save() const
 {
-    for (int row = 0; row < kRows; ++row)
-        for (int column = 0; column < kColumns; ++column)
-            SetSceneInt(StrFormatW(crafthouse::kCellValueFormat, kColumns * row + column), values_[row][column]);
+    for (int row = 0; row < kCraftQuarterTolvarenHouseBoardRows; ++row)
+        for (int column = 0; column < kCraftQuarterTolvarenHouseBoardColumns; ++column)
+            SetSceneInt(StrFormatW(crafthouse::kCellValueFormat, kCraftQuarterTolvarenHouseBoardColumns * row + column), values_[row][column]);
 }
 
 void HouseGame::Board::Restore()
 {
-    std::array<std::array<int, kColumns>, kRows> stored{};
-    for (int row = 0; row < kRows; ++row)
-        for (int column = 0; column < kColumns; ++column)
-            stored[row][column] = GetSceneInt(StrFormatW(crafthouse::kCellValueFormat, kColumns * row + column), A);
+    std::array<std::array<int, kCraftQuarterTolvarenHouseBoardColumns>, kCraftQuarterTolvarenHouseBoardRows> stored{};
+    for (int row = 0; row < kCraftQuarterTolvarenHouseBoardRows; ++row)
+        for (int column = 0; column < kCraftQuarterTolvarenHouseBoardColumns; ++column)
+            stored[row][column] = GetSceneInt(StrFormatW(crafthouse::kCellValueFormat, kCraftQuarterTolvarenHouseBoardColumns * row + column), A);
     // The rolls only move letters about, so a board that does not hold the first board's letters (a
     // damaged save) could never spell the answer: it starts as the first board instead.
     if (HasFirstBoardLetters(stored))
         values_ = stored;
-    for (int row = 0; row < kRows; ++row)
-        for (int column = 0; column < kColumns; ++column)
+    for (int row = 0; row < kCraftQuarterTolvarenHouseBoardRows; ++row)
+        for (int column = 0; column < kCraftQuarterTolvarenHouseBoardColumns; ++column)
             ShowAtRest(row, column);
 }
 

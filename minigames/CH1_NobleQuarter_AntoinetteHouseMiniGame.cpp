@@ -32,7 +32,7 @@ constexpr std::array<std::array<int, 2>, NobleQuarterAntoinetteHouseGame::kPartC
 
 constexpr char kWrongLookFragment[] = "-false-";
 constexpr char kRightLookFragment[] = "-correct-";
-constexpr char kResetButtonFragment[] = "ton-not-push_f";
+constexpr char kNobleQuarterAntoinetteHouseResetButtonFragment[] = "ton-not-push_f";
 
 constexpr float kResetPressTime = 0.5f;
 constexpr float kResetFlip = 0.5f;
@@ -80,7 +80,7 @@ BaseGameObj* CH1_NobleQuarter_AntoinetteHouseMiniGame::CreateObject(
             return ApplySpriteDesc(parts_[index]->correct, description);
         return nullptr;
     }
-    if (contains(kResetButtonFragment)) {
+    if (contains(kNobleQuarterAntoinetteHouseResetButtonFragment)) {
         resetButton_ = new MgToolButton(id, this, this, description, 1);
         return resetButton_;
     }

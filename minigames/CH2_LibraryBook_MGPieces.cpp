@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kLibraryBookPiecesLinear = 0;
 constexpr float kSnapTime = 0.25f;
-constexpr float kSettleDelay = 0.5f;
+constexpr float kLibraryBookPiecesSettleDelay = 0.5f;
 constexpr float kHomeFlight = 0.5f;
 constexpr float kLibraryBookPiecesBoardFade = 0.5f;
 constexpr float kInputHold = 0.5f;
@@ -148,14 +148,14 @@ void CH2_LibraryBook_MG::Pazzle::Drop()
         return;
     }
     dragCopy->MoveTo(kLibraryBookPiecesLinear, kHomeFlight, x, y);
-    SetTimer(kSettleDelay, kHomeTimer);
+    SetTimer(kLibraryBookPiecesSettleDelay, kHomeTimer);
 }
 
 void CH2_LibraryBook_MG::Pazzle::Snap()
 {
     dragCopy->MoveTo(kLibraryBookPiecesLinear, kSnapTime, place->x, place->y);
     dragCopy->ResizeTo(kSnapTime, kLibraryBookPiecesLinear, place->width, place->height);
-    SetTimer(kSettleDelay, kPlacedTimer);
+    SetTimer(kLibraryBookPiecesSettleDelay, kPlacedTimer);
 }
 
 void CH2_LibraryBook_MG::Pazzle::OnTimer(int timerId)

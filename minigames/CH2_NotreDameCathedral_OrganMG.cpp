@@ -26,7 +26,7 @@ using NotreDameCathedralOrganGame = CH2_NotreDameCathedral_OrganMG;
 constexpr int kNotreDameCathedralOrganDustLayer = 7;
 constexpr int kNotreDameCathedralOrganDustLoopMode = 1;
 constexpr float kNotreDameCathedralOrganDustStart = 10.0f;
-constexpr int kCoverLayer = 21;
+constexpr int kNotreDameCathedralOrganCoverLayer = 21;
 constexpr int kComicPageLayer = 2;
 constexpr int kNotreDameCathedralOrganShown = 255;
 constexpr float kOverlayFade = 0.5f;
@@ -95,7 +95,7 @@ void NotreDameCathedralOrganGame::OnSceneLoaded()
     gameObj_->InitLevels();
 
     cover_ = CreateSceneVao(this, kCoverAnimation);
-    cover_->SetLayer(kCoverLayer);
+    cover_->SetLayer(kNotreDameCathedralOrganCoverLayer);
     cover_->SetListener(this);
     for (const char16_t* name : kComicPages) {
         VertexAnimObj* page = CreateSceneVao(this, name);

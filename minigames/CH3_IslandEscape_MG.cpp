@@ -17,7 +17,7 @@ constexpr char16_t kIslandEscapeRulesKey[] = u"CH3_ISLAND_ESCAPE_MG_HINT";
 constexpr char16_t kMistakeKey[] = u"CH3_ISLAND_ESCAPE_MG_MISTAKE";
 
 constexpr float kCrashSeconds = 1.0f;
-constexpr float kResetFadeSeconds = 1.0f;
+constexpr float kIslandEscapeResetFadeSeconds = 1.0f;
 constexpr float kResetReturnSeconds = 0.5f;
 constexpr float kIslandEscapeLightSeconds = 0.2f;
 constexpr float kIslandEscapeLabelBlinkSeconds = 0.5f;
@@ -189,11 +189,11 @@ void CH3_IslandEscape_MG::OnMoveEnd()
 void CH3_IslandEscape_MG::StartReset()
 {
     SetGuiLayerCount(kIslandEscapeInputHeld);
-    raft_->FadeOutAll(kResetFadeSeconds);
-    AddTimer(kResetEndTimer, kResetFadeSeconds);
+    raft_->FadeOutAll(kIslandEscapeResetFadeSeconds);
+    AddTimer(kResetEndTimer, kIslandEscapeResetFadeSeconds);
     for (Cell* cell : cells_)
         if (cell->GetType() != 0)
-            cell->FadeTo(0, kResetFadeSeconds, 0);
+            cell->FadeTo(0, kIslandEscapeResetFadeSeconds, 0);
 }
 
 void CH3_IslandEscape_MG::OnResetEnd()

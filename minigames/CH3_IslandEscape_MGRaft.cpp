@@ -44,12 +44,12 @@ constexpr ArrowDirection kDirections[] = {
     {-1, 0, 270.0f, -1.3f, 0.0f, "CH3-Island-EscapeMG_arrow_left"},
 };
 
-constexpr char16_t kWorkCursor[] = u"ANIM_CURSOR_WORK";
-constexpr char16_t kArrowCursor[] = u"ANIM_CURSOR_ARROW";
+constexpr char16_t kIslandEscapeRaftWorkCursor[] = u"ANIM_CURSOR_WORK";
+constexpr char16_t kIslandEscapeRaftArrowCursor[] = u"ANIM_CURSOR_ARROW";
 constexpr float kIslandEscapeRaftCursorHotSpotX = 28.0f;
 constexpr float kIslandEscapeRaftCursorHotSpotY = 29.0f;
 
-constexpr char kMoveSound[] = "ch3-island/move_boat";
+constexpr char kIslandEscapeRaftMoveSound[] = "ch3-island/move_boat";
 constexpr char kCrashSound[] = "ch3-island/crush_boat";
 
 } // namespace
@@ -101,7 +101,7 @@ void CH3_IslandEscape_MG::Raft::OnMouseUp(BaseGameObj* object, float, float, int
         return;
     Sprite* arrow = arrows_[static_cast<size_t>(direction)];
     arrow->SetGlow(false);
-    scene->ChangeCursor(kArrowCursor, kIslandEscapeRaftCursorHotSpotX, kIslandEscapeRaftCursorHotSpotY);
+    scene->ChangeCursor(kIslandEscapeRaftArrowCursor, kIslandEscapeRaftCursorHotSpotX, kIslandEscapeRaftCursorHotSpotY);
     arrow->ResizeTo(kArrowReleaseSeconds, EaseLinear, kArrowSide, kArrowSide);
     const ArrowDirection& step = kDirections[direction];
     Cell* target = current_ ? current_->GetNeighbour(step.columnStep, step.rowStep) : nullptr;
@@ -129,7 +129,7 @@ void CH3_IslandEscape_MG::Raft::ShowHover(BaseGameObj* object, bool hovered)
         return;
     Sprite* arrow = arrows_[static_cast<size_t>(direction)];
     arrow->SetGlow(hovered);
-    scene->ChangeCursor(hovered ? kWorkCursor : kArrowCursor, kIslandEscapeRaftCursorHotSpotX, kIslandEscapeRaftCursorHotSpotY);
+    scene->ChangeCursor(hovered ? kIslandEscapeRaftWorkCursor : kIslandEscapeRaftArrowCursor, kIslandEscapeRaftCursorHotSpotX, kIslandEscapeRaftCursorHotSpotY);
     const float side = hovered ? kArrowSide * kArrowHoverGrowth : kArrowSide;
     arrow->ResizeTo(hovered ? kArrowGrowSeconds : kArrowShrinkSeconds, EaseLinear, side, side);
 }
@@ -142,7 +142,7 @@ void CH3_IslandEscape_MG::Raft::PlaceOnCell(Cell* cell)
 
 void CH3_IslandEscape_MG::Raft::MoveToCell(Cell* cell, float seconds)
 {
-    PlaySfx(kMoveSound);
+    PlaySfx(kIslandEscapeRaftMoveSound);
     previousColumn_ = current_->GetColumn();
     previousRow_ = current_->GetRow();
     current_ = cell;

@@ -46,7 +46,7 @@ constexpr float kBerthClipWidth = 200.0f;
 constexpr float kBerthClipHeight = 317.0f;
 
 // Given, the ship sails out of the berth onto the rail.
-constexpr char kInsertSound[] = "ch1_ship/insert_wood";
+constexpr char kShipSuspendedWeightInsertSound[] = "ch1_ship/insert_wood";
 constexpr float kSailOutSeconds = 0.8f;
 constexpr float kShipSuspendedWeightButtonShowSeconds = 0.4f;
 constexpr float kRailStartX = 649.0f;
@@ -245,7 +245,7 @@ void Chapter1_Ship_SuspendedWeight_MiniGame::ApplyObj::OnStartItem()
     using namespace shipweights;
     ShipObj* ship = game_->ship_;
     game_->resetButton_->ShowNormalLook(kShipSuspendedWeightButtonShowSeconds);
-    PlaySfx(kInsertSound);
+    PlaySfx(kShipSuspendedWeightInsertSound);
     game_->SetGuiLayerCount(1);
     ship->GetWheel()->FadeTo(255, kSailOutSeconds, 0);
     ship->GetPicture()->SetClipRect(640.0f, 384.0f, 1280.0f, 768.0f);

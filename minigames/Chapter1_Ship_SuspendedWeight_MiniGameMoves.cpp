@@ -13,7 +13,7 @@ namespace {
 
 using ShipSuspendedWeightGame = Chapter1_Ship_SuspendedWeight_MiniGame;
 
-constexpr float kMoveSeconds = 0.4f;
+constexpr float kShipSuspendedWeightMovesMoveSeconds = 0.4f;
 constexpr float kInputHoldSeconds = 0.5f;
 constexpr float kResetFadeOutSeconds = 0.6f;
 constexpr float kResetFadeInSeconds = 0.7f;
@@ -64,7 +64,7 @@ void Chapter1_Ship_SuspendedWeight_MiniGame::OnTakePressed(ActionObj*)
     if (!TakesMoves())
         return;
     PlaySfx("ch1_ship/take_weight");
-    if (ship_->DoAction(ShipObj::kLiftOrHang, kMoveSeconds, true))
+    if (ship_->DoAction(ShipObj::kLiftOrHang, kShipSuspendedWeightMovesMoveSeconds, true))
         HoldInputBriefly();
 }
 
@@ -84,7 +84,7 @@ void Chapter1_Ship_SuspendedWeight_MiniGame::MoveShipSideways(int action)
         return;
     // The sound plays whether or not the ship can go.
     PlaySfx("ch1_ship/move_ship");
-    if (ship_->DoAction(action, kMoveSeconds, true))
+    if (ship_->DoAction(action, kShipSuspendedWeightMovesMoveSeconds, true))
         HoldInputBriefly();
 }
 

@@ -19,7 +19,7 @@ namespace {
 constexpr float kMedalFade = 0.2f;
 constexpr float kCrateOpensAfter = 0.6f;
 
-constexpr int kMedalObjective = 468;
+constexpr int kMedicalTentActionsMedalObjective = 468;
 constexpr int kMedicalTentActionsRecipeObjective = 472;
 
 } // namespace
@@ -67,7 +67,7 @@ void CE_MedicalTent::OnMedalLock(const std::u16string& held)
         crate.ShowObject("CE-MedicalTent-ArmorCrateCU_medal_f", kMedalFade);
         AddTimer(kCrateOpensTimer, kCrateOpensAfter);
         PlaySfx("CE_MedicalTent/insert_medal");
-        CompleteHint(kMedalObjective);
+        CompleteHint(kMedicalTentActionsMedalObjective);
     } else if (held == InventoryPanel::kNothing) {
         ShowWrongItemRemark(u"BB_CE_MEDICAL_TENT_USE_MEDAL", 0.0f);
     } else {

@@ -21,12 +21,12 @@ namespace Zuvo {
 namespace {
 
 
-constexpr int ktonTombActionsElixirObjective = 456;
-constexpr int ktonTombActionsBookObjective = 459;
+constexpr int kNewtonTombActionsElixirObjective = 456;
+constexpr int kNewtonTombActionsBookObjective = 459;
 constexpr int kKeyPieceObjective = 460;
-constexpr int ktonTombActionsRoofKeyObjective = 461;
-constexpr int ktonTombActionsLatchObjective = 462;
-constexpr int kCrystalObjective = 463;
+constexpr int kNewtonTombActionsRoofKeyObjective = 461;
+constexpr int kNewtonTombActionsLatchObjective = 462;
+constexpr int kNewtonTombActionsCrystalObjective = 463;
 constexpr int kGlovesObjective = 464;
 
 constexpr int kNewtonBookNote = 71;
@@ -89,7 +89,7 @@ void CE_NewtonTomb::OnHiddenPlace(const std::u16string& held)
 void CE_NewtonTomb::OnTakeBook()
 {
     using namespace newtontomb;
-    CompleteHint(ktonTombActionsBookObjective);
+    CompleteHint(kNewtonTombActionsBookObjective);
     GetCurrentCloseUp()->DisableCatcher("CATCHER_CLICK_CE_NEWTONTOMB_CU_BOOK");
     SetSceneInt(kBookTaken, kBookTakenValue);
     JournalSystem::AddNote(kNewtonBookNote, this, true);
@@ -111,7 +111,7 @@ void CE_NewtonTomb::OnPourElixir(const std::u16string& held)
             pour->AddMarker(VertexAnimObj::kSpecialMarkerId, nullptr);
         sarcophagus->PlayVertexAnimation("PouringTheElixirVAO", 0.0f);
         SetSceneInt(kElixirPoured, kElixirPouredValue);
-        CompleteHint(ktonTombActionsElixirObjective);
+        CompleteHint(kNewtonTombActionsElixirObjective);
         GetInventory()->HideHeldItem(kHeldItemFade);
         SetGuiLayerCount(1);
         UpdateSarcophagus(false);
@@ -145,7 +145,7 @@ void CE_NewtonTomb::OnTakeRoofKey(const std::u16string& held)
     if (held != InventoryPanel::kNothing)
         return;
     GiveItemFromCloseUp(*GetInventory(), GetCurrentCloseUp(), "CE-NewtonTomb-SarcophagusCU_CE-KEY_o", u"CE-ROOF-KEY");
-    CompleteHint(ktonTombActionsRoofKeyObjective);
+    CompleteHint(kNewtonTombActionsRoofKeyObjective);
     SetSceneInt(kRoofKeyTaken, kRoofKeyTakenValue);
     UpdateSarcophagus(false);
 }
@@ -156,7 +156,7 @@ void CE_NewtonTomb::OnStationCrystal(const std::u16string& held)
     // A single piece of the crystal is refused like any other item.
     if (held == u"CE-CRYSTAL" && GetInventory()->HasCompleteItem(held)) {
         PlaySfx("CE_NewtonTomb/insert_crystal");
-        CompleteHint(kCrystalObjective);
+        CompleteHint(kNewtonTombActionsCrystalObjective);
         GetInventory()->ConsumeHeldItem();
         SetSceneInt(kCrystalIn, kCrystalInValue);
         UpdateAlchemicStation(false);
@@ -192,7 +192,7 @@ void CE_NewtonTomb::OnTubeLatch(const std::u16string& held)
     using namespace newtontomb;
     if (held == u"CE-LATCH-FOR-TUBE") {
         PlaySfx("CE_NewtonTomb/open_tube");
-        CompleteHint(ktonTombActionsLatchObjective);
+        CompleteHint(kNewtonTombActionsLatchObjective);
         GetInventory()->ConsumeHeldItem();
         SetSceneInt(kLatchUsed, kLatchUsedValue);
         UpdateTube(false);

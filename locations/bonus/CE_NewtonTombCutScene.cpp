@@ -21,13 +21,13 @@
 namespace Zuvo {
 namespace {
 
-constexpr char ktonTombCutSceneMovie[] = "MORGANAJUMP_MOVIE";
-constexpr char16_t ktonTombCutSceneLine[] = u"BB_CE_NEWTON_TOMB_CS";
-constexpr char16_t ktonTombCutSceneVoice[] = u"Res/Sounds/voices/CE_NewtonTomb/Gaston_CE_1.ogg";
+constexpr char kNewtonTombCutSceneMovie[] = "MORGANAJUMP_MOVIE";
+constexpr char16_t kNewtonTombCutSceneLine[] = u"BB_CE_NEWTON_TOMB_CS";
+constexpr char16_t kNewtonTombCutSceneVoice[] = u"Res/Sounds/voices/CE_NewtonTomb/Gaston_CE_1.ogg";
 // Gaston's words appear when he begins to speak in the video.
 constexpr float kLineTextDelay = 7.91f;
 constexpr float kMusicFadeDelay = 0.01f;
-constexpr float ktonTombCutSceneMovieFadeOut = 0.5f;
+constexpr float kNewtonTombCutSceneMovieFadeOut = 0.5f;
 constexpr float kClosedRemarkDelay = 0.7f;
 constexpr int kStolenStoneNote = 74;
 
@@ -39,23 +39,23 @@ void CE_NewtonTomb::StartCutScene()
     hideObjects = true;
     SetSceneBool(kCutSceneStarted, true);
     cutScene_ = StartStoryVideoCutScene(*this, kCutSceneMonolog, false,
-                                        MonologLine(ktonTombCutSceneLine, kStoryVideoLineSeconds, -1.0f, false, kLineTextDelay));
+                                        MonologLine(kNewtonTombCutSceneLine, kStoryVideoLineSeconds, -1.0f, false, kLineTextDelay));
     AddTimer(kCutSceneMusicTimer, kMusicFadeDelay);
 }
 
 void CE_NewtonTomb::OnLineBegin(int id, int line)
 {
     KeySceneBase::OnLineBegin(id, line);
-    if (id != kCutSceneMonolog || !cutScene_ || cutScene_->GetCurrentLineText() != ktonTombCutSceneLine)
+    if (id != kCutSceneMonolog || !cutScene_ || cutScene_->GetCurrentLineText() != kNewtonTombCutSceneLine)
         return;
-    PlayVoiceOver(ktonTombCutSceneVoice);
+    PlayVoiceOver(kNewtonTombCutSceneVoice);
     if (line == 0)
-        PlayStoryVideo(*this, ktonTombCutSceneMovie);
+        PlayStoryVideo(*this, kNewtonTombCutSceneMovie);
 }
 
 void CE_NewtonTomb::OnMovieFinished(MovieObj* movie)
 {
-    if (cutScene_ && GetObjectId(movie) == ktonTombCutSceneMovie)
+    if (cutScene_ && GetObjectId(movie) == kNewtonTombCutSceneMovie)
         cutScene_->Finish();
 }
 
@@ -73,7 +73,7 @@ void CE_NewtonTomb::OnMonologClosing(int id)
         lid->reverse = true;
         lid->PlayAnimation(lid->frame);
     }
-    EndStoryVideo(*this, ktonTombCutSceneMovie, ktonTombCutSceneMovieFadeOut);
+    EndStoryVideo(*this, kNewtonTombCutSceneMovie, kNewtonTombCutSceneMovieFadeOut);
     StopVoiceOver();
     JournalSystem::AddNote(kStolenStoneNote, this, true);
     ShowRemark(u"BB_CE_NEWTON_TOMB_IS_CLOSE", kClosedRemarkDelay);

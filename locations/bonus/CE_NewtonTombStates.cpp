@@ -17,7 +17,7 @@
 namespace Zuvo {
 namespace {
 
-constexpr int ktonTombStatesHiddenObjectsObjective = 466;
+constexpr int kNewtonTombStatesHiddenObjectsObjective = 466;
 
 constexpr float kNoteTilt = 350.0f;
 constexpr float kKeyAppearFade = 0.5f;
@@ -217,7 +217,7 @@ void CE_NewtonTomb::UpdateHiddenObject()
     if (GetGlobalInt(kHiddenObjectsComplete, 0) != 0) {
         DisableCatcher("CATCHER_CLICK_HO");
         DisableCatcher("CATCHER_HO");
-        CompleteHint(ktonTombStatesHiddenObjectsObjective);
+        CompleteHint(kNewtonTombStatesHiddenObjectsObjective);
     } else if (GetSceneBool(kHiddenPlaceOpen, false)) {
         DisableCatcher("CATCHER_CLICK_HO");
         EnableCatcher("CATCHER_HO");

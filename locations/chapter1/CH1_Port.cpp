@@ -29,7 +29,7 @@ constexpr float kFirstGullDelay = 5.0f;
 constexpr float kGullInterval = 10.0f;
 constexpr int kCorpseNote = 7;
 constexpr int kCorpseNoteObjective = 34;
-constexpr int kBarrelObjective = 35;
+constexpr int kPortBarrelObjective = 35;
 constexpr int kPortRawGlassObjective = 36;
 
 // Each seagull timer: the bird it sends and the timer of the next one.
@@ -174,7 +174,7 @@ void CH1_Port::OnItemTaken(BaseGameObj* object, const std::u16string&)
     const std::string id = object ? object->GetId() : std::string();
     if (id == "inv_CH1-BARREL-GUNPOWDER_o") {
         SetSceneBool(kBarrelTaken, true);
-        CompleteHint(kBarrelObjective);
+        CompleteHint(kPortBarrelObjective);
     } else if (id == "inv_CH1-RAW-GLASS_o") {
         SetSceneBool(kRawGlassTaken, true);
         CompleteHint(kPortRawGlassObjective);

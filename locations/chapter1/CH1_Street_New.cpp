@@ -26,7 +26,7 @@
 namespace Zuvo {
 namespace {
 
-constexpr char16_t kStreetAmbient[] = u"Res/Sounds/Music/ambients_ch1/home.ogg";
+constexpr char16_t kChapterOneStreetAmbient[] = u"Res/Sounds/Music/ambients_ch1/home.ogg";
 constexpr char16_t kStreetDoorAnimation[] = u"Dver01";
 constexpr int kStreetDoorLayer = 20;
 constexpr int kStreetNote = 26;
@@ -73,7 +73,7 @@ void CH1_Street_New::OnSceneLoaded()
 {
     using namespace street;
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kStreetAmbient, true);
+    PlayAmbient(this, kChapterOneStreetAmbient, true);
     AddLocationDust(*this);
     DisableCatcher("FAKE_LOADER_CU");
     door_ = new VaoDoors(this, kStreetDoorAnimation, kStreetDoorLayer, FindObject("CATHCER_TELEPORT_VALERY_HAUSE"), nullptr);
@@ -103,7 +103,7 @@ void CH1_Street_New::OnSceneLoaded()
             SetSceneBool(kAfterRoomApplied, true);
             ApplyNoteState();
             JournalSystem::ReAddNote(kStreetEscapeNote, this);
-            PlayAmbient(this, kStreetAmbient, true);
+            PlayAmbient(this, kChapterOneStreetAmbient, true);
         }
     }
 

@@ -41,7 +41,7 @@ constexpr LibraryComicPage kLibraryComicPages[] = {
     {u"CT_CH2_LIBRARY_COMIX_3", u"Res/Sounds/voices/CH2_Library/MC_3_CH2_Library_c.ogg", "COMIX03_VAO"},
     {u"CT_CH2_LIBRARY_COMIX_4", u"Res/Sounds/voices/CH2_Library/MC_3_CH2_Library_d.ogg", "COMIX04_VAO"},
 };
-constexpr int kPageCount = static_cast<int>(std::size(kLibraryComicPages));
+constexpr int kLibraryComicPageCount = static_cast<int>(std::size(kLibraryComicPages));
 
 } // namespace
 
@@ -63,7 +63,7 @@ void CH2_Library::OnLineBegin(int id, int line)
             if (text == page.line)
                 PlayVoiceOver(page.voice);
     }
-    if (id != kComicMonolog || line < 0 || line >= kPageCount)
+    if (id != kComicMonolog || line < 0 || line >= kLibraryComicPageCount)
         return;
     PlayVertexAnimation(kLibraryComicPages[line].animation, 0.0f);
     if (line == 0)
@@ -84,7 +84,7 @@ void CH2_Library::OnMonologEnd(int id)
     if (id != kComicMonolog)
         return;
     monolog_ = nullptr;
-    if (VertexAnimObj* lastPage = FindVertexAnimObj(kLibraryComicPages[kPageCount - 1].animation))
+    if (VertexAnimObj* lastPage = FindVertexAnimObj(kLibraryComicPages[kLibraryComicPageCount - 1].animation))
         lastPage->FadeTo(0, 0.0f, 0);
     SetSceneBool(kComicShown, true);
     JournalSystem::AddNote(kNoteJournalEntry, this, true);

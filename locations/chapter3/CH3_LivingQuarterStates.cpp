@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kLoopFadeIn = 5.0f;
 constexpr float kBagOpensAfter = 1.0f;
-constexpr int kBagObjective = 364;
+constexpr int kLivingQuarterStatesBagObjective = 364;
 
 template <class Objects>
 void FadeQuarterObject(const Objects& objects, const char* id, bool shown, float fade)
@@ -142,7 +142,7 @@ void CH3_LivingQuarter::RefreshBagCloseUp(CloseUpLoaderBase& bag)
     if (GetSceneBool(kLeftDownStrapOpen, false) && !GetSceneBool(kBagOpen, false)) {
         BlockInput();
         SetSceneBool(kBagOpen, true);
-        CompleteHint(kBagObjective);
+        CompleteHint(kLivingQuarterStatesBagObjective);
         AddTimer(kBagOpenTimer, kBagOpensAfter);
     }
 }

@@ -80,7 +80,7 @@ const std::vector<Picture> kGuidePictures = {
     {"IMAGE_SGuide_text-close_f", "Res/images/Guide/close-text.png", 48, 12, kMainMenuPlate, "Close"},
 };
 
-const char* const kStrings[][2] = {
+const char* const kMainMenuStrings[][2] = {
     {"TT_PLAY", "Play"},
     {"TT_CREDITS", "Credits"},
     {"CHANGE_PLAYER_TEXT", "Change player"},
@@ -243,7 +243,7 @@ void writeMainMenu(SampleTree& tree)
     tree.addPictures(SampleTree::kSecondManifest, "mainmenu", kEntryPictures);
     tree.addPictures(SampleTree::kSecondManifest, "ce-main", kExtrasPictures);
     tree.addPictures(SampleTree::kFirstManifest, "guide", kGuidePictures);
-    for (const auto& [id, text] : kStrings)
+    for (const auto& [id, text] : kMainMenuStrings)
         tree.addString(id, text);
     writeMainMenuSounds(tree);
     for (const MainMenuEffect& effect : kMainMenuEffects)

@@ -117,7 +117,7 @@ constexpr char kNameFontPage[] = "user_name24_0.png";
 constexpr int kNameFontSize = 24;
 constexpr int kNameFontPageHeight = 512;
 
-const char* const kStrings[][2] = {
+const char* const kMenuStrings[][2] = {
     {"TT_OK", "OK"},
     {"TT_CANCEL", "Cancel"},
     {"TT_YES", "Yes"},
@@ -268,7 +268,7 @@ void writeMenuWindows(SampleTree& tree)
 {
     writePictures(tree);
     writeFonts(tree);
-    for (const auto& [id, text] : kStrings)
+    for (const auto& [id, text] : kMenuStrings)
         tree.addString(id, text);
     writeMenuSounds(tree);
 }
