@@ -41,7 +41,7 @@ set(ZUVO_UNITY_LIBRARY_BATCH 8 CACHE STRING "Sources per translation unit of a f
 set(ZUVO_UNITY_TEST_BATCH 5 CACHE STRING "Sources per translation unit of a test program in a unity build")
 set(ZUVO_UNITY_TARGETS
   zuvo_platform zuvo_app zuvo_particlekit zuvo_render zuvo_gfx zuvo_resources zuvo_audio zuvo_objects zuvo_scene zuvo_hud
-  zuvo_locations make_sample_data zuvo_minigames
+  zuvo_locations make_sample_data zuvo_minigames zuvo_menus zuvo_hiddenobject
   zuvo_test_support
   test_platform test_platform_display test_app test_app_display test_particlekit test_render
   test_gfx test_gfx_display test_resources test_audio test_objects test_objects_display

@@ -8,6 +8,7 @@
 #include "app/UserAccounts.h"
 #include "menus/LeaveScreen.h"
 #include "menus/MenuVertexAnimation.h"
+#include "objects/MouseButtons.h"
 #include "objects/TextML.h"
 #include "resources/Profile.h"
 #include "resources/ResourceManager.h"
@@ -22,7 +23,6 @@ constexpr float kHoverSeconds = 0.2f;
 constexpr float kTooltipSeconds = 0.3f;
 constexpr float kTooltipHideSeconds = 0.2f;
 constexpr float kExitSeconds = 0.3f;
-constexpr int kLeftButton = 0;
 constexpr int kTrophyLayer = 12;
 constexpr int kHintLayer = 5;
 constexpr int kHiddenItemsAchievement = 20;
@@ -289,7 +289,7 @@ void AchievementsScene::ExitBtn::OnMouseLeave(BaseGameObj*)
 
 void AchievementsScene::ExitBtn::OnMouseUp(BaseGameObj*, float, float, int button, int)
 {
-    if (button != kLeftButton)
+    if (button != kMouseLeftButton)
         return;
     EnableMouse(false);
     FadeTo(0, kExitSeconds, EaseLinear);

@@ -9,6 +9,7 @@
 #include "menus/CreditText.h"
 #include "menus/LeaveScreen.h"
 #include "menus/MenuVertexAnimation.h"
+#include "objects/MouseButtons.h"
 #include "objects/TextML.h"
 #include "resources/ResourceManager.h"
 #include "scene/SceneLightMap.h"
@@ -20,13 +21,12 @@
 namespace Zuvo {
 namespace {
 
-constexpr int kMenuTheme = 12;
+constexpr int kCreditsSceneMenuTheme = 12;
 constexpr float kMusicFade = 0.3f;
 constexpr float kScrollSpeed = 0.6f;
 constexpr float kScrollTargetY = -10000.0f;
 constexpr float kEntryShift = 200.0f;
 constexpr float kExitDelay = 0.3f;
-constexpr int kLeftButton = 0;
 constexpr int kLogoLayer = 23;
 const char16_t* const kCreditFont = u"FONT_GABRIOLA60";
 
@@ -46,7 +46,7 @@ struct Entry {
     float titleScale = 1.0f;
 };
 
-const Entry kEntries[] = {
+const Entry kCreditsSceneEntries[] = {
     {50, u"IMAGE_credits_ZUVOlogo_f", true, 210, 170},
     {51, u"IMAGE_credits_logo_f", true, 530, 158},
     {52, u"IMAGE_credits_collectorlogo_f", true, 254, 14},
@@ -118,7 +118,7 @@ CreditsScene::CreditsScene(TolvarenApp* app) : XmlScene(app), game_(app)
         resources->LoadGroup(u"credits");
     if (MusicManager* music = app->GetMusicManager())
         music->FadeOutAllStreams(kMusicFade);
-    app->PlayMusic(kMenuTheme, kMusicFade, true, false);
+    app->PlayMusic(kCreditsSceneMenuTheme, kMusicFade, true, false);
     ChangeCursor(u"ANIM_CURSOR_ARROW", 28.0f, 29.0f);
     customCursorVisible = true;
 
@@ -136,7 +136,7 @@ CreditsScene::CreditsScene(TolvarenApp* app) : XmlScene(app), game_(app)
     scroll_->SetSize(1, 1);
     scroll_->SetLayer(1);
     scroll_->AddToScene(0);
-    for (const Entry& entry : kEntries) {
+    for (const Entry& entry : kCreditsSceneEntries) {
         if (entry.logo)
             AddLogo(entry.number, entry.resource, entry.width, entry.height);
         else
@@ -239,7 +239,7 @@ void CreditsScene::ExitBtn::OnMouseLeave(BaseGameObj*)
 
 void CreditsScene::ExitBtn::OnMouseDown(BaseGameObj*, float, float, int button, int)
 {
-    if (button != kLeftButton)
+    if (button != kMouseLeftButton)
         return;
     notPressed_->FadeTo(0, 0.2f, EaseLinear);
     light_->FadeTo(0, 0.2f, EaseLinear);
@@ -248,7 +248,7 @@ void CreditsScene::ExitBtn::OnMouseDown(BaseGameObj*, float, float, int button, 
 
 void CreditsScene::ExitBtn::OnMouseUp(BaseGameObj*, float, float, int button, int)
 {
-    if (button != kLeftButton || !pressed_)
+    if (button != kMouseLeftButton || !pressed_)
         return;
     pressed_ = false;
     notPressed_->FadeTo(255, 0.3f, EaseLinear);

@@ -7,9 +7,9 @@
 namespace Zuvo {
 namespace {
 
-constexpr int kLeavingGuiCount = 3;
-constexpr int kFadeDurationMs = 600;
-constexpr int kFadeDelayMs = 100;
+constexpr int kLeaveScreenLeavingGuiCount = 3;
+constexpr int kLeaveScreenFadeDurationMs = 600;
+constexpr int kLeaveScreenFadeDelayMs = 100;
 
 } // namespace
 
@@ -17,8 +17,9 @@ void LeaveScreen(ZuvoScene* screen, TolvarenApp* app, int screenMode)
 {
     app->screenMode = screenMode;
     app->fadeNextScreen = true;
-    screen->SetGuiLayerCount(kLeavingGuiCount);
-    new ShadowSceneWidget(ShadowSceneWidget::kFadeOutAndClose, screen, nullptr, kFadeDurationMs, kFadeDelayMs);
+    screen->SetGuiLayerCount(kLeaveScreenLeavingGuiCount);
+    new ShadowSceneWidget(ShadowSceneWidget::kFadeOutAndClose, screen, nullptr, kLeaveScreenFadeDurationMs,
+                          kLeaveScreenFadeDelayMs);
 }
 
 } // namespace Zuvo

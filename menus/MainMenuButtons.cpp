@@ -9,15 +9,15 @@
 #include "menus/dialogs/DialogKit.h"
 #include "menus/extras/CeMain.h"
 #include "menus/guide/StrategicGuideMenu.h"
+#include "objects/MouseButtons.h"
 #include "objects/Text.h"
 #include "resources/ResourceManager.h"
 
 namespace Zuvo {
 namespace {
 
-constexpr int kLeftButton = 0;
-constexpr int kPressTimer = 0;
-constexpr float kPressSeconds = 0.3f;
+constexpr int kMainMenuButtonsPressTimer = 0;
+constexpr float kMainMenuButtonsPressSeconds = 0.3f;
 constexpr float kLabelOffsetY = -0.6f;
 constexpr float kAchievementsNormalSize = 30.0f;
 constexpr float kAchievementsHoverSize = 31.0f;
@@ -25,8 +25,8 @@ constexpr float kAchievementsLabelShiftX = 13.0f;
 constexpr float kAchievementsLabelShiftY = 38.0f;
 constexpr float kActiveFadeSeconds = 0.2f;
 constexpr float kActiveBackSeconds = 0.1f;
-constexpr float kExtrasFadeSeconds = 0.3f;
-constexpr char16_t kExtrasGroup[] = u"ce-main";
+constexpr float kMainMenuButtonsExtrasFadeSeconds = 0.3f;
+constexpr char16_t kMainMenuButtonsExtrasGroup[] = u"ce-main";
 const char16_t* const kExtraInactive = u"IMAGE_mainmenu_BonusContent-inacktive_f";
 const char16_t* const kExtraActive = u"IMAGE_mainmenu_BonusContent-acktive_f";
 const char16_t* const kGuideInactive = u"IMAGE_mainmenu_strategic_f";
@@ -78,19 +78,19 @@ void MainMenuScene::TextBtn::OnMouseLeave(BaseGameObj*)
 
 void MainMenuScene::TextBtn::OnMouseDown(BaseGameObj* object, float, float, int button, int)
 {
-    if (button != kLeftButton)
+    if (button != kMouseLeftButton)
         return;
     // The menu takes no other press until this one has resolved.
     owner_->SetGuiLayerCount(1);
     EnableMouse(false);
     OnMouseLeave(object);
-    SetTimer(kPressSeconds, kPressTimer);
+    SetTimer(kMainMenuButtonsPressSeconds, kMainMenuButtonsPressTimer);
     ShowPressed();
 }
 
 void MainMenuScene::TextBtn::OnTimer(int timerId)
 {
-    if (timerId != kPressTimer)
+    if (timerId != kMainMenuButtonsPressTimer)
         return;
     owner_->SetGuiLayerCount(0);
     EnableMouse(true);
@@ -167,7 +167,7 @@ void MainMenuScene::AchievementsBtn::OnMouseLeave(BaseGameObj* object)
 
 void MainMenuScene::AchievementsBtn::ShowPressed()
 {
-    active_->FadeTo(0, kPressSeconds, EaseLinear);
+    active_->FadeTo(0, kMainMenuButtonsPressSeconds, EaseLinear);
 }
 
 void MainMenuScene::AchievementsBtn::ShowResolved()
@@ -190,23 +190,23 @@ MainMenuScene::ExtraBtn::ExtraBtn(MainMenuScene* owner)
 
 void MainMenuScene::ExtraBtn::OnMouseDown(BaseGameObj*, float, float, int button, int)
 {
-    if (button != kLeftButton)
+    if (button != kMouseLeftButton)
         return;
     ShowOff();
     owner_->SetGuiLayerCount(1);
-    owner_->GetApplication()->StartFadeOut(kExtrasFadeSeconds, nullptr);
-    SetTimer(kExtrasFadeSeconds, kPressTimer);
+    owner_->GetApplication()->StartFadeOut(kMainMenuButtonsExtrasFadeSeconds, nullptr);
+    SetTimer(kMainMenuButtonsExtrasFadeSeconds, kMainMenuButtonsPressTimer);
     PlaySfx("misc/click");
 }
 
 void MainMenuScene::ExtraBtn::OnTimer(int timerId)
 {
-    if (timerId != kPressTimer)
+    if (timerId != kMainMenuButtonsPressTimer)
         return;
     if (ResourceManager* resources = owner_->GetApplication()->GetResourceManager())
-        resources->LoadGroup(kExtrasGroup);
+        resources->LoadGroup(kMainMenuButtonsExtrasGroup);
     owner_->hideObjects = true;
-    owner_->GetApplication()->StartFadeIn(kExtrasFadeSeconds, nullptr);
+    owner_->GetApplication()->StartFadeIn(kMainMenuButtonsExtrasFadeSeconds, nullptr);
     new CeMain(owner_);
 }
 
@@ -222,7 +222,7 @@ MainMenuScene::StrategicGuideBtn::StrategicGuideBtn(MainMenuScene* owner)
 
 void MainMenuScene::StrategicGuideBtn::OnMouseDown(BaseGameObj*, float, float, int button, int)
 {
-    if (button != kLeftButton)
+    if (button != kMouseLeftButton)
         return;
     ShowOff();
     new StrategicGuideMenu(owner_);

@@ -8,6 +8,7 @@
 #include "app/UserAccounts.h"
 #include "audio/MusicManager.h"
 #include "hud/HardMode.h"
+#include "menus/achievements/AchievementTable.h"
 #include "menus/dialogs/DialogKit.h"
 #include "menus/dialogs/InfoDlg.h"
 #include "menus/dialogs/ProfilesWindow.h"
@@ -30,29 +31,28 @@
 namespace Zuvo {
 namespace {
 
-constexpr char16_t kWonKey[] = u"IS_GAME_WIN_113";
+constexpr char16_t kMainMenuSceneWonKey[] = u"IS_GAME_WIN_113";
 constexpr char16_t kBonusNoticeKey[] = u"IS_GAME_WIN_113_COLLECTOR";
 constexpr char16_t kFirstPlayKey[] = u"IS_FIRST_PLAY_CLICK";
 constexpr char16_t kCurrentSceneKey[] = u"CURENT_SCENE";
 constexpr char16_t kBonusFirstScene[] = u"CE-EntranceLondon";
-constexpr char16_t kExtrasGroup[] = u"ce-main";
+constexpr char16_t kMainMenuSceneExtrasGroup[] = u"ce-main";
 
-constexpr int kMainStorySlot = 0;
-constexpr int kBonusChapterSlot = 1;
-constexpr int kSharedRecordSlot = 2;
+constexpr int kMainMenuSceneMainStorySlot = 0;
+constexpr int kMainMenuSceneBonusChapterSlot = 1;
 constexpr int kReplaySlot = 3;
 
-constexpr int kMenuTheme = 12;
-constexpr float kMusicFadeSpeed = 0.3f;
+constexpr int kMainMenuSceneMenuTheme = 12;
+constexpr float kMainMenuSceneMusicFadeSpeed = 0.3f;
 constexpr float kVideoMusicFadeSpeed = 0.6f;
 const char16_t* const kMenuAmbience = u"Res/Sounds/Music/ambients_ch1/menu.ogg";
 
-constexpr int kLeavingGuiCount = 3;
-constexpr int kFadeDurationMs = 600;
-constexpr int kFadeDelayMs = 100;
-constexpr float kExtrasFadeSeconds = 0.3f;
+constexpr int kMainMenuSceneLeavingGuiCount = 3;
+constexpr int kMainMenuSceneFadeDurationMs = 600;
+constexpr int kMainMenuSceneFadeDelayMs = 100;
+constexpr float kMainMenuSceneExtrasFadeSeconds = 0.3f;
 constexpr float kParkDelay = 0.8f;
-constexpr int kNoticeGui = 1;
+constexpr int kMainMenuSceneNoticeGui = 1;
 constexpr int kCorruptNoticeGui = 3;
 constexpr int kReplayQuestionGui = 3;
 constexpr int kFirstPlayerGui = 1;
@@ -110,7 +110,7 @@ constexpr float kVideoEndWaitSeconds = 1.0f;
 int WonInSlot(int slot)
 {
     int won = 0;
-    InSaveSlot(slot, [&] { won = GetGlobalInt(kWonKey, 0); });
+    InSaveSlot(slot, [&] { won = GetGlobalInt(kMainMenuSceneWonKey, 0); });
     return won;
 }
 
@@ -123,8 +123,8 @@ MainMenuScene::MainMenuScene(TolvarenApp* app) : XmlScene(app), game_(app)
 
     PlayAmbient(this, kMenuAmbience, true);
     if (MusicManager* music = app->GetMusicManager())
-        music->FadeOutAllStreams(kMusicFadeSpeed);
-    app->PlayMusic(kMenuTheme, kMusicFadeSpeed, true, false);
+        music->FadeOutAllStreams(kMainMenuSceneMusicFadeSpeed);
+    app->PlayMusic(kMainMenuSceneMenuTheme, kMainMenuSceneMusicFadeSpeed, true, false);
 
     game_->mainMenu = this;
     ChangeCursor(u"ANIM_CURSOR_ARROW", 28.0f, 29.0f);
@@ -140,10 +140,10 @@ MainMenuScene::MainMenuScene(TolvarenApp* app) : XmlScene(app), game_(app)
 
     if (Profile::GetInstance()->GetCurrentSlot() == kReplaySlot) {
         if (ResourceManager* resources = app->GetResourceManager())
-            resources->LoadGroup(kExtrasGroup);
+            resources->LoadGroup(kMainMenuSceneExtrasGroup);
         SetGuiLayerCount(1);
         hideObjects = true;
-        app->StartFadeIn(kExtrasFadeSeconds, nullptr);
+        app->StartFadeIn(kMainMenuSceneExtrasFadeSeconds, nullptr);
         new CeMain(this);
         new CeMG(this, CeMain::kGui);
     }
@@ -153,14 +153,14 @@ MainMenuScene::MainMenuScene(TolvarenApp* app) : XmlScene(app), game_(app)
     extra_->SetId("MAIN_MENU_EXTRA_BTN");
     guide_->SetId("STRATEGIC_GUIDE");
     ShowCollectorNotices();
-    SelectSaveSlot(kMainStorySlot);
+    SelectSaveSlot(kMainMenuSceneMainStorySlot);
     OnProfileChanged();
 }
 
 MainMenuScene::~MainMenuScene()
 {
     if (ResourceManager* resources = game_->GetResourceManager())
-        resources->UnloadGroup(kExtrasGroup);
+        resources->UnloadGroup(kMainMenuSceneExtrasGroup);
     if (game_->mainMenu == this)
         game_->mainMenu = nullptr;
 }
@@ -249,27 +249,27 @@ void MainMenuScene::BuildPlayerName()
 void MainMenuScene::ShowCollectorNotices()
 {
     switch (Profile::GetInstance()->GetCurrentSlot()) {
-    case kMainStorySlot: {
-        const int wonHere = GetGlobalInt(kWonKey, 0);
+    case kMainMenuSceneMainStorySlot: {
+        const int wonHere = GetGlobalInt(kMainMenuSceneWonKey, 0);
         const int wonBefore = WonInSlot(kSharedRecordSlot);
         if (wonHere != 1)
             return;
-        InSaveSlot(kSharedRecordSlot, [] { SetGlobalInt(kWonKey, 1); });
+        InSaveSlot(kSharedRecordSlot, [] { SetGlobalInt(kMainMenuSceneWonKey, 1); });
         if (wonBefore == 1)
             return;
-        new InfoDlg(this, kNoticeGui, kNoticeId, nullptr, u"TT_COLLECTOR_OPEN_CAPTION", u"TT_COLLECTOR_OPEN_TEXT",
-                    u"TT_OK", true, false, false);
+        new InfoDlg(this, kMainMenuSceneNoticeGui, kNoticeId, nullptr, u"TT_COLLECTOR_OPEN_CAPTION",
+                    u"TT_COLLECTOR_OPEN_TEXT", u"TT_OK", true, false, false);
         noticeShown_ = true;
         return;
     }
-    case kBonusChapterSlot: {
-        const int wonHere = GetGlobalInt(kWonKey, 0);
+    case kMainMenuSceneBonusChapterSlot: {
+        const int wonHere = GetGlobalInt(kMainMenuSceneWonKey, 0);
         int shownBefore = 0;
         InSaveSlot(kSharedRecordSlot, [&] { shownBefore = GetGlobalInt(kBonusNoticeKey, 0); });
         if (wonHere != 1 || shownBefore == 1)
             return;
         InSaveSlot(kSharedRecordSlot, [] { SetGlobalInt(kBonusNoticeKey, 1); });
-        new InfoDlg(this, kNoticeGui, kNoticeId, nullptr, u"TT_COLLECTOR_COMPLETE_CAPTION",
+        new InfoDlg(this, kMainMenuSceneNoticeGui, kNoticeId, nullptr, u"TT_COLLECTOR_COMPLETE_CAPTION",
                     u"TT_COLLECTOR_COMPLETE_TEXT", u"TT_OK", true, false, false);
         noticeShown_ = true;
         return;
@@ -296,8 +296,8 @@ void MainMenuScene::OnProfileChanged()
         noticeShown_ = true;
     } else if (game_->noSoundNoticePending && !noticeShown_) {
         SetGuiLayerCount(0);
-        new InfoDlg(this, kNoticeGui, kNoticeId, nullptr, u"SMALL_NOSOUND_CAPTION", u"SMALL_NOSOUND_TEXT", u"TT_OK",
-                    true, false, false);
+        new InfoDlg(this, kMainMenuSceneNoticeGui, kNoticeId, nullptr, u"SMALL_NOSOUND_CAPTION", u"SMALL_NOSOUND_TEXT",
+                    u"TT_OK", true, false, false);
         game_->noSoundNoticePending = false;
         noticeShown_ = true;
     }
@@ -320,8 +320,9 @@ void MainMenuScene::LeaveTo(int screenMode)
 {
     game_->screenMode = screenMode;
     game_->fadeNextScreen = true;
-    SetGuiLayerCount(kLeavingGuiCount);
-    new ShadowSceneWidget(ShadowSceneWidget::kFadeOutAndClose, this, nullptr, kFadeDurationMs, kFadeDelayMs);
+    SetGuiLayerCount(kMainMenuSceneLeavingGuiCount);
+    new ShadowSceneWidget(ShadowSceneWidget::kFadeOutAndClose, this, nullptr, kMainMenuSceneFadeDurationMs,
+                          kMainMenuSceneFadeDelayMs);
 }
 
 void MainMenuScene::OnButton(BaseGameObj* button)
@@ -333,7 +334,7 @@ void MainMenuScene::OnButton(BaseGameObj* button)
     } else if (button == credits_) {
         LeaveTo(TolvarenApp::kModeCredits);
     } else if (button == play_) {
-        if (GetGlobalInt(kWonKey, 0) == 1)
+        if (GetGlobalInt(kMainMenuSceneWonKey, 0) == 1)
             new YesNoDlg(this, kReplayQuestionGui, kReplayQuestion, this, u"TT_REPLAY_CAPTION", u"TT_REPLAY_TEXT",
                          u"TT_OK", u"TT_CANCEL");
         else
@@ -352,8 +353,9 @@ void MainMenuScene::OnTimer(int timerId)
         game_->screenMode = TolvarenApp::kModeGame;
         game_->fadeNextScreen = true;
         if (GetGlobalInt(kFirstPlayKey, 0) != 0) {
-            SetGuiLayerCount(kLeavingGuiCount);
-            new ShadowSceneWidget(ShadowSceneWidget::kFadeOutAndClose, this, nullptr, kFadeDurationMs, kFadeDelayMs);
+            SetGuiLayerCount(kMainMenuSceneLeavingGuiCount);
+            new ShadowSceneWidget(ShadowSceneWidget::kFadeOutAndClose, this, nullptr, kMainMenuSceneFadeDurationMs,
+                                  kMainMenuSceneFadeDelayMs);
         } else {
             new HardMode(this, this);
         }
@@ -381,12 +383,13 @@ void MainMenuScene::OnHardModeChosen()
 
 void MainMenuScene::PlayFirstVideo()
 {
-    const bool mainStory = Profile::GetInstance()->GetCurrentSlot() == kMainStorySlot;
+    const bool mainStory = Profile::GetInstance()->GetCurrentSlot() == kMainMenuSceneMainStorySlot;
     if (mainStory) {
-        new ShadowSceneWidget(ShadowSceneWidget::kFadeOutAndClose, nullptr, nullptr, kFadeDurationMs, kFadeDelayMs);
+        new ShadowSceneWidget(ShadowSceneWidget::kFadeOutAndClose, nullptr, nullptr, kMainMenuSceneFadeDurationMs,
+                              kMainMenuSceneFadeDelayMs);
     } else {
         SetGlobalString(kCurrentSceneKey, kBonusFirstScene);
-        SetGuiLayerCount(kLeavingGuiCount);
+        SetGuiLayerCount(kMainMenuSceneLeavingGuiCount);
         game_->screenMode = TolvarenApp::kModeGame;
         game_->fadeNextScreen = true;
     }

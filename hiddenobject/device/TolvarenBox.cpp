@@ -22,11 +22,8 @@
 namespace Zuvo {
 namespace {
 
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients_ch1/lab.ogg";
+constexpr char16_t kTolvarenBoxAmbient[] = u"Res/Sounds/Music/ambients_ch1/lab.ogg";
 constexpr char kFlaskId[] = "TOLVAREN_BOX_BIG_CAN_UP_VAO";
-constexpr char kMixButtonId[] = "TOLVAREN-BOX_button-mix_f";
-constexpr char kResetButtonId[] = "TOLVAREN-BOX_button-reset_f";
-constexpr char kFakeExit[] = "CATHCER_FAKE_EXIT_ATCHER";
 constexpr char kDropZone[] = "CATHCER_APP_BOTTLE";
 constexpr char kLockField[] = "CATHCER_GLOBAL_LOCK_FIELD";
 constexpr char kMessages[] = "TEXT_MESSEGES";
@@ -35,7 +32,6 @@ constexpr float kButtonPressSeconds = 0.4f;
 constexpr char16_t kBeltOpenKey[] = u"isUnlockNone";
 constexpr char16_t kFirstMixingVisitKey[] = u"IsFirstVisitZT_N";
 constexpr char16_t kFirstVisitKey[] = u"IsFirstVisitZT";
-constexpr char16_t kExitTutorialWorked[] = u"ExitTutorialWorked";
 constexpr int kBoxTutorialStep = 12;
 constexpr int kCatcherTutorialStep = 13;
 
@@ -133,7 +129,7 @@ void TolvarenBox::OnSceneLoaded()
     tutorialBusy_ = false;
     DisableCatcher(kFakeExit);
     KeySceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kTolvarenBoxAmbient, true);
 
     BuildBottles();
 

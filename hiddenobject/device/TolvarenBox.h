@@ -39,6 +39,12 @@ public:
     // The device's tutorial steps: how to pour, how to leave.
     static constexpr int kPourStep = 14;
     static constexpr int kExitStep = 15;
+    // Pieces of the box's scene that more than one of its sources reaches.
+    static constexpr char kMixButtonId[] = "TOLVAREN-BOX_button-mix_f";
+    static constexpr char kResetButtonId[] = "TOLVAREN-BOX_button-reset_f";
+    static constexpr char kFakeExit[] = "CATHCER_FAKE_EXIT_ATCHER";
+    static constexpr char16_t kExitTutorialWorked[] = u"ExitTutorialWorked";
+    static constexpr char kSuccessAnimation[] = "TOLVAREN_BOX_IF_ALL_DONE_02_VAO";
 
     class FlaskVao;
     class TutorialListener;

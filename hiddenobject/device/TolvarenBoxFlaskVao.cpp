@@ -13,7 +13,6 @@ namespace {
 
 constexpr float kStep = 0.01f;
 constexpr float kFailureDrainSeconds = 3.0f;
-constexpr char kSuccessAnimation[] = "TOLVAREN_BOX_IF_ALL_DONE_02_VAO";
 
 std::u16string SlotKey(int slot)
 {

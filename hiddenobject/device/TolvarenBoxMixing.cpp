@@ -26,9 +26,6 @@ namespace {
 
 constexpr char kPouringBottle[] = "BOTTLE_VAO";
 constexpr char kStream[] = "BOTTLE_LIQUID_VAO";
-constexpr char kSuccessAnimation[] = "TOLVAREN_BOX_IF_ALL_DONE_02_VAO";
-constexpr char kMixButtonId[] = "TOLVAREN-BOX_button-mix_f";
-constexpr char kResetButtonId[] = "TOLVAREN-BOX_button-reset_f";
 constexpr const char* kFires[] = {"FIRE2_0_PARTICLE", "FIRE2_1_PARTICLE", "FIRE2_2_PARTICLE"};
 constexpr char16_t kEmptyFlaskRemark[] = u"BB_TOLVAREN_BOX_FLASK_MUST_CONTAIN_AT_LEAST_ONE_COMPONENT";
 

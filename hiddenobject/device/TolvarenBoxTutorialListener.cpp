@@ -8,8 +8,6 @@
 namespace Zuvo {
 namespace {
 
-constexpr char kFakeExit[] = "CATHCER_FAKE_EXIT_ATCHER";
-constexpr char16_t kExitTutorialWorked[] = u"ExitTutorialWorked";
 constexpr int kExitGuiLayer = 1;
 constexpr float kExitTextX = 640.0f;
 constexpr float kExitTextY = 300.0f;

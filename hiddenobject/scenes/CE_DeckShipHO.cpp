@@ -8,7 +8,7 @@
 namespace Zuvo {
 namespace {
 
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/sick_town_amb.ogg";
+constexpr char16_t kDeckShipAmbient[] = u"Res/Sounds/Music/ambients/sick_town_amb.ogg";
 constexpr char kNutSource[] = "CE-DeckShip-HO_nut_a";
 constexpr char kWeightSource[] = "CE-DeckShip-HO_weight_a";
 constexpr char kParrotCatcher[] = "CATHCER_PARROT";
@@ -19,23 +19,23 @@ constexpr char kParrotNut[] = "ParrotNut_VAO";
 constexpr char kParrotIdle[] = "ParrotNebIdle_VAO";
 constexpr char kChain[] = "ChainWeight_VAO";
 
-constexpr char16_t kNutUsed[] = u"isNutUsed";
+constexpr char16_t kDeckShipNutUsed[] = u"isNutUsed";
 constexpr char16_t kPeeledNutTaken[] = u"isPeeledNutTaken";
-constexpr char16_t kWeightUsed[] = u"isWeightUsed";
+constexpr char16_t kDeckShipWeightUsed[] = u"isWeightUsed";
 constexpr char16_t kLiftNetTaken[] = u"isLiftNettaken";
 
 // The parrot goes back to its idle loop over a second once the peeled nut is found.
 constexpr float kBackToIdleFade = 1.0f;
 
-constexpr CatcherRemark kRemarks[] = {
+constexpr CatcherRemark kDeckShipRemarks[] = {
     {kHookCatcher, u"CE_DECK_SHIP_HO_USE_WAIT"},
     {kParrotCatcher, u"CE_DECK_SHIP_HO_USE_NUT"},
 };
 
 // The peeled nut keeps the base answer (its own place); the effect goes to the tool where it is.
-const ToolHintRule kHintRules[] = {
-    {{kPeeledNut}, kNutUsed, HintSpot::None(), HintSpot::Tool(kNutSource)},
-    {{kLiftNet}, kWeightUsed, HintSpot::Object(kHookCatcher), HintSpot::Tool(kWeightSource)},
+const ToolHintRule kDeckShipHintRules[] = {
+    {{kPeeledNut}, kDeckShipNutUsed, HintSpot::None(), HintSpot::Tool(kNutSource)},
+    {{kLiftNet}, kDeckShipWeightUsed, HintSpot::Object(kHookCatcher), HintSpot::Tool(kWeightSource)},
 };
 
 } // namespace
@@ -43,7 +43,7 @@ const ToolHintRule kHintRules[] = {
 void CE_DeckShipHO::OnSceneLoaded()
 {
     HidenSceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kDeckShipAmbient, true);
     nut_ = steps_.AddTool(kNutSource, kParrotCatcher, "CE-DeckShip-HO_nut_s");
     weight_ = steps_.AddTool(kWeightSource, kHookCatcher, "CE-DeckShip-HO_weight_s");
     ApplyParrotState(0.0f);
@@ -52,7 +52,7 @@ void CE_DeckShipHO::OnSceneLoaded()
 
 void CE_DeckShipHO::ApplyParrotState(float fade)
 {
-    if (ToolSteps::IsDone(kNutUsed)) {
+    if (ToolSteps::IsDone(kDeckShipNutUsed)) {
         steps_.ShowDone(nut_, kParrotCatcher, {});
         ShowVertexAnimationLastFrame(kParrotNut, 0.0f);
         HideObject(kParrotIdle, 0.0f, 0.0f);
@@ -65,7 +65,7 @@ void CE_DeckShipHO::ApplyParrotState(float fade)
 
 void CE_DeckShipHO::ApplyHookState()
 {
-    if (!ToolSteps::IsDone(kWeightUsed)) {
+    if (!ToolSteps::IsDone(kDeckShipWeightUsed)) {
         // Neither seen nor clicked before the chain comes down.
         HideObject(kLiftNet, 0.0f, 0.0f);
         return;
@@ -79,13 +79,13 @@ void CE_DeckShipHO::ApplyHookState()
 void CE_DeckShipHO::OnUsedOnTarget(DreamInteractiveObj* item)
 {
     if (item == nut_) {
-        ToolSteps::MarkDone(kNutUsed);
+        ToolSteps::MarkDone(kDeckShipNutUsed);
         SetObjectInContainer(kPeeledNut, false);
         steps_.PlayStep(nut_, 0.0f, kParrotNut, {}, nullptr);
         HideObject(kParrotIdle, 0.0f, 0.0f);
         PlaySfx("CE_DeakShip/parrot_nut");
     } else if (item == weight_) {
-        ToolSteps::MarkDone(kWeightUsed);
+        ToolSteps::MarkDone(kDeckShipWeightUsed);
         SetObjectInContainer(kLiftNet, false);
         steps_.PlayStep(weight_, 0.0f, kChain, {}, "CE_DeakShip/insert_metal_hard");
         PlaySfx("CE_DeakShip/insert_weight");
@@ -117,13 +117,13 @@ void CE_DeckShipHO::OnHiddenObjectFound(HidenObj* object)
 
 void CE_DeckShipHO::OnCatcherAction(const std::string& id, bool)
 {
-    ToolSteps::AnswerBareClick(id, kRemarks);
+    ToolSteps::AnswerBareClick(id, kDeckShipRemarks);
 }
 
 bool CE_DeckShipHO::OnHintButton(bool& found, float point[2])
 {
     const bool shown = HidenSceneBase::OnHintButton(found, point);
-    steps_.RedirectHint(GetHintTargetId(), point, kHintRules);
+    steps_.RedirectHint(GetHintTargetId(), point, kDeckShipHintRules);
     return shown;
 }
 

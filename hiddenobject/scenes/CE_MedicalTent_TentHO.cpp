@@ -5,14 +5,14 @@
 namespace Zuvo {
 namespace {
 
-constexpr char kBagCatcher[] = "CATCHER_CLICK_SCALPEL";
+constexpr char kMedicalTentTentBagCatcher[] = "CATCHER_CLICK_SCALPEL";
 constexpr char kCoverCatcher[] = "CATCHER_CLICK_SULFURIC";
 constexpr char kDilator[] = "inv_CE-DILATOR_o";
 constexpr char kScarifier[] = "MedicalTent-HO_mechanism-scarifier_o";
 constexpr char kBagPatch1[] = "MedicalTent-HO_close-bag-patch-01_f";
 constexpr char kBagPatch2[] = "MedicalTent-HO_close-bag-patch-02_f";
 constexpr char kCoverPatch[] = "MedicalTent-HO_scarifier-patch_f";
-constexpr char kCutAnimation[] = "CutBag";
+constexpr char kMedicalTentTentCutAnimation[] = "CutBag";
 constexpr char kAcidAnimation[] = "HochuDomoy";
 constexpr char kLiquid[] = "LiquidHochuDomoy";
 constexpr char kSmoke[] = "SmokeHochuDomoy";
@@ -21,17 +21,17 @@ constexpr char16_t kBagCut[] = u"isSclpelApp";
 constexpr char16_t kCoverDissolved[] = u"isSulfuricApp";
 
 constexpr int kStepMarker = -210;
-constexpr float kStepFade = 0.3f;
+constexpr float kMedicalTentTentStepFade = 0.3f;
 // The liquid and the smoke run until the scene closes.
 constexpr float kWithoutEnd = -1.0f;
 
 // The scene shares these remarks with the cathedral square.
-constexpr CatcherRemark kRemarks[] = {
-    {kBagCatcher, u"BB_CH2_NOTREDAMME_SQUARE_HO_SCALPEL"},
+constexpr CatcherRemark kMedicalTentTentRemarks[] = {
+    {kMedicalTentTentBagCatcher, u"BB_CH2_NOTREDAMME_SQUARE_HO_SCALPEL"},
     {kCoverCatcher, u"BB_CH2_NOTREDAMME_SQUARE_HO_SULFURIC"},
 };
 
-const ToolHintRule kHintRules[] = {
+const ToolHintRule kMedicalTentTentHintRules[] = {
     {{kDilator}, kBagCut, HintSpot::At(684.29f, 529.0f), HintSpot::At(373.0f, 383.0f)},
     {{kScarifier}, kCoverDissolved, HintSpot::At(436.0f, 480.0f), HintSpot::At(879.0f, 506.0f)},
 };
@@ -41,7 +41,7 @@ const ToolHintRule kHintRules[] = {
 void CE_MedicalTent_TentHO::OnSceneLoaded()
 {
     HidenSceneBase::OnSceneLoaded();
-    scalpel_ = steps_.AddTool("MedicalTent-HO_scalpel_a", kBagCatcher, "MedicalTent-HO_scalpel_s");
+    scalpel_ = steps_.AddTool("MedicalTent-HO_scalpel_a", kMedicalTentTentBagCatcher, "MedicalTent-HO_scalpel_s");
     acid_ = steps_.AddTool("MedicalTent-HO_sulfuric-acid_a", kCoverCatcher, "MedicalTent-HO_sulfuric-acid_s");
     ApplyBagState();
     ApplyScarifierState();
@@ -53,7 +53,7 @@ void CE_MedicalTent_TentHO::ApplyBagState()
         return;
     HideObject(kBagPatch2, 0.0f, 0.0f);
     HideObject(kBagPatch1, 0.0f, 0.0f);
-    steps_.ShowDone(scalpel_, kBagCatcher, {kDilator});
+    steps_.ShowDone(scalpel_, kMedicalTentTentBagCatcher, {kDilator});
 }
 
 void CE_MedicalTent_TentHO::ApplyScarifierState()
@@ -68,10 +68,11 @@ void CE_MedicalTent_TentHO::OnUsedOnTarget(DreamInteractiveObj* item)
 {
     if (item == scalpel_) {
         ToolSteps::MarkDone(kBagCut);
-        steps_.PlayStep(scalpel_, kStepFade, kCutAnimation, {kStepMarker}, "CE_MedicalTent/rip_bag");
+        steps_.PlayStep(scalpel_, kMedicalTentTentStepFade, kMedicalTentTentCutAnimation, {kStepMarker},
+                        "CE_MedicalTent/rip_bag");
     } else if (item == acid_) {
         ToolSteps::MarkDone(kCoverDissolved);
-        steps_.PlayStep(acid_, kStepFade, kAcidAnimation, {kStepMarker}, "CE_MedicalTent/pour_acid");
+        steps_.PlayStep(acid_, kMedicalTentTentStepFade, kAcidAnimation, {kStepMarker}, "CE_MedicalTent/pour_acid");
     }
 }
 
@@ -80,8 +81,8 @@ void CE_MedicalTent_TentHO::OnVaoMarkerEnter(VertexAnimObj* animation, VertexAni
     if (markerId != kStepMarker)
         return;
     const std::string id = GetObjectId(animation);
-    if (id == kCutAnimation)
-        HideObject(kBagPatch1, kStepFade, 0.0f);
+    if (id == kMedicalTentTentCutAnimation)
+        HideObject(kBagPatch1, kMedicalTentTentStepFade, 0.0f);
     else if (id == kAcidAnimation)
         StartParticleEffect(kLiquid, kWithoutEnd);
 }
@@ -89,13 +90,13 @@ void CE_MedicalTent_TentHO::OnVaoMarkerEnter(VertexAnimObj* animation, VertexAni
 void CE_MedicalTent_TentHO::OnVaoFinished(VertexAnimObj* animation)
 {
     const std::string id = GetObjectId(animation);
-    if (id == kCutAnimation) {
-        HideObject(kBagPatch2, kStepFade, 0.0f);
+    if (id == kMedicalTentTentCutAnimation) {
+        HideObject(kBagPatch2, kMedicalTentTentStepFade, 0.0f);
         steps_.Unlock();
         ApplyBagState();
-        DisableCatcher(kBagCatcher);
+        DisableCatcher(kMedicalTentTentBagCatcher);
     } else if (id == kAcidAnimation) {
-        HideObject(kCoverPatch, kStepFade, 0.0f);
+        HideObject(kCoverPatch, kMedicalTentTentStepFade, 0.0f);
         steps_.Unlock();
         ApplyScarifierState();
         DisableCatcher(kCoverCatcher);
@@ -105,13 +106,13 @@ void CE_MedicalTent_TentHO::OnVaoFinished(VertexAnimObj* animation)
 
 void CE_MedicalTent_TentHO::OnCatcherAction(const std::string& id, bool)
 {
-    ToolSteps::AnswerBareClick(id, kRemarks);
+    ToolSteps::AnswerBareClick(id, kMedicalTentTentRemarks);
 }
 
 bool CE_MedicalTent_TentHO::OnHintButton(bool& found, float point[2])
 {
     const bool shown = HidenSceneBase::OnHintButton(found, point);
-    steps_.RedirectHint(GetHintTargetId(), point, kHintRules);
+    steps_.RedirectHint(GetHintTargetId(), point, kMedicalTentTentHintRules);
     return shown;
 }
 

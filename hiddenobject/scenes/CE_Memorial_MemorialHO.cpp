@@ -10,10 +10,10 @@
 namespace Zuvo {
 namespace {
 
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
+constexpr char16_t kMemorialAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
 constexpr char kGrapeCatcher[] = "CATCHER_USE_PRUNER";
 constexpr char kGrapes[] = "CE-Memorial-MemorialHO_grape_o";
-constexpr char kCutAnimation[] = "vao_cut_grape";
+constexpr char kMemorialCutAnimation[] = "vao_cut_grape";
 
 constexpr char16_t kPrunerUsed[] = u"IS_PRUNER_USED";
 
@@ -24,7 +24,7 @@ struct Animated {
     std::vector<const char*> animations;
 };
 const Animated kGlowing[] = {
-    {kGrapes, u"IS_GRAPE_TAKEN", {kCutAnimation}},
+    {kGrapes, u"IS_GRAPE_TAKEN", {kMemorialCutAnimation}},
     {"CE-Memorial-MemorialHO_turtle-02_1", u"IS_TURTLE2_TAKEN", {"vao_TurtleUnderWaterIdle", "vao_TurtleOverWaterIdle"}},
     {"CE-Memorial-MemorialHO_frog-02_2", u"IS_FROG2_TAKEN", {"vao_FrogUnderWaterIdle", "vao_FrogOverWaterIdle"}},
     {"CE-Memorial-MemorialHO_marten_o", u"IS_MARLEN_TAKEN", {"vao_MartenIdle"}},
@@ -32,11 +32,11 @@ const Animated kGlowing[] = {
 
 constexpr float kStepEndFade = 0.25f;
 constexpr float kGlowSeconds = 0.25f;
-constexpr float kFoundFade = 0.5f;
+constexpr float kMemorialFoundFade = 0.5f;
 
-constexpr CatcherRemark kRemarks[] = {{kGrapeCatcher, u"BB_CE_Memorial_MemorialHO_CLICK_GRAPE"}};
+constexpr CatcherRemark kMemorialRemarks[] = {{kGrapeCatcher, u"BB_CE_Memorial_MemorialHO_CLICK_GRAPE"}};
 
-const ToolHintRule kHintRules[] = {
+const ToolHintRule kMemorialHintRules[] = {
     {{kGrapes}, kPrunerUsed, HintSpot::At(501.65f, 76.0f), HintSpot::At(545.88f, 545.0f)},
 };
 
@@ -45,7 +45,7 @@ const ToolHintRule kHintRules[] = {
 void CE_Memorial_MemorialHO::OnSceneLoaded()
 {
     HidenSceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kMemorialAmbient, true);
     pruner_ = steps_.AddTool("CE-Memorial-MemorialHO_pruner_a", kGrapeCatcher, "CE-Memorial-MemorialHO_pruner_s");
     ApplyMemorialState(0.0f);
 }
@@ -56,11 +56,11 @@ void CE_Memorial_MemorialHO::ApplyMemorialState(float fade)
         pruner_->Hide(0.0f);
         DisableCatcher(kGrapeCatcher);
         if (ToolSteps::IsDone(kGlowing[0].key)) {
-            HideObject(kCutAnimation, fade, 0.0f);
+            HideObject(kMemorialCutAnimation, fade, 0.0f);
         } else {
             ShowObject(kGrapes, 0.0f, 0.0f);
             SetObjectInContainer(kGrapes, false);
-            ShowVertexAnimationLastFrame(kCutAnimation, 0.0f);
+            ShowVertexAnimationLastFrame(kMemorialCutAnimation, 0.0f);
         }
     } else {
         HideObject(kGrapes, 0.0f, 0.0f);
@@ -77,12 +77,12 @@ void CE_Memorial_MemorialHO::OnUsedOnTarget(DreamInteractiveObj* item)
     if (item != pruner_)
         return;
     ToolSteps::MarkDone(kPrunerUsed);
-    steps_.PlayStep(pruner_, 0.0f, kCutAnimation, {}, "CE_Memorial/cut_grapes");
+    steps_.PlayStep(pruner_, 0.0f, kMemorialCutAnimation, {}, "CE_Memorial/cut_grapes");
 }
 
 void CE_Memorial_MemorialHO::OnVaoFinished(VertexAnimObj* animation)
 {
-    if (GetObjectId(animation) != kCutAnimation)
+    if (GetObjectId(animation) != kMemorialCutAnimation)
         return;
     steps_.Unlock();
     ApplyMemorialState(kStepEndFade);
@@ -106,18 +106,18 @@ void CE_Memorial_MemorialHO::OnTimer(int timerId)
 {
     HidenSceneBase::OnTimer(timerId);
     if (timerId == kFadeFoundTimer)
-        ApplyMemorialState(kFoundFade);
+        ApplyMemorialState(kMemorialFoundFade);
 }
 
 void CE_Memorial_MemorialHO::OnCatcherAction(const std::string& id, bool)
 {
-    ToolSteps::AnswerBareClick(id, kRemarks);
+    ToolSteps::AnswerBareClick(id, kMemorialRemarks);
 }
 
 bool CE_Memorial_MemorialHO::OnHintButton(bool& found, float point[2])
 {
     const bool shown = HidenSceneBase::OnHintButton(found, point);
-    steps_.RedirectHint(GetHintTargetId(), point, kHintRules);
+    steps_.RedirectHint(GetHintTargetId(), point, kMemorialHintRules);
     return shown;
 }
 

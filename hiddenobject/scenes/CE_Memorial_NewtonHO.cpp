@@ -10,11 +10,11 @@
 namespace Zuvo {
 namespace {
 
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/small_city.ogg";
+constexpr char16_t kMemorialNewtonAmbient[] = u"Res/Sounds/Music/ambients/small_city.ogg";
 constexpr char kRakeSource[] = "CE-Memorial-NewtonHO_rake_a";
 constexpr char kRakeStill[] = "CE-Memorial-NewtonHO_rake_f";
 constexpr char kHayCatcher[] = "CATCHER_RAK_CLICK";
-constexpr char kBirdCatcher[] = "CATCHER_BIRD_CLICK";
+constexpr char kMemorialNewtonBirdCatcher[] = "CATCHER_BIRD_CLICK";
 constexpr char kMouse[] = "CE-Memorial-NewtonHO_mouse_o";
 constexpr char kEggs[] = "CE-Memorial-NewtonHO_eggs_o";
 constexpr char kMouseIdle[] = "MouseIdle_VAO";
@@ -47,9 +47,9 @@ constexpr FPoint kRakeCarriedSize{310.0f, 310.0f};
 constexpr FPoint kRakeHomeAt{1057.0f, 206.0f};
 constexpr FPoint kRakeHomeSize{220.0f, 402.0f};
 
-constexpr CatcherRemark kRemarks[] = {{kHayCatcher, u"BB_CE-MEMORIAL-NEWTONHO_CLICK_HAY"}};
+constexpr CatcherRemark kMemorialNewtonRemarks[] = {{kHayCatcher, u"BB_CE-MEMORIAL-NEWTONHO_CLICK_HAY"}};
 
-const ToolHintRule kHintRules[] = {
+const ToolHintRule kMemorialNewtonHintRules[] = {
     {{kMouse}, kRakeUsed, HintSpot::At(1055.06f, 81.0f), HintSpot::At(586.35f, 435.0f)},
 };
 
@@ -58,7 +58,7 @@ const ToolHintRule kHintRules[] = {
 void CE_Memorial_NewtonHO::OnSceneLoaded()
 {
     HidenSceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kMemorialNewtonAmbient, true);
     rake_ = steps_.AddTool(kRakeSource, kHayCatcher);
     // The still shows the rake where it lies; the tool shows only while carried.
     rake_->FadeTo(0, 0.0f, 0);
@@ -79,7 +79,7 @@ void CE_Memorial_NewtonHO::ApplyMemorialGardenState(float fade)
             StopAndHide(animal.idle, fade);
     if (ToolSteps::IsDone(kBirdClicked)) {
         StopAndHide(kBirdIdle, fade);
-        DisableCatcher(kBirdCatcher);
+        DisableCatcher(kMemorialNewtonBirdCatcher);
     }
     if (ToolSteps::IsDone(kRakeUsed)) {
         rake_->Hide(0.0f);
@@ -122,7 +122,7 @@ void CE_Memorial_NewtonHO::OnUsedOnTarget(DreamInteractiveObj* item)
 
 void CE_Memorial_NewtonHO::OnCatcherAction(const std::string& id, bool)
 {
-    if (id == kBirdCatcher) {
+    if (id == kMemorialNewtonBirdCatcher) {
         ToolSteps::MarkDone(kBirdClicked);
         steps_.Lock();
         SetObjectInContainer(kEggs, false);
@@ -130,7 +130,7 @@ void CE_Memorial_NewtonHO::OnCatcherAction(const std::string& id, bool)
         PlayVertexAnimation(kBirdFlight, 0.0f);
         PlaySfx("CE_Memorial/bird");
     } else {
-        ToolSteps::AnswerBareClick(id, kRemarks);
+        ToolSteps::AnswerBareClick(id, kMemorialNewtonRemarks);
     }
     ApplyMemorialGardenState(kChangeFade);
 }
@@ -161,7 +161,7 @@ void CE_Memorial_NewtonHO::OnVaoFinished(VertexAnimObj* animation)
 bool CE_Memorial_NewtonHO::OnHintButton(bool& found, float point[2])
 {
     const bool shown = HidenSceneBase::OnHintButton(found, point);
-    steps_.RedirectHint(GetHintTargetId(), point, kHintRules);
+    steps_.RedirectHint(GetHintTargetId(), point, kMemorialNewtonHintRules);
     return shown;
 }
 

@@ -6,7 +6,7 @@
 namespace Zuvo {
 namespace {
 
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
+constexpr char16_t kNewtonTombFlintAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
 constexpr char kSawCatcher[] = "CATCHER_CLICK_SAW";
 constexpr char kCandleCatcher[] = "CATCHER_CLICK_CANDLE";
 constexpr char kFlint[] = "inv_CE-FLINT_o";
@@ -24,15 +24,15 @@ constexpr const char* kSymbols[] = {
 constexpr char16_t kSawn[] = u"isSawApp";
 constexpr char16_t kCovered[] = u"isCandleApp";
 
-constexpr float kStepFade = 0.3f;
+constexpr float kNewtonTombFlintStepFade = 0.3f;
 constexpr float kSymbolFade = 0.5f;
 
-constexpr CatcherRemark kRemarks[] = {
+constexpr CatcherRemark kNewtonTombFlintRemarks[] = {
     {kSawCatcher, u"BB_CE_NEWTONTOMB_FLINT_HO_SAW"},
     {kCandleCatcher, u"BB_CE_NEWTONTOMB_FLINT_HO_CANDLE"},
 };
 
-const ToolHintRule kHintRules[] = {
+const ToolHintRule kNewtonTombFlintHintRules[] = {
     {{kFlint}, kSawn, HintSpot::At(224.29f, 375.0f), HintSpot::At(959.0f, 252.0f)},
     {{std::begin(kSymbols), std::end(kSymbols)}, kCovered, HintSpot::At(335.0f, 376.0f), HintSpot::At(205.0f, 532.0f)},
 };
@@ -42,7 +42,7 @@ const ToolHintRule kHintRules[] = {
 void CE_NewtonTomb_FlintHO::OnSceneLoaded()
 {
     HidenSceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kNewtonTombFlintAmbient, true);
     HideObject(kCandleLight, 0.0f, 0.0f);
     for (const char* symbol : kSymbols)
         HideObject(symbol, 0.0f, 0.0f);
@@ -82,10 +82,10 @@ void CE_NewtonTomb_FlintHO::OnUsedOnTarget(DreamInteractiveObj* item)
 {
     if (item == hacksaw_) {
         ToolSteps::MarkDone(kSawn);
-        steps_.PlayStep(hacksaw_, kStepFade, kHelmetAnimation, {}, "CE_NewtonTomb/saw_metal");
+        steps_.PlayStep(hacksaw_, kNewtonTombFlintStepFade, kHelmetAnimation, {}, "CE_NewtonTomb/saw_metal");
     } else if (item == candleCover_) {
         ToolSteps::MarkDone(kCovered);
-        steps_.PlayStep(candleCover_, kStepFade, kCoverAnimation, {}, "CE_NewtonTomb/blow_out");
+        steps_.PlayStep(candleCover_, kNewtonTombFlintStepFade, kCoverAnimation, {}, "CE_NewtonTomb/blow_out");
     }
 }
 
@@ -105,13 +105,13 @@ void CE_NewtonTomb_FlintHO::OnVaoFinished(VertexAnimObj* animation)
 
 void CE_NewtonTomb_FlintHO::OnCatcherAction(const std::string& id, bool)
 {
-    ToolSteps::AnswerBareClick(id, kRemarks);
+    ToolSteps::AnswerBareClick(id, kNewtonTombFlintRemarks);
 }
 
 bool CE_NewtonTomb_FlintHO::OnHintButton(bool& found, float point[2])
 {
     const bool shown = HidenSceneBase::OnHintButton(found, point);
-    steps_.RedirectHint(GetHintTargetId(), point, kHintRules);
+    steps_.RedirectHint(GetHintTargetId(), point, kNewtonTombFlintHintRules);
     return shown;
 }
 

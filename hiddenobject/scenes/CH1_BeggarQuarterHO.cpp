@@ -14,13 +14,13 @@
 namespace Zuvo {
 namespace {
 
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients_ch1/town_left.ogg";
-constexpr char kPrefix[] = "CH1-BeggarQuarter-HOdouble_";
+constexpr char16_t kBeggarQuarterAmbient[] = u"Res/Sounds/Music/ambients_ch1/town_left.ogg";
+constexpr char kBeggarQuarterPrefix[] = "CH1-BeggarQuarter-HOdouble_";
 constexpr char kFlowerCatcher[] = "CATCHER_FLOWER";
 constexpr char kFlowerTakeCatcher[] = "CATCHER_FLOWER_TAKE";
 constexpr char kPigCatcher[] = "CATCHER_PIG";
 constexpr char kHatCatcher[] = "CATCHER_HAT";
-constexpr char kBookCatcher[] = "CATCHER_BOOK";
+constexpr char kBeggarQuarterBookCatcher[] = "CATCHER_BOOK";
 constexpr char kWateringAnimation[] = "WATERING_CAN_VAO";
 constexpr char kFlowerAnimation[] = "FLOWER_VAO";
 constexpr char kLeavesAnimation[] = "LEAFS_VAO";
@@ -30,11 +30,11 @@ constexpr char kWater[] = "WATER_PARTICLE";
 
 constexpr char16_t kWateringCanUsed[] = u"isWateringCanUsed";
 constexpr char16_t kFlowerTaken[] = u"isFlowerTaken";
-constexpr char16_t kWeightUsed[] = u"isWeightUsed";
+constexpr char16_t kBeggarQuarterWeightUsed[] = u"isWeightUsed";
 constexpr char16_t kCoinTaken[] = u"isCoinTaken";
 constexpr char16_t kFeatherUsed[] = u"isFeatherUsed";
 constexpr char16_t kBuckleUsed[] = u"isBuckleUsed";
-constexpr char16_t kKnifeUsed[] = u"isKnifeUsed";
+constexpr char16_t kBeggarQuarterKnifeUsed[] = u"isKnifeUsed";
 constexpr char16_t kJesterTaken[] = u"isJesterTaken";
 
 constexpr int kMarkerStart = -200;
@@ -46,9 +46,9 @@ constexpr float kBookFade = 0.34f;
 constexpr float kFlowerGrowth = 1.2f;
 constexpr float kLeavesRise = 40.0f;
 
-std::string Id(const char* name)
+std::string BeggarQuarterId(const char* name)
 {
-    return std::string(kPrefix) + name;
+    return std::string(kBeggarQuarterPrefix) + name;
 }
 
 // The grown flower fades and swells as it is taken.
@@ -72,14 +72,15 @@ bool CH1_BeggarQuarterHO::IsSecondPass() const
 void CH1_BeggarQuarterHO::OnSceneLoaded()
 {
     HidenSceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kBeggarQuarterAmbient, true);
     if (MotionCatcher* take = FindMotionCatcher(kFlowerTakeCatcher))
         take->DisableHoverCursor();
-    wateringCan_ = MakeTool(*this, Id("watering-can-ho1_a"), kFlowerCatcher, "");
-    weight_ = MakeTool(*this, Id("greater-weight-ho1_a"), kPigCatcher, "");
-    feather_ = MakeTool(*this, Id("feather-for-hat-ho2_a"), kHatCatcher, "");
-    buckle_ = MakeTool(*this, Id("buckle-from-hat-ho2_a"), kHatCatcher, Id("buckle-from-hat-ho2_s"));
-    knife_ = MakeTool(*this, Id("knife-ho2_a"), kBookCatcher, Id("knife-ho2_s"));
+    wateringCan_ = MakeTool(*this, BeggarQuarterId("watering-can-ho1_a"), kFlowerCatcher, "");
+    weight_ = MakeTool(*this, BeggarQuarterId("greater-weight-ho1_a"), kPigCatcher, "");
+    feather_ = MakeTool(*this, BeggarQuarterId("feather-for-hat-ho2_a"), kHatCatcher, "");
+    buckle_ = MakeTool(*this, BeggarQuarterId("buckle-from-hat-ho2_a"), kHatCatcher,
+                       BeggarQuarterId("buckle-from-hat-ho2_s"));
+    knife_ = MakeTool(*this, BeggarQuarterId("knife-ho2_a"), kBeggarQuarterBookCatcher, BeggarQuarterId("knife-ho2_s"));
     if (VertexAnimObj* watering = FindVertexAnimObj(kWateringAnimation)) {
         watering->AddMarker(kMarkerStart, nullptr);
         watering->AddMarker(kMarkerStop, nullptr);
@@ -106,7 +107,7 @@ void CH1_BeggarQuarterHO::ApplyFlowerState(float fade)
         return;
     wateringCan_->Hide(0.0f);
     DisableCatcher(kFlowerCatcher);
-    SetObjectInContainer(Id("flower-ho1_o"), false);
+    SetObjectInContainer(BeggarQuarterId("flower-ho1_o"), false);
     if (GetSceneBool(kFlowerTaken, false)) {
         FadeOutGrowing(FindVertexAnimObj(kFlowerAnimation), fade, 0.0f);
         FadeOutGrowing(FindVertexAnimObj(kLeavesAnimation), fade, kLeavesRise);
@@ -119,8 +120,8 @@ void CH1_BeggarQuarterHO::ApplyFlowerState(float fade)
 
 void CH1_BeggarQuarterHO::ApplyPigState(float fade)
 {
-    const std::string fullPig = Id("full-pig-ho1_f");
-    BaseGameObj* coin = FindObject(Id("coin-ho1_o"));
+    const std::string fullPig = BeggarQuarterId("full-pig-ho1_f");
+    BaseGameObj* coin = FindObject(BeggarQuarterId("coin-ho1_o"));
     if (IsSecondPass()) {
         ShowVertexAnimationLastFrame(kWeightAnimation, 0.0f);
         weight_->Hide(0.0f);
@@ -128,11 +129,11 @@ void CH1_BeggarQuarterHO::ApplyPigState(float fade)
         HideObject(fullPig, 0.0f, 0.0f);
         return;
     }
-    if (!GetSceneBool(kWeightUsed, false)) {
+    if (!GetSceneBool(kBeggarQuarterWeightUsed, false)) {
         EnableMouseOf(coin, false);
         return;
     }
-    SetObjectInContainer(Id("coin-ho1_o"), false);
+    SetObjectInContainer(BeggarQuarterId("coin-ho1_o"), false);
     weight_->Hide(0.0f);
     DisableCatcher(kPigCatcher);
     ShowVertexAnimationLastFrame(kWeightAnimation, 0.0f);
@@ -143,7 +144,7 @@ void CH1_BeggarQuarterHO::ApplyPigState(float fade)
 
 void CH1_BeggarQuarterHO::ApplyHatState(float fade)
 {
-    BaseGameObj* hat = FindObject(Id("hat-ho2_o"));
+    BaseGameObj* hat = FindObject(BeggarQuarterId("hat-ho2_o"));
     if (!IsSecondPass()) {
         feather_->EnableMouse(false);
         buckle_->EnableMouse(false);
@@ -154,17 +155,17 @@ void CH1_BeggarQuarterHO::ApplyHatState(float fade)
     const bool buckle = GetSceneBool(kBuckleUsed, false);
     if (feather) {
         feather_->Hide(fade);
-        HideObject(Id("hat-without-feather-patch_f"), fade, 0.0f);
+        HideObject(BeggarQuarterId("hat-without-feather-patch_f"), fade, 0.0f);
     }
     if (buckle) {
         buckle_->Hide(fade);
-        HideObject(Id("buckle-from-hat-ho2_s"), 0.0f, 0.0f);
-        HideObject(Id("hat-without-buckle-patch_f"), fade, 0.0f);
+        HideObject(BeggarQuarterId("buckle-from-hat-ho2_s"), 0.0f, 0.0f);
+        HideObject(BeggarQuarterId("hat-without-buckle-patch_f"), fade, 0.0f);
     }
     if (feather && buckle) {
         EnableMouseOf(hat, true);
         DisableCatcher(kHatCatcher);
-        SetObjectInContainer(Id("hat-ho2_o"), false);
+        SetObjectInContainer(BeggarQuarterId("hat-ho2_o"), false);
     } else {
         EnableMouseOf(hat, false);
     }
@@ -172,25 +173,25 @@ void CH1_BeggarQuarterHO::ApplyHatState(float fade)
 
 void CH1_BeggarQuarterHO::ApplyBookState(float fade)
 {
-    const std::string openBook = Id("open-book-ho2_f");
-    const std::string jester = Id("jester-ho2_o");
+    const std::string openBook = BeggarQuarterId("open-book-ho2_f");
+    const std::string jester = BeggarQuarterId("jester-ho2_o");
     if (!IsSecondPass()) {
         knife_->EnableMouse(false);
-        DisableCatcher(kBookCatcher);
+        DisableCatcher(kBeggarQuarterBookCatcher);
         HideObject(openBook, 0.0f, 0.0f);
         HideObject(jester, 0.0f, 0.0f);
         return;
     }
-    if (!GetSceneBool(kKnifeUsed, false)) {
+    if (!GetSceneBool(kBeggarQuarterKnifeUsed, false)) {
         HideObject(openBook, 0.0f, 0.0f);
         HideObject(jester, 0.0f, 0.0f);
         return;
     }
     SetObjectInContainer(jester, false);
     knife_->Hide(0.0f);
-    DisableCatcher(kBookCatcher);
+    DisableCatcher(kBeggarQuarterBookCatcher);
     HideObject(kBookAnimation, 0.0f, 0.0f);
-    HideObject(Id("knife-ho2_s"), 0.0f, 0.0f);
+    HideObject(BeggarQuarterId("knife-ho2_s"), 0.0f, 0.0f);
     ShowObject(openBook, fade, 0.0f);
     if (!GetSceneBool(kJesterTaken, false))
         ShowObject(jester, fade, 0.0f);
@@ -208,7 +209,7 @@ void CH1_BeggarQuarterHO::OnUsedOnTarget(DreamInteractiveObj* item)
         PlaySfx("ch1_beggar_quarter/water_flower");
     } else if (item == weight_) {
         weight_->Hide(0.0f);
-        SetSceneBool(kWeightUsed, true);
+        SetSceneBool(kBeggarQuarterWeightUsed, true);
         PlayVertexAnimation(kWeightAnimation, 0.0f);
         SetGuiLayerCount(1);
         PlaySfx("ch1_beggar_quarter/weight_pig");
@@ -221,7 +222,7 @@ void CH1_BeggarQuarterHO::OnUsedOnTarget(DreamInteractiveObj* item)
         ApplyHatState(kHatFade);
         PlaySfx("ch1_beggar_quarter/insert_hat_latch");
     } else if (item == knife_) {
-        SetSceneBool(kKnifeUsed, true);
+        SetSceneBool(kBeggarQuarterKnifeUsed, true);
         knife_->Hide(0.0f);
         PlayVertexAnimation(kBookAnimation, 0.0f);
         SetGuiLayerCount(1);
@@ -238,7 +239,7 @@ void CH1_BeggarQuarterHO::OnVaoMarkerEnter(VertexAnimObj* animation, VertexAnimO
         if (MagicParticleEffect_ext* water = FindParticleEffect(kWater))
             water->Stop(false);
     if (id == kWeightAnimation && markerId == kMarkerStart)
-        HideObject(Id("full-pig-ho1_f"), kPigPatchFade, 0.0f);
+        HideObject(BeggarQuarterId("full-pig-ho1_f"), kPigPatchFade, 0.0f);
 }
 
 void CH1_BeggarQuarterHO::OnVaoFinished(VertexAnimObj* animation)
@@ -262,23 +263,23 @@ void CH1_BeggarQuarterHO::OnCatcherAction(const std::string& id, bool)
         ShowWrongItemRemark(u"BB_CH1_BeggarQuarter_HO_use_bailer", 0.0f);
     else if (id == kPigCatcher)
         ShowWrongItemRemark(u"BB_CH1_BeggarQuarter_HO_use_weight", 0.0f);
-    else if (id == kBookCatcher)
+    else if (id == kBeggarQuarterBookCatcher)
         ShowWrongItemRemark(u"BB_CH1_BeggarQuarter_HO_use_book", 0.0f);
     else if (id == kHatCatcher)
         ShowWrongItemRemark(u"BB_CH1_BeggarQuarter_HO_use_hat", 0.0f);
     else if (id == kFlowerTakeCatcher)
-        FindObjectNow(FindObject(Id("flower-ho1_o")));
+        FindObjectNow(FindObject(BeggarQuarterId("flower-ho1_o")));
 }
 
 void CH1_BeggarQuarterHO::OnHiddenObjectFound(HidenObj* object)
 {
     const std::string id = object->GetId();
-    if (id == Id("jester-ho2_o")) {
+    if (id == BeggarQuarterId("jester-ho2_o")) {
         SetSceneBool(kJesterTaken, true);
-    } else if (id == Id("flower-ho1_o")) {
+    } else if (id == BeggarQuarterId("flower-ho1_o")) {
         SetSceneBool(kFlowerTaken, true);
         ApplyFlowerState(kFlowerFoundFade);
-    } else if (id == Id("coin-ho1_o")) {
+    } else if (id == BeggarQuarterId("coin-ho1_o")) {
         SetSceneBool(kCoinTaken, true);
     }
 }
@@ -287,16 +288,16 @@ bool CH1_BeggarQuarterHO::OnHintButton(bool& found, float point[2])
 {
     const bool shown = HidenSceneBase::OnHintButton(found, point);
     const std::string& target = GetHintTargetId();
-    if (target == Id("flower-ho1_o") && !GetSceneBool(kWateringCanUsed, false)) {
+    if (target == BeggarQuarterId("flower-ho1_o") && !GetSceneBool(kWateringCanUsed, false)) {
         FlyHintTo(wateringCan_->x, wateringCan_->y);
-    } else if (target == Id("coin-ho1_o") && !GetSceneBool(kWeightUsed, false)) {
+    } else if (target == BeggarQuarterId("coin-ho1_o") && !GetSceneBool(kBeggarQuarterWeightUsed, false)) {
         RedirectHint(*this, point, kPigCatcher, weight_);
-    } else if (target == Id("hat-ho2_o")) {
+    } else if (target == BeggarQuarterId("hat-ho2_o")) {
         if (!GetSceneBool(kFeatherUsed, false))
             FlyHintTo(feather_->x, feather_->y);
         if (!GetSceneBool(kBuckleUsed, false))
             FlyHintTo(buckle_->x, buckle_->y);
-    } else if (target == Id("jester-ho2_o") && !GetSceneBool(kKnifeUsed, false)) {
+    } else if (target == BeggarQuarterId("jester-ho2_o") && !GetSceneBool(kBeggarQuarterKnifeUsed, false)) {
         FlyHintTo(knife_->x, knife_->y);
     }
     return shown;

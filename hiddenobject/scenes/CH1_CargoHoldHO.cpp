@@ -12,11 +12,11 @@
 namespace Zuvo {
 namespace {
 
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients_ch1/hold.ogg";
+constexpr char16_t kCargoHoldAmbient[] = u"Res/Sounds/Music/ambients_ch1/hold.ogg";
 constexpr char kScrewdriver[] = "CH1-CargoHold-HO_screwdriver_a";
 constexpr char kScrewdriverShadow[] = "CH1-CargoHold-HO_screwdriver_s";
 constexpr char kBarrelCatcher[] = "CATHCER_BOCHKA";
-constexpr char kBagCatcher[] = "CATHCER_BAG";
+constexpr char kCargoHoldBagCatcher[] = "CATHCER_BAG";
 constexpr char kResinAnimation[] = "SMOLA_VAO";
 constexpr char kOpenLid[] = "CH1-CargoHold-HO_open-cover_z";
 constexpr char kClosedLid[] = "CH1-CargoHold-HO_close-cover_f";
@@ -33,7 +33,7 @@ constexpr float kOpenFade = 0.25f;
 void CH1_CargoHoldHO::OnSceneLoaded()
 {
     HidenSceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kCargoHoldAmbient, true);
     screwdriver_ = MakeTool(*this, kScrewdriver, kBarrelCatcher, kScrewdriverShadow);
     // Presses on the open lid are no misclicks.
     if (BaseGameObj* lid = FindObject(kOpenLid)) {
@@ -64,7 +64,7 @@ void CH1_CargoHoldHO::ApplyBagState(float fade)
     if (!GetSceneBool(kBagOpened, false))
         return;
     HideObject(kClosedBag, fade, 0.0f);
-    DisableCatcher(kBagCatcher);
+    DisableCatcher(kCargoHoldBagCatcher);
     SetObjectInContainer(kKnuckles, false);
 }
 
@@ -92,7 +92,7 @@ void CH1_CargoHoldHO::OnCatcherAction(const std::string& id, bool)
     if (id == kBarrelCatcher) {
         // The same words in every game mode.
         ShowRemark(u"BB_CH1_CargoHold_HO_use_screwdriver", 0.0f);
-    } else if (id == kBagCatcher) {
+    } else if (id == kCargoHoldBagCatcher) {
         SetSceneBool(kBagOpened, true);
         PlaySfx("ch1_cargo_hold/open_bag");
         ApplyBagState(kOpenFade);

@@ -16,15 +16,15 @@
 namespace Zuvo {
 namespace {
 
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients_ch1/town_right.ogg";
-constexpr char kPrefix[] = "CH1-CraftQuarter-VanHO_";
+constexpr char16_t kCraftQuarterNewAmbient[] = u"Res/Sounds/Music/ambients_ch1/town_right.ogg";
+constexpr char kCraftQuarterNewPrefix[] = "CH1-CraftQuarter-VanHO_";
 constexpr char kFirstReward[] = "inv_CH1-CARNIVAL-MASK_o";
 
 constexpr char kNippersCatcher[] = "CATHCER_NIPPERS_CLICK";
-constexpr char kBookCatcher[] = "CATHCER_BOOK_CLICK";
+constexpr char kCraftQuarterNewBookCatcher[] = "CATHCER_BOOK_CLICK";
 constexpr char kBookOpenCatcher[] = "CATHCER_BOOK_CLICK_SEC";
 constexpr char kValveCatcher[] = "CATHCER_VALVE_APP";
-constexpr char kBoxCatcher[] = "CATHCER_BOX_CLICK";
+constexpr char kCraftQuarterNewBoxCatcher[] = "CATHCER_BOX_CLICK";
 constexpr char kKeyCatcher[] = "CATHCER_KEY_APP";
 constexpr char kCasketCatcher[] = "CATHCER_CASKET_CLICK";
 constexpr char kDrumCatcher[] = "CATHCER_DRUMSTICK_APP";
@@ -48,14 +48,14 @@ constexpr char16_t kNippersUsed[] = u"isNippersApp";
 constexpr char16_t kGemInBook[] = u"isBookWithDiamond";
 constexpr char16_t kBookOpen[] = u"isBookClickSec";
 constexpr char16_t kLeverPut[] = u"isPutValve";
-constexpr char16_t kBoxOpen[] = u"isOpenBox";
+constexpr char16_t kCraftQuarterNewBoxOpen[] = u"isOpenBox";
 constexpr char16_t kKeyUsed[] = u"isKeyWorked";
 constexpr char16_t kCasketOpen[] = u"isCasketClick";
 constexpr char16_t kDrumOpen[] = u"isDrubWorked";
 
 // What pass 2 finds done of pass 1.
 constexpr const char16_t* kFirstPassFlags[] = {kFanTaken,  kNippersUsed, kGemInBook, kBookOpen,
-                                               kRatTaken,  kLeverPut,    kBoxOpen,   kClownTaken};
+                                               kRatTaken,  kLeverPut,    kCraftQuarterNewBoxOpen,   kClownTaken};
 
 // The craft quarter's own step, which points at the wagon, is over once the wagon is entered.
 constexpr int kEnterWagonStep = 7;
@@ -63,15 +63,15 @@ constexpr int kFindStep = 8;
 constexpr int kToolStep = 9;
 constexpr int kContainerStep = 10;
 
-constexpr float kStepFade = 0.5f;
+constexpr float kCraftQuarterNewStepFade = 0.5f;
 constexpr float kFanFoundFade = 1.25f;
-constexpr float kFoundFade = 1.0f;
+constexpr float kCraftQuarterNewFoundFade = 1.0f;
 constexpr float kDrumPatchFade = 0.31f;
 constexpr float kDrumPatchSeconds = 28.767124f;
 
-std::string Id(const char* name)
+std::string CraftQuarterNewId(const char* name)
 {
-    return std::string(kPrefix) + name;
+    return std::string(kCraftQuarterNewPrefix) + name;
 }
 
 // The move a step teaches has been made: the step closes if it is open, and a step still to come is
@@ -98,9 +98,9 @@ struct FoundInAnimation {
 
 const FoundInAnimation kFoundInAnimations[] = {
     {"fan-ho1_o", kFanTaken, kFanAnimation, kFanFoundFade},
-    {"rat-ho1_o", kRatTaken, kRatAnimation, kFoundFade},
-    {"dog-ho2_o", kDogTaken, kDogAnimation, kFoundFade},
-    {"butterfly-in-basket-ho2_2", kButterflyTaken, kButterflyAnimation, kFoundFade},
+    {"rat-ho1_o", kRatTaken, kRatAnimation, kCraftQuarterNewFoundFade},
+    {"dog-ho2_o", kDogTaken, kDogAnimation, kCraftQuarterNewFoundFade},
+    {"butterfly-in-basket-ho2_2", kButterflyTaken, kButterflyAnimation, kCraftQuarterNewFoundFade},
 };
 
 // The tutorial's steps of this scene: the text box, the arrows from it and the lifted target.
@@ -158,19 +158,21 @@ void CH1_CraftQuarter_NewHO::LockInputFor(float seconds)
 void CH1_CraftQuarter_NewHO::OnSceneLoaded()
 {
     HidenSceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kCraftQuarterNewAmbient, true);
     Tutorial::DisableStep(kEnterWagonStep);
-    nippers_ = MakeTool(*this, Id("nippers-ho1_a"), kNippersCatcher, Id("nippers-ho1_s"));
-    gem_ = MakeTool(*this, Id("gem-ho1_a"), kBookCatcher, "");
-    lever_ = MakeTool(*this, Id("lever-for-clown-box-ho1_a"), kValveCatcher, Id("lever-for-clown-box-ho1_s"));
+    nippers_ = MakeTool(*this, CraftQuarterNewId("nippers-ho1_a"), kNippersCatcher, CraftQuarterNewId("nippers-ho1_s"));
+    gem_ = MakeTool(*this, CraftQuarterNewId("gem-ho1_a"), kCraftQuarterNewBookCatcher, "");
+    lever_ = MakeTool(*this, CraftQuarterNewId("lever-for-clown-box-ho1_a"), kValveCatcher,
+                      CraftQuarterNewId("lever-for-clown-box-ho1_s"));
     for (const char* hidden : {"fan-ho1_o", "rat-ho1_o", "clown-ho1_o", "butterfly-in-basket-ho2_2"})
-        if (BaseGameObj* object = FindObject(Id(hidden)))
+        if (BaseGameObj* object = FindObject(CraftQuarterNewId(hidden)))
             object->SetAlpha(0);
     if (IsSecondPass()) {
         for (const char16_t* flag : kFirstPassFlags)
             SetSceneBool(flag, true);
-        key_ = MakeTool(*this, Id("key-ho2_a"), kKeyCatcher, "");
-        drumStick_ = MakeTool(*this, Id("drum-stick-ho2_a"), kDrumCatcher, Id("drum-stick-ho2_s"));
+        key_ = MakeTool(*this, CraftQuarterNewId("key-ho2_a"), kKeyCatcher, "");
+        drumStick_ = MakeTool(*this, CraftQuarterNewId("drum-stick-ho2_a"), kDrumCatcher,
+                              CraftQuarterNewId("drum-stick-ho2_s"));
         ApplyCasketState(0.0f);
         ApplyDrumState(0.0f);
     } else {
@@ -207,15 +209,15 @@ void CH1_CraftQuarter_NewHO::ApplyBookState(float fade)
         return;
     }
     gem_->Hide(0.0f);
-    HideObject(Id("book-without-stone-patch-ho1_f"), fade, 0.0f);
-    DisableCatcher(kBookCatcher);
+    HideObject(CraftQuarterNewId("book-without-stone-patch-ho1_f"), fade, 0.0f);
+    DisableCatcher(kCraftQuarterNewBookCatcher);
     if (!Flag(kBookOpen)) {
         EnableCatcher(kBookOpenCatcher);
         return;
     }
     DisableCatcher(kBookOpenCatcher);
-    HideObject(Id("close-book-patch-ho1_z"), fade, 0.0f);
-    SetObjectInContainer(Id("tarot-death-ho1_1"), false);
+    HideObject(CraftQuarterNewId("close-book-patch-ho1_z"), fade, 0.0f);
+    SetObjectInContainer(CraftQuarterNewId("tarot-death-ho1_1"), false);
 }
 
 void CH1_CraftQuarter_NewHO::ApplyClownBoxState(float fade)
@@ -223,24 +225,24 @@ void CH1_CraftQuarter_NewHO::ApplyClownBoxState(float fade)
     HideObject(kBoxOpenAnimation, fade, 0.0f);
     HideObject(kClownIdleAnimation, fade, 0.0f);
     if (!Flag(kLeverPut)) {
-        DisableCatcher(kBoxCatcher);
+        DisableCatcher(kCraftQuarterNewBoxCatcher);
         return;
     }
     DisableCatcher(kValveCatcher);
     lever_->Hide(0.0f);
-    HideObject(Id("clown-box-without-lever-patch-ho1_f"), fade, 0.0f);
-    if (!Flag(kBoxOpen)) {
-        EnableCatcher(kBoxCatcher);
+    HideObject(CraftQuarterNewId("clown-box-without-lever-patch-ho1_f"), fade, 0.0f);
+    if (!Flag(kCraftQuarterNewBoxOpen)) {
+        EnableCatcher(kCraftQuarterNewBoxCatcher);
         return;
     }
-    DisableCatcher(kBoxCatcher);
+    DisableCatcher(kCraftQuarterNewBoxCatcher);
     if (Flag(kClownTaken))
         HideObject(kClownIdleAnimation, fade, 0.0f);
     else
         ShowObject(kClownIdleAnimation, fade, 0.0f);
-    HideObject(Id("clown-box-cover-patch-ho1_f"), fade, 0.0f);
-    HideObject(Id("clown-box-lever-push-ho1_f"), fade, 0.0f);
-    SetObjectInContainer(Id("clown-ho1_o"), false);
+    HideObject(CraftQuarterNewId("clown-box-cover-patch-ho1_f"), fade, 0.0f);
+    HideObject(CraftQuarterNewId("clown-box-lever-push-ho1_f"), fade, 0.0f);
+    SetObjectInContainer(CraftQuarterNewId("clown-ho1_o"), false);
 }
 
 void CH1_CraftQuarter_NewHO::ApplyCasketState(float fade)
@@ -251,26 +253,26 @@ void CH1_CraftQuarter_NewHO::ApplyCasketState(float fade)
     }
     key_->Hide(0.0f);
     DisableCatcher(kKeyCatcher);
-    HideObject(Id("chest-without-key-patch_f"), fade, 0.0f);
+    HideObject(CraftQuarterNewId("chest-without-key-patch_f"), fade, 0.0f);
     if (!Flag(kCasketOpen)) {
         EnableCatcher(kCasketCatcher);
         return;
     }
     DisableCatcher(kCasketCatcher);
-    HideObject(Id("key-first-position-patch_f"), fade, 0.0f);
-    HideObject(Id("close-chest-patch_z"), fade, 0.0f);
-    SetObjectInContainer(Id("eye-ho2_o"), false);
+    HideObject(CraftQuarterNewId("key-first-position-patch_f"), fade, 0.0f);
+    HideObject(CraftQuarterNewId("close-chest-patch_z"), fade, 0.0f);
+    SetObjectInContainer(CraftQuarterNewId("eye-ho2_o"), false);
 }
 
 void CH1_CraftQuarter_NewHO::ApplyDrumState(float fade)
 {
     if (!Flag(kDrumOpen))
         return;
-    HideObject(Id("full-dram-patch_f"), fade, 0.0f);
+    HideObject(CraftQuarterNewId("full-dram-patch_f"), fade, 0.0f);
     DisableCatcher(kDrumCatcher);
     ShowVertexAnimationLastFrame(kDrumAnimation, 0.0f);
     drumStick_->Hide(0.0f);
-    SetObjectInContainer(Id("lily-ho2_o"), false);
+    SetObjectInContainer(CraftQuarterNewId("lily-ho2_o"), false);
 }
 
 void CH1_CraftQuarter_NewHO::OnUsedOnTarget(DreamInteractiveObj* item)
@@ -282,23 +284,23 @@ void CH1_CraftQuarter_NewHO::OnUsedOnTarget(DreamInteractiveObj* item)
         PlaySfx("ch1_craft_quarter/pliers_work");
     } else if (item == gem_) {
         gem_->Hide(0.0f);
-        LockInputFor(kStepFade);
+        LockInputFor(kCraftQuarterNewStepFade);
         SetSceneBool(kGemInBook, true);
-        ApplyBookState(kStepFade);
+        ApplyBookState(kCraftQuarterNewStepFade);
         PlaySfx("ch1_craft_quarter/insert_diamond");
     } else if (item == lever_) {
         lever_->Hide(0.0f);
         SetSceneBool(kLeverPut, true);
-        ApplyClownBoxState(kStepFade);
-        LockInputFor(kStepFade);
+        ApplyClownBoxState(kCraftQuarterNewStepFade);
+        LockInputFor(kCraftQuarterNewStepFade);
         FinishTutorialStep(kToolStep);
         ShowNextHiddenObjectTutorialStep();
         PlaySfx("ch1_craft_quarter/insert_plastic");
     } else if (item == key_) {
         key_->Hide(0.0f);
         SetSceneBool(kKeyUsed, true);
-        ApplyCasketState(kStepFade);
-        LockInputFor(kStepFade);
+        ApplyCasketState(kCraftQuarterNewStepFade);
+        LockInputFor(kCraftQuarterNewStepFade);
         PlaySfx("ch1_craft_quarter/small_key_insert");
     } else if (item == drumStick_) {
         SetGuiLayerCount(1);
@@ -317,7 +319,7 @@ void CH1_CraftQuarter_NewHO::OnVaoFinished(VertexAnimObj* animation)
         ApplyBookState(0.0f);
         SetGuiLayerCount(0);
     } else if (id == kBoxOpenAnimation) {
-        SetSceneBool(kBoxOpen, true);
+        SetSceneBool(kCraftQuarterNewBoxOpen, true);
         ApplyClownBoxState(0.0f);
         SetGuiLayerCount(0);
     } else if (id == kDrumAnimation) {
@@ -333,28 +335,28 @@ void CH1_CraftQuarter_NewHO::OnCatcherAction(const std::string& id, bool)
         ShowWrongItemRemark(u"BB_CH1_CraftQuarter_HO_use_lever", 0.0f);
     } else if (id == kNippersCatcher) {
         ShowWrongItemRemark(u"BB_CH1_CraftQuarter_HO_use_pliers", 0.0f);
-    } else if (id == kBookCatcher) {
+    } else if (id == kCraftQuarterNewBookCatcher) {
         ShowWrongItemRemark(u"BB_CH1_CraftQuarter_HO_use_cristal", 0.0f);
     } else if (id == kDrumCatcher) {
         ShowWrongItemRemark(u"BB_CH1_CraftQuarter_HO_use_drum", 0.0f);
     } else if (id == kKeyCatcher) {
         ShowWrongItemRemark(u"BB_CH1_CraftQuarter_HO_use_key", 0.0f);
     } else if (id == kBookOpenCatcher) {
-        LockInputFor(kStepFade);
+        LockInputFor(kCraftQuarterNewStepFade);
         SetSceneBool(kBookOpen, true);
-        ApplyBookState(kStepFade);
+        ApplyBookState(kCraftQuarterNewStepFade);
         PlaySfx("ch1_craft_quarter/open_cover");
-    } else if (id == kBoxCatcher) {
+    } else if (id == kCraftQuarterNewBoxCatcher) {
         SetGuiLayerCount(1);
-        HideObject(Id("clown-box-lever-push-ho1_f"), kStepFade, 0.0f);
+        HideObject(CraftQuarterNewId("clown-box-lever-push-ho1_f"), kCraftQuarterNewStepFade, 0.0f);
         AddTimer(kBoxCoverTimer, 0.0f);
         FinishTutorialStep(kContainerStep);
         PlaySfx("ch1_craft_quarter/spring");
     } else if (id == kCasketCatcher) {
         SetSceneBool(kCasketOpen, true);
-        HideObject(Id("key-first-position-patch_f"), kStepFade, 0.0f);
+        HideObject(CraftQuarterNewId("key-first-position-patch_f"), kCraftQuarterNewStepFade, 0.0f);
         SetGuiLayerCount(1);
-        AddTimer(kCasketTimer, kStepFade);
+        AddTimer(kCasketTimer, kCraftQuarterNewStepFade);
         PlaySfx("ch1_craft_quarter/small_key_move");
     }
 }
@@ -364,19 +366,19 @@ void CH1_CraftQuarter_NewHO::OnTimer(int timerId)
     HidenSceneBase::OnTimer(timerId);
     switch (timerId) {
     case kBoxCoverTimer:
-        HideObject(Id("clown-box-cover-patch-ho1_f"), kStepFade, 0.0f);
-        AddTimer(kBoxOpenTimer, kStepFade);
+        HideObject(CraftQuarterNewId("clown-box-cover-patch-ho1_f"), kCraftQuarterNewStepFade, 0.0f);
+        AddTimer(kBoxOpenTimer, kCraftQuarterNewStepFade);
         break;
     case kBoxOpenTimer:
         PlayVertexAnimation(kBoxOpenAnimation, 0.0f);
         PlaySfx("ch1_craft_quarter/open_small_box");
         break;
     case kCasketTimer:
-        SetGuiLayerCountLater(0, kStepFade);
-        ApplyCasketState(kStepFade);
+        SetGuiLayerCountLater(0, kCraftQuarterNewStepFade);
+        ApplyCasketState(kCraftQuarterNewStepFade);
         break;
     case kDrumPatchTimer:
-        HideObject(Id("full-dram-patch_f"), kDrumPatchFade, 0.0f);
+        HideObject(CraftQuarterNewId("full-dram-patch_f"), kDrumPatchFade, 0.0f);
         break;
     default:
         break;
@@ -388,12 +390,12 @@ void CH1_CraftQuarter_NewHO::OnHiddenObjectFound(HidenObj* object)
     Tutorial::CloseStep(kFindStep);
     ShowNextHiddenObjectTutorialStep();
     const std::string id = object->GetId();
-    if (id == Id("clown-ho1_o")) {
+    if (id == CraftQuarterNewId("clown-ho1_o")) {
         SetSceneBool(kClownTaken, true);
-        ApplyClownBoxState(kFoundFade);
+        ApplyClownBoxState(kCraftQuarterNewFoundFade);
     }
     for (const FoundInAnimation& found : kFoundInAnimations) {
-        if (id == Id(found.object)) {
+        if (id == CraftQuarterNewId(found.object)) {
             SetSceneBool(found.takenFlag, true);
             ApplyAnimationState(found.takenFlag, found.animation, found.foundFade);
         }
@@ -411,17 +413,17 @@ bool CH1_CraftQuarter_NewHO::OnHintButton(bool& found, float point[2])
         const char* catcher;
         const BaseGameObj* tool;
     } steps[] = {
-        {"clown-ho1_o", kLeverPut, kBoxCatcher, lever_},
-        {"clown-ho1_o", kBoxOpen, kBoxCatcher, nullptr},
+        {"clown-ho1_o", kLeverPut, kCraftQuarterNewBoxCatcher, lever_},
+        {"clown-ho1_o", kCraftQuarterNewBoxOpen, kCraftQuarterNewBoxCatcher, nullptr},
         {"tarot-death-ho1_1", kNippersUsed, kNippersCatcher, nippers_},
-        {"tarot-death-ho1_1", kGemInBook, kBookCatcher, gem_},
+        {"tarot-death-ho1_1", kGemInBook, kCraftQuarterNewBookCatcher, gem_},
         {"eye-ho2_o", kKeyUsed, kKeyCatcher, key_},
         {"eye-ho2_o", kCasketOpen, kCasketCatcher, nullptr},
         {"lily-ho2_o", kDrumOpen, kDrumCatcher, drumStick_},
     };
     const std::string& target = GetHintTargetId();
     for (const auto& step : steps) {
-        if (target == Id(step.target) && !Flag(step.doneFlag)) {
+        if (target == CraftQuarterNewId(step.target) && !Flag(step.doneFlag)) {
             RedirectHint(*this, point, step.catcher, step.tool);
             break;
         }
@@ -445,7 +447,7 @@ void CH1_CraftQuarter_NewHO::TutorialListener::OnStepShown(int step, std::string
         pieces_.Show(&owner_, kToolLayout, owner_.lever_, nullptr);
         break;
     case kContainerStep:
-        pieces_.Show(&owner_, kContainerLayout, owner_.FindMotionCatcher(kBoxCatcher), nullptr);
+        pieces_.Show(&owner_, kContainerLayout, owner_.FindMotionCatcher(kCraftQuarterNewBoxCatcher), nullptr);
         break;
     default:
         break;

@@ -10,13 +10,13 @@
 namespace Zuvo {
 namespace {
 
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
+constexpr char16_t kBasementAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
 // The listed objects, the weights and most patches carry the prefix of chapter 3, two patches that
 // of chapter 2: both are ids of the scene's description.
 constexpr char kSaw[] = "inv_CH2-SAW_o";
 constexpr char kBoxedBead[] = "CH3-BasementHO_busi3_1";
 constexpr char kScalesCatcher[] = "CATHCER_WEIGHT";
-constexpr char kBoxCatcher[] = "CATHCER_BUSI";
+constexpr char kBasementBoxCatcher[] = "CATHCER_BUSI";
 constexpr char kScalesAnimation[] = "SCALES_VAO";
 constexpr char kFirstWeightPatch[] = "CH2-BasementHO_patch_f";
 constexpr char kSecondWeightPatch[] = "CH2-BasementHO_patchone_f";
@@ -25,7 +25,7 @@ constexpr char16_t kRightPlaced[] = u"weightRightComplete";
 constexpr char16_t kLeftPlaced[] = u"weightLeftComplete";
 constexpr char16_t kBoxOpened[] = u"isBoxOpened";
 
-constexpr float kStepFade = 0.25f;
+constexpr float kBasementStepFade = 0.25f;
 constexpr float kScalesDelay = 0.5f;
 
 constexpr float kRightPanPoint[2] = {946.82f, 562.0f};
@@ -40,7 +40,7 @@ constexpr float kOpenBoxPoint[2] = {1011.76f, 261.0f};
 void CH2_BasementHO::OnSceneLoaded()
 {
     HidenSceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kBasementAmbient, true);
     leftWeight_ = MakeTool(*this, "CH3-BasementHO_weight1_a", kScalesCatcher, "");
     rightWeight_ = MakeTool(*this, "CH3-BasementHO_weight2_a", kScalesCatcher, "CH3-BasementHO_weight2_s");
     // The right weight shows only while it is held.
@@ -78,7 +78,7 @@ void CH2_BasementHO::ApplyBoxState(float fade)
     const bool open = GetSceneBool(kBoxOpened, false);
     if (open) {
         HideObject("CH3-BasementHO_bug3-patch_f", fade, 0.0f);
-        DisableCatcher(kBoxCatcher);
+        DisableCatcher(kBasementBoxCatcher);
     }
     SetObjectInContainer(kBoxedBead, !open);
     EnableMouseOf(FindObject(kBoxedBead), open);
@@ -87,13 +87,13 @@ void CH2_BasementHO::ApplyBoxState(float fade)
 void CH2_BasementHO::OnPickedUp(DreamInteractiveObj* item)
 {
     if (item == rightWeight_)
-        rightWeight_->FadeTo(255, kStepFade, 0);
+        rightWeight_->FadeTo(255, kBasementStepFade, 0);
 }
 
 void CH2_BasementHO::OnReturnedHome(DreamInteractiveObj* item)
 {
     if (item == rightWeight_)
-        rightWeight_->FadeTo(0, kStepFade, 0);
+        rightWeight_->FadeTo(0, kBasementStepFade, 0);
 }
 
 void CH2_BasementHO::OnUsedOnTarget(DreamInteractiveObj* item)
@@ -105,12 +105,12 @@ void CH2_BasementHO::OnUsedOnTarget(DreamInteractiveObj* item)
     if (otherPlaced) {
         // The pair is complete: the scales tip and the chest opens while the scene takes no input.
         SetGuiLayerCount(1);
-        item->Hide(kStepFade);
-        HideObject(kSecondWeightPatch, kStepFade, 0.0f);
+        item->Hide(kBasementStepFade);
+        HideObject(kSecondWeightPatch, kBasementStepFade, 0.0f);
         AddTimer(kScalesTimer, kScalesDelay);
         PlaySfx("ch2_wardrobe/open_bag");
     } else {
-        ApplyScalesState(kStepFade);
+        ApplyScalesState(kBasementStepFade);
         PlaySfx("ch2_wardrobe/insert_weight");
     }
 }
@@ -134,9 +134,9 @@ void CH2_BasementHO::OnCatcherAction(const std::string& id, bool)
 {
     if (id == kScalesCatcher) {
         ShowWrongItemRemark(u"BB_CH2_BASEMENTHO_WEIGHT_CLICK", 0.0f);
-    } else if (id == kBoxCatcher) {
+    } else if (id == kBasementBoxCatcher) {
         SetSceneBool(kBoxOpened, true);
-        ApplyBoxState(kStepFade);
+        ApplyBoxState(kBasementStepFade);
     }
 }
 

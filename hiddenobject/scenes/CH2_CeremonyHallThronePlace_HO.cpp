@@ -11,8 +11,8 @@
 namespace Zuvo {
 namespace {
 
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
-constexpr char kPrefix[] = "CH2-CeremonyHall-ThronePlaceHO_";
+constexpr char16_t kCeremonyHallThronePlaceAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
+constexpr char kCeremonyHallThronePlacePrefix[] = "CH2-CeremonyHall-ThronePlaceHO_";
 constexpr char kBowlCatcher[] = "CATHCER_BOWL_WITH_GRAPES";
 constexpr char kDoorCatcher[] = "CATHCER_NAIL_PULLER";
 constexpr char kGrapesAnimation[] = "GOODVINE_VAO";
@@ -22,9 +22,9 @@ constexpr char16_t kGrapesCrushed[] = u"isBowlWithGrapes";
 constexpr char16_t kVineTaken[] = u"isTakeVine";
 constexpr char16_t kDoorOpen[] = u"isUsePuller";
 
-std::string Id(const char* name)
+std::string CeremonyHallThronePlaceId(const char* name)
 {
-    return std::string(kPrefix) + name;
+    return std::string(kCeremonyHallThronePlacePrefix) + name;
 }
 
 } // namespace
@@ -32,10 +32,12 @@ std::string Id(const char* name)
 void CH2_CeremonyHallThronePlace_HO::OnSceneLoaded()
 {
     HidenSceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kCeremonyHallThronePlaceAmbient, true);
     StartSecondDust(*this);
-    tamper_ = MakeTool(*this, Id("tamper_a"), kBowlCatcher, Id("tamper_s"));
-    nailPuller_ = MakeTool(*this, Id("nail-puller_a"), kDoorCatcher, Id("nail-puller_s"));
+    tamper_ = MakeTool(*this, CeremonyHallThronePlaceId("tamper_a"), kBowlCatcher,
+                       CeremonyHallThronePlaceId("tamper_s"));
+    nailPuller_ = MakeTool(*this, CeremonyHallThronePlaceId("nail-puller_a"), kDoorCatcher,
+                           CeremonyHallThronePlaceId("nail-puller_s"));
     ApplyDoorState();
     ApplyBowlState();
 }
@@ -45,7 +47,7 @@ void CH2_CeremonyHallThronePlace_HO::ApplyBowlState()
     if (GetSceneBool(kGrapesCrushed, false)) {
         tamper_->Hide(0.0f);
         DisableCatcher(kBowlCatcher);
-        SetObjectInContainer(Id("vine_o"), false);
+        SetObjectInContainer(CeremonyHallThronePlaceId("vine_o"), false);
         ShowVertexAnimationLastFrame(kGrapesAnimation, 0.0f);
     }
     if (GetSceneBool(kVineTaken, false))
@@ -59,8 +61,8 @@ void CH2_CeremonyHallThronePlace_HO::ApplyDoorState()
     nailPuller_->Hide(0.0f);
     DisableCatcher(kDoorCatcher);
     HideObject(kNailAnimation, 0.0f, 0.0f);
-    HideObject(Id("close-door_f"), 0.0f, 0.0f);
-    SetObjectInContainer(Id("coins_o"), false);
+    HideObject(CeremonyHallThronePlaceId("close-door_f"), 0.0f, 0.0f);
+    SetObjectInContainer(CeremonyHallThronePlaceId("coins_o"), false);
 }
 
 void CH2_CeremonyHallThronePlace_HO::OnUsedOnTarget(DreamInteractiveObj* item)
@@ -90,7 +92,7 @@ void CH2_CeremonyHallThronePlace_HO::OnVaoFinished(VertexAnimObj* animation)
 
 void CH2_CeremonyHallThronePlace_HO::OnHiddenObjectFound(HidenObj* object)
 {
-    if (object->GetId() != Id("vine_o"))
+    if (object->GetId() != CeremonyHallThronePlaceId("vine_o"))
         return;
     SetSceneBool(kVineTaken, true);
     ApplyBowlState();
@@ -107,9 +109,9 @@ void CH2_CeremonyHallThronePlace_HO::OnCatcherAction(const std::string& id, bool
 bool CH2_CeremonyHallThronePlace_HO::OnHintButton(bool& found, float point[2])
 {
     const bool shown = HidenSceneBase::OnHintButton(found, point);
-    if (GetHintTargetId() == Id("vine_o") && !GetSceneBool(kGrapesCrushed, false))
+    if (GetHintTargetId() == CeremonyHallThronePlaceId("vine_o") && !GetSceneBool(kGrapesCrushed, false))
         RedirectHint(*this, point, kBowlCatcher, tamper_);
-    else if (GetHintTargetId() == Id("coins_o") && !GetSceneBool(kDoorOpen, false))
+    else if (GetHintTargetId() == CeremonyHallThronePlaceId("coins_o") && !GetSceneBool(kDoorOpen, false))
         RedirectHint(*this, point, kDoorCatcher, nailPuller_);
     return shown;
 }

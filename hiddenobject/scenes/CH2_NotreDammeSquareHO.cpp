@@ -12,8 +12,8 @@
 namespace Zuvo {
 namespace {
 
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/sick_town_amb.ogg";
-constexpr char kPrefix[] = "CH2-NotreDammeSquare-SolventHO_";
+constexpr char16_t kNotreDammeSquareAmbient[] = u"Res/Sounds/Music/ambients/sick_town_amb.ogg";
+constexpr char kNotreDammeSquarePrefix[] = "CH2-NotreDammeSquare-SolventHO_";
 constexpr char kLionCatcher[] = "CATCHER_CLICK_LEO";
 constexpr char kCannonCatcher[] = "CATCHER_CLICK_CANNOT";
 constexpr char kCannonAnimation[] = "WickGun";
@@ -29,7 +29,7 @@ constexpr char16_t kBangShown[] = u"isCannotUsed";
 
 constexpr int kKickMarkers[] = {-210, -220};
 constexpr int kFuseMarker = -230;
-constexpr float kToolFade = 0.3f;
+constexpr float kNotreDammeSquareToolFade = 0.3f;
 constexpr float kFishPatchDelay = 1.0f;
 constexpr float kIdleFade = 0.5f;
 
@@ -38,9 +38,9 @@ constexpr float kDiamondPoint[2] = {443.29f, 170.0f};
 constexpr float kCannonPoint[2] = {634.0f, 529.0f};
 constexpr float kFlintPoint[2] = {976.0f, 604.0f};
 
-std::string Id(const char* name)
+std::string NotreDammeSquareId(const char* name)
 {
-    return std::string(kPrefix) + name;
+    return std::string(kNotreDammeSquarePrefix) + name;
 }
 
 } // namespace
@@ -48,10 +48,10 @@ std::string Id(const char* name)
 void CH2_NotreDammeSquareHO::OnSceneLoaded()
 {
     HidenSceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kNotreDammeSquareAmbient, true);
     StartSecondDust(*this);
-    diamond_ = MakeTool(*this, Id("diamond_a"), kLionCatcher, Id("diamond_s"));
-    flint_ = MakeTool(*this, Id("flint_a"), kCannonCatcher, Id("flint_s"));
+    diamond_ = MakeTool(*this, NotreDammeSquareId("diamond_a"), kLionCatcher, NotreDammeSquareId("diamond_s"));
+    flint_ = MakeTool(*this, NotreDammeSquareId("flint_a"), kCannonCatcher, NotreDammeSquareId("flint_s"));
     ApplyCannonState();
     ApplyLionState();
     ApplyIdleState(u"isBirdTaken", u"isBirdUsed", "BirdIdle");
@@ -65,7 +65,7 @@ void CH2_NotreDammeSquareHO::ApplyCannonState()
     if (!fired && !GetSceneBool(kFlintSet, false))
         return;
     flint_->Hide(0.0f);
-    SetObjectInContainer(Id("bang_o"), false);
+    SetObjectInContainer(NotreDammeSquareId("bang_o"), false);
     if (fired) {
         ShowVertexAnimationLastFrame(kCannonAnimation, 0.0f);
         DisableCatcher(kCannonCatcher);
@@ -86,16 +86,16 @@ void CH2_NotreDammeSquareHO::ApplyLionState()
     if (!GetSceneBool(kDiamondSet, false))
         return;
     if (!GetSceneBool(kDiamondShown, false)) {
-        HideObject(Id("diamond-patch_f"), kToolFade, 0.0f);
+        HideObject(NotreDammeSquareId("diamond-patch_f"), kNotreDammeSquareToolFade, 0.0f);
         AddTimer(kFishPatchTimer, kFishPatchDelay);
     } else {
         diamond_->Hide(0.0f);
-        HideObject(Id("diamond_a"), 0.0f, 0.0f);
-        HideObject(Id("diamond-patch_f"), 0.0f, 0.0f);
-        if (BaseGameObj* patch = FindObject(Id("fish-patch_f")))
+        HideObject(NotreDammeSquareId("diamond_a"), 0.0f, 0.0f);
+        HideObject(NotreDammeSquareId("diamond-patch_f"), 0.0f, 0.0f);
+        if (BaseGameObj* patch = FindObject(NotreDammeSquareId("fish-patch_f")))
             patch->FadeTo(0, 0.0f, 0);
     }
-    SetObjectInContainer(Id("fish_o"), false);
+    SetObjectInContainer(NotreDammeSquareId("fish_o"), false);
     DisableCatcher(kLionCatcher);
 }
 
@@ -118,13 +118,13 @@ void CH2_NotreDammeSquareHO::ApplyBangState()
 void CH2_NotreDammeSquareHO::OnUsedOnTarget(DreamInteractiveObj* item)
 {
     if (item == diamond_) {
-        diamond_->Hide(kToolFade);
+        diamond_->Hide(kNotreDammeSquareToolFade);
         SetSceneBool(kDiamondSet, true);
         PlaySfx("ch2-notredammesquare/insert_jewel_02");
         ApplyLionState();
         SetSceneBool(kDiamondShown, true);
     } else if (item == flint_) {
-        flint_->Hide(kToolFade);
+        flint_->Hide(kNotreDammeSquareToolFade);
         SetSceneBool(kFlintSet, true);
         PlaySfx("ch2-notredammesquare/toy_gun");
         ApplyCannonState();
@@ -136,8 +136,8 @@ void CH2_NotreDammeSquareHO::OnTimer(int timerId)
     HidenSceneBase::OnTimer(timerId);
     if (timerId != kFishPatchTimer)
         return;
-    if (BaseGameObj* patch = FindObject(Id("fish-patch_f")))
-        patch->FadeTo(0, kToolFade, 0);
+    if (BaseGameObj* patch = FindObject(NotreDammeSquareId("fish-patch_f")))
+        patch->FadeTo(0, kNotreDammeSquareToolFade, 0);
 }
 
 void CH2_NotreDammeSquareHO::OnVaoMarkerEnter(VertexAnimObj* animation, VertexAnimObj::Marker*, int markerId, int)
@@ -166,15 +166,15 @@ void CH2_NotreDammeSquareHO::OnVaoFinished(VertexAnimObj* animation)
 void CH2_NotreDammeSquareHO::OnHiddenObjectFound(HidenObj* object)
 {
     const std::string id = object->GetId();
-    if (id == Id("bird_o")) {
+    if (id == NotreDammeSquareId("bird_o")) {
         SetSceneBool(u"isBirdTaken", true);
         ApplyIdleState(u"isBirdTaken", u"isBirdUsed", "BirdIdle");
         SetSceneBool(u"isBirdUsed", true);
-    } else if (id == Id("grapes_o")) {
+    } else if (id == NotreDammeSquareId("grapes_o")) {
         SetSceneBool(u"isGrapesTaken", true);
         ApplyIdleState(u"isGrapesTaken", u"isGrapesUsed", "GrapesIdle");
         SetSceneBool(u"isGrapesUsed", true);
-    } else if (id == Id("bang_o")) {
+    } else if (id == NotreDammeSquareId("bang_o")) {
         SetSceneBool(kBangTaken, true);
         ApplyBangState();
         SetSceneBool(kBangShown, true);
@@ -193,10 +193,10 @@ bool CH2_NotreDammeSquareHO::OnHintButton(bool& found, float point[2])
 {
     const bool shown = HidenSceneBase::OnHintButton(found, point);
     const std::string& target = GetHintTargetId();
-    if (target == Id("fish_o") && !GetSceneBool(kDiamondSet, false)) {
+    if (target == NotreDammeSquareId("fish_o") && !GetSceneBool(kDiamondSet, false)) {
         SetHintPoint(point, kLionPoint);
         FlyHintTo(kDiamondPoint[0], kDiamondPoint[1]);
-    } else if (target == Id("bang_o") && !GetSceneBool(kCannonFired, false)) {
+    } else if (target == NotreDammeSquareId("bang_o") && !GetSceneBool(kCannonFired, false)) {
         SetHintPoint(point, kCannonPoint);
         FlyHintTo(kFlintPoint[0], kFlintPoint[1]);
     }

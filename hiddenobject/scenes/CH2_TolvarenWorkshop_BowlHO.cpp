@@ -12,8 +12,8 @@
 namespace Zuvo {
 namespace {
 
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
-constexpr char kPrefix[] = "CH2-TolvarenWorkshop-BowlHO_";
+constexpr char16_t kTolvarenWorkshopBowlAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
+constexpr char kTolvarenWorkshopBowlPrefix[] = "CH2-TolvarenWorkshop-BowlHO_";
 constexpr char kJuiceCatcher[] = "CATCHER_JUICE_MACHINE";
 constexpr char kNutCatcher[] = "CATCHER_NUTCRACKER";
 constexpr char kJuiceAnimation[] = "VAO_ORANGE_JUICE";
@@ -22,11 +22,11 @@ constexpr char kJuiceParticles[] = "PTC_ORANGE_JUICE";
 
 constexpr char16_t kGlassUsed[] = u"IS_GLASS_USED";
 constexpr char16_t kJuiceDone[] = u"VAO_JUICE_END";
-constexpr char16_t kNutUsed[] = u"IS_NUT_USED";
+constexpr char16_t kTolvarenWorkshopBowlNutUsed[] = u"IS_NUT_USED";
 constexpr char16_t kNutCracked[] = u"NUTCRACKER_SECOND_CLICK";
 constexpr char16_t kCrackShown[] = u"ft_call";
 
-constexpr float kPatchFade = 0.5f;
+constexpr float kTolvarenWorkshopBowlPatchFade = 0.5f;
 constexpr float kJuiceParticlesDelay = 2.75f;
 constexpr float kCrackFade = 0.5f;
 
@@ -37,9 +37,9 @@ constexpr float kGlassToolPoint[2] = {736.0f, 214.0f};
 constexpr float kEyePoint[2] = {212.0f, 353.0f};
 constexpr float kNutToolPoint[2] = {1084.0f, 566.0f};
 
-std::string Id(const char* name)
+std::string TolvarenWorkshopBowlId(const char* name)
 {
-    return std::string(kPrefix) + name;
+    return std::string(kTolvarenWorkshopBowlPrefix) + name;
 }
 
 } // namespace
@@ -47,21 +47,21 @@ std::string Id(const char* name)
 void CH2_TolvarenWorkshop_BowlHO::OnSceneLoaded()
 {
     HidenSceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kTolvarenWorkshopBowlAmbient, true);
     StartSecondDust(*this);
-    glass_ = MakeTool(*this, Id("glass_a"), kJuiceCatcher, Id("glass_s"));
-    orange_ = MakeTool(*this, Id("orange_a"), kJuiceCatcher, Id("orange_s"));
-    nut_ = MakeTool(*this, Id("nut_a"), kNutCatcher, Id("nut_s"));
+    glass_ = MakeTool(*this, TolvarenWorkshopBowlId("glass_a"), kJuiceCatcher, TolvarenWorkshopBowlId("glass_s"));
+    orange_ = MakeTool(*this, TolvarenWorkshopBowlId("orange_a"), kJuiceCatcher, TolvarenWorkshopBowlId("orange_s"));
+    nut_ = MakeTool(*this, TolvarenWorkshopBowlId("nut_a"), kNutCatcher, TolvarenWorkshopBowlId("nut_s"));
     ApplyJuiceState(0.0f);
     ApplyNutState(0.0f);
 }
 
 void CH2_TolvarenWorkshop_BowlHO::ApplyJuiceState(float fade)
 {
-    const std::string juiceGlass = Id("glass-juice_o");
+    const std::string juiceGlass = TolvarenWorkshopBowlId("glass-juice_o");
     if (GetSceneBool(kGlassUsed, false)) {
         orange_->EnableMouse(true);
-        HideObject(Id("without-glass-patch_f"), kPatchFade, 0.0f);
+        HideObject(TolvarenWorkshopBowlId("without-glass-patch_f"), kTolvarenWorkshopBowlPatchFade, 0.0f);
         ShowVertexAnimationFirstFrame(kJuiceAnimation, 0.0f);
         ShowVertexAnimationFirstFrame(kGlassAnimation, 0.0f);
         glass_->Hide(0.0f);
@@ -85,11 +85,11 @@ void CH2_TolvarenWorkshop_BowlHO::ApplyJuiceState(float fade)
 
 void CH2_TolvarenWorkshop_BowlHO::ApplyNutState(float fade)
 {
-    if (GetSceneBool(kNutUsed, false)) {
-        HideObject(Id("nut-patch_f"), fade, 0.0f);
+    if (GetSceneBool(kTolvarenWorkshopBowlNutUsed, false)) {
+        HideObject(TolvarenWorkshopBowlId("nut-patch_f"), fade, 0.0f);
         nut_->Hide(0.0f);
     }
-    BaseGameObj* eye = FindObject(Id("eye_o"));
+    BaseGameObj* eye = FindObject(TolvarenWorkshopBowlId("eye_o"));
     if (!GetSceneBool(kNutCracked, false)) {
         if (eye)
             eye->EnableMouse(false);
@@ -97,16 +97,16 @@ void CH2_TolvarenWorkshop_BowlHO::ApplyNutState(float fade)
     }
     if (eye)
         eye->EnableMouse(true);
-    SetObjectInContainer(Id("eye_o"), false);
+    SetObjectInContainer(TolvarenWorkshopBowlId("eye_o"), false);
     DisableCatcher(kNutCatcher);
     // The cracking fades the first time only; later loads show it cracked at once.
     if (!GetSceneBool(kCrackShown, false)) {
         SetSceneBool(kCrackShown, true);
-        HideObject(Id("close-mouth_f"), fade, 0.0f);
-        HideObject(Id("open-mouth_f"), fade, kCrackFade);
+        HideObject(TolvarenWorkshopBowlId("close-mouth_f"), fade, 0.0f);
+        HideObject(TolvarenWorkshopBowlId("open-mouth_f"), fade, kCrackFade);
     } else {
-        HideObject(Id("close-mouth_f"), 0.0f, 0.0f);
-        HideObject(Id("open-mouth_f"), 0.0f, 0.0f);
+        HideObject(TolvarenWorkshopBowlId("close-mouth_f"), 0.0f, 0.0f);
+        HideObject(TolvarenWorkshopBowlId("open-mouth_f"), 0.0f, 0.0f);
     }
 }
 
@@ -126,7 +126,7 @@ void CH2_TolvarenWorkshop_BowlHO::OnUsedOnTarget(DreamInteractiveObj* item)
         PlaySfx("CH2_TolvarenWorkshop/juice");
     } else if (item == nut_) {
         nut_->Hide(0.0f);
-        SetSceneBool(kNutUsed, true);
+        SetSceneBool(kTolvarenWorkshopBowlNutUsed, true);
         ApplyNutState(0.0f);
         PlaySfx("CH2_TolvarenWorkshop/insert_nut");
     }
@@ -157,7 +157,7 @@ void CH2_TolvarenWorkshop_BowlHO::OnCatcherAction(const std::string& id, bool)
     if (id == kJuiceCatcher) {
         ShowWrongItemRemark(u"NO_CASUAL_WRONG_ITEM2", 0.0f);
     } else if (id == kNutCatcher) {
-        if (!GetSceneBool(kNutUsed, false)) {
+        if (!GetSceneBool(kTolvarenWorkshopBowlNutUsed, false)) {
             ShowWrongItemRemark(u"BB_CH2_TolvarenWorkshop_NUTCRACKER", 0.0f);
             return;
         }
@@ -169,7 +169,7 @@ void CH2_TolvarenWorkshop_BowlHO::OnCatcherAction(const std::string& id, bool)
 
 void CH2_TolvarenWorkshop_BowlHO::OnHiddenObjectFound(HidenObj* object)
 {
-    if (object->GetId() == Id("glass-juice_o"))
+    if (object->GetId() == TolvarenWorkshopBowlId("glass-juice_o"))
         HideObject(kGlassAnimation, 0.0f, 0.0f);
 }
 
@@ -177,16 +177,16 @@ bool CH2_TolvarenWorkshop_BowlHO::OnHintButton(bool& found, float point[2])
 {
     const bool shown = HidenSceneBase::OnHintButton(found, point);
     const std::string& target = GetHintTargetId();
-    if (target == Id("glass-juice_o")) {
+    if (target == TolvarenWorkshopBowlId("glass-juice_o")) {
         if (GetSceneBool(kJuiceDone, false)) {
             SetHintPoint(point, kJuicePoint);
         } else {
             SetHintPoint(point, GetSceneBool(kGlassUsed, false) ? kGlassPlacePoint : kGlassToolPoint);
             FlyHintTo(kJuicePoint[0], kJuicePoint[1]);
         }
-    } else if (target == Id("eye_o")) {
+    } else if (target == TolvarenWorkshopBowlId("eye_o")) {
         SetHintPoint(point, kEyePoint);
-        if (!GetSceneBool(kNutUsed, false))
+        if (!GetSceneBool(kTolvarenWorkshopBowlNutUsed, false))
             FlyHintTo(kNutToolPoint[0], kNutToolPoint[1]);
     }
     return shown;

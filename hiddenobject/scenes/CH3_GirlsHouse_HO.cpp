@@ -9,19 +9,19 @@
 namespace Zuvo {
 namespace {
 
-constexpr char kBoxCatcher[] = "CATCHER_OPEN_MACHETE";
+constexpr char kGirlsHouseBoxCatcher[] = "CATCHER_OPEN_MACHETE";
 constexpr char kBoxDoor[] = "CH3-GirlsHouse-HO_door_f";
 constexpr char kDragon[] = "CH3-GirlsHouse-HO_dragon_o";
 constexpr char kMachete[] = "inv_CH3-MACHETE_o";
 
 constexpr char16_t kDragonFound[] = u"isDragonPickUp";
-constexpr char16_t kBoxOpen[] = u"isMacheteOpen";
+constexpr char16_t kGirlsHouseBoxOpen[] = u"isMacheteOpen";
 
 constexpr float kBoxFade = 0.3f;
 
 // The hint points at the box while it is shut, whether or not the dragon has unlocked it.
-const std::array<ToolHintRule, 1> kHints{{
-    {{kMachete}, kBoxOpen, HintSpot::At(652.24f, 383.0f), HintSpot::None()},
+const std::array<ToolHintRule, 1> kGirlsHouseHints{{
+    {{kMachete}, kGirlsHouseBoxOpen, HintSpot::At(652.24f, 383.0f), HintSpot::None()},
 }};
 
 } // namespace
@@ -29,26 +29,26 @@ const std::array<ToolHintRule, 1> kHints{{
 void CH3_GirlsHouse_HO::OnSceneLoaded()
 {
     HidenSceneBase::OnSceneLoaded();
-    DisableCatcher(kBoxCatcher);
+    DisableCatcher(kGirlsHouseBoxCatcher);
     ApplyMacheteState(0.0f);
 }
 
 void CH3_GirlsHouse_HO::ApplyMacheteState(float fade)
 {
     if (ToolSteps::IsDone(kDragonFound))
-        EnableCatcher(kBoxCatcher);
-    if (ToolSteps::IsDone(kBoxOpen)) {
+        EnableCatcher(kGirlsHouseBoxCatcher);
+    if (ToolSteps::IsDone(kGirlsHouseBoxOpen)) {
         HideObject(kBoxDoor, fade, 0.0f);
-        DisableCatcher(kBoxCatcher);
+        DisableCatcher(kGirlsHouseBoxCatcher);
         SetObjectInContainer(kMachete, false);
     }
 }
 
 void CH3_GirlsHouse_HO::OnCatcherAction(const std::string& id, bool)
 {
-    if (id != kBoxCatcher)
+    if (id != kGirlsHouseBoxCatcher)
         return;
-    ToolSteps::MarkDone(kBoxOpen);
+    ToolSteps::MarkDone(kGirlsHouseBoxOpen);
     PlaySfx("ch3-island/click_wood");
     ApplyMacheteState(kBoxFade);
 }
@@ -64,7 +64,7 @@ void CH3_GirlsHouse_HO::OnHiddenObjectFound(HidenObj* object)
 bool CH3_GirlsHouse_HO::OnHintButton(bool& found, float point[2])
 {
     const bool shown = HidenSceneBase::OnHintButton(found, point);
-    ToolSteps(*this).RedirectHint(GetHintTargetId(), point, kHints);
+    ToolSteps(*this).RedirectHint(GetHintTargetId(), point, kGirlsHouseHints);
     return shown;
 }
 

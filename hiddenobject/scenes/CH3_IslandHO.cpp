@@ -9,14 +9,14 @@
 namespace Zuvo {
 namespace {
 
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/small_city.ogg";
+constexpr char16_t kIslandAmbient[] = u"Res/Sounds/Music/ambients/small_city.ogg";
 
 constexpr char kKnife[] = "CH3-IslandHO_knife_a";
-constexpr char kHammer[] = "CH3-IslandHO_molot_a";
+constexpr char kIslandHammer[] = "CH3-IslandHO_molot_a";
 constexpr char kWorm[] = "CH3-IslandHO_worm_a";
 constexpr char kAppleCatcher[] = "CATCHER_CLICK_APPLE";
 constexpr char kBottleCatcher[] = "CATCHER_CLICK_BUTTLE";
-constexpr char kBirdCatcher[] = "CATCHER_CLICK_BIRD";
+constexpr char kIslandBirdCatcher[] = "CATCHER_CLICK_BIRD";
 constexpr char kTurtleCatcher[] = "CATCHER_CLICK_TURTLE";
 constexpr char kKnifeAnimation[] = "Knife_VAO";
 constexpr char kWormAnimation[] = "WormIdle_VAO";
@@ -32,35 +32,35 @@ constexpr char kRose[] = "CH3-IslandHO_rose_o";
 
 // Pieces of the picture that no visit shows.
 constexpr std::array<const char*, 7> kHiddenAtLoad{
-    kHammer, kWorm, "CH3-Island-HO_path_f", "CH3-IslandHO_lapa_a", "CH3-IslandHO_head_a", "CH3-IslandHO_body_a",
+    kIslandHammer, kWorm, "CH3-Island-HO_path_f", "CH3-IslandHO_lapa_a", "CH3-IslandHO_head_a", "CH3-IslandHO_body_a",
     "CH3-IslandHO_lapa2_f"};
 
-constexpr char16_t kKnifeUsed[] = u"isKnifeApp";
+constexpr char16_t kIslandKnifeUsed[] = u"isKnifeApp";
 constexpr char16_t kWormShown[] = u"isIdleWorm";
 constexpr char16_t kWormTaken[] = u"isWormTaken";
 constexpr char16_t kWormUsed[] = u"isWormApp";
 constexpr char16_t kTurtleClicked[] = u"isTurtle";
 constexpr char16_t kTurtleGone[] = u"isTurtleGO";
 constexpr char16_t kHammerTaken[] = u"isHammerTaken";
-constexpr char16_t kHammerUsed[] = u"isHammerApp";
+constexpr char16_t kIslandHammerUsed[] = u"isHammerApp";
 constexpr char16_t kBottleFadeStarted[] = u"isFirstTime";
 
-constexpr float kToolFade = 0.3f;
+constexpr float kIslandToolFade = 0.3f;
 constexpr float kBottleFadeDelay = 2.0f;
 constexpr float kBottleFade = 0.5f;
 
-const std::array<CatcherRemark, 3> kRemarks{{
+const std::array<CatcherRemark, 3> kIslandRemarks{{
     {kAppleCatcher, u"BB_CH3_ISLAND_HO_USE_KNIFE"},
     {kBottleCatcher, u"BB_CH3_ISLAND_HO_USE_HAMMER"},
-    {kBirdCatcher, u"BB_CH3_ISLAND_HO_USE_WORM"},
+    {kIslandBirdCatcher, u"BB_CH3_ISLAND_HO_USE_WORM"},
 }};
 
 // The answer points at the tool to take (the knife, the worm in the apple, the hammer under the
 // turtle), the second effect at where it goes.
-const std::array<ToolHintRule, 3> kHints{{
-    {{kCompassImage}, kKnifeUsed, HintSpot::At(211.29f, 299.0f), HintSpot::At(400.0f, 281.0f)},
+const std::array<ToolHintRule, 3> kIslandHints{{
+    {{kCompassImage}, kIslandKnifeUsed, HintSpot::At(211.29f, 299.0f), HintSpot::At(400.0f, 281.0f)},
     {{kCompassImage}, kWormUsed, HintSpot::At(400.0f, 281.0f), HintSpot::At(802.0f, 86.0f)},
-    {{kRose}, kHammerUsed, HintSpot::At(794.29f, 505.0f), HintSpot::At(631.0f, 426.0f)},
+    {{kRose}, kIslandHammerUsed, HintSpot::At(794.29f, 505.0f), HintSpot::At(631.0f, 426.0f)},
 }};
 
 } // namespace
@@ -68,12 +68,12 @@ const std::array<ToolHintRule, 3> kHints{{
 void CH3_IslandHO::OnSceneLoaded()
 {
     HidenSceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kIslandAmbient, true);
     for (const char* id : kHiddenAtLoad)
         HideObject(id, 0.0f, 0.0f);
     knife_ = steps_.AddTool(kKnife, kAppleCatcher);
-    hammer_ = steps_.AddTool(kHammer, kBottleCatcher);
-    worm_ = steps_.AddTool(kWorm, kBirdCatcher);
+    hammer_ = steps_.AddTool(kIslandHammer, kBottleCatcher);
+    worm_ = steps_.AddTool(kWorm, kIslandBirdCatcher);
     hammer_->Hide(0.0f);
     worm_->Hide(0.0f);
     ApplyAppleState();
@@ -84,7 +84,7 @@ void CH3_IslandHO::OnSceneLoaded()
 
 void CH3_IslandHO::ApplyAppleState()
 {
-    if (!ToolSteps::IsDone(kKnifeUsed))
+    if (!ToolSteps::IsDone(kIslandKnifeUsed))
         return;
     knife_->Hide(0.0f);
     if (ToolSteps::IsDone(kWormShown))
@@ -103,7 +103,7 @@ void CH3_IslandHO::ApplyBirdState()
         return;
     worm_->Hide(0.0f);
     HideObject(kBirdAnimation, 0.0f, 0.0f);
-    DisableCatcher(kBirdCatcher);
+    DisableCatcher(kIslandBirdCatcher);
 }
 
 void CH3_IslandHO::ApplyTurtleState()
@@ -128,7 +128,7 @@ void CH3_IslandHO::ApplyTurtleState()
 
 void CH3_IslandHO::ApplyBottleState()
 {
-    if (!ToolSteps::IsDone(kHammerUsed))
+    if (!ToolSteps::IsDone(kIslandHammerUsed))
         return;
     hammer_->Hide(0.0f);
     DisableCatcher(kBottleCatcher);
@@ -153,17 +153,17 @@ void CH3_IslandHO::OnTimer(int timerId)
 void CH3_IslandHO::OnUsedOnTarget(DreamInteractiveObj* item)
 {
     if (item == knife_) {
-        steps_.PlayStep(knife_, kToolFade, kKnifeAnimation, {}, "ch3-island/cut_apple");
-        ToolSteps::MarkDone(kKnifeUsed);
+        steps_.PlayStep(knife_, kIslandToolFade, kKnifeAnimation, {}, "ch3-island/cut_apple");
+        ToolSteps::MarkDone(kIslandKnifeUsed);
         ApplyAppleState();
         // The worm's idle picture is the cut apple's from the next load on.
         ToolSteps::MarkDone(kWormShown);
     } else if (item == hammer_) {
-        steps_.PlayStep(hammer_, kToolFade, kBottleAnimation, {}, "ch3-island/break_bottle");
-        ToolSteps::MarkDone(kHammerUsed);
+        steps_.PlayStep(hammer_, kIslandToolFade, kBottleAnimation, {}, "ch3-island/break_bottle");
+        ToolSteps::MarkDone(kIslandHammerUsed);
         ApplyBottleState();
     } else if (item == worm_) {
-        steps_.PlayStep(worm_, kToolFade, kFlyAwayAnimation, {}, "ch3-island/bird_feed");
+        steps_.PlayStep(worm_, kIslandToolFade, kFlyAwayAnimation, {}, "ch3-island/bird_feed");
         ToolSteps::MarkDone(kWormUsed);
         ApplyBirdState();
     }
@@ -174,7 +174,7 @@ void CH3_IslandHO::OnVaoFinished(VertexAnimObj* animation)
     const std::string id = GetObjectId(animation);
     if (id == kFlyAwayAnimation) {
         steps_.Unlock();
-        DisableCatcher(kBirdCatcher);
+        DisableCatcher(kIslandBirdCatcher);
         SetObjectInContainer(kCompassImage, false);
     } else if (id == kBottleAnimation) {
         steps_.Unlock();
@@ -187,21 +187,21 @@ void CH3_IslandHO::OnVaoFinished(VertexAnimObj* animation)
 
 void CH3_IslandHO::OnCatcherAction(const std::string& id, bool)
 {
-    if (id == kAppleCatcher && ToolSteps::IsDone(kKnifeUsed)) {
+    if (id == kAppleCatcher && ToolSteps::IsDone(kIslandKnifeUsed)) {
         ToolSteps::MarkDone(kWormTaken);
         ApplyAppleState();
     } else if (id == kTurtleCatcher) {
         ToolSteps::MarkDone(ToolSteps::IsDone(kTurtleClicked) ? kHammerTaken : kTurtleClicked);
         ApplyTurtleState();
     } else {
-        ToolSteps::AnswerBareClick(id, kRemarks);
+        ToolSteps::AnswerBareClick(id, kIslandRemarks);
     }
 }
 
 bool CH3_IslandHO::OnHintButton(bool& found, float point[2])
 {
     const bool shown = HidenSceneBase::OnHintButton(found, point);
-    steps_.RedirectHint(GetHintTargetId(), point, kHints);
+    steps_.RedirectHint(GetHintTargetId(), point, kIslandHints);
     return shown;
 }
 

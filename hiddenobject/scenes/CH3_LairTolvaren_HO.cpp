@@ -30,7 +30,7 @@ constexpr char kWire[] = "OVERSHOTWIRE_VAO";
 constexpr char kGrinding[] = "BRINGGRAIN_VAO";
 constexpr char kChickenIdle[] = "CHICKENBITES_IDLE_VAO";
 constexpr char kChickenBites[] = "CHICKENBITES_VAO";
-constexpr char kDust[] = "CHIKENDUST";
+constexpr char kLairTolvarenDust[] = "CHIKENDUST";
 
 constexpr char16_t kCageCut[] = u"isUsePloski";
 constexpr char16_t kMilletIn[] = u"isUsePsheno";
@@ -42,22 +42,22 @@ constexpr int kBiteMarker = -210;
 constexpr int kDustMarker = -220;
 constexpr int kEarthMarker = -230;
 
-constexpr float kPatchFade = 0.3f;
+constexpr float kLairTolvarenPatchFade = 0.3f;
 constexpr float kMilletFade = 0.4f;
 constexpr float kGroundFade = 0.3f;
 constexpr float kChickenInFade = 0.3f;
 constexpr float kChickenOutFade = 0.2f;
 constexpr float kFedFade = 0.5f;
-constexpr int kOpaque = 255;
+constexpr int kLairTolvarenOpaque = 255;
 
-constexpr CatcherRemark kRemarks[] = {
+constexpr CatcherRemark kLairTolvarenRemarks[] = {
     {kMilletCatcher, u"BB_CH3_LAIRTOLVAREN_USE_KOLOSOK"},
     {kGrainCatcher, u"BB_CH3_LAIRTOLVAREN_USE_GRAIN"},
     {kMortarCatcher, u"BB_CH3_LAIRTOLVAREN_USE_MONTAINE"},
     {kCellCatcher, u"BB_CH3_LAIRTOLVAREN_ON_CELL"},
 };
 
-const std::vector<ToolHintRule>& HintRules()
+const std::vector<ToolHintRule>& LairTolvarenHintRules()
 {
     static const std::vector<ToolHintRule> rules{
         {{kCat}, kCageCut, HintSpot::Object(kCellCatcher), HintSpot::Object(kPliers)},
@@ -145,7 +145,7 @@ void CH3_LairTolvaren_HO::OnUsedOnTarget(DreamInteractiveObj* item)
         if (BaseGameObj* idle = FindObject(kChickenIdle))
             idle->FadeTo(0, kChickenInFade, 0);
         if (BaseGameObj* bites = FindObject(kChickenBites))
-            bites->FadeTo(kOpaque, kChickenInFade, 0);
+            bites->FadeTo(kLairTolvarenOpaque, kChickenInFade, 0);
         steps_.PlayStep(grain_, 0.0f, kChickenBites, {kBiteMarker, kDustMarker, kEarthMarker},
                         "CH3_LairTolvaren/chicken");
     } else if (item == millet_) {
@@ -170,7 +170,7 @@ void CH3_LairTolvaren_HO::OnVaoFinished(VertexAnimObj* animation)
     } else if (id == kChickenBites) {
         steps_.Unlock();
         if (BaseGameObj* idle = FindObject(kChickenIdle))
-            idle->FadeTo(kOpaque, kChickenOutFade, 0);
+            idle->FadeTo(kLairTolvarenOpaque, kChickenOutFade, 0);
         animation->FadeTo(0, kChickenOutFade, 0);
         ToolSteps::MarkDone(kChickenFed);
         ApplyGrainState(kFedFade);
@@ -182,9 +182,9 @@ void CH3_LairTolvaren_HO::OnVaoMarkerEnter(VertexAnimObj* animation, VertexAnimO
     const std::string id = GetObjectId(animation);
     if (id == kWire && markerId == kCutMarker) {
         for (const char* patch : kCatPatches)
-            HideObject(patch, kPatchFade, 0.0f);
+            HideObject(patch, kLairTolvarenPatchFade, 0.0f);
     } else if (id == kChickenBites && markerId == kDustMarker) {
-        StartParticleEffect(kDust, -1.0f);
+        StartParticleEffect(kLairTolvarenDust, -1.0f);
     } else if (id == kChickenBites && markerId == kEarthMarker) {
         HideObject(kEarth, 0.0f, 0.0f);
     }
@@ -204,19 +204,19 @@ void CH3_LairTolvaren_HO::OnReturnedHome(DreamInteractiveObj* item)
 
 void CH3_LairTolvaren_HO::ShowPliersCarried(bool carried)
 {
-    pliers_->FadeTo(carried ? kOpaque : 0, 0.0f, 0);
+    pliers_->FadeTo(carried ? kLairTolvarenOpaque : 0, 0.0f, 0);
     steps_.SetOpaque(kPliersStill, !carried);
 }
 
 void CH3_LairTolvaren_HO::OnCatcherAction(const std::string& id, bool)
 {
-    ToolSteps::AnswerBareClick(id, kRemarks);
+    ToolSteps::AnswerBareClick(id, kLairTolvarenRemarks);
 }
 
 bool CH3_LairTolvaren_HO::OnHintButton(bool& found, float point[2])
 {
     const bool shown = HidenSceneBase::OnHintButton(found, point);
-    steps_.RedirectHint(GetHintTargetId(), point, HintRules());
+    steps_.RedirectHint(GetHintTargetId(), point, LairTolvarenHintRules());
     return shown;
 }
 

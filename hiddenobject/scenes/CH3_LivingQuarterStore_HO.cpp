@@ -10,7 +10,7 @@
 namespace Zuvo {
 namespace {
 
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/small_city.ogg";
+constexpr char16_t kLivingQuarterStoreAmbient[] = u"Res/Sounds/Music/ambients/small_city.ogg";
 
 constexpr char kScissors[] = "CH3-LivingQuarter-StoreHO_scissors_a";
 constexpr char kTweezers[] = "CH3-LivingQuarter-StoreHO_tweezers_a";
@@ -35,14 +35,14 @@ constexpr float kPictureUnlockDelay = 0.5f;
 constexpr float kPictureFade = 0.5f;
 constexpr float kScrollTakenFade = 0.25f;
 
-const std::array<CatcherRemark, 3> kRemarks{{
+const std::array<CatcherRemark, 3> kLivingQuarterStoreRemarks{{
     {kScissorsCatcher, u"CH3_LIVING_QUARTER_STORE_HO_SCISSORS"},
     {kTweezersCatcher, u"CH3_LIVING_QUARTER_STORE_HO_TWEEZERS"},
     {kCorkscrewCatcher, u"CH3_LIVING_QUARTER_STORE_HO_CORKSCREW"},
 }};
 
 // The bottle stands at the first answer point; the second effects fly to where the tools lie.
-const std::array<ToolHintRule, 3> kHints{{
+const std::array<ToolHintRule, 3> kLivingQuarterStoreHints{{
     {{kSledgehammer}, kScissorsUsed, HintSpot::None(), HintSpot::At(617.41f, 532.0f)},
     {{kScroll}, kCorkscrewUsed, HintSpot::At(228.71f, 403.0f), HintSpot::At(911.06f, 288.0f)},
     {{kScroll}, kTweezersUsed, HintSpot::At(228.71f, 403.0f), HintSpot::At(893.18f, 470.0f)},
@@ -53,7 +53,7 @@ const std::array<ToolHintRule, 3> kHints{{
 void CH3_LivingQuarterStore_HO::OnSceneLoaded()
 {
     HidenSceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kLivingQuarterStoreAmbient, true);
     scissors_ = steps_.AddTool(kScissors, kScissorsCatcher);
     tweezers_ = steps_.AddTool(kTweezers, kTweezersCatcher);
     corkscrew_ = steps_.AddTool(kCorkscrew, kCorkscrewCatcher, kCorkscrewShadow);
@@ -135,13 +135,13 @@ void CH3_LivingQuarterStore_HO::OnHiddenObjectFound(HidenObj* object)
 
 void CH3_LivingQuarterStore_HO::OnCatcherAction(const std::string& id, bool)
 {
-    ToolSteps::AnswerBareClick(id, kRemarks);
+    ToolSteps::AnswerBareClick(id, kLivingQuarterStoreRemarks);
 }
 
 bool CH3_LivingQuarterStore_HO::OnHintButton(bool& found, float point[2])
 {
     const bool shown = HidenSceneBase::OnHintButton(found, point);
-    steps_.RedirectHint(GetHintTargetId(), point, kHints);
+    steps_.RedirectHint(GetHintTargetId(), point, kLivingQuarterStoreHints);
     return shown;
 }
 

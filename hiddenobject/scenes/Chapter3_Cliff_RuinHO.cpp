@@ -7,7 +7,7 @@
 namespace Zuvo {
 namespace {
 
-constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/small_city.ogg";
+constexpr char16_t kCliffRuinAmbient[] = u"Res/Sounds/Music/ambients/small_city.ogg";
 
 constexpr char kJewel[] = "CH3-Cliff-RuinHO_green-jevel_a";
 constexpr char kJewelShadow[] = "CH3-Cliff-RuinHO_green-jevel_s";
@@ -32,9 +32,9 @@ constexpr char16_t kEyeUsed[] = u"isUseEye";
 constexpr int kSparksMarker = -210;
 constexpr float kStatueFade = 0.3f;
 
-constexpr CatcherRemark kRemarks[] = {{kGoldenCatcher, u"BB_CHAPTER3_CLIFF_RUINHO"}};
+constexpr CatcherRemark kCliffRuinRemarks[] = {{kGoldenCatcher, u"BB_CHAPTER3_CLIFF_RUINHO"}};
 
-const std::vector<ToolHintRule>& HintRules()
+const std::vector<ToolHintRule>& CliffRuinHintRules()
 {
     static const std::vector<ToolHintRule> rules{
         {{kArrowPiece, kSpear}, kStatueOpened, HintSpot::Object(kStatueCatcher), HintSpot::None()},
@@ -48,7 +48,7 @@ const std::vector<ToolHintRule>& HintRules()
 void Chapter3_Cliff_RuinHO::OnSceneLoaded()
 {
     HidenSceneBase::OnSceneLoaded();
-    PlayAmbient(this, kAmbient, true);
+    PlayAmbient(this, kCliffRuinAmbient, true);
     jewel_ = steps_.AddTool(kJewel, kGoldenCatcher, kJewelShadow);
     ApplyStatueState();
     ApplyGoldState();
@@ -87,7 +87,7 @@ void Chapter3_Cliff_RuinHO::ApplyGoldState()
 void Chapter3_Cliff_RuinHO::OnCatcherAction(const std::string& id, bool)
 {
     if (id != kStatueCatcher) {
-        ToolSteps::AnswerBareClick(id, kRemarks);
+        ToolSteps::AnswerBareClick(id, kCliffRuinRemarks);
         return;
     }
     // No key yet: a scene left before the idol has finished shows the statue closed again.
@@ -147,7 +147,7 @@ void Chapter3_Cliff_RuinHO::OnVaoMarkerEnter(VertexAnimObj* animation, VertexAni
 bool Chapter3_Cliff_RuinHO::OnHintButton(bool& found, float point[2])
 {
     const bool shown = HidenSceneBase::OnHintButton(found, point);
-    steps_.RedirectHint(GetHintTargetId(), point, HintRules());
+    steps_.RedirectHint(GetHintTargetId(), point, CliffRuinHintRules());
     return shown;
 }
 

@@ -7,7 +7,7 @@
 namespace Zuvo {
 namespace {
 
-constexpr char16_t kDust[] = u"StandartDust";
+constexpr char16_t kHiddenSceneToolsDust[] = u"StandartDust";
 constexpr int kDustLayer = 7;
 constexpr int kLoopForever = 1;
 constexpr float kDustHeadStartSeconds = 10.0f;
@@ -25,7 +25,7 @@ DreamInteractiveObjExt* MakeTool(HidenSceneBase& scene, const std::string& sourc
 
 void StartSecondDust(HidenSceneBase& scene)
 {
-    if (MagicParticleEffect* dust = scene.AddParticleEffect(kDust, kDustLayer, kLoopForever, 0))
+    if (MagicParticleEffect* dust = scene.AddParticleEffect(kHiddenSceneToolsDust, kDustLayer, kLoopForever, 0))
         dust->StartAtInterval1(kDustHeadStartSeconds);
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 // Only GUI layer 1 takes the mouse while a step plays.
 constexpr int kLockedLayers = 1;
-constexpr int kOpaque = 255;
+constexpr int kToolStepsOpaque = 255;
 
 } // namespace
 
@@ -94,7 +94,7 @@ void ToolSteps::ShowDone(DreamInteractiveObj* tool, const std::string& catcher, 
 void ToolSteps::SetOpaque(const std::string& id, bool opaque)
 {
     if (BaseGameObj* object = scene_.FindObject(id))
-        object->FadeTo(opaque ? kOpaque : 0, 0.0f, 0);
+        object->FadeTo(opaque ? kToolStepsOpaque : 0, 0.0f, 0);
 }
 
 void ToolSteps::EnableMouse(const std::string& id, bool enable)

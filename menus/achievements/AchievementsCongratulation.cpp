@@ -9,20 +9,19 @@
 #include "objects/TextML.h"
 #include "resources/ResourceManager.h"
 #include "scene/HoGameScene.h"
+#include "scene/SceneScreen.h"
 
 #include <tuple>
 
 namespace Zuvo {
 namespace {
 
-constexpr float kCentreX = 640.0f;
-constexpr float kCentreY = 384.0f;
-constexpr float kScreenWidth = 1280.0f;
-constexpr float kScreenHeight = 768.0f;
+constexpr float kAchievementsCongratulationCentreX = 640.0f;
+constexpr float kAchievementsCongratulationCentreY = 384.0f;
 constexpr float kFrameWidth = 378.0f;
 constexpr float kFrameHeight = 478.0f;
 constexpr Color kTextColour{43, 5, 0, 255};
-constexpr float kFontOwnSize = -1.0f;
+constexpr float kAchievementsCongratulationFontOwnSize = -1.0f;
 constexpr float kTitleY = 284.0f;
 constexpr float kCongratulationY = 477.0f;
 constexpr float kDescriptionY = 502.0f;
@@ -32,8 +31,9 @@ constexpr float kDescriptionHeight = 2.0f;
 // past its bottom, is set smaller (a long text in a wide font otherwise spills over the frame).
 constexpr float kFrameBorder = 22.0f;
 constexpr float kInnerWidth = kFrameWidth - 2.0f * kFrameBorder;
-constexpr float kDescriptionRoom = kCentreY + kFrameHeight / 2.0f - kFrameBorder - (kDescriptionY - kDescriptionHeight / 2.0f);
-constexpr float kFadeSeconds = 0.5f;
+constexpr float kDescriptionRoom = kAchievementsCongratulationCentreY + kFrameHeight / 2.0f - kFrameBorder
+    - (kDescriptionY - kDescriptionHeight / 2.0f);
+constexpr float kAchievementsCongratulationFadeSeconds = 0.5f;
 constexpr int kBackAlpha = 100;
 
 } // namespace
@@ -44,14 +44,14 @@ AchievementsCongratulation::AchievementsCongratulation(ZuvoScene* owner, int id,
 {
     PlaySfx("misc/achievment.ogg");
     SetImage(u"IMAGE_backBlack", 0);
-    SetPos(kCentreX, kCentreY);
+    SetPos(kAchievementsCongratulationCentreX, kAchievementsCongratulationCentreY);
     SetSize(kScreenWidth, kScreenHeight);
     AddToScene(kGui);
 
     const auto addPicture = [&](const std::u16string& image, float width, float height) {
         auto* part = new Sprite(owner);
         part->SetImage(image, 0);
-        part->SetPos(kCentreX, kCentreY);
+        part->SetPos(kAchievementsCongratulationCentreX, kAchievementsCongratulationCentreY);
         part->SetSize(width, height);
         part->AddToScene(kGui);
         parts_.push_back(part);
@@ -66,9 +66,9 @@ AchievementsCongratulation::AchievementsCongratulation(ZuvoScene* owner, int id,
                        iconImage ? static_cast<float>(iconImage->GetHeight()) : 0.0f);
 
     const auto addText = [&](Text* text, float y, float kerning, const std::u16string& key) {
-        text->SetPos(kCentreX, y);
+        text->SetPos(kAchievementsCongratulationCentreX, y);
         text->AddToScene(kGui);
-        text->SetFont(u"FONT_MINION24", kFontOwnSize);
+        text->SetFont(u"FONT_MINION24", kAchievementsCongratulationFontOwnSize);
         text->SetColor(kTextColour);
         text->alignment = Text::kAlignCentre;
         text->SetKerning(kerning);
@@ -88,19 +88,19 @@ AchievementsCongratulation::AchievementsCongratulation(ZuvoScene* owner, int id,
     description_->ShrinkToHeight(kDescriptionRoom);
 
     SetAlpha(0);
-    FadeTo(kBackAlpha, kFadeSeconds, EaseLinear);
+    FadeTo(kBackAlpha, kAchievementsCongratulationFadeSeconds, EaseLinear);
     for (BaseGameObj* part : parts_) {
         part->SetAlpha(0);
-        part->FadeTo(255, kFadeSeconds, EaseLinear);
+        part->FadeTo(255, kAchievementsCongratulationFadeSeconds, EaseLinear);
     }
     owner->SetGuiLayerCount(kGui);
     auto* catcher = new BaseGameObj(owner);
-    catcher->SetPos(kCentreX, kCentreY);
+    catcher->SetPos(kAchievementsCongratulationCentreX, kAchievementsCongratulationCentreY);
     catcher->SetSize(kScreenWidth, kScreenHeight);
     catcher->AddToScene(kGui);
     catcher->SetMouseListener(this);
     parts_.push_back(catcher);
-    SetTimer(kFadeSeconds, kReadyTimer);
+    SetTimer(kAchievementsCongratulationFadeSeconds, kReadyTimer);
 }
 
 void AchievementsCongratulation::OnMouseDown(BaseGameObj*, float, float, int, int)
@@ -108,10 +108,10 @@ void AchievementsCongratulation::OnMouseDown(BaseGameObj*, float, float, int, in
     if (ignoringClicks_)
         return;
     ignoringClicks_ = true;
-    FadeTo(0, kFadeSeconds, EaseLinear);
+    FadeTo(0, kAchievementsCongratulationFadeSeconds, EaseLinear);
     for (BaseGameObj* part : parts_)
-        part->FadeTo(0, kFadeSeconds, EaseLinear);
-    SetTimer(kFadeSeconds, kClosedTimer);
+        part->FadeTo(0, kAchievementsCongratulationFadeSeconds, EaseLinear);
+    SetTimer(kAchievementsCongratulationFadeSeconds, kClosedTimer);
 }
 
 void AchievementsCongratulation::OnTimer(int timerId)

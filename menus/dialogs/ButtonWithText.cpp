@@ -25,10 +25,10 @@ constexpr Color kWarmLabel{224, 183, 134, 255};
 constexpr Color kPaleLabel{232, 214, 166, 255};
 constexpr Color kInkLabel{62, 42, 15, 255};
 // A label size below 0 takes the font's own size.
-constexpr float kFontOwnSize = -1.0f;
+constexpr float kButtonWithTextFontOwnSize = -1.0f;
 
 const std::array<ButtonStyle, 7> kStyles = {{
-    {u"IMAGE_options_button", 80.0f, 59.0f, std::nullopt, kFontOwnSize, 0.0f, 0.0f},
+    {u"IMAGE_options_button", 80.0f, 59.0f, std::nullopt, kButtonWithTextFontOwnSize, 0.0f, 0.0f},
     {u"IMAGE_options_yes_button", 108.0f, 44.0f, kWarmLabel, 34.0f, 3.0f, 0.0f},
     {u"IMAGE_options_no_button", 116.0f, 44.0f, kWarmLabel, 34.0f, 3.0f, 0.0f},
     {u"IMAGE_options_nameoff", 231.0f, 46.0f, kInkLabel, 20.0f, 6.0f, 0.0f},
@@ -68,7 +68,7 @@ ButtonWithText::ButtonWithText(int style, ZuvoScene* owner, int gui) : AnimSprit
 
     label = new Text(owner);
     label->AddToScene(gui);
-    label->SetFont(GetDialogFontName(), look ? look->labelSize : kFontOwnSize);
+    label->SetFont(GetDialogFontName(), look ? look->labelSize : kButtonWithTextFontOwnSize);
     if (look && look->labelColor)
         label->SetColor(*look->labelColor);
     if (look)

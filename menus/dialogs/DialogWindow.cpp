@@ -5,6 +5,7 @@
 #include "menus/dialogs/DialogKit.h"
 #include "objects/EmptyMouseListener.h"
 #include "objects/TextML.h"
+#include "scene/SceneScreen.h"
 #include "scene/ZuvoScene.h"
 
 namespace Zuvo {
@@ -13,10 +14,8 @@ namespace {
 constexpr int kCloseTimer = 0;
 constexpr float kCloseSeconds = 0.22f;
 constexpr float kPictureFadeSeconds = 0.25f;
-constexpr float kCentreX = 640.0f;
-constexpr float kCentreY = 384.0f;
-constexpr float kScreenWidth = 1280.0f;
-constexpr float kScreenHeight = 768.0f;
+constexpr float kDialogWindowCentreX = 640.0f;
+constexpr float kDialogWindowCentreY = 384.0f;
 constexpr float kBlockerWidth = 12800.0f;
 constexpr float kBlockerHeight = 76800.0f;
 constexpr float kWindowX = 643.75f;
@@ -41,7 +40,7 @@ DialogWindow::DialogWindow(ZuvoScene* owner, int gui, int dialogId)
 void DialogWindow::AddMouseBlocker()
 {
     blocker_ = new BaseGameObj(scene);
-    blocker_->SetPos(kCentreX, kCentreY);
+    blocker_->SetPos(kDialogWindowCentreX, kDialogWindowCentreY);
     blocker_->SetSize(kBlockerWidth, kBlockerHeight);
     blocker_->AddToScene(gui_);
     blocker_->SetMouseListener(EmptyMouseListener::Instance());

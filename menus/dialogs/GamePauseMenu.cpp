@@ -17,28 +17,27 @@
 #include "scene/AmbientSound.h"
 #include "scene/HoGameScene.h"
 #include "scene/SceneManager.h"
+#include "scene/SceneScreen.h"
 #include "scene/ShadowSceneWidget.h"
 #include "scene/ZuvoScene.h"
 
 namespace Zuvo {
 namespace {
 
-constexpr float kScreenWidth = 1280.0f;
-constexpr float kScreenHeight = 768.0f;
-constexpr float kPanelX = 640.0f;
-constexpr float kPanelY = 384.0f;
-constexpr float kPanelWidth = 408.0f;
-constexpr float kPanelHeight = 622.0f;
-constexpr float kFadeSeconds = 0.25f;
-constexpr float kGiveBackSeconds = 0.26f;
-constexpr float kCaptionX = 640.0f;
-constexpr float kCaptionY = 196.093f;
+constexpr float kGamePauseMenuPanelX = 640.0f;
+constexpr float kGamePauseMenuPanelY = 384.0f;
+constexpr float kGamePauseMenuPanelWidth = 408.0f;
+constexpr float kGamePauseMenuPanelHeight = 622.0f;
+constexpr float kGamePauseMenuFadeSeconds = 0.25f;
+constexpr float kGamePauseMenuGiveBackSeconds = 0.26f;
+constexpr float kGamePauseMenuCaptionX = 640.0f;
+constexpr float kGamePauseMenuCaptionY = 196.093f;
 
 struct MenuButton {
     const char16_t* label;
     float y;
 };
-constexpr MenuButton kButtons[] = {
+constexpr MenuButton kGamePauseMenuButtons[] = {
     {u"TT_CONTINUE", 307.5f},
     {u"TT_OPTIONS", 382.5f},
     {u"TT_HELP", 451.488f},
@@ -49,10 +48,10 @@ constexpr int kExitQuestionGui = 2;
 constexpr int kExitQuestion = 1;
 constexpr int kMainMenuMode = TolvarenApp::kModeMainMenu;
 constexpr int kCreditsMode = TolvarenApp::kModeCredits;
-constexpr int kLeavingGuiCount = 3;
-constexpr float kMusicFadeSpeed = 0.3f;
-constexpr int kFadeDurationMs = 600;
-constexpr int kFadeDelayMs = 100;
+constexpr int kGamePauseMenuLeavingGuiCount = 3;
+constexpr float kGamePauseMenuMusicFadeSpeed = 0.3f;
+constexpr int kGamePauseMenuFadeDurationMs = 600;
+constexpr int kGamePauseMenuFadeDelayMs = 100;
 
 void LeaveGame(ZuvoScene* scene, int screenMode)
 {
@@ -70,9 +69,10 @@ void LeaveGame(ZuvoScene* scene, int screenMode)
             game->screenMode = screenMode;
             game->fadeNextScreen = true;
         }
-        new ShadowSceneWidget(ShadowSceneWidget::kFadeOutAndClose, scene, nullptr, kFadeDurationMs, kFadeDelayMs);
+        new ShadowSceneWidget(ShadowSceneWidget::kFadeOutAndClose, scene, nullptr, kGamePauseMenuFadeDurationMs,
+                              kGamePauseMenuFadeDelayMs);
     }
-    scene->SetGuiLayerCount(kLeavingGuiCount);
+    scene->SetGuiLayerCount(kGamePauseMenuLeavingGuiCount);
     Tutorial::ClearActiveSteps();
 }
 
@@ -84,14 +84,15 @@ GamePauseMenu::GamePauseMenu(ZuvoScene* owner) : AnimSprite(owner), restoredGuiC
     owner->SetGuiLayerCount(kGui);
     const bool snapping = Text::GetPixelSnapping();
     Text::SetPixelSnapping(false);
-    veil_ = CreateVeil(owner, kGui, kScreenWidth, kScreenHeight, kFadeSeconds, EaseLinear);
-    ShowPanel(this, u"IMAGE_options_menuback", kPanelX, kPanelY, kPanelWidth, kPanelHeight, kGui, kFadeSeconds);
-    const FPoint captionAt = WorldToLocal(kCaptionX, kCaptionY);
+    veil_ = CreateVeil(owner, kGui, kScreenWidth, kScreenHeight, kGamePauseMenuFadeSeconds, EaseLinear);
+    ShowPanel(this, u"IMAGE_options_menuback", kGamePauseMenuPanelX, kGamePauseMenuPanelY, kGamePauseMenuPanelWidth,
+              kGamePauseMenuPanelHeight, kGui, kGamePauseMenuFadeSeconds);
+    const FPoint captionAt = WorldToLocal(kGamePauseMenuCaptionX, kGamePauseMenuCaptionY);
     CreateDialogText(owner, kGui, this, captionAt.x, captionAt.y, u"TT_P_MAIN_MENU");
     for (size_t index = 0; index < buttons_.size(); ++index) {
-        const FPoint at = WorldToLocal(kPanelX, kButtons[index].y);
-        buttons_[index] = CreateDialogButton(this, at.x, at.y, kButtons[index].label, this, static_cast<int>(index),
-                                             kGui, ButtonWithText::kStyleMenu);
+        const FPoint at = WorldToLocal(kGamePauseMenuPanelX, kGamePauseMenuButtons[index].y);
+        buttons_[index] = CreateDialogButton(this, at.x, at.y, kGamePauseMenuButtons[index].label, this,
+                                             static_cast<int>(index), kGui, ButtonWithText::kStyleMenu);
     }
     Text::SetPixelSnapping(snapping);
 }
@@ -106,14 +107,14 @@ void GamePauseMenu::OnButton(BaseGameObj* object)
         Close();
         break;
     case kOptions:
-        FadeTo(0, kFadeSeconds, EaseLinear);
+        FadeTo(0, kGamePauseMenuFadeSeconds, EaseLinear);
         new SettingsScene(scene, false, this);
         break;
     case kHelp:
         new HelpDlg(scene, scene->GetGuiLayerCount() + 1, u"", u"", u"");
         break;
     case kExit:
-        FadeTo(0, kFadeSeconds, EaseLinear);
+        FadeTo(0, kGamePauseMenuFadeSeconds, EaseLinear);
         new YesNoDlg(scene, kExitQuestionGui, kExitQuestion, this, u"DLG_GAME_CAPTION", u"DLG_GO_TO_MAIN_MENU",
                      u"TT_YES", u"TT_NO");
         break;
@@ -124,7 +125,7 @@ void GamePauseMenu::OnButton(BaseGameObj* object)
 
 void GamePauseMenu::OnSettingsClosed()
 {
-    FadeTo(255, kFadeSeconds, EaseLinear);
+    FadeTo(255, kGamePauseMenuFadeSeconds, EaseLinear);
 }
 
 void GamePauseMenu::OnYesNoAnswered(int, bool yes)
@@ -132,7 +133,7 @@ void GamePauseMenu::OnYesNoAnswered(int, bool yes)
     if (yes)
         ExitGameToMainMenu(scene);
     else
-        FadeTo(255, kFadeSeconds, EaseLinear);
+        FadeTo(255, kGamePauseMenuFadeSeconds, EaseLinear);
 }
 
 void GamePauseMenu::Close()
@@ -141,9 +142,9 @@ void GamePauseMenu::Close()
         return;
     done = true;
     // Once faded out, the menu and its veil go rather than lying inert in the scene.
-    FadeOutAndRemove(this, kFadeSeconds, EaseLinear, kFadeSeconds);
-    FadeOutAndRemove(veil_, kFadeSeconds, EaseLinear, kFadeSeconds);
-    scene->SetGuiLayerCountLater(restoredGuiCount_, kGiveBackSeconds);
+    FadeOutAndRemove(this, kGamePauseMenuFadeSeconds, EaseLinear, kGamePauseMenuFadeSeconds);
+    FadeOutAndRemove(veil_, kGamePauseMenuFadeSeconds, EaseLinear, kGamePauseMenuFadeSeconds);
+    scene->SetGuiLayerCountLater(restoredGuiCount_, kGamePauseMenuGiveBackSeconds);
     SetGameSceneActive(scene, true);
 }
 
@@ -156,7 +157,7 @@ void ExitGameToCredits(ZuvoScene* scene)
 {
     LeaveGame(scene, kCreditsMode);
     if (MusicManager* music = gApp->GetMusicManager())
-        music->FadeOutAllStreams(kMusicFadeSpeed);
+        music->FadeOutAllStreams(kGamePauseMenuMusicFadeSpeed);
 }
 
 } // namespace Zuvo

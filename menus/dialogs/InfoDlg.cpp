@@ -7,11 +7,11 @@
 namespace Zuvo {
 namespace {
 
-constexpr float kVeilFadeSeconds = 0.25f;
-constexpr float kButtonX = 641.0f;
-constexpr float kButtonY = 492.5f;
-constexpr float kCaptionX = 640.0f;
-constexpr float kCaptionY = 258.563f;
+constexpr float kInfoDlgVeilFadeSeconds = 0.25f;
+constexpr float kInfoDlgButtonX = 641.0f;
+constexpr float kInfoDlgButtonY = 492.5f;
+constexpr float kInfoDlgCaptionX = 640.0f;
+constexpr float kInfoDlgCaptionY = 258.563f;
 
 } // namespace
 
@@ -23,15 +23,15 @@ InfoDlg::InfoDlg(ZuvoScene* owner, int gui, int dialogId, InfoDlgListener* liste
     if (mouseBlocker)
         AddMouseBlocker();
     if (veil)
-        AddVeil(kVeilFadeSeconds);
+        AddVeil(kInfoDlgVeilFadeSeconds);
     ShowPicture(u"IMAGE_options_infoback");
-    const FPoint buttonAt = WorldToLocal(kButtonX, kButtonY);
+    const FPoint buttonAt = WorldToLocal(kInfoDlgButtonX, kInfoDlgButtonY);
     button_ = plainButton ? CreateDialogButton(this, buttonAt.x, buttonAt.y, u"", this, 0, gui, ButtonWithText::kStylePlain)
                           : CreateDialogButton(this, buttonAt.x, buttonAt.y, buttonKey, this, 0, gui,
                                                ButtonWithText::kStyleYes);
     AddBody(textKey);
     if (!captionKey.empty()) {
-        const FPoint captionAt = WorldToLocal(kCaptionX, kCaptionY);
+        const FPoint captionAt = WorldToLocal(kInfoDlgCaptionX, kInfoDlgCaptionY);
         CreateDialogText(owner, gui, this, captionAt.x, captionAt.y, captionKey);
     }
 }

@@ -3,12 +3,12 @@
 #include "audio/SoundEffectList.h"
 #include "gfx/Color.h"
 #include "menus/dialogs/ButtonWithText.h"
+#include "objects/MouseButtons.h"
 #include "objects/Text.h"
 
 namespace Zuvo {
 namespace {
 
-constexpr int kLeftButton = 0;
 constexpr Color kDisabledLabel{34, 33, 31, 255};
 
 void ShowFrame(BaseGameObj* object, int frame)
@@ -27,7 +27,7 @@ void ColourLabel(ButtonWithText* button, const Color& colour)
 
 void ListenerBaseButton::OnMouseDown(BaseGameObj* object, float, float, int button, int)
 {
-    if (button != kLeftButton || object->disabled)
+    if (button != kMouseLeftButton || object->disabled)
         return;
     ShowFrame(object, ButtonWithText::kFramePressed);
     if (done)
@@ -39,7 +39,7 @@ void ListenerBaseButton::OnMouseDown(BaseGameObj* object, float, float, int butt
 
 void ListenerBaseButton::OnMouseUp(BaseGameObj* object, float, float, int button, int)
 {
-    if (button == kLeftButton && !object->disabled)
+    if (button == kMouseLeftButton && !object->disabled)
         ShowFrame(object, ButtonWithText::kFrameHover);
 }
 

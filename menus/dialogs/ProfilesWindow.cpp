@@ -18,30 +18,30 @@
 namespace Zuvo {
 namespace {
 
-constexpr float kVeilWidth = 1280.0f;
-constexpr float kVeilHeight = 768.0f;
-constexpr float kVeilFadeSeconds = 1.0f;
-constexpr float kPanelX = 640.0f;
-constexpr float kPanelY = 384.0f;
-constexpr float kPanelWidth = 469.0f;
-constexpr float kPanelHeight = 524.0f;
-constexpr float kPanelFadeSeconds = 0.3f;
-constexpr float kCaptionX = 640.0f;
-constexpr float kCaptionY = 246.0f;
+constexpr float kProfilesWindowVeilWidth = 1280.0f;
+constexpr float kProfilesWindowVeilHeight = 768.0f;
+constexpr float kProfilesWindowVeilFadeSeconds = 1.0f;
+constexpr float kProfilesWindowPanelX = 640.0f;
+constexpr float kProfilesWindowPanelY = 384.0f;
+constexpr float kProfilesWindowPanelWidth = 469.0f;
+constexpr float kProfilesWindowPanelHeight = 524.0f;
+constexpr float kProfilesWindowPanelFadeSeconds = 0.3f;
+constexpr float kProfilesWindowCaptionX = 640.0f;
+constexpr float kProfilesWindowCaptionY = 246.0f;
 constexpr float kRowX = 561.5f;
 constexpr std::array<float, ProfilesWindow::kMaxPlayers> kRowY = {343.0f, 391.0f, 436.0f, 482.0f, 530.0f, 580.0f};
 constexpr float kHighlightWidth = 231.0f;
 constexpr float kHighlightHeight = 46.0f;
 // Off the panel until a row is chosen.
 constexpr float kHighlightParkedX = -100.0f;
-constexpr float kButtonX = 775.0f;
+constexpr float kProfilesWindowButtonX = 775.0f;
 
 struct WindowButton {
     int id;
     const char16_t* label;
     float y;
 };
-constexpr WindowButton kButtons[] = {
+constexpr WindowButton kProfilesWindowButtons[] = {
     {ProfilesWindow::kOkButton, u"TT_OK", 577.444f},
     {ProfilesWindow::kCancelButton, u"TT_CANCEL", 518.444f},
     {ProfilesWindow::kAddButton, u"TT_ADD", 346.444f},
@@ -50,10 +50,10 @@ constexpr WindowButton kButtons[] = {
 
 constexpr int kNameDialogGui = 3;
 constexpr int kDeleteQuestion = 0;
-constexpr float kCloseFadeSeconds = 0.3f;
-constexpr float kCloseRemoveSeconds = 0.28f;
-constexpr float kGiveBackSeconds = 0.3f;
-constexpr float kVeilCloseSeconds = 0.2f;
+constexpr float kProfilesWindowCloseFadeSeconds = 0.3f;
+constexpr float kProfilesWindowCloseRemoveSeconds = 0.28f;
+constexpr float kProfilesWindowGiveBackSeconds = 0.3f;
+constexpr float kProfilesWindowVeilCloseSeconds = 0.2f;
 
 } // namespace
 
@@ -61,13 +61,15 @@ ProfilesWindow::ProfilesWindow(ZuvoScene* owner, ProfileWindowListener* listener
     : AnimSprite(owner), indexAtOpening_(CurrentUserIndex), listener_(listener)
 {
     owner->SetGuiLayerCount(kGui);
-    veil_ = CreateVeil(owner, kGui, kVeilWidth, kVeilHeight, kVeilFadeSeconds, EaseSineOut);
-    ShowPanel(this, u"IMAGE_options_profileback", kPanelX, kPanelY, kPanelWidth, kPanelHeight, kGui, kPanelFadeSeconds);
+    veil_ = CreateVeil(owner, kGui, kProfilesWindowVeilWidth, kProfilesWindowVeilHeight,
+                       kProfilesWindowVeilFadeSeconds, EaseSineOut);
+    ShowPanel(this, u"IMAGE_options_profileback", kProfilesWindowPanelX, kProfilesWindowPanelY,
+              kProfilesWindowPanelWidth, kProfilesWindowPanelHeight, kGui, kProfilesWindowPanelFadeSeconds);
 
-    const FPoint captionAt = WorldToLocal(kCaptionX, kCaptionY);
+    const FPoint captionAt = WorldToLocal(kProfilesWindowCaptionX, kProfilesWindowCaptionY);
     CreateDialogText(owner, kGui, this, captionAt.x, captionAt.y, u"TT_CHANGE_PLAYER");
-    for (const WindowButton& button : kButtons) {
-        const FPoint at = WorldToLocal(kButtonX, button.y);
+    for (const WindowButton& button : kProfilesWindowButtons) {
+        const FPoint at = WorldToLocal(kProfilesWindowButtonX, button.y);
         buttons_.push_back(CreateDialogButton(this, at.x, at.y, button.label, this, button.id, kGui,
                                               ButtonWithText::kStyleYes));
     }
@@ -181,9 +183,9 @@ void ProfilesWindow::Close()
     if (selectedRow_ != indexAtOpening_)
         UserList::Shared().Refresh();
     done = true;
-    FadeOutAndRemove(this, kCloseFadeSeconds, EaseLinear, kCloseRemoveSeconds);
-    scene->SetGuiLayerCountLater(0, kGiveBackSeconds);
-    FadeOutAndRemove(veil_, kVeilCloseSeconds, EaseSineOut, kVeilCloseSeconds);
+    FadeOutAndRemove(this, kProfilesWindowCloseFadeSeconds, EaseLinear, kProfilesWindowCloseRemoveSeconds);
+    scene->SetGuiLayerCountLater(0, kProfilesWindowGiveBackSeconds);
+    FadeOutAndRemove(veil_, kProfilesWindowVeilCloseSeconds, EaseSineOut, kProfilesWindowVeilCloseSeconds);
     if (listener_)
         listener_->OnProfileChanged();
 }

@@ -9,6 +9,7 @@
 #include "menus/dialogs/DialogKit.h"
 #include "menus/dialogs/InfoDlg.h"
 #include "menus/dialogs/SettingsListener.h"
+#include "objects/MouseButtons.h"
 #include "objects/Text.h"
 #include "scene/AmbientSound.h"
 #include "scene/ZuvoScene.h"
@@ -23,21 +24,21 @@ constexpr float kVeilX = 512.0f;
 constexpr float kVeilY = 384.0f;
 constexpr float kCoverWidth = 10240.0f;
 constexpr float kCoverHeight = 7680.0f;
-constexpr float kVeilFadeSeconds = 0.25f;
-constexpr float kPanelX = 640.0f;
-constexpr float kPanelY = 384.0f;
-constexpr float kPanelWidth = 436.0f;
-constexpr float kPanelHeight = 592.0f;
-constexpr float kPanelFadeSeconds = 0.3f;
-constexpr float kCaptionX = 641.0f;
-constexpr float kCaptionY = 210.799f;
+constexpr float kSettingsSceneVeilFadeSeconds = 0.25f;
+constexpr float kSettingsScenePanelX = 640.0f;
+constexpr float kSettingsScenePanelY = 384.0f;
+constexpr float kSettingsScenePanelWidth = 436.0f;
+constexpr float kSettingsScenePanelHeight = 592.0f;
+constexpr float kSettingsScenePanelFadeSeconds = 0.3f;
+constexpr float kSettingsSceneCaptionX = 641.0f;
+constexpr float kSettingsSceneCaptionY = 210.799f;
 constexpr float kLabelKerning = 2.0f;
 
 struct Label {
     const char16_t* key;
     float x, y;
 };
-constexpr Label kLabels[] = {
+constexpr Label kSettingsSceneLabels[] = {
     {u"TT_SOUND", 641.24f, 273.464f},   {u"TT_MUSIC", 641.24f, 322.464f},
     {u"TT_VOICE", 641.24f, 372.464f},   {u"TT_FULL_SCR", 615.0f, 431.175f},
     {u"TT_CUSTOM_CURSOR", 615.0f, 471.175f},
@@ -50,7 +51,7 @@ struct SliderRow {
     float rightEndX, rightEndY;
     float knobY;
 };
-constexpr SliderRow kRows[] = {
+constexpr SliderRow kSettingsSceneRows[] = {
     {308.227f, 238.0f, 496.0f, 307.5f, 782.218f, 307.5f, 308.0f},
     {356.227f, 240.0f, 495.557f, 353.5f, 782.806f, 355.5f, 356.0f},
     {406.227f, 238.0f, 495.557f, 403.5f, 782.806f, 405.5f, 406.0f},
@@ -76,16 +77,15 @@ constexpr float kCursorBoxY = 485.781f;
 constexpr float kBoxWidth = 42.0f;
 constexpr float kBoxHeight = 45.0f;
 
-constexpr int kNoticeGui = 3;
+constexpr int kSettingsSceneNoticeGui = 3;
 constexpr int kSmallResolutionNotice = 1;
 constexpr float kModeDialogRemoveSeconds = 0.2f;
 constexpr float kModeGiveBackSeconds = 0.3f;
-constexpr float kVeilCloseSeconds = 0.25f;
+constexpr float kSettingsSceneVeilCloseSeconds = 0.25f;
 constexpr float kVeilRemoveSeconds = 0.3f;
-constexpr float kCloseFadeSeconds = 0.3f;
-constexpr float kGiveBackSeconds = 0.4f;
+constexpr float kSettingsSceneCloseFadeSeconds = 0.3f;
+constexpr float kSettingsSceneGiveBackSeconds = 0.4f;
 constexpr float kRemoveSeconds = 0.35f;
-constexpr int kLeftButton = 0;
 
 const char16_t* const kTestVoice = u"Res/Sounds/voices/test_sound.ogg";
 
@@ -113,14 +113,14 @@ SettingsScene::SettingsScene(ZuvoScene* owner, bool veil, SettingsListener* list
 {
     owner->SetGuiLayerCount(kGui);
     if (veil) {
-        veil_ = CreateVeil(owner, kGui, kCoverWidth, kCoverHeight, kVeilFadeSeconds, EaseLinear);
+        veil_ = CreateVeil(owner, kGui, kCoverWidth, kCoverHeight, kSettingsSceneVeilFadeSeconds, EaseLinear);
         veil_->SetPos(kVeilX, kVeilY);
     }
-    ShowPanel(this, u"IMAGE_options_optionsback", kPanelX, kPanelY, kPanelWidth, kPanelHeight, kGui,
-              kPanelFadeSeconds);
-    const FPoint captionAt = WorldToLocal(kCaptionX, kCaptionY);
+    ShowPanel(this, u"IMAGE_options_optionsback", kSettingsScenePanelX, kSettingsScenePanelY, kSettingsScenePanelWidth,
+              kSettingsScenePanelHeight, kGui, kSettingsScenePanelFadeSeconds);
+    const FPoint captionAt = WorldToLocal(kSettingsSceneCaptionX, kSettingsSceneCaptionY);
     CreateDialogText(owner, kGui, this, captionAt.x, captionAt.y, u"TT_OPTIONS")->SetKerning(kLabelKerning);
-    for (const Label& label : kLabels) {
+    for (const Label& label : kSettingsSceneLabels) {
         const FPoint at = WorldToLocal(label.x, label.y);
         CreateBodyLabel(owner, this, at.x, at.y, label.key)->SetKerning(kLabelKerning);
     }
@@ -128,8 +128,8 @@ SettingsScene::SettingsScene(ZuvoScene* owner, bool veil, SettingsListener* list
     TolvarenApp* game = Game();
     const int volumes[] = {game ? game->GetSoundVolume() : 0, game ? game->GetMusicVolume() : 0,
                            game ? game->GetVoiceVolume() : 0};
-    for (size_t row = 0; row < std::size(kRows); ++row) {
-        const SliderRow& r = kRows[row];
+    for (size_t row = 0; row < std::size(kSettingsSceneRows); ++row) {
+        const SliderRow& r = kSettingsSceneRows[row];
         bars_[row] = MakeSprite(this, u"IMAGE_options_progressbar", kBarX, r.barY, r.barWidth, kBarHeight);
         AttachInPlace(this, bars_[row]);
         AttachInPlace(this, MakeSprite(this, u"IMAGE_options_soundmin", r.leftEndX, r.leftEndY, kEndWidth, kEndHeight));
@@ -138,7 +138,7 @@ SettingsScene::SettingsScene(ZuvoScene* owner, bool veil, SettingsListener* list
         AttachInPlace(this, right);
         knobs_[row] = MakeSprite(this, u"IMAGE_options_slider", kKnobLeft, r.knobY, kKnobWidth, kKnobHeight);
         knobs_[row]->SetAlpha(0);
-        knobs_[row]->FadeTo(255, kPanelFadeSeconds, EaseLinear);
+        knobs_[row]->FadeTo(255, kSettingsScenePanelFadeSeconds, EaseLinear);
         ShowVolume(static_cast<int>(row) + 1, static_cast<float>(volumes[row]) / 100.0f);
     }
 
@@ -177,7 +177,7 @@ TolvarenApp* SettingsScene::Game() const
 void SettingsScene::ShowVolume(int slider, float fraction)
 {
     const size_t row = static_cast<size_t>(slider - 1);
-    knobs_[row]->SetPos(kKnobLeft + kKnobTravel * fraction, kRows[row].knobY);
+    knobs_[row]->SetPos(kKnobLeft + kKnobTravel * fraction, kSettingsSceneRows[row].knobY);
     bars_[row]->RevealFromLeft(fraction);
 }
 
@@ -272,7 +272,7 @@ void SettingsScene::ToggleFullScreen()
         return;
     if (!game->IsWindowed()) {
         if (game->IsWindowedLocked()) {
-            new InfoDlg(scene, kNoticeGui, kSmallResolutionNotice, nullptr, u"SMALL_RESOLUTION_CAPTION",
+            new InfoDlg(scene, kSettingsSceneNoticeGui, kSmallResolutionNotice, nullptr, u"SMALL_RESOLUTION_CAPTION",
                         u"SMALL_RESOLUTION_TEXT", u"TT_OK", true, true, false);
             return;
         }
@@ -318,11 +318,11 @@ void SettingsScene::Close()
         return;
     closing_ = true;
     if (veil_)
-        FadeOutAndRemove(veil_, kVeilCloseSeconds, EaseSineIn, kVeilRemoveSeconds);
-    FadeTo(0, kCloseFadeSeconds, EaseLinear);
+        FadeOutAndRemove(veil_, kSettingsSceneVeilCloseSeconds, EaseSineIn, kVeilRemoveSeconds);
+    FadeTo(0, kSettingsSceneCloseFadeSeconds, EaseLinear);
     for (Sprite* knob : knobs_)
-        knob->FadeTo(0, kCloseFadeSeconds, EaseLinear);
-    scene->SetGuiLayerCountLater(restoredGuiCount_, kGiveBackSeconds);
+        knob->FadeTo(0, kSettingsSceneCloseFadeSeconds, EaseLinear);
+    scene->SetGuiLayerCountLater(restoredGuiCount_, kSettingsSceneGiveBackSeconds);
     RemoveAfter(kRemoveSeconds);
     if (listener_)
         listener_->OnSettingsClosed();
@@ -330,7 +330,7 @@ void SettingsScene::Close()
 
 void SettingsScene::MyButtonListener::OnMouseDown(BaseGameObj* object, float, float, int button, int)
 {
-    if (button != kLeftButton)
+    if (button != kMouseLeftButton)
         return;
     if (object == window_->closeButton_) {
         window_->closeButton_->SetFrame(ButtonWithText::kFramePressed);
@@ -347,7 +347,7 @@ void SettingsScene::MyButtonListener::OnMouseDown(BaseGameObj* object, float, fl
 
 void SettingsScene::MyButtonListener::OnMouseUp(BaseGameObj* object, float, float, int button, int)
 {
-    if (button == kLeftButton && object == window_->closeButton_ && pressed_)
+    if (button == kMouseLeftButton && object == window_->closeButton_ && pressed_)
         window_->Close();
 }
 

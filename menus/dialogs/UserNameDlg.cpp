@@ -17,19 +17,19 @@
 namespace Zuvo {
 namespace {
 
-constexpr float kVeilWidth = 10200.0f;
-constexpr float kVeilHeight = 7680.0f;
-constexpr float kVeilFadeSeconds = 1.0f;
-constexpr float kPanelX = 636.0f;
-constexpr float kPanelY = 370.0f;
-constexpr float kPanelWidth = 468.0f;
-constexpr float kPanelHeight = 200.0f;
-constexpr float kPanelFadeSeconds = 0.3f;
+constexpr float kUserNameDlgVeilWidth = 10200.0f;
+constexpr float kUserNameDlgVeilHeight = 7680.0f;
+constexpr float kUserNameDlgVeilFadeSeconds = 1.0f;
+constexpr float kUserNameDlgPanelX = 636.0f;
+constexpr float kUserNameDlgPanelY = 370.0f;
+constexpr float kUserNameDlgPanelWidth = 468.0f;
+constexpr float kUserNameDlgPanelHeight = 200.0f;
+constexpr float kUserNameDlgPanelFadeSeconds = 0.3f;
 constexpr float kOkX = 587.417f;
 constexpr float kCancelX = 691.417f;
-constexpr float kButtonY = 475.494f;
-constexpr float kCaptionX = 640.0f;
-constexpr float kCaptionY = 300.368f;
+constexpr float kUserNameDlgButtonY = 475.494f;
+constexpr float kUserNameDlgCaptionX = 640.0f;
+constexpr float kUserNameDlgCaptionY = 300.368f;
 constexpr float kFieldX = 640.0f;
 constexpr float kFieldY = 405.0f;
 constexpr float kFieldWidth = 240.0f;
@@ -37,11 +37,11 @@ constexpr float kFieldHeight = 60.0f;
 constexpr float kFieldSize = 25.0f;
 constexpr float kFieldMinimumSize = 12.0f;
 constexpr Color kFieldColour{62, 42, 15, 255};
-constexpr float kGiveBackSeconds = 0.3f;
+constexpr float kUserNameDlgGiveBackSeconds = 0.3f;
 constexpr float kNoticeFadeSeconds = 0.22f;
 constexpr int kNameExistsNotice = 1;
-constexpr float kCloseFadeSeconds = 0.2f;
-constexpr float kCloseRemoveSeconds = 0.25f;
+constexpr float kUserNameDlgCloseFadeSeconds = 0.2f;
+constexpr float kUserNameDlgCloseRemoveSeconds = 0.25f;
 
 } // namespace
 
@@ -50,15 +50,17 @@ UserNameDlg::UserNameDlg(ZuvoScene* owner, int gui, ProfilesWindow* window, User
       listener_(listener)
 {
     owner->SetGuiLayerCount(gui);
-    veil_ = CreateVeil(owner, gui, kVeilWidth, kVeilHeight, kVeilFadeSeconds, EaseSineOut);
-    ShowPanel(this, u"IMAGE_options_profileenter", kPanelX, kPanelY, kPanelWidth, kPanelHeight, gui, kPanelFadeSeconds);
+    veil_ = CreateVeil(owner, gui, kUserNameDlgVeilWidth, kUserNameDlgVeilHeight, kUserNameDlgVeilFadeSeconds,
+                       EaseSineOut);
+    ShowPanel(this, u"IMAGE_options_profileenter", kUserNameDlgPanelX, kUserNameDlgPanelY, kUserNameDlgPanelWidth,
+              kUserNameDlgPanelHeight, gui, kUserNameDlgPanelFadeSeconds);
 
-    const FPoint okAt = WorldToLocal(kOkX, kButtonY);
+    const FPoint okAt = WorldToLocal(kOkX, kUserNameDlgButtonY);
     ok_ = CreateDialogButton(this, okAt.x, okAt.y, u"TT_OK", this, kOkButton, gui, ButtonWithText::kStyleYes);
-    const FPoint cancelAt = WorldToLocal(kCancelX, kButtonY);
+    const FPoint cancelAt = WorldToLocal(kCancelX, kUserNameDlgButtonY);
     cancel_ = CreateDialogButton(this, cancelAt.x, cancelAt.y, u"TT_CANCEL", this, kCancelButton, gui,
                                  ButtonWithText::kStyleNo);
-    const FPoint captionAt = WorldToLocal(kCaptionX, kCaptionY);
+    const FPoint captionAt = WorldToLocal(kUserNameDlgCaptionX, kUserNameDlgCaptionY);
     CreateDialogText(owner, gui, this, captionAt.x, captionAt.y, u"TT_NEW_PLAYER");
 
     field_ = new SimpleTextEdit(owner, gui, u"FONT_MINION24_ONLY_USER_NAME", kFieldSize, kFieldMinimumSize,
@@ -111,7 +113,7 @@ void UserNameDlg::Accept()
                     false, false);
         return;
     }
-    scene->SetGuiLayerCountLater(restoredGuiCount_, kGiveBackSeconds);
+    scene->SetGuiLayerCountLater(restoredGuiCount_, kUserNameDlgGiveBackSeconds);
     if (window_) {
         if (!AddUser(name))
             KMiscTools::messageBox("error", "while add new user profile file");
@@ -127,7 +129,7 @@ void UserNameDlg::Cancel()
     // The first-player form stays until a player exists: the game cannot start without one.
     if (closing_ || noticeOpen_ || !window_)
         return;
-    scene->SetGuiLayerCountLater(restoredGuiCount_, kGiveBackSeconds);
+    scene->SetGuiLayerCountLater(restoredGuiCount_, kUserNameDlgGiveBackSeconds);
     Close();
 }
 
@@ -145,8 +147,8 @@ void UserNameDlg::Close()
     scene->RemoveKeyListener(this);
     closing_ = true;
     done = true;
-    FadeOutAndRemove(this, kCloseFadeSeconds, EaseLinear, kCloseRemoveSeconds);
-    FadeOutAndRemove(veil_, kCloseFadeSeconds, EaseSineIn, kCloseRemoveSeconds);
+    FadeOutAndRemove(this, kUserNameDlgCloseFadeSeconds, EaseLinear, kUserNameDlgCloseRemoveSeconds);
+    FadeOutAndRemove(veil_, kUserNameDlgCloseFadeSeconds, EaseSineIn, kUserNameDlgCloseRemoveSeconds);
 }
 
 } // namespace Zuvo

@@ -7,12 +7,12 @@
 namespace Zuvo {
 namespace {
 
-constexpr float kVeilFadeSeconds = 1.0f;
+constexpr float kYesNoDlgVeilFadeSeconds = 1.0f;
 constexpr float kYesX = 590.0f;
 constexpr float kNoX = 692.0f;
-constexpr float kButtonY = 492.5f;
-constexpr float kCaptionX = 640.0f;
-constexpr float kCaptionY = 258.563f;
+constexpr float kYesNoDlgButtonY = 492.5f;
+constexpr float kYesNoDlgCaptionX = 640.0f;
+constexpr float kYesNoDlgCaptionY = 258.563f;
 
 } // namespace
 
@@ -21,13 +21,13 @@ YesNoDlg::YesNoDlg(ZuvoScene* owner, int gui, int dialogId, YesNoDlgListener* li
                    const std::u16string& noKey)
     : DialogWindow(owner, gui, dialogId), listener_(listener)
 {
-    AddVeil(kVeilFadeSeconds);
+    AddVeil(kYesNoDlgVeilFadeSeconds);
     ShowPicture(u"IMAGE_options_confirmback");
-    const FPoint yesAt = WorldToLocal(kYesX, kButtonY);
+    const FPoint yesAt = WorldToLocal(kYesX, kYesNoDlgButtonY);
     yes_ = CreateDialogButton(this, yesAt.x, yesAt.y, yesKey, this, kYesButton, gui, ButtonWithText::kStyleYes);
-    const FPoint noAt = WorldToLocal(kNoX, kButtonY);
+    const FPoint noAt = WorldToLocal(kNoX, kYesNoDlgButtonY);
     no_ = CreateDialogButton(this, noAt.x, noAt.y, noKey, this, kNoButton, gui, ButtonWithText::kStyleNo);
-    const FPoint captionAt = WorldToLocal(kCaptionX, kCaptionY);
+    const FPoint captionAt = WorldToLocal(kYesNoDlgCaptionX, kYesNoDlgCaptionY);
     CreateDialogText(owner, gui, this, captionAt.x, captionAt.y, captionKey);
     AddBody(textKey);
 }

@@ -6,18 +6,18 @@
 #include "audio/SoundEffectList.h"
 #include "menus/AttachInPlace.h"
 #include "objects/EmptyMouseListener.h"
+#include "objects/MouseButtons.h"
 #include "scene/ZuvoScene.h"
 
 namespace Zuvo {
 namespace {
 
-constexpr int kClosingGuiCount = 3;
-constexpr int kBonusChapterSlot = 1;
-constexpr char16_t kWonKey[] = u"IS_GAME_WIN_113";
+constexpr int kCeContentDlgBaseClosingGuiCount = 3;
+constexpr int kCeContentDlgBaseBonusChapterSlot = 1;
+constexpr char16_t kCeContentDlgBaseWonKey[] = u"IS_GAME_WIN_113";
 constexpr float kGiveBackExtra = 0.1f;
-constexpr float kPressSeconds = 0.2f;
-constexpr int kPressTimer = 0;
-constexpr int kLeftButton = 0;
+constexpr float kCeContentDlgBasePressSeconds = 0.2f;
+constexpr int kCeContentDlgBasePressTimer = 0;
 
 } // namespace
 
@@ -47,7 +47,7 @@ AnimSprite* CeContentDlgBase::AddPicture(const std::u16string& picture, float x,
 void CeContentDlgBase::Close()
 {
     OnClose();
-    scene->SetGuiLayerCount(kClosingGuiCount);
+    scene->SetGuiLayerCount(kCeContentDlgBaseClosingGuiCount);
     scene->SetGuiLayerCountLater(guiLayer, kFadeSeconds + kGiveBackExtra);
     FadeTo(0, kFadeSeconds, EaseLinear);
     RemoveAfter(kFadeSeconds);
@@ -80,10 +80,10 @@ void CeContentDlgBase::ExitBtn::OnMouseLeave(BaseGameObj*)
 
 void CeContentDlgBase::ExitBtn::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
 {
-    if (button != kLeftButton || clickCount != 1)
+    if (button != kMouseLeftButton || clickCount != 1)
         return;
-    scene->SetGuiLayerCount(kClosingGuiCount);
-    SetTimer(kPressSeconds, kPressTimer);
+    scene->SetGuiLayerCount(kCeContentDlgBaseClosingGuiCount);
+    SetTimer(kCeContentDlgBasePressSeconds, kCeContentDlgBasePressTimer);
     SetImage(pressed_, 0);
     EnableMouse(false);
     PlaySfx("misc/click");
@@ -91,7 +91,7 @@ void CeContentDlgBase::ExitBtn::OnMouseDown(BaseGameObj*, float, float, int butt
 
 void CeContentDlgBase::ExitBtn::OnTimer(int timerId)
 {
-    if (timerId != kPressTimer)
+    if (timerId != kCeContentDlgBasePressTimer)
         return;
     scene->SetGuiLayerCount(guiLayer);
     SetImage(normal_, 0);
@@ -101,7 +101,7 @@ void CeContentDlgBase::ExitBtn::OnTimer(int timerId)
 bool CeContentDlgBase::IsBonusChapterWon()
 {
     bool won = false;
-    InSaveSlot(kBonusChapterSlot, [&] { won = GetGlobalInt(kWonKey, 0) == 1; });
+    InSaveSlot(kCeContentDlgBaseBonusChapterSlot, [&] { won = GetGlobalInt(kCeContentDlgBaseWonKey, 0) == 1; });
     return won;
 }
 

@@ -22,7 +22,7 @@ float BottomBarHeight(const std::vector<MonologLine>& lines)
     return CeCutSceneMonolog::kBareBarHeight;
 }
 
-TolvarenApp* Game(ZuvoScene* scene)
+TolvarenApp* CeCutSceneMonologGame(ZuvoScene* scene)
 {
     return static_cast<TolvarenApp*>(scene->GetApplication());
 }
@@ -33,7 +33,7 @@ CeCutSceneMonolog::CeCutSceneMonolog(ZuvoScene* owner, int gui, const std::vecto
                                      CeCutSceneMonologListener* listener)
     : MonologFrame(owner, gui, kId, lines, listener, kOwnFontSize, BottomBarHeight(lines), kLayout)
 {
-    Game(owner)->DuckMusicForVoice();
+    CeCutSceneMonologGame(owner)->DuckMusicForVoice();
     SetId("replay_frame");
     SetMouseListener(this);
 
@@ -65,7 +65,7 @@ void CeCutSceneMonolog::Skip()
 void CeCutSceneMonolog::OnClosed()
 {
     RemoveFrame();
-    Game(scene)->RestoreMusicVolume();
+    CeCutSceneMonologGame(scene)->RestoreMusicVolume();
     Tell([](MonologListener& l) { l.OnMonologEnd(kId); });
 }
 

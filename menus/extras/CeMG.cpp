@@ -5,6 +5,7 @@
 #include "app/UserAccounts.h"
 #include "menus/AttachInPlace.h"
 #include "menus/LeaveScreen.h"
+#include "objects/MouseButtons.h"
 #include "scene/ZuvoScene.h"
 
 #include <iterator>
@@ -12,7 +13,6 @@
 namespace Zuvo {
 namespace {
 
-constexpr int kLeftButton = 0;
 constexpr int kBonusTile = 8;
 const char16_t* const kBonusLockPicture = u"IMAGE_ceMg_CE-Memorial-NewtonMG_f_lock";
 
@@ -22,13 +22,13 @@ struct StoryValue {
     bool isBool;
 };
 
-struct Tile {
+struct CeMGTile {
     const char16_t* sceneKey;
     float x, y, width, height;
     StoryValue before[2];
 };
 
-constexpr Tile kTiles[] = {
+constexpr CeMGTile kCeMGTiles[] = {
     {u"CH1-Street-HurdyGyrdyMG", 422, 245, 200, 122, {{u"IS_DISK_IN_STREET_MG_PLACED", false}}},
     {u"CH1-Ship-SuspendedWeightMG", 642, 247, 200, 122, {}},
     {u"CH1-NobleQuarter-VersailleEntranceMG", 860, 247, 200, 122, {{u"IS_ANTOINETTEHOUSE_HINT_SEEN", true}}},
@@ -45,7 +45,7 @@ constexpr Tile kTiles[] = {
     {u"CH3-LairTolvaren-MG", 642, 560, 200, 122, {}},
     {u"CE-Memorial-NewtonMG", 860, 560, 200, 122, {}},
 };
-static_assert(std::size(kTiles) == static_cast<size_t>(CeMG::kTileCount));
+static_assert(std::size(kCeMGTiles) == static_cast<size_t>(CeMG::kTileCount));
 
 } // namespace
 
@@ -57,7 +57,7 @@ CeMG::CeMG(ZuvoScene* owner, int gui) : CeContentDlgBase(owner, gui)
                 u"IMAGE_ceMg_close-button-push_f");
     const bool unlocked = IsBonusChapterWon();
     for (int i = 0; i < kTileCount; ++i) {
-        const Tile& tile = kTiles[i];
+        const CeMGTile& tile = kCeMGTiles[i];
         tiles_[static_cast<size_t>(i)] = new MgBtn(this, i, u"IMAGE_ceMg_" + std::u16string(tile.sceneKey) + u"_f",
                                                    tile.x, tile.y, tile.width, tile.height);
         tiles_[static_cast<size_t>(i)]->SetId("minigame_" + std::to_string(i));
@@ -74,7 +74,7 @@ void CeMG::PrepareReplaySlot(int index)
     ResetCurrentProfile();
     if (index < 0 || index >= kTileCount)
         return;
-    const Tile& tile = kTiles[index];
+    const CeMGTile& tile = kCeMGTiles[index];
     SetGlobalString(u"CURENT_SCENE", tile.sceneKey);
     SetGlobalInt(std::u16string(tile.sceneKey) + u"_GAME_STATE", 0);
     for (const StoryValue& value : tile.before) {
@@ -108,7 +108,7 @@ CeMG::MgBtn::MgBtn(CeMG* page, int index, const std::u16string& picture, float x
 
 void CeMG::MgBtn::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
 {
-    if (button != kLeftButton || clickCount != 1)
+    if (button != kMouseLeftButton || clickCount != 1)
         return;
     SetGlow(false);
     page_->StartMiniGame(index_);

@@ -13,6 +13,7 @@
 #include "menus/extras/CeMusic.h"
 #include "menus/extras/CeVideo.h"
 #include "menus/extras/CeWallpapers.h"
+#include "objects/MouseButtons.h"
 #include "scene/AmbientSound.h"
 #include "scene/ZuvoScene.h"
 
@@ -21,10 +22,9 @@ namespace {
 
 constexpr float kMenuBackSeconds = 0.6f;
 constexpr int kLockedAlpha = 150;
-constexpr int kLeftButton = 0;
-constexpr int kMessageGui = 3;
-constexpr int kMainStorySlot = 0;
-constexpr int kBonusChapterSlot = 1;
+constexpr int kCeMainMessageGui = 3;
+constexpr int kCeMainMainStorySlot = 0;
+constexpr int kCeMainBonusChapterSlot = 1;
 const char16_t* const kMenuAmbience = u"Res/Sounds/Music/Main_Menu_amb.ogg";
 const char16_t* const kWonKey = u"IS_GAME_WIN_113";
 
@@ -37,7 +37,7 @@ struct EntryLook {
 // In the order of CeMain::Entry.
 const char* const kEntryIds[] = {"extras_bonus",    "extras_wallpapers", "extras_music", "extras_sketches",
                                  "extras_minigames", "extras_videos",    "extras_exit"};
-constexpr EntryLook kEntries[] = {
+constexpr EntryLook kCeMainEntries[] = {
     {u"IMAGE_Music-menu_text-play-bonus-chapter_f", u"", true, 641, 135, 148, 64},
     {u"IMAGE_Music-menu_wallpapers-off_f", u"IMAGE_Music-menu_wallpapers-on_f", false, 647, 253, 186, 48},
     {u"IMAGE_Music-menu_music-off_f", u"IMAGE_Music-menu_music-on_f", false, 648, 308, 98, 32},
@@ -54,7 +54,7 @@ CeMain::CeMain(ZuvoScene* owner) : CeContentDlgBase(owner, kGui)
     StopAmbient();
     AddPicture(u"IMAGE_Music-menu_background_f", 640, 384, 1280, 768);
     for (int entry = 0; entry < kEntryCount; ++entry) {
-        const EntryLook& look = kEntries[entry];
+        const EntryLook& look = kCeMainEntries[entry];
         buttons_[static_cast<size_t>(entry)] =
             new Btn(this, guiLayer, look.off, look.on, look.lockable, look.x, look.y, look.width, look.height);
         buttons_[static_cast<size_t>(entry)]->SetId(kEntryIds[entry]);
@@ -86,7 +86,7 @@ void CeMain::OnButton(Btn* button)
     } else if (button == buttons_[kMiniGames]) {
         new CeMG(scene, guiLayer);
     } else if (button == buttons_[kBonusChapter]) {
-        SelectSaveSlot(kBonusChapterSlot);
+        SelectSaveSlot(kCeMainBonusChapterSlot);
         if (auto* menu = dynamic_cast<MainMenuScene*>(scene))
             menu->OnButton(menu->GetPlayButton());
     }
@@ -105,7 +105,7 @@ CeMain::Btn::Btn(CeMain* menu, int gui, const std::u16string& offPicture, const 
     if (lockable) {
         SelectSaveSlot(kSharedRecordSlot);
         locked_ = GetGlobalInt(kWonKey, 0) != 1;
-        SelectSaveSlot(kMainStorySlot);
+        SelectSaveSlot(kCeMainMainStorySlot);
     }
     if (!locked_) {
         AttachInPlace(this, menu);
@@ -136,13 +136,14 @@ void CeMain::Btn::OnMouseLeave(BaseGameObj*)
 
 void CeMain::Btn::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
 {
-    if (button != kLeftButton || clickCount != 1)
+    if (button != kMouseLeftButton || clickCount != 1)
         return;
     PlaySfx("misc/click");
     SetGlow(false);
     SetImage(off_, 0);
     if (locked_)
-        new InfoDlg(scene, kMessageGui, 0, nullptr, u"EXTRA_OPEN_CAPTION", u"EXTRA_OPEN_TEXT", u"TT_OK", true, false,
+        new InfoDlg(scene, kCeMainMessageGui, 0, nullptr, u"EXTRA_OPEN_CAPTION", u"EXTRA_OPEN_TEXT", u"TT_OK", true,
+                    false,
                     false);
     else
         menu_->OnButton(this);

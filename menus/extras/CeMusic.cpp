@@ -7,6 +7,7 @@
 #include "menus/dialogs/InfoDlg.h"
 #include "menus/extras/ExtrasCopy.h"
 #include "objects/EmptyMouseListener.h"
+#include "objects/MouseButtons.h"
 #include "objects/Text.h"
 #include "scene/ZuvoScene.h"
 
@@ -29,8 +30,7 @@ constexpr float kLightSeconds = 0.2f;
 constexpr float kButtonRestSeconds = 0.3f;
 constexpr float kSaveBlinkSeconds = 0.25f;
 constexpr int kRestTimer = 0;
-constexpr int kLeftButton = 0;
-constexpr int kMessageGui = 3;
+constexpr int kCeMusicMessageGui = 3;
 const Color kNormalColour{158, 124, 106, 255};
 const Color kSelectedColour{206, 195, 111, 255};
 
@@ -39,7 +39,7 @@ struct Row {
     int stream;
     const char16_t* savedAs; // the name belongs to the row, not to its stream
 };
-constexpr Row kRows[] = {
+constexpr Row kCeMusicRows[] = {
     {u"ce-track1", 12, u"MainTheme.mp3"},  {u"ce-track2", 13, u"MiniGameTheme.mp3"},
     {u"ce-track3", 14, u"HiddenTheme.mp3"}, {u"ce-track4", 4, u"GameTheme1.mp3"},
     {u"ce-track5", 5, u"GameTheme2.mp3"},   {u"ce-track6", 6, u"GameTheme3.mp3"},
@@ -60,7 +60,7 @@ constexpr Patch kPatches[] = {
     {u"IMAGE_ceMusic_just-patch_f", 886, 145, 120, 194},
 };
 
-TolvarenApp* Game(ZuvoScene* scene)
+TolvarenApp* CeMusicGame(ZuvoScene* scene)
 {
     return static_cast<TolvarenApp*>(scene->GetApplication());
 }
@@ -79,7 +79,7 @@ CeMusic::CeMusic(ZuvoScene* owner, int gui) : CeContentDlgBase(owner, gui)
     exit->SetSize(144, 74);
     AttachInPlace(exit, this);
     cursor_ = {508, 213};
-    for (const Row& row : kRows)
+    for (const Row& row : kCeMusicRows)
         AddTrack(row.textKey, row.stream);
     previous_ = new MusicBtn(this, gui, u"IMAGE_ceMusic_left-light_f", 423, 630, 42, 24);
     next_ = new MusicBtn(this, gui, u"IMAGE_ceMusic_right-light_f", 585, 623, 46, 24);
@@ -114,7 +114,7 @@ int CeMusic::GetSelectedIndex() const
 
 void CeMusic::FadeOutGameMusic(float speed)
 {
-    if (MusicManager* music = Game(scene)->GetMusicManager())
+    if (MusicManager* music = CeMusicGame(scene)->GetMusicManager())
         for (int stream = kFirstGameStream; stream <= kLastGameStream; ++stream)
             music->FadeOutStream(stream, speed);
 }
@@ -131,13 +131,13 @@ void CeMusic::OnTrackClicked(BaseGameObj* track)
         return;
     pressed->SetSelected(true);
     FadeOutGameMusic(kSwitchFadeSpeed);
-    Game(scene)->PlayMusic(pressed->GetChannel(), kPlayFadeIn, true, false);
+    CeMusicGame(scene)->PlayMusic(pressed->GetChannel(), kPlayFadeIn, true, false);
 }
 
 void CeMusic::PressRow(int index)
 {
     MusicTrack* row = tracks_[static_cast<size_t>(index)];
-    row->OnMouseDown(row, row->x, row->y, kLeftButton, 1);
+    row->OnMouseDown(row, row->x, row->y, kMouseLeftButton, 1);
 }
 
 void CeMusic::OnButton(MusicBtn* button)
@@ -157,21 +157,22 @@ void CeMusic::OnButton(MusicBtn* button)
 void CeMusic::SaveSelectedTrack()
 {
     const int selected = GetSelectedIndex();
-    if (selected < 0 || selected >= static_cast<int>(std::size(kRows)))
+    if (selected < 0 || selected >= static_cast<int>(std::size(kCeMusicRows)))
         return;
-    const std::u16string file = kRows[selected].savedAs;
+    const std::u16string file = kCeMusicRows[selected].savedAs;
     const bool saved = !CopyExtraToUserFolder(u"Res/music/" + file, kExtrasFilePrefix + file, ExtrasFolder::Music).empty();
-    new InfoDlg(scene, kMessageGui, 0, nullptr, u"music_caption_dlg", saved ? u"music_saved" : u"music_save_failed",
+    new InfoDlg(scene, kCeMusicMessageGui, 0, nullptr, u"music_caption_dlg",
+                saved ? u"music_saved" : u"music_save_failed",
                 u"TT_OK", false, false, false);
 }
 
 void CeMusic::OnClose()
 {
-    MusicManager* music = Game(scene)->GetMusicManager();
+    MusicManager* music = CeMusicGame(scene)->GetMusicManager();
     if (music && music->IsStreamPlaying(kMenuTheme))
         return;
     FadeOutGameMusic(kSwitchFadeSpeed);
-    Game(scene)->PlayMusic(kMenuTheme, kThemeFadeIn, true, false);
+    CeMusicGame(scene)->PlayMusic(kMenuTheme, kThemeFadeIn, true, false);
 }
 
 // ---- MusicTrack ----
@@ -218,7 +219,7 @@ void CeMusic::MusicTrack::OnMouseLeave(BaseGameObj*)
 
 void CeMusic::MusicTrack::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
 {
-    if (button == kLeftButton && clickCount == 1)
+    if (button == kMouseLeftButton && clickCount == 1)
         listener_->OnTrackClicked(this);
 }
 
@@ -249,7 +250,7 @@ void CeMusic::MusicBtn::OnMouseLeave(BaseGameObj*)
 
 void CeMusic::MusicBtn::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
 {
-    if (button != kLeftButton || clickCount != 1)
+    if (button != kMouseLeftButton || clickCount != 1)
         return;
     EnableMouse(false);
     SetTimer(kButtonRestSeconds, kRestTimer);
@@ -296,7 +297,7 @@ void CeMusic::SaveTrackBtn::OnMouseLeave(BaseGameObj*)
 
 void CeMusic::SaveTrackBtn::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
 {
-    if (button != kLeftButton || clickCount != 1)
+    if (button != kMouseLeftButton || clickCount != 1)
         return;
     raised_->FadeTo(0, kSaveBlinkSeconds, EaseLinear);
     raised_->FadeToDelayed(kSaveBlinkSeconds, 255, kSaveBlinkSeconds);

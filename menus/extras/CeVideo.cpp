@@ -6,6 +6,7 @@
 #include "audio/SoundManager.h"
 #include "menus/AttachInPlace.h"
 #include "menus/extras/CeCutSceneMonolog.h"
+#include "objects/MouseButtons.h"
 #include "objects/MovieObj.h"
 #include "scene/AmbientSound.h"
 #include "scene/ZuvoScene.h"
@@ -13,12 +14,11 @@
 namespace Zuvo {
 namespace {
 
-constexpr int kLeftButton = 0;
 constexpr float kMovieFade = 0.5f;
 const char16_t* const kGastonLine = u"TT_CH1-CRAFTS_GASTON_BOOM";
 const char16_t* const kGastonVoice = u"Res/Sounds/voices/Gaston_1.ogg";
 
-struct Tile {
+struct CeVideoTile {
     const char16_t* movieFile;
     const char16_t* sound;
     CeVideo::JournalMovie::Frame movie;
@@ -29,7 +29,7 @@ struct Tile {
 constexpr CeVideo::JournalMovie::Frame kLetterbox{640, 344, 1280, 640};
 constexpr CeVideo::JournalMovie::Frame kFullScreen{640, 384, 1280, 768};
 
-const Tile kTiles[] = {
+const CeVideoTile kCeVideoTiles[] = {
     {u"Res/Scenes/CH1-ValerieHouseNew/video/CH1-ValerieHouse_smoke.ogv",
      u"Res/Sounds/Sfx/ch1_valery_hause/gas_throw.ogg", kLetterbox, {421, 249, 200, 122}, false},
     {u"Res/Scenes/CH1-BeggarQuarter/video/Pokush02.ogv", u"Res/Sounds/Sfx/ch1_beggar_quarter/stranger_bridge.ogg",
@@ -77,7 +77,7 @@ CeVideo::CeVideo(ZuvoScene* owner, int gui) : CeContentDlgBase(owner, gui)
                 u"IMAGE_ceVideo_close-button-push_f");
     const bool unlocked = IsBonusChapterWon();
     for (int i = 0; i < kTileCount; ++i) {
-        const Tile& tile = kTiles[i];
+        const CeVideoTile& tile = kCeVideoTiles[i];
         const std::u16string preview = u"IMAGE_ceVideo_preview-" + std::u16string(1, static_cast<char16_t>(u'1' + i)) + u"_f";
         JournalMovie* movie = new JournalMovie(owner, LinesOf(i), this, gui, preview, tile.movieFile, tile.sound,
                                                tile.movie, tile.tile);
@@ -95,7 +95,7 @@ CeVideo::CeVideo(ZuvoScene* owner, int gui) : CeContentDlgBase(owner, gui)
 CeVideo::JournalMovie::JournalMovie(ZuvoScene* owner, const std::vector<MonologLine>& lines, CeVideo* page, int gui,
                                     const std::u16string& preview, const std::u16string& movieFile,
                                     const std::u16string& sound, Frame movie, Frame tile)
-    : GlowTile(owner), page_(page), sound_(sound), lines_(lines), movieCentre_{movie.x, movie.y}
+    : GlowTile(owner), sound_(sound), lines_(lines), movieCentre_{movie.x, movie.y}
 {
     SetPos(tile.x, tile.y);
     SetSize(tile.width, tile.height);
@@ -117,7 +117,7 @@ CeVideo::JournalMovie::JournalMovie(ZuvoScene* owner, const std::vector<MonologL
 
 void CeVideo::JournalMovie::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)
 {
-    if (button != kLeftButton || clickCount != 1 || replay_)
+    if (button != kMouseLeftButton || clickCount != 1 || replay_)
         return;
     if (!sound_.empty())
         PlayAmbient(scene, sound_, true);

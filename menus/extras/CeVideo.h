@@ -48,7 +48,6 @@ public:
         const std::vector<MonologLine>& GetLines() const { return lines_; }
 
     private:
-        CeVideo* page_;
         MovieObj* movie_ = nullptr;           // owned by the scene
         CeCutSceneMonolog* replay_ = nullptr; // owned by the scene
         std::u16string previousAmbience_;

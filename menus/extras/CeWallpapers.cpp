@@ -10,7 +10,7 @@
 namespace Zuvo {
 namespace {
 
-constexpr int kMessageGui = 3;
+constexpr int kCeWallpapersMessageGui = 3;
 
 struct SizeLabel {
     const char16_t* picture;
@@ -18,7 +18,7 @@ struct SizeLabel {
     const char16_t* suffix;
 };
 // 1980, not 1920: the name the label pictures and the shipped files use.
-constexpr SizeLabel kLabels[] = {{u"IMAGE_MenuWallpapers_1-1024x768_f", -64, 48, 12, u"-1024"},
+constexpr SizeLabel kCeWallpapersLabels[] = {{u"IMAGE_MenuWallpapers_1-1024x768_f", -64, 48, 12, u"-1024"},
                                  {u"IMAGE_MenuWallpapers_1-1280x768_f", 0, 48, 10, u"-1280"},
                                  {u"IMAGE_MenuWallpapers_1-1980x1080_f", 64, 54, 12, u"-1980"}};
 constexpr float kLabelDy = 68.0f;
@@ -40,7 +40,7 @@ CeWallpapers::CeWallpapers(ZuvoScene* owner, int gui) : CeContentDlgBase(owner, 
         wallpaper->SetId("wallpaper_" + std::to_string(number - 1));
         for (int label = 0; label < WallpaperObj::kLabelCount; ++label)
             wallpaper->GetLabel(label)->SetId("wallpaper_" + std::to_string(number - 1) +
-                                              NarrowString(kLabels[label].suffix));
+                                              NarrowString(kCeWallpapersLabels[label].suffix));
         AttachInPlace(wallpaper, this);
     }
 }
@@ -52,9 +52,9 @@ CeWallpapers::WallpaperObj::WallpaperObj(ZuvoScene* owner, int gui, const std::u
 {
     for (size_t i = 0; i < labels_.size(); ++i) {
         auto* label = new AnimSprite(owner);
-        label->SetImage(kLabels[i].picture, 0);
-        label->SetPos(x + kLabels[i].dx, y + kLabelDy);
-        label->SetSize(kLabels[i].width, kLabels[i].height);
+        label->SetImage(kCeWallpapersLabels[i].picture, 0);
+        label->SetPos(x + kCeWallpapersLabels[i].dx, y + kLabelDy);
+        label->SetSize(kCeWallpapersLabels[i].width, kCeWallpapersLabels[i].height);
         label->AddToScene(gui);
         label->SetMouseListener(this);
         AttachInPlace(label, this, FollowColour::AlphaOnly);
@@ -64,12 +64,12 @@ CeWallpapers::WallpaperObj::WallpaperObj(ZuvoScene* owner, int gui, const std::u
 
 std::u16string CeWallpapers::WallpaperObj::SourceFile(int label) const
 {
-    return u"Res/images/ce-wallpapers/" + GetSceneKey() + kLabels[label].suffix + u".jpg";
+    return u"Res/images/ce-wallpapers/" + GetSceneKey() + kCeWallpapersLabels[label].suffix + u".jpg";
 }
 
 std::u16string CeWallpapers::WallpaperObj::CopyName(int label) const
 {
-    return kExtrasFilePrefix + GetSceneKey() + kLabels[label].suffix + u".jpg";
+    return kExtrasFilePrefix + GetSceneKey() + kCeWallpapersLabels[label].suffix + u".jpg";
 }
 
 void CeWallpapers::WallpaperObj::OnPartPressed(BaseGameObj* part)
@@ -78,7 +78,7 @@ void CeWallpapers::WallpaperObj::OnPartPressed(BaseGameObj* part)
         if (part != labels_[static_cast<size_t>(i)])
             continue;
         const bool saved = !CopyExtraToUserFolder(SourceFile(i), CopyName(i), ExtrasFolder::Pictures).empty();
-        new InfoDlg(scene, kMessageGui, 0, this, u"wallpaper_caption_dlg",
+        new InfoDlg(scene, kCeWallpapersMessageGui, 0, this, u"wallpaper_caption_dlg",
                     saved ? u"wallpaper_saved" : u"wallpaper_save_failed", u"TT_OK", false, false, false);
     }
 }

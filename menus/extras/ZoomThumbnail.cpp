@@ -1,15 +1,15 @@
 #include "menus/extras/ZoomThumbnail.h"
 
 #include "app/Ease.h"
+#include "objects/MouseButtons.h"
 #include "scene/ZuvoScene.h"
 
 namespace Zuvo {
 namespace {
 
-constexpr float kZoomSeconds = 0.3f;
+constexpr float kZoomThumbnailZoomSeconds = 0.3f;
 constexpr int kRestackTimer = 0;
 constexpr float kRestackDelay = 0.01f;
-constexpr int kLeftButton = 0;
 
 } // namespace
 
@@ -69,18 +69,18 @@ void ZoomThumbnail::OnMouseLeave(BaseGameObj* object)
 
 void ZoomThumbnail::OnMouseDown(BaseGameObj* object, float, float, int button, int clickCount)
 {
-    if (button != kLeftButton || clickCount != 1)
+    if (button != kMouseLeftButton || clickCount != 1)
         return;
     if (object == this) {
         blocker_->EnableMouse(true);
-        full_->MoveTo(EaseLinear, kZoomSeconds, 640, 384);
-        full_->ResizeTo(kZoomSeconds, EaseLinear, 1280, 768);
-        full_->FadeTo(255, kZoomSeconds, EaseLinear);
+        full_->MoveTo(EaseLinear, kZoomThumbnailZoomSeconds, 640, 384);
+        full_->ResizeTo(kZoomThumbnailZoomSeconds, EaseLinear, 1280, 768);
+        full_->FadeTo(255, kZoomThumbnailZoomSeconds, EaseLinear);
     } else if (object == blocker_) {
         blocker_->EnableMouse(false);
-        full_->MoveTo(EaseLinear, kZoomSeconds, x, y);
-        full_->ResizeTo(kZoomSeconds, EaseLinear, kWidth, kHeight);
-        full_->FadeTo(0, kZoomSeconds, EaseLinear);
+        full_->MoveTo(EaseLinear, kZoomThumbnailZoomSeconds, x, y);
+        full_->ResizeTo(kZoomThumbnailZoomSeconds, EaseLinear, kWidth, kHeight);
+        full_->FadeTo(0, kZoomThumbnailZoomSeconds, EaseLinear);
     } else {
         OnPartPressed(object);
     }

@@ -10,17 +10,17 @@
 #include "menus/AttachInPlace.h"
 #include "menus/dialogs/DialogKit.h"
 #include "menus/guide/StrategyGuide.h"
+#include "objects/MouseButtons.h"
 #include "objects/Text.h"
 #include "scene/ZuvoScene.h"
 
 namespace Zuvo {
 namespace {
 
-constexpr float kFadeSeconds = 0.2f;
-constexpr float kGiveBackSeconds = 0.3f;
-constexpr float kZoomSeconds = 0.3f;
-constexpr int kClosingGuiCount = 3;
-constexpr int kLeftButton = 0;
+constexpr float kStrategicGuideMenuFadeSeconds = 0.2f;
+constexpr float kStrategicGuideMenuGiveBackSeconds = 0.3f;
+constexpr float kStrategicGuideMenuZoomSeconds = 0.3f;
+constexpr int kStrategicGuideMenuClosingGuiCount = 3;
 const char16_t* const kPageKey = u"SG_PAGE";
 const char16_t* const kScreensFolder = u"Res/guide/screens/";
 
@@ -71,7 +71,7 @@ StrategicGuideMenu::StrategicGuideMenu(ZuvoScene* owner) : AnimSprite(owner)
     const int stored = GetGlobalInt(kPageKey, 0);
     pages_ = BuildBook();
     owner->SetGuiLayerCount(kGui);
-    ShowPanel(this, u"IMAGE_SGuide_background_f", 640, 384, 1280, 768, kGui, kFadeSeconds);
+    ShowPanel(this, u"IMAGE_SGuide_background_f", 640, 384, 1280, 768, kGui, kStrategicGuideMenuFadeSeconds);
 
     const auto makeArrow = [&](const char16_t* picture, float x, float y, float w, float h) {
         auto* arrow = new AnimSprite(owner);
@@ -124,7 +124,7 @@ void StrategicGuideMenu::GoToPage(int page)
     for (const std::u16string& picture : shown.pictures) {
         auto* shot = new SpriteWithDeletingRes(scene, picture, kColumnX, columnY);
         shot->SetAlpha(0);
-        shot->FadeTo(255, kFadeSeconds, EaseLinear);
+        shot->FadeTo(255, kStrategicGuideMenuFadeSeconds, EaseLinear);
         pageObjects_.push_back(shot);
         pageObjects_.push_back(shot->GetCatcher());
         columnY += kColumnStep;
@@ -184,7 +184,7 @@ void StrategicGuideMenu::AddLine(const std::u16string& line, int index, float co
         text->SetPos(narrow ? kTextX : kWideX, cursor_.y);
     }
     text->SetAlpha(0);
-    text->FadeTo(255, kFadeSeconds, EaseLinear);
+    text->FadeTo(255, kStrategicGuideMenuFadeSeconds, EaseLinear);
     cursor_.y += text->GetTextHeight() + kLineGap;
     pageObjects_.push_back(text);
 }
@@ -198,7 +198,7 @@ void StrategicGuideMenu::ShowArrow(AnimSprite* arrow, bool show)
 
 void StrategicGuideMenu::OnMouseDown(BaseGameObj* object, float, float, int button, int)
 {
-    if (button != kLeftButton || closing_)
+    if (button != kMouseLeftButton || closing_)
         return;
     if (object == contentsButton_) {
         GoToPage(0);
@@ -207,12 +207,12 @@ void StrategicGuideMenu::OnMouseDown(BaseGameObj* object, float, float, int butt
     if (object != closeButton_)
         return;
     closing_ = true;
-    scene->SetGuiLayerCount(kClosingGuiCount);
+    scene->SetGuiLayerCount(kStrategicGuideMenuClosingGuiCount);
     for (BaseGameObj* pageObject : pageObjects_)
         pageObject->Remove();
     pageObjects_.clear();
-    FadeOutAndRemove(this, kFadeSeconds, EaseLinear, kFadeSeconds);
-    scene->SetGuiLayerCountLater(0, kGiveBackSeconds);
+    FadeOutAndRemove(this, kStrategicGuideMenuFadeSeconds, EaseLinear, kStrategicGuideMenuFadeSeconds);
+    scene->SetGuiLayerCountLater(0, kStrategicGuideMenuGiveBackSeconds);
     SetGameSceneActive(scene, true);
 }
 
@@ -252,7 +252,7 @@ void StrategicGuideMenu::TextHyperLink::OnMouseLeave(BaseGameObj*)
 
 void StrategicGuideMenu::TextHyperLink::OnMouseDown(BaseGameObj*, float, float, int button, int)
 {
-    if (button == kLeftButton && target_ >= 0)
+    if (button == kMouseLeftButton && target_ >= 0)
         menu_->GoToPage(target_);
 }
 
@@ -306,7 +306,7 @@ void StrategicGuideMenu::SpriteWithDeletingRes::OnMouseLeave(BaseGameObj* object
 
 void StrategicGuideMenu::SpriteWithDeletingRes::OnMouseDown(BaseGameObj* object, float, float, int button, int)
 {
-    if (button != kLeftButton)
+    if (button != kMouseLeftButton)
         return;
     if (object == this) {
         scene->BringToFront(catcher_);
@@ -314,13 +314,13 @@ void StrategicGuideMenu::SpriteWithDeletingRes::OnMouseDown(BaseGameObj* object,
         SetGlow(false);
         EnableMouse(false);
         catcher_->EnableMouse(true);
-        MoveTo(EaseLinear, kZoomSeconds, 640, 384);
-        ResizeTo(kZoomSeconds, EaseLinear, 640, 361);
+        MoveTo(EaseLinear, kStrategicGuideMenuZoomSeconds, 640, 384);
+        ResizeTo(kStrategicGuideMenuZoomSeconds, EaseLinear, 640, 361);
     } else if (object == catcher_) {
         EnableMouse(true);
         catcher_->EnableMouse(false);
-        MoveTo(EaseLinear, kZoomSeconds, thumbnailPos_.x, thumbnailPos_.y);
-        ResizeTo(kZoomSeconds, EaseLinear, kThumbWidth, kThumbHeight);
+        MoveTo(EaseLinear, kStrategicGuideMenuZoomSeconds, thumbnailPos_.x, thumbnailPos_.y);
+        ResizeTo(kStrategicGuideMenuZoomSeconds, EaseLinear, kThumbWidth, kThumbHeight);
     }
 }
 
@@ -338,7 +338,7 @@ void StrategicGuideMenu::PageListener::OnMouseLeave(BaseGameObj* object)
 
 void StrategicGuideMenu::PageListener::OnMouseDown(BaseGameObj* object, float, float, int button, int)
 {
-    if (button != kLeftButton)
+    if (button != kMouseLeftButton)
         return;
     if (object == menu_->leftArrow_ && menu_->current_ > 0)
         menu_->GoToPage(menu_->current_ - 1);
