@@ -5,7 +5,9 @@
 # build folder unless one is given). The loading screen waits for a click, so the run clicks the
 # middle of the window once a screen has stood still for a few seconds (ZUVO_VIRTUAL_CLICKS times,
 # once unless it says otherwise). The exit status is the game's: 0 when it ran until it was asked to
-# end; a game that ended by itself before then is said so, whatever its status.
+# end; a game that ended by itself before then is said so, whatever its status. Nobody could answer a
+# message box in there, and an open one would hold the game until the time is up: the game only
+# records its boxes (ZUVO_HEADLESS=1), their texts going to its log.
 #
 #   tools/run-game-virtual.sh <build folder> [pictures folder]
 set -euo pipefail
@@ -21,10 +23,19 @@ echo "No display is set (neither DISPLAY nor WAYLAND_DISPLAY): the game's window
 echo "It runs for $seconds seconds under a virtual X display instead, without sound; a picture of each"
 echo "screen it shows goes to:"
 echo "  $shots"
+# The server picks a free display itself and names it (-displayfd): runs side by side cannot race for
+# one, as they can when a free number is guessed from the lock files.
+coproc xvfb { exec Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp 2>/dev/null; }
+xvfb_pid=$xvfb_PID
+trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
+if ! read -r display <&"${xvfb[0]}"; then
+  echo "The virtual X display (Xvfb) could not be started." >&2
+  exit 1
+fi
 status=0
 cd "$build/game"
 started=$SECONDS
-ZUVO_AUDIO=${ZUVO_AUDIO:-null} xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
+DISPLAY=":$display" ZUVO_HEADLESS=1 ZUVO_AUDIO=${ZUVO_AUDIO:-null} \
   "$build/tools/window_shots" --clicks "$clicks" "$shots" "$seconds" ./quintarra || status=$?
 ran=$((SECONDS - started))
 # window_shots waits the whole time unless the game ends first: nobody clicks "quit" in here, so a
