@@ -638,10 +638,12 @@ void ZuvoAppBase::RunFrame(bool draw)
             const float remaining = minimum - static_cast<float>(frameTime_);
             const uint32_t before = GetTime();
             const uint32_t waitStart = RawMilliseconds();
+            // The wait sleeps: a loop that only read the clock would keep a core busy for nothing.
             for (;;) {
                 const auto waited = static_cast<int32_t>(RawMilliseconds() - waitStart);
                 if (waited < 0 || waited >= static_cast<int32_t>(remaining))
                     break;
+                platform::CurrentClock().sleep(static_cast<uint32_t>(static_cast<int32_t>(remaining) - waited));
             }
             const uint32_t waitedMs = GetTime() - before;
             frameTime_ += waitedMs;

@@ -78,7 +78,14 @@ public:
         }
         return ++now_;
     }
-    void sleep(uint32_t ms) override { now_ += ms; }
+    void sleep(uint32_t ms) override
+    {
+        ++sleeps;
+        slept += ms;
+        now_ += ms;
+    }
+    int sleeps = 0;
+    uint32_t slept = 0;
 
 private:
     uint32_t now_;
@@ -191,9 +198,9 @@ TEST_F(FrameLoopTest, SpeedPercentageScalesTheFrameTime)
 
 namespace {
 
-class BusyWaitTest : public ::testing::Test {
+class MinimumFrameWaitTest : public ::testing::Test {
 protected:
-    BusyWaitTest()
+    MinimumFrameWaitTest()
     {
         fast.GetTime(); // 101
         fast.PreLoop();
@@ -207,7 +214,7 @@ protected:
 
 } // namespace
 
-TEST_F(BusyWaitTest, ShortFramesAreStretchedToTheMinimumByWaiting)
+TEST_F(MinimumFrameWaitTest, ShortFramesAreStretchedToTheMinimumByWaiting)
 {
     fast.ProcessFrame();
     for (int i = 0; i < 5; ++i) {
@@ -216,7 +223,25 @@ TEST_F(BusyWaitTest, ShortFramesAreStretchedToTheMinimumByWaiting)
     }
 }
 
-TEST_F(BusyWaitTest, WaitEndsWhenTheSystemClockGoesBack)
+TEST_F(MinimumFrameWaitTest, TheWaitSleepsThroughWhatIsLeftInsteadOfPollingTheClock)
+{
+    fast.ProcessFrame();
+    // The frame reads 151 after 150: 1 ms of a 2 ms minimum. The wait starts at 153, finds 153 and
+    // sleeps the 1 ms left in one go; a polling wait would read the clock until the time was up and
+    // never sleep.
+    scripted.script = {150};
+    fast.ProcessFrame();
+    scripted.script = {151, 152, 153, 153, 155, 156};
+    scripted.sleeps = 0;
+    scripted.slept = 0;
+    fast.ProcessFrame();
+    EXPECT_EQ(scripted.sleeps, 1);
+    EXPECT_EQ(scripted.slept, 1u);
+    EXPECT_TRUE(scripted.script.empty());
+    EXPECT_GE(fast.frameTime(), 2.0);
+}
+
+TEST_F(MinimumFrameWaitTest, WaitEndsWhenTheSystemClockGoesBack)
 {
     scripted.script = {140};
     fast.ProcessFrame(); // first frame at game time 39
