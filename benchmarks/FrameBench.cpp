@@ -2,7 +2,8 @@
 // frames of five sample scenes (a location, the same location with a close-up open, a hidden-object
 // scene, a mini-game and the main menu) through the scene harness (private X server, real OpenGL),
 // and, on the same window, one opaque full-screen textured quad: the fill every frame pays at least
-// once. Each scene's frame is printed as a multiple of that quad ("CH1-Port: 1.42 screen fills"),
+// once, timed between the scene's frames. Each scene's frame is printed as a multiple of that quad
+// ("CH1-Port: 1.42 screen fills"),
 // from the CPU time of the whole process (the driver's rasterizing threads included) per frame, with
 // the fragments that reached the screen (an occlusion query), the draw calls and the calls that
 // change OpenGL state per frame. A frame here is the drawing alone, finished (glFinish), not shown.
@@ -129,46 +130,6 @@ struct Occlusion {
     }
 };
 
-struct FrameFigures {
-    double cpuMs = 0;
-    double fragments = 0;
-    double draws = 0;
-    double stateChanges = 0;
-    double clears = 0;
-};
-
-// Draws the frame's drawing gFrames times (after a few untimed ones) and gives the medians of the CPU
-// time and the figures per frame.
-FrameFigures Measure(Occlusion& occlusion, const std::function<bool()>& draw)
-{
-    for (int i = 0; i < kWarmUpFrames; ++i) {
-        draw();
-        glFinish();
-    }
-    std::vector<double> cpu;
-    FrameFigures figures;
-    for (int i = 0; i < gFrames; ++i) {
-        counts = {};
-        const double start = ProcessCpuMilliseconds();
-        occlusion.begin(GL_SAMPLES_PASSED, occlusion.query);
-        const bool drawn = draw();
-        occlusion.end(GL_SAMPLES_PASSED);
-        glFinish();
-        cpu.push_back(ProcessCpuMilliseconds() - start);
-        if (!drawn)
-            return {};
-        GLuint samples = 0;
-        occlusion.result(occlusion.query, GL_QUERY_RESULT, &samples);
-        figures.fragments = samples;
-        figures.draws = double(counts.draws);
-        figures.stateChanges = double(counts.stateChanges);
-        figures.clears = double(counts.clears);
-    }
-    std::sort(cpu.begin(), cpu.end());
-    figures.cpuMs = cpu[cpu.size() / 2];
-    return figures;
-}
-
 // One opaque textured quad over the whole viewport, the game's state put back afterwards.
 class ScreenFill {
 public:
@@ -209,6 +170,11 @@ public:
         glDisable(GL_ALPHA_TEST);
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_LIGHTING);
+        // A target of higher rank that the game's last draw left on would be sampled instead of
+        // this quad's texture.
+        glDisable(GL_TEXTURE_RECTANGLE_ARB);
+        glDisable(GL_TEXTURE_CUBE_MAP);
+        glDisable(GL_TEXTURE_3D);
         glEnable(GL_TEXTURE_2D);
         glBindTexture(GL_TEXTURE_2D, texture_);
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
@@ -235,24 +201,99 @@ private:
     int height_ = 0;
 };
 
+struct FrameFigures {
+    double cpuMs = 0;
+    // The fill's CPU time, measured between the frames.
+    double fillMs = 0;
+    double fragments = 0;
+    double draws = 0;
+    double stateChanges = 0;
+    double clears = 0;
+};
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Draws the frame's drawing gFrames times (after a few untimed ones), each followed by one fill,
+// and gives the medians of the CPU times and the figures per frame. The fill is timed between the
+// frames so that a machine busy with other work slows both alike.
+FrameFigures Measure(Occlusion& occlusion, const std::function<bool()>& draw, const ScreenFill& fill)
+{
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        draw();
+        fill.Draw();
+        glFinish();
+    }
+    std::vector<double> cpu;
+    std::vector<double> fillCpu;
+    FrameFigures figures;
+    for (int i = 0; i < gFrames; ++i) {
+        counts = {};
+        const double start = ProcessCpuMilliseconds();
+        occlusion.begin(GL_SAMPLES_PASSED, occlusion.query);
+        const bool drawn = draw();
+        occlusion.end(GL_SAMPLES_PASSED);
+        glFinish();
+        const double drawnAt = ProcessCpuMilliseconds();
+        cpu.push_back(drawnAt - start);
+        if (!drawn)
+            return {};
+        figures.draws = double(counts.draws);
+        figures.stateChanges = double(counts.stateChanges);
+        figures.clears = double(counts.clears);
+        fill.Draw();
+        glFinish();
+        fillCpu.push_back(ProcessCpuMilliseconds() - drawnAt);
+        GLuint samples = 0;
+        occlusion.result(occlusion.query, GL_QUERY_RESULT, &samples);
+        figures.fragments = samples;
+    }
+    figures.cpuMs = Median(cpu);
+    figures.fillMs = Median(fillCpu);
+    return figures;
+}
+
+// The fill alone: its fragments, and its CPU time as the median over every measurement.
+FrameFigures MeasureFill(Occlusion& occlusion, const ScreenFill& fill, const std::vector<double>& fillMs)
+{
+    FrameFigures figures;
+    occlusion.begin(GL_SAMPLES_PASSED, occlusion.query);
+    fill.Draw();
+    occlusion.end(GL_SAMPLES_PASSED);
+    GLuint samples = 0;
+    occlusion.result(occlusion.query, GL_QUERY_RESULT, &samples);
+    figures.fragments = samples;
+    figures.cpuMs = Median(fillMs);
+    return figures;
+}
+
 struct Sample {
     std::string name;
     FrameFigures figures;
 };
 
-void Print(const std::vector<Sample>& samples, const FrameFigures& fill, double screenPixels)
+void Print(const std::vector<Sample>& samples, Occlusion& occlusion, const ScreenFill& fill)
 {
-    std::printf("one opaque full-screen textured quad: %.2f ms CPU, %.0f fragments (%.2f screens)\n", fill.cpuMs,
-                fill.fragments, fill.fragments / screenPixels);
+    std::vector<double> fillMs;
     for (const Sample& sample : samples)
-        std::printf("%s: %.2f screen fills (%.2f ms CPU a frame; %.2f screens of fragments, %.0f draws, %.0f state "
-                    "changes, %.0f clears)\n",
-                    sample.name.c_str(), sample.figures.cpuMs / fill.cpuMs, sample.figures.cpuMs,
+        fillMs.push_back(sample.figures.fillMs);
+    const FrameFigures fillFigures = MeasureFill(occlusion, fill, fillMs);
+    const double screenPixels = fill.Pixels();
+    std::printf("one opaque full-screen textured quad: %.2f ms CPU, %.0f fragments (%.2f screens)\n",
+                fillFigures.cpuMs, fillFigures.fragments, fillFigures.fragments / screenPixels);
+    for (const Sample& sample : samples)
+        std::printf("%s: %.2f screen fills (%.2f ms CPU a frame against %.2f ms for the fill between its frames; %.2f "
+                    "screens of fragments, %.0f draws, %.0f state changes, %.0f clears)\n",
+                    sample.name.c_str(), sample.figures.cpuMs / sample.figures.fillMs, sample.figures.cpuMs,
+                    sample.figures.fillMs,
                     sample.figures.fragments / screenPixels, sample.figures.draws, sample.figures.stateChanges,
                     sample.figures.clears);
 }
 
-// The game scenes, then the same window's fill; the player's folder is copied to keptUserFolder at
+// The game scenes, each against the same window's fill; the player's folder is copied to keptUserFolder at
 // the end. False with a message when a scene could not be reached.
 bool RunGameScenes(const std::filesystem::path& keptUserFolder)
 {
@@ -267,6 +308,7 @@ bool RunGameScenes(const std::filesystem::path& keptUserFolder)
         return false;
     }
     const auto draw = [&harness] { return harness.DrawScreen(); };
+    const ScreenFill fill;
     std::vector<Sample> samples;
     std::string error;
     const auto visit = [&](const std::string& key) {
@@ -274,7 +316,7 @@ bool RunGameScenes(const std::filesystem::path& keptUserFolder)
             std::fprintf(stderr, "%s: %s\n", key.c_str(), error.c_str());
             return false;
         }
-        samples.push_back({key, Measure(occlusion, draw)});
+        samples.push_back({key, Measure(occlusion, draw, fill)});
         return true;
     };
     if (!visit("CH1-Port"))
@@ -292,12 +334,10 @@ bool RunGameScenes(const std::filesystem::path& keptUserFolder)
         std::fprintf(stderr, "the port's close-up did not open\n");
         return false;
     }
-    samples.push_back({"CH1-Port, close-up open", Measure(occlusion, draw)});
+    samples.push_back({"CH1-Port, close-up open", Measure(occlusion, draw, fill)});
     if (!visit("CH1-CargoHold-HO") || !visit("CH1-Street-HurdyGyrdyMG"))
         return false;
-    ScreenFill fill;
-    const FrameFigures fillFigures = Measure(occlusion, [&fill] { return fill.Draw(); });
-    Print(samples, fillFigures, fill.Pixels());
+    Print(samples, occlusion, fill);
     harness.ShutDown();
     std::error_code failure;
     std::filesystem::copy(harness.UserFolder(), keptUserFolder, std::filesystem::copy_options::recursive, failure);
@@ -321,10 +361,10 @@ bool RunMainMenu(const std::string& userFolderFrom)
     Occlusion occlusion;
     if (!occlusion.Load())
         return false;
-    std::vector<Sample> samples{{"main menu", Measure(occlusion, [&harness] { return harness.DrawScreen(); })}};
-    ScreenFill fill;
-    const FrameFigures fillFigures = Measure(occlusion, [&fill] { return fill.Draw(); });
-    Print(samples, fillFigures, fill.Pixels());
+    const ScreenFill fill;
+    std::vector<Sample> samples{
+        {"main menu", Measure(occlusion, [&harness] { return harness.DrawScreen(); }, fill)}};
+    Print(samples, occlusion, fill);
     return true;
 }
 

@@ -30,6 +30,9 @@ struct GLTexture {
     // to the size when the whole texture is.
     int opaqueWidth = 0;
     int opaqueHeight = 0;
+    // Every texel the same: any sample, linear or nearest, reads that value alone, so the cheaper
+    // nearest one gives the same pixels.
+    bool uniform = false;
 
     bool wholeOpaque() const
     {

@@ -138,7 +138,7 @@ bool isZeroOrOne(float channel)
 
 // The opaque texels of a texture filled from a picture: the rectangle from the first row and column
 // to the far edge of what the picture put there (its own pixels, or its tiles in this texture) when
-// every texel of it is opaque, else none.
+// every texel of it is opaque, else none; and whether the whole texture holds one texel value.
 void recordOpaqueTexels(GLTexture& texture, const std::vector<uint32_t>& texels, int textureWidth, int width, int height)
 {
     constexpr uint32_t kAlpha = 0xff000000u;
@@ -154,6 +154,7 @@ void recordOpaqueTexels(GLTexture& texture, const std::vector<uint32_t>& texels,
     const bool known = width > 0 && height > 0 && opaque(width, height);
     texture.opaqueWidth = known ? width : 0;
     texture.opaqueHeight = known ? height : 0;
+    texture.uniform = std::all_of(texels.begin(), texels.end(), [&](uint32_t texel) { return texel == texels.front(); });
 }
 
 // Filters and wraps are sent when a texture is bound after a change; held draws are sent before
@@ -430,7 +431,7 @@ GLTexturedBinding KGraphicGL::texturedBinding(int texture, KDrawMode mode, float
 {
     GLTexturedBinding binding;
     binding.texture = &textures_[texture];
-    binding.filter = filter_;
+    binding.filter = filter_ == GL_LINEAR && binding.texture->uniform ? GL_NEAREST : filter_;
     binding.wrap = wrap();
     binding.blended = mode == KDrawMode::Blended;
     binding.source = blendFactor(blendFactors().source);
@@ -684,7 +685,7 @@ bool KGraphicGL::makeRenderTarget(int width, int height, bool, bool alpha, bool 
     glTexImage2D(target, 0, internalFormat, size.width, size.height, 0, GL_RGBA, GL_FLOAT, nullptr);
     GLTexture& texture = textures_[0];
     texture = {static_cast<GLint>(name), internalFormat, static_cast<float>(size.width),
-        static_cast<float>(size.height), target, true, true};
+        static_cast<float>(size.height), target, true, true, 0, 0, false};
     GLDrawState::unbindTexture();
     if (!makePbuffer(texture, alpha, depthBuffer)) {
         freePicture();

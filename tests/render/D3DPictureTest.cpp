@@ -101,6 +101,45 @@ TYPED_TEST(D3DPictureTest, TheMaskPicturesAlphaFadesTheBlit)
     EXPECT_TRUE(PixelsAre(readGameArea(*this->window), {{70, 20, Rgb(0, 0, 0)}}));
 }
 
+// Where blending by source alpha would leave every covered pixel as the source (a picture without
+// alpha drawn at full alpha), the draw goes out unblended, as the OpenGL back end sends it, with
+// the same pixels; anything that can let the pixels below show keeps blending.
+TYPED_TEST(D3DPictureTest, DrawsThatCannotShowThePixelsBelowGoOutUnblended)
+{
+    const uint32_t orange = KImage::pixel(200, 40, 10, 255);
+    const std::vector<uint32_t> pixels(16 * 16, orange);
+    auto full = this->picture(pixels, 16, 16, true, false);
+    auto withAlpha = this->picture(pixels, 16, 16, true, true);
+    auto additive = this->picture(pixels, 16, 16, true, false);
+    additive->setBlendMode(0);
+    auto faded = this->picture(pixels, 16, 16, true, false);
+    faded->setTextureColor(1.0f, 1.0f, 1.0f, 0.5f);
+    struct Case {
+        const char* what;
+        typename TypeParam::Picture* picture;
+        bool blends;
+    };
+    const Case cases[] = {
+        {"picture without alpha", full.get(), false},
+        {"alpha channel", withAlpha.get(), true},
+        {"without alpha, additive", additive.get(), true},
+        {"without alpha, faded", faded.get(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        this->clearTo(0, 0, 1);
+        c.picture->blitAlphaRect(0, 0, 16, 16, 20, 20, false, false);
+        DWORD blending = 2;
+        ASSERT_TRUE(platform::d3d::SUCCEEDED(
+            this->window->device()->GetRenderState(platform::d3d::D3DRS_ALPHABLENDENABLE, &blending)));
+        EXPECT_EQ(blending != 0, c.blends);
+        if (!c.blends) {
+            EXPECT_TRUE(
+                PixelsAre(readGameArea(*this->window), {{20, 20, Rgb(200, 40, 10)}, {35, 35, Rgb(200, 40, 10)}}));
+        }
+    }
+}
+
 TYPED_TEST(D3DPictureTest, TheFlipEndsTargetsLeftOpenWithALogLine)
 {
     typename TypeParam::Picture outer;

@@ -303,6 +303,52 @@ TEST_F(KGraphicGLTest, AnOpaquePictureInALargerTextureGoesOutUnblendedOnlyWhereI
     }
 }
 
+// A texture of one texel value gives that value wherever it is sampled, so it is sampled at the
+// nearest texel, the cheaper way, even when the picture asks for linear sampling; a texture with
+// two values anywhere in it (its padding included) keeps the picture's sampling.
+TEST_F(KGraphicGLTest, ATextureOfOneColourIsSampledAtTheNearestTexelWithTheSamePixels)
+{
+    const uint32_t orange = KImage::pixel(200, 40, 10, 255);
+    std::vector<uint32_t> twoColours(16 * 16, orange);
+    twoColours[7 * 16 + 9] = KImage::pixel(200, 40, 11, 255);
+    struct Case {
+        const char* what;
+        std::vector<uint32_t> pixels;
+        int width;
+        bool alpha;
+        GLint filter;
+    };
+    const Case cases[] = {
+        {"one colour", std::vector<uint32_t>(16 * 16, orange), 16, false, GL_NEAREST},
+        {"one colour, half transparent", std::vector<uint32_t>(16 * 16, KImage::pixel(200, 40, 10, 128)), 16, true,
+            GL_NEAREST},
+        {"one texel apart", twoColours, 16, false, GL_LINEAR},
+        {"one colour in a larger texture", std::vector<uint32_t>(12 * 16, orange), 12, true, GL_LINEAR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto stretched = picture(c.pixels, c.width, 16, c.alpha);
+        stretched->setTextureQuality(true);
+        clear(0, 0, 1);
+        // Scaled up by 2.5 across and down, so that linear samples fall between texels.
+        stretched->blitArbitraryQuad(0, 0, static_cast<float>(c.width), 0, static_cast<float>(c.width), 16, 0, 16, 10,
+            10, 10 + 2.5f * static_cast<float>(c.width), 10, 10 + 2.5f * static_cast<float>(c.width), 50, 10, 50);
+        GLSpriteBatch::flush();
+        const GLTexture& texture = stretched->texture(0);
+        GLint filter = 0;
+        glBindTexture(texture.target, static_cast<GLuint>(texture.name));
+        glGetTexParameteriv(texture.target, GL_TEXTURE_MIN_FILTER, &filter);
+        GLDrawState::forgetCachedState();
+        EXPECT_EQ(filter, c.filter);
+        if (c.filter != GL_NEAREST || c.alpha)
+            continue;
+        const testsupport::Frame drawn = frame();
+        for (int y = 11; y < 49; ++y)
+            for (int x = 11; x < 49; ++x)
+                ASSERT_EQ(drawn.at(x, y), orange) << x << ", " << y;
+    }
+}
+
 // A fill in opaque black or white over whole pixels clears them instead of drawing: the pixels of
 // the fill, cut to the clip, and nothing of the drawing state touched, the scissor box and the
 // clear colour left as they were. A fill that does not cover whole pixels, or in a colour a clear
