@@ -30,6 +30,9 @@ struct GLTexture {
     // to the size when the whole texture is.
     int opaqueWidth = 0;
     int opaqueHeight = 0;
+    // Holds one level of plain texels that a later upload may overwrite whole: such a texture may
+    // serve another picture of its size once this one gives it up.
+    bool reusable = false;
 
     bool wholeOpaque() const
     {
