@@ -67,11 +67,16 @@ int64_t nanoseconds(const timespec& time)
 }
 
 // The listing of 'folder', read again unless the one held is settled and the folder unchanged since;
-// null for a folder that cannot be read.
-const FolderListing* listingOf(const std::string& folder)
+// null for a folder that cannot be read. 'known' is the folder's status when the caller has just
+// read it.
+const FolderListing* listingOf(const std::string& folder, const struct stat* known = nullptr)
 {
     struct stat info {};
-    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+    if (known)
+        info = *known;
+    else if (::stat(folder.c_str(), &info) != 0)
+        info.st_mode = 0;
+    if (!S_ISDIR(info.st_mode)) {
         folderListings.erase(folder);
         return nullptr;
     }
@@ -99,11 +104,11 @@ const FolderListing* listingOf(const std::string& folder)
 // The entry of 'folder' whose name equals 'name' in any case, or empty. The folder is named as the
 // resolver builds it, with its trailing '/'; its listing is held under its name without one, as
 // NoteFolderChanged names it.
-std::string findInFolder(std::string folder, std::string_view name)
+std::string findInFolder(std::string folder, std::string_view name, const struct stat* known = nullptr)
 {
     if (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
-    const FolderListing* listing = listingOf(folder.empty() ? std::string(".") : folder);
+    const FolderListing* listing = listingOf(folder.empty() ? std::string(".") : folder, known);
     if (!listing)
         return {};
     auto found = listing->byLowerName.find(lowerAscii(name));
@@ -124,12 +129,43 @@ std::vector<std::string_view> splitComponents(std::string_view path)
     return parts;
 }
 
+std::string joinComponents(const std::vector<std::string_view>& parts, size_t count)
+{
+    std::string joined;
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0)
+            joined += '/';
+        joined += parts[i];
+    }
+    return joined;
+}
+
+// The number of leading components that name something as they are written. Whatever holds an
+// existing path exists itself, so the search goes back from the end: a file missing from a folder
+// that is there, the common miss (a picture's absent alpha companions), costs one look-up instead of
+// one per folder on the way down.
+// The status of the prefix found is kept in 'status' (st_mode 0 when none was read).
+size_t existingPrefixLength(const std::vector<std::string_view>& parts, struct stat& status)
+{
+    status.st_mode = 0;
+    for (size_t count = parts.size() - 1; count > 0; --count) {
+        const std::string prefix = joinComponents(parts, count);
+        if (prefix.empty() || ::stat(prefix.c_str(), &status) == 0)
+            return count;
+    }
+    return 0;
+}
+
+// 'normalized' as it is on disk, each component in the case found there; the caller knows that the
+// path does not exist as written.
 std::string resolveUncached(const std::string& normalized)
 {
-    std::string result;
     std::vector<std::string_view> parts = splitComponents(normalized);
+    struct stat keptStatus {};
+    const size_t kept = existingPrefixLength(parts, keptStatus);
+    std::string result = joinComponents(parts, kept);
     bool stillMatching = true;
-    for (size_t i = 0; i < parts.size(); ++i) {
+    for (size_t i = kept; i < parts.size(); ++i) {
         std::string_view part = parts[i];
         if (i > 0)
             result += '/';
@@ -137,12 +173,15 @@ std::string resolveUncached(const std::string& normalized)
             result += part;
             continue;
         }
+        // The component after the longest prefix that exists is known not to exist as written.
         std::string candidate = result + std::string(part);
-        if (!stillMatching || exists(candidate)) {
+        if (!stillMatching || (i > kept && exists(candidate))) {
             result = std::move(candidate);
             continue;
         }
-        std::string real = findInFolder(result.empty() ? std::string(".") : result, part);
+        const bool besideKept = i == kept && kept > 0 && keptStatus.st_mode != 0;
+        std::string real =
+            findInFolder(result.empty() ? std::string(".") : result, part, besideKept ? &keptStatus : nullptr);
         if (real.empty()) {
             stillMatching = false;
             result += part;
@@ -185,7 +224,8 @@ std::string ResolvePath(std::string_view path)
     if (cached != resolvedCache.end() && exists(cached->second))
         return cached->second;
     std::string resolved = resolveUncached(normalized);
-    if (exists(resolved))
+    // Unchanged, it is still the path that was just found missing.
+    if (resolved != normalized && exists(resolved))
         resolvedCache[normalized] = resolved;
     return resolved;
 }

@@ -261,6 +261,17 @@ bool copyPixelRect(
             std::memcpy(out, row + x1, static_cast<size_t>(x2 - x1) * sizeof(uint32_t));
             continue;
         }
+        // Without a mask or a key a pixel with any alpha goes as it is: the row is copied whole and
+        // only its transparent pixels are prepared again.
+        if (!source.mask && !source.colorKeyOn && target.format == KTexelFormat::Rgba32) {
+            std::memcpy(out, row + x1, static_cast<size_t>(x2 - x1) * sizeof(uint32_t));
+            for (int x = x1; x < x2; ++x)
+                if ((row[x] & kAlphaBits) == 0) {
+                    const uint32_t value = preparedPixel(source, x, y);
+                    std::memcpy(out + static_cast<size_t>(x - x1) * sizeof(uint32_t), &value, sizeof value);
+                }
+            continue;
+        }
         for (int x = x1; x < x2; ++x, out += bytes) {
             const uint32_t value = withAlpha ? preparedPixel(source, x, y) : row[x];
             storeTexel(out, target.format, packTexel(target.format, value));

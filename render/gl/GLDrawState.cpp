@@ -191,6 +191,7 @@ void GLDrawState::windowDestroyed(KWindowGL* window)
     GLSpriteBatch::discard();
     KList<KBatchGL>::instance().forEach([](KBatchGL* batch) { batch->freeBuffers(); });
     KList<KGraphicGL>::instance().forEach([](KGraphicGL* picture) { picture->freePicture(); });
+    KGraphicGL::releaseKeptTextures();
     state.renderTargets.clear();
     state.activeBatch = nullptr;
     state.heldArrays = nullptr;

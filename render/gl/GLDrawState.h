@@ -33,6 +33,9 @@ struct GLTexture {
     // Every texel the same: any sample, linear or nearest, reads that value alone, so the cheaper
     // nearest one gives the same pixels.
     bool uniform = false;
+    // Holds one level of plain texels that a later upload may overwrite whole: such a texture may
+    // serve another picture of its size once this one gives it up.
+    bool reusable = false;
 
     bool wholeOpaque() const
     {

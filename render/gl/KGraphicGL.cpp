@@ -2,6 +2,7 @@
 
 #include "app/Log.h"
 #include "platform/win32/Wgl.h"
+#include "render/TexturePool.h"
 #include "render/gl/GLExtensions.h"
 #include "render/gl/GLPixelMapping.h"
 #include "render/gl/GLSpriteBatch.h"
@@ -19,11 +20,61 @@ constexpr int kPbufferFormatsAsked = 2;
 
 // The texture being filled; kept between fills so that loading pictures does not allocate anew
 // for every texture.
-std::vector<uint32_t>& zeroedTexels(int width, int height)
+std::vector<uint32_t>& fillBuffer()
 {
     static std::vector<uint32_t> texels;
+    return texels;
+}
+
+std::vector<uint32_t>& zeroedTexels(int width, int height)
+{
+    std::vector<uint32_t>& texels = fillBuffer();
     texels.assign(static_cast<size_t>(width) * height, 0u);
     return texels;
+}
+
+// The buffer for a texture of width x height whose texels from the first row and column up to
+// 'written' a copy will overwrite: only the rest, the padding, is cleared here.
+std::vector<uint32_t>& paddedTexels(int width, int height, KTextureSize written)
+{
+    std::vector<uint32_t>& texels = fillBuffer();
+    texels.resize(static_cast<size_t>(width) * height);
+    const int columns = std::clamp(written.width, 0, width);
+    const int rows = columns > 0 ? std::clamp(written.height, 0, height) : 0;
+    for (int row = 0; row < rows; ++row)
+        std::fill(texels.begin() + static_cast<ptrdiff_t>(row) * width + columns,
+            texels.begin() + static_cast<ptrdiff_t>(row + 1) * width, 0u);
+    std::fill(texels.begin() + static_cast<ptrdiff_t>(rows) * width, texels.end(), 0u);
+    return texels;
+}
+
+// The part of texture 'index' that the fill's one copy writes, from its first row and column: the
+// whole picture when untiled, the one tile it holds when that tile sits at the texture's corner
+// (clipped as the copy clips it). Nothing is counted on where several tiles share the texture, nor
+// without pixels to copy.
+KTextureSize copiedCorner(const KTextureLayout& layout, int index, const KPixelSource& source, KTextureSize size)
+{
+    if (!source.pixels)
+        return {};
+    if (layout.tileCount == 0)
+        return {std::min(source.width, size.width), std::min(source.height, size.height)};
+    const KTileRecord* only = nullptr;
+    for (int i = 0; i < layout.tileCount; ++i) {
+        if (layout.tiles[i].texture != index)
+            continue;
+        if (only)
+            return {};
+        only = &layout.tiles[i];
+    }
+    if (!only || static_cast<int>(only->textureX) != 0 || static_cast<int>(only->textureY) != 0)
+        return {};
+    const int x1 = static_cast<int>(only->x1);
+    const int y1 = static_cast<int>(only->y1);
+    if (x1 < 0 || y1 < 0)
+        return {};
+    const int x2 = std::min({static_cast<int>(only->x2), source.width, x1 + size.width});
+    const int y2 = std::min({static_cast<int>(only->y2), source.height, y1 + size.height});
+    return {std::max(0, x2 - x1), std::max(0, y2 - y1)};
 }
 
 KTexelTarget texelTarget(std::vector<uint32_t>& texels, int width, int height)
@@ -166,6 +217,48 @@ void markChanged(GLTexture* textures, int count, bool GLTexture::*dirty)
         textures[i].*dirty = true;
 }
 
+// Textures that the pictures of one scene give up are mostly of the sizes the next scene needs.
+// The bound keeps the driver's memory within a few full-screen pictures of what the live ones use.
+constexpr size_t kKeptTextureBytes = 32u << 20;
+
+KTexturePool& keptTextures()
+{
+    static KTexturePool pool(kKeptTextureBytes);
+    return pool;
+}
+
+KPooledTextureKind kindOf(GLenum target, GLint internalFormat, int width, int height)
+{
+    return {target, internalFormat, width, height};
+}
+
+void deleteNames(const std::vector<uint32_t>& names)
+{
+    if (!names.empty())
+        glDeleteTextures(static_cast<GLsizei>(names.size()), names.data());
+}
+
+// Gives the texture up: into the pool when it may serve another picture and a window's context is
+// there to keep it in, else deleted.
+void retireTexture(GLTexture& texture)
+{
+    if (texture.name == -1)
+        return;
+    if (!texture.reusable || !GLDrawState::currentWindow()) {
+        GLDrawState::deleteTexture(texture);
+        return;
+    }
+    // Held draws of the texture are sent before it can be filled for another picture.
+    GLSpriteBatch::flush();
+    if (GLDrawState::isBound(texture))
+        GLDrawState::unbindTexture();
+    const int width = static_cast<int>(texture.width);
+    const int height = static_cast<int>(texture.height);
+    deleteNames(keptTextures().give(kindOf(texture.target, texture.internalFormat, width, height),
+        static_cast<uint32_t>(texture.name), static_cast<size_t>(width) * height * sizeof(uint32_t)));
+    texture = GLTexture();
+}
+
 GLenum targetFor(int width, int height)
 {
     return width != height ? GL_TEXTURE_RECTANGLE_ARB : GL_TEXTURE_2D;
@@ -181,11 +274,17 @@ void sendTexture(GLTexture& texture, GLenum target, GLint internalFormat, int wi
         glBindTexture(target, static_cast<GLuint>(texture.name));
         glTexSubImage2D(target, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels);
     } else {
-        GLDrawState::deleteTexture(texture);
-        GLuint name = 0;
-        glGenTextures(1, &name);
-        glBindTexture(target, name);
-        glTexImage2D(target, 0, internalFormat, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+        retireTexture(texture);
+        // A kept texture has its storage: the texels only replace what is there.
+        GLuint name = keptTextures().take(kindOf(target, internalFormat, width, height));
+        if (name != 0) {
+            glBindTexture(target, name);
+            glTexSubImage2D(target, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+        } else {
+            glGenTextures(1, &name);
+            glBindTexture(target, name);
+            glTexImage2D(target, 0, internalFormat, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+        }
         texture.name = static_cast<GLint>(name);
         texture.internalFormat = internalFormat;
         texture.width = static_cast<float>(width);
@@ -194,6 +293,7 @@ void sendTexture(GLTexture& texture, GLenum target, GLint internalFormat, int wi
     }
     texture.filterDirty = true;
     texture.wrapDirty = true;
+    texture.reusable = true;
 }
 
 // A copy of the pixels as an image that can be shrunk; empty when there are none.
@@ -306,7 +406,7 @@ void KGraphicGL::freePicture()
     leaveTargetStack();
     releasePbuffer();
     for (GLTexture& texture : textures_)
-        GLDrawState::deleteTexture(texture);
+        retireTexture(texture);
     forgetContents();
     dropRenderTarget();
 }
@@ -354,7 +454,7 @@ bool KGraphicGL::uploadTextures(const KTextureLayout& layout, const KPixelSource
     for (int t = 0; t < layout.textureCount; ++t)
         fillTexture(t, layout, source, internalFormat);
     for (int t = layout.textureCount; t < kMaxTiles; ++t)
-        GLDrawState::deleteTexture(textures_[t]);
+        retireTexture(textures_[t]);
     // The fills bound textures behind the cache's back.
     GLDrawState::unbindTexture();
     return true;
@@ -363,19 +463,25 @@ bool KGraphicGL::uploadTextures(const KTextureLayout& layout, const KPixelSource
 void KGraphicGL::fillTexture(int index, const KTextureLayout& layout, const KPixelSource& source, GLint internalFormat)
 {
     const KTextureSize size = layout.sizes[index];
-    std::vector<uint32_t>& texels = zeroedTexels(size.width, size.height);
+    std::vector<uint32_t>& texels = paddedTexels(size.width, size.height, copiedCorner(layout, index, source, size));
     const KTexelTarget target = texelTarget(texels, size.width, size.height);
+    bool copied = true;
     if (layout.tileCount == 0) {
-        copyPixelRect(source, 0, 0, source.width, source.height, target, 0, 0);
+        copied = copyPixelRect(source, 0, 0, source.width, source.height, target, 0, 0);
     } else {
         for (int i = 0; i < layout.tileCount; ++i) {
             const KTileRecord& tile = layout.tiles[i];
             if (tile.texture == index)
-                copyPixelRect(source, static_cast<int>(tile.x1), static_cast<int>(tile.y1), static_cast<int>(tile.x2),
-                    static_cast<int>(tile.y2), target, static_cast<int>(tile.textureX),
-                    static_cast<int>(tile.textureY));
+                copied = copyPixelRect(source, static_cast<int>(tile.x1), static_cast<int>(tile.y1),
+                             static_cast<int>(tile.x2), static_cast<int>(tile.y2), target,
+                             static_cast<int>(tile.textureX), static_cast<int>(tile.textureY)) &&
+                    copied;
         }
     }
+    // A copy is refused for the picture and texel format, so all of them were, and none wrote
+    // anything: the texture stays clear.
+    if (!copied)
+        std::fill(texels.begin(), texels.end(), 0u);
     sendTexture(
         textures_[index], targetFor(size.width, size.height), internalFormat, size.width, size.height, texels.data());
     int filledWidth = std::min(static_cast<int>(source.width), size.width);
@@ -393,8 +499,21 @@ void KGraphicGL::fillTexture(int index, const KTextureLayout& layout, const KPix
     }
     recordOpaqueTexels(textures_[index], texels, size.width, std::min(filledWidth, size.width),
         std::min(filledHeight, size.height));
-    if (layout.mipmapped && index == 0 && size.width == size.height)
+    if (layout.mipmapped && index == 0 && size.width == size.height) {
         sendMipmapLevels(source, size.width, internalFormat);
+        // Its smaller levels would outlive a refill of the first by another picture.
+        textures_[index].reusable = false;
+    }
+}
+
+void KGraphicGL::releaseKeptTextures()
+{
+    deleteNames(keptTextures().drain());
+}
+
+size_t KGraphicGL::keptTextureCount()
+{
+    return keptTextures().count();
 }
 
 void KGraphicGL::sendMipmapLevels(const KPixelSource& source, int side, GLint internalFormat)

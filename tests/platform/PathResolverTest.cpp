@@ -31,6 +31,9 @@ TEST(PathResolver, CasesOfOneFolder)
     } cases[] = {
         {"Res/video/P1.ogv", "Res/video/P1.ogv"},
         {"res/VIDEO/p1.OGV", "Res/video/P1.ogv"},
+        // The folders as written, only the file's name in another case.
+        {"Res/video/p1.OGV", "Res/video/P1.ogv"},
+        {"Res/video/absent.ogv", "Res/video/absent.ogv"},
         {"res//video\\\\p1.ogv", "Res/video/P1.ogv"},
         // An absent file keeps its own name below the folders that were found.
         {"RES/Video/new/save.xml", "Res/video/new/save.xml"},

@@ -10,6 +10,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -185,6 +186,128 @@ TEST_F(KGraphicGLTest, TexturesAreRectanglesWhereTheSidesDifferWithTheFormatOfTh
     GLDrawState::forgetCachedState();
     EXPECT_EQ(filter, GL_NEAREST);
     EXPECT_EQ(opaque.getWidth(), 30);
+}
+
+namespace {
+
+// Texture t of the picture as the device holds it, read back whole.
+std::vector<uint32_t> TexelsOf(const KGraphicGL& picture, int t)
+{
+    const GLTexture& texture = picture.texture(t);
+    std::vector<uint32_t> texels(static_cast<size_t>(texture.width) * static_cast<size_t>(texture.height));
+    glBindTexture(texture.target, static_cast<GLuint>(texture.name));
+    glGetTexImage(texture.target, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    GLDrawState::forgetCachedState();
+    return texels;
+}
+
+// What texture t must hold: the tiles the plan puts there (the whole picture at the corner when
+// untiled) and zero everywhere else.
+std::vector<uint32_t> ExpectedTexels(
+    const std::vector<uint32_t>& pixels, int width, const KTileRecord* plan, int t, int textureWidth, int textureHeight)
+{
+    std::vector<uint32_t> texels(static_cast<size_t>(textureWidth) * textureHeight, 0u);
+    const KTileRecord whole{0, 0, static_cast<float>(width), static_cast<float>(pixels.size() / width), 0, 0, 0};
+    for (const KTileRecord* tile = plan ? plan : &whole; tile->x1 < tile->x2; ++tile) {
+        if (tile->texture != t)
+            continue;
+        for (int y = static_cast<int>(tile->y1); y < static_cast<int>(tile->y2); ++y)
+            for (int x = static_cast<int>(tile->x1); x < static_cast<int>(tile->x2); ++x)
+                texels[static_cast<size_t>(y - tile->y1 + tile->textureY) * textureWidth +
+                    static_cast<size_t>(x - tile->x1 + tile->textureX)] = pixels[static_cast<size_t>(y) * width + x];
+        if (!plan)
+            break;
+    }
+    return texels;
+}
+
+size_t Mismatches(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
+{
+    size_t count = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        count += a[i] != b[i] ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+// A picture gives its textures up to the next picture that needs the same kind: the texels it
+// left must not show through what the next one did not fill (its padding, the gaps between tiles).
+TEST_F(KGraphicGLTest, AFreedPicturesTexturesServeTheNextOfTheirSizeFilledAsIfNew)
+{
+    const KTileRecord cornerTiles[] = {{0, 0, 70, 40, 0, 0, 0}, {70, 0, 100, 40, 1, 0, 0}, {}};
+    const KTileRecord smallerCornerTiles[] = {{0, 0, 70, 30, 0, 0, 0}, {70, 0, 90, 30, 1, 0, 0}, {}};
+    struct Case {
+        const char* what;
+        int firstWidth, firstHeight;
+        const KTileRecord* firstPlan;
+        int width, height;
+        const KTileRecord* plan;
+        bool alpha;
+        bool reused;
+    } const cases[] = {
+        {"untiled, smaller in the same texture", 100, 40, nullptr, 90, 33, nullptr, true, true},
+        {"a tile at each texture's corner", 100, 40, cornerTiles, 90, 30, smallerCornerTiles, true, true},
+        {"tiles sharing textures", 64, 48, kSixTiles, 64, 48, kSixTiles, true, true},
+        {"the same size without alpha", 100, 40, nullptr, 100, 40, nullptr, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<uint32_t> red(static_cast<size_t>(c.firstWidth) * c.firstHeight, kRed);
+        auto first = picture(red, c.firstWidth, c.firstHeight, true, c.firstPlan != nullptr, c.firstPlan);
+        std::vector<GLint> names;
+        for (int t = 0; t < first->textureCount(); ++t)
+            names.push_back(first->texture(t).name);
+        first.reset();
+        for (GLint name : names)
+            EXPECT_TRUE(glIsTexture(static_cast<GLuint>(name))) << "kept, not deleted";
+
+        const std::vector<uint32_t> gradient = Gradient(c.width, c.height);
+        auto second = picture(gradient, c.width, c.height, c.alpha, c.plan != nullptr, c.plan);
+        ASSERT_EQ(second->textureCount(), static_cast<int>(names.size()));
+        for (int t = 0; t < second->textureCount(); ++t) {
+            const GLTexture& texture = second->texture(t);
+            EXPECT_EQ(std::find(names.begin(), names.end(), texture.name) != names.end(), c.reused) << t;
+            std::vector<uint32_t> expected = ExpectedTexels(gradient, c.width, c.plan, t,
+                static_cast<int>(texture.width), static_cast<int>(texture.height));
+            std::vector<uint32_t> texels = TexelsOf(*second, t);
+            // A texture without alpha reads back opaque, its padding too.
+            if (!c.alpha) {
+                for (uint32_t& texel : texels)
+                    texel &= 0x00ffffffu;
+                for (uint32_t& texel : expected)
+                    texel &= 0x00ffffffu;
+            }
+            EXPECT_EQ(Mismatches(texels, expected), 0u) << "texture " << t;
+        }
+    }
+    KGraphicGL::releaseKeptTextures();
+}
+
+TEST_F(KGraphicGLTest, KeptTexturesAreOnlyPlainOnesAndGoWithTheWindow)
+{
+    const std::vector<uint32_t> pixels = Quadrants(64);
+    KGraphicGL mipmapped;
+    mipmapped.setMipmaps(true);
+    ASSERT_TRUE(mipmapped.makePictureFromPixels(pixels.data(), 64, 64, true, true, false, nullptr));
+    const GLuint levels = static_cast<GLuint>(mipmapped.texture(0).name);
+    mipmapped.freePicture();
+    EXPECT_FALSE(glIsTexture(levels));
+
+    KGraphicGL target;
+    ASSERT_TRUE(target.makeRenderTarget(64, 64, true, true, false));
+    const GLuint drawnInto = static_cast<GLuint>(target.texture(0).name);
+    target.freePicture();
+    EXPECT_FALSE(glIsTexture(drawnInto));
+
+    KGraphicGL::releaseKeptTextures();
+    auto plain = picture(pixels, 64, 64);
+    const GLuint kept = static_cast<GLuint>(plain->texture(0).name);
+    plain.reset();
+    EXPECT_TRUE(glIsTexture(kept));
+    EXPECT_EQ(KGraphicGL::keptTextureCount(), 1u);
+    window.reset();
+    EXPECT_EQ(KGraphicGL::keptTextureCount(), 0u);
 }
 
 TEST_F(KGraphicGLTest, RepeatedDrawsSendNoStateThatIsAlreadySet)
