@@ -3,10 +3,9 @@
 // scene, a mini-game and the main menu) through the scene harness (private X server, real OpenGL),
 // and, on the same window, one opaque full-screen textured quad: the fill every frame pays at least
 // once, timed between the scene's frames. Each scene's frame is printed as a multiple of that quad
-// ("CH1-Port: 1.42 screen fills"),
-// from the CPU time of the whole process (the driver's rasterizing threads included) per frame, with
-// the fragments that reached the screen (an occlusion query), the draw calls and the calls that
-// change OpenGL state per frame. A frame here is the drawing alone, finished (glFinish), not shown.
+// ("CH1-Port: 1.42 screen fills"), from the CPU time of the whole process (the driver's rasterizing
+// threads included) per frame, with the fragments that reached the screen (an occlusion query), the
+// draw calls and the calls that change OpenGL state per frame. A frame here is the drawing alone, finished (glFinish), not shown.
 // Set LP_NUM_THREADS=1 for figures that compare across machines.
 // Build target bench_frames; --frames=N draws N timed frames of each (60 without it).
 

@@ -14,6 +14,7 @@
 # graphs of every thread) into that file; ZUVO_IDLE_PROGRAM names another build of the game to run in
 # the game folder (an earlier one, to compare).
 set -euo pipefail
+source "$(dirname "$0")/virtual-display.sh"
 
 build=$(cd "$1" && pwd -P)
 seconds=${2:-20}
@@ -48,15 +49,14 @@ cpu_ticks() {
 }
 
 one_run() {
-  local xvfb_pid game_pid display home window found=0
-  coproc xvfb { exec Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp 2>/dev/null; }
-  xvfb_pid=$xvfb_PID
-  read -r display <&"${xvfb[0]}"
+  local xvfb_pid game_pid home window found=0
+  start_virtual_display
+  xvfb_pid=$virtual_display_pid
   home=$(mktemp -d)
-  (cd "$build/game" && DISPLAY=":$display" HOME="$home" XDG_DATA_HOME="$home" ZUVO_HEADLESS=1 \
+  (cd "$build/game" && DISPLAY="$virtual_display" HOME="$home" XDG_DATA_HOME="$home" ZUVO_HEADLESS=1 \
     ZUVO_AUDIO=${ZUVO_AUDIO:-null} exec "${ZUVO_IDLE_PROGRAM:-./quintarra}" >"$home/output.txt" 2>&1) &
   game_pid=$!
-  export DISPLAY=":$display"
+  export DISPLAY="$virtual_display"
   for _ in $(seq 1 60); do
     sleep 1
     window=$(xdotool search --pid "$game_pid" 2>/dev/null | head -1 || true)

@@ -23,19 +23,16 @@ echo "No display is set (neither DISPLAY nor WAYLAND_DISPLAY): the game's window
 echo "It runs for $seconds seconds under a virtual X display instead, without sound; a picture of each"
 echo "screen it shows goes to:"
 echo "  $shots"
-# The server picks a free display itself and names it (-displayfd): runs side by side cannot race for
-# one, as they can when a free number is guessed from the lock files.
-coproc xvfb { exec Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp 2>/dev/null; }
-xvfb_pid=$xvfb_PID
-trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
-if ! read -r display <&"${xvfb[0]}"; then
+source "$(dirname "$0")/virtual-display.sh"
+trap 'kill "${virtual_display_pid:-}" 2>/dev/null || true' EXIT
+if ! start_virtual_display; then
   echo "The virtual X display (Xvfb) could not be started." >&2
   exit 1
 fi
 status=0
 cd "$build/game"
 started=$SECONDS
-DISPLAY=":$display" ZUVO_HEADLESS=1 ZUVO_AUDIO=${ZUVO_AUDIO:-null} \
+DISPLAY="$virtual_display" ZUVO_HEADLESS=1 ZUVO_AUDIO=${ZUVO_AUDIO:-null} \
   "$build/tools/window_shots" --clicks "$clicks" "$shots" "$seconds" ./quintarra || status=$?
 ran=$((SECONDS - started))
 # window_shots waits the whole time unless the game ends first: nobody clicks "quit" in here, so a

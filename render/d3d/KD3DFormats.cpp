@@ -29,6 +29,12 @@ int d3dColourDepth(D3DFORMAT format)
     return format == D3DFMT_R8G8B8 || format == D3DFMT_X8R8G8B8 ? 32 : 16;
 }
 
+bool d3dFormatWithoutAlpha(D3DFORMAT format)
+{
+    return format == D3DFMT_R8G8B8 || format == D3DFMT_X8R8G8B8 || format == D3DFMT_R5G6B5 ||
+        format == D3DFMT_X1R5G5B5;
+}
+
 namespace {
 
 D3DFORMAT firstAccepted(std::initializer_list<D3DFORMAT> candidates, D3DFORMAT fallback, const D3DFormatTest& accepted)

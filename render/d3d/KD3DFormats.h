@@ -19,6 +19,8 @@ const char* d3dFormatName(D3DFORMAT format);
 int d3dFormatIndex(D3DFORMAT format);
 // 32 for R8G8B8 and X8R8G8B8, else 16.
 int d3dColourDepth(D3DFORMAT format);
+// Whether the format's texels are sampled with alpha 1 (R8G8B8, X8R8G8B8, R5G6B5, X1R5G5B5).
+bool d3dFormatWithoutAlpha(D3DFORMAT format);
 
 using D3DFormatTest = std::function<bool(D3DFORMAT)>;
 

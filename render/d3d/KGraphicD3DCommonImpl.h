@@ -43,13 +43,6 @@ struct MaskedVertex {
 constexpr D3DFORMAT kTargetDepthFormats[] = {D3DFMT_D16,  D3DFMT_D15S1, D3DFMT_D24X8,
                                              D3DFMT_D32, D3DFMT_D24S8, D3DFMT_D24X4S4};
 
-// Formats whose texels are sampled with alpha 1.
-inline bool withoutAlpha(D3DFORMAT format)
-{
-    return format == D3DFMT_R8G8B8 || format == D3DFMT_X8R8G8B8 || format == D3DFMT_R5G6B5 ||
-        format == D3DFMT_X1R5G5B5;
-}
-
 inline DWORD blendOf(KBlendFactor factor)
 {
     switch (factor) {
@@ -645,7 +638,7 @@ void KGraphicD3DCommon<Api>::drawTextured(int texture, KDrawMode mode, float alp
     // it, which spares the device reading back every pixel it covers. Lighting may colour the
     // vertices' alpha, so a lit draw always blends.
     DWORD lit = 0;
-    const bool coversBelow = kd3dpicture::withoutAlpha(record.format) && colour[3] * alpha >= 1.0f &&
+    const bool coversBelow = d3dFormatWithoutAlpha(record.format) && colour[3] * alpha >= 1.0f &&
         blendFactors().source == KBlendFactor::SourceAlpha &&
         blendFactors().destination == KBlendFactor::OneMinusSourceAlpha &&
         SUCCEEDED(shared.device->GetRenderState(D3DRS_LIGHTING, &lit)) && lit == 0;

@@ -804,7 +804,7 @@ bool KGraphicGL::makeRenderTarget(int width, int height, bool, bool alpha, bool 
     glTexImage2D(target, 0, internalFormat, size.width, size.height, 0, GL_RGBA, GL_FLOAT, nullptr);
     GLTexture& texture = textures_[0];
     texture = {static_cast<GLint>(name), internalFormat, static_cast<float>(size.width),
-        static_cast<float>(size.height), target, true, true, 0, 0, false};
+        static_cast<float>(size.height), target, true, true};
     GLDrawState::unbindTexture();
     if (!makePbuffer(texture, alpha, depthBuffer)) {
         freePicture();
