@@ -18,7 +18,7 @@ dir=$(realpath -m "${1:-build/fuzz}")
 
 # The seeds of each target: fixtures below tests/, by folder and name pattern.
 declare -A seeds=(
-  [png]="tests/gfx/data:*.png" [jpg]="tests/gfx/data:*.jpg" [tga]="tests/gfx/data:*.tga"
+  [png]="tests/gfx/data:*.png tests/fuzz/seeds/png:*" [jpg]="tests/gfx/data:*.jpg" [tga]="tests/gfx/data:*.tga"
   [gif]="tests/gfx/data:*.gif" [bmp]="tests/gfx/data:*.bmp"
   [xml]="tests/resources/data:*.xml tests/gfx/data/fonts:*.xml tests/fuzz/seeds:*.xml"
   [properties]="tests/fuzz/seeds/properties:*"

@@ -100,8 +100,10 @@ void KImageHandlerPng::readData(png_structp png, png_bytep out, size_t length)
     if (count > 0)
         std::memcpy(out, self->input_ + self->inputOffset_, count);
     self->inputOffset_ += count;
-    // Past the end the library reads zeros, which its chunk checks reject, not stale memory.
-    std::memset(out + count, 0, length - count);
+    // A file that ends early is damaged: zeros fed past its end could form chunks the library reads
+    // again and again without end.
+    if (count < length)
+        png_error(png, "the file ends early");
 }
 
 void KImageHandlerPng::writeData(png_structp png, png_bytep in, size_t length)
