@@ -247,7 +247,20 @@ void GLDrawState::pointArraysAtHeld(const KHeldCorner* corners, GLsizei stride)
     state.heldArrays = corners;
 }
 
-void GLDrawState::bindTexture(GLTexture& texture, GLint filter, GLint wrap)
+GLAlphaTestPause::GLAlphaTestPause(bool samplesOpaque)
+    : paused_(samplesOpaque && glIsEnabled(GL_ALPHA_TEST) == GL_TRUE)
+{
+    if (paused_)
+        glDisable(GL_ALPHA_TEST);
+}
+
+GLAlphaTestPause::~GLAlphaTestPause()
+{
+    if (paused_)
+        glEnable(GL_ALPHA_TEST);
+}
+
+void GLDrawState::bindTexture(GLTexture& texture, GLint filter, GLint wrap, bool atTexelCentres)
 {
     SharedState& state = shared();
     if (texture.name != state.boundTexture) {
@@ -268,8 +281,14 @@ void GLDrawState::bindTexture(GLTexture& texture, GLint filter, GLint wrap)
         state.textureScaleU = texels ? 1.0f : texture.width;
         state.textureScaleV = texels ? 1.0f : texture.height;
     }
+    const bool nearest = atTexelCentres && filter == GL_LINEAR;
+    if (nearest != texture.sampledNearest) {
+        // The swap is only ever made from the linear filter: both ways the filter sent is whole.
+        sendFilter(texture, nearest ? GL_NEAREST : GL_LINEAR);
+        texture.sampledNearest = nearest;
+    }
     if (texture.filterDirty) {
-        sendFilter(texture, filter);
+        sendFilter(texture, nearest ? GL_NEAREST : filter);
         texture.filterDirty = false;
     }
     if (texture.wrapDirty) {

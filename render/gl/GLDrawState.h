@@ -26,6 +26,9 @@ struct GLTexture {
     GLenum target = GL_TEXTURE_2D; // or GL_TEXTURE_RECTANGLE_ARB, addressed in texels
     bool filterDirty = false;
     bool wrapDirty = false;
+    // Its linear filter stands swapped for the nearest one, for draws whose every sample falls on a
+    // texel's centre.
+    bool sampledNearest = false;
     // The texels from the first row and column up to these that are known opaque (alpha 1); equal
     // to the size when the whole texture is.
     int opaqueWidth = 0;
@@ -45,6 +48,19 @@ struct GLTexture {
 };
 
 struct GLPixelBox;
+
+// Turns the alpha test off for one draw whose samples are all opaque, where it could discard none,
+// and a software rasterizer pays for it on every fragment; the test is back on when this goes.
+class GLAlphaTestPause {
+public:
+    explicit GLAlphaTestPause(bool samplesOpaque);
+    ~GLAlphaTestPause();
+    GLAlphaTestPause(const GLAlphaTestPause&) = delete;
+    GLAlphaTestPause& operator=(const GLAlphaTestPause&) = delete;
+
+private:
+    bool paused_ = false;
+};
 
 class GLDrawState {
 public:
@@ -86,8 +102,10 @@ public:
     static void pointArraysAtHeld(const KHeldCorner* corners, GLsizei stride);
 
     // Binds the texture when it is not bound yet, then sends its filter and wrap when they are
-    // marked dirty.
-    static void bindTexture(GLTexture& texture, GLint filter, GLint wrap);
+    // marked dirty. A linear filter is sent as the nearest one, which reads the same texels at a
+    // fraction of the cost, while the draws sample only texel centres (atTexelCentres), and put back
+    // for the first draw that does not.
+    static void bindTexture(GLTexture& texture, GLint filter, GLint wrap, bool atTexelCentres = false);
     static void unbindTexture();
     static bool isBound(const GLTexture& texture);
     // What a binding divides texel coordinates by: the bound 2-D texture's size, else 1.

@@ -92,66 +92,103 @@ std::optional<GLPixelBox> GLPixelMapping::wholePixelsOf(float x1, float y1, floa
     return box.intersection(viewport_);
 }
 
-bool GLPixelMapping::samplesBelow(const KHeldCorner* corners, int count, bool linear, float limitU, float limitV) const
+std::optional<GLPixelMapping::TexelPlane> GLPixelMapping::texelPlaneOf(const KHeldCorner* corners, int count) const
 {
     if (count < 3)
-        return false;
-    double x[4];
-    double y[4];
+        return std::nullopt;
+    double x[3];
+    double y[3];
     for (int i = 0; i < 3; ++i)
         place(corners[i].x, corners[i].y, x[i], y[i]);
+    TexelPlane plane;
+    plane.originX = x[0];
+    plane.originY = y[0];
+    plane.originU = corners[0].u;
+    plane.originV = corners[0].v;
+    plane.left = std::min({x[0], x[1], x[2]});
+    plane.right = std::max({x[0], x[1], x[2]});
+    plane.bottom = std::min({y[0], y[1], y[2]});
+    plane.top = std::max({y[0], y[1], y[2]});
     // The texture position as an affine function of the window position, from the first three
-    // corners; upright means u follows the columns alone and v the rows alone.
+    // corners.
     const double e1x = x[1] - x[0];
     const double e1y = y[1] - y[0];
     const double e2x = x[2] - x[0];
     const double e2y = y[2] - y[0];
     const double area = e1x * e2y - e2x * e1y;
-    if (std::fabs(area) < kEdgeTolerance)
-        return true; // no pixel centre inside
+    if (std::fabs(area) < kEdgeTolerance) {
+        plane.degenerate = true;
+        return plane;
+    }
     const auto gradient = [&](double t0, double t1, double t2, double& alongX, double& alongY) {
         alongX = ((t1 - t0) * e2y - (t2 - t0) * e1y) / area;
         alongY = ((t2 - t0) * e1x - (t1 - t0) * e2x) / area;
     };
-    double uX = 0;
-    double uY = 0;
-    double vX = 0;
-    double vY = 0;
-    gradient(corners[0].u, corners[1].u, corners[2].u, uX, uY);
-    gradient(corners[0].v, corners[1].v, corners[2].v, vX, vY);
-    const auto u = [&](double wx, double wy) { return corners[0].u + (wx - x[0]) * uX + (wy - y[0]) * uY; };
-    const auto v = [&](double wx, double wy) { return corners[0].v + (wx - x[0]) * vX + (wy - y[0]) * vY; };
+    gradient(corners[0].u, corners[1].u, corners[2].u, plane.uX, plane.uY);
+    gradient(corners[0].v, corners[1].v, corners[2].v, plane.vX, plane.vY);
+    for (int i = 3; i < count; ++i) {
+        double cornerX = 0;
+        double cornerY = 0;
+        place(corners[i].x, corners[i].y, cornerX, cornerY);
+        // A fourth corner off the first three's mapping is not one flat quad.
+        if (std::fabs(plane.u(cornerX, cornerY) - corners[i].u) > kEdgeTolerance ||
+            std::fabs(plane.v(cornerX, cornerY) - corners[i].v) > kEdgeTolerance)
+            return std::nullopt;
+        plane.left = std::min(plane.left, cornerX);
+        plane.right = std::max(plane.right, cornerX);
+        plane.bottom = std::min(plane.bottom, cornerY);
+        plane.top = std::max(plane.top, cornerY);
+    }
+    return plane;
+}
+
+bool GLPixelMapping::TexelPlane::upright() const
+{
     // Over a few thousand pixels a gradient this small moves no sample by a measurable part.
     constexpr double kFlat = 1e-7;
-    if (std::fabs(uY) > kFlat || std::fabs(vX) > kFlat)
+    return std::fabs(uY) <= kFlat && std::fabs(vX) <= kFlat;
+}
+
+bool GLPixelMapping::samplesBelow(const KHeldCorner* corners, int count, bool linear, float limitU, float limitV) const
+{
+    const std::optional<TexelPlane> plane = texelPlaneOf(corners, count);
+    if (!plane)
         return false;
-    double left = std::min({x[0], x[1], x[2]});
-    double right = std::max({x[0], x[1], x[2]});
-    double bottom = std::min({y[0], y[1], y[2]});
-    double top = std::max({y[0], y[1], y[2]});
-    for (int i = 3; i < count; ++i) {
-        place(corners[i].x, corners[i].y, x[3], y[3]);
-        // A fourth corner off the first three's mapping is not one flat quad.
-        if (std::fabs(u(x[3], y[3]) - corners[i].u) > kEdgeTolerance ||
-            std::fabs(v(x[3], y[3]) - corners[i].v) > kEdgeTolerance)
-            return false;
-        left = std::min(left, x[3]);
-        right = std::max(right, x[3]);
-        bottom = std::min(bottom, y[3]);
-        top = std::max(top, y[3]);
-    }
+    if (plane->degenerate)
+        return true; // no pixel centre inside
+    if (!plane->upright())
+        return false;
     // The pixel centres within the corners' bounds, an edge's own included whichever way the
     // rasterizer settles the tie; the samples inside the shape lie between those of the bounds.
-    const double firstColumn = std::ceil(left - 0.5 - kEdgeTolerance) + 0.5;
-    const double lastColumn = std::floor(right - 0.5 + kEdgeTolerance) + 0.5;
-    const double firstRow = std::ceil(bottom - 0.5 - kEdgeTolerance) + 0.5;
-    const double lastRow = std::floor(top - 0.5 + kEdgeTolerance) + 0.5;
+    const double firstColumn = std::ceil(plane->left - 0.5 - kEdgeTolerance) + 0.5;
+    const double lastColumn = std::floor(plane->right - 0.5 + kEdgeTolerance) + 0.5;
+    const double firstRow = std::ceil(plane->bottom - 0.5 - kEdgeTolerance) + 0.5;
+    const double lastRow = std::floor(plane->top - 0.5 + kEdgeTolerance) + 0.5;
     if (firstColumn > lastColumn || firstRow > lastRow)
         return true;
-    const double highestU = std::max(u(firstColumn, y[0]), u(lastColumn, y[0]));
-    const double highestV = std::max(v(x[0], firstRow), v(x[0], lastRow));
+    const double highestU = std::max(plane->u(firstColumn, plane->originY), plane->u(lastColumn, plane->originY));
+    const double highestV = std::max(plane->v(plane->originX, firstRow), plane->v(plane->originX, lastRow));
     // A linear sample at t reads the texels around t - 0.5 and t + 0.5, the upper one with the
     // weight t - 0.5 - floor(t - 0.5); the nearest sample reads the texel floor(t).
     const double margin = linear ? 0.5 - kEdgeTolerance : kEdgeTolerance;
     return highestU <= limitU - margin && highestV <= limitV - margin;
+}
+
+bool GLPixelMapping::samplesTexelCentres(const KHeldCorner* corners, int count) const
+{
+    const std::optional<TexelPlane> plane = texelPlaneOf(corners, count);
+    if (!plane || plane->degenerate || !plane->upright())
+        return false;
+    // One texel a pixel, to within a part of a texel that no sample across the shape notices.
+    const double span = std::max(plane->right - plane->left, plane->top - plane->bottom);
+    const auto oneTexelAPixel = [span](double gradient) {
+        return std::fabs(std::fabs(gradient) - 1.0) * span <= kEdgeTolerance;
+    };
+    if (!oneTexelAPixel(plane->uX) || !oneTexelAPixel(plane->vY))
+        return false;
+    // With one texel a pixel, one pixel centre on a texel's centre puts every one there.
+    const double column = std::floor(plane->left) + 0.5;
+    const double row = std::floor(plane->bottom) + 0.5;
+    const auto onCentre = [](double t) { return std::fabs(t - 0.5 - std::round(t - 0.5)) <= kEdgeTolerance; };
+    return onCentre(plane->u(column, plane->originY)) && onCentre(plane->v(plane->originX, row));
 }

@@ -47,9 +47,31 @@ public:
     // clamps to the edge. A turned or sheared shape is never known to.
     bool samplesBelow(const KHeldCorner* corners, int count, bool linear, float limitU, float limitV) const;
 
+    // Whether every sample of such a flat textured shape falls on the centre of a texel: upright,
+    // one texel a pixel, texel edges on pixel edges. A linear sample there reads that texel alone,
+    // as the cheaper nearest one does.
+    bool samplesTexelCentres(const KHeldCorner* corners, int count) const;
+
     const GLPixelBox& viewport() const { return viewport_; }
 
 private:
+    // A flat shape's texture position (texels) as an affine function of the window position, and
+    // the bounds of its corners in the window.
+    struct TexelPlane {
+        double originX = 0, originY = 0, originU = 0, originV = 0;
+        double uX = 0, uY = 0, vX = 0, vY = 0;
+        double left = 0, right = 0, bottom = 0, top = 0;
+        // The corners lie on one line: no pixel centre is inside.
+        bool degenerate = false;
+
+        double u(double x, double y) const { return originU + (x - originX) * uX + (y - originY) * uY; }
+        double v(double x, double y) const { return originV + (x - originX) * vX + (y - originY) * vY; }
+        // u follows the columns alone and v the rows alone.
+        bool upright() const;
+    };
+    // None for fewer than three corners or corners off one plane.
+    std::optional<TexelPlane> texelPlaneOf(const KHeldCorner* corners, int count) const;
+
     double matrix_[16] = {}; // projection x model-view, column-major
     GLPixelBox viewport_;
 };

@@ -55,6 +55,7 @@ void GLSpriteBatch::flush()
     // The arrays stay on the held corners (always the same room) until another draw reclaims them.
     GLDrawState::pointArraysAtHeld(state.corners.corners, kStride);
     state.binding.apply();
+    const GLAlphaTestPause pause(state.binding.opaqueSamples);
     glDrawArrays(GL_TRIANGLES, 0, count);
     ++state.drawCalls;
 }

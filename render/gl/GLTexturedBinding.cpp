@@ -2,7 +2,7 @@
 
 void GLTexturedBinding::apply() const
 {
-    GLDrawState::bindTexture(*texture, filter, wrap);
+    GLDrawState::bindTexture(*texture, filter, wrap, atTexelCentres);
     if (blended)
         GLDrawState::enableBlending(source, destination);
     else

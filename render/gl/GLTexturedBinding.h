@@ -10,6 +10,10 @@ struct GLTexturedBinding {
     GLint filter = GL_NEAREST;
     GLint wrap = GL_CLAMP_TO_EDGE;
     bool blended = false;
+    // Every sample falls on a texel's centre: a linear filter reads what the nearest one does.
+    bool atTexelCentres = false;
+    // Every sample is opaque: the alpha test could discard none.
+    bool opaqueSamples = false;
     GLenum source = GL_SRC_ALPHA;
     GLenum destination = GL_ONE_MINUS_SRC_ALPHA;
     // White leaves the GL colour at rest rather than setting it.

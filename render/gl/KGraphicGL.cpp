@@ -147,14 +147,24 @@ bool drawnAsOpaque(const GLTexturedBinding& binding)
 // A picture without alpha drawn in its own colour (no colour array, no lighting) at full alpha.
 GLTexturedBinding unblendedWhereOpaque(GLTexturedBinding binding)
 {
-    if (binding.blended && hasNoAlpha(*binding.texture) && drawnAsOpaque(binding))
+    if (binding.blended && hasNoAlpha(*binding.texture) && drawnAsOpaque(binding)) {
         binding.blended = false;
+        binding.opaqueSamples = true;
+    }
     return binding;
 }
 
 bool readsMipmapLevels(GLint filter)
 {
     return filter != GL_NEAREST && filter != GL_LINEAR;
+}
+
+// The corners of a shape as the device gets them: rows upwards, texture positions in texels.
+void placeCorners(const KTexVertex* shape, int count, KHeldCorner* corners)
+{
+    const float flipHeight = GLDrawState::flipHeight();
+    for (int i = 0; i < count; ++i)
+        corners[i] = {shape[i].x, flipHeight - shape[i].y, shape[i].u, shape[i].v};
 }
 
 // A picture whose own pixels are all opaque lies in a larger texture whose padding is not: drawn
@@ -175,11 +185,37 @@ bool samplesOnlyOpaqueTexels(const GLTexturedBinding& binding, const KTexVertex*
     const float limitV = static_cast<float>(texture.opaqueHeight) >= texture.height
         ? kClamped
         : static_cast<float>(texture.opaqueHeight);
-    const float flipHeight = GLDrawState::flipHeight();
     KHeldCorner corners[4];
-    for (int i = 0; i < count; ++i)
-        corners[i] = {shape[i].x, flipHeight - shape[i].y, shape[i].u, shape[i].v};
+    placeCorners(shape, count, corners);
     return GLPixelMapping::current().samplesBelow(corners, count, binding.filter != GL_NEAREST, limitU, limitV);
+}
+
+// Below this many texels a draw costs less to sample linearly than its placement costs to check.
+constexpr float kTexelsWorthPlacing = 4096.0f;
+
+// A draw of a linearly sampled picture whose every sample falls on a texel's centre (upright,
+// whole pixels onto whole texels), large enough to be worth the check.
+bool samplesTexelCentres(const GLTexturedBinding& binding, const KTexVertex* shape, int count)
+{
+    if (binding.filter != GL_LINEAR)
+        return false;
+    const auto [lowU, highU] = std::minmax({shape[0].u, shape[1].u, shape[2].u, shape[count - 1].u});
+    const auto [lowV, highV] = std::minmax({shape[0].v, shape[1].v, shape[2].v, shape[count - 1].v});
+    if ((highU - lowU) * (highV - lowV) < kTexelsWorthPlacing)
+        return false;
+    KHeldCorner corners[4];
+    placeCorners(shape, count, corners);
+    return GLPixelMapping::current().samplesTexelCentres(corners, count);
+}
+
+// What the two checks above say of a strip quad or a triangle drawn upright at its own place.
+void bindForPlacement(GLTexturedBinding& binding, const KTexVertex* shape, int count)
+{
+    if (samplesOnlyOpaqueTexels(binding, shape, count)) {
+        binding.blended = false;
+        binding.opaqueSamples = true;
+    }
+    binding.atTexelCentres = samplesTexelCentres(binding, shape, count);
 }
 
 bool isZeroOrOne(float channel)
@@ -248,8 +284,11 @@ void retireTexture(GLTexture& texture)
         GLDrawState::deleteTexture(texture);
         return;
     }
-    // Held draws of the texture are sent before it can be filled for another picture.
+    // Held draws of the texture are sent before it can be filled for another picture, which finds
+    // the filter its picture left, not the swap.
     GLSpriteBatch::flush();
+    if (texture.sampledNearest)
+        GLDrawState::bindTexture(texture, GL_LINEAR, GL_CLAMP_TO_EDGE);
     if (GLDrawState::isBound(texture))
         GLDrawState::unbindTexture();
     const int width = static_cast<int>(texture.width);
@@ -589,14 +628,14 @@ void KGraphicGL::drawTextured(int texture, KDrawMode mode, float alpha, KDrawPri
     GLTexturedBinding binding = unblendedWhereOpaque(texturedBinding(texture, mode, alpha));
     if (!transform && binding.texture->name != -1) {
         // A strip quad, or the triangles of a sweep over tiles, one at a time.
-        if ((count == 4 || (primitive == KDrawPrimitive::Triangles && count == 3)) &&
-            samplesOnlyOpaqueTexels(binding, corners, count))
-            binding.blended = false;
+        if (count == 4 || (primitive == KDrawPrimitive::Triangles && count == 3))
+            bindForPlacement(binding, corners, count);
         holdCorners(binding, primitive, corners, count);
         return;
     }
     GLDrawState::reclaimArrays();
     binding.apply();
+    const GLAlphaTestPause pause(binding.opaqueSamples);
     const float scaleU = GLDrawState::textureScaleU();
     const float scaleV = GLDrawState::textureScaleV();
     const float flipHeight = GLDrawState::flipHeight();
@@ -628,13 +667,12 @@ bool KGraphicGL::holdQuad(int texture, const KStripQuad& quad, KQuadRun& run)
     GLTexturedBinding binding = unblendedWhereOpaque(texturedBinding(texture, KDrawMode::Blended, 1.0f));
     if (binding.texture->name == -1)
         return false;
-    // Unblended for where this quad lies: a run would place the next ones elsewhere unchecked.
-    const bool placedOpaque = samplesOnlyOpaqueTexels(binding, quad.data(), static_cast<int>(quad.size()));
-    if (placedOpaque)
-        binding.blended = false;
+    // Bound for where this quad lies: a run would place the next ones elsewhere unchecked.
+    const GLTexturedBinding general = binding;
+    bindForPlacement(binding, quad.data(), static_cast<int>(quad.size()));
     KHeldCorner strip[4];
     holdStrip(binding, quad.data(), strip);
-    if (!placedOpaque)
+    if (binding == general)
         run.open(GLSpriteBatch::heldCorners(), strip, GLDrawState::flipHeight());
     return true;
 }

@@ -37,6 +37,18 @@ protected:
         GLSpriteBatch::flush();
         return glIsEnabled(GL_BLEND) == GL_TRUE;
     }
+
+    // The filter the picture's first texture was sampled with, once what is held is drawn.
+    static GLint minificationFilterAfterDraw(const KGraphicGL& drawn)
+    {
+        GLSpriteBatch::flush();
+        const GLTexture& texture = drawn.texture(0);
+        GLint filter = 0;
+        glBindTexture(texture.target, static_cast<GLuint>(texture.name));
+        glGetTexParameteriv(texture.target, GL_TEXTURE_MIN_FILTER, &filter);
+        GLDrawState::forgetCachedState();
+        return filter;
+    }
 };
 
 TEST_F(KGraphicGLTest, PlainBlitsGolden)
@@ -456,13 +468,7 @@ TEST_F(KGraphicGLTest, ATextureOfOneColourIsSampledAtTheNearestTexelWithTheSameP
         // Scaled up by 2.5 across and down, so that linear samples fall between texels.
         stretched->blitArbitraryQuad(0, 0, static_cast<float>(c.width), 0, static_cast<float>(c.width), 16, 0, 16, 10,
             10, 10 + 2.5f * static_cast<float>(c.width), 10, 10 + 2.5f * static_cast<float>(c.width), 50, 10, 50);
-        GLSpriteBatch::flush();
-        const GLTexture& texture = stretched->texture(0);
-        GLint filter = 0;
-        glBindTexture(texture.target, static_cast<GLuint>(texture.name));
-        glGetTexParameteriv(texture.target, GL_TEXTURE_MIN_FILTER, &filter);
-        GLDrawState::forgetCachedState();
-        EXPECT_EQ(filter, c.filter);
+        EXPECT_EQ(minificationFilterAfterDraw(*stretched), c.filter);
         if (c.filter != GL_NEAREST || c.alpha)
             continue;
         const testsupport::Frame drawn = frame();
@@ -470,6 +476,82 @@ TEST_F(KGraphicGLTest, ATextureOfOneColourIsSampledAtTheNearestTexelWithTheSameP
             for (int x = 11; x < 49; ++x)
                 ASSERT_EQ(drawn.at(x, y), orange) << x << ", " << y;
     }
+}
+
+// Drawn whole pixels onto whole texels, a linearly sampled picture is sampled at the nearest
+// texel, which reads the same texels for less; placed between pixels, scaled, or too small to be
+// worth the check, it keeps its linear filter, also after a draw that took the cheap way.
+TEST_F(KGraphicGLTest, APictureDrawnTexelForPixelIsSampledAtTheNearestTexelWithTheSamePixels)
+{
+    constexpr int kSide = 72;
+    std::vector<uint32_t> pixels(kSide * kSide);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            pixels[y * kSide + x] = KImage::pixel(x * 3, y * 3, (x * 7 + y * 5) & 0xff, 255);
+    auto gradient = picture(pixels, kSide, kSide, true);
+    gradient->setTextureQuality(true);
+    const float side = static_cast<float>(kSide);
+    struct Case {
+        const char* what;
+        std::function<void()> draw;
+        GLint filter;
+        bool flipped;
+    };
+    const Case cases[] = {
+        {"whole pixels", [&] { gradient->blitAlphaRectF(0, 0, side, side, 20, 30, false, false); }, GL_NEAREST, false},
+        {"between pixels", [&] { gradient->blitAlphaRectF(0, 0, side, side, 20.5f, 30, false, false); }, GL_LINEAR,
+            false},
+        {"flipped", [&] { gradient->blitAlphaRectF(0, 0, side, side, 20, 30, true, true); }, GL_NEAREST, true},
+        {"scaled up",
+            [&] {
+                gradient->blitArbitraryQuad(0, 0, side, 0, side, side, 0, side, 20, 30, 20 + 1.5f * side, 30,
+                    20 + 1.5f * side, 30 + side, 20, 30 + side);
+            },
+            GL_LINEAR, false},
+        {"a small part", [&] { gradient->blitAlphaRectF(0, 0, 40, 40, 20, 30, false, false); }, GL_LINEAR, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clear(0, 0, 1);
+        c.draw();
+        EXPECT_EQ(minificationFilterAfterDraw(*gradient), c.filter);
+        if (c.filter != GL_NEAREST)
+            continue;
+        // Each pixel is its own texel, not a neighbour's nor a mix.
+        const testsupport::Frame drawn = frame();
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                const int texelX = c.flipped ? kSide - 1 - x : x;
+                const int texelY = c.flipped ? kSide - 1 - y : y;
+                ASSERT_EQ(drawn.at(20 + x, 30 + y), pixels[texelY * kSide + texelX]) << x << ", " << y;
+            }
+    }
+}
+
+// A draw whose samples are all opaque goes out without the alpha test, which could discard none of
+// them; the test is back for the next draw, where it still cuts out the transparent texels.
+TEST_F(KGraphicGLTest, TheAlphaTestStillCutsOutTransparentTexelsAfterAnOpaqueDraw)
+{
+    window->setAlphaTest(true, 1);
+    const uint32_t orange = KImage::pixel(200, 40, 10, 255);
+    const uint32_t green = KImage::pixel(20, 180, 40, 255);
+    auto opaque = picture(std::vector<uint32_t>(32 * 32, orange), 32, 32, false);
+    std::vector<uint32_t> halfCut(16 * 16, green);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 8; ++x)
+            halfCut[y * 16 + x] = KImage::pixel(255, 0, 0, 0);
+    auto cut = picture(halfCut, 16, 16, true);
+    clear(0, 0, 1);
+    opaque->blitAlphaRect(0, 0, 32, 32, 10, 10, false, false);
+    cut->blitRect(0, 0, 16, 16, 60, 10, false, false);
+    GLSpriteBatch::flush();
+    const testsupport::Frame drawn = frame();
+    const uint32_t blue = KImage::pixel(0, 0, 255, 255);
+    EXPECT_EQ(drawn.at(20, 20), orange);
+    for (int y = 10; y < 26; ++y)
+        for (int x = 60; x < 76; ++x)
+            ASSERT_EQ(drawn.at(x, y), x < 68 ? blue : green) << x << ", " << y;
+    window->setAlphaTest(true, 0);
 }
 
 // A fill in opaque black or white over whole pixels clears them instead of drawing: the pixels of
