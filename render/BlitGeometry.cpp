@@ -2,6 +2,8 @@
 
 #include "render/TriangleClip.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 KStripQuad makeBlitQuad(float sx1, float sy1, float sx2, float sy2, float left, float top, float right, float bottom,
@@ -62,6 +64,52 @@ int tiledSweep(const KTileRecord* tiles, int tileCount, float sx1, float sy1, fl
                 top + h, flipX, flipY)};
     }
     return count;
+}
+
+bool uprightQuadPieces(const KTileRecord* tiles, int tileCount, float width, float height,
+    const std::array<float, 8>& p, const std::array<float, 8>& q, std::vector<KSweepPiece>& out)
+{
+    out.clear();
+    // p0 to p1 along the rows, p0 to p3 down the columns, p2 across from p0.
+    const bool upright = p[1] == p[3] && p[0] == p[6] && p[2] == p[4] && p[5] == p[7] && p[0] != p[2] && p[1] != p[7];
+    constexpr float kTolerance = 1e-3f;
+    const auto closes = [&](int k) { return std::fabs(q[4 + k] - (q[2 + k] + q[6 + k] - q[k])) <= kTolerance; };
+    if (!upright || !closes(0) || !closes(1))
+        return false;
+    const auto place = [&](float x, float y) {
+        const float s = (x - p[0]) / (p[2] - p[0]);
+        const float t = (y - p[1]) / (p[7] - p[1]);
+        return std::pair{q[0] + s * (q[2] - q[0]) + t * (q[6] - q[0]), q[1] + s * (q[3] - q[1]) + t * (q[7] - q[1])};
+    };
+    const float left = std::min(p[0], p[2]);
+    const float right = std::max(p[0], p[2]);
+    const float top = std::min(p[1], p[7]);
+    const float bottom = std::max(p[1], p[7]);
+    KTilePlan pieces;
+    const int pieceCount = splitTilePlanIntoPieces(tileCount, tiles, width, height, pieces);
+    for (int i = 0; i < pieceCount; ++i) {
+        const KTileRecord& piece = pieces[i];
+        if (piece.x2 - piece.x1 <= 1.0f || piece.y2 - piece.y1 <= 1.0f)
+            continue;
+        const float x1 = std::max(left, piece.x1);
+        const float x2 = std::min(right, piece.x2);
+        const float y1 = std::max(top, piece.y1);
+        const float y2 = std::min(bottom, piece.y2);
+        if (x2 <= x1 || y2 <= y1)
+            continue;
+        // The piece's edges in the order of the rectangle's own: first the one nearer p0.
+        const float nearX = p[0] < p[2] ? x1 : x2;
+        const float farX = p[0] < p[2] ? x2 : x1;
+        const float nearY = p[1] < p[7] ? y1 : y2;
+        const float farY = p[1] < p[7] ? y2 : y1;
+        const auto corner = [&](float x, float y) {
+            const auto [dx, dy] = place(x, y);
+            return KTexVertex{dx, dy, x - piece.x1 + piece.textureX, y - piece.y1 + piece.textureY};
+        };
+        out.push_back({piece.texture,
+            {corner(nearX, nearY), corner(farX, nearY), corner(nearX, farY), corner(farX, farY)}});
+    }
+    return true;
 }
 
 void arbitraryQuadTriangles(const KTileRecord* tiles, int tileCount, float width, float height,

@@ -61,6 +61,13 @@ using KSweepPieces = std::array<KSweepPiece, kMaxTiles>;
 int tiledSweep(const KTileRecord* tiles, int tileCount, float sx1, float sy1, float sx2, float sy2, bool flipX,
     bool flipY, float centreX, float centreY, KSweepPieces& out);
 
+// The arbitrary quad below, where the source is an upright rectangle and the destination a
+// parallelogram (one affine mapping): the same disjoint pieces of the tiles, each cut from the
+// rectangle as a strip quad of its texture onto its part of the parallelogram, corners in the order
+// of p0, p1, p3, p2. False, with out emptied, for any other shape. Replaces the contents of out.
+bool uprightQuadPieces(const KTileRecord* tiles, int tileCount, float width, float height,
+    const std::array<float, 8>& p, const std::array<float, 8>& q, std::vector<KSweepPiece>& out);
+
 // One triangle of an arbitrary quad over a tiled picture, in destination pixels.
 struct KSweepTriangle {
     int texture = 0;

@@ -163,6 +163,9 @@ protected:
     // The size of texture i: its layout size, or 1 x 1 for a record not in use.
     KTextureSize textureSize(int i) const;
     const KTilePlan& tilePlan() const { return tiles_; }
+    bool hasTexture(int texture) const { return texture >= 0 && texture < textureCount_; }
+    void drawStripQuad(
+        int texture, KDrawMode mode, float alpha, const KStripQuad& quad, const KQuadTransform* transform);
 
 private:
     // Whether the picture's one tile holds every corner of the source quad; if so, the texture and
@@ -173,9 +176,6 @@ private:
         const KTileRecord* plan);
     bool decodeImages(const char* colorName, const unsigned char* colorData, size_t colorSize, const char* maskName,
         const unsigned char* maskData, size_t maskSize);
-    bool hasTexture(int texture) const { return texture >= 0 && texture < textureCount_; }
-    void drawStripQuad(
-        int texture, KDrawMode mode, float alpha, const KStripQuad& quad, const KQuadTransform* transform);
     void sweepTiles(float sx1, float sy1, float sx2, float sy2, float dx, float dy, float angle, float scale,
         KDrawMode mode, float alpha, bool flipX, bool flipY, float centerX, float centerY);
     void assembleFromTextures(uint32_t* pixels, int width, int height);

@@ -8,6 +8,7 @@
 
 #include "render/KQuadRun.h"
 #include "render/KRenderTargetStack.h"
+#include "render/gl/GLTransparentCells.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -36,6 +37,8 @@ struct GLTexture {
     // Every texel the same: any sample, linear or nearest, reads that value alone, so the cheaper
     // nearest one gives the same pixels.
     bool uniform = false;
+    // Where it is transparent enough for draws to leave parts out.
+    GLTransparentCells transparentCells;
     // Holds one level of plain texels that a later upload may overwrite whole: such a texture may
     // serve another picture of its size once this one gives it up.
     bool reusable = false;

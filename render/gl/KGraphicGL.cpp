@@ -159,6 +159,37 @@ bool readsMipmapLevels(GLint filter)
     return filter != GL_NEAREST && filter != GL_LINEAR;
 }
 
+// A draw that a texel of alpha 0 leaves as it was: blended by source alpha onto the destination,
+// sampled within the texture's first level, clamped at its edges.
+bool leavesTransparentTexelsUnchanged(const GLTexturedBinding& binding)
+{
+    return binding.blended && binding.source == GL_SRC_ALPHA &&
+        (binding.destination == GL_ONE_MINUS_SRC_ALPHA || binding.destination == GL_ONE) &&
+        binding.wrap == GL_CLAMP_TO_EDGE && !readsMipmapLevels(binding.filter);
+}
+
+// The parts of a strip quad (rows from baseY upwards) that cover cells of its texture that are not
+// transparent, as device triangles, where the draw leaves transparent texels out; else none.
+const std::vector<KHeldCorner>* coveredParts(const GLTexturedBinding& binding, const KTexVertex* corners, float baseY)
+{
+    const GLTransparentCells& cells = binding.texture->transparentCells;
+    if (cells.empty() || !leavesTransparentTexelsUnchanged(binding))
+        return nullptr;
+    KHeldCorner texels[4];
+    for (int i = 0; i < 4; ++i)
+        texels[i] = {corners[i].x, baseY - corners[i].y, corners[i].u, corners[i].v};
+    static std::vector<KHeldCorner> parts;
+    if (!cells.coveredParts(texels, parts))
+        return nullptr;
+    const float scaleU = binding.scaleU();
+    const float scaleV = binding.scaleV();
+    for (KHeldCorner& part : parts) {
+        part.u /= scaleU;
+        part.v /= scaleV;
+    }
+    return &parts;
+}
+
 // The corners of a shape as the device gets them: rows upwards, texture positions in texels.
 void placeCorners(const KTexVertex* shape, int count, KHeldCorner* corners)
 {
@@ -242,6 +273,10 @@ void recordOpaqueTexels(GLTexture& texture, const std::vector<uint32_t>& texels,
     texture.opaqueWidth = known ? width : 0;
     texture.opaqueHeight = known ? height : 0;
     texture.uniform = std::all_of(texels.begin(), texels.end(), [&](uint32_t texel) { return texel == texels.front(); });
+    const bool alpha = texture.internalFormat != GL_RGB && texture.internalFormat != GL_RGB8;
+    texture.transparentCells = alpha && !texture.uniform
+        ? GLTransparentCells::of(texels.data(), textureWidth, static_cast<int>(texels.size()) / textureWidth)
+        : GLTransparentCells();
 }
 
 // Filters and wraps are sent when a texture is bound after a change; held draws are sent before
@@ -649,15 +684,40 @@ void KGraphicGL::drawTextured(int texture, KDrawMode mode, float alpha, KDrawPri
     }
     // The local frame of a transform has y upwards around the pivot.
     const float baseY = transform ? 0.0f : flipHeight;
-    for (int i = 0; i < count; ++i) {
-        positions[2 * i] = corners[i].x;
-        positions[2 * i + 1] = baseY - corners[i].y;
-        coordinates[2 * i] = corners[i].u / scaleU;
-        coordinates[2 * i + 1] = corners[i].v / scaleV;
+    const std::vector<KHeldCorner>* parts =
+        primitive == KDrawPrimitive::Strip && count == 4 ? coveredParts(binding, corners, baseY) : nullptr;
+    if (parts && !parts->empty()) {
+        GLDrawState::pointArraysAtHeld(parts->data(), sizeof(KHeldCorner));
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(parts->size()));
+    } else if (!parts) {
+        for (int i = 0; i < count; ++i) {
+            positions[2 * i] = corners[i].x;
+            positions[2 * i + 1] = baseY - corners[i].y;
+            coordinates[2 * i] = corners[i].u / scaleU;
+            coordinates[2 * i + 1] = corners[i].v / scaleV;
+        }
+        glDrawArrays(primitive == KDrawPrimitive::Strip ? GL_TRIANGLE_STRIP : GL_TRIANGLES, 0, count);
     }
-    glDrawArrays(primitive == KDrawPrimitive::Strip ? GL_TRIANGLE_STRIP : GL_TRIANGLES, 0, count);
     if (transform)
         glPopMatrix();
+}
+
+void KGraphicGL::blitArbitraryQuadInRun(
+    const std::array<float, 8>& source, const std::array<float, 8>& destination, KQuadRun& run)
+{
+    static std::vector<KSweepPiece> pieces;
+    if (tileCount() <= 1 ||
+        !uprightQuadPieces(tilePlan().data(), tileCount(), getWidth(), getHeight(), source, destination, pieces)) {
+        KGraphicBase::blitArbitraryQuadInRun(source, destination, run);
+        return;
+    }
+    run.close();
+    for (const KSweepPiece& piece : pieces) {
+        // Each piece on its own: a run left open would place the next piece unchecked.
+        KQuadRun single;
+        if (hasTexture(piece.texture) && !holdQuad(piece.texture, piece.quad, single))
+            drawStripQuad(piece.texture, KDrawMode::Blended, 1.0f, piece.quad, nullptr);
+    }
 }
 
 bool KGraphicGL::holdQuad(int texture, const KStripQuad& quad, KQuadRun& run)
@@ -671,21 +731,26 @@ bool KGraphicGL::holdQuad(int texture, const KStripQuad& quad, KQuadRun& run)
     const GLTexturedBinding general = binding;
     bindForPlacement(binding, quad.data(), static_cast<int>(quad.size()));
     KHeldCorner strip[4];
-    holdStrip(binding, quad.data(), strip);
-    if (binding == general)
+    if (holdStrip(binding, quad.data(), strip) && binding == general)
         run.open(GLSpriteBatch::heldCorners(), strip, GLDrawState::flipHeight());
     return true;
 }
 
-void KGraphicGL::holdStrip(const GLTexturedBinding& binding, const KTexVertex* corners, KHeldCorner (&strip)[4])
+bool KGraphicGL::holdStrip(const GLTexturedBinding& binding, const KTexVertex* corners, KHeldCorner (&strip)[4])
 {
     const float scaleU = binding.scaleU();
     const float scaleV = binding.scaleV();
     const float flipHeight = GLDrawState::flipHeight();
     for (int i = 0; i < 4; ++i)
         strip[i] = {corners[i].x, flipHeight - corners[i].y, corners[i].u / scaleU, corners[i].v / scaleV};
+    if (const std::vector<KHeldCorner>* parts = coveredParts(binding, corners, flipHeight)) {
+        if (!parts->empty())
+            std::copy(parts->begin(), parts->end(), GLSpriteBatch::hold(binding, static_cast<int>(parts->size())));
+        return false;
+    }
     writeStripTriangles(GLSpriteBatch::hold(binding, static_cast<int>(KQuadRun::kQuadCorners)), strip[0], strip[1],
         strip[2], strip[3]);
+    return true;
 }
 
 void KGraphicGL::holdCorners(
@@ -841,8 +906,14 @@ bool KGraphicGL::makeRenderTarget(int width, int height, bool, bool alpha, bool 
     glBindTexture(target, name);
     glTexImage2D(target, 0, internalFormat, size.width, size.height, 0, GL_RGBA, GL_FLOAT, nullptr);
     GLTexture& texture = textures_[0];
-    texture = {static_cast<GLint>(name), internalFormat, static_cast<float>(size.width),
-        static_cast<float>(size.height), target, true, true};
+    texture = GLTexture();
+    texture.name = static_cast<GLint>(name);
+    texture.internalFormat = internalFormat;
+    texture.width = static_cast<float>(size.width);
+    texture.height = static_cast<float>(size.height);
+    texture.target = target;
+    texture.filterDirty = true;
+    texture.wrapDirty = true;
     GLDrawState::unbindTexture();
     if (!makePbuffer(texture, alpha, depthBuffer)) {
         freePicture();

@@ -51,6 +51,12 @@ public:
     const GLTexture& texture(int index) const { return textures_[index]; }
     GLint filter() const { return filter_; }
 
+    // A tiled picture's upright rectangle onto a parallelogram goes out as one quad a tile, which the
+    // held draws take whole (and cut to the cells that are not transparent), not as the triangles
+    // of the general sweep.
+    void blitArbitraryQuadInRun(
+        const std::array<float, 8>& source, const std::array<float, 8>& destination, KQuadRun& run) override;
+
 protected:
     bool nonSquareTextures() const override;
     bool uploadTextures(const KTextureLayout& layout, const KPixelSource& source) override;
@@ -72,7 +78,8 @@ private:
     static void holdCorners(
         const GLTexturedBinding& binding, KDrawPrimitive primitive, const KTexVertex* corners, int count);
     // Four corners in strip order held as two triangles; strip receives them as held.
-    static void holdStrip(const GLTexturedBinding& binding, const KTexVertex* corners, KHeldCorner (&strip)[4]);
+    // False when the quad went out in parts, leaving transparent cells of its texture out.
+    static bool holdStrip(const GLTexturedBinding& binding, const KTexVertex* corners, KHeldCorner (&strip)[4]);
     void fillTexture(int index, const KTextureLayout& layout, const KPixelSource& source, GLint internalFormat);
     void sendMipmapLevels(const KPixelSource& source, int side, GLint internalFormat);
     // A fill in a colour the clear colour holds exactly, at full alpha, blended so that it would
