@@ -178,4 +178,61 @@ TEST(BlitGeometryTest, AnArbitraryQuadOverTilesIsCutIntoTrianglesThatMapEachPoin
     EXPECT_NEAR(area, 1600.0 * 1200.0, 1.0);
 }
 
+// A stretched or flipped rectangle onto a parallelogram comes out as one strip quad a piece of the
+// tiles: together they cover the destination once, each corner's texel is the picture pixel under
+// it, and each piece keeps the whole quad's turning sense; any other shape is left to the triangles.
+TEST(BlitGeometryTest, AnUprightRectangleOverTilesIsCutIntoOneQuadAPieceThatMapsEachPoint)
+{
+    KTilePlan plan;
+    const int count = planTextureTiles(800, 600, plan);
+    const auto contents = texelContents(plan, count);
+    const auto turning = [](const KTexVertex& a, const KTexVertex& b, const KTexVertex& c) {
+        return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y) > 0;
+    };
+    struct Case {
+        const char* what;
+        std::array<float, 8> source;
+        std::array<float, 8> destination;
+        // The source point of a destination point.
+        float (*sourceX)(float x, float y);
+        float (*sourceY)(float x, float y);
+    };
+    const Case cases[] = {
+        {"stretched", {0, 0, 800, 0, 800, 600, 0, 600}, {10, 20, 860, 20, 860, 620, 10, 620},
+            [](float x, float) { return (x - 10) * 800 / 850; }, [](float, float y) { return y - 20; }},
+        {"flipped across, sheared", {800, 0, 0, 0, 0, 600, 800, 600}, {10, 20, 810, 20, 870, 620, 70, 620},
+            [](float x, float y) { return 800 - (x - 10 - (y - 20) / 10); }, [](float, float y) { return y - 20; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<KSweepPiece> pieces;
+        ASSERT_TRUE(uprightQuadPieces(plan.data(), count, 800, 600, c.source, c.destination, pieces));
+        ASSERT_GE(pieces.size(), 2u);
+        const KTexVertex whole[3] = {{c.destination[0], c.destination[1], 0, 0},
+            {c.destination[2], c.destination[3], 0, 0}, {c.destination[6], c.destination[7], 0, 0}};
+        double area = 0;
+        for (const KSweepPiece& piece : pieces) {
+            const KStripQuad& q = piece.quad;
+            EXPECT_EQ(turning(q[0], q[1], q[2]), turning(whole[0], whole[1], whole[2]));
+            area += std::fabs((q[1].x - q[0].x) * (q[2].y - q[0].y) - (q[2].x - q[0].x) * (q[1].y - q[0].y));
+            for (const KTexVertex& corner : q) {
+                // The texel just inside the corner holds the picture pixel next to its source point.
+                const auto found =
+                    contents.find({piece.texture, static_cast<int>(corner.u), static_cast<int>(corner.v)});
+                if (found == contents.end())
+                    continue;
+                EXPECT_NEAR(found->second.first, c.sourceX(corner.x, corner.y), 1.0f);
+                EXPECT_NEAR(found->second.second, c.sourceY(corner.x, corner.y), 1.0f);
+            }
+        }
+        EXPECT_NEAR(area, 850.0 * 600.0 * (c.destination[2] == 860 ? 1.0 : 800.0 / 850.0), 1.0);
+    }
+    std::vector<KSweepPiece> pieces;
+    EXPECT_FALSE(uprightQuadPieces(plan.data(), count, 800, 600, {0, 0, 800, 0, 800, 600, 0, 600},
+        {10, 20, 860, 20, 900, 620, 10, 620}, pieces));
+    EXPECT_FALSE(uprightQuadPieces(plan.data(), count, 800, 600, {0, 0, 800, 10, 800, 600, 0, 600},
+        {10, 20, 860, 20, 860, 620, 10, 620}, pieces));
+    EXPECT_TRUE(pieces.empty());
+}
+
 } // namespace
