@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int kNone = -1;
+// A texture binding the cache has forgotten: a texture target may still be on.
+constexpr int kUnknown = -2;
 
 struct SharedState {
     KWindowGL* window = nullptr;
@@ -116,8 +118,8 @@ void GLDrawState::forgetCachedState()
     SharedState& state = shared();
     // A batch that still holds the arrays would otherwise keep them from the next picture draw.
     reclaimArrays();
-    state.boundTexture = kNone;
-    state.boundTarget = kNone;
+    state.boundTexture = kUnknown;
+    state.boundTarget = kUnknown;
     state.textureScaleU = 1.0f;
     state.textureScaleV = 1.0f;
     state.blendSource = kNone;
@@ -268,7 +270,7 @@ void GLDrawState::bindTexture(GLTexture& texture, GLint filter, GLint wrap, bool
             unbindTexture();
             return;
         }
-        if (state.boundTexture == kNone)
+        if (state.boundTexture == kNone || state.boundTexture == kUnknown)
             glEnableClientState(GL_TEXTURE_COORD_ARRAY);
         if (static_cast<GLint>(texture.target) != state.boundTarget) {
             disableTextureTargets();

@@ -37,6 +37,8 @@ struct GLTexture {
     // Every texel the same: any sample, linear or nearest, reads that value alone, so the cheaper
     // nearest one gives the same pixels.
     bool uniform = false;
+    // That value (alpha 1 where the texture keeps none), as uploaded: red in the lowest byte.
+    uint32_t uniformTexel = 0;
     // Where it is transparent enough for draws to leave parts out.
     GLTransparentCells transparentCells;
     // Holds one level of plain texels that a later upload may overwrite whole: such a texture may

@@ -2,11 +2,21 @@
 
 void GLTexturedBinding::apply() const
 {
-    GLDrawState::bindTexture(*texture, filter, wrap, atTexelCentres);
+    if (flat)
+        GLDrawState::unbindTexture();
+    else
+        GLDrawState::bindTexture(*texture, filter, wrap, atTexelCentres);
     if (blended)
         GLDrawState::enableBlending(source, destination);
     else
         GLDrawState::disableBlending();
+    if (flat) {
+        const auto channel = [this](int index) {
+            return static_cast<float>((texture->uniformTexel >> (8 * index)) & 0xffu) / 255.0f * colour[index];
+        };
+        GLDrawState::setColour(channel(0), channel(1), channel(2), channel(3));
+        return;
+    }
     if (white)
         GLDrawState::resetColour();
     else

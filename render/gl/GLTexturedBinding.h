@@ -14,6 +14,9 @@ struct GLTexturedBinding {
     bool atTexelCentres = false;
     // Every sample is opaque: the alpha test could discard none.
     bool opaqueSamples = false;
+    // The texture holds one value and nothing else colours the texels: drawn as that colour,
+    // without sampling, as any sample reads the same.
+    bool flat = false;
     GLenum source = GL_SRC_ALPHA;
     GLenum destination = GL_ONE_MINUS_SRC_ALPHA;
     // White leaves the GL colour at rest rather than setting it.

@@ -154,6 +154,15 @@ GLTexturedBinding unblendedWhereOpaque(GLTexturedBinding binding)
     return binding;
 }
 
+// A texture of one value drawn where nothing but the binding's colour tints it (no lighting) reads
+// that value at every sample: a flat colour gives the same pixels without sampling, which costs a
+// software rasterizer half a fill over a whole screen.
+GLTexturedBinding flatWhereUniform(GLTexturedBinding binding)
+{
+    binding.flat = binding.texture->uniform && binding.texture->name != -1 && !GLDrawState::lighting();
+    return binding;
+}
+
 bool readsMipmapLevels(GLint filter)
 {
     return filter != GL_NEAREST && filter != GL_LINEAR;
@@ -274,6 +283,7 @@ void recordOpaqueTexels(GLTexture& texture, const std::vector<uint32_t>& texels,
     texture.opaqueHeight = known ? height : 0;
     texture.uniform = std::all_of(texels.begin(), texels.end(), [&](uint32_t texel) { return texel == texels.front(); });
     const bool alpha = texture.internalFormat != GL_RGB && texture.internalFormat != GL_RGB8;
+    texture.uniformTexel = texture.uniform ? (alpha ? texels.front() : texels.front() | kAlpha) : 0u;
     texture.transparentCells = alpha && !texture.uniform
         ? GLTransparentCells::of(texels.data(), textureWidth, static_cast<int>(texels.size()) / textureWidth)
         : GLTransparentCells();
@@ -660,7 +670,7 @@ void KGraphicGL::drawTextured(int texture, KDrawMode mode, float alpha, KDrawPri
 {
     if (!GLDrawState::currentWindow())
         return;
-    GLTexturedBinding binding = unblendedWhereOpaque(texturedBinding(texture, mode, alpha));
+    GLTexturedBinding binding = flatWhereUniform(unblendedWhereOpaque(texturedBinding(texture, mode, alpha)));
     if (!transform && binding.texture->name != -1) {
         // A strip quad, or the triangles of a sweep over tiles, one at a time.
         if (count == 4 || (primitive == KDrawPrimitive::Triangles && count == 3))
@@ -724,7 +734,8 @@ bool KGraphicGL::holdQuad(int texture, const KStripQuad& quad, KQuadRun& run)
 {
     if (!GLDrawState::currentWindow())
         return false;
-    GLTexturedBinding binding = unblendedWhereOpaque(texturedBinding(texture, KDrawMode::Blended, 1.0f));
+    GLTexturedBinding binding =
+        flatWhereUniform(unblendedWhereOpaque(texturedBinding(texture, KDrawMode::Blended, 1.0f)));
     if (binding.texture->name == -1)
         return false;
     // Bound for where this quad lies: a run would place the next ones elsewhere unchecked.

@@ -5,6 +5,7 @@
 #include "render/gl/GLExtensions.h"
 #include "render/gl/GLSpriteBatch.h"
 #include "tests/render/GLDrawingTest.h"
+#include "tests/support/GoldenScene.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -438,10 +439,12 @@ TEST_F(KGraphicGLTest, AnOpaquePictureInALargerTextureGoesOutUnblendedOnlyWhereI
     }
 }
 
-// A texture of one texel value gives that value wherever it is sampled, so it is sampled at the
-// nearest texel, the cheaper way, even when the picture asks for linear sampling; a texture with
-// two values anywhere in it (its padding included) keeps the picture's sampling.
-TEST_F(KGraphicGLTest, ATextureOfOneColourIsSampledAtTheNearestTexelWithTheSamePixels)
+// A texture of one texel value gives that value wherever it is sampled: a picture draw shows it as a
+// flat colour without sampling, tinted as the texels would be; a batch, whose colour array tints the
+// texels corner by corner, samples it at the nearest texel, the cheaper way, even when the picture
+// asks for linear sampling. A texture with two values anywhere in it (its padding included) is
+// sampled as the picture asks.
+TEST_F(KGraphicGLTest, ATextureOfOneColourIsDrawnWithoutLinearSamplesAndTheSamePixels)
 {
     const uint32_t orange = KImage::pixel(200, 40, 10, 255);
     std::vector<uint32_t> twoColours(16 * 16, orange);
@@ -451,30 +454,47 @@ TEST_F(KGraphicGLTest, ATextureOfOneColourIsSampledAtTheNearestTexelWithTheSameP
         std::vector<uint32_t> pixels;
         int width;
         bool alpha;
-        GLint filter;
+        bool oneValue;
     };
     const Case cases[] = {
-        {"one colour", std::vector<uint32_t>(16 * 16, orange), 16, false, GL_NEAREST},
+        {"one colour", std::vector<uint32_t>(16 * 16, orange), 16, false, true},
         {"one colour, half transparent", std::vector<uint32_t>(16 * 16, KImage::pixel(200, 40, 10, 128)), 16, true,
-            GL_NEAREST},
-        {"one texel apart", twoColours, 16, false, GL_LINEAR},
-        {"one colour in a larger texture", std::vector<uint32_t>(12 * 16, orange), 12, true, GL_LINEAR},
+            true},
+        {"one texel apart", twoColours, 16, false, false},
+        {"one colour in a larger texture", std::vector<uint32_t>(12 * 16, orange), 12, true, false},
     };
+    KBatchGL batch;
+    batch.allocateQuads(4);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto stretched = picture(c.pixels, c.width, 16, c.alpha);
         stretched->setTextureQuality(true);
-        clear(0, 0, 1);
+        const float width = static_cast<float>(c.width);
         // Scaled up by 2.5 across and down, so that linear samples fall between texels.
-        stretched->blitArbitraryQuad(0, 0, static_cast<float>(c.width), 0, static_cast<float>(c.width), 16, 0, 16, 10,
-            10, 10 + 2.5f * static_cast<float>(c.width), 10, 10 + 2.5f * static_cast<float>(c.width), 50, 10, 50);
-        EXPECT_EQ(minificationFilterAfterDraw(*stretched), c.filter);
-        if (c.filter != GL_NEAREST || c.alpha)
+        const auto draw = [&] {
+            stretched->blitArbitraryQuad(
+                0, 0, width, 0, width, 16, 0, 16, 10, 10, 10 + 2.5f * width, 10, 10 + 2.5f * width, 50, 10, 50);
+            GLSpriteBatch::flush();
+        };
+        clear(0, 0, 1);
+        draw();
+        const GLTexture& texture = stretched->texture(0);
+        EXPECT_EQ(glIsEnabled(texture.target) == GL_FALSE, c.oneValue);
+        batch.beginBatch(stretched.get());
+        batch.addScaledBlit(0, 0, width, 16, 60, 10, 2.5f, 1.0f, 0.0f, 0.0f);
+        batch.endBatch();
+        EXPECT_EQ(minificationFilterAfterDraw(*stretched), c.oneValue ? GL_NEAREST : GL_LINEAR);
+        if (!c.oneValue || c.alpha)
             continue;
         const testsupport::Frame drawn = frame();
         for (int y = 11; y < 49; ++y)
             for (int x = 11; x < 49; ++x)
                 ASSERT_EQ(drawn.at(x, y), orange) << x << ", " << y;
+        // Tinted, the colour is the texel's times the tint.
+        stretched->setTextureColor(0.0f, 0.5f, 1.0f, 1.0f);
+        clear(0, 0, 0);
+        draw();
+        EXPECT_TRUE(testsupport::PixelNear(frame(), 20, 20, KImage::pixel(0, 20, 10, 255), 1));
     }
 }
 
