@@ -60,11 +60,9 @@ Function Real(const char* name)
         real args;                                                                                                     \
     }
 
-namespace { bool gDump = false; PFNGLGENQUERIESPROC qgen; PFNGLBEGINQUERYPROC qbegin; PFNGLENDQUERYPROC qend; PFNGLGETQUERYOBJECTUIVPROC qres; GLuint dq=0;
-template<class F> void Dumped(const char* what, F f){ if(!gDump){f();return;} GLint filt=0; GLenum tgt = glIsEnabled(GL_TEXTURE_RECTANGLE_ARB)?GL_TEXTURE_RECTANGLE_ARB: glIsEnabled(GL_TEXTURE_2D)?GL_TEXTURE_2D:0; GLint w=0,h=0; if(tgt){glGetTexParameteriv(tgt,GL_TEXTURE_MIN_FILTER,&filt); glGetTexLevelParameteriv(tgt,0,GL_TEXTURE_WIDTH,&w); glGetTexLevelParameteriv(tgt,0,GL_TEXTURE_HEIGHT,&h);} GLboolean bl=glIsEnabled(GL_BLEND); GLboolean at=glIsEnabled(GL_ALPHA_TEST); glFinish(); timespec t0{},t1{}; clock_gettime(CLOCK_PROCESS_CPUTIME_ID,&t0); f(); glFinish(); clock_gettime(CLOCK_PROCESS_CPUTIME_ID,&t1); double ms=(t1.tv_sec-t0.tv_sec)*1e3+(t1.tv_nsec-t0.tv_nsec)/1e6; qbegin(GL_SAMPLES_PASSED,dq); f(); qend(GL_SAMPLES_PASSED); GLuint n=0; qres(dq,GL_QUERY_RESULT,&n); GLint vp=0; glGetIntegerv(GL_VERTEX_ARRAY_POINTER,&vp);
- std::printf("  %5.2fms %s frags=%.3f scr blend=%d atest=%d tgt=%s %dx%d filter=%s\n",ms,what,n/1044480.0,bl,at,tgt==GL_TEXTURE_2D?"2d":tgt?"rect":"none",w,h,filt==GL_LINEAR?"lin":filt==GL_NEAREST?"near":"other");} }
-extern "C" void glDrawArrays(GLenum mode, GLint first, GLsizei count){ static const auto real=Real<void(*)(GLenum,GLint,GLsizei)>("glDrawArrays"); ++counts.draws; Dumped("arrays",[&]{real(mode,first,count);}); }
-extern "C" void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices){ static const auto real=Real<void(*)(GLenum,GLsizei,GLenum,const void*)>("glDrawElements"); ++counts.draws; Dumped("elements",[&]{real(mode,count,type,indices);}); }
+ZUVO_COUNTED(draws, glDrawArrays, (GLenum mode, GLint first, GLsizei count), (mode, first, count))
+ZUVO_COUNTED(draws, glDrawElements, (GLenum mode, GLsizei count, GLenum type, const void* indices),
+             (mode, count, type, indices))
 ZUVO_COUNTED(clears, glClear, (GLbitfield mask), (mask))
 ZUVO_COUNTED(stateChanges, glEnable, (GLenum cap), (cap))
 ZUVO_COUNTED(stateChanges, glDisable, (GLenum cap), (cap))
@@ -223,13 +221,11 @@ double Median(std::vector<double> values)
 // frames so that a machine busy with other work slows both alike.
 FrameFigures Measure(Occlusion& occlusion, const std::function<bool()>& draw, const ScreenFill& fill)
 {
-    if (!dq) { qgen=reinterpret_cast<PFNGLGENQUERIESPROC>(SDL_GL_GetProcAddress("glGenQueries")); qbegin=occlusion.begin; qend=occlusion.end; qres=occlusion.result; qgen(1,&dq);}
     for (int i = 0; i < kWarmUpFrames; ++i) {
         draw();
         fill.Draw();
         glFinish();
     }
-    if (getenv("FB_DUMP")) { gDump = true; draw(); glFinish(); gDump = false; }
     std::vector<double> cpu;
     std::vector<double> fillCpu;
     FrameFigures figures;
