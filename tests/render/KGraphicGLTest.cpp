@@ -548,6 +548,49 @@ TEST_F(KGraphicGLTest, APictureDrawnTexelForPixelIsSampledAtTheNearestTexelWithT
     }
 }
 
+// A large, mostly transparent picture, stretched, is drawn without its transparent cells, with the
+// same pixels: the half-transparent square inside shows no seam where the cells meet (a pixel
+// drawn twice is darker, one left out is blue), the linear samples at its edge still reach across
+// into the cell beside it, and the transparent rest leaves the background as it was.
+TEST_F(KGraphicGLTest, ALayerDrawnWithoutItsTransparentCellsShowsNoSeamAndKeepsItsEdges)
+{
+    openWindow(400, 300);
+    constexpr int kSide = 256;
+    constexpr int kFrom = 64; // the square's first texel, on a cell's edge
+    constexpr int kTo = 192;
+    std::vector<uint32_t> pixels(kSide * kSide, KImage::pixel(0, 0, 0, 0));
+    for (int y = kFrom; y < kTo; ++y)
+        for (int x = kFrom; x < kTo; ++x)
+            pixels[y * kSide + x] = KImage::pixel(250, 20, 0, 128);
+    auto layer = picture(pixels, kSide, kSide, true);
+    layer->setTextureQuality(true);
+    ASSERT_FALSE(layer->texture(0).transparentCells.empty());
+    clear(0, 0, 1);
+    // 1.25 times as wide from x = 10, as high from y = 5: a pixel centre c samples u = (c - 10) / 1.25.
+    layer->blitArbitraryQuad(0, 0, kSide, 0, kSide, kSide, 0, kSide, 10, 5, 10 + 1.25f * kSide, 5,
+        10 + 1.25f * kSide, 5 + kSide, 10, 5 + kSide);
+    GLSpriteBatch::flush();
+    const testsupport::Frame drawn = frame();
+    const uint32_t blue = KImage::pixel(0, 0, 255, 255);
+    const uint32_t inside = drawn.at(170, 130);
+    ASSERT_NE(inside, blue);
+    int wrong = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const double u = (x + 0.5 - 10) / 1.25;
+            const double v = y + 0.5 - 5;
+            const bool square = u > kFrom + 0.5 && u < kTo - 0.5 && v > kFrom + 0.5 && v < kTo - 0.5;
+            const bool clear = u < kFrom - 1.5 || u > kTo + 1.5 || v < kFrom - 1.5 || v > kTo + 1.5;
+            if ((square && drawn.at(x, y) != inside) || (clear && drawn.at(x, y) != blue)) {
+                ADD_FAILURE() << "(" << x << ", " << y << ") is " << testsupport::DescribePixel(drawn.at(x, y));
+                if (++wrong == 5)
+                    return;
+            }
+        }
+    // u = 63.6: a tenth of the square's first column, sampled from the cell before it.
+    EXPECT_NE(drawn.at(89, 130), blue);
+}
+
 // A draw whose samples are all opaque goes out without the alpha test, which could discard none of
 // them; the test is back for the next draw, where it still cuts out the transparent texels.
 TEST_F(KGraphicGLTest, TheAlphaTestStillCutsOutTransparentTexelsAfterAnOpaqueDraw)
