@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 using namespace platform::win32;
 
@@ -132,11 +133,16 @@ void enablePictureBlending(const KGraphicGL& picture, float sourceAlpha)
         GLDrawState::enableBlending(source, destination);
 }
 
+bool keepsAlpha(GLint internalFormat)
+{
+    return internalFormat != GL_RGB && internalFormat != GL_RGB8;
+}
+
 // Whether every texel of the texture has alpha 1: it was made without an alpha channel, or every
 // texel it was filled with is opaque.
 bool hasNoAlpha(const GLTexture& texture)
 {
-    return texture.internalFormat == GL_RGB || texture.internalFormat == GL_RGB8 || texture.wholeOpaque();
+    return !keepsAlpha(texture.internalFormat) || texture.wholeOpaque();
 }
 
 bool drawnAsOpaque(const GLTexturedBinding& binding)
@@ -199,20 +205,38 @@ const std::vector<KHeldCorner>* coveredParts(const GLTexturedBinding& binding, c
     return &parts;
 }
 
-// The corners of a shape as the device gets them: rows upwards, texture positions in texels.
-void placeCorners(const KTexVertex* shape, int count, KHeldCorner* corners)
-{
-    const float flipHeight = GLDrawState::flipHeight();
-    for (int i = 0; i < count; ++i)
-        corners[i] = {shape[i].x, flipHeight - shape[i].y, shape[i].u, shape[i].v};
-}
+// A shape of three or four corners as the device gets them (rows upwards, texture positions in
+// texels), with the mapping of the moment read from the device once, by the first check that needs it.
+class Placement {
+public:
+    Placement(const KTexVertex* shape, int count) : count_(count)
+    {
+        const float flipHeight = GLDrawState::flipHeight();
+        for (int i = 0; i < count; ++i)
+            corners_[i] = {shape[i].x, flipHeight - shape[i].y, shape[i].u, shape[i].v};
+    }
+
+    const KHeldCorner* corners() const { return corners_; }
+    int count() const { return count_; }
+    const GLPixelMapping& mapping()
+    {
+        if (!mapping_)
+            mapping_ = GLPixelMapping::current();
+        return *mapping_;
+    }
+
+private:
+    KHeldCorner corners_[4] = {};
+    int count_ = 0;
+    std::optional<GLPixelMapping> mapping_;
+};
 
 // A picture whose own pixels are all opaque lies in a larger texture whose padding is not: drawn
 // upright at full alpha so that every sample falls on its own texels (whole pixels onto whole
 // texels, say, as a background is), blending changes nothing either. Anything that may sample the
 // padding (a wrap that repeats, smaller mipmap levels, a quad placed between pixels or scaled so
 // that its edge samples reach past the picture) keeps blending.
-bool samplesOnlyOpaqueTexels(const GLTexturedBinding& binding, const KTexVertex* shape, int count)
+bool samplesOnlyOpaqueTexels(const GLTexturedBinding& binding, Placement& placement)
 {
     const GLTexture& texture = *binding.texture;
     if (!binding.blended || texture.opaqueWidth <= 0 || texture.opaqueHeight <= 0 || !drawnAsOpaque(binding) ||
@@ -225,9 +249,8 @@ bool samplesOnlyOpaqueTexels(const GLTexturedBinding& binding, const KTexVertex*
     const float limitV = static_cast<float>(texture.opaqueHeight) >= texture.height
         ? kClamped
         : static_cast<float>(texture.opaqueHeight);
-    KHeldCorner corners[4];
-    placeCorners(shape, count, corners);
-    return GLPixelMapping::current().samplesBelow(corners, count, binding.filter != GL_NEAREST, limitU, limitV);
+    return placement.mapping().samplesBelow(
+        placement.corners(), placement.count(), binding.filter != GL_NEAREST, limitU, limitV);
 }
 
 // Below this many texels a draw costs less to sample linearly than its placement costs to check.
@@ -235,27 +258,28 @@ constexpr float kTexelsWorthPlacing = 4096.0f;
 
 // A draw of a linearly sampled picture whose every sample falls on a texel's centre (upright,
 // whole pixels onto whole texels), large enough to be worth the check.
-bool samplesTexelCentres(const GLTexturedBinding& binding, const KTexVertex* shape, int count)
+bool samplesTexelCentres(const GLTexturedBinding& binding, Placement& placement)
 {
     if (binding.filter != GL_LINEAR)
         return false;
-    const auto [lowU, highU] = std::minmax({shape[0].u, shape[1].u, shape[2].u, shape[count - 1].u});
-    const auto [lowV, highV] = std::minmax({shape[0].v, shape[1].v, shape[2].v, shape[count - 1].v});
+    const KHeldCorner* c = placement.corners();
+    const int last = placement.count() - 1;
+    const auto [lowU, highU] = std::minmax({c[0].u, c[1].u, c[2].u, c[last].u});
+    const auto [lowV, highV] = std::minmax({c[0].v, c[1].v, c[2].v, c[last].v});
     if ((highU - lowU) * (highV - lowV) < kTexelsWorthPlacing)
         return false;
-    KHeldCorner corners[4];
-    placeCorners(shape, count, corners);
-    return GLPixelMapping::current().samplesTexelCentres(corners, count);
+    return placement.mapping().samplesTexelCentres(c, placement.count());
 }
 
 // What the two checks above say of a strip quad or a triangle drawn upright at its own place.
 void bindForPlacement(GLTexturedBinding& binding, const KTexVertex* shape, int count)
 {
-    if (samplesOnlyOpaqueTexels(binding, shape, count)) {
+    Placement placement(shape, count);
+    if (samplesOnlyOpaqueTexels(binding, placement)) {
         binding.blended = false;
         binding.opaqueSamples = true;
     }
-    binding.atTexelCentres = samplesTexelCentres(binding, shape, count);
+    binding.atTexelCentres = samplesTexelCentres(binding, placement);
 }
 
 bool isZeroOrOne(float channel)
@@ -282,7 +306,7 @@ void recordOpaqueTexels(GLTexture& texture, const std::vector<uint32_t>& texels,
     texture.opaqueWidth = known ? width : 0;
     texture.opaqueHeight = known ? height : 0;
     texture.uniform = std::all_of(texels.begin(), texels.end(), [&](uint32_t texel) { return texel == texels.front(); });
-    const bool alpha = texture.internalFormat != GL_RGB && texture.internalFormat != GL_RGB8;
+    const bool alpha = keepsAlpha(texture.internalFormat);
     texture.uniformTexel = texture.uniform ? (alpha ? texels.front() : texels.front() | kAlpha) : 0u;
     texture.transparentCells = alpha && !texture.uniform
         ? GLTransparentCells::of(texels.data(), textureWidth, static_cast<int>(texels.size()) / textureWidth)
