@@ -175,7 +175,8 @@ private:
     {
         constexpr std::pair<std::string_view, char> kNamed[] = {
             {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
-        if (At(p + 1) != '#') {
+        // A "&#" that Entity did not take as a reference ("&#" at the end) is a plain "&".
+        if (At(p + 1) != '#' || next == p + 1) {
             for (const auto& [name, character] : kNamed)
                 if (StartsWith(p, name))
                     return character;

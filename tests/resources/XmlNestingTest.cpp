@@ -26,7 +26,8 @@ std::string Nested(int depth)
 
 // The scan must see every element TinyXML opens, however the text hides its tags from a simpler
 // reading: end tags inside values, comments and CDATA, numeric references that run to a later ";",
-// UTF-8 lead bytes that carry a "<" along, and the encoding a declaration names.
+// UTF-8 lead bytes that carry a "<" along, the encoding a declaration names, and a text that ends
+// inside a reference in that name.
 TEST(XmlNestingTest, TheScanFindsTheDepthTinyXmlReaches)
 {
     const std::string deep = "<a><a><a/></a></a></r>";
@@ -50,6 +51,7 @@ TEST(XmlNestingTest, TheScanFindsTheDepthTinyXmlReaches)
         {"<r>text < more<a><a><a/></a></a></r>", TIXML_DEFAULT_ENCODING},
         {"<r><a></a ><a><a><a/></a></a></a></r>", TIXML_DEFAULT_ENCODING},
         {"<r/><r>" + deep, TIXML_DEFAULT_ENCODING},
+        {"<?xml version=\"1.0\" encoding=\"&#", TIXML_DEFAULT_ENCODING},
     };
     for (const auto& [text, encoding] : texts) {
         TiXmlDocument document;
