@@ -707,8 +707,10 @@ HRESULT Device::Clear(DWORD count, const RECT* rects, DWORD flags, D3DCOLOR colo
     glDepthMask(GL_TRUE);
     glStencilMask(~0u);
     GLbitfield bits = 0;
-    if (flags & D3DCLEAR_TARGET)
+    if (flags & D3DCLEAR_TARGET) {
         bits |= GL_COLOR_BUFFER_BIT;
+        ++Simulation::counters().targetClears;
+    }
     if (flags & D3DCLEAR_ZBUFFER)
         bits |= GL_DEPTH_BUFFER_BIT;
     if (flags & D3DCLEAR_STENCIL)
@@ -1328,6 +1330,7 @@ HRESULT Device::draw(D3DPRIMITIVETYPE type, UINT primitiveCount, const uint8_t* 
     }
     applyTextureStages(texSets);
     glDrawArrays(primitiveMode(type), 0, static_cast<GLsizei>(count));
+    ++Simulation::counters().draws;
     return D3D_OK;
 }
 

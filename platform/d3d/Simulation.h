@@ -53,6 +53,9 @@ struct DeviceCounters {
     int presents = 0;
     int backBufferLocks = 0;
     int queriesIssued = 0;
+    // Draw calls that reached the rasterizer, and clears of the render target's colour.
+    int draws = 0;
+    int targetClears = 0;
 };
 
 class Simulation {

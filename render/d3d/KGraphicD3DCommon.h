@@ -136,6 +136,9 @@ private:
     void bindUntextured();
     void drawUntextured(platform::d3d::D3DPRIMITIVETYPE type, const float* corners, int count, float r, float g,
         float b, float a);
+    // Clears the pixels an opaque fill would cover, when they are known exactly and the fill would
+    // leave its colour in them as it is; false when the fill is to be drawn.
+    bool clearInsteadOfFill(float x1, float y1, float x2, float y2, float r, float g, float b, float a);
     // Creates (or keeps, for an unchanged plain texture) texture index; render targets that run
     // out of video memory first make room by freeing pictures loaded from files.
     bool createTexture(int index, int width, int height, bool renderTarget, int levels, bool trueColor, bool alpha);

@@ -6,6 +6,7 @@
 #include "app/KObjectBase.h"
 #include "gfx/KImage.h"
 #include "render/KMatrix.h"
+#include "render/PixelMapping.h"
 #include "render/PixelPreparation.h"
 #include "render/TextureLayout.h"
 #include "render/d3d/KD3DFormats.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 // Only the back ends' own translation units include these definitions.
 using namespace platform::d3d;
@@ -91,11 +93,51 @@ inline D3DMATRIX toD3D(const KMatrix4& matrix)
     return out;
 }
 
+inline KMatrix4 fromD3D(const D3DMATRIX& matrix)
+{
+    KMatrix4 out;
+    std::memcpy(out.data(), matrix.m, sizeof(matrix.m));
+    return out;
+}
+
 inline D3DMATRIX identityMatrix()
 {
     KMatrix4 identity;
     buildScalingMatrix(identity, 1.0f, 1.0f, 1.0f);
     return toD3D(identity);
+}
+
+inline bool zeroOrOne(float channel)
+{
+    return channel == 0.0f || channel == 1.0f;
+}
+
+// Where the device puts untextured drawing positions on the pixels of its target, or none when
+// it does not tell. The device counts rows from the top and puts pixel centres on whole screen
+// positions; after the projection, rows are turned to count upwards in clip space's terms and
+// everything is moved on by half a pixel, so that pixel edges fall on whole positions, as
+// PixelMapping counts them, with rows still from the top.
+template <class Device>
+std::optional<PixelMapping> untexturedMapping(Device* device)
+{
+    D3DMATRIX world;
+    D3DMATRIX view;
+    D3DMATRIX projection;
+    D3DVIEWPORT viewport;
+    if (FAILED(device->GetTransform(D3DTS_WORLD, &world)) || FAILED(device->GetTransform(D3DTS_VIEW, &view)) ||
+        FAILED(device->GetTransform(D3DTS_PROJECTION, &projection)) || FAILED(device->GetViewport(&viewport)) ||
+        viewport.Width == 0 || viewport.Height == 0)
+        return std::nullopt;
+    KMatrix4 worldView;
+    multiplyMatrix(worldView, fromD3D(world), fromD3D(view));
+    const float halfPixelX = 1.0f / static_cast<float>(viewport.Width);
+    const float halfPixelY = 1.0f / static_cast<float>(viewport.Height);
+    const KMatrix4 toPixelEdges = {1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1, 0, halfPixelX, halfPixelY, 0, 1};
+    KMatrix4 clip;
+    multiplyMatrix(clip, fromD3D(projection), toPixelEdges);
+    const int box[4] = {static_cast<int>(viewport.X), static_cast<int>(viewport.Y), static_cast<int>(viewport.Width),
+                        static_cast<int>(viewport.Height)};
+    return PixelMapping(worldView.data(), clip.data(), box);
 }
 
 // A copy of the picture's pixels (and mask) shrunk to width x height, for the next mipmap level.
@@ -713,9 +755,50 @@ void KGraphicD3DCommon<Api>::drawLine(float x1, float y1, float x2, float y2, fl
     drawUntextured(platform::d3d::D3DPT_LINELIST, corners, 2, r, g, b, a);
 }
 
+// A fill in opaque black or white, blended so that it leaves its colour as it is, over pixels known
+// exactly, is a clear of those pixels: the same bytes without a fragment each. Colours between
+// are drawn, since a clear may round them otherwise; so is any fill whose pixels the state may
+// change (depth, culling, an alpha test that can fail, lighting) or that does not reach whole pixels.
+template <class Api>
+bool KGraphicD3DCommon<Api>::clearInsteadOfFill(float x1, float y1, float x2, float y2, float r, float g, float b,
+                                                float a)
+{
+    using namespace platform::d3d;
+    if (a != 1.0f || !kd3dpicture::zeroOrOne(r) || !kd3dpicture::zeroOrOne(g) || !kd3dpicture::zeroOrOne(b) ||
+        blendFactors().source != KBlendFactor::SourceAlpha ||
+        blendFactors().destination != KBlendFactor::OneMinusSourceAlpha || !deviceReady() ||
+        !state().window->inScene())
+        return false;
+    Device* device = state().device;
+    const auto renderState = [device](D3DRENDERSTATETYPE name) {
+        DWORD value = ~0u;
+        return SUCCEEDED(device->GetRenderState(name, &value)) ? value : ~0u;
+    };
+    const DWORD alphaFunction = renderState(D3DRS_ALPHAFUNC);
+    const bool alphaPasses = renderState(D3DRS_ALPHATESTENABLE) == 0 || alphaFunction == D3DCMP_ALWAYS ||
+        alphaFunction == D3DCMP_GREATEREQUAL;
+    if (!alphaPasses || renderState(D3DRS_LIGHTING) != 0 || renderState(D3DRS_ZENABLE) != D3DZB_FALSE ||
+        renderState(D3DRS_CULLMODE) != D3DCULL_NONE)
+        return false;
+    resetWorldIfChanged();
+    const std::optional<PixelMapping> mapping = kd3dpicture::untexturedMapping(device);
+    if (!mapping)
+        return false;
+    // The strip goes out with y turned upwards, as drawUntextured sends it.
+    const std::optional<PixelBox> box = mapping->wholePixelsOf(x1, -y1, x2, -y2, CentreOnEdge::TopLeftDrawn);
+    if (!box)
+        return false;
+    if (box->empty())
+        return true;
+    const RECT area{box->x1, box->y1, box->x2, box->y2};
+    return SUCCEEDED(device->Clear(1, &area, D3DCLEAR_TARGET, d3dColour(r, g, b, a), 1.0f, 0));
+}
+
 template <class Api>
 void KGraphicD3DCommon<Api>::fillRect(float x1, float y1, float x2, float y2, float r, float g, float b, float a)
 {
+    if (clearInsteadOfFill(x1, y1, x2, y2, r, g, b, a))
+        return;
     const float corners[8] = {x1, y1, x2, y1, x1, y2, x2, y2};
     drawUntextured(platform::d3d::D3DPT_TRIANGLESTRIP, corners, 4, r, g, b, a);
 }

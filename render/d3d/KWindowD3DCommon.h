@@ -74,6 +74,8 @@ public:
     // Ends an open scene and reports whether one was open; beginScene opens one again.
     bool endScene();
     void beginScene();
+    // Whether a scene is open: the device draws nothing outside one.
+    bool inScene() const { return inScene_; }
     int lostFrameCount() const { return lostFrames_; }
 
     void setGameAreaViewport();

@@ -2,10 +2,9 @@
 
 #include "render/gl/GLSpriteBatch.h"
 
-#include "render/gl/GLPixelMapping.h"
-
 #include "platform/win32/Wgl.h"
 #include "render/KGraphicBase.h"
+#include "render/PixelMapping.h"
 #include "render/gl/KBatchGL.h"
 #include "render/gl/KGraphicGL.h"
 #include "render/gl/KWindowGL.h"
@@ -339,13 +338,13 @@ void GLDrawState::deleteTexture(GLTexture& texture)
     texture = GLTexture();
 }
 
-void GLDrawState::clearPixels(const GLPixelBox& box, float r, float g, float b, float a)
+void GLDrawState::clearPixels(const PixelBox& box, float r, float g, float b, float a)
 {
     GLSpriteBatch::flush();
     GLint scissor[4] = {};
     glGetIntegerv(GL_SCISSOR_BOX, scissor);
     const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
-    GLPixelBox cleared = box;
+    PixelBox cleared = box;
     if (scissored)
         cleared = cleared.intersection({scissor[0], scissor[1], scissor[0] + scissor[2], scissor[1] + scissor[3]});
     if (cleared.empty())

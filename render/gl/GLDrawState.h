@@ -52,7 +52,7 @@ struct GLTexture {
     }
 };
 
-struct GLPixelBox;
+struct PixelBox;
 
 // Turns the alpha test off for one draw whose samples are all opaque, where it could discard none,
 // and a software rasterizer pays for it on every fragment; the test is back on when this goes.
@@ -121,7 +121,7 @@ public:
 
     // Clears the pixels of the surface in the box to the colour, within the scissor box when the
     // scissor test is on; the scissor and the clear colour are left as they were.
-    static void clearPixels(const GLPixelBox& box, float r, float g, float b, float a);
+    static void clearPixels(const PixelBox& box, float r, float g, float b, float a);
 
     static void enableBlending(GLenum source, GLenum destination);
     static void disableBlending();

@@ -843,7 +843,7 @@ bool KGraphicGL::clearInsteadOfFill(float x1, float y1, float x2, float y2, floa
         glIsEnabled(GL_DEPTH_TEST) == GL_TRUE)
         return false;
     const float flipHeight = GLDrawState::flipHeight();
-    const std::optional<GLPixelBox> box =
+    const std::optional<PixelBox> box =
         GLPixelMapping::current().wholePixelsOf(x1, flipHeight - y1, x2, flipHeight - y2);
     if (!box)
         return false;

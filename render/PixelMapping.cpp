@@ -1,0 +1,194 @@
+#include "render/PixelMapping.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// How far from a pixel edge a computed corner may lie and still count as on it: far below what
+// moves a sample, far above the rounding of single-precision matrices over a few thousand pixels.
+constexpr double kEdgeTolerance = 1e-3;
+
+bool onPixelEdge(double position)
+{
+    return std::fabs(position - std::round(position)) <= kEdgeTolerance;
+}
+
+bool near(double a, double b)
+{
+    return std::fabs(a - b) <= kEdgeTolerance;
+}
+
+} // namespace
+
+PixelBox PixelBox::intersection(const PixelBox& other) const
+{
+    return {std::max(x1, other.x1), std::max(y1, other.y1), std::min(x2, other.x2), std::min(y2, other.y2)};
+}
+
+PixelMapping::PixelMapping(const float modelView[16], const float projection[16], const int viewport[4])
+    : viewport_{viewport[0], viewport[1], viewport[0] + viewport[2], viewport[1] + viewport[3]}
+{
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row) {
+            double sum = 0.0;
+            for (int k = 0; k < 4; ++k)
+                sum += double(projection[k * 4 + row]) * double(modelView[column * 4 + k]);
+            matrix_[column * 4 + row] = sum;
+        }
+}
+
+void PixelMapping::place(float x, float y, double& windowX, double& windowY) const
+{
+    const double clipX = matrix_[0] * x + matrix_[4] * y + matrix_[12];
+    const double clipY = matrix_[1] * x + matrix_[5] * y + matrix_[13];
+    const double clipW = matrix_[3] * x + matrix_[7] * y + matrix_[15];
+    const double width = viewport_.x2 - viewport_.x1;
+    const double height = viewport_.y2 - viewport_.y1;
+    windowX = viewport_.x1 + (clipX / clipW + 1.0) * width / 2.0;
+    windowY = viewport_.y1 + (clipY / clipW + 1.0) * height / 2.0;
+}
+
+std::optional<PixelBox> PixelMapping::wholePixelsOf(
+    float x1, float y1, float x2, float y2, CentreOnEdge centres) const
+{
+    double ax = 0;
+    double ay = 0;
+    double bx = 0;
+    double by = 0;
+    double cx = 0;
+    double cy = 0;
+    double dx = 0;
+    double dy = 0;
+    place(x1, y1, ax, ay);
+    place(x2, y1, bx, by);
+    place(x1, y2, cx, cy);
+    place(x2, y2, dx, dy);
+    // Upright: the corners of one edge share their row or their column.
+    const bool upright = (near(ax, cx) && near(bx, dx) && near(ay, by) && near(cy, dy)) ||
+        (near(ax, bx) && near(cx, dx) && near(ay, cy) && near(by, dy));
+    if (!upright)
+        return std::nullopt;
+    // The first pixel past an edge at this position, on either side of the shape: an edge between
+    // pixels is that boundary itself; one through pixel centres draws the pixel when it is the low
+    // edge and leaves it when it is the high one, which puts the boundary half a pixel lower.
+    const auto boundary = [centres](double position) -> std::optional<double> {
+        if (onPixelEdge(position))
+            return position;
+        if (centres == CentreOnEdge::TopLeftDrawn && onPixelEdge(position - 0.5))
+            return position - 0.5;
+        return std::nullopt;
+    };
+    for (const double position : {ax, ay, bx, by, cx, cy, dx, dy})
+        if (!boundary(position))
+            return std::nullopt;
+    const auto whole = [&boundary](double a, double b, int& low, int& high) {
+        low = static_cast<int>(std::lround(*boundary(std::min(a, b))));
+        high = static_cast<int>(std::lround(*boundary(std::max(a, b))));
+    };
+    PixelBox box;
+    whole(ax, dx, box.x1, box.x2);
+    whole(ay, dy, box.y1, box.y2);
+    return box.intersection(viewport_);
+}
+
+std::optional<PixelMapping::TexelPlane> PixelMapping::texelPlaneOf(const KHeldCorner* corners, int count) const
+{
+    if (count < 3)
+        return std::nullopt;
+    double x[3];
+    double y[3];
+    for (int i = 0; i < 3; ++i)
+        place(corners[i].x, corners[i].y, x[i], y[i]);
+    TexelPlane plane;
+    plane.originX = x[0];
+    plane.originY = y[0];
+    plane.originU = corners[0].u;
+    plane.originV = corners[0].v;
+    plane.left = std::min({x[0], x[1], x[2]});
+    plane.right = std::max({x[0], x[1], x[2]});
+    plane.bottom = std::min({y[0], y[1], y[2]});
+    plane.top = std::max({y[0], y[1], y[2]});
+    // The texture position as an affine function of the window position, from the first three
+    // corners.
+    const double e1x = x[1] - x[0];
+    const double e1y = y[1] - y[0];
+    const double e2x = x[2] - x[0];
+    const double e2y = y[2] - y[0];
+    const double area = e1x * e2y - e2x * e1y;
+    if (std::fabs(area) < kEdgeTolerance) {
+        plane.degenerate = true;
+        return plane;
+    }
+    const auto gradient = [&](double t0, double t1, double t2, double& alongX, double& alongY) {
+        alongX = ((t1 - t0) * e2y - (t2 - t0) * e1y) / area;
+        alongY = ((t2 - t0) * e1x - (t1 - t0) * e2x) / area;
+    };
+    gradient(corners[0].u, corners[1].u, corners[2].u, plane.uX, plane.uY);
+    gradient(corners[0].v, corners[1].v, corners[2].v, plane.vX, plane.vY);
+    for (int i = 3; i < count; ++i) {
+        double cornerX = 0;
+        double cornerY = 0;
+        place(corners[i].x, corners[i].y, cornerX, cornerY);
+        // A fourth corner off the first three's mapping is not one flat quad.
+        if (std::fabs(plane.u(cornerX, cornerY) - corners[i].u) > kEdgeTolerance ||
+            std::fabs(plane.v(cornerX, cornerY) - corners[i].v) > kEdgeTolerance)
+            return std::nullopt;
+        plane.left = std::min(plane.left, cornerX);
+        plane.right = std::max(plane.right, cornerX);
+        plane.bottom = std::min(plane.bottom, cornerY);
+        plane.top = std::max(plane.top, cornerY);
+    }
+    return plane;
+}
+
+bool PixelMapping::TexelPlane::upright() const
+{
+    // Over a few thousand pixels a gradient this small moves no sample by a measurable part.
+    constexpr double kFlat = 1e-7;
+    return std::fabs(uY) <= kFlat && std::fabs(vX) <= kFlat;
+}
+
+bool PixelMapping::samplesBelow(const KHeldCorner* corners, int count, bool linear, float limitU, float limitV) const
+{
+    const std::optional<TexelPlane> plane = texelPlaneOf(corners, count);
+    if (!plane)
+        return false;
+    if (plane->degenerate)
+        return true; // no pixel centre inside
+    if (!plane->upright())
+        return false;
+    // The pixel centres within the corners' bounds, an edge's own included whichever way the
+    // rasterizer settles the tie; the samples inside the shape lie between those of the bounds.
+    const double firstColumn = std::ceil(plane->left - 0.5 - kEdgeTolerance) + 0.5;
+    const double lastColumn = std::floor(plane->right - 0.5 + kEdgeTolerance) + 0.5;
+    const double firstRow = std::ceil(plane->bottom - 0.5 - kEdgeTolerance) + 0.5;
+    const double lastRow = std::floor(plane->top - 0.5 + kEdgeTolerance) + 0.5;
+    if (firstColumn > lastColumn || firstRow > lastRow)
+        return true;
+    const double highestU = std::max(plane->u(firstColumn, plane->originY), plane->u(lastColumn, plane->originY));
+    const double highestV = std::max(plane->v(plane->originX, firstRow), plane->v(plane->originX, lastRow));
+    // A linear sample at t reads the texels around t - 0.5 and t + 0.5, the upper one with the
+    // weight t - 0.5 - floor(t - 0.5); the nearest sample reads the texel floor(t).
+    const double margin = linear ? 0.5 - kEdgeTolerance : kEdgeTolerance;
+    return highestU <= limitU - margin && highestV <= limitV - margin;
+}
+
+bool PixelMapping::samplesTexelCentres(const KHeldCorner* corners, int count) const
+{
+    const std::optional<TexelPlane> plane = texelPlaneOf(corners, count);
+    if (!plane || plane->degenerate || !plane->upright())
+        return false;
+    // One texel a pixel, to within a part of a texel that no sample across the shape notices.
+    const double span = std::max(plane->right - plane->left, plane->top - plane->bottom);
+    const auto oneTexelAPixel = [span](double gradient) {
+        return std::fabs(std::fabs(gradient) - 1.0) * span <= kEdgeTolerance;
+    };
+    if (!oneTexelAPixel(plane->uX) || !oneTexelAPixel(plane->vY))
+        return false;
+    // With one texel a pixel, one pixel centre on a texel's centre puts every one there.
+    const double column = std::floor(plane->left) + 0.5;
+    const double row = std::floor(plane->bottom) + 0.5;
+    const auto onCentre = [](double t) { return std::fabs(t - 0.5 - std::round(t - 0.5)) <= kEdgeTolerance; };
+    return onCentre(plane->u(column, plane->originY)) && onCentre(plane->v(plane->originX, row));
+}
