@@ -1,0 +1,53 @@
+#include "render/PixelMapping.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+constexpr int kViewport[4] = {0, 0, 100, 50};
+constexpr float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+// Drawing positions straight onto the viewport's pixels: x from 0 to 100, y from 0 to 50.
+constexpr float kOntoPixels[16] = {2.0f / 100, 0, 0, 0, 0, 2.0f / 50, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
+// A quarter turn and a little more about the origin.
+constexpr float kTurned[16] = {0.8f, 0.6f, 0, 0, -0.6f, 0.8f, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+} // namespace
+
+// A rectangle's pixels are known when its corners lie on pixel edges; on pixel centres only where
+// the device draws the left and top edge's pixels and leaves the right and bottom one's; never
+// between, nor turned. What is known is cut to the viewport.
+TEST(PixelMappingTest, AFillsPixelsAreKnownWhereItsCornersLeaveNoPixelInDoubt)
+{
+    const PixelMapping upright(kIdentity, kOntoPixels, kViewport);
+    const PixelMapping turned(kTurned, kOntoPixels, kViewport);
+    struct Case {
+        const char* what;
+        const PixelMapping& mapping;
+        float x1, y1, x2, y2;
+        CentreOnEdge centres;
+        std::optional<PixelBox> pixels;
+    };
+    const auto unknown = CentreOnEdge::Unknown;
+    const auto topLeft = CentreOnEdge::TopLeftDrawn;
+    const Case cases[] = {
+        {"on edges", upright, 10, 20, 30, 40, unknown, PixelBox{10, 20, 30, 40}},
+        {"on edges, centres settled", upright, 10, 20, 30, 40, topLeft, PixelBox{10, 20, 30, 40}},
+        {"on centres", upright, 10.5f, 20.5f, 30.5f, 40.5f, unknown, std::nullopt},
+        {"on centres, settled", upright, 10.5f, 20.5f, 30.5f, 40.5f, topLeft, PixelBox{10, 20, 30, 40}},
+        {"given the other way round", upright, 30.5f, 40.5f, 10.5f, 20.5f, topLeft, PixelBox{10, 20, 30, 40}},
+        {"edges across, centres down", upright, 10, 20.5f, 30, 40.5f, topLeft, PixelBox{10, 20, 30, 40}},
+        {"between", upright, 10.25f, 20, 30, 40, topLeft, std::nullopt},
+        {"beyond the viewport", upright, -5, -5.5f, 120, 60.5f, topLeft, PixelBox{0, 0, 100, 50}},
+        {"turned", turned, 10, 20, 30, 40, topLeft, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<PixelBox> found = c.mapping.wholePixelsOf(c.x1, c.y1, c.x2, c.y2, c.centres);
+        ASSERT_EQ(found.has_value(), c.pixels.has_value());
+        if (found) {
+            EXPECT_EQ(*found, *c.pixels) << found->x1 << ", " << found->y1 << " to " << found->x2 << ", " << found->y2;
+        }
+    }
+}
