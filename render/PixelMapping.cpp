@@ -82,14 +82,15 @@ std::optional<PixelBox> PixelMapping::wholePixelsOf(
     for (const double position : {ax, ay, bx, by, cx, cy, dx, dy})
         if (!boundary(position))
             return std::nullopt;
-    const auto whole = [&boundary](double a, double b, int& low, int& high) {
-        low = static_cast<int>(std::lround(*boundary(std::min(a, b))));
-        high = static_cast<int>(std::lround(*boundary(std::max(a, b))));
+    // Cut to the viewport before the positions become whole numbers, which a corner far outside
+    // would not fit.
+    const auto whole = [&boundary](double position, int first, int last) {
+        return static_cast<int>(std::lround(std::clamp(*boundary(position), double(first), double(last))));
     };
-    PixelBox box;
-    whole(ax, dx, box.x1, box.x2);
-    whole(ay, dy, box.y1, box.y2);
-    return box.intersection(viewport_);
+    return PixelBox{whole(std::min(ax, dx), viewport_.x1, viewport_.x2),
+                    whole(std::min(ay, dy), viewport_.y1, viewport_.y2),
+                    whole(std::max(ax, dx), viewport_.x1, viewport_.x2),
+                    whole(std::max(ay, dy), viewport_.y1, viewport_.y2)};
 }
 
 std::optional<PixelMapping::TexelPlane> PixelMapping::texelPlaneOf(const KHeldCorner* corners, int count) const

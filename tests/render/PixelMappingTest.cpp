@@ -6,10 +6,11 @@
 
 namespace {
 
-constexpr int kViewport[4] = {0, 0, 100, 50};
+// Sizes whose halves invert exactly, so that far positions come out as exactly as near ones.
+constexpr int kViewport[4] = {0, 0, 128, 64};
 constexpr float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-// Drawing positions straight onto the viewport's pixels: x from 0 to 100, y from 0 to 50.
-constexpr float kOntoPixels[16] = {2.0f / 100, 0, 0, 0, 0, 2.0f / 50, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
+// Drawing positions straight onto the viewport's pixels: x from 0 to 128, y from 0 to 64.
+constexpr float kOntoPixels[16] = {2.0f / 128, 0, 0, 0, 0, 2.0f / 64, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
 // A quarter turn and a little more about the origin.
 constexpr float kTurned[16] = {0.8f, 0.6f, 0, 0, -0.6f, 0.8f, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
@@ -39,7 +40,10 @@ TEST(PixelMappingTest, AFillsPixelsAreKnownWhereItsCornersLeaveNoPixelInDoubt)
         {"given the other way round", upright, 30.5f, 40.5f, 10.5f, 20.5f, topLeft, PixelBox{10, 20, 30, 40}},
         {"edges across, centres down", upright, 10, 20.5f, 30, 40.5f, topLeft, PixelBox{10, 20, 30, 40}},
         {"between", upright, 10.25f, 20, 30, 40, topLeft, std::nullopt},
-        {"beyond the viewport", upright, -5, -5.5f, 120, 60.5f, topLeft, PixelBox{0, 0, 100, 50}},
+        {"beyond the viewport", upright, -5, -5.5f, 140, 70.5f, topLeft, PixelBox{0, 0, 128, 64}},
+        // Positions that no int holds.
+        {"far beyond the viewport", upright, -5e9f, -5e9f, 3e9f, 3e9f, unknown, PixelBox{0, 0, 128, 64}},
+        {"wholly to the right", upright, 140, 20, 160, 40, unknown, PixelBox{128, 20, 128, 40}},
         {"turned", turned, 10, 20, 30, 40, topLeft, std::nullopt},
     };
     for (const Case& c : cases) {
