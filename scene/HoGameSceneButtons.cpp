@@ -53,6 +53,7 @@ HoGameScene::GuideBtn::GuideBtn(HoGameScene* owner)
                          118.0f, 0, ZuvoScene::kHudLayer)
 {
     SetHoverPriority(true);
+    SetId("GUIDE_BUTTON");
 }
 
 void HoGameScene::GuideBtn::OnMouseDown(BaseGameObj*, float, float, int button, int clickCount)

@@ -12,7 +12,8 @@ constexpr uint32_t kGameSceneCloudWhite = KImage::pixel(220, 225, 235, 255);
 constexpr uint32_t kCloudGrey = KImage::pixel(190, 195, 205, 255);
 
 const std::vector<Picture> kGameScenePictures = {
-    {"IMAGE_HINT_SKULL_BACK2", "Res/images/Interface/hint-back.png", 254, 168, kPanelBrown, "Hint"},
+    // The backdrop carries no caption: the hint button and the smell catcher on it cover its middle.
+    {"IMAGE_HINT_SKULL_BACK2", "Res/images/Interface/hint-back.png", 254, 168, kPanelBrown, ""},
     {"IMAGE_CH3-Cliff_cloud1_f", "Res/images/Sky/CH3-Cliff_cloud1.png", 172, 86, kGameSceneCloudWhite, "Cloud 1"},
     {"IMAGE_CH3-Cliff_cloud2_f", "Res/images/Sky/CH3-Cliff_cloud2.png", 336, 94, kGameSceneCloudWhite, "Cloud 2"},
     {"IMAGE_CH3-Cliff_cloud3_f", "Res/images/Sky/CH3-Cliff_cloud3.png", 436, 100, kGameSceneCloudWhite, "Cloud 3"},

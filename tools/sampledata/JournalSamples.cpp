@@ -32,7 +32,6 @@ constexpr int kReplayNote = 9;
 
 const std::vector<Picture> kJournalPictures = {
     {"IMAGE_BOOK_BACK", "Res/images/Journal/book_back.png", 240, 176, kPanelBrown, ""},
-    {"IMAGE_BOOK_LM", "Res/images/Journal/book_light.png", 104, 94, kJournalLight, ""},
     {"IMAGE_journal_journalback", "Res/images/Journal/journal_back.png", 1280, 768, kJournalPaper, "Journal"},
     {"IMAGE_journal_leftlist", "Res/images/Journal/left_curl.png", 108, 100, kJournalPaper, "<"},
     {"IMAGE_journal_leftbottom", "Res/images/Journal/left_corner.png", 108, 100, kNoteColour, ""},
@@ -113,9 +112,13 @@ void writeJournal(SampleTree& tree)
                                       {{kPanelPlum, "Close"}, {kButtonLit, "Close"}}) +
                           tree.writeCells("IMAGE_journal_mapbtn", "Res/images/Journal/map.png", 276, 126,
                                           {{kPanelPlum, "Map"}, {kButtonLit, "Map"}}));
+    // The book leaves the right of its box to the map button and the bottom to the menu button's plate,
+    // and its light stays on the book.
     std::string lines = tree.writeCells("IMAGE_JOURNAL_BOOK_OPENING", "Res/images/Journal/book_opening.png", 168, 146,
                                         {{kJournalLeather, ""}, {kJournalLeather, ""}, {kNoteColour, ""}, {kNoteColour, ""},
-                                         {kJournalPaper, ""}, {kJournalPaper, ""}});
+                                         {kJournalPaper, ""}, {kJournalPaper, ""}},
+                                        30, 17);
+    lines += tree.writeCells("IMAGE_BOOK_LM", "Res/images/Journal/book_light.png", 104, 94, {{kJournalLight, ""}}, 8, 8);
     lines += "    <Animation id=\"ANIM_GAME_SCENE_LEFT\" imgname=\"IMAGE_JOURNAL_BOOK_OPENING\" frames=\"0-5\" "
              "fps=\"12\"/>\n";
     for (int i = 1; i <= 25; ++i) {

@@ -161,10 +161,6 @@ const std::vector<Picture> kPlayInterfacePictures = {
     {"IMAGE_HIDEN_WINDOW_COMPLETE", "Res/images/Interface/item_window.png", 362, 448, kPanelBrown, ""},
     {"IMAGE_MenuBtnNormal", "Res/images/Interface/menu_button.png", 96, 66, kNormal, "Menu"},
     {"IMAGE_MenuBtnOn", "Res/images/Interface/menu_button_on.png", 96, 66, kPlayInterfaceHover, "Menu"},
-    {"IMAGE_button_strategyguide-innactiv_f", "Res/images/Interface/guide_button.png", 130, 118, kNormal, "Guide"},
-    {"IMAGE_button_strategyguide-active_f", "Res/images/Interface/guide_button_on.png", 130, 118, kPlayInterfaceHover, "Guide"},
-    {"IMAGE_button_inventory-select_f", "Res/images/Interface/guide_button_down.png", 130, 118, kPanelPlum,
-     "Guide"},
 };
 
 const std::pair<const char*, const char*> kPlayInterfaceStrings[] = {
@@ -187,63 +183,112 @@ const std::pair<const char*, const char*> kPlayInterfaceStrings[] = {
     {"CLICK_HINT_WRONG_ITEM3", "That is the wrong thing."},
 };
 
-// The strip, pinned open, reaches over the lower right of the map button's box: the strip leaves its
-// top left corner out and the button draws only its upper part, so that the two meet nowhere, in
-// their pictures or in their hit shapes. Both in their pictures' pixels.
+// The strip, pinned open, reaches over the lower right of the map button's box and the lower left of
+// the strategy-guide button's: the strip leaves its two top corners out and each button draws only
+// the part of its box above the strip's corner (the guide button also only its left part, which the
+// hint panel leaves free), so that they meet nowhere, in their pictures or in their hit shapes. All in
+// their pictures' pixels.
 constexpr int kStripWidth = 664;
 constexpr int kStripHeight = 142;
-constexpr int kStripNotchWidth = 62;
-constexpr int kStripNotchHeight = 60;
 constexpr int kFrameThickness = 6;
-constexpr int kMapButtonWidth = 88;
-constexpr int kMapButtonHeight = 132;
-constexpr int kMapButtonDrawnHeight = 84;
 
-struct MapButtonLook {
+// A button's picture: its box, of which only the rectangle from its top left corner is drawn.
+struct CornerButton {
+    int width, height;
+    int drawnWidth, drawnHeight;
+    const char* label;
+};
+constexpr CornerButton kMapButton = {88, 132, 88, 84, "Map"};
+constexpr CornerButton kGuideButton = {130, 118, 64, 72, "Guide"};
+
+// The strip's corners left out: the map button's on the left, the guide button's on the right.
+constexpr int kStripLeftNotchWidth = 62;
+constexpr int kStripLeftNotchHeight = 60;
+constexpr int kStripRightNotchWidth = 119;
+constexpr int kStripRightNotchHeight = 42;
+
+struct ButtonLook {
     const char* id;
     const char* path;
     uint32_t colour;
 };
-const MapButtonLook kMapButtonLooks[] = {
+const ButtonLook kMapButtonLooks[] = {
     {"IMAGE_map-button_button_f", "Res/images/Interface/map_button.png", kNormal},
     {"IMAGE_map-button_button-select_f", "Res/images/Interface/map_button_on.png", kPlayInterfaceHover},
     {"IMAGE_map-button_button-guidance_f", "Res/images/Interface/map_button_down.png", kPanelPlum},
 };
+const ButtonLook kGuideButtonLooks[] = {
+    {"IMAGE_button_strategyguide-innactiv_f", "Res/images/Interface/guide_button.png", kNormal},
+    {"IMAGE_button_strategyguide-active_f", "Res/images/Interface/guide_button_on.png", kPlayInterfaceHover},
+    {"IMAGE_button_inventory-select_f", "Res/images/Interface/guide_button_down.png", kPanelPlum},
+};
 
-// The strip's outline in its own units: its box without the top left corner.
+float Unit(int pixels, int size)
+{
+    return -1.0f + 2.0f * static_cast<float>(pixels) / static_cast<float>(size);
+}
+
+// The strip's outline in its own units: its box without the two top corners.
 std::string StripOutline()
 {
-    const float notchRight = -1.0f + 2.0f * kStripNotchWidth / kStripWidth;
-    const float notchBottom = -1.0f + 2.0f * kStripNotchHeight / kStripHeight;
-    return polygonAttribute(
-        {{-1.0f, notchBottom}, {notchRight, notchBottom}, {notchRight, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}});
+    const float leftNotchRight = Unit(kStripLeftNotchWidth, kStripWidth);
+    const float leftNotchBottom = Unit(kStripLeftNotchHeight, kStripHeight);
+    const float rightNotchLeft = Unit(kStripWidth - kStripRightNotchWidth, kStripWidth);
+    const float rightNotchBottom = Unit(kStripRightNotchHeight, kStripHeight);
+    return polygonAttribute({{-1.0f, leftNotchBottom},
+                             {leftNotchRight, leftNotchBottom},
+                             {leftNotchRight, -1.0f},
+                             {rightNotchLeft, -1.0f},
+                             {rightNotchLeft, rightNotchBottom},
+                             {1.0f, rightNotchBottom},
+                             {1.0f, 1.0f},
+                             {-1.0f, 1.0f}});
+}
+
+// The frame's border along a notch's two inner edges, from the notch at (x, 0) of that size.
+void frameNotch(KImage& frame, int x, int width, int height, bool leftCorner)
+{
+    clearRect(frame, x, 0, width, height);
+    const int sideX = leftCorner ? x + width : x - kFrameThickness;
+    fillRect(frame, x, height, width, kFrameThickness, kFrameColour);
+    fillRect(frame, sideX, 0, kFrameThickness, height + kFrameThickness, kFrameColour);
+}
+
+std::string writeCornerButtons(SampleTree& tree, const CornerButton& button, const ButtonLook (&looks)[3])
+{
+    const std::string outline = polygonAttribute({{-1.0f, -1.0f},
+                                                  {Unit(button.drawnWidth, button.width), -1.0f},
+                                                  {Unit(button.drawnWidth, button.width), Unit(button.drawnHeight, button.height)},
+                                                  {-1.0f, Unit(button.drawnHeight, button.height)}});
+    std::string lines;
+    for (const ButtonLook& look : looks) {
+        KImage picture = makeImage(button.width, button.height, 0);
+        paste(picture, labelledPanel(tree.labels(), button.drawnWidth, button.drawnHeight, look.colour, button.label), 0, 0);
+        writePng(picture, tree.at(look.path));
+        lines += std::string("    <Image id=\"") + look.id + "\" path=\"" + look.path + "\"" + outline + "/>\n";
+    }
+    return lines;
 }
 
 std::string writeStripPictures(SampleTree& tree)
 {
+    const int rightNotchX = kStripWidth - kStripRightNotchWidth;
     const std::string band = "Res/images/Interface/inventory.png";
     KImage strip = makeImage(kStripWidth, kStripHeight, kStripColour);
-    clearRect(strip, 0, 0, kStripNotchWidth, kStripNotchHeight);
+    clearRect(strip, 0, 0, kStripLeftNotchWidth, kStripLeftNotchHeight);
+    clearRect(strip, rightNotchX, 0, kStripRightNotchWidth, kStripRightNotchHeight);
     writePng(strip, tree.at(band));
     std::string lines = "    <Image id=\"IMAGE_GAME_SCENE_INVENTARY\" path=\"" + band + "\"" + StripOutline() + "/>\n";
-    // The frame is drawn over the items: only its border may cover anything. It follows the corner.
+    // The frame is drawn over the items: only its border may cover anything. It follows the corners.
     const std::string top = "Res/images/Interface/inventory_top.png";
     KImage frame = makeImage(kStripWidth, kStripHeight, 0);
     drawBorder(frame, kFrameThickness, kFrameColour);
-    clearRect(frame, 0, 0, kStripNotchWidth, kStripNotchHeight);
-    fillRect(frame, 0, kStripNotchHeight, kStripNotchWidth, kFrameThickness, kFrameColour);
-    fillRect(frame, kStripNotchWidth, 0, kFrameThickness, kStripNotchHeight + kFrameThickness, kFrameColour);
+    frameNotch(frame, 0, kStripLeftNotchWidth, kStripLeftNotchHeight, true);
+    frameNotch(frame, rightNotchX, kStripRightNotchWidth, kStripRightNotchHeight, false);
     writePng(frame, tree.at(top));
     lines += "    <Image id=\"IMAGE_GAME_SCENE_INVENTARY_TOP\" path=\"" + top + "\"/>\n";
-    const float drawnBottom = -1.0f + 2.0f * kMapButtonDrawnHeight / kMapButtonHeight;
-    const std::string buttonOutline =
-        polygonAttribute({{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, drawnBottom}, {-1.0f, drawnBottom}});
-    for (const MapButtonLook& look : kMapButtonLooks) {
-        KImage button = makeImage(kMapButtonWidth, kMapButtonHeight, 0);
-        paste(button, labelledPanel(tree.labels(), kMapButtonWidth, kMapButtonDrawnHeight, look.colour, "Map"), 0, 0);
-        writePng(button, tree.at(look.path));
-        lines += std::string("    <Image id=\"") + look.id + "\" path=\"" + look.path + "\"" + buttonOutline + "/>\n";
-    }
+    lines += writeCornerButtons(tree, kMapButton, kMapButtonLooks);
+    lines += writeCornerButtons(tree, kGuideButton, kGuideButtonLooks);
     return lines;
 }
 
@@ -251,10 +296,14 @@ void writePlayInterfaceStrip(SampleTree& tree)
 {
     tree.addPictures(SampleTree::kFirstManifest, "gamescene", kPlayInterfacePictures);
     std::string lines = writeStripPictures(tree);
-    // The menu button's plate is drawn over the button: a frame round it, so that the button shows.
+    // The menu button's plate is drawn over the button: a frame close round it, so that the button
+    // shows and the frame stays below the journal book and the map button, whose boxes the plate's
+    // box reaches into.
     const std::string plate = "Res/images/Interface/menu_plate.png";
     KImage plateFrame = makeImage(200, 94, 0);
-    drawBorder(plateFrame, 6, kPanelPlum);
+    KImage frame = makeImage(108, 72, 0);
+    drawBorder(frame, 6, kPanelPlum);
+    paste(plateFrame, frame, 37, 22);
     writePng(plateFrame, tree.at(plate));
     lines += "    <Image id=\"IMAGE_MENU_BTN\" path=\"" + plate + "\"/>\n";
     const std::vector<Cell> arrowCells = {{kNormal, ""}, {kPlayInterfaceHover, ""}};
