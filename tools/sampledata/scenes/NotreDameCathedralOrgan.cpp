@@ -37,7 +37,8 @@ constexpr int kMelodyLengths[] = {3, 5, 7};
 
 std::string numbered(const char* part, int number)
 {
-    char text[8];
+    // Room for any int, sign included.
+    char text[12];
     std::snprintf(text, sizeof text, "%02d", number);
     return std::string(kNotreDameCathedralOrganKey) + "_" + part + text + "_f";
 }
