@@ -370,6 +370,12 @@ void KGraphicBase::drawStripQuad(
             texture, mode, alpha, KDrawPrimitive::Strip, quad.data(), static_cast<int>(quad.size()), transform);
 }
 
+bool KGraphicBase::clearsAsFilled(float r, float g, float b, float a)
+{
+    const auto zeroOrOne = [](float channel) { return channel == 0.0f || channel == 1.0f; };
+    return a == 1.0f && zeroOrOne(r) && zeroOrOne(g) && zeroOrOne(b);
+}
+
 void KGraphicBase::blitRect(float sx1, float sy1, float sx2, float sy2, int dx, int dy, bool flipX, bool flipY)
 {
     blitRectF(sx1, sy1, sx2, sy2, lowSixteenBits(dx), lowSixteenBits(dy), flipX, flipY);

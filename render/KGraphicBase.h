@@ -166,6 +166,9 @@ protected:
     bool hasTexture(int texture) const { return texture >= 0 && texture < textureCount_; }
     void drawStripQuad(
         int texture, KDrawMode mode, float alpha, const KStripQuad& quad, const KQuadTransform* transform);
+    // Whether a clear writes exactly what a fill in this colour leaves: opaque, every channel 0 or 1
+    // (a clear may round the colours between otherwise).
+    static bool clearsAsFilled(float r, float g, float b, float a);
 
 private:
     // Whether the picture's one tile holds every corner of the source quad; if so, the texture and

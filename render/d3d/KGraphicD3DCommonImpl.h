@@ -107,11 +107,6 @@ inline D3DMATRIX identityMatrix()
     return toD3D(identity);
 }
 
-inline bool zeroOrOne(float channel)
-{
-    return channel == 0.0f || channel == 1.0f;
-}
-
 // Where the device puts untextured drawing positions on the pixels of its target, or none when
 // it does not tell. The device counts rows from the top and puts pixel centres on whole screen
 // positions; after the projection, rows are turned to count upwards in clip space's terms and
@@ -764,8 +759,7 @@ bool KGraphicD3DCommon<Api>::clearInsteadOfFill(float x1, float y1, float x2, fl
                                                 float a)
 {
     using namespace platform::d3d;
-    if (a != 1.0f || !kd3dpicture::zeroOrOne(r) || !kd3dpicture::zeroOrOne(g) || !kd3dpicture::zeroOrOne(b) ||
-        blendFactors().source != KBlendFactor::SourceAlpha ||
+    if (!clearsAsFilled(r, g, b, a) || blendFactors().source != KBlendFactor::SourceAlpha ||
         blendFactors().destination != KBlendFactor::OneMinusSourceAlpha || !deviceReady() ||
         !state().window->inScene())
         return false;

@@ -282,11 +282,6 @@ void bindForPlacement(GLTexturedBinding& binding, const KTexVertex* shape, int c
     binding.atTexelCentres = samplesTexelCentres(binding, placement);
 }
 
-bool isZeroOrOne(float channel)
-{
-    return channel == 0.0f || channel == 1.0f;
-}
-
 // The opaque texels of a texture filled from a picture: the rectangle from the first row and column
 // to the far edge of what the picture put there (its own pixels, or its tiles in this texture) when
 // every texel of it is opaque, else none; and whether the whole texture holds one texel value.
@@ -838,7 +833,7 @@ void KGraphicGL::drawLine(float x1, float y1, float x2, float y2, float r, float
 
 bool KGraphicGL::clearInsteadOfFill(float x1, float y1, float x2, float y2, float r, float g, float b, float a)
 {
-    if (a != 1.0f || !isZeroOrOne(r) || !isZeroOrOne(g) || !isZeroOrOne(b) || !GLDrawState::currentWindow() ||
+    if (!clearsAsFilled(r, g, b, a) || !GLDrawState::currentWindow() ||
         !blendsAsOpaque(blendFactor(blendFactors().source), blendFactor(blendFactors().destination), a) ||
         glIsEnabled(GL_DEPTH_TEST) == GL_TRUE)
         return false;
