@@ -66,12 +66,26 @@ int tiledSweep(const KTileRecord* tiles, int tileCount, float sx1, float sy1, fl
     return count;
 }
 
+KStripQuad outlineStripQuad(
+    const std::array<float, 8>& source, const std::array<float, 8>& destination, float offsetX, float offsetY)
+{
+    return {{{destination[0], destination[1], source[0] + offsetX, source[1] + offsetY},
+        {destination[2], destination[3], source[2] + offsetX, source[3] + offsetY},
+        {destination[6], destination[7], source[6] + offsetX, source[7] + offsetY},
+        {destination[4], destination[5], source[4] + offsetX, source[5] + offsetY}}};
+}
+
+bool isUprightRectangle(const std::array<float, 8>& p)
+{
+    return p[1] == p[3] && p[0] == p[6] && p[2] == p[4] && p[5] == p[7] && p[0] != p[2] && p[1] != p[7];
+}
+
 bool uprightQuadPieces(const KTileRecord* tiles, int tileCount, float width, float height,
     const std::array<float, 8>& p, const std::array<float, 8>& q, std::vector<KSweepPiece>& out)
 {
     out.clear();
     // p0 to p1 along the rows, p0 to p3 down the columns, p2 across from p0.
-    const bool upright = p[1] == p[3] && p[0] == p[6] && p[2] == p[4] && p[5] == p[7] && p[0] != p[2] && p[1] != p[7];
+    const bool upright = isUprightRectangle(p);
     constexpr float kTolerance = 1e-3f;
     const auto closes = [&](int k) { return std::fabs(q[4 + k] - (q[2 + k] + q[6 + k] - q[k])) <= kTolerance; };
     if (!upright || !closes(0) || !closes(1))

@@ -61,6 +61,14 @@ using KSweepPieces = std::array<KSweepPiece, kMaxTiles>;
 int tiledSweep(const KTileRecord* tiles, int tileCount, float sx1, float sy1, float sx2, float sy2, bool flipX,
     bool flipY, float centreX, float centreY, KSweepPieces& out);
 
+// The outline p0, p1, p2, p3 of an arbitrary quad (source positions moved into the texture by the
+// offset) as a strip quad, which runs p0, p1, p3, p2.
+KStripQuad outlineStripQuad(
+    const std::array<float, 8>& source, const std::array<float, 8>& destination, float offsetX, float offsetY);
+
+// An upright rectangle's outline: p0 to p1 along one edge, p3 across from p0, p2 from both.
+bool isUprightRectangle(const std::array<float, 8>& p);
+
 // The arbitrary quad below, where the source is an upright rectangle and the destination a
 // parallelogram (one affine mapping): the same disjoint pieces of the tiles, each cut from the
 // rectangle as a strip quad of its texture onto its part of the parallelogram, corners in the order

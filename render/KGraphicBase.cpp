@@ -476,11 +476,7 @@ void KGraphicBase::blitArbitraryQuadInRun(
     float offsetX = 0.0f;
     float offsetY = 0.0f;
     if (!isTiled() || soleTileHolds(source, texture, offsetX, offsetY)) {
-        // The outline p0, p1, p2, p3 as a strip runs p0, p1, p3, p2.
-        const KStripQuad quad{{{destination[0], destination[1], source[0] + offsetX, source[1] + offsetY},
-            {destination[2], destination[3], source[2] + offsetX, source[3] + offsetY},
-            {destination[6], destination[7], source[6] + offsetX, source[7] + offsetY},
-            {destination[4], destination[5], source[4] + offsetX, source[5] + offsetY}}};
+        const KStripQuad quad = outlineStripQuad(source, destination, offsetX, offsetY);
         if (!hasTexture(texture) || !holdQuad(texture, quad, run))
             drawStripQuad(texture, KDrawMode::Blended, 1.0f, quad, nullptr);
         return;

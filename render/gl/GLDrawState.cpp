@@ -5,6 +5,7 @@
 #include "platform/win32/Wgl.h"
 #include "render/KGraphicBase.h"
 #include "render/PixelMapping.h"
+#include "render/gl/GLBackdropCopies.h"
 #include "render/gl/KBatchGL.h"
 #include "render/gl/KGraphicGL.h"
 #include "render/gl/KWindowGL.h"
@@ -151,6 +152,8 @@ void GLDrawState::resetDrawState(KWindowGL* window)
         platform::win32::wglMakeCurrent(window->getDeviceContext(), window->getRenderingContext());
     state.renderTargets.clear();
     forgetCachedState();
+    // The surface's size or pixels may have changed under the copies.
+    GLBackdropCopies::dropAll(window);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glShadeModel(GL_SMOOTH);
@@ -190,6 +193,7 @@ void GLDrawState::windowDestroyed(KWindowGL* window)
     if (state.window != window)
         return;
     GLSpriteBatch::discard();
+    GLBackdropCopies::dropAll(window);
     KList<KBatchGL>::instance().forEach([](KBatchGL* batch) { batch->freeBuffers(); });
     KList<KGraphicGL>::instance().forEach([](KGraphicGL* picture) { picture->freePicture(); });
     KGraphicGL::releaseKeptTextures();

@@ -3,12 +3,14 @@
 #include "app/Log.h"
 #include "platform/win32/Wgl.h"
 #include "render/TexturePool.h"
+#include "render/gl/GLBackdropCopies.h"
 #include "render/gl/GLExtensions.h"
 #include "render/gl/GLPixelMapping.h"
 #include "render/gl/GLSpriteBatch.h"
 #include "render/gl/KWindowGL.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -412,6 +414,38 @@ KImage copyOfPixels(const uint32_t* pixels, int width, int height)
     return image;
 }
 
+// The copy of a draw costs a read-back and a texture; below this share of the viewport the draw it
+// spares is not worth them.
+constexpr int kViewportShareForCopies = 4;
+// Areas of pieces in texels are whole numbers or near them: a missing piece is at least a row.
+constexpr double kHalfTexel = 0.5;
+
+long long areaOf(const PixelBox& box)
+{
+    return static_cast<long long>(box.x2 - box.x1) * (box.y2 - box.y1);
+}
+
+bool coversAQuarterOf(const PixelBox& box, const PixelBox& viewport)
+{
+    return !box.empty() && areaOf(box) * kViewportShareForCopies >= areaOf(viewport);
+}
+
+// A box the scissor test would cut: the draw changes only part of it.
+bool withinScissor(const PixelBox& box)
+{
+    if (glIsEnabled(GL_SCISSOR_TEST) != GL_TRUE)
+        return true;
+    GLint scissor[4] = {};
+    glGetIntegerv(GL_SCISSOR_BOX, scissor);
+    return box.intersection({scissor[0], scissor[1], scissor[0] + scissor[2], scissor[1] + scissor[3]}) == box;
+}
+
+uint64_t nextContents()
+{
+    static uint64_t contents = 0;
+    return ++contents;
+}
+
 } // namespace
 
 KGraphicGL::KGraphicGL()
@@ -512,6 +546,13 @@ void KGraphicGL::freePicture()
         retireTexture(texture);
     forgetContents();
     dropRenderTarget();
+    contentsChanged();
+}
+
+void KGraphicGL::contentsChanged()
+{
+    contents_ = nextContents();
+    GLBackdropCopies::forget(this);
 }
 
 void KGraphicGL::releasePbuffer()
@@ -551,6 +592,7 @@ bool KGraphicGL::uploadTextures(const KTextureLayout& layout, const KPixelSource
     }
     // Held draws of these textures are sent before their texels change.
     GLSpriteBatch::flush();
+    contentsChanged();
     const GLint internalFormat =
         source.alpha ? (isTrueColor() ? GL_RGBA8 : GL_RGBA) : (isTrueColor() ? GL_RGB8 : GL_RGB);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -735,12 +777,41 @@ void KGraphicGL::blitArbitraryQuadInRun(
     const std::array<float, 8>& source, const std::array<float, 8>& destination, KQuadRun& run)
 {
     static std::vector<KSweepPiece> pieces;
+    if (tileCount() == 0 && mayDrawThroughCopy(source, destination)) {
+        // A run left open on another picture's quad would take this picture's next one.
+        run.close();
+        // The whole quad from the one texture, as the shared code would draw it.
+        pieces.assign(1, {0, outlineStripQuad(source, destination, 0.0f, 0.0f)});
+        if (!drawnThroughCopy(source, destination, pieces))
+            KGraphicBase::blitArbitraryQuadInRun(source, destination, run);
+        return;
+    }
     if (tileCount() <= 1 ||
         !uprightQuadPieces(tilePlan().data(), tileCount(), getWidth(), getHeight(), source, destination, pieces)) {
         KGraphicBase::blitArbitraryQuadInRun(source, destination, run);
         return;
     }
     run.close();
+    if (!mayDrawThroughCopy(source, destination) || !drawnThroughCopy(source, destination, pieces))
+        drawPieces(pieces);
+}
+
+bool KGraphicGL::mayDrawThroughCopy(const std::array<float, 8>& source, const std::array<float, 8>& destination)
+{
+    KWindowGL* window = GLDrawState::currentWindow();
+    if (!window || !window->supportsNonSquareTextures() || renderTargetStack().size() != 0 || isRenderTarget() ||
+        filter_ != GL_LINEAR || hasTextureColor() || !isUprightRectangle(source) || !isUprightRectangle(destination))
+        return false;
+    // A draw a quarter of the window's size in game pixels is one in its pixels too, but for a
+    // zoomed world view.
+    const float width = std::fabs(destination[2] - destination[0]);
+    const float height = std::fabs(destination[7] - destination[1]);
+    return width * height * kViewportShareForCopies >=
+        static_cast<float>(window->getWidth()) * static_cast<float>(window->getHeight());
+}
+
+void KGraphicGL::drawPieces(const std::vector<KSweepPiece>& pieces)
+{
     for (const KSweepPiece& piece : pieces) {
         // Each piece on its own: a run left open would place the next piece unchecked.
         KQuadRun single;
@@ -749,12 +820,78 @@ void KGraphicGL::blitArbitraryQuadInRun(
     }
 }
 
+bool KGraphicGL::drawnThroughCopy(const std::array<float, 8>& source, const std::array<float, 8>& destination,
+    const std::vector<KSweepPiece>& pieces)
+{
+    GLBackdropCopies::Key key{this, contents_, source, destination, filter_, wrap()};
+    GLBackdropCopies::readMapping(key);
+    const GLPixelMapping mapping(key.modelView.data(), key.projection.data(), key.viewport.data());
+    const float flipHeight = key.flipHeight;
+    const std::optional<PixelBox> box =
+        mapping.wholePixelsOf(destination[0], flipHeight - destination[1], destination[4], flipHeight - destination[5]);
+    if (!box || !coversAQuarterOf(*box, mapping.viewport()) || !withinScissor(*box) || !coveredOpaquely(source, pieces))
+        return false;
+    const GLBackdropCopies::Found found = GLBackdropCopies::find(key);
+    if (!found.copy) {
+        if (!found.seenBefore)
+            return false;
+        drawPieces(pieces);
+        GLBackdropCopies::capture(key, *box);
+        return true;
+    }
+    GLTexturedBinding binding;
+    binding.texture = found.copy;
+    binding.filter = GL_NEAREST;
+    binding.wrap = GL_CLAMP_TO_EDGE;
+    binding.opaqueSamples = true;
+    // The same corners as the picture's draw, so the same pixels covered; each texel of the copy at
+    // the pixel it was read from.
+    const auto corner = [&](int i) {
+        double x = 0;
+        double y = 0;
+        mapping.place(destination[2 * i], flipHeight - destination[2 * i + 1], x, y);
+        return KTexVertex{destination[2 * i], destination[2 * i + 1], static_cast<float>(std::round(x) - box->x1),
+            static_cast<float>(std::round(y) - box->y1)};
+    };
+    // The outline p0, p1, p2, p3 as a strip runs p0, p1, p3, p2.
+    const KTexVertex quad[4] = {corner(0), corner(1), corner(3), corner(2)};
+    KHeldCorner strip[4];
+    holdStrip(binding, quad, strip);
+    return true;
+}
+
+bool KGraphicGL::coveredOpaquely(const std::array<float, 8>& source, const std::vector<KSweepPiece>& pieces)
+{
+    if (glIsEnabled(GL_DEPTH_TEST) == GL_TRUE || glIsEnabled(GL_STENCIL_TEST) == GL_TRUE)
+        return false;
+    double covered = 0.0;
+    for (const KSweepPiece& piece : pieces) {
+        if (!hasTexture(piece.texture) || textures_[piece.texture].name == -1)
+            return false;
+        GLTexturedBinding binding = heldBinding(piece.texture);
+        bindForPlacement(binding, piece.quad.data(), static_cast<int>(piece.quad.size()));
+        // Already texel for pixel, the picture's own draw is as cheap as the copy's.
+        if (binding.blended || !binding.opaqueSamples || binding.atTexelCentres)
+            return false;
+        const auto [lowU, highU] = std::minmax({piece.quad[0].u, piece.quad[1].u, piece.quad[2].u, piece.quad[3].u});
+        const auto [lowV, highV] = std::minmax({piece.quad[0].v, piece.quad[1].v, piece.quad[2].v, piece.quad[3].v});
+        covered += static_cast<double>(highU - lowU) * (highV - lowV);
+    }
+    // The pieces leave nothing of the rectangle undrawn (a sliver of a tile is left out).
+    const double whole = std::fabs(static_cast<double>(source[2] - source[0]) * (source[7] - source[1]));
+    return std::fabs(covered - whole) < kHalfTexel;
+}
+
+GLTexturedBinding KGraphicGL::heldBinding(int texture)
+{
+    return flatWhereUniform(unblendedWhereOpaque(texturedBinding(texture, KDrawMode::Blended, 1.0f)));
+}
+
 bool KGraphicGL::holdQuad(int texture, const KStripQuad& quad, KQuadRun& run)
 {
     if (!GLDrawState::currentWindow())
         return false;
-    GLTexturedBinding binding =
-        flatWhereUniform(unblendedWhereOpaque(texturedBinding(texture, KDrawMode::Blended, 1.0f)));
+    GLTexturedBinding binding = heldBinding(texture);
     if (binding.texture->name == -1)
         return false;
     // Bound for where this quad lies: a run would place the next ones elsewhere unchecked.

@@ -1,0 +1,151 @@
+#include "render/gl/GLBackdropCopies.h"
+
+#include "render/gl/GLSpriteBatch.h"
+
+#include <algorithm>
+
+namespace {
+
+// Two copies of a full window (4 MB each at 1360 x 768) cover a scene's background and a close-up's
+// drawn over it; more would only hold memory for pictures that left.
+constexpr size_t kCopies = 2;
+// Draws seen once, waiting for a second sighting before a copy is taken: a draw made once (a
+// transition, a screen shown for one frame) never pays for one.
+constexpr size_t kNotes = 4;
+
+struct Copy {
+    GLBackdropCopies::Key key;
+    GLTexture texture;
+    uint64_t lastUse = 0;
+};
+
+struct Store {
+    // The window in whose context the copies' textures were made.
+    const KWindowGL* window = nullptr;
+    std::array<Copy, kCopies> copies;
+    std::array<GLBackdropCopies::Key, kNotes> notes{};
+    size_t nextNote = 0;
+    uint64_t clock = 0;
+    uint64_t taken = 0;
+    uint64_t drawn = 0;
+};
+
+Store& store()
+{
+    static Store state;
+    return state;
+}
+
+void release(Copy& copy)
+{
+    GLDrawState::deleteTexture(copy.texture);
+    copy = Copy();
+}
+
+} // namespace
+
+void GLBackdropCopies::readMapping(Key& key)
+{
+    glGetFloatv(GL_MODELVIEW_MATRIX, key.modelView.data());
+    glGetFloatv(GL_PROJECTION_MATRIX, key.projection.data());
+    glGetIntegerv(GL_VIEWPORT, key.viewport.data());
+    key.flipHeight = GLDrawState::flipHeight();
+}
+
+GLBackdropCopies::Found GLBackdropCopies::find(const Key& key)
+{
+    Store& state = store();
+    for (Copy& copy : state.copies)
+        if (copy.texture.name != -1 && copy.key == key) {
+            copy.lastUse = ++state.clock;
+            ++state.drawn;
+            return {&copy.texture, true};
+        }
+    const auto noted = std::find(state.notes.begin(), state.notes.end(), key);
+    if (noted != state.notes.end()) {
+        *noted = Key();
+        return {nullptr, true};
+    }
+    state.notes[state.nextNote] = key;
+    state.nextNote = (state.nextNote + 1) % kNotes;
+    return {nullptr, false};
+}
+
+void GLBackdropCopies::capture(const Key& key, const PixelBox& box)
+{
+    Store& state = store();
+    Copy& copy = *std::min_element(state.copies.begin(), state.copies.end(),
+        [](const Copy& a, const Copy& b) { return a.lastUse < b.lastUse; });
+    const int width = box.x2 - box.x1;
+    const int height = box.y2 - box.y1;
+    // Addressed in texels, whatever the sides: the draw from it places texels by pixel positions.
+    const GLenum target = GL_TEXTURE_RECTANGLE_ARB;
+    const bool reusable = copy.texture.name != -1 && copy.texture.target == target &&
+        copy.texture.width == static_cast<float>(width) && copy.texture.height == static_cast<float>(height);
+    // The draw's own pixels are read back: whatever it still holds goes out first.
+    GLSpriteBatch::flush();
+    if (!reusable) {
+        release(copy);
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        copy.texture.name = static_cast<GLint>(name);
+        copy.texture.internalFormat = GL_RGB8;
+        copy.texture.width = static_cast<float>(width);
+        copy.texture.height = static_cast<float>(height);
+        copy.texture.target = target;
+        copy.texture.filterDirty = true;
+        copy.texture.wrapDirty = true;
+        copy.texture.opaqueWidth = width;
+        copy.texture.opaqueHeight = height;
+    }
+    GLDrawState::bindTexture(copy.texture, GL_NEAREST, GL_CLAMP_TO_EDGE);
+    if (reusable)
+        glCopyTexSubImage2D(target, 0, 0, 0, box.x1, box.y1, width, height);
+    else
+        glCopyTexImage2D(target, 0, GL_RGB8, box.x1, box.y1, width, height, 0);
+    state.window = GLDrawState::currentWindow();
+    copy.key = key;
+    copy.lastUse = ++state.clock;
+    ++state.taken;
+}
+
+void GLBackdropCopies::forget(const KGraphicGL* picture)
+{
+    Store& state = store();
+    for (Copy& copy : state.copies)
+        if (copy.key.picture == picture)
+            release(copy);
+    for (Key& note : state.notes)
+        if (note.picture == picture)
+            note = Key();
+}
+
+void GLBackdropCopies::dropAll(const KWindowGL* window)
+{
+    Store& state = store();
+    for (Copy& copy : state.copies) {
+        if (state.window == window)
+            release(copy);
+        else
+            copy = Copy();
+    }
+    state.notes.fill(Key());
+    state.window = nullptr;
+}
+
+int GLBackdropCopies::liveCopies()
+{
+    const auto& copies = store().copies;
+    return static_cast<int>(
+        std::count_if(copies.begin(), copies.end(), [](const Copy& copy) { return copy.texture.name != -1; }));
+}
+
+uint64_t GLBackdropCopies::copiesTaken()
+{
+    return store().taken;
+}
+
+uint64_t GLBackdropCopies::drawsFromCopies()
+{
+    return store().drawn;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Copies, at the window's own resolution, of large opaque pictures that are drawn stretched onto the
+// same whole pixels of the window frame after frame (a scene's background). A linear sample of a
+// stretched picture costs a software rasterizer far more than a nearest sample texel for pixel; the
+// copy holds exactly the pixels the stretched draw left (read back from the window just after it),
+// so drawing it instead gives the same frame for the cheaper samples. At most two copies live.
+
+#include "render/PixelMapping.h"
+#include "render/gl/GLDrawState.h"
+
+#include <array>
+#include <cstdint>
+
+class KGraphicGL;
+class KWindowGL;
+
+class GLBackdropCopies {
+public:
+    // What makes two draws of a picture leave the same pixels on the window: the picture and its
+    // contents, the corners asked for, how the picture samples, and where the device's matrices,
+    // viewport and flip height put the corners.
+    struct Key {
+        const KGraphicGL* picture = nullptr;
+        uint64_t contents = 0;
+        std::array<float, 8> source{};
+        std::array<float, 8> destination{};
+        GLint filter = 0;
+        GLint wrap = 0;
+        std::array<float, 16> modelView{};
+        std::array<float, 16> projection{};
+        std::array<GLint, 4> viewport{};
+        float flipHeight = 0.0f;
+
+        bool operator==(const Key&) const = default;
+    };
+
+    // The device's mapping of the moment read into the key.
+    static void readMapping(Key& key);
+
+    struct Found {
+        // The copy of the key's draw, or null.
+        GLTexture* copy = nullptr;
+        // Without a copy: whether the key's draw was seen before, so that this one takes a copy
+        // (capture) after drawing. A draw seen for the first time is only noted.
+        bool seenBefore = false;
+    };
+    static Found find(const Key& key);
+    // Copies, into a rectangle texture, the pixels of the box (the window's own, rows upwards) that
+    // the key's draw has just left on the window; what is held is sent first. The copy used least
+    // recently makes room.
+    static void capture(const Key& key, const PixelBox& box);
+
+    // The picture's contents changed or went: its copies go.
+    static void forget(const KGraphicGL* picture);
+    // Every copy goes; their textures are deleted when they were made in the context of the window,
+    // which is current (a copy of another context's is only forgotten).
+    static void dropAll(const KWindowGL* window);
+
+    // For tests: the copies alive, and since start the copies taken and the look-ups that found one.
+    static int liveCopies();
+    static uint64_t copiesTaken();
+    static uint64_t drawsFromCopies();
+};
