@@ -12,10 +12,22 @@ constexpr size_t kCopies = 2;
 // Draws seen once, waiting for a second sighting before a copy is taken: a draw made once (a
 // transition, a screen shown for one frame) never pays for one.
 constexpr size_t kNotes = 4;
+// Still sequences seen once, one per background: a menu's and a close-up's over the scene.
+constexpr size_t kRunNotes = 2;
 
 struct Copy {
     GLBackdropCopies::Key key;
+    // Empty for a copy of the key's draw alone.
+    GLStillSurround surround;
+    std::vector<GLStillRun> runs;
     GLTexture texture;
+    uint64_t lastUse = 0;
+};
+
+struct RunNote {
+    GLBackdropCopies::Key key;
+    GLStillSurround surround;
+    std::vector<GLStillRun> runs;
     uint64_t lastUse = 0;
 };
 
@@ -25,9 +37,12 @@ struct Store {
     std::array<Copy, kCopies> copies;
     std::array<GLBackdropCopies::Key, kNotes> notes{};
     size_t nextNote = 0;
+    std::array<RunNote, kRunNotes> runNotes;
     uint64_t clock = 0;
     uint64_t taken = 0;
     uint64_t drawn = 0;
+    uint64_t runsTaken = 0;
+    uint64_t runsDrawn = 0;
 };
 
 Store& store()
@@ -42,36 +57,15 @@ void release(Copy& copy)
     copy = Copy();
 }
 
-} // namespace
-
-void GLBackdropCopies::readMapping(Key& key)
+bool usesContents(const std::vector<GLStillRun>& runs, uint64_t contents)
 {
-    glGetFloatv(GL_MODELVIEW_MATRIX, key.modelView.data());
-    glGetFloatv(GL_PROJECTION_MATRIX, key.projection.data());
-    glGetIntegerv(GL_VIEWPORT, key.viewport.data());
-    key.flipHeight = GLDrawState::flipHeight();
+    return std::any_of(
+        runs.begin(), runs.end(), [contents](const GLStillRun& run) { return run.binding.contents == contents; });
 }
 
-GLBackdropCopies::Found GLBackdropCopies::find(const Key& key)
-{
-    Store& state = store();
-    for (Copy& copy : state.copies)
-        if (copy.texture.name != -1 && copy.key == key) {
-            copy.lastUse = ++state.clock;
-            ++state.drawn;
-            return {&copy.texture, true};
-        }
-    const auto noted = std::find(state.notes.begin(), state.notes.end(), key);
-    if (noted != state.notes.end()) {
-        *noted = Key();
-        return {nullptr, true};
-    }
-    state.notes[state.nextNote] = key;
-    state.nextNote = (state.nextNote + 1) % kNotes;
-    return {nullptr, false};
-}
-
-void GLBackdropCopies::capture(const Key& key, const PixelBox& box)
+// Copies, into the copy used least recently, the pixels of the box (the window's own, rows
+// upwards); what is held is sent first.
+Copy& copyBox(const PixelBox& box)
 {
     Store& state = store();
     Copy& copy = *std::min_element(state.copies.begin(), state.copies.end(),
@@ -104,20 +98,105 @@ void GLBackdropCopies::capture(const Key& key, const PixelBox& box)
     else
         glCopyTexImage2D(target, 0, GL_RGB8, box.x1, box.y1, width, height, 0);
     state.window = GLDrawState::currentWindow();
-    copy.key = key;
     copy.lastUse = ++state.clock;
-    ++state.taken;
+    return copy;
 }
 
-void GLBackdropCopies::forget(const KGraphicGL* picture)
+} // namespace
+
+void GLBackdropCopies::readMapping(Key& key)
+{
+    glGetFloatv(GL_MODELVIEW_MATRIX, key.modelView.data());
+    glGetFloatv(GL_PROJECTION_MATRIX, key.projection.data());
+    glGetIntegerv(GL_VIEWPORT, key.viewport.data());
+    key.flipHeight = GLDrawState::flipHeight();
+}
+
+GLBackdropCopies::Found GLBackdropCopies::find(const Key& key)
 {
     Store& state = store();
     for (Copy& copy : state.copies)
-        if (copy.key.picture == picture)
+        if (copy.texture.name != -1 && copy.runs.empty() && copy.key == key) {
+            copy.lastUse = ++state.clock;
+            ++state.drawn;
+            return {&copy.texture, true};
+        }
+    const auto noted = std::find(state.notes.begin(), state.notes.end(), key);
+    if (noted != state.notes.end()) {
+        *noted = Key();
+        return {nullptr, true};
+    }
+    state.notes[state.nextNote] = key;
+    state.nextNote = (state.nextNote + 1) % kNotes;
+    return {nullptr, false};
+}
+
+void GLBackdropCopies::capture(const Key& key, const PixelBox& box)
+{
+    Copy& copy = copyBox(box);
+    copy.key = key;
+    copy.surround = GLStillSurround();
+    copy.runs.clear();
+    ++store().taken;
+}
+
+GLBackdropCopies::FoundRuns GLBackdropCopies::findRuns(const Sequence& sequence)
+{
+    Store& state = store();
+    Copy* best = nullptr;
+    for (Copy& copy : state.copies)
+        if (copy.texture.name != -1 && !copy.runs.empty() && copy.runs.size() <= sequence.runs.size() &&
+            (!best || copy.runs.size() > best->runs.size()) && copy.key == *sequence.key &&
+            copy.surround == sequence.surround && sharedRuns(copy.runs, sequence.runs) == copy.runs.size())
+            best = &copy;
+    if (!best)
+        return {};
+    best->lastUse = ++state.clock;
+    ++state.runsDrawn;
+    return {&best->texture, best->runs.size()};
+}
+
+size_t GLBackdropCopies::noteRuns(const Sequence& sequence)
+{
+    Store& state = store();
+    RunNote* note = nullptr;
+    for (RunNote& candidate : state.runNotes)
+        if (candidate.lastUse != 0 && candidate.key == *sequence.key && candidate.surround == sequence.surround)
+            note = &candidate;
+    size_t shared = 0;
+    if (note)
+        shared = sharedRuns(note->runs, sequence.runs);
+    else
+        note = &*std::min_element(state.runNotes.begin(), state.runNotes.end(),
+            [](const RunNote& a, const RunNote& b) { return a.lastUse < b.lastUse; });
+    note->key = *sequence.key;
+    note->surround = sequence.surround;
+    note->runs.assign(sequence.runs.begin(), sequence.runs.end());
+    note->lastUse = ++state.clock;
+    return shared;
+}
+
+void GLBackdropCopies::captureRuns(const Sequence& sequence, const PixelBox& box)
+{
+    Copy& copy = copyBox(box);
+    copy.key = *sequence.key;
+    copy.surround = sequence.surround;
+    copy.runs.assign(sequence.runs.begin(), sequence.runs.end());
+    ++store().runsTaken;
+}
+
+void GLBackdropCopies::forget(const KGraphicGL* picture, uint64_t contents)
+{
+    Store& state = store();
+    for (Copy& copy : state.copies)
+        if (copy.key.picture == picture || usesContents(copy.runs, contents))
             release(copy);
     for (Key& note : state.notes)
         if (note.picture == picture)
             note = Key();
+    for (RunNote& note : state.runNotes)
+        if (note.key.picture == picture || usesContents(note.runs, contents))
+            note = RunNote();
 }
 
 void GLBackdropCopies::dropAll(const KWindowGL* window)
@@ -130,6 +209,7 @@ void GLBackdropCopies::dropAll(const KWindowGL* window)
             copy = Copy();
     }
     state.notes.fill(Key());
+    state.runNotes.fill(RunNote());
     state.window = nullptr;
 }
 
@@ -148,4 +228,14 @@ uint64_t GLBackdropCopies::copiesTaken()
 uint64_t GLBackdropCopies::drawsFromCopies()
 {
     return store().drawn;
+}
+
+uint64_t GLBackdropCopies::runCopiesTaken()
+{
+    return store().runsTaken;
+}
+
+uint64_t GLBackdropCopies::drawsFromRunCopies()
+{
+    return store().runsDrawn;
 }

@@ -7,9 +7,11 @@
 
 #include "render/PixelMapping.h"
 #include "render/gl/GLDrawState.h"
+#include "render/gl/GLStillRuns.h"
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 class KGraphicGL;
 class KWindowGL;
@@ -50,8 +52,29 @@ public:
     // recently makes room.
     static void capture(const Key& key, const PixelBox& box);
 
-    // The picture's contents changed or went: its copies go.
-    static void forget(const KGraphicGL* picture);
+    // A still sequence: the key's draw over the whole viewport, then runs held after it, the
+    // surround read when it began. Its copies hold the pixels after the draw and the first runs.
+    struct Sequence {
+        const Key* key = nullptr;
+        GLStillSurround surround;
+        std::span<const GLStillRun> runs;
+    };
+    struct FoundRuns {
+        // The copy whose runs are the most of the sequence's first ones, or null.
+        GLTexture* copy = nullptr;
+        // How many of the sequence's runs it holds (at least one).
+        size_t runs = 0;
+    };
+    static FoundRuns findRuns(const Sequence& sequence);
+    // How many first runs the sequence shares with the one of the same key seen last; it is
+    // remembered in its place.
+    static size_t noteRuns(const Sequence& sequence);
+    // Copies the box after the sequence's runs were drawn (the copy holds them all).
+    static void captureRuns(const Sequence& sequence, const PixelBox& box);
+
+    // The picture's contents changed or went: its copies go, and those of sequences that drew the
+    // contents it had (stamped so).
+    static void forget(const KGraphicGL* picture, uint64_t contents);
     // Every copy goes; their textures are deleted when they were made in the context of the window,
     // which is current (a copy of another context's is only forgotten).
     static void dropAll(const KWindowGL* window);
@@ -60,4 +83,6 @@ public:
     static int liveCopies();
     static uint64_t copiesTaken();
     static uint64_t drawsFromCopies();
+    static uint64_t runCopiesTaken();
+    static uint64_t drawsFromRunCopies();
 };

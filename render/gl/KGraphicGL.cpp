@@ -7,6 +7,7 @@
 #include "render/gl/GLExtensions.h"
 #include "render/gl/GLPixelMapping.h"
 #include "render/gl/GLSpriteBatch.h"
+#include "render/gl/GLStillSequence.h"
 #include "render/gl/KWindowGL.h"
 
 #include <algorithm>
@@ -551,8 +552,9 @@ void KGraphicGL::freePicture()
 
 void KGraphicGL::contentsChanged()
 {
+    const uint64_t before = contents_;
     contents_ = nextContents();
-    GLBackdropCopies::forget(this);
+    GLBackdropCopies::forget(this, before);
 }
 
 void KGraphicGL::releasePbuffer()
@@ -695,6 +697,7 @@ GLTexturedBinding KGraphicGL::texturedBinding(int texture, KDrawMode mode, float
 {
     GLTexturedBinding binding;
     binding.texture = &textures_[texture];
+    binding.contents = isRenderTarget() ? 0 : contents_;
     binding.filter = filter_ == GL_LINEAR && binding.texture->uniform ? GL_NEAREST : filter_;
     binding.wrap = wrap();
     binding.blended = mode == KDrawMode::Blended;
@@ -832,18 +835,11 @@ bool KGraphicGL::drawnThroughCopy(const std::array<float, 8>& source, const std:
     if (!box || !coversAQuarterOf(*box, mapping.viewport()) || !withinScissor(*box) || !coveredOpaquely(source, pieces))
         return false;
     const GLBackdropCopies::Found found = GLBackdropCopies::find(key);
-    if (!found.copy) {
-        if (!found.seenBefore)
-            return false;
-        drawPieces(pieces);
-        GLBackdropCopies::capture(key, *box);
-        return true;
-    }
-    GLTexturedBinding binding;
-    binding.texture = found.copy;
-    binding.filter = GL_NEAREST;
-    binding.wrap = GL_CLAMP_TO_EDGE;
-    binding.opaqueSamples = true;
+    // Over the whole viewport, the draws held after it lie on the copy's pixels too: they may be
+    // copied along with it, whether or not the background alone was.
+    const bool sequence = *box == mapping.viewport();
+    if (!found.copy && !found.seenBefore && !sequence)
+        return false;
     // The same corners as the picture's draw, so the same pixels covered; each texel of the copy at
     // the pixel it was read from.
     const auto corner = [&](int i) {
@@ -855,8 +851,22 @@ bool KGraphicGL::drawnThroughCopy(const std::array<float, 8>& source, const std:
     };
     // The outline p0, p1, p2, p3 as a strip runs p0, p1, p3, p2.
     const KTexVertex quad[4] = {corner(0), corner(1), corner(3), corner(2)};
-    KHeldCorner strip[4];
-    holdStrip(binding, quad, strip);
+    if (sequence) {
+        GLStillSequence::Start start{key, *box, {}, !found.copy && found.seenBefore};
+        const auto held = [&](const KTexVertex& c) { return KHeldCorner{c.x, flipHeight - c.y, c.u, c.v}; };
+        writeStripTriangles(start.copyQuad.data(), held(quad[0]), held(quad[1]), held(quad[2]), held(quad[3]));
+        GLStillSequence::begin(start);
+    }
+    if (found.copy) {
+        KHeldCorner strip[4];
+        holdStrip(GLStillSequence::copyBinding(*found.copy), quad, strip);
+    } else {
+        drawPieces(pieces);
+        if (!sequence)
+            GLBackdropCopies::capture(key, *box);
+    }
+    if (sequence)
+        GLStillSequence::endBackground();
     return true;
 }
 
