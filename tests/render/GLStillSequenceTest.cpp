@@ -7,8 +7,10 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <random>
 
 using namespace gltest;
 
@@ -414,6 +416,117 @@ TEST_F(GLStillSequenceTest, ALayerPictureThatChangesTakesTheCopiesItWasIn)
     EXPECT_EQ(GLBackdropCopies::liveCopies(), live - 1);
     window.reset();
     EXPECT_EQ(GLBackdropCopies::liveCopies(), 0);
+}
+
+// A long walk of frames, each changed a little from the one before or not at all: a layer moves,
+// comes, goes, takes another picture or gets new texels; the background gets new texels; a flush
+// splits the frame; a frame holds more runs than the batch keeps. Every frame must be the one
+// fresh pictures draw, and the walk must have drawn from copies of runs, so that the changes met
+// copies in use.
+TEST_F(GLStillSequenceTest, EveryFrameOfARandomWalkOfChangesIsTheOneFreshPicturesDraw)
+{
+    constexpr int kPictures = 6;
+    constexpr int kFrames = 150;
+    constexpr size_t kMostDraws = 9;
+    // More runs than the batch holds in one sequence: two pictures drawn in turn.
+    constexpr int kCrowd = 70;
+    struct Draw {
+        int picture;
+        int x;
+        int y;
+    };
+    struct Walk {
+        unsigned backgroundSeed = 1;
+        std::array<unsigned, kPictures> seeds{};
+        std::vector<Draw> draws;
+        // A world view set before this draw, or none.
+        int flushAt = -1;
+        bool crowd = false;
+    };
+    const auto make = [this](const Walk& w) {
+        Scene made{backdrop(w.backgroundSeed), {}};
+        for (unsigned seed : w.seeds)
+            made.layers.push_back(layer(seed));
+        return made;
+    };
+    const auto draw = [this](Scene& p, const Walk& w) {
+        drawBackdrop(*p.background);
+        for (size_t i = 0; i < w.draws.size(); ++i) {
+            if (static_cast<int>(i) == w.flushAt)
+                window->setWorldView(0.0f, 0.0f, 0.0f, 1.0f, false);
+            drawLayer(*p.layers[static_cast<size_t>(w.draws[i].picture)], w.draws[i].x, w.draws[i].y);
+        }
+        if (w.crowd)
+            for (int i = 0; i < kCrowd; ++i)
+                drawLayer(*p.layers[static_cast<size_t>(i % 2)], i, 70);
+    };
+
+    std::mt19937 random(20261215u);
+    const auto below = [&random](size_t n) { return static_cast<size_t>(random() % n); };
+    const auto place = [&] { return Draw{static_cast<int>(below(kPictures)), static_cast<int>(below(130)),
+                                 static_cast<int>(below(90))}; };
+    Walk walk;
+    for (int i = 0; i < kPictures; ++i)
+        walk.seeds[static_cast<size_t>(i)] = 100u + static_cast<unsigned>(i);
+    for (int i = 0; i < 4; ++i)
+        walk.draws.push_back({i, 10 + 25 * i, 15 + 12 * i});
+    Scene kept = make(walk);
+    unsigned nextSeed = 1000;
+    const uint64_t used = GLBackdropCopies::drawsFromRunCopies();
+    for (int frameNumber = 0; frameNumber < kFrames; ++frameNumber) {
+        SCOPED_TRACE(frameNumber);
+        Draw& some = walk.draws[below(walk.draws.size())];
+        switch (below(16)) {
+        case 0:
+            some.x += static_cast<int>(below(5)) - 2;
+            break;
+        case 1:
+            if (walk.draws.size() < kMostDraws)
+                walk.draws.insert(walk.draws.begin() + static_cast<std::ptrdiff_t>(below(walk.draws.size() + 1)),
+                    place());
+            break;
+        case 2:
+            if (walk.draws.size() > 1)
+                walk.draws.erase(walk.draws.begin() + static_cast<std::ptrdiff_t>(below(walk.draws.size())));
+            break;
+        case 3:
+            some.picture = static_cast<int>(below(kPictures));
+            break;
+        case 4: {
+            const size_t k = below(kPictures);
+            walk.seeds[k] = ++nextSeed;
+            const std::vector<uint32_t> texels = noise(kLayerSide, kLayerSide, walk.seeds[k], true);
+            ASSERT_TRUE(kept.layers[k]->makePictureFromPixels(
+                texels.data(), kLayerSide, kLayerSide, true, true, false, nullptr));
+            break;
+        }
+        case 5: {
+            walk.backgroundSeed = ++nextSeed;
+            const std::vector<uint32_t> texels = noise(kBackdropWidth, kBackdropHeight, walk.backgroundSeed, false);
+            ASSERT_TRUE(kept.background->makePictureFromPixels(
+                texels.data(), kBackdropWidth, kBackdropHeight, true, false, false, nullptr));
+            kept.background->setTextureQuality(true);
+            break;
+        }
+        case 6:
+            walk.flushAt = walk.flushAt < 0 ? static_cast<int>(below(walk.draws.size())) : -1;
+            break;
+        case 7:
+            walk.crowd = !walk.crowd;
+            break;
+        default:
+            // Most frames are drawn as the one before.
+            break;
+        }
+        if (walk.flushAt >= static_cast<int>(walk.draws.size()))
+            walk.flushAt = -1;
+        Scene fresh = make(walk);
+        const uint64_t fromCopies = GLBackdropCopies::drawsFromCopies() + GLBackdropCopies::drawsFromRunCopies();
+        const testsupport::Frame expected = frameOf([&] { draw(fresh, walk); });
+        ASSERT_EQ(GLBackdropCopies::drawsFromCopies() + GLBackdropCopies::drawsFromRunCopies(), fromCopies);
+        ASSERT_EQ(frameOf([&] { draw(kept, walk); }).pixels, expected.pixels);
+    }
+    EXPECT_GT(GLBackdropCopies::drawsFromRunCopies() - used, static_cast<uint64_t>(kFrames / 3));
 }
 
 } // namespace
