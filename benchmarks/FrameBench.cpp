@@ -6,6 +6,8 @@
 // ("CH1-Port: 1.42 screen fills"), from the CPU time of the whole process (the driver's rasterizing
 // threads included) per frame, with the fragments that reached the screen (an occlusion query), the
 // draw calls and the calls that change OpenGL state per frame. A frame here is the drawing alone, finished (glFinish), not shown.
+// Game time moves on a display refresh between the frames, untimed, so that what moves in a scene
+// moves as a player sees it and nothing that stands still only in a frozen scene is counted as still.
 // Set LP_NUM_THREADS=1 for figures that compare across machines.
 // Build target bench_frames; --frames=N draws N timed frames of each (60 without it).
 
@@ -100,6 +102,8 @@ namespace {
 const std::string kProgramFolder = testsupport::BuildDir() + "/test-game";
 constexpr char kFramesOption[] = "--frames=";
 constexpr int kWarmUpFrames = 3;
+// Game time between two frames: one refresh of a 60 Hz display.
+constexpr double kRefreshSeconds = 1.0 / 60.0;
 int gFrames = 60;
 
 double ProcessCpuMilliseconds()
@@ -216,12 +220,14 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// Draws the frame's drawing gFrames times (after a few untimed ones), each followed by one fill,
-// and gives the medians of the CPU times and the figures per frame. The fill is timed between the
-// frames so that a machine busy with other work slows both alike.
-FrameFigures Measure(Occlusion& occlusion, const std::function<bool()>& draw, const ScreenFill& fill)
+// Draws the screen gFrames times (after a few untimed ones), game time moving on before each, each
+// followed by one fill, and gives the medians of the CPU times and the figures per frame. The fill
+// is timed between the frames so that a machine busy with other work slows both alike.
+FrameFigures Measure(Occlusion& occlusion, testsupport::GameHarness& harness, const ScreenFill& fill)
 {
+    const auto draw = [&harness] { return harness.DrawScreen(); };
     for (int i = 0; i < kWarmUpFrames; ++i) {
+        harness.Advance(kRefreshSeconds);
         draw();
         fill.Draw();
         glFinish();
@@ -230,6 +236,7 @@ FrameFigures Measure(Occlusion& occlusion, const std::function<bool()>& draw, co
     std::vector<double> fillCpu;
     FrameFigures figures;
     for (int i = 0; i < gFrames; ++i) {
+        harness.Advance(kRefreshSeconds);
         counts = {};
         const double start = ProcessCpuMilliseconds();
         occlusion.begin(GL_SAMPLES_PASSED, occlusion.query);
@@ -306,7 +313,6 @@ bool RunGameScenes(const std::filesystem::path& keptUserFolder)
         std::fprintf(stderr, "no occlusion queries\n");
         return false;
     }
-    const auto draw = [&harness] { return harness.DrawScreen(); };
     const ScreenFill fill;
     std::vector<Sample> samples;
     std::string error;
@@ -315,7 +321,7 @@ bool RunGameScenes(const std::filesystem::path& keptUserFolder)
             std::fprintf(stderr, "%s: %s\n", key.c_str(), error.c_str());
             return false;
         }
-        samples.push_back({key, Measure(occlusion, draw, fill)});
+        samples.push_back({key, Measure(occlusion, harness, fill)});
         return true;
     };
     if (!visit("CH1-Port"))
@@ -333,7 +339,7 @@ bool RunGameScenes(const std::filesystem::path& keptUserFolder)
         std::fprintf(stderr, "the port's close-up did not open\n");
         return false;
     }
-    samples.push_back({"CH1-Port, close-up open", Measure(occlusion, draw, fill)});
+    samples.push_back({"CH1-Port, close-up open", Measure(occlusion, harness, fill)});
     if (!visit("CH1-CargoHold-HO") || !visit("CH1-Street-HurdyGyrdyMG"))
         return false;
     Print(samples, occlusion, fill);
@@ -362,7 +368,7 @@ bool RunMainMenu(const std::string& userFolderFrom)
         return false;
     const ScreenFill fill;
     std::vector<Sample> samples{
-        {"main menu", Measure(occlusion, [&harness] { return harness.DrawScreen(); }, fill)}};
+        {"main menu", Measure(occlusion, harness, fill)}};
     Print(samples, occlusion, fill);
     return true;
 }
