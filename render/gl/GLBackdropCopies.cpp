@@ -14,6 +14,12 @@ constexpr size_t kCopies = 2;
 constexpr size_t kNotes = 4;
 // Still sequences seen once, one per background: a menu's and a close-up's over the scene.
 constexpr size_t kRunNotes = 2;
+// A copy of runs that is never drawn (they changed before the next flush) cost a read-back for
+// nothing, as a scene that animates in steps of two or three frames would cause at every step: each
+// such copy doubles the flushes that runs must stand through before the next copy is taken, up to
+// this power of two (about a second of frames), for as long as the sequence is noted.
+constexpr uint32_t kMostWastedCopies = 6;
+constexpr size_t kStandingFlushes = size_t{1} << kMostWastedCopies;
 
 struct Copy {
     GLBackdropCopies::Key key;
@@ -22,6 +28,7 @@ struct Copy {
     std::vector<GLStillRun> runs;
     GLTexture texture;
     uint64_t lastUse = 0;
+    uint64_t draws = 0;
 };
 
 struct RunNote {
@@ -29,6 +36,10 @@ struct RunNote {
     GLStillSurround surround;
     std::vector<GLStillRun> runs;
     uint64_t lastUse = 0;
+    // The first runs each of the last flushes shared with the one before, in turn.
+    std::array<size_t, kStandingFlushes> shared{};
+    size_t flushes = 0;
+    uint32_t wasted = 0;
 };
 
 struct Store {
@@ -55,6 +66,20 @@ void release(Copy& copy)
 {
     GLDrawState::deleteTexture(copy.texture);
     copy = Copy();
+}
+
+bool sameSequence(const GLBackdropCopies::Key& key, const GLStillSurround& surround,
+    const GLBackdropCopies::Sequence& sequence)
+{
+    return key == *sequence.key && surround == sequence.surround;
+}
+
+RunNote* noteOf(const GLBackdropCopies::Sequence& sequence)
+{
+    for (RunNote& note : store().runNotes)
+        if (note.lastUse != 0 && sameSequence(note.key, note.surround, sequence))
+            return &note;
+    return nullptr;
 }
 
 bool usesContents(const std::vector<GLStillRun>& runs, uint64_t contents)
@@ -152,6 +177,7 @@ GLBackdropCopies::FoundRuns GLBackdropCopies::findRuns(const Sequence& sequence)
     if (!best)
         return {};
     best->lastUse = ++state.clock;
+    ++best->draws;
     ++state.runsDrawn;
     return {&best->texture, best->runs.size()};
 }
@@ -159,29 +185,44 @@ GLBackdropCopies::FoundRuns GLBackdropCopies::findRuns(const Sequence& sequence)
 size_t GLBackdropCopies::noteRuns(const Sequence& sequence)
 {
     Store& state = store();
-    RunNote* note = nullptr;
-    for (RunNote& candidate : state.runNotes)
-        if (candidate.lastUse != 0 && candidate.key == *sequence.key && candidate.surround == sequence.surround)
-            note = &candidate;
+    RunNote* note = noteOf(sequence);
     size_t shared = 0;
-    if (note)
+    if (note) {
         shared = sharedRuns(note->runs, sequence.runs);
-    else
+    } else {
         note = &*std::min_element(state.runNotes.begin(), state.runNotes.end(),
             [](const RunNote& a, const RunNote& b) { return a.lastUse < b.lastUse; });
-    note->key = *sequence.key;
-    note->surround = sequence.surround;
+        *note = RunNote();
+        note->key = *sequence.key;
+        note->surround = sequence.surround;
+    }
+    note->shared[note->flushes % kStandingFlushes] = shared;
+    ++note->flushes;
     note->runs.assign(sequence.runs.begin(), sequence.runs.end());
     note->lastUse = ++state.clock;
-    return shared;
+    // The runs that stood through as many flushes as the copies wasted so far ask for.
+    const size_t flushes = size_t{1} << std::min(note->wasted, kMostWastedCopies);
+    if (note->flushes < flushes)
+        return 0;
+    size_t standing = shared;
+    for (size_t back = 1; back < flushes; ++back)
+        standing = std::min(standing, note->shared[(note->flushes - 1 - back) % kStandingFlushes]);
+    return standing;
 }
 
 void GLBackdropCopies::captureRuns(const Sequence& sequence, const PixelBox& box)
 {
+    // A copy of the same sequence's runs that was never drawn: they changed before it could be.
+    for (const Copy& copy : store().copies)
+        if (copy.texture.name != -1 && !copy.runs.empty() && copy.draws == 0 &&
+            sameSequence(copy.key, copy.surround, sequence))
+            if (RunNote* note = noteOf(sequence))
+                ++note->wasted;
     Copy& copy = copyBox(box);
     copy.key = *sequence.key;
     copy.surround = sequence.surround;
     copy.runs.assign(sequence.runs.begin(), sequence.runs.end());
+    copy.draws = 0;
     ++store().runsTaken;
 }
 

@@ -66,8 +66,9 @@ public:
         size_t runs = 0;
     };
     static FoundRuns findRuns(const Sequence& sequence);
-    // How many first runs the sequence shares with the one of the same key seen last; it is
-    // remembered in its place.
+    // How many first runs the sequence shares with the ones of the same key held at the flushes
+    // before, as many of them as the copies of its runs wasted so far ask for (one while none was):
+    // the runs worth a copy now. It is remembered in place of the one before.
     static size_t noteRuns(const Sequence& sequence);
     // Copies the box after the sequence's runs were drawn (the copy holds them all).
     static void captureRuns(const Sequence& sequence, const PixelBox& box);

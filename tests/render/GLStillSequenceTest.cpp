@@ -5,6 +5,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -416,6 +417,34 @@ TEST_F(GLStillSequenceTest, ALayerPictureThatChangesTakesTheCopiesItWasIn)
     EXPECT_EQ(GLBackdropCopies::liveCopies(), live - 1);
     window.reset();
     EXPECT_EQ(GLBackdropCopies::liveCopies(), 0);
+}
+
+// A layer that moves a step every second frame has its runs stand for two frames at a time: a copy
+// taken then is never drawn, as they change before the next frame. Such copies cost a read-back for
+// nothing, so after one or two no more are taken while the layer moves; once it stands still, its
+// runs are copied and drawn from the copy again.
+TEST_F(GLStillSequenceTest, RunsThatMoveEverySecondFrameStopBeingCopiedUntilTheyStandStill)
+{
+    constexpr int kMoving = 40;
+    constexpr int kStill = 40;
+    const auto draw = [&](Scene& s, int frameNumber) {
+        drawBackdrop(*s.background);
+        drawLayer(*s.layers[0], 10 + std::min(frameNumber, kMoving) / 2, 15);
+        drawLayer(*s.layers[1], 40, 30);
+    };
+    Scene drawn = scene(7);
+    const uint64_t taken = GLBackdropCopies::runCopiesTaken();
+    const uint64_t used = GLBackdropCopies::drawsFromRunCopies();
+    for (int frameNumber = 0; frameNumber < kMoving + kStill; ++frameNumber) {
+        SCOPED_TRACE(frameNumber);
+        // A copy every second frame without the limit.
+        if (frameNumber == kMoving)
+            EXPECT_LE(GLBackdropCopies::runCopiesTaken() - taken, 3u);
+        const auto drawThis = [&](Scene& s) { draw(s, frameNumber); };
+        const testsupport::Frame expected = directFrame(7, drawThis);
+        ASSERT_EQ(frameOf([&] { drawThis(drawn); }).pixels, expected.pixels);
+    }
+    EXPECT_GE(GLBackdropCopies::drawsFromRunCopies() - used, static_cast<uint64_t>(kStill / 2));
 }
 
 // A long walk of frames, each changed a little from the one before or not at all: a layer moves,
