@@ -171,8 +171,8 @@ GLBackdropCopies::FoundRuns GLBackdropCopies::findRuns(const Sequence& sequence)
     Copy* best = nullptr;
     for (Copy& copy : state.copies)
         if (copy.texture.name != -1 && !copy.runs.empty() && copy.runs.size() <= sequence.runs.size() &&
-            (!best || copy.runs.size() > best->runs.size()) && copy.key == *sequence.key &&
-            copy.surround == sequence.surround && sharedRuns(copy.runs, sequence.runs) == copy.runs.size())
+            (!best || copy.runs.size() > best->runs.size()) && sameSequence(copy.key, copy.surround, sequence) &&
+            sharedRuns(copy.runs, sequence.runs) == copy.runs.size())
             best = &copy;
     if (!best)
         return {};

@@ -79,9 +79,9 @@ private:
     // questions: the window is drawn into, the picture sampled linearly and untinted, an upright
     // rectangle onto one of at least a quarter of the window's size.
     bool mayDrawThroughCopy(const std::array<float, 8>& source, const std::array<float, 8>& destination);
-    // The upright rectangle, that mayDrawThroughCopy let through, drawn from the copy of what drawing it left before (GLBackdropCopies),
-    // or drawn and copied, where the copy gives the same pixels for less; false when it is drawn as
-    // any other.
+    // The upright rectangle that mayDrawThroughCopy let through, drawn from the copy of what its draw
+    // left before (GLBackdropCopies) or drawn to be copied, and over the whole viewport started as a
+    // still sequence (GLStillSequence); false when it is drawn as any other.
     bool drawnThroughCopy(const std::array<float, 8>& source, const std::array<float, 8>& destination,
         const std::vector<KSweepPiece>& pieces);
     void drawPieces(const std::vector<KSweepPiece>& pieces);

@@ -55,15 +55,6 @@ protected:
 
     static void drawStretched(KGraphicGL& drawn) { drawAt(drawn, 0, 0, kStretchedWidth, kStretchedHeight); }
 
-    // A frame cleared to blue with the draw on it, read back.
-    testsupport::Frame frameOf(const std::function<void()>& draw)
-    {
-        clear(0, 0, 1);
-        draw();
-        GLSpriteBatch::flush();
-        return frame();
-    }
-
     // The frame the picture's own stretched draw gives: a picture never drawn before (its first
     // draw is never from a copy) with the same pixels, drawn the same way.
     testsupport::Frame directFrame(const std::vector<uint32_t>& pixels, const std::function<void(KGraphicGL&)>& draw,

@@ -6,6 +6,7 @@
 #include "gfx/KImage.h"
 #include "platform/MessageBoxService.h"
 #include "render/gl/KBatchGL.h"
+#include "render/gl/GLSpriteBatch.h"
 #include "render/gl/KGraphicGL.h"
 #include "render/gl/KWindowGL.h"
 #include "tests/render/DrawingScenes.h"
@@ -76,6 +77,15 @@ protected:
     }
 
     testsupport::Frame frame() { return testsupport::GoldenImage::readGameArea(*window); }
+
+    // A frame cleared to blue with the draw on it, what the sprite batch holds sent, read back.
+    testsupport::Frame frameOf(const std::function<void()>& draw)
+    {
+        clear(0, 0, 1);
+        draw();
+        GLSpriteBatch::flush();
+        return frame();
+    }
 
     const testsupport::GoldenImage golden{testsupport::TestDataDir() + "/golden", testsupport::BuildDir() + "/golden-actual"};
     std::unique_ptr<KWindowGL> window;

@@ -128,14 +128,6 @@ protected:
             drawLayer(*drawn.layers[i], 10 + 25 * static_cast<int>(i), 15 + 12 * static_cast<int>(i));
     }
 
-    testsupport::Frame frameOf(const std::function<void()>& draw)
-    {
-        clear(0, 0, 1);
-        draw();
-        GLSpriteBatch::flush();
-        return frame();
-    }
-
     // The frame of a scene whose pictures were never drawn: nothing of it can come from a copy.
     testsupport::Frame directFrame(unsigned seed, const std::function<void(Scene&)>& draw)
     {
