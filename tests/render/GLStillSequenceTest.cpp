@@ -430,8 +430,9 @@ TEST_F(GLStillSequenceTest, RunsThatMoveEverySecondFrameStopBeingCopiedUntilThey
     for (int frameNumber = 0; frameNumber < kMoving + kStill; ++frameNumber) {
         SCOPED_TRACE(frameNumber);
         // A copy every second frame without the limit.
-        if (frameNumber == kMoving)
+        if (frameNumber == kMoving) {
             EXPECT_LE(GLBackdropCopies::runCopiesTaken() - taken, 3u);
+        }
         const auto drawThis = [&](Scene& s) { draw(s, frameNumber); };
         const testsupport::Frame expected = directFrame(7, drawThis);
         ASSERT_EQ(frameOf([&] { drawThis(drawn); }).pixels, expected.pixels);
