@@ -23,6 +23,8 @@ struct GLExtensions {
     PFNGLGENPROGRAMSARBPROC genProgramsARB = nullptr;
     PFNGLDELETEPROGRAMSARBPROC deleteProgramsARB = nullptr;
     PFNGLPROGRAMLOCALPARAMETER4FARBPROC programLocalParameter4fARB = nullptr;
+    // Framebuffer objects: the window's retained back buffer is read through one.
+    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
     // Window-system extensions.
     BOOL (*swapIntervalEXT)(int interval) = nullptr;
     const char* (*getExtensionsStringARB)(HDC deviceContext) = nullptr;

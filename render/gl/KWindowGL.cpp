@@ -180,7 +180,7 @@ bool KWindowGL::createGameWindow(int width, int height, int depth, bool windowed
     }
 
     PIXELFORMATDESCRIPTOR format;
-    format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+    format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER | PFD_SWAP_COPY;
     format.iPixelType = PFD_TYPE_RGBA;
     format.cColorBits = static_cast<BYTE>(depth_);
     format.cDepthBits = depthBufferWanted_ ? 16 : 0;
@@ -279,6 +279,7 @@ void KWindowGL::readCapabilities()
                              hasExtension(extensions_, "GL_EXT_texture_rectangle");
         functions.swapIntervalEXT = lookUp<decltype(functions.swapIntervalEXT)>("wglSwapIntervalEXT");
         swapControl_ = hasExtension(extensions_, "GL_EXT_swap_control") && functions.swapIntervalEXT;
+        functions.bindFramebuffer = lookUp<PFNGLBINDFRAMEBUFFERPROC>("glBindFramebuffer");
         functions.multiTexCoord2fARB = lookUp<PFNGLMULTITEXCOORD2FARBPROC>("glMultiTexCoord2fARB");
         functions.activeTextureARB = lookUp<PFNGLACTIVETEXTUREARBPROC>("glActiveTextureARB");
         functions.clientActiveTextureARB = lookUp<PFNGLCLIENTACTIVETEXTUREARBPROC>("glClientActiveTextureARB");
@@ -911,9 +912,23 @@ bool KWindowGL::readDisplayPixels(int x, int y, int width, int height, bool fron
     GLSpriteBatch::flush();
     std::vector<uint8_t> rows(static_cast<size_t>(width) * height * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(frontBuffer ? GL_FRONT : GL_BACK);
+    // The back buffer is the retained frame where there is one, even while a render target is bound;
+    // GL_BACK and GL_FRONT name buffers of the window's own framebuffer only, whose front buffer is
+    // what the window shows. The framebuffer object reads its one colour buffer.
+    const GLuint retained = GetRetainedFramebuffer(deviceContext_);
+    const bool windowsOwn = frontBuffer || !retained;
+    GLint previousRead = 0;
+    if (retained) {
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previousRead);
+        GLExtensions::instance().bindFramebuffer(GL_READ_FRAMEBUFFER, frontBuffer ? 0 : retained);
+    }
+    if (windowsOwn)
+        glReadBuffer(frontBuffer ? GL_FRONT : GL_BACK);
     glReadPixels(x, displayHeight_ - y - height, width, height, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
-    glReadBuffer(GL_BACK);
+    if (windowsOwn)
+        glReadBuffer(GL_BACK);
+    if (retained)
+        GLExtensions::instance().bindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previousRead));
     for (int row = 0; row < height; ++row) {
         const uint8_t* source = rows.data() + static_cast<size_t>(height - 1 - row) * width * 3;
         uint32_t* target = pixels + static_cast<size_t>(row) * width;
@@ -921,6 +936,16 @@ bool KWindowGL::readDisplayPixels(int x, int y, int width, int height, bool fron
             target[column] = source[0] | (source[1] << 8) | (source[2] << 16) | 0xFF000000u;
     }
     return true;
+}
+
+bool KWindowGL::retainsFrame() const
+{
+    return deviceContext_ && GetRetainedFramebuffer(deviceContext_) != 0;
+}
+
+uint32_t KWindowGL::retainedFrameGeneration() const
+{
+    return deviceContext_ ? GetRetainedFrameGeneration(deviceContext_) : 0;
 }
 
 bool KWindowGL::readGameArea(uint32_t* pixels)
