@@ -6,11 +6,14 @@
 // ("CH1-Port: 1.42 screen fills"), from the CPU time of the whole process (the driver's rasterizing
 // threads included) per frame, with the fragments that reached the screen (an occlusion query), the
 // draw calls and the calls that change OpenGL state per frame. A frame here is the drawing alone, finished (glFinish), not shown.
+// The present is timed on its own after the scenes: the window layer's swap as the flip makes it
+// (the retained frame copied to the window, then the swap), and the swap alone beside it.
 // Game time moves on a display refresh between the frames, untimed, so that what moves in a scene
 // moves as a player sees it and nothing that stands still only in a frozen scene is counted as still.
 // Set LP_NUM_THREADS=1 for figures that compare across machines.
 // Build target bench_frames; --frames=N draws N timed frames of each (60 without it).
 
+#include "platform/win32/Wgl.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/TempDir.h"
@@ -281,7 +284,8 @@ struct Sample {
     FrameFigures figures;
 };
 
-void Print(const std::vector<Sample>& samples, Occlusion& occlusion, const ScreenFill& fill)
+// Prints the fill's line and each sample's; gives the fill's CPU time.
+double Print(const std::vector<Sample>& samples, Occlusion& occlusion, const ScreenFill& fill)
 {
     std::vector<double> fillMs;
     for (const Sample& sample : samples)
@@ -297,6 +301,31 @@ void Print(const std::vector<Sample>& samples, Occlusion& occlusion, const Scree
                     sample.figures.fillMs,
                     sample.figures.fragments / screenPixels, sample.figures.draws, sample.figures.stateChanges,
                     sample.figures.clears);
+    return fillFigures.cpuMs;
+}
+
+// The CPU medians of gFrames presents of what the window holds, each finished, against the fill: the
+// window layer's swap, and SDL's swap of the window alone (the whole present while the back buffer
+// was drawn into directly).
+void PrintPresent(double fillMs)
+{
+    HDC deviceContext = platform::win32::wglGetCurrentDC();
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    std::vector<double> presents;
+    std::vector<double> swaps;
+    for (int i = 0; i < gFrames; ++i) {
+        glFinish();
+        const double start = ProcessCpuMilliseconds();
+        platform::win32::SwapBuffers(deviceContext);
+        glFinish();
+        const double presented = ProcessCpuMilliseconds();
+        SDL_GL_SwapWindow(window);
+        glFinish();
+        presents.push_back(presented - start);
+        swaps.push_back(ProcessCpuMilliseconds() - presented);
+    }
+    std::printf("the present: %.2f screen fills (%.2f ms CPU; the swap alone %.2f ms)\n", Median(presents) / fillMs,
+                Median(presents), Median(swaps));
 }
 
 // The game scenes, each against the same window's fill; the player's folder is copied to keptUserFolder at
@@ -342,7 +371,7 @@ bool RunGameScenes(const std::filesystem::path& keptUserFolder)
     samples.push_back({"CH1-Port, close-up open", Measure(occlusion, harness, fill)});
     if (!visit("CH1-CargoHold-HO") || !visit("CH1-Street-HurdyGyrdyMG"))
         return false;
-    Print(samples, occlusion, fill);
+    PrintPresent(Print(samples, occlusion, fill));
     harness.ShutDown();
     std::error_code failure;
     std::filesystem::copy(harness.UserFolder(), keptUserFolder, std::filesystem::copy_options::recursive, failure);
