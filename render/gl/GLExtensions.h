@@ -17,6 +17,7 @@ struct GLExtensions {
     PFNGLBINDBUFFERARBPROC bindBufferARB = nullptr;
     PFNGLBUFFERDATAARBPROC bufferDataARB = nullptr;
     PFNGLDELETEBUFFERSARBPROC deleteBuffersARB = nullptr;
+    PFNGLGETBUFFERSUBDATAARBPROC getBufferSubDataARB = nullptr;
     // Fragment programs.
     PFNGLPROGRAMSTRINGARBPROC programStringARB = nullptr;
     PFNGLBINDPROGRAMARBPROC bindProgramARB = nullptr;

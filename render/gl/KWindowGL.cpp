@@ -16,6 +16,7 @@
 #include "render/KGraphicBase.h"
 #include "render/KStoredPointer.h"
 #include "render/KWindowEventMap.h"
+#include "render/gl/GLDeferredFrame.h"
 #include "render/gl/GLDrawState.h"
 #include "render/gl/GLExtensions.h"
 #include "render/gl/GLSpriteBatch.h"
@@ -231,6 +232,9 @@ bool KWindowGL::createGameWindow(int width, int height, int depth, bool windowed
     }
 
     GLDrawState::resetDrawState(this);
+    // A window that keeps its frame across the present lets a frame draw only what changed.
+    GLDeferredFrame::setHolding(retainsFrame());
+    GLDeferredFrame::start(displayWidth_, displayHeight_);
     platform::win32::InstallWindowLayerServices();
     KInput::initialize(this);
     if (fullScreen_)
@@ -294,10 +298,12 @@ void KWindowGL::readCapabilities()
         functions.bindBufferARB = lookUp<PFNGLBINDBUFFERARBPROC>("glBindBufferARB");
         functions.bufferDataARB = lookUp<PFNGLBUFFERDATAARBPROC>("glBufferDataARB");
         functions.deleteBuffersARB = lookUp<PFNGLDELETEBUFFERSARBPROC>("glDeleteBuffersARB");
+        functions.getBufferSubDataARB = lookUp<PFNGLGETBUFFERSUBDATAARBPROC>("glGetBufferSubDataARB");
         vertexBuffers_ = hasExtension(extensions_, "GL_ARB_vertex_buffer_object") &&
                          allFound(functions.genBuffersARB, functions.bindBufferARB, functions.bufferDataARB,
-                                  functions.deleteBuffersARB);
+                                  functions.deleteBuffersARB, functions.getBufferSubDataARB);
         if (!vertexBuffers_) {
+            functions.getBufferSubDataARB = nullptr;
             functions.genBuffersARB = nullptr;
             functions.bindBufferARB = nullptr;
             functions.bufferDataARB = nullptr;
@@ -448,7 +454,7 @@ void KWindowGL::clearToBlack()
 {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClearDepth(1.0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    GLDeferredFrame::clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void KWindowGL::applySwapInterval()
@@ -619,7 +625,7 @@ void KWindowGL::setWorldView(float dx, float dy, float angle, float zoom, bool c
         glOrtho(0, drawingWidth_, 0, drawingHeight_, kNearPlane, kFarPlane);
     if (clear) {
         glClearColor(clearColor_[0], clearColor_[1], clearColor_[2], clearColor_[3]);
-        glClear(GL_COLOR_BUFFER_BIT);
+        GLDeferredFrame::clear(GL_COLOR_BUFFER_BIT);
     }
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
@@ -748,7 +754,7 @@ void KWindowGL::begin3D(bool clearDepth, bool depthWrite, int cullMode)
     }
     glClearDepth(1.0);
     if (clearDepth)
-        glClear(GL_DEPTH_BUFFER_BIT);
+        GLDeferredFrame::clear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
 }
@@ -890,7 +896,11 @@ void KWindowGL::flipBackBuffer(bool waitWhileInactive)
                                     0, 0, 0, 1.0f - brightness_);
     // The frame's last held draws (the software cursor's among them) belong to this frame.
     GLSpriteBatch::flush();
+    // The frame was drawn over the one presented last unless the window made its frame anew since.
+    GLDeferredFrame::finish(retainsFrame() && retainedFrameGeneration() == presentedGeneration_);
     SwapBuffers(deviceContext_);
+    presentedGeneration_ = retainedFrameGeneration();
+    GLDeferredFrame::start(displayWidth_, displayHeight_);
     GLDrawState::endFrameTargets();
     processMessages();
     if (waitWhileInactive)
@@ -910,6 +920,7 @@ bool KWindowGL::readDisplayPixels(int x, int y, int width, int height, bool fron
     if (!pixels || !renderingContext_ || width <= 0 || height <= 0)
         return false;
     GLSpriteBatch::flush();
+    GLDeferredFrame::sendHeld();
     std::vector<uint8_t> rows(static_cast<size_t>(width) * height * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     // The back buffer is the retained frame where there is one, even while a render target is bound;

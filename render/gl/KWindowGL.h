@@ -128,4 +128,6 @@ private:
     void forgetLoadedState();
     std::optional<LoadedWorldMatrix> loadedWorldMatrix_;
     std::optional<AppliedClip> appliedClip_;
+    // The retained frame's generation at the last present.
+    uint32_t presentedGeneration_ = 0;
 };
