@@ -234,13 +234,14 @@ DrawnStep drawnOf(const Step& step, const PixelBox& surface)
 
 // Points the arrays at the step's vertices: `at` is their offset in the bound buffer, or the
 // step's own copy when no buffer holds them.
-void pointAt(const Step& step, const uint8_t* at)
+void pointAt(const Step& step, uintptr_t at)
 {
     const GLExtensions& functions = GLExtensions::instance();
+    // Counted as a number: an offset into a buffer is not a pointer to step through.
     const auto advance = [&](const GLClientArray& array, GLint size) {
-        const uint8_t* here = at;
+        const uintptr_t here = at;
         at += static_cast<size_t>(size) * typeSize(array.type) * static_cast<size_t>(step.count);
-        return here;
+        return reinterpret_cast<const void*>(here);
     };
     const GLStateSnapshot& state = step.state;
     if (state.vertices.enabled)
@@ -409,9 +410,9 @@ void send(const std::vector<Step>& steps, const std::vector<PixelBox>* boxes, co
     }
     // Every step's vertices in one buffer, sent to the device once: a draw from the caller's memory
     // would send its vertices again for each box it is drawn into.
-    std::vector<const uint8_t*> bases(steps.size());
+    std::vector<uintptr_t> bases(steps.size());
     for (size_t i = 0; i < steps.size(); ++i)
-        bases[i] = steps[i].vertices.data();
+        bases[i] = reinterpret_cast<uintptr_t>(steps[i].vertices.data());
     if (functions.bufferDataARB) {
         static GLuint buffer = 0;
         if (buffer == 0)
@@ -426,7 +427,7 @@ void send(const std::vector<Step>& steps, const std::vector<PixelBox>* boxes, co
         functions.bindBufferARB(GL_ARRAY_BUFFER_ARB, buffer);
         functions.bufferDataARB(GL_ARRAY_BUFFER_ARB, static_cast<GLsizeiptrARB>(all.size()), all.data(), GL_STREAM_DRAW_ARB);
         for (size_t i = 0; i < steps.size(); ++i)
-            bases[i] = reinterpret_cast<const uint8_t*>(offsets[i]);
+            bases[i] = offsets[i];
     } else if (functions.bindBufferARB) {
         functions.bindBufferARB(GL_ARRAY_BUFFER_ARB, 0);
     }
