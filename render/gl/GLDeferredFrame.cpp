@@ -398,7 +398,8 @@ void send(const std::vector<Step>& steps, const std::vector<PixelBox>* boxes, co
 {
     if (steps.empty())
         return;
-    const GLStateSnapshot live = GLStateSnapshot::read(GLStateSnapshot::Lights::Always);
+    GLStateSnapshot live;
+    GLStateSnapshot::read(GLStateSnapshot::Lights::Always, live);
     const GLExtensions& functions = GLExtensions::instance();
     if (functions.activeTextureARB)
         functions.activeTextureARB(GL_TEXTURE0_ARB);
@@ -479,16 +480,16 @@ void send(const std::vector<Step>& steps, const std::vector<PixelBox>* boxes, co
     live.apply(false, nullptr);
 }
 
-// The state a step is made in, without what only says how the caller left the device (the selected
-// matrix and units, the bound buffer), which would tell equal steps apart.
-GLStateSnapshot stepState()
+// The state a step is made in, read into the step itself (a copy would not keep the zeroed padding
+// its key hashes), without what only says how the caller left the device (the selected matrix and
+// units, the bound buffer), which would tell equal steps apart.
+void readStepState(GLStateSnapshot& state)
 {
-    GLStateSnapshot state = GLStateSnapshot::read(GLStateSnapshot::Lights::WhenLit);
+    GLStateSnapshot::read(GLStateSnapshot::Lights::WhenLit, state);
     state.matrixMode = GL_MODELVIEW;
     state.activeUnit = GL_TEXTURE0_ARB;
     state.clientActiveUnit = GL_TEXTURE0_ARB;
     state.arrayBuffer = 0;
-    return state;
 }
 
 } // namespace
@@ -522,7 +523,7 @@ void GLDeferredFrame::drawArrays(GLenum mode, GLint first, GLsizei count)
         return;
     }
     Step step;
-    step.state = stepState();
+    readStepState(step.state);
     step.mode = mode;
     step.count = count;
     captureVertices(step, first);
@@ -543,7 +544,7 @@ void GLDeferredFrame::clear(GLbitfield bits)
         return;
     }
     Step step;
-    step.state = stepState();
+    readStepState(step.state);
     step.clearBits = bits;
     step.drawn.key = keyOf(step);
     step.drawn.box = scissorOf(step.state, state.surface);

@@ -192,9 +192,8 @@ void GLTexelStamps::changed(GLint name)
     stamps()[name] = ++nextStamp();
 }
 
-GLStateSnapshot GLStateSnapshot::read(Lights lights)
+void GLStateSnapshot::read(Lights lights, GLStateSnapshot& state)
 {
-    GLStateSnapshot state;
     std::memset(static_cast<void*>(&state), 0, sizeof(state));
     glGetFloatv(GL_MODELVIEW_MATRIX, state.modelView);
     glGetFloatv(GL_PROJECTION_MATRIX, state.projection);
@@ -240,7 +239,6 @@ GLStateSnapshot GLStateSnapshot::read(Lights lights)
     }
     if (lights == Lights::Always || state.lit())
         readLights(state);
-    return state;
 }
 
 void GLStateSnapshot::clipScissor(const GLint* clip) const

@@ -86,8 +86,10 @@ struct GLStateSnapshot {
     GLint colourMaterial[2] = {};
 
     enum class Lights { WhenLit, Always };
-    // Reads the device's state; the texels' stamps come from the texture names' stamps.
-    static GLStateSnapshot read(Lights lights);
+    // Reads the device's state into `into`, every byte of it set (padding zeroed, so that equal
+    // states hash alike: a copy of the struct need not copy its padding); the texels' stamps come
+    // from the texture names' stamps.
+    static void read(Lights lights, GLStateSnapshot& into);
     // Puts the state back; for a draw only (`forDraw`), the client arrays' pointers are left to
     // the caller and the scissor box is cut to `clip` when that is not null.
     void apply(bool forDraw, const GLint* clip) const;

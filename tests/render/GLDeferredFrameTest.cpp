@@ -143,8 +143,10 @@ TEST_F(GLDeferredFrameTest, AFrameThatMatchesTheLastDrawsNothingAndAnUploadSends
 {
     Walk walk;
     walk.layers = {{0, 10, 10}, {1, 50, 40}};
-    present(walk);
-    present(walk);
+    // The background is drawn from a copy of itself from its third frame on: the frames after that
+    // are the same.
+    for (int i = 0; i < 4; ++i)
+        present(walk);
     const testsupport::Frame same = present(walk);
     EXPECT_FALSE(GLDeferredFrame::lastFrame().whole);
     EXPECT_EQ(GLDeferredFrame::lastFrame().redrawn, 0u);
