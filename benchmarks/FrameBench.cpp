@@ -5,12 +5,17 @@
 // once, timed between the scene's frames. Each scene's frame is printed as a multiple of that quad
 // ("CH1-Port: 1.42 screen fills"), from the CPU time of the whole process (the driver's rasterizing
 // threads included) per frame, with the fragments that reached the screen (an occlusion query), the
-// draw calls and the calls that change OpenGL state per frame. A frame here is the drawing alone, finished (glFinish), not shown.
+// draw calls and the calls that change OpenGL state per frame. A frame here is the drawing alone, finished (glFinish), not shown;
+// where the window keeps its pixels it draws only what changed since the frame before, and the fill goes to a colour buffer of
+// its own so as to leave them. The present is timed on its own after the scenes: the window layer's swap as the flip makes it
+// (the retained frame copied to the window, then the swap), and the swap alone beside it.
 // Game time moves on a display refresh between the frames, untimed, so that what moves in a scene
 // moves as a player sees it and nothing that stands still only in a frozen scene is counted as still.
 // Set LP_NUM_THREADS=1 for figures that compare across machines.
 // Build target bench_frames; --frames=N draws N timed frames of each (60 without it).
 
+#include "platform/win32/Wgl.h"
+#include "render/gl/GLDeferredFrame.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/TempDir.h"
@@ -29,6 +34,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,6 +139,67 @@ struct Occlusion {
     }
 };
 
+// A colour buffer of its own for the fill: drawn into the window, it would stand in the pixels
+// that the game's next frame draws over, where only what changed is drawn again.
+class FillTarget {
+public:
+    FillTarget(int width, int height)
+    {
+        const auto look = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+        bind_ = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(look("glBindFramebuffer"));
+        const auto generate = reinterpret_cast<PFNGLGENFRAMEBUFFERSPROC>(look("glGenFramebuffers"));
+        const auto generateStore = reinterpret_cast<PFNGLGENRENDERBUFFERSPROC>(look("glGenRenderbuffers"));
+        const auto bindStore = reinterpret_cast<PFNGLBINDRENDERBUFFERPROC>(look("glBindRenderbuffer"));
+        const auto allocate = reinterpret_cast<PFNGLRENDERBUFFERSTORAGEPROC>(look("glRenderbufferStorage"));
+        const auto attach = reinterpret_cast<PFNGLFRAMEBUFFERRENDERBUFFERPROC>(look("glFramebufferRenderbuffer"));
+        if (!bind_ || !generate || !generateStore || !bindStore || !allocate || !attach) {
+            bind_ = nullptr;
+            return;
+        }
+        GLuint colour = 0;
+        generateStore(1, &colour);
+        bindStore(GL_RENDERBUFFER, colour);
+        allocate(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        const GLint window = Bound();
+        generate(1, &framebuffer_);
+        bind_(GL_FRAMEBUFFER, framebuffer_);
+        attach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+        bind_(GL_FRAMEBUFFER, static_cast<GLuint>(window));
+    }
+
+    // Draws into this target while it lives; the window's framebuffer comes back after.
+    class Use {
+    public:
+        explicit Use(const FillTarget& target) : bind_(target.bind_), window_(Bound())
+        {
+            if (bind_)
+                bind_(GL_DRAW_FRAMEBUFFER, target.framebuffer_);
+        }
+        ~Use()
+        {
+            if (bind_)
+                bind_(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(window_));
+        }
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+
+    private:
+        PFNGLBINDFRAMEBUFFERPROC bind_;
+        GLint window_;
+    };
+
+private:
+    static GLint Bound()
+    {
+        GLint bound = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+        return bound;
+    }
+
+    PFNGLBINDFRAMEBUFFERPROC bind_ = nullptr;
+    GLuint framebuffer_ = 0;
+};
+
 // One opaque textured quad over the whole viewport, the game's state put back afterwards.
 class ScreenFill {
 public:
@@ -142,6 +209,7 @@ public:
         glGetIntegerv(GL_VIEWPORT, viewport);
         width_ = viewport[2];
         height_ = viewport[3];
+        target_.emplace(width_, height_);
         std::vector<uint32_t> texels(size_t(width_) * size_t(height_));
         for (size_t i = 0; i < texels.size(); ++i)
             texels[i] = 0xff000000u | uint32_t(i * 2654435761u >> 8);
@@ -158,9 +226,12 @@ public:
     ScreenFill& operator=(const ScreenFill&) = delete;
 
     double Pixels() const { return double(width_) * double(height_); }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
 
     bool Draw() const
     {
+        const FillTarget::Use into(*target_);
         glPushAttrib(GL_ALL_ATTRIB_BITS);
         glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
         glMatrixMode(GL_PROJECTION);
@@ -202,6 +273,7 @@ private:
     GLuint texture_ = 0;
     int width_ = 0;
     int height_ = 0;
+    std::optional<FillTarget> target_;
 };
 
 struct FrameFigures {
@@ -225,7 +297,14 @@ double Median(std::vector<double> values)
 // is timed between the frames so that a machine busy with other work slows both alike.
 FrameFigures Measure(Occlusion& occlusion, testsupport::GameHarness& harness, const ScreenFill& fill)
 {
-    const auto draw = [&harness] { return harness.DrawScreen(); };
+    // The frame as the present ends it: the draws held back go out, only what changed since the
+    // last frame where the window keeps its pixels. Not shown, the window keeps them here.
+    const auto draw = [&harness, &fill] {
+        const bool drawn = harness.DrawScreen();
+        GLDeferredFrame::finish(true);
+        GLDeferredFrame::start(fill.Width(), fill.Height());
+        return drawn;
+    };
     for (int i = 0; i < kWarmUpFrames; ++i) {
         harness.Advance(kRefreshSeconds);
         draw();
@@ -281,7 +360,8 @@ struct Sample {
     FrameFigures figures;
 };
 
-void Print(const std::vector<Sample>& samples, Occlusion& occlusion, const ScreenFill& fill)
+// Prints the fill's line and each sample's; gives the fill's CPU time.
+double Print(const std::vector<Sample>& samples, Occlusion& occlusion, const ScreenFill& fill)
 {
     std::vector<double> fillMs;
     for (const Sample& sample : samples)
@@ -297,6 +377,31 @@ void Print(const std::vector<Sample>& samples, Occlusion& occlusion, const Scree
                     sample.figures.fillMs,
                     sample.figures.fragments / screenPixels, sample.figures.draws, sample.figures.stateChanges,
                     sample.figures.clears);
+    return fillFigures.cpuMs;
+}
+
+// The CPU medians of gFrames presents of what the window holds, each finished, against the fill: the
+// window layer's swap, and SDL's swap of the window alone (the whole present while the back buffer
+// was drawn into directly).
+void PrintPresent(double fillMs)
+{
+    HDC deviceContext = platform::win32::wglGetCurrentDC();
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    std::vector<double> presents;
+    std::vector<double> swaps;
+    for (int i = 0; i < gFrames; ++i) {
+        glFinish();
+        const double start = ProcessCpuMilliseconds();
+        platform::win32::SwapBuffers(deviceContext);
+        glFinish();
+        const double presented = ProcessCpuMilliseconds();
+        SDL_GL_SwapWindow(window);
+        glFinish();
+        presents.push_back(presented - start);
+        swaps.push_back(ProcessCpuMilliseconds() - presented);
+    }
+    std::printf("the present: %.2f screen fills (%.2f ms CPU; the swap alone %.2f ms)\n", Median(presents) / fillMs,
+                Median(presents), Median(swaps));
 }
 
 // The game scenes, each against the same window's fill; the player's folder is copied to keptUserFolder at
@@ -342,7 +447,7 @@ bool RunGameScenes(const std::filesystem::path& keptUserFolder)
     samples.push_back({"CH1-Port, close-up open", Measure(occlusion, harness, fill)});
     if (!visit("CH1-CargoHold-HO") || !visit("CH1-Street-HurdyGyrdyMG"))
         return false;
-    Print(samples, occlusion, fill);
+    PrintPresent(Print(samples, occlusion, fill));
     harness.ShutDown();
     std::error_code failure;
     std::filesystem::copy(harness.UserFolder(), keptUserFolder, std::filesystem::copy_options::recursive, failure);

@@ -10,7 +10,9 @@ namespace platform::win32 {
 
 HDC GetDC(HWND window);
 int ReleaseDC(HWND window, HDC deviceContext);
-// The one format our layer offers: RGBA, double-buffered, with a depth buffer.
+// The formats our layer offers are RGBA and double-buffered. A swap leaves the back buffer undefined
+// (with a depth buffer, asked for or not), unless PFD_SWAP_COPY is asked for: then the back buffer
+// keeps the frame over the swap, with a depth buffer only when one is asked for.
 int ChoosePixelFormat(HDC deviceContext, const PIXELFORMATDESCRIPTOR* wanted);
 BOOL SetPixelFormat(HDC deviceContext, int format, const PIXELFORMATDESCRIPTOR* wanted);
 // On a pbuffer's device context, a context that draws into the pbuffer through the context that
@@ -24,6 +26,18 @@ HDC wglGetCurrentDC();
 // The window-system extensions by name; GL functions through SDL while a context is current.
 PROC wglGetProcAddress(const char* name);
 BOOL SwapBuffers(HDC deviceContext);
+
+// A window whose pixel format keeps its back buffer has it in a framebuffer object of the context
+// current on the window, as large as the client area; a swap copies it to the window (nearest, same
+// size). Drawing into the window, reading its back buffer (GL_COLOR_ATTACHMENT0 of that object, as
+// GL_BACK is no buffer of it) and copying from it go through that object. This is its name in the
+// current context, or 0 where the window's own back buffer is drawn into: another format, a context
+// without framebuffer objects or blits, or a window that another context draws into.
+unsigned GetRetainedFramebuffer(HDC deviceContext);
+// Changes whenever that framebuffer object was made anew (first drawn into, the client area
+// resized, made for another context or window), its pixels then being no frame presented before.
+// Never the same number for two makings; 0 while GetRetainedFramebuffer is 0.
+uint32_t GetRetainedFrameGeneration(HDC deviceContext);
 
 // The GL extension string as this system's driver reports it: the context's own list plus the
 // window-system extensions our layer provides (swap control).

@@ -1,5 +1,6 @@
 #include "render/gl/GLBackdropCopies.h"
 
+#include "render/gl/GLDeferredFrame.h"
 #include "render/gl/GLSpriteBatch.h"
 
 #include <algorithm>
@@ -117,6 +118,8 @@ Copy& copyBox(const PixelBox& box)
         copy.texture.opaqueWidth = width;
         copy.texture.opaqueHeight = height;
     }
+    GLDeferredFrame::sendHeld();
+    GLDeferredFrame::texelsChanged(copy.texture.name);
     GLDrawState::bindTexture(copy.texture, GL_NEAREST, GL_CLAMP_TO_EDGE);
     if (reusable)
         glCopyTexSubImage2D(target, 0, 0, 0, box.x1, box.y1, width, height);

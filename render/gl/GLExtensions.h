@@ -17,12 +17,15 @@ struct GLExtensions {
     PFNGLBINDBUFFERARBPROC bindBufferARB = nullptr;
     PFNGLBUFFERDATAARBPROC bufferDataARB = nullptr;
     PFNGLDELETEBUFFERSARBPROC deleteBuffersARB = nullptr;
+    PFNGLGETBUFFERSUBDATAARBPROC getBufferSubDataARB = nullptr;
     // Fragment programs.
     PFNGLPROGRAMSTRINGARBPROC programStringARB = nullptr;
     PFNGLBINDPROGRAMARBPROC bindProgramARB = nullptr;
     PFNGLGENPROGRAMSARBPROC genProgramsARB = nullptr;
     PFNGLDELETEPROGRAMSARBPROC deleteProgramsARB = nullptr;
     PFNGLPROGRAMLOCALPARAMETER4FARBPROC programLocalParameter4fARB = nullptr;
+    // Framebuffer objects: the window's retained back buffer is read through one.
+    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
     // Window-system extensions.
     BOOL (*swapIntervalEXT)(int interval) = nullptr;
     const char* (*getExtensionsStringARB)(HDC deviceContext) = nullptr;

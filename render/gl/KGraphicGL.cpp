@@ -4,6 +4,7 @@
 #include "platform/win32/Wgl.h"
 #include "render/TexturePool.h"
 #include "render/gl/GLBackdropCopies.h"
+#include "render/gl/GLDeferredFrame.h"
 #include "render/gl/GLExtensions.h"
 #include "render/gl/GLPixelMapping.h"
 #include "render/gl/GLSpriteBatch.h"
@@ -337,6 +338,8 @@ KPooledTextureKind kindOf(GLenum target, GLint internalFormat, int width, int he
 
 void deleteNames(const std::vector<uint32_t>& names)
 {
+    for (const uint32_t name : names)
+        GLDeferredFrame::texelsChanged(static_cast<GLint>(name));
     if (!names.empty())
         glDeleteTextures(static_cast<GLsizei>(names.size()), names.data());
 }
@@ -377,6 +380,7 @@ void sendTexture(GLTexture& texture, GLenum target, GLint internalFormat, int wi
         texture.height == static_cast<float>(height) && texture.internalFormat == internalFormat &&
         texture.target == target;
     if (same) {
+        GLDeferredFrame::texelsChanged(texture.name);
         glBindTexture(target, static_cast<GLuint>(texture.name));
         glTexSubImage2D(target, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels);
     } else {
@@ -384,10 +388,12 @@ void sendTexture(GLTexture& texture, GLenum target, GLint internalFormat, int wi
         // A kept texture has its storage: the texels only replace what is there.
         GLuint name = keptTextures().take(kindOf(target, internalFormat, width, height));
         if (name != 0) {
+            GLDeferredFrame::texelsChanged(static_cast<GLint>(name));
             glBindTexture(target, name);
             glTexSubImage2D(target, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels);
         } else {
             glGenTextures(1, &name);
+            GLDeferredFrame::texelsChanged(static_cast<GLint>(name));
             glBindTexture(target, name);
             glTexImage2D(target, 0, internalFormat, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
         }
@@ -762,7 +768,7 @@ void KGraphicGL::drawTextured(int texture, KDrawMode mode, float alpha, KDrawPri
         primitive == KDrawPrimitive::Strip && count == 4 ? coveredParts(binding, corners, baseY) : nullptr;
     if (parts && !parts->empty()) {
         GLDrawState::pointArraysAtHeld(parts->data(), sizeof(KHeldCorner));
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(parts->size()));
+        GLDeferredFrame::drawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(parts->size()));
     } else if (!parts) {
         for (int i = 0; i < count; ++i) {
             positions[2 * i] = corners[i].x;
@@ -770,7 +776,7 @@ void KGraphicGL::drawTextured(int texture, KDrawMode mode, float alpha, KDrawPri
             coordinates[2 * i] = corners[i].u / scaleU;
             coordinates[2 * i + 1] = corners[i].v / scaleV;
         }
-        glDrawArrays(primitive == KDrawPrimitive::Strip ? GL_TRIANGLE_STRIP : GL_TRIANGLES, 0, count);
+        GLDeferredFrame::drawArrays(primitive == KDrawPrimitive::Strip ? GL_TRIANGLE_STRIP : GL_TRIANGLES, 0, count);
     }
     if (transform)
         glPopMatrix();
@@ -963,7 +969,7 @@ void KGraphicGL::drawUntextured(GLenum primitive, const float* corners, int coun
         positions[2 * i] = corners[2 * i];
         positions[2 * i + 1] = flipHeight - corners[2 * i + 1];
     }
-    glDrawArrays(primitive, 0, count);
+    GLDeferredFrame::drawArrays(primitive, 0, count);
 }
 
 void KGraphicGL::plotPixel(float x, float y, float r, float g, float b, float a)
@@ -1056,7 +1062,7 @@ void KGraphicGL::blitMaskedRect(float sx1, float sy1, float sx2, float sy2, KGra
         GLDrawState::maskTextureCoordinates()[2 * i] = maskQuad[i].u / maskScaleU;
         GLDrawState::maskTextureCoordinates()[2 * i + 1] = maskQuad[i].v / maskScaleV;
     }
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    GLDeferredFrame::drawArrays(GL_TRIANGLE_STRIP, 0, 4);
 
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisable(maskTexture.target);
@@ -1080,6 +1086,7 @@ bool KGraphicGL::makeRenderTarget(int width, int height, bool, bool alpha, bool 
     const GLint internalFormat = alpha ? GL_RGBA : GL_RGB;
     GLuint name = 0;
     glGenTextures(1, &name);
+    GLDeferredFrame::texelsChanged(static_cast<GLint>(name));
     glBindTexture(target, name);
     glTexImage2D(target, 0, internalFormat, size.width, size.height, 0, GL_RGBA, GL_FLOAT, nullptr);
     GLTexture& texture = textures_[0];
@@ -1167,6 +1174,7 @@ void KGraphicGL::enterTarget()
         return;
     // What is held belongs to the surface drawn into until now.
     GLSpriteBatch::flush();
+    GLDeferredFrame::enterTarget();
     reinterpret_cast<WglReleaseTexImageArb>(GLExtensions::instance().releaseTexImageARB)(pbuffer_, WGL_FRONT_LEFT_ARB);
     wglMakeCurrent(pbufferDeviceContext_, pbufferContext_);
     window->setDrawingSize(pbufferWidth_, pbufferHeight_, true);
@@ -1191,6 +1199,8 @@ void KGraphicGL::leaveTarget()
     GLSpriteBatch::flush();
     glFlush();
     wglMakeCurrent(window->getDeviceContext(), window->getRenderingContext());
+    GLDeferredFrame::leaveTarget();
+    GLDeferredFrame::texelsChanged(textures_[0].name);
     glBindTexture(textures_[0].target, static_cast<GLuint>(textures_[0].name));
     reinterpret_cast<WglBindTexImageArb>(GLExtensions::instance().bindTexImageARB)(pbuffer_, WGL_FRONT_LEFT_ARB);
     GLDrawState::forgetCachedState();

@@ -630,6 +630,77 @@ TEST_F(Win32LayerTest, TheGLBindingMakesContextsOnWindows)
     EXPECT_EQ(ReleaseDC(window, deviceContext), 1);
 }
 
+// A window that asks for PFD_SWAP_COPY keeps its back buffer in a framebuffer object of its client
+// area's size, with a depth buffer when it asks for one; other windows draw into their own.
+TEST_F(Win32LayerTest, ASwapCopyFormatKeepsTheBackBufferInAFramebufferObject)
+{
+    struct Case {
+        DWORD flags;
+        BYTE depthBits;
+        bool retained;
+        bool depth;
+    };
+    const Case cases[] = {
+        {0, 16, false, true},
+        {PFD_SWAP_COPY, 16, true, true},
+        {PFD_SWAP_COPY, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "flags " << c.flags << ", depth " << int(c.depthBits));
+        HWND window = makeWindow(0);
+        ASSERT_TRUE(window);
+        HDC deviceContext = GetDC(window);
+        PIXELFORMATDESCRIPTOR format;
+        format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER | c.flags;
+        format.cDepthBits = c.depthBits;
+        ASSERT_TRUE(SetPixelFormat(deviceContext, ChoosePixelFormat(deviceContext, &format), &format));
+        HGLRC context = wglCreateContext(deviceContext);
+        ASSERT_TRUE(context && wglMakeCurrent(deviceContext, context));
+        const unsigned framebuffer = GetRetainedFramebuffer(deviceContext);
+        EXPECT_EQ(framebuffer != 0, c.retained);
+        EXPECT_EQ(GetRetainedFrameGeneration(deviceContext) != 0, c.retained);
+        GLint bound = -1;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        EXPECT_EQ(static_cast<unsigned>(bound), framebuffer);
+        GLint depthBits = 0;
+        glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+        EXPECT_EQ(depthBits > 0, c.depth);
+        wglDeleteContext(context);
+    }
+}
+
+// A resize reaches the retained frame at once: drawing right after it covers the new client area,
+// and the frame's new generation says its pixels are not the last frame's.
+TEST_F(Win32LayerTest, TheRetainedFrameFollowsAResizeAtOnce)
+{
+    HWND window = makeWindow(0);
+    ASSERT_TRUE(window);
+    HDC deviceContext = GetDC(window);
+    PIXELFORMATDESCRIPTOR format;
+    format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER | PFD_SWAP_COPY;
+    ASSERT_TRUE(SetPixelFormat(deviceContext, ChoosePixelFormat(deviceContext, &format), &format));
+    HGLRC context = wglCreateContext(deviceContext);
+    ASSERT_TRUE(context && wglMakeCurrent(deviceContext, context));
+    const uint32_t before = GetRetainedFrameGeneration(deviceContext);
+    ASSERT_NE(before, 0u);
+    glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    EXPECT_TRUE(SwapBuffers(deviceContext));
+    EXPECT_EQ(GetRetainedFrameGeneration(deviceContext), before) << "a swap keeps the frame";
+
+    ASSERT_TRUE(SetWindowPos(window, nullptr, 0, 0, 606, 429, SWP_NOMOVE | SWP_NOZORDER));
+    EXPECT_NE(GetRetainedFrameGeneration(deviceContext), before);
+    glViewport(0, 0, 600, 400);
+    glClearColor(1.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    uint8_t pixel[4] = {};
+    glReadPixels(550, 350, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    EXPECT_EQ(pixel[0], 255) << "the frame has the new size";
+    EXPECT_EQ(pixel[2], 0);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    wglDeleteContext(context);
+}
+
 TEST_F(Win32LayerTest, PbuffersRenderIntoTextures)
 {
     HWND window = makeWindow(0);

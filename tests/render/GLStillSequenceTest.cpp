@@ -69,20 +69,9 @@ protected:
     static constexpr int kBackdropHeight = 96;
     static constexpr int kLayerSide = 32;
 
-    static std::vector<uint32_t> noise(int width, int height, unsigned seed, bool partialAlpha)
-    {
-        std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
-        for (size_t i = 0; i < pixels.size(); ++i) {
-            const uint32_t mixed = (static_cast<uint32_t>(i) + seed) * 2654435761u;
-            const uint32_t alpha = partialAlpha ? (0x40u + (mixed >> 25)) << 24 : 0xff000000u;
-            pixels[i] = alpha | (mixed >> 8 & 0xffffffu);
-        }
-        return pixels;
-    }
-
     std::unique_ptr<KGraphicGL> backdrop(unsigned seed)
     {
-        const std::vector<uint32_t> texels = noise(kBackdropWidth, kBackdropHeight, seed, false);
+        const std::vector<uint32_t> texels = noisePixels(kBackdropWidth, kBackdropHeight, seed, false);
         auto made = picture(texels, kBackdropWidth, kBackdropHeight, false);
         made->setTextureQuality(true);
         return made;
@@ -90,7 +79,7 @@ protected:
 
     std::unique_ptr<KGraphicGL> layer(unsigned seed)
     {
-        return picture(noise(kLayerSide, kLayerSide, seed, true), kLayerSide, kLayerSide, true);
+        return picture(noisePixels(kLayerSide, kLayerSide, seed, true), kLayerSide, kLayerSide, true);
     }
 
     static void drawBackdrop(KGraphicGL& drawn)
@@ -276,7 +265,7 @@ TEST_F(GLStillSequenceTest, AQuadRunEndsWhenAnotherPictureJoinsTheSequence)
 // old last layer.
 TEST_F(GLStillSequenceTest, ALastLayerThatChangesIsDrawnAnew)
 {
-    const std::vector<uint32_t> otherTexels = noise(kLayerSide, kLayerSide, 99, true);
+    const std::vector<uint32_t> otherTexels = noisePixels(kLayerSide, kLayerSide, 99, true);
     struct Case {
         const char* what;
         // Changes the settled scene; the fresh scene of the expected frame is drawn the same way.
@@ -403,7 +392,7 @@ TEST_F(GLStillSequenceTest, ALayerPictureThatChangesTakesTheCopiesItWasIn)
     Scene drawn = scene(6);
     settle(drawn, drawScene);
     const int live = GLBackdropCopies::liveCopies();
-    const std::vector<uint32_t> texels = noise(kLayerSide, kLayerSide, 77, true);
+    const std::vector<uint32_t> texels = noisePixels(kLayerSide, kLayerSide, 77, true);
     ASSERT_TRUE(drawn.layers[2]->makePictureFromPixels(
         texels.data(), kLayerSide, kLayerSide, true, true, false, nullptr));
     EXPECT_EQ(GLBackdropCopies::liveCopies(), live - 1);
@@ -517,14 +506,14 @@ TEST_F(GLStillSequenceTest, EveryFrameOfARandomWalkOfChangesIsTheOneFreshPicture
         case 4: {
             const size_t k = below(kPictures);
             walk.seeds[k] = ++nextSeed;
-            const std::vector<uint32_t> texels = noise(kLayerSide, kLayerSide, walk.seeds[k], true);
+            const std::vector<uint32_t> texels = noisePixels(kLayerSide, kLayerSide, walk.seeds[k], true);
             ASSERT_TRUE(kept.layers[k]->makePictureFromPixels(
                 texels.data(), kLayerSide, kLayerSide, true, true, false, nullptr));
             break;
         }
         case 5: {
             walk.backgroundSeed = ++nextSeed;
-            const std::vector<uint32_t> texels = noise(kBackdropWidth, kBackdropHeight, walk.backgroundSeed, false);
+            const std::vector<uint32_t> texels = noisePixels(kBackdropWidth, kBackdropHeight, walk.backgroundSeed, false);
             ASSERT_TRUE(kept.background->makePictureFromPixels(
                 texels.data(), kBackdropWidth, kBackdropHeight, true, false, false, nullptr));
             kept.background->setTextureQuality(true);

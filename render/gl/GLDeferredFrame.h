@@ -1,0 +1,50 @@
+#pragma once
+// A frame's draws and clears held back to its present, when the window keeps the last frame's
+// pixels: each is kept with the state it was made in and its vertices, and compared with the last
+// frame's. At the present only the boxes where the two frames differ are drawn again, each step
+// cut to them (render/FrameDamage.h); a frame whose damage covers most of the window, or that
+// follows a frame the window did not keep, is drawn whole.
+//
+// What would change what a held step draws sends the held steps first (sendHeld): an upload into,
+// a copy into or the deletion of a texture, a read-back, drawing into a render target. The rest of
+// that frame goes straight to the device, still noted for the next frame's comparison.
+
+#include "render/PixelMapping.h"
+
+#include <GL/gl.h>
+
+#include <cstdint>
+
+class GLDeferredFrame {
+public:
+    // Whether steps are held at all: only while the window keeps its pixels across the present.
+    static void setHolding(bool holding);
+    static bool holding();
+    // A new frame over a surface of this size.
+    static void start(int width, int height);
+    // In place of glDrawArrays and glClear for the window.
+    static void drawArrays(GLenum mode, GLint first, GLsizei count);
+    static void clear(GLbitfield bits);
+    // Draws every held step whole; the rest of the frame is drawn as it comes.
+    static void sendHeld();
+    // Between the window and a render target: steps in a target are the target's.
+    static void enterTarget();
+    static void leaveTarget();
+    // Draws what the frame needs, at its present: only what changed when the surface `kept` the
+    // last frame's pixels under this one.
+    static void finish(bool kept);
+    // Drops what is held, undrawn, and the last frame's steps: the device goes away or starts over.
+    static void forget();
+    // A texture's texels change or it goes away: held steps that sample it are sent first.
+    static void texelsChanged(GLint name);
+
+    // For tests and the benchmark: steps of the last finished frame, steps drawn again, and the
+    // pixels of its damage boxes (the whole surface when drawn whole).
+    struct Counts {
+        uint64_t steps = 0;
+        uint64_t redrawn = 0;
+        uint64_t pixels = 0;
+        bool whole = true;
+    };
+    static Counts lastFrame();
+};
