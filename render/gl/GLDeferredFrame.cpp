@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -163,9 +163,6 @@ PixelBox scissorOf(const GLStateSnapshot& state, const PixelBox& surface)
     return surface.intersection({s[0], s[1], s[0] + s[2], s[1] + s[3]});
 }
 
-// The pixels a draw may touch: its corners' window positions, widened by a pixel (and the width of
-// a point or line), cut to the viewport for triangles, and to the scissor box. The whole viewport
-// when a corner lies behind the eye or its positions are not plain floats.
 uint64_t keyOf(const Step& step)
 {
     uint64_t hash = 0xcbf29ce484222325ull;
@@ -175,16 +172,27 @@ uint64_t keyOf(const Step& step)
     return mix(hash, step.vertices.data(), step.vertices.size());
 }
 
+// The window positions' extent of a run of corners.
+struct Extent {
+    double left = 1e30, right = -1e30, bottom = 1e30, top = -1e30;
+};
+
+Extent extentOf(const std::array<double, 2>* corners, size_t count)
+{
+    Extent e;
+    for (size_t i = 0; i < count; ++i) {
+        e.left = std::min(e.left, corners[i][0]);
+        e.right = std::max(e.right, corners[i][0]);
+        e.bottom = std::min(e.bottom, corners[i][1]);
+        e.top = std::max(e.top, corners[i][1]);
+    }
+    return e;
+}
+
 // The pixels a run of corners may touch: their window positions widened by `margin`, cut to `limit`.
 PixelBox boxAround(const std::array<double, 2>* corners, size_t count, double margin, const PixelBox& limit)
 {
-    double left = 1e30, right = -1e30, bottom = 1e30, top = -1e30;
-    for (size_t i = 0; i < count; ++i) {
-        left = std::min(left, corners[i][0]);
-        right = std::max(right, corners[i][0]);
-        bottom = std::min(bottom, corners[i][1]);
-        top = std::max(top, corners[i][1]);
-    }
+    const auto [left, right, bottom, top] = extentOf(corners, count);
     const auto clamp = [](double value) { return static_cast<int>(std::clamp(value, -1e8, 1e8)); };
     return limit.intersection({clamp(std::floor(left - margin)), clamp(std::floor(bottom - margin)),
                                clamp(std::ceil(right + margin)), clamp(std::ceil(top + margin))});
@@ -298,13 +306,7 @@ std::vector<TextureParameters> sampledTextures(const std::vector<Step>& steps)
 // of triangles or a quad whose corners are the rectangle's four, in an order that covers it.
 bool fillsSurface(const Step& step, const std::vector<std::array<double, 2>>& corners, const PixelBox& surface)
 {
-    double left = 1e30, right = -1e30, bottom = 1e30, top = -1e30;
-    for (const auto& c : corners) {
-        left = std::min(left, c[0]);
-        right = std::max(right, c[0]);
-        bottom = std::min(bottom, c[1]);
-        top = std::max(top, c[1]);
-    }
+    const auto [left, right, bottom, top] = extentOf(corners.data(), corners.size());
     if (left > surface.x1 || bottom > surface.y1 || right < surface.x2 || top < surface.y2)
         return false;
     // Each corner as 0..3: bit 0 right, bit 1 top; -1 when it is not a corner of the rectangle.
@@ -367,15 +369,19 @@ class NeededSteps {
 public:
     NeededSteps(const std::vector<Step>& steps, const PixelBox& surface) : steps_(steps)
     {
-        size_t cover = 0;
-        for (size_t i = 0; i < steps.size(); ++i)
-            if (coversSurface(steps[i], surface))
-                cover = i;
-        first_ = cover;
+        for (size_t i = 0; i < steps.size(); ++i) {
+            if (coversSurface(steps[i], surface)) {
+                first_ = i;
+                covered_ = true;
+            }
+        }
         for (size_t i = steps.size(); i-- > 0;)
             if (steps[i].state.depthTested() && !steps[i].clearBits)
                 depthTests_.push_back(i);
     }
+
+    // Whether some step writes every pixel of the surface outright.
+    bool covered() const { return covered_; }
 
     bool needed(size_t i, const PixelBox& box) const
     {
@@ -391,12 +397,15 @@ public:
 private:
     const std::vector<Step>& steps_;
     size_t first_ = 0;
+    bool covered_ = false;
     std::vector<size_t> depthTests_;
 };
 
-void send(const std::vector<Step>& steps, const std::vector<PixelBox>* boxes, const PixelBox& surface)
+void send(const std::vector<Step>& steps, const NeededSteps& needed, const std::vector<PixelBox>* boxes,
+          const PixelBox& surface)
 {
-    if (steps.empty())
+    // A frame like the last one draws nothing, and has no state to put back.
+    if (steps.empty() || (boxes && boxes->empty()))
         return;
     GLStateSnapshot live;
     GLStateSnapshot::read(GLStateSnapshot::Lights::Always, live);
@@ -442,7 +451,6 @@ void send(const std::vector<Step>& steps, const std::vector<PixelBox>* boxes, co
         pointAt(step, bases[i]);
         glDrawArrays(step.mode, 0, step.count);
     };
-    const NeededSteps needed(steps, surface);
     if (!boxes) {
         for (size_t i = 0; i < steps.size(); ++i)
             if (needed.needed(i, surface))
@@ -566,7 +574,7 @@ void GLDeferredFrame::sendHeld()
     std::vector<Step> held = std::move(state.held);
     state.held.clear();
     state.direct = true;
-    send(held, nullptr, state.surface);
+    send(held, NeededSteps(held, state.surface), nullptr, state.surface);
 }
 
 void GLDeferredFrame::enterTarget()
@@ -601,9 +609,8 @@ void GLDeferredFrame::finish(bool kept)
     counts.pixels = static_cast<uint64_t>(state.surface.x2) * static_cast<uint64_t>(state.surface.y2);
     if (!state.direct) {
         std::optional<std::vector<PixelBox>> boxes;
-        const bool covered = std::any_of(state.held.begin(), state.held.end(),
-                                         [&](const Step& step) { return coversSurface(step, state.surface); });
-        if (kept && state.lastComplete && covered)
+        const NeededSteps needed(state.held, state.surface);
+        if (kept && state.lastComplete && needed.covered())
             boxes = frameDamage(state.lastSteps, state.steps, state.surface);
         if (boxes) {
             counts.whole = false;
@@ -619,7 +626,7 @@ void GLDeferredFrame::finish(bool kept)
         } else {
             counts.redrawn = state.held.size();
         }
-        send(state.held, boxes ? &*boxes : nullptr, state.surface);
+        send(state.held, needed, boxes ? &*boxes : nullptr, state.surface);
         state.held.clear();
     } else {
         counts.redrawn = counts.steps;
