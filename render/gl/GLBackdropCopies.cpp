@@ -28,6 +28,8 @@ struct Copy {
     GLStillSurround surround;
     std::vector<GLStillRun> runs;
     GLTexture texture;
+    // Whether the texture holds pixels of a picture still drawn.
+    bool holds = false;
     uint64_t lastUse = 0;
     uint64_t draws = 0;
 };
@@ -67,6 +69,19 @@ void release(Copy& copy)
 {
     GLDrawState::deleteTexture(copy.texture);
     copy = Copy();
+}
+
+// Forgets what the copy holds but keeps its texture for the next copy, first in line: a window-sized
+// texture made anew at every scene change would take megabytes from the heap each time, between
+// the pictures the scene loads, and leave holes there when it goes.
+void vacate(Copy& copy)
+{
+    copy.key = GLBackdropCopies::Key();
+    copy.surround = GLStillSurround();
+    copy.runs.clear();
+    copy.holds = false;
+    copy.lastUse = 0;
+    copy.draws = 0;
 }
 
 bool sameSequence(const GLBackdropCopies::Key& key, const GLStillSurround& surround,
@@ -121,6 +136,7 @@ Copy& copyBox(const PixelBox& box)
     GLDeferredFrame::sendHeld();
     GLDeferredFrame::texelsChanged(copy.texture.name);
     GLDrawState::bindTexture(copy.texture, GL_NEAREST, GL_CLAMP_TO_EDGE);
+    copy.holds = true;
     if (reusable)
         glCopyTexSubImage2D(target, 0, 0, 0, box.x1, box.y1, width, height);
     else
@@ -144,7 +160,7 @@ GLBackdropCopies::Found GLBackdropCopies::find(const Key& key)
 {
     Store& state = store();
     for (Copy& copy : state.copies)
-        if (copy.texture.name != -1 && copy.runs.empty() && copy.key == key) {
+        if (copy.holds && copy.runs.empty() && copy.key == key) {
             copy.lastUse = ++state.clock;
             ++state.drawn;
             return {&copy.texture, true};
@@ -173,7 +189,7 @@ GLBackdropCopies::FoundRuns GLBackdropCopies::findRuns(const Sequence& sequence)
     Store& state = store();
     Copy* best = nullptr;
     for (Copy& copy : state.copies)
-        if (copy.texture.name != -1 && !copy.runs.empty() && copy.runs.size() <= sequence.runs.size() &&
+        if (copy.holds && !copy.runs.empty() && copy.runs.size() <= sequence.runs.size() &&
             (!best || copy.runs.size() > best->runs.size()) && sameSequence(copy.key, copy.surround, sequence) &&
             sharedRuns(copy.runs, sequence.runs) == copy.runs.size())
             best = &copy;
@@ -217,7 +233,7 @@ void GLBackdropCopies::captureRuns(const Sequence& sequence, const PixelBox& box
 {
     // A copy of the same sequence's runs that was never drawn: they changed before it could be.
     for (const Copy& copy : store().copies)
-        if (copy.texture.name != -1 && !copy.runs.empty() && copy.draws == 0 &&
+        if (copy.holds && !copy.runs.empty() && copy.draws == 0 &&
             sameSequence(copy.key, copy.surround, sequence))
             if (RunNote* note = noteOf(sequence))
                 ++note->wasted;
@@ -233,8 +249,8 @@ void GLBackdropCopies::forget(const KGraphicGL* picture, uint64_t contents)
 {
     Store& state = store();
     for (Copy& copy : state.copies)
-        if (copy.key.picture == picture || usesContents(copy.runs, contents))
-            release(copy);
+        if (copy.holds && (copy.key.picture == picture || usesContents(copy.runs, contents)))
+            vacate(copy);
     for (Key& note : state.notes)
         if (note.picture == picture)
             note = Key();
@@ -261,7 +277,7 @@ int GLBackdropCopies::liveCopies()
 {
     const auto& copies = store().copies;
     return static_cast<int>(
-        std::count_if(copies.begin(), copies.end(), [](const Copy& copy) { return copy.texture.name != -1; }));
+        std::count_if(copies.begin(), copies.end(), [](const Copy& copy) { return copy.holds; }));
 }
 
 uint64_t GLBackdropCopies::copiesTaken()

@@ -80,7 +80,8 @@ public:
     // which is current (a copy of another context's is only forgotten).
     static void dropAll(const KWindowGL* window);
 
-    // For tests: the copies alive, and since start the copies taken and the look-ups that found one.
+    // For tests: the copies that hold pixels, and since start the copies taken and the look-ups that
+    // found one.
     static int liveCopies();
     static uint64_t copiesTaken();
     static uint64_t drawsFromCopies();

@@ -262,6 +262,30 @@ TEST_F(GLBackdropCopiesTest, NothingIsCopiedWhileDrawingIntoARenderTarget)
     EXPECT_EQ(GLBackdropCopies::copiesTaken(), taken);
 }
 
+TEST_F(GLBackdropCopiesTest, TheNextPictureIsCopiedIntoTheTextureAFreedOneLeft)
+{
+    const auto boundCopy = [] {
+        GLint name = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_RECTANGLE_ARB, &name);
+        return name;
+    };
+    auto first = backdrop(noise(30));
+    settle(*first);
+    const GLint copied = boundCopy();
+    ASSERT_NE(copied, first->texture(0).name);
+    first->freePicture();
+    ASSERT_EQ(GLBackdropCopies::liveCopies(), 0);
+
+    // A scene change: the next background, of the same size, is copied into the same storage, and
+    // its frames are its own.
+    const std::vector<uint32_t> pixels = noise(31);
+    const testsupport::Frame direct = directFrame(pixels, drawStretched);
+    auto next = backdrop(pixels);
+    settle(*next);
+    EXPECT_EQ(boundCopy(), copied);
+    EXPECT_EQ(frameOf([&] { drawStretched(*next); }).pixels, direct.pixels);
+}
+
 TEST_F(GLBackdropCopiesTest, AtMostTwoCopiesLiveAndAFreedPictureTakesItsCopyAlong)
 {
     std::vector<std::unique_ptr<KGraphicGL>> pictures;
