@@ -897,7 +897,10 @@ void KWindowGL::flipBackBuffer(bool waitWhileInactive)
     // The frame's last held draws (the software cursor's among them) belong to this frame.
     GLSpriteBatch::flush();
     // The frame was drawn over the one presented last unless the window made its frame anew since.
-    GLDeferredFrame::finish(retainsFrame() && retainedFrameGeneration() == presentedGeneration_);
+    const std::optional<std::vector<PixelBox>> damage =
+        GLDeferredFrame::finish(retainsFrame() && retainedFrameGeneration() == presentedGeneration_);
+    if (damage)
+        presentOnly(*damage);
     SwapBuffers(deviceContext_);
     presentedGeneration_ = retainedFrameGeneration();
     GLDeferredFrame::start(displayWidth_, displayHeight_);
@@ -913,6 +916,16 @@ void KWindowGL::flipBackBuffer(bool waitWhileInactive)
         toggleFullScreen(true);
         fullScreenReturnPending_ = false;
     }
+}
+
+void KWindowGL::presentOnly(const std::vector<PixelBox>& boxes)
+{
+    // The boxes count rows from the bottom as GL does, client rectangles from the top.
+    std::vector<RECT> rectangles;
+    rectangles.reserve(boxes.size());
+    for (const PixelBox& box : boxes)
+        rectangles.push_back({box.x1, displayHeight_ - box.y2, box.x2, displayHeight_ - box.y1});
+    SetRetainedFrameDamage(deviceContext_, rectangles);
 }
 
 bool KWindowGL::readDisplayPixels(int x, int y, int width, int height, bool frontBuffer, uint32_t* pixels)
