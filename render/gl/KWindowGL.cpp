@@ -19,6 +19,7 @@
 #include "render/gl/GLDeferredFrame.h"
 #include "render/gl/GLDrawState.h"
 #include "render/gl/GLExtensions.h"
+#include "render/gl/GLPresentDamage.h"
 #include "render/gl/GLSpriteBatch.h"
 
 #include <GL/gl.h>
@@ -900,7 +901,7 @@ void KWindowGL::flipBackBuffer(bool waitWhileInactive)
     const std::optional<std::vector<PixelBox>> damage =
         GLDeferredFrame::finish(retainsFrame() && retainedFrameGeneration() == presentedGeneration_);
     if (damage)
-        presentOnly(*damage);
+        SetPresentDamage(deviceContext_, displayHeight_, *damage);
     SwapBuffers(deviceContext_);
     presentedGeneration_ = retainedFrameGeneration();
     GLDeferredFrame::start(displayWidth_, displayHeight_);
@@ -916,16 +917,6 @@ void KWindowGL::flipBackBuffer(bool waitWhileInactive)
         toggleFullScreen(true);
         fullScreenReturnPending_ = false;
     }
-}
-
-void KWindowGL::presentOnly(const std::vector<PixelBox>& boxes)
-{
-    // The boxes count rows from the bottom as GL does, client rectangles from the top.
-    std::vector<RECT> rectangles;
-    rectangles.reserve(boxes.size());
-    for (const PixelBox& box : boxes)
-        rectangles.push_back({box.x1, displayHeight_ - box.y2, box.x2, displayHeight_ - box.y1});
-    SetRetainedFrameDamage(deviceContext_, rectangles);
 }
 
 bool KWindowGL::readDisplayPixels(int x, int y, int width, int height, bool frontBuffer, uint32_t* pixels)

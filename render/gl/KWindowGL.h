@@ -4,11 +4,9 @@
 // messages into engine events, the message pump and the frame flip with its pacing.
 
 #include "render/KWindowCommon.h"
-#include "render/PixelMapping.h"
 
 #include <optional>
 #include <string>
-#include <vector>
 
 class KWindowGL : public KWindowCommon {
 public:
@@ -87,8 +85,6 @@ private:
     void cleanUp();
     bool failCreation(const char* line);
     bool saveGameArea(const std::string& path, int imageType, int width, int height);
-    // The next present need bring only these boxes (rows counted from the bottom) to the window.
-    void presentOnly(const std::vector<PixelBox>& boxes);
 
     // What the OpenGL window adds to the shared state.
     float clearColor_[4] = {0.0f, 0.0f, 0.0f, 1.0f};
