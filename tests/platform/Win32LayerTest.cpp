@@ -724,6 +724,8 @@ TEST_F(Win32LayerTest, ASwapBringsOnlyTheDamageSetForItWhileTheWindowHoldsTheLas
         testsupport::Rgb atMark;
     } cases[] = {
         {"damage", false, {damaged}, true, red, blue, mark},
+        // Joined into one, they would bring the pixels between them too.
+        {"damage far apart", false, {damaged, {320, 220, 380, 280}}, true, red, blue, mark},
         {"frames alike", false, {}, true, blue, blue, mark},
         {"no damage set", false, {}, false, red, red, red},
         {"resized", true, {damaged}, true, red, red, red},
