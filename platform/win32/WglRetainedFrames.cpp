@@ -143,10 +143,11 @@ int64_t areaOf(const WindowRectangle& r)
     return static_cast<int64_t>(r.width) * r.height;
 }
 
-// Each rectangle brought over costs a blit and a copy of its own, as much as some thousands of
-// pixels do: rectangles whose joining brings fewer pixels more than that go as one. Joined ones may
-// overlap others, which only brings the same pixels of the frame twice.
-constexpr int64_t kPixelsWorthARectangle = 16384;
+// Each rectangle brought over costs a blit and a copy of its own, about what blitting some ten
+// thousand pixels costs (measured on a software rasterizer): rectangles whose joining brings fewer
+// pixels more than this go as one. Joined ones may overlap others, which only brings the same
+// pixels of the frame twice.
+constexpr int64_t kPixelsWorthARectangle = 8192;
 
 std::vector<WindowRectangle> joinedForCopies(std::vector<WindowRectangle> rectangles)
 {
