@@ -7,8 +7,10 @@
 // threads included) per frame, with the fragments that reached the screen (an occlusion query), the
 // draw calls and the calls that change OpenGL state per frame. A frame here is the drawing alone, finished (glFinish), not shown;
 // where the window keeps its pixels it draws only what changed since the frame before, and the fill goes to a colour buffer of
-// its own so as to leave them. The present is timed on its own after the scenes: the window layer's swap as the flip makes it
-// (the retained frame copied to the window, then the swap), and the swap alone beside it.
+// its own so as to leave them. Each frame is then presented as the flip presents it, told the frame's damage, and that
+// present is printed beside the scene's frame ("its present: 0.05 screen fills"). The present of a whole frame is timed on its
+// own after the scenes: the window layer's swap told no damage (the retained frame copied to the window, then the swap), and
+// the swap alone beside it.
 // Game time moves on a display refresh between the frames, untimed, so that what moves in a scene
 // moves as a player sees it and nothing that stands still only in a frozen scene is counted as still.
 // Set LP_NUM_THREADS=1 for figures that compare across machines.
@@ -16,6 +18,7 @@
 
 #include "platform/win32/Wgl.h"
 #include "render/gl/GLDeferredFrame.h"
+#include "render/gl/GLPresentDamage.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/TempDir.h"
@@ -284,6 +287,8 @@ struct FrameFigures {
     double draws = 0;
     double stateChanges = 0;
     double clears = 0;
+    // The present of the frame: the window layer's swap, told the frame's damage.
+    double presentMs = 0;
 };
 
 double Median(std::vector<double> values)
@@ -299,20 +304,30 @@ FrameFigures Measure(Occlusion& occlusion, testsupport::GameHarness& harness, co
 {
     // The frame as the present ends it: the draws held back go out, only what changed since the
     // last frame where the window keeps its pixels. Not shown, the window keeps them here.
-    const auto draw = [&harness, &fill] {
+    std::optional<std::vector<PixelBox>> damage;
+    const auto draw = [&harness, &fill, &damage] {
         const bool drawn = harness.DrawScreen();
-        GLDeferredFrame::finish(true);
+        damage = GLDeferredFrame::finish(true);
         GLDeferredFrame::start(fill.Width(), fill.Height());
         return drawn;
+    };
+    HDC deviceContext = platform::win32::wglGetCurrentDC();
+    const auto present = [&damage, &fill, deviceContext] {
+        if (damage)
+            SetPresentDamage(deviceContext, fill.Height(), *damage);
+        platform::win32::SwapBuffers(deviceContext);
+        glFinish();
     };
     for (int i = 0; i < kWarmUpFrames; ++i) {
         harness.Advance(kRefreshSeconds);
         draw();
+        present();
         fill.Draw();
         glFinish();
     }
     std::vector<double> cpu;
     std::vector<double> fillCpu;
+    std::vector<double> presents;
     FrameFigures figures;
     for (int i = 0; i < gFrames; ++i) {
         harness.Advance(kRefreshSeconds);
@@ -329,15 +344,19 @@ FrameFigures Measure(Occlusion& occlusion, testsupport::GameHarness& harness, co
         figures.draws = double(counts.draws);
         figures.stateChanges = double(counts.stateChanges);
         figures.clears = double(counts.clears);
+        present();
+        const double presentedAt = ProcessCpuMilliseconds();
+        presents.push_back(presentedAt - drawnAt);
         fill.Draw();
         glFinish();
-        fillCpu.push_back(ProcessCpuMilliseconds() - drawnAt);
+        fillCpu.push_back(ProcessCpuMilliseconds() - presentedAt);
         GLuint samples = 0;
         occlusion.result(occlusion.query, GL_QUERY_RESULT, &samples);
         figures.fragments = samples;
     }
     figures.cpuMs = Median(cpu);
     figures.fillMs = Median(fillCpu);
+    figures.presentMs = Median(presents);
     return figures;
 }
 
@@ -372,17 +391,17 @@ double Print(const std::vector<Sample>& samples, Occlusion& occlusion, const Scr
                 fillFigures.cpuMs, fillFigures.fragments, fillFigures.fragments / screenPixels);
     for (const Sample& sample : samples)
         std::printf("%s: %.2f screen fills (%.2f ms CPU a frame against %.2f ms for the fill between its frames; %.2f "
-                    "screens of fragments, %.0f draws, %.0f state changes, %.0f clears)\n",
+                    "screens of fragments, %.0f draws, %.0f state changes, %.0f clears); its present: %.2f screen fills\n",
                     sample.name.c_str(), sample.figures.cpuMs / sample.figures.fillMs, sample.figures.cpuMs,
                     sample.figures.fillMs,
                     sample.figures.fragments / screenPixels, sample.figures.draws, sample.figures.stateChanges,
-                    sample.figures.clears);
+                    sample.figures.clears, sample.figures.presentMs / sample.figures.fillMs);
     return fillFigures.cpuMs;
 }
 
 // The CPU medians of gFrames presents of what the window holds, each finished, against the fill: the
-// window layer's swap, and SDL's swap of the window alone (the whole present while the back buffer
-// was drawn into directly).
+// window layer's swap told no damage, so of the whole frame, and SDL's swap of the window alone (the
+// whole present while the back buffer was drawn into directly).
 void PrintPresent(double fillMs)
 {
     HDC deviceContext = platform::win32::wglGetCurrentDC();

@@ -248,9 +248,9 @@ BOOL SwapBuffers(HDC deviceContext)
     Win32Window* window = windowOfContext(deviceContext);
     if (!window || deviceContext->pbuffer)
         return 0;
-    if (Win32GLContext* context = CurrentRealContext())
-        PresentRetainedFrame(*context, deviceContext);
-    SDL_GL_SwapWindow(window->sdl);
+    Win32GLContext* context = CurrentRealContext();
+    if (!context || !PresentRetainedFrame(*context, *window))
+        SDL_GL_SwapWindow(window->sdl);
     return 1;
 }
 

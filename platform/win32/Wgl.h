@@ -6,6 +6,8 @@
 
 #include "platform/win32/Win32Types.h"
 
+#include <span>
+
 namespace platform::win32 {
 
 HDC GetDC(HWND window);
@@ -38,6 +40,14 @@ unsigned GetRetainedFramebuffer(HDC deviceContext);
 // resized, made for another context or window), its pixels then being no frame presented before.
 // Never the same number for two makings; 0 while GetRetainedFramebuffer is 0.
 uint32_t GetRetainedFrameGeneration(HDC deviceContext);
+// For the next swap of the device context alone: the only parts of that framebuffer object that
+// differ from the frame the window showed last, as rectangles of client pixels that do not overlap
+// (none: the frames match). Where the window system can copy rectangles to the window, that swap
+// brings only those over and swaps nothing, the window's own back buffer then keeping the frame
+// shown; a swap without them, or after the window may have lost its pixels (the object made
+// anew, the window uncovered or shown again), brings the whole frame. Where no copies can be made,
+// or a swap interval is in force (a copy waits for no refresh), every swap brings the whole frame.
+void SetRetainedFrameDamage(HDC deviceContext, std::span<const RECT> rectangles);
 
 // The GL extension string as this system's driver reports it: the context's own list plus the
 // window-system extensions our layer provides (swap control).

@@ -5,10 +5,13 @@
 
 #include "platform/win32/Win32Types.h"
 #include "platform/win32/Win32Window.h"
+#include "platform/win32/WglWindowCopies.h"
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 // The back buffer of a window whose pixel format keeps it over a swap: a framebuffer object of the
 // real context that draws into the window (framebuffer objects are not shared between contexts),
@@ -22,6 +25,13 @@ struct Win32RetainedFrame {
     unsigned depth = 0;
     // Unique to each making of the buffers: a new number says the pixels are not the last frame's.
     uint32_t generation = 0;
+    // What the next present must bring to the window, when not the whole frame.
+    std::optional<std::vector<platform::win32::WindowRectangle>> damage;
+    // The generation whose frame, as last presented, the window shows; 0 before the first present.
+    uint32_t shownGeneration = 0;
+    // Whether the window's own back buffer holds that frame too: a swap leaves it undefined, a
+    // present by copies keeps it.
+    bool backBufferShown = false;
 };
 
 struct Win32GLContext {
@@ -66,8 +76,11 @@ PROC PbufferProcAddress(const char* name);
 // retained back buffer when the pixel format keeps one (made first, or made again at the window's
 // size), else into the window's own back buffer.
 void DrawIntoWindow(Win32GLContext& context, HDC deviceContext);
-// Copies the retained back buffer of the current real context to its window, ahead of the swap.
-void PresentRetainedFrame(Win32GLContext& context, HDC deviceContext);
+// Brings the retained back buffer of the current real context to its window: all of it, or only
+// the damage set for this present where the window can take copies of rectangles and still holds
+// the last frame. True when that presented the frame, so that no swap must follow; false when a
+// swap must bring the window's back buffer over.
+bool PresentRetainedFrame(Win32GLContext& context, Win32Window& window);
 // A retained back buffer follows a new client size at once while its context is current, so that
 // drawing right after a resize lands in a buffer of the new size.
 void RetainedFrameFollowsWindow(HWND window);

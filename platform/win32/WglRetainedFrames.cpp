@@ -10,6 +10,11 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
 
 namespace platform::win32 {
 namespace {
@@ -133,6 +138,80 @@ void fitFrame(Win32GLContext& context, HDC deviceContext, const Win32Window& win
     makeBuffers(frame, deviceContext->window, size, deviceContext->pixelFormat == kSwapCopyFormat);
 }
 
+int64_t areaOf(const WindowRectangle& r)
+{
+    return static_cast<int64_t>(r.width) * r.height;
+}
+
+// Each rectangle brought over costs a blit and a copy of its own, about what blitting some ten
+// thousand pixels costs (measured on a software rasterizer): rectangles whose joining brings fewer
+// pixels more than this go as one. Joined ones may overlap others, which only brings the same
+// pixels of the frame twice.
+constexpr int64_t kPixelsWorthARectangle = 8192;
+
+std::vector<WindowRectangle> joinedForCopies(std::vector<WindowRectangle> rectangles)
+{
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < rectangles.size() && !joined; ++i)
+            for (size_t j = i + 1; j < rectangles.size() && !joined; ++j) {
+                const WindowRectangle& a = rectangles[i];
+                const WindowRectangle& b = rectangles[j];
+                const int x1 = std::min(a.x, b.x);
+                const int y1 = std::min(a.y, b.y);
+                const WindowRectangle both{x1, y1, std::max(a.x + a.width, b.x + b.width) - x1,
+                                           std::max(a.y + a.height, b.y + b.height) - y1};
+                if (areaOf(both) - areaOf(a) - areaOf(b) > kPixelsWorthARectangle)
+                    continue;
+                rectangles[i] = both;
+                rectangles.erase(rectangles.begin() + static_cast<std::ptrdiff_t>(j));
+                joined = true;
+            }
+    }
+    return rectangles;
+}
+
+// The damage set for this present, cut to the frame; none when the frame must be presented whole:
+// no damage was set, the window may not show the last frame (the frame made anew, the window
+// uncovered), or the window cannot take copies of rectangles.
+std::optional<std::vector<WindowRectangle>> partOfFrameToPresent(const Win32RetainedFrame& frame,
+                                                                  const Win32Window& window)
+{
+    if (!frame.damage || frame.shownGeneration != frame.generation || window.uncovered)
+        return std::nullopt;
+    // A swap that waits for the display's refresh paces the frames; a copy waits for nothing, so
+    // where an interval is in force the swap stays.
+    if (SDL_GL_GetSwapInterval() != 0 || !CanCopyToWindow(window.sdl))
+        return std::nullopt;
+    std::vector<WindowRectangle> rectangles;
+    for (const WindowRectangle& damaged : *frame.damage) {
+        const int x1 = std::max(damaged.x, 0);
+        const int y1 = std::max(damaged.y, 0);
+        const int x2 = std::min(damaged.x + damaged.width, frame.width);
+        const int y2 = std::min(damaged.y + damaged.height, frame.height);
+        if (x2 > x1 && y2 > y1)
+            rectangles.push_back({x1, y1, x2 - x1, y2 - y1});
+    }
+    return joinedForCopies(std::move(rectangles));
+}
+
+// Copies the rectangles of the frame to the same place in the window's own back buffer.
+void blitToBackBuffer(const Win32RetainedFrame& frame, std::span<const WindowRectangle> rectangles)
+{
+    const FramebufferFunctions& gl = Framebuffers();
+    KeptBindings kept;
+    // The copy passes the scissor test like a draw; a clip left on must not cut the frame.
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    gl.bindFramebuffer(GL_READ_FRAMEBUFFER, frame.framebuffer);
+    gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    for (const WindowRectangle& r : rectangles)
+        gl.blitFramebuffer(r.x, r.y, r.x + r.width, r.y + r.height, r.x, r.y, r.x + r.width, r.y + r.height,
+                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (scissor)
+        glEnable(GL_SCISSOR_TEST);
+}
+
 } // namespace
 
 void DrawIntoWindow(Win32GLContext& context, HDC deviceContext)
@@ -148,22 +227,29 @@ void DrawIntoWindow(Win32GLContext& context, HDC deviceContext)
         gl.bindFramebuffer(GL_FRAMEBUFFER, retained ? context.frame.framebuffer : 0);
 }
 
-void PresentRetainedFrame(Win32GLContext& context, HDC deviceContext)
+bool PresentRetainedFrame(Win32GLContext& context, Win32Window& window)
 {
-    const Win32RetainedFrame& frame = context.frame;
-    if (!frame.framebuffer || frame.window != deviceContext->window)
-        return;
-    const FramebufferFunctions& gl = Framebuffers();
-    KeptBindings kept;
-    // The copy passes the scissor test like a draw; a clip left on must not cut the frame.
-    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
-    glDisable(GL_SCISSOR_TEST);
-    gl.bindFramebuffer(GL_READ_FRAMEBUFFER, frame.framebuffer);
-    gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    gl.blitFramebuffer(0, 0, frame.width, frame.height, 0, 0, frame.width, frame.height, GL_COLOR_BUFFER_BIT,
-                       GL_NEAREST);
-    if (scissor)
-        glEnable(GL_SCISSOR_TEST);
+    Win32RetainedFrame& frame = context.frame;
+    if (!frame.framebuffer || frame.window != window.deviceContext.window)
+        return false;
+    const std::optional<std::vector<WindowRectangle>> part = partOfFrameToPresent(frame, window);
+    frame.damage.reset();
+    window.uncovered = false;
+    const WindowRectangle whole{0, 0, frame.width, frame.height};
+    // A frame presented whole is swapped as before: the swap takes the window's own back buffer at
+    // whatever size the window now has, which a copy of a rectangle would not.
+    if (!part) {
+        blitToBackBuffer(frame, std::span(&whole, 1));
+        frame.shownGeneration = frame.generation;
+        frame.backBufferShown = false;
+        return false;
+    }
+    // The back buffer left undefined by the last swap takes the whole frame once; after that it
+    // holds the frame shown, so the damage alone brings it up to date.
+    blitToBackBuffer(frame, frame.backBufferShown ? *part : std::vector<WindowRectangle>{whole});
+    CopyToWindow(window.sdl, *part);
+    frame.backBufferShown = true;
+    return true;
 }
 
 void RetainedFrameFollowsWindow(HWND window)
@@ -185,6 +271,18 @@ unsigned GetRetainedFramebuffer(HDC deviceContext)
 uint32_t GetRetainedFrameGeneration(HDC deviceContext)
 {
     return GetRetainedFramebuffer(deviceContext) ? CurrentRealContext()->frame.generation : 0;
+}
+
+void SetRetainedFrameDamage(HDC deviceContext, std::span<const RECT> rectangles)
+{
+    if (!GetRetainedFramebuffer(deviceContext))
+        return;
+    Win32RetainedFrame& frame = CurrentRealContext()->frame;
+    std::vector<WindowRectangle> damage;
+    damage.reserve(rectangles.size());
+    for (const RECT& r : rectangles)
+        damage.push_back({r.left, frame.height - r.bottom, r.right - r.left, r.bottom - r.top});
+    frame.damage = std::move(damage);
 }
 
 } // namespace platform::win32

@@ -601,14 +601,14 @@ void GLDeferredFrame::texelsChanged(GLint name)
     GLTexelStamps::changed(name);
 }
 
-void GLDeferredFrame::finish(bool kept)
+std::optional<std::vector<PixelBox>> GLDeferredFrame::finish(bool kept)
 {
     Frame& state = frame();
     Counts counts;
+    std::optional<std::vector<PixelBox>> boxes;
     counts.steps = state.steps.size();
     counts.pixels = static_cast<uint64_t>(state.surface.x2) * static_cast<uint64_t>(state.surface.y2);
     if (!state.direct) {
-        std::optional<std::vector<PixelBox>> boxes;
         const NeededSteps needed(state.held, state.surface);
         if (kept && state.lastComplete && needed.covered())
             boxes = frameDamage(state.lastSteps, state.steps, state.surface);
@@ -636,6 +636,7 @@ void GLDeferredFrame::finish(bool kept)
     state.steps.clear();
     state.lastComplete = state.holding;
     state.direct = !state.holding;
+    return boxes;
 }
 
 void GLDeferredFrame::forget()

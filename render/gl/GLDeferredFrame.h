@@ -14,6 +14,8 @@
 #include <GL/gl.h>
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 class GLDeferredFrame {
 public:
@@ -31,8 +33,10 @@ public:
     static void enterTarget();
     static void leaveTarget();
     // Draws what the frame needs, at its present: only what changed when the surface `kept` the
-    // last frame's pixels under this one.
-    static void finish(bool kept);
+    // last frame's pixels under this one. Gives the boxes it drew again, the only pixels that
+    // differ from the last frame; nothing when it drew the whole frame or some of it went out
+    // before, which may have touched any pixel.
+    static std::optional<std::vector<PixelBox>> finish(bool kept);
     // Drops what is held, undrawn, and the last frame's steps: the device goes away or starts over.
     static void forget();
     // A texture's texels change or it goes away: held steps that sample it are sent first.

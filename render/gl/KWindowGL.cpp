@@ -19,6 +19,7 @@
 #include "render/gl/GLDeferredFrame.h"
 #include "render/gl/GLDrawState.h"
 #include "render/gl/GLExtensions.h"
+#include "render/gl/GLPresentDamage.h"
 #include "render/gl/GLSpriteBatch.h"
 
 #include <GL/gl.h>
@@ -897,7 +898,10 @@ void KWindowGL::flipBackBuffer(bool waitWhileInactive)
     // The frame's last held draws (the software cursor's among them) belong to this frame.
     GLSpriteBatch::flush();
     // The frame was drawn over the one presented last unless the window made its frame anew since.
-    GLDeferredFrame::finish(retainsFrame() && retainedFrameGeneration() == presentedGeneration_);
+    const std::optional<std::vector<PixelBox>> damage =
+        GLDeferredFrame::finish(retainsFrame() && retainedFrameGeneration() == presentedGeneration_);
+    if (damage)
+        SetPresentDamage(deviceContext_, displayHeight_, *damage);
     SwapBuffers(deviceContext_);
     presentedGeneration_ = retainedFrameGeneration();
     GLDeferredFrame::start(displayWidth_, displayHeight_);

@@ -5,8 +5,11 @@
 #include "platform/win32/Win32Resources.h"
 #include "platform/win32/Wgl.h"
 #include "tests/support/PrivateDisplay.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/ThreadCount.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/WindowPaint.h"
+#include "tests/support/WindowPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 using namespace platform::win32;
@@ -698,6 +702,70 @@ TEST_F(Win32LayerTest, TheRetainedFrameFollowsAResizeAtOnce)
     EXPECT_EQ(pixel[0], 255) << "the frame has the new size";
     EXPECT_EQ(pixel[2], 0);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    wglDeleteContext(context);
+}
+
+// A swap brings the rectangles set for it alone to the window, leaving what the window shows
+// elsewhere; without them, with the frame made anew by a resize, the whole frame.
+TEST_F(Win32LayerTest, ASwapBringsOnlyTheDamageSetForItWhileTheWindowHoldsTheLastFrame)
+{
+    const testsupport::Rgb blue{0, 0, 255};
+    const testsupport::Rgb red{255, 0, 0};
+    const testsupport::Rgb mark{0, 200, 100};
+    const RECT damaged{100, 60, 164, 124};
+    const struct {
+        const char* name;
+        bool resized;
+        std::vector<RECT> damage;
+        bool damageSet;
+        // What the window shows after the swap: inside the damage, outside it, and at the mark.
+        testsupport::Rgb inside;
+        testsupport::Rgb outside;
+        testsupport::Rgb atMark;
+    } cases[] = {
+        {"damage", false, {damaged}, true, red, blue, mark},
+        // Joined into one, they would bring the pixels between them too.
+        {"damage far apart", false, {damaged, {320, 220, 380, 280}}, true, red, blue, mark},
+        {"frames alike", false, {}, true, blue, blue, mark},
+        {"no damage set", false, {}, false, red, red, red},
+        {"resized", true, {damaged}, true, red, red, red},
+    };
+    HWND window = makeWindow(0);
+    ASSERT_TRUE(window);
+    HDC deviceContext = GetDC(window);
+    PIXELFORMATDESCRIPTOR format;
+    format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER | PFD_SWAP_COPY;
+    ASSERT_TRUE(SetPixelFormat(deviceContext, ChoosePixelFormat(deviceContext, &format), &format));
+    HGLRC context = wglCreateContext(deviceContext);
+    ASSERT_TRUE(context && wglMakeCurrent(deviceContext, context));
+    testsupport::TempDir dir;
+    const std::string shotFile = (dir.path() / "shown.xwd").string();
+    const auto fill = [](testsupport::Rgb colour) {
+        glClearColor(colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    };
+    int width = 400;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fill(blue);
+        ASSERT_TRUE(SwapBuffers(deviceContext));
+        pump();
+        ASSERT_TRUE(testsupport::PaintWindowNamed("Layer test", 4, 4, 20, 20, mark));
+        if (c.resized) {
+            width += 40;
+            ASSERT_TRUE(SetWindowPos(window, nullptr, 0, 0, width + 6, 329, SWP_NOMOVE | SWP_NOZORDER));
+            glViewport(0, 0, width, 300);
+        }
+        fill(red);
+        if (c.damageSet)
+            SetRetainedFrameDamage(deviceContext, c.damage);
+        ASSERT_TRUE(SwapBuffers(deviceContext));
+        const testsupport::WindowPicture shown = testsupport::WindowPicture::TakeNamed("Layer test", shotFile);
+        ASSERT_EQ(shown.width(), width);
+        for (const auto& [x, y, colour] : {std::tuple{120, 100, c.inside}, {300, 200, c.outside}, {10, 10, c.atMark}})
+            EXPECT_TRUE(testsupport::Near(shown.at(x, y), colour, 0))
+                << "at " << x << ", " << y << ": " << shown.at(x, y) << ", not " << colour;
+    }
     wglDeleteContext(context);
 }
 

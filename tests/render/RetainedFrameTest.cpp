@@ -3,10 +3,13 @@
 // targets and display switches all go through that buffer.
 
 #include "platform/win32/Wgl.h"
+#include "render/gl/GLDeferredFrame.h"
+#include "render/gl/GLExtensions.h"
 #include "render/gl/GLSpriteBatch.h"
 #include "render/gl/KGraphicGL.h"
 #include "tests/render/GLDrawingTest.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WindowPaint.h"
 #include "tests/support/WindowPicture.h"
 
 #include <GL/gl.h>
@@ -26,8 +29,8 @@ protected:
         testsupport::Frame shown;
         shown.width = window->getViewWidth();
         shown.height = window->getViewHeight();
-        const int left = window->getAreaX();
-        const int top = window->getDisplayHeight() - window->getAreaY() - shown.height;
+        const int left = areaLeft();
+        const int top = areaTop();
         if (shot.width() < left + shown.width || shot.height() < top + shown.height)
             return testsupport::Frame();
         for (int y = 0; y < shown.height; ++y)
@@ -37,6 +40,34 @@ protected:
             }
         return shown;
     }
+
+    // The game area as the retained frame holds it, read straight from its framebuffer object: a
+    // read through the window would send the next frame out whole.
+    testsupport::Frame retainedFrame()
+    {
+        testsupport::Frame held;
+        held.width = window->getViewWidth();
+        held.height = window->getViewHeight();
+        std::vector<uint8_t> rows(static_cast<size_t>(held.width) * held.height * 4);
+        GLint previous = 0;
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+        GLExtensions::instance().bindFramebuffer(
+            GL_READ_FRAMEBUFFER, platform::win32::GetRetainedFramebuffer(platform::win32::wglGetCurrentDC()));
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(window->getAreaX(), window->getAreaY(), held.width, held.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                     rows.data());
+        GLExtensions::instance().bindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
+        for (int y = held.height - 1; y >= 0; --y)
+            for (int x = 0; x < held.width; ++x) {
+                const uint8_t* p = rows.data() + (static_cast<size_t>(y) * held.width + x) * 4;
+                held.pixels.push_back(KImage::pixel(p[0], p[1], p[2], 255));
+            }
+        return held;
+    }
+
+    // Where the game area lies in the window, rows counted from the top.
+    int areaLeft() { return window->getAreaX(); }
+    int areaTop() { return window->getDisplayHeight() - window->getAreaY() - window->getViewHeight(); }
 
     testsupport::TempDir dir;
 
@@ -125,4 +156,88 @@ TEST_F(RetainedFrameTest, ADisplaySwitchOrANewWindowMakesTheFrameAnew)
     EXPECT_NE(window->retainedFrameGeneration(), windowedAgain) << "a new context's frame is a new one";
 }
 
+// A frame drawn in part brings only its boxes to the window, over several frames: a mark painted on
+// the window far from every change stays, and everywhere else the window shows the frame, as a
+// present of the whole frame would have.
+TEST_F(RetainedFrameTest, AFrameDrawnInPartBringsOnlyItsBoxesToTheWindow)
+{
+    auto quadrants = picture(Quadrants(32), 32, 32);
+    const auto drawWithSquareAt = [&](int x, int y) {
+        drawFirstFrame(*quadrants);
+        quadrants->blitRect(0, 0, 16, 16, static_cast<float>(x), static_cast<float>(y), false, false);
+    };
+    // The picture's texels go up with its first draw, so the frame after that sees it as changed
+    // all over: two frames settle it.
+    for (int settling = 0; settling < 2; ++settling) {
+        drawWithSquareAt(10, 10);
+        window->flipBackBuffer(false);
+    }
+    const testsupport::FrameRect mark{136, 100, 24, 20};
+    const testsupport::Rgb markColour{0, 200, 100};
+    // Where the square goes each frame: the same place twice makes a frame like the last one.
+    const struct {
+        int x;
+        int y;
+    } moves[] = {{10, 10}, {40, 20}, {40, 20}, {64, 40}, {0, 0}, {70, 2}};
+    for (const auto& move : moves) {
+        SCOPED_TRACE(testing::Message() << "square at " << move.x << ", " << move.y);
+        ASSERT_TRUE(testsupport::PaintWindowNamed("Picture test", areaLeft() + mark.x, areaTop() + mark.y, mark.width,
+                                                  mark.height, markColour));
+        drawWithSquareAt(move.x, move.y);
+        window->flipBackBuffer(false);
+        ASSERT_FALSE(GLDeferredFrame::lastFrame().whole);
+        testsupport::Frame expected = retainedFrame();
+        for (int y = mark.y; y < mark.y + mark.height; ++y)
+            for (int x = mark.x; x < mark.x + mark.width; ++x)
+                expected.pixels[static_cast<size_t>(y) * expected.width + x] =
+                    KImage::pixel(markColour.r, markColour.g, markColour.b, 255);
+        EXPECT_EQ(shownFrame().pixels, expected.pixels);
+    }
+}
+
+// After what may have changed the window behind the program's back, or made its frame anew, the
+// next present brings the whole frame, whether or not the frame was drawn in part.
+TEST_F(RetainedFrameTest, TheWholeFrameIsPresentedAfterTheWindowWasUncoveredOrResized)
+{
+    auto quadrants = picture(Quadrants(32), 32, 32);
+    const struct {
+        const char* name;
+        std::function<void()> disturb;
+        bool drawnInPart;
+    } cases[] = {
+        {"uncovered",
+         [&] {
+             ASSERT_TRUE(testsupport::CoverWindowNamed("Picture test", testsupport::Rgb{255, 0, 255}));
+             // A frame like the last presents nothing; the window learns of the cover from its
+             // messages, which the flip reads after its present.
+             drawFirstFrame(*quadrants);
+             window->flipBackBuffer(false);
+         },
+         true},
+        {"resized",
+         [&] {
+             window->setAspectCorrection(true);
+             ASSERT_TRUE(window->toggleFullScreen(true));
+             window->flipBackBuffer(false);
+             ASSERT_TRUE(window->toggleFullScreen(false));
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        drawFirstFrame(*quadrants);
+        window->flipBackBuffer(false);
+        c.disturb();
+        // A mark where the frame does not change, painted after the disturbance.
+        ASSERT_TRUE(testsupport::PaintWindowNamed("Picture test", areaLeft() + 140, areaTop() + 100, 20, 20,
+                                                  testsupport::Rgb{0, 200, 100}));
+        drawFirstFrame(*quadrants);
+        quadrants->blitRect(0, 0, 8, 8, 4, 4, false, false);
+        window->flipBackBuffer(false);
+        EXPECT_EQ(!GLDeferredFrame::lastFrame().whole, c.drawnInPart);
+        EXPECT_EQ(shownFrame().pixels, retainedFrame().pixels);
+    }
+}
+
 } // namespace
+
