@@ -25,6 +25,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/DisplaySession.h"
+#include "platform/HeapThresholds.h"
 #include "platform/PathResolver.h"
 #include "platform/StockCursors.h"
 #include "platform/WindowDressing.h"
@@ -139,6 +140,7 @@ ZuvoAppBase::ZuvoAppBase()
     : version_(kDefaultVersion), companyName_(kCompanyFolderName), title_(kDefaultTitle),
       propertiesPath_(kDefaultPropertiesPath)
 {
+    platform::FixHeapThresholds();
     gApp = this;
     SetSoundHost(this);
 }
