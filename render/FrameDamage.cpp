@@ -91,26 +91,6 @@ bool overlap(const PixelBox& a, const PixelBox& b)
     return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
 }
 
-// Joins boxes that overlap, and boxes whose enclosing box draws few pixels that neither needed:
-// each box costs every step that touches it a draw call of its own, which a software rasterizer
-// pays as much as for some thousands of pixels.
-void join(std::vector<PixelBox>& boxes, int64_t waste)
-{
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (size_t i = 0; i < boxes.size(); ++i)
-            for (size_t j = i + 1; j < boxes.size(); ++j) {
-                const PixelBox both = enclosing(boxes[i], boxes[j]);
-                if (overlap(boxes[i], boxes[j]) || area(both) - area(boxes[i]) - area(boxes[j]) <= waste) {
-                    boxes[i] = both;
-                    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
-                    joined = true;
-                    j = i;
-                }
-            }
-    }
-}
-
 // What drawing the steps into the boxes costs, in pixels, a draw call counted as `drawCost` pixels.
 double cost(std::span<const DrawnStep> steps, std::span<const PixelBox> boxes, double drawCost)
 {
@@ -133,6 +113,23 @@ void markStep(TileGrid& grid, const DrawnStep& step)
 }
 
 } // namespace
+
+void joinBoxes(std::vector<PixelBox>& boxes, int64_t waste)
+{
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                const PixelBox both = enclosing(boxes[i], boxes[j]);
+                if (overlap(boxes[i], boxes[j]) || area(both) - area(boxes[i]) - area(boxes[j]) <= waste) {
+                    boxes[i] = both;
+                    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+                    joined = true;
+                    j = i;
+                }
+            }
+    }
+}
 
 bool DrawnStep::touches(const PixelBox& other) const
 {
@@ -170,7 +167,7 @@ std::optional<std::vector<PixelBox>> frameDamage(std::span<const DrawnStep> last
             markStep(grid, step);
     }
     std::vector<PixelBox> boxes = grid.rectangles();
-    join(boxes, limits.joinWaste);
+    joinBoxes(boxes, limits.joinWaste);
     const PixelBox whole[1] = {surface};
     if (cost(now, boxes, limits.drawCost) >= cost(now, whole, limits.drawCost))
         return std::nullopt;

@@ -35,6 +35,11 @@ struct FrameDamageLimits {
     double drawCost = 8000;
 };
 
+// Joins boxes that overlap, and boxes whose enclosing box takes at most `waste` pixels that neither
+// needed: each box costs its own draw calls or copies, which a software rasterizer pays as much as
+// for some thousands of pixels. The boxes left do not overlap.
+void joinBoxes(std::vector<PixelBox>& boxes, int64_t waste);
+
 // The rectangles to draw again, which do not overlap, none when the frames match; nothing (draw the
 // whole frame) when drawing the steps of `now` into them would cost more than drawing them whole. Steps that the frames share
 // at their start and at their end are matched, and between them step by step when as many remain

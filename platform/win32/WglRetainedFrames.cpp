@@ -10,7 +10,6 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -138,39 +137,6 @@ void fitFrame(Win32GLContext& context, HDC deviceContext, const Win32Window& win
     makeBuffers(frame, deviceContext->window, size, deviceContext->pixelFormat == kSwapCopyFormat);
 }
 
-int64_t areaOf(const WindowRectangle& r)
-{
-    return static_cast<int64_t>(r.width) * r.height;
-}
-
-// Each rectangle brought over costs a blit and a copy of its own, about what blitting some ten
-// thousand pixels costs (measured on a software rasterizer): rectangles whose joining brings fewer
-// pixels more than this go as one. Joined ones may overlap others, which only brings the same
-// pixels of the frame twice.
-constexpr int64_t kPixelsWorthARectangle = 8192;
-
-std::vector<WindowRectangle> joinedForCopies(std::vector<WindowRectangle> rectangles)
-{
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (size_t i = 0; i < rectangles.size() && !joined; ++i)
-            for (size_t j = i + 1; j < rectangles.size() && !joined; ++j) {
-                const WindowRectangle& a = rectangles[i];
-                const WindowRectangle& b = rectangles[j];
-                const int x1 = std::min(a.x, b.x);
-                const int y1 = std::min(a.y, b.y);
-                const WindowRectangle both{x1, y1, std::max(a.x + a.width, b.x + b.width) - x1,
-                                           std::max(a.y + a.height, b.y + b.height) - y1};
-                if (areaOf(both) - areaOf(a) - areaOf(b) > kPixelsWorthARectangle)
-                    continue;
-                rectangles[i] = both;
-                rectangles.erase(rectangles.begin() + static_cast<std::ptrdiff_t>(j));
-                joined = true;
-            }
-    }
-    return rectangles;
-}
-
 // The damage set for this present, cut to the frame; none when the frame must be presented whole:
 // no damage was set, the window may not show the last frame (the frame made anew, the window
 // uncovered), or the window cannot take copies of rectangles.
@@ -192,7 +158,7 @@ std::optional<std::vector<WindowRectangle>> partOfFrameToPresent(const Win32Reta
         if (x2 > x1 && y2 > y1)
             rectangles.push_back({x1, y1, x2 - x1, y2 - y1});
     }
-    return joinedForCopies(std::move(rectangles));
+    return rectangles;
 }
 
 // Copies the rectangles of the frame to the same place in the window's own back buffer.

@@ -8,4 +8,5 @@
 #include <vector>
 
 // Boxes of a surface `surfaceHeight` rows high, rows counted from the bottom as GL counts them.
-void SetPresentDamage(HDC deviceContext, int surfaceHeight, const std::vector<PixelBox>& boxes);
+// Boxes close together go as one.
+void SetPresentDamage(HDC deviceContext, int surfaceHeight, std::vector<PixelBox> boxes);

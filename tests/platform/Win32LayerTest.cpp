@@ -171,12 +171,13 @@ protected:
         return window;
     }
 
-    // A GL context made current on the window, in the layer's one pixel format; null on failure.
-    static HGLRC makeCurrentContext(HWND window)
+    // A GL context made current on the window, in the layer's pixel format with the further flags
+    // (PFD_SWAP_COPY for a retained frame); null on failure.
+    static HGLRC makeCurrentContext(HWND window, DWORD flags = 0)
     {
         HDC deviceContext = GetDC(window);
         PIXELFORMATDESCRIPTOR format;
-        format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+        format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER | flags;
         if (!SetPixelFormat(deviceContext, ChoosePixelFormat(deviceContext, &format), &format))
             return nullptr;
         HGLRC context = wglCreateContext(deviceContext);
@@ -679,12 +680,9 @@ TEST_F(Win32LayerTest, TheRetainedFrameFollowsAResizeAtOnce)
 {
     HWND window = makeWindow(0);
     ASSERT_TRUE(window);
+    HGLRC context = makeCurrentContext(window, PFD_SWAP_COPY);
+    ASSERT_TRUE(context);
     HDC deviceContext = GetDC(window);
-    PIXELFORMATDESCRIPTOR format;
-    format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER | PFD_SWAP_COPY;
-    ASSERT_TRUE(SetPixelFormat(deviceContext, ChoosePixelFormat(deviceContext, &format), &format));
-    HGLRC context = wglCreateContext(deviceContext);
-    ASSERT_TRUE(context && wglMakeCurrent(deviceContext, context));
     const uint32_t before = GetRetainedFrameGeneration(deviceContext);
     ASSERT_NE(before, 0u);
     glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
@@ -732,12 +730,9 @@ TEST_F(Win32LayerTest, ASwapBringsOnlyTheDamageSetForItWhileTheWindowHoldsTheLas
     };
     HWND window = makeWindow(0);
     ASSERT_TRUE(window);
+    HGLRC context = makeCurrentContext(window, PFD_SWAP_COPY);
+    ASSERT_TRUE(context);
     HDC deviceContext = GetDC(window);
-    PIXELFORMATDESCRIPTOR format;
-    format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER | PFD_SWAP_COPY;
-    ASSERT_TRUE(SetPixelFormat(deviceContext, ChoosePixelFormat(deviceContext, &format), &format));
-    HGLRC context = wglCreateContext(deviceContext);
-    ASSERT_TRUE(context && wglMakeCurrent(deviceContext, context));
     testsupport::TempDir dir;
     const std::string shotFile = (dir.path() / "shown.xwd").string();
     const auto fill = [](testsupport::Rgb colour) {

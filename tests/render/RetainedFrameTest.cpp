@@ -240,4 +240,3 @@ TEST_F(RetainedFrameTest, TheWholeFrameIsPresentedAfterTheWindowWasUncoveredOrRe
 }
 
 } // namespace
-
