@@ -36,6 +36,13 @@ BOOL SwapBuffers(HDC deviceContext);
 // current context, or 0 where the window's own back buffer is drawn into: another format, a context
 // without framebuffer objects or blits, or a window that another context draws into.
 unsigned GetRetainedFramebuffer(HDC deviceContext);
+// Stores that framebuffer object of the device context's window, from now on, in the pixel layout
+// of the window's own buffers (four channels) where the driver offers it, so that a present copies
+// pixels instead of converting each. It is made anew (a new generation). Where the pixel format
+// has no alpha bits, the frame then has an alpha channel all the same, cleared to one, which draws
+// may change: the caller takes on what a missing channel gives, a destination alpha of one for
+// blends, and reads no alpha from the frame. True when the frame has such a spare alpha channel.
+bool StoreRetainedFrameInWindowLayout(HDC deviceContext);
 // Changes whenever that framebuffer object was made anew (first drawn into, the client area
 // resized, made for another context or window), its pixels then being no frame presented before.
 // Never the same number for two makings; 0 while GetRetainedFramebuffer is 0.

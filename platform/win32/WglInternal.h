@@ -21,8 +21,15 @@ struct Win32RetainedFrame {
     int width = 0;
     int height = 0;
     unsigned framebuffer = 0;
+    // The colour storage: a renderbuffer, or a texture where the frame is stored in the window's
+    // own pixel layout.
     unsigned colour = 0;
+    unsigned colourTexture = 0;
     unsigned depth = 0;
+    // Asked for by the one drawing, and what the storage made has.
+    bool windowLayoutAsked = false;
+    bool windowLayout = false;
+    bool windowHasAlpha = false;
     // Unique to each making of the buffers: a new number says the pixels are not the last frame's.
     uint32_t generation = 0;
     // What the next present must bring to the window, when not the whole frame.
@@ -50,8 +57,15 @@ struct Win32Pbuffer {
     int height = 0;
     unsigned textureTarget = 0;
     unsigned framebuffer = 0;
+    // The colour storage: a renderbuffer, or a texture where the frame is stored in the window's
+    // own pixel layout.
     unsigned colour = 0;
+    unsigned colourTexture = 0;
     unsigned depth = 0;
+    // Asked for by the one drawing, and what the storage made has.
+    bool windowLayoutAsked = false;
+    bool windowLayout = false;
+    bool windowHasAlpha = false;
 };
 
 namespace platform::win32 {

@@ -68,9 +68,55 @@ void deleteBuffers(Win32RetainedFrame& frame)
     const FramebufferFunctions& gl = Framebuffers();
     gl.deleteFramebuffers(1, &frame.framebuffer);
     gl.deleteRenderbuffers(1, &frame.colour);
+    glDeleteTextures(1, &frame.colourTexture);
     if (frame.depth)
         gl.deleteRenderbuffers(1, &frame.depth);
+    // The layout was asked for by the one drawing through the context, whatever window it is on.
+    const bool windowLayoutAsked = frame.windowLayoutAsked;
     frame = Win32RetainedFrame();
+    frame.windowLayoutAsked = windowLayoutAsked;
+}
+
+void attachColourRenderbuffer(Win32RetainedFrame& frame, PixelSize size, GLenum format)
+{
+    const FramebufferFunctions& gl = Framebuffers();
+    glDeleteTextures(1, &frame.colourTexture);
+    frame.colourTexture = 0;
+    frame.windowLayout = false;
+    if (!frame.colour)
+        gl.genRenderbuffers(1, &frame.colour);
+    gl.bindRenderbuffer(GL_RENDERBUFFER, frame.colour);
+    gl.renderbufferStorage(GL_RENDERBUFFER, format, size.width, size.height);
+    gl.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, frame.colour);
+}
+
+// Window buffers hold blue, green, red and alpha in that order of bytes; a texture given its pixels
+// in that order is stored so by a driver that keeps what it is given, and a blit between two
+// storages of one layout is a copy of rows where a conversion costs as much as a draw. False, with
+// no texture, where the driver cannot draw into such a texture.
+bool attachWindowLayoutColour(Win32RetainedFrame& frame, PixelSize size)
+{
+    const FramebufferFunctions& gl = Framebuffers();
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    if (!frame.colourTexture)
+        glGenTextures(1, &frame.colourTexture);
+    glBindTexture(GL_TEXTURE_2D, frame.colourTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    gl.framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frame.colourTexture, 0);
+    if (gl.checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        gl.framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        glDeleteTextures(1, &frame.colourTexture);
+        frame.colourTexture = 0;
+        return false;
+    }
+    gl.deleteRenderbuffers(1, &frame.colour);
+    frame.colour = 0;
+    frame.windowLayout = true;
+    return true;
 }
 
 // Gives the frame storage of the size, as deep as the window's own buffers (a window without alpha
@@ -87,19 +133,17 @@ bool makeBuffers(Win32RetainedFrame& frame, HWND window, PixelSize size, bool wi
     glGetIntegerv(GL_DEPTH_BITS, &depthBits);
     if (!frame.framebuffer) {
         gl.genFramebuffers(1, &frame.framebuffer);
-        gl.genRenderbuffers(1, &frame.colour);
         if (withDepth)
             gl.genRenderbuffers(1, &frame.depth);
     }
-    gl.bindRenderbuffer(GL_RENDERBUFFER, frame.colour);
-    gl.renderbufferStorage(GL_RENDERBUFFER, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, size.width, size.height);
     if (frame.depth) {
         gl.bindRenderbuffer(GL_RENDERBUFFER, frame.depth);
         gl.renderbufferStorage(GL_RENDERBUFFER, depthBits > 16 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16,
                                size.width, size.height);
     }
     gl.bindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer);
-    gl.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, frame.colour);
+    if (!frame.windowLayoutAsked || !attachWindowLayoutColour(frame, size))
+        attachColourRenderbuffer(frame, size, alphaBits > 0 ? GL_RGBA8 : GL_RGB8);
     if (frame.depth)
         gl.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, frame.depth);
     // Stored top row first like the window's own buffers, the frame is rasterized as the window is:
@@ -119,6 +163,7 @@ bool makeBuffers(Win32RetainedFrame& frame, HWND window, PixelSize size, bool wi
     glClear(GL_COLOR_BUFFER_BIT | (frame.depth ? GL_DEPTH_BUFFER_BIT : 0));
     glPopAttrib();
     frame.window = window;
+    frame.windowHasAlpha = alphaBits > 0;
     frame.width = size.width;
     frame.height = size.height;
     frame.generation = ++lastGeneration;
@@ -237,6 +282,18 @@ unsigned GetRetainedFramebuffer(HDC deviceContext)
 uint32_t GetRetainedFrameGeneration(HDC deviceContext)
 {
     return GetRetainedFramebuffer(deviceContext) ? CurrentRealContext()->frame.generation : 0;
+}
+
+bool StoreRetainedFrameInWindowLayout(HDC deviceContext)
+{
+    if (!GetRetainedFramebuffer(deviceContext))
+        return false;
+    Win32RetainedFrame& frame = CurrentRealContext()->frame;
+    if (!frame.windowLayoutAsked) {
+        frame.windowLayoutAsked = true;
+        makeBuffers(frame, frame.window, {frame.width, frame.height}, frame.depth != 0);
+    }
+    return frame.windowLayout && !frame.windowHasAlpha;
 }
 
 void SetRetainedFrameDamage(HDC deviceContext, std::span<const RECT> rectangles)

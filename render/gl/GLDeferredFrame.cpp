@@ -25,6 +25,7 @@ struct Step {
 
 struct Frame {
     bool holding = false;
+    bool spareAlpha = false;
     // Steps go straight to the device: after sendHeld, or while nothing is held.
     bool direct = true;
     bool inTarget = false;
@@ -363,6 +364,32 @@ bool writesDepth(const Step& step)
     return step.state.depthTested() && step.state.depthMask;
 }
 
+// A blend factor as it works where the destination's alpha is one.
+GLint atDestinationAlphaOne(GLint factor)
+{
+    switch (factor) {
+    case GL_DST_ALPHA:
+        return GL_ONE;
+    case GL_ONE_MINUS_DST_ALPHA:
+    case GL_SRC_ALPHA_SATURATE:
+        return GL_ZERO;
+    default:
+        return factor;
+    }
+}
+
+// Sets the blend function of the step's state as it works with a destination alpha of one; true
+// when that differs from the step's own.
+bool blendAtDestinationAlphaOne(const GLStateSnapshot& state)
+{
+    const GLint source = atDestinationAlphaOne(state.blend[0]);
+    const GLint destination = atDestinationAlphaOne(state.blend[1]);
+    if (!state.blended() || (source == state.blend[0] && destination == state.blend[1]))
+        return false;
+    glBlendFunc(static_cast<GLenum>(source), static_cast<GLenum>(destination));
+    return true;
+}
+
 // Which steps a box needs drawn: none before the last one that writes every pixel outright, unless
 // it writes depth; a clear of depth alone only where a later step tests depth.
 class NeededSteps {
@@ -402,7 +429,7 @@ private:
 };
 
 void send(const std::vector<Step>& steps, const NeededSteps& needed, const std::vector<PixelBox>* boxes,
-          const PixelBox& surface)
+          const PixelBox& surface, bool spareAlpha)
 {
     // A frame like the last one draws nothing, and has no state to put back.
     if (steps.empty() || (boxes && boxes->empty()))
@@ -444,6 +471,8 @@ void send(const std::vector<Step>& steps, const NeededSteps& needed, const std::
     const auto sendStep = [&](size_t i, const GLint* clip) {
         const Step& step = steps[i];
         step.state.apply(true, clip);
+        if (spareAlpha)
+            blendAtDestinationAlphaOne(step.state);
         if (step.clearBits) {
             glClear(step.clearBits);
             return;
@@ -509,6 +538,11 @@ void GLDeferredFrame::setHolding(bool holding)
     frame().lastComplete = false;
 }
 
+void GLDeferredFrame::setSpareAlpha(bool spare)
+{
+    frame().spareAlpha = spare;
+}
+
 bool GLDeferredFrame::holding()
 {
     return frame().holding;
@@ -538,7 +572,10 @@ void GLDeferredFrame::drawArrays(GLenum mode, GLint first, GLsizei count)
     step.drawn = drawnOf(step, state.surface);
     state.steps.push_back(step.drawn);
     if (state.direct) {
+        const bool blendChanged = state.spareAlpha && blendAtDestinationAlphaOne(step.state);
         glDrawArrays(mode, first, count);
+        if (blendChanged)
+            glBlendFunc(static_cast<GLenum>(step.state.blend[0]), static_cast<GLenum>(step.state.blend[1]));
         return;
     }
     state.held.push_back(std::move(step));
@@ -574,7 +611,7 @@ void GLDeferredFrame::sendHeld()
     std::vector<Step> held = std::move(state.held);
     state.held.clear();
     state.direct = true;
-    send(held, NeededSteps(held, state.surface), nullptr, state.surface);
+    send(held, NeededSteps(held, state.surface), nullptr, state.surface, state.spareAlpha);
 }
 
 void GLDeferredFrame::enterTarget()
@@ -626,7 +663,7 @@ std::optional<std::vector<PixelBox>> GLDeferredFrame::finish(bool kept)
         } else {
             counts.redrawn = state.held.size();
         }
-        send(state.held, needed, boxes ? &*boxes : nullptr, state.surface);
+        send(state.held, needed, boxes ? &*boxes : nullptr, state.surface, state.spareAlpha);
         state.held.clear();
     } else {
         counts.redrawn = counts.steps;

@@ -22,6 +22,9 @@ public:
     // Whether steps are held at all: only while the window keeps its pixels across the present.
     static void setHolding(bool holding);
     static bool holding();
+    // Whether the window's frame has an alpha channel that its pixel format lacks: blends that read
+    // the destination's alpha are then sent as the window would work them, with an alpha of one.
+    static void setSpareAlpha(bool spare);
     // A new frame over a surface of this size.
     static void start(int width, int height);
     // In place of glDrawArrays and glClear for the window.

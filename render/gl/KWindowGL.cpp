@@ -233,8 +233,10 @@ bool KWindowGL::createGameWindow(int width, int height, int depth, bool windowed
     }
 
     GLDrawState::resetDrawState(this);
-    // A window that keeps its frame across the present lets a frame draw only what changed.
+    // A window that keeps its frame across the present lets a frame draw only what changed. Stored
+    // as the window's own pixels are, the frame reaches the window by copies, not conversions.
     GLDeferredFrame::setHolding(retainsFrame());
+    GLDeferredFrame::setSpareAlpha(retainsFrame() && platform::win32::StoreRetainedFrameInWindowLayout(deviceContext_));
     GLDeferredFrame::start(displayWidth_, displayHeight_);
     platform::win32::InstallWindowLayerServices();
     KInput::initialize(this);

@@ -184,6 +184,23 @@ protected:
         return context && wglMakeCurrent(deviceContext, context) ? context : nullptr;
     }
 
+    // A new window with a context current on it whose frame is retained; null members on failure.
+    struct RetainedWindow {
+        HWND window = nullptr;
+        HGLRC context = nullptr;
+        HDC deviceContext = nullptr;
+    };
+    RetainedWindow makeRetainedWindow()
+    {
+        RetainedWindow made;
+        made.window = makeWindow(0);
+        if (made.window) {
+            made.context = makeCurrentContext(made.window, PFD_SWAP_COPY);
+            made.deviceContext = GetDC(made.window);
+        }
+        return made;
+    }
+
     // The message loop of a window, with the accelerators when a table is set.
     void pump()
     {
@@ -678,11 +695,8 @@ TEST_F(Win32LayerTest, ASwapCopyFormatKeepsTheBackBufferInAFramebufferObject)
 // and the frame's new generation says its pixels are not the last frame's.
 TEST_F(Win32LayerTest, TheRetainedFrameFollowsAResizeAtOnce)
 {
-    HWND window = makeWindow(0);
-    ASSERT_TRUE(window);
-    HGLRC context = makeCurrentContext(window, PFD_SWAP_COPY);
+    const auto [window, context, deviceContext] = makeRetainedWindow();
     ASSERT_TRUE(context);
-    HDC deviceContext = GetDC(window);
     const uint32_t before = GetRetainedFrameGeneration(deviceContext);
     ASSERT_NE(before, 0u);
     glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
@@ -728,39 +742,89 @@ TEST_F(Win32LayerTest, ASwapBringsOnlyTheDamageSetForItWhileTheWindowHoldsTheLas
         {"no damage set", false, {}, false, red, red, red},
         {"resized", true, {damaged}, true, red, red, red},
     };
-    HWND window = makeWindow(0);
-    ASSERT_TRUE(window);
-    HGLRC context = makeCurrentContext(window, PFD_SWAP_COPY);
-    ASSERT_TRUE(context);
-    HDC deviceContext = GetDC(window);
     testsupport::TempDir dir;
     const std::string shotFile = (dir.path() / "shown.xwd").string();
     const auto fill = [](testsupport::Rgb colour) {
         glClearColor(colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     };
-    int width = 400;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        fill(blue);
-        ASSERT_TRUE(SwapBuffers(deviceContext));
-        pump();
-        ASSERT_TRUE(testsupport::PaintWindowNamed("Layer test", 4, 4, 20, 20, mark));
-        if (c.resized) {
-            width += 40;
-            ASSERT_TRUE(SetWindowPos(window, nullptr, 0, 0, width + 6, 329, SWP_NOMOVE | SWP_NOZORDER));
-            glViewport(0, 0, width, 300);
+    // Each layout on a window of its own: the window system's word of the last resize may come late.
+    for (const bool windowLayout : {false, true}) {
+        const auto [window, context, deviceContext] = makeRetainedWindow();
+        ASSERT_TRUE(context);
+        if (windowLayout) {
+            ASSERT_TRUE(StoreRetainedFrameInWindowLayout(deviceContext));
         }
-        fill(red);
-        if (c.damageSet)
-            SetRetainedFrameDamage(deviceContext, c.damage);
-        ASSERT_TRUE(SwapBuffers(deviceContext));
-        const testsupport::WindowPicture shown = testsupport::WindowPicture::TakeNamed("Layer test", shotFile);
-        ASSERT_EQ(shown.width(), width);
-        for (const auto& [x, y, colour] : {std::tuple{120, 100, c.inside}, {300, 200, c.outside}, {10, 10, c.atMark}})
-            EXPECT_TRUE(testsupport::Near(shown.at(x, y), colour, 0))
-                << "at " << x << ", " << y << ": " << shown.at(x, y) << ", not " << colour;
+        int width = 400;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (windowLayout ? ", in the window's layout" : ""));
+            fill(blue);
+            ASSERT_TRUE(SwapBuffers(deviceContext));
+            pump();
+            ASSERT_TRUE(testsupport::PaintWindowNamed("Layer test", 4, 4, 20, 20, mark));
+            if (c.resized) {
+                width += 40;
+                ASSERT_TRUE(SetWindowPos(window, nullptr, 0, 0, width + 6, 329, SWP_NOMOVE | SWP_NOZORDER));
+                glViewport(0, 0, width, 300);
+            }
+            fill(red);
+            if (c.damageSet)
+                SetRetainedFrameDamage(deviceContext, c.damage);
+            ASSERT_TRUE(SwapBuffers(deviceContext));
+            const testsupport::WindowPicture shown = testsupport::WindowPicture::TakeNamed("Layer test", shotFile);
+            ASSERT_EQ(shown.width(), width);
+            for (const auto& [x, y, colour] :
+                 {std::tuple{120, 100, c.inside}, {300, 200, c.outside}, {10, 10, c.atMark}})
+                EXPECT_TRUE(testsupport::Near(shown.at(x, y), colour, 0))
+                    << "at " << x << ", " << y << ": " << shown.at(x, y) << ", not " << colour;
+        }
+        wglDeleteContext(context);
+        DestroyWindow(window);
     }
+}
+
+// Stored in the window's own layout, the frame is made anew, still drawn into by default, and has
+// an alpha channel where the pixel format has none: cleared to one, changed by what is drawn, and
+// kept through a resize. A window drawn into directly has no frame to store.
+TEST_F(Win32LayerTest, TheRetainedFrameInTheWindowsLayoutHasASpareAlphaChannelClearedToOne)
+{
+    const auto alphaAt = [](int x, int y) {
+        uint8_t pixel[4] = {};
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        return int(pixel[3]);
+    };
+    HWND direct = makeWindow(0);
+    ASSERT_TRUE(direct);
+    HGLRC directContext = makeCurrentContext(direct);
+    ASSERT_TRUE(directContext);
+    EXPECT_FALSE(StoreRetainedFrameInWindowLayout(GetDC(direct)));
+    wglDeleteContext(directContext);
+
+    const auto [window, context, deviceContext] = makeRetainedWindow();
+    ASSERT_TRUE(context);
+    const uint32_t before = GetRetainedFrameGeneration(deviceContext);
+    glClearColor(0.0f, 0.0f, 1.0f, 0.5f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    EXPECT_EQ(alphaAt(10, 10), 255) << "a frame without alpha reads one";
+
+    EXPECT_TRUE(StoreRetainedFrameInWindowLayout(deviceContext));
+    EXPECT_NE(GetRetainedFrameGeneration(deviceContext), before);
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    EXPECT_EQ(static_cast<unsigned>(bound), GetRetainedFramebuffer(deviceContext));
+    EXPECT_EQ(alphaAt(10, 10), 255) << "made anew, cleared to black and an alpha of one";
+    const uint32_t stored = GetRetainedFrameGeneration(deviceContext);
+    EXPECT_TRUE(StoreRetainedFrameInWindowLayout(deviceContext));
+    EXPECT_EQ(GetRetainedFrameGeneration(deviceContext), stored) << "asked again, the frame stays";
+    glClear(GL_COLOR_BUFFER_BIT);
+    EXPECT_NEAR(alphaAt(10, 10), 128, 1) << "the alpha channel keeps what is drawn";
+
+    ASSERT_TRUE(SetWindowPos(window, nullptr, 0, 0, 446, 329, SWP_NOMOVE | SWP_NOZORDER));
+    glViewport(0, 0, 440, 300);
+    EXPECT_EQ(alphaAt(420, 280), 255) << "made anew at the new size";
+    glClear(GL_COLOR_BUFFER_BIT);
+    EXPECT_NEAR(alphaAt(420, 280), 128, 1) << "still in the window's layout";
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     wglDeleteContext(context);
 }
 

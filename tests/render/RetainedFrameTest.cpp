@@ -239,4 +239,50 @@ TEST_F(RetainedFrameTest, TheWholeFrameIsPresentedAfterTheWindowWasUncoveredOrRe
     }
 }
 
+// The frame keeps an alpha channel where the window's pixel format has none, and draws change it;
+// a blend that reads the destination's alpha still reads one there, as it would in the window,
+// whether the draw was held to the present or sent at once after a read.
+TEST_F(RetainedFrameTest, ABlendReadsADestinationAlphaOfOneWhereTheWindowHasNoAlpha)
+{
+    auto halfWhite = picture(std::vector<uint32_t>(16 * 16, KImage::pixel(255, 255, 255, 128)), 16, 16);
+    auto red = picture(std::vector<uint32_t>(16 * 16, kRed), 16, 16);
+    enum Code { kZero = 0, kOne = 1, kDestinationAlpha = 6, kOneMinusDestinationAlpha = 7, kSourceAlphaSaturate = 8 };
+    const struct {
+        const char* name;
+        int source, destination;
+        // Where the red square falls, beside the strip that only the half-white squares left.
+        int x;
+        bool keepsStrip;
+        uint32_t expected;
+    } blends[] = {
+        {"the source times the destination's alpha", kDestinationAlpha, kZero, 10, false, kRed},
+        {"the destination plus the source times one less its alpha", kOneMinusDestinationAlpha, kOne, 40, true, 0},
+        {"the source saturated by one less the destination's alpha", kSourceAlphaSaturate, kZero, 70, false,
+         Rgb(0, 0, 0)},
+    };
+    for (const bool sentAtOnce : {false, true}) {
+        SCOPED_TRACE(sentAtOnce ? "sent at once after a read" : "held to the present");
+        clear(kGrey, kGrey, kGrey);
+        for (int x = 0; x < 100; x += 16)
+            halfWhite->blitAlphaRect(0, 0, 16, 16, x, 10, false, false);
+        GLSpriteBatch::flush();
+        // A read sends what is held, and what follows in the frame goes out at once.
+        if (sentAtOnce)
+            frame();
+        for (const auto& blend : blends) {
+            red->setBlendFactors(blend.source, blend.destination);
+            red->blitAlphaRect(0, 0, 8, 8, blend.x, 14, false, false);
+        }
+        GLSpriteBatch::flush();
+        window->flipBackBuffer(false);
+        const testsupport::Frame shown = frame();
+        const uint32_t strip = shown.pixels[static_cast<size_t>(12) * shown.width + 96];
+        ASSERT_NE(strip, Rgb(64, 64, 64)) << "the half-white squares blended over the grey";
+        for (const auto& blend : blends) {
+            SCOPED_TRACE(blend.name);
+            EXPECT_TRUE(PixelsAre(shown, {{blend.x + 4, 18, blend.keepsStrip ? strip : blend.expected}}));
+        }
+    }
+}
+
 } // namespace
