@@ -27,8 +27,8 @@ struct Copy {
     // Empty for a copy of the key's draw alone.
     GLStillSurround surround;
     std::vector<GLStillRun> runs;
-    GLTexture texture;
-    // Whether the texture holds pixels of a picture still drawn.
+    GLFrameCopy pixels;
+    // Whether the copy holds pixels of a picture still drawn.
     bool holds = false;
     uint64_t lastUse = 0;
     uint64_t draws = 0;
@@ -65,12 +65,6 @@ Store& store()
     return state;
 }
 
-void release(Copy& copy)
-{
-    GLDrawState::deleteTexture(copy.texture);
-    copy = Copy();
-}
-
 // Forgets what the copy holds but keeps its texture for the next copy, first in line: a window-sized
 // texture made anew at every scene change would take megabytes from the heap each time, between
 // the pictures the scene loads, and leave holes there when it goes.
@@ -104,46 +98,24 @@ bool usesContents(const std::vector<GLStillRun>& runs, uint64_t contents)
         runs.begin(), runs.end(), [contents](const GLStillRun& run) { return run.binding.contents == contents; });
 }
 
-// Copies, into the copy used least recently, the pixels of the box (the window's own, rows
-// upwards); what is held is sent first.
-Copy& copyBox(const PixelBox& box)
+// Copies, into the copy used least recently (into its storage when that has the box's size), the
+// pixels of the box (the window's own, rows upwards); what is held is sent first. Null where the
+// device could not take the copy.
+Copy* copyBox(const PixelBox& box)
 {
     Store& state = store();
     Copy& copy = *std::min_element(state.copies.begin(), state.copies.end(),
         [](const Copy& a, const Copy& b) { return a.lastUse < b.lastUse; });
-    const int width = box.x2 - box.x1;
-    const int height = box.y2 - box.y1;
-    // Addressed in texels, whatever the sides: the draw from it places texels by pixel positions.
-    const GLenum target = GL_TEXTURE_RECTANGLE_ARB;
-    const bool reusable = copy.texture.name != -1 && copy.texture.target == target &&
-        copy.texture.width == static_cast<float>(width) && copy.texture.height == static_cast<float>(height);
     // The draw's own pixels are read back: whatever it still holds goes out first.
     GLSpriteBatch::flush();
-    if (!reusable) {
-        release(copy);
-        GLuint name = 0;
-        glGenTextures(1, &name);
-        copy.texture.name = static_cast<GLint>(name);
-        copy.texture.internalFormat = GL_RGB8;
-        copy.texture.width = static_cast<float>(width);
-        copy.texture.height = static_cast<float>(height);
-        copy.texture.target = target;
-        copy.texture.filterDirty = true;
-        copy.texture.wrapDirty = true;
-        copy.texture.opaqueWidth = width;
-        copy.texture.opaqueHeight = height;
-    }
     GLDeferredFrame::sendHeld();
-    GLDeferredFrame::texelsChanged(copy.texture.name);
-    GLDrawState::bindTexture(copy.texture, GL_NEAREST, GL_CLAMP_TO_EDGE);
-    copy.holds = true;
-    if (reusable)
-        glCopyTexSubImage2D(target, 0, 0, 0, box.x1, box.y1, width, height);
-    else
-        glCopyTexImage2D(target, 0, GL_RGB8, box.x1, box.y1, width, height, 0);
+    vacate(copy);
     state.window = GLDrawState::currentWindow();
+    if (!copy.pixels.take(box))
+        return nullptr;
+    copy.holds = true;
     copy.lastUse = ++state.clock;
-    return copy;
+    return &copy;
 }
 
 } // namespace
@@ -163,7 +135,7 @@ GLBackdropCopies::Found GLBackdropCopies::find(const Key& key)
         if (copy.holds && copy.runs.empty() && copy.key == key) {
             copy.lastUse = ++state.clock;
             ++state.drawn;
-            return {&copy.texture, true};
+            return {&copy.pixels, true};
         }
     const auto noted = std::find(state.notes.begin(), state.notes.end(), key);
     if (noted != state.notes.end()) {
@@ -177,11 +149,10 @@ GLBackdropCopies::Found GLBackdropCopies::find(const Key& key)
 
 void GLBackdropCopies::capture(const Key& key, const PixelBox& box)
 {
-    Copy& copy = copyBox(box);
-    copy.key = key;
-    copy.surround = GLStillSurround();
-    copy.runs.clear();
-    ++store().taken;
+    if (Copy* copy = copyBox(box)) {
+        copy->key = key;
+        ++store().taken;
+    }
 }
 
 GLBackdropCopies::FoundRuns GLBackdropCopies::findRuns(const Sequence& sequence)
@@ -198,7 +169,7 @@ GLBackdropCopies::FoundRuns GLBackdropCopies::findRuns(const Sequence& sequence)
     best->lastUse = ++state.clock;
     ++best->draws;
     ++state.runsDrawn;
-    return {&best->texture, best->runs.size()};
+    return {&best->pixels, best->runs.size()};
 }
 
 size_t GLBackdropCopies::noteRuns(const Sequence& sequence)
@@ -237,12 +208,12 @@ void GLBackdropCopies::captureRuns(const Sequence& sequence, const PixelBox& box
             sameSequence(copy.key, copy.surround, sequence))
             if (RunNote* note = noteOf(sequence))
                 ++note->wasted;
-    Copy& copy = copyBox(box);
-    copy.key = *sequence.key;
-    copy.surround = sequence.surround;
-    copy.runs.assign(sequence.runs.begin(), sequence.runs.end());
-    copy.draws = 0;
-    ++store().runsTaken;
+    if (Copy* copy = copyBox(box)) {
+        copy->key = *sequence.key;
+        copy->surround = sequence.surround;
+        copy->runs.assign(sequence.runs.begin(), sequence.runs.end());
+        ++store().runsTaken;
+    }
 }
 
 void GLBackdropCopies::forget(const KGraphicGL* picture, uint64_t contents)
@@ -264,9 +235,10 @@ void GLBackdropCopies::dropAll(const KWindowGL* window)
     Store& state = store();
     for (Copy& copy : state.copies) {
         if (state.window == window)
-            release(copy);
+            copy.pixels.release();
         else
-            copy = Copy();
+            copy.pixels.abandon();
+        copy = Copy();
     }
     state.notes.fill(Key());
     state.runNotes.fill(RunNote());
@@ -278,6 +250,15 @@ int GLBackdropCopies::liveCopies()
     const auto& copies = store().copies;
     return static_cast<int>(
         std::count_if(copies.begin(), copies.end(), [](const Copy& copy) { return copy.holds; }));
+}
+
+std::vector<GLuint> GLBackdropCopies::liveTextures()
+{
+    std::vector<GLuint> textures;
+    for (const Copy& copy : store().copies)
+        if (copy.holds)
+            textures.push_back(copy.pixels.texture());
+    return textures;
 }
 
 uint64_t GLBackdropCopies::copiesTaken()

@@ -1,17 +1,20 @@
 #pragma once
 // Copies, at the window's own resolution, of large opaque pictures that are drawn stretched onto the
 // same whole pixels of the window frame after frame (a scene's background). A linear sample of a
-// stretched picture costs a software rasterizer far more than a nearest sample texel for pixel; the
-// copy holds exactly the pixels the stretched draw left (read back from the window just after it),
-// so drawing it instead gives the same frame for the cheaper samples. At most two copies live.
+// stretched picture costs a software rasterizer far more than copying rows; the copy holds exactly
+// the pixels the stretched draw left (blitted from the window just after it), so putting it back
+// instead gives the same frame. At most two copies live, and only where the device blits between
+// framebuffer objects (GLFrameCopy): without that the picture is drawn as any other.
 
 #include "render/PixelMapping.h"
+#include "render/gl/GLFrameCopy.h"
 #include "render/gl/GLDrawState.h"
 #include "render/gl/GLStillRuns.h"
 
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 class KGraphicGL;
 class KWindowGL;
@@ -41,15 +44,14 @@ public:
 
     struct Found {
         // The copy of the key's draw, or null.
-        GLTexture* copy = nullptr;
+        const GLFrameCopy* copy = nullptr;
         // Without a copy: whether the key's draw was seen before, so that this one takes a copy
         // (capture) after drawing. A draw seen for the first time is only noted.
         bool seenBefore = false;
     };
     static Found find(const Key& key);
-    // Copies, into a rectangle texture, the pixels of the box (the window's own, rows upwards) that
-    // the key's draw has just left on the window; what is held is sent first. The copy used least
-    // recently makes room.
+    // Copies the pixels of the box (the window's own, rows upwards) that the key's draw has just left
+    // on the window; what is held is sent first. The copy used least recently makes room.
     static void capture(const Key& key, const PixelBox& box);
 
     // A still sequence: the key's draw over the whole viewport, then runs held after it, the
@@ -61,7 +63,7 @@ public:
     };
     struct FoundRuns {
         // The copy whose runs are the most of the sequence's first ones, or null.
-        GLTexture* copy = nullptr;
+        const GLFrameCopy* copy = nullptr;
         // How many of the sequence's runs it holds (at least one).
         size_t runs = 0;
     };
@@ -80,9 +82,10 @@ public:
     // which is current (a copy of another context's is only forgotten).
     static void dropAll(const KWindowGL* window);
 
-    // For tests: the copies that hold pixels, and since start the copies taken and the look-ups that
-    // found one.
+    // For tests: the copies that hold pixels and their textures, and since start the copies taken
+    // and the look-ups that found one.
     static int liveCopies();
+    static std::vector<GLuint> liveTextures();
     static uint64_t copiesTaken();
     static uint64_t drawsFromCopies();
     static uint64_t runCopiesTaken();

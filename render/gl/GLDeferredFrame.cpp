@@ -13,13 +13,16 @@
 
 namespace {
 
-// One held draw or clear: the state it was made in, its vertices packed array after array.
+// One held draw or clear: the state it was made in, its vertices packed array after array; or a
+// copy of pixels put back, which no state touches.
 struct Step {
     GLStateSnapshot state;
     GLenum mode = 0;
     GLsizei count = 0;
     GLbitfield clearBits = 0;
     std::vector<uint8_t> vertices;
+    std::optional<GLFrameCopy> copy;
+    PixelBox copyAt;
     DrawnStep drawn;
 };
 
@@ -171,6 +174,20 @@ uint64_t keyOf(const Step& step)
     const uint32_t shape[3] = {step.mode, static_cast<uint32_t>(step.count), step.clearBits};
     hash = mix(hash, shape, sizeof(shape));
     return mix(hash, step.vertices.data(), step.vertices.size());
+}
+
+// A copy put back is the same step as another of the same texture, texels and place.
+uint64_t keyOfCopy(const GLFrameCopy& copy, const PixelBox& at)
+{
+    const uint64_t shape[4] = {copy.texture(), GLTexelStamps::of(static_cast<GLint>(copy.texture())),
+        static_cast<uint64_t>(copy.width()) << 32 | static_cast<uint32_t>(copy.height()),
+        static_cast<uint64_t>(static_cast<uint32_t>(at.x1)) << 32 | static_cast<uint32_t>(at.y1)};
+    return mix(0x6a09e667f3bcc908ull, shape, sizeof(shape));
+}
+
+PixelBox placedBox(const GLFrameCopy& copy, const PixelBox& at)
+{
+    return {at.x1, at.y1, at.x1 + copy.width(), at.y1 + copy.height()};
 }
 
 // The window positions' extent of a run of corners.
@@ -342,6 +359,8 @@ bool fillsSurface(const Step& step, const std::vector<std::array<double, 2>>& co
 // one's pixels: a pixel that no step writes outright would take the frame's blending a second time.
 bool coversSurface(const Step& step, const PixelBox& surface)
 {
+    if (step.copy)
+        return step.drawn.box == surface;
     const GLStateSnapshot& state = step.state;
     const bool allColours = state.colourMask[0] && state.colourMask[1] && state.colourMask[2] && state.colourMask[3];
     if (!allColours || !(scissorOf(state, surface) == surface))
@@ -470,6 +489,11 @@ void send(const std::vector<Step>& steps, const NeededSteps& needed, const std::
     }
     const auto sendStep = [&](size_t i, const GLint* clip) {
         const Step& step = steps[i];
+        if (step.copy) {
+            const PixelBox within = clip ? PixelBox{clip[0], clip[1], clip[0] + clip[2], clip[1] + clip[3]} : surface;
+            step.copy->putBack(step.copyAt, within);
+            return;
+        }
         step.state.apply(true, clip);
         if (spareAlpha)
             blendAtDestinationAlphaOne(step.state);
@@ -494,7 +518,7 @@ void send(const std::vector<Step>& steps, const NeededSteps& needed, const std::
                 if (!step.drawn.touches(box) || !needed.needed(i, box))
                     continue;
                 const GLint clip[4] = {box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1};
-                if (!applied) {
+                if (!applied || step.copy) {
                     sendStep(i, clip);
                     applied = true;
                     continue;
@@ -601,6 +625,26 @@ void GLDeferredFrame::clear(GLbitfield bits)
     state.held.push_back(std::move(step));
 }
 
+void GLDeferredFrame::putBack(const GLFrameCopy& copy, const PixelBox& at)
+{
+    Frame& state = frame();
+    if (state.inTarget || !state.holding || state.surface.empty()) {
+        copy.putBack(at, placedBox(copy, at));
+        return;
+    }
+    Step step;
+    step.copy = copy;
+    step.copyAt = at;
+    step.drawn.key = keyOfCopy(copy, at);
+    step.drawn.box = placedBox(copy, at).intersection(state.surface);
+    state.steps.push_back(step.drawn);
+    if (state.direct) {
+        copy.putBack(at, state.surface);
+        return;
+    }
+    state.held.push_back(std::move(step));
+}
+
 void GLDeferredFrame::sendHeld()
 {
     Frame& state = frame();
@@ -629,6 +673,8 @@ void GLDeferredFrame::texelsChanged(GLint name)
 {
     Frame& state = frame();
     const bool sampled = std::any_of(state.held.begin(), state.held.end(), [&](const Step& step) {
+        if (step.copy)
+            return static_cast<GLint>(step.copy->texture()) == name;
         return std::any_of(std::begin(step.state.units), std::end(step.state.units), [&](const GLUnitState& unit) {
             return (unit.enabled2D && unit.bound2D == name) || (unit.enabledRectangle && unit.boundRectangle == name);
         });

@@ -6,10 +6,11 @@
 // follows a frame the window did not keep, is drawn whole.
 //
 // What would change what a held step draws sends the held steps first (sendHeld): an upload into,
-// a copy into or the deletion of a texture, a read-back, drawing into a render target. The rest of
+// a copy into or the deletion of a texture (a copy of the frame's pixels among them), a read-back, drawing into a render target. The rest of
 // that frame goes straight to the device, still noted for the next frame's comparison.
 
 #include "render/PixelMapping.h"
+#include "render/gl/GLFrameCopy.h"
 
 #include <GL/gl.h>
 
@@ -30,6 +31,9 @@ public:
     // In place of glDrawArrays and glClear for the window.
     static void drawArrays(GLenum mode, GLint first, GLsizei count);
     static void clear(GLbitfield bits);
+    // Puts a copy of the frame's pixels back where it was taken from (its first pixel at `at`), as
+    // a step of the frame like a draw: sent into the boxes the frame needs, each cut to the copy.
+    static void putBack(const GLFrameCopy& copy, const PixelBox& at);
     // Draws every held step whole; the rest of the frame is drawn as it comes.
     static void sendHeld();
     // Between the window and a render target: steps in a target are the target's.

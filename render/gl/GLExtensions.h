@@ -24,8 +24,16 @@ struct GLExtensions {
     PFNGLGENPROGRAMSARBPROC genProgramsARB = nullptr;
     PFNGLDELETEPROGRAMSARBPROC deleteProgramsARB = nullptr;
     PFNGLPROGRAMLOCALPARAMETER4FARBPROC programLocalParameter4fARB = nullptr;
-    // Framebuffer objects: the window's retained back buffer is read through one.
+    // Framebuffer objects: the window's retained back buffer is read through one, and copies of
+    // its pixels are taken and put back by blits between it and one over the copy's texture.
     PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
+    PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
+    PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
+    PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D = nullptr;
+    PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
+    PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
+    // Null unless the driver can store a framebuffer object top row first, as the window's frame is.
+    PFNGLFRAMEBUFFERPARAMETERIPROC framebufferParameteri = nullptr;
     // Window-system extensions.
     BOOL (*swapIntervalEXT)(int interval) = nullptr;
     const char* (*getExtensionsStringARB)(HDC deviceContext) = nullptr;

@@ -1,5 +1,7 @@
 #include "render/gl/GLStillSequence.h"
 
+#include "render/gl/GLDeferredFrame.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -22,23 +24,7 @@ State& state()
     return held;
 }
 
-void drawCopy(GLTexture& copy, const std::array<KHeldCorner, 6>& quad)
-{
-    const GLSpriteBatch::Run run{GLStillSequence::copyBinding(copy), 0, quad.size()};
-    GLSpriteBatch::drawRuns({&run, 1}, quad.data());
-}
-
 } // namespace
-
-GLTexturedBinding GLStillSequence::copyBinding(GLTexture& copy)
-{
-    GLTexturedBinding binding;
-    binding.texture = &copy;
-    binding.filter = GL_NEAREST;
-    binding.wrap = GL_CLAMP_TO_EDGE;
-    binding.opaqueSamples = true;
-    return binding;
-}
 
 void GLStillSequence::begin(const Start& start)
 {
@@ -85,9 +71,12 @@ void GLStillSequence::send(std::span<const GLSpriteBatch::Run> runs, const KHeld
     const GLBackdropCopies::FoundRuns found =
         held.runs.empty() ? GLBackdropCopies::FoundRuns() : GLBackdropCopies::findRuns(sequence);
     if (found.copy) {
-        drawCopy(*found.copy, start.copyQuad);
+        GLDeferredFrame::putBack(*found.copy, start.box);
     } else {
-        GLSpriteBatch::drawRuns(runs.first(background), corners);
+        if (start.backgroundCopy)
+            GLDeferredFrame::putBack(*start.backgroundCopy, start.box);
+        else
+            GLSpriteBatch::drawRuns(runs.first(background), corners);
         if (start.copyBackground)
             GLBackdropCopies::capture(start.key, start.box);
     }

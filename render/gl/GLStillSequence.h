@@ -3,13 +3,14 @@
 // the draws the sprite batch holds after it up to the next forced flush. Only at that flush is the
 // sequence known whole; a copy is drawn in place of the background and the first runs only when
 // each of those runs matches the ones it was taken after, byte for byte. A sequence seen at the
-// flush before has the runs it shares with it copied, for the frames that follow.
+// flush before has the runs it shares with it copied, for the frames that follow. A copy is put back
+// as a step of the frame (GLDeferredFrame::putBack), in order with the draws around it.
 
 #include "render/PixelMapping.h"
 #include "render/gl/GLBackdropCopies.h"
 #include "render/gl/GLSpriteBatch.h"
 
-#include <array>
+#include <optional>
 #include <span>
 
 class GLStillSequence {
@@ -18,8 +19,8 @@ public:
         GLBackdropCopies::Key key;
         // The whole viewport, which every run's pixels lie in.
         PixelBox box;
-        // A copy's quad over the box as two held triangles, each texel at the pixel it was read from.
-        std::array<KHeldCorner, 6> copyQuad{};
+        // The copy of the background alone, put back in place of its draw (which holds no runs then).
+        std::optional<GLFrameCopy> backgroundCopy;
         // No copy of the background alone exists yet: one is taken right after its draw.
         bool copyBackground = false;
     };
@@ -30,7 +31,4 @@ public:
     static void endBackground();
     // The flush: the runs held, the background's first.
     static void send(std::span<const GLSpriteBatch::Run> runs, const KHeldCorner* corners);
-
-    // How a copy of the window is drawn: texel for pixel, unblended.
-    static GLTexturedBinding copyBinding(GLTexture& copy);
 };

@@ -808,7 +808,7 @@ void KGraphicGL::blitArbitraryQuadInRun(
 bool KGraphicGL::mayDrawThroughCopy(const std::array<float, 8>& source, const std::array<float, 8>& destination)
 {
     KWindowGL* window = GLDrawState::currentWindow();
-    if (!window || !window->supportsNonSquareTextures() || renderTargetStack().size() != 0 || isRenderTarget() ||
+    if (!window || !GLFrameCopy::available() || renderTargetStack().size() != 0 || isRenderTarget() ||
         filter_ != GL_LINEAR || hasTextureColor() || !isUprightRectangle(source) || !isUprightRectangle(destination))
         return false;
     // A draw a quarter of the window's size in game pixels is one in its pixels too, but for a
@@ -846,26 +846,18 @@ bool KGraphicGL::drawnThroughCopy(const std::array<float, 8>& source, const std:
     const bool sequence = *box == mapping.viewport();
     if (!found.copy && !found.seenBefore && !sequence)
         return false;
-    // The same corners as the picture's draw, so the same pixels covered; each texel of the copy at
-    // the pixel it was read from.
-    const auto corner = [&](int i) {
-        double x = 0;
-        double y = 0;
-        mapping.place(destination[2 * i], flipHeight - destination[2 * i + 1], x, y);
-        return KTexVertex{destination[2 * i], destination[2 * i + 1], static_cast<float>(std::round(x) - box->x1),
-            static_cast<float>(std::round(y) - box->y1)};
-    };
-    // The outline p0, p1, p2, p3 as a strip runs p0, p1, p3, p2.
-    const KTexVertex quad[4] = {corner(0), corner(1), corner(3), corner(2)};
     if (sequence) {
-        GLStillSequence::Start start{key, *box, {}, !found.copy && found.seenBefore};
-        const auto held = [&](const KTexVertex& c) { return KHeldCorner{c.x, flipHeight - c.y, c.u, c.v}; };
-        writeStripTriangles(start.copyQuad.data(), held(quad[0]), held(quad[1]), held(quad[2]), held(quad[3]));
-        GLStillSequence::begin(start);
+        std::optional<GLFrameCopy> copy;
+        if (found.copy)
+            copy = *found.copy;
+        GLStillSequence::begin({key, *box, copy, !found.copy && found.seenBefore});
     }
     if (found.copy) {
-        KHeldCorner strip[4];
-        holdStrip(GLStillSequence::copyBinding(*found.copy), quad, strip);
+        // In a sequence it is put back at the flush, in place of the background's runs.
+        if (!sequence) {
+            GLSpriteBatch::flush();
+            GLDeferredFrame::putBack(*found.copy, *box);
+        }
     } else {
         drawPieces(pieces);
         if (!sequence)

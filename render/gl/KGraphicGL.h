@@ -76,8 +76,9 @@ private:
     // looked at.
     GLTexturedBinding heldBinding(int texture);
     // What can be told of a draw for a copy without asking the device, which spares sprites the
-    // questions: the window is drawn into, the picture sampled linearly and untinted, an upright
-    // rectangle onto one of at least a quarter of the window's size.
+    // questions: the window is drawn into by a device that blits between framebuffer objects, the
+    // picture sampled linearly and untinted, an upright rectangle onto one of at least a quarter of
+    // the window's size.
     bool mayDrawThroughCopy(const std::array<float, 8>& source, const std::array<float, 8>& destination);
     // The upright rectangle that mayDrawThroughCopy let through, drawn from the copy of what its draw
     // left before (GLBackdropCopies) or drawn to be copied, and over the whole viewport started as a

@@ -1,6 +1,5 @@
 #include "render/gl/GLBackdropCopies.h"
 
-#include "render/gl/GLDrawState.h"
 #include "render/gl/GLSpriteBatch.h"
 #include "tests/render/GLDrawingTest.h"
 
@@ -95,26 +94,19 @@ TEST_F(GLBackdropCopiesTest, FramesDrawnFromTheCopyAreThoseOfTheStretchedDraw)
         auto drawn = backdrop(pixels, c.alpha, c.tiled);
         const uint64_t taken = GLBackdropCopies::copiesTaken();
         const uint64_t used = GLBackdropCopies::drawsFromCopies();
+        uint64_t lastDrawCalls = 0;
         for (int frameNumber = 0; frameNumber < 5; ++frameNumber) {
             SCOPED_TRACE(frameNumber);
+            const uint64_t drawCalls = GLSpriteBatch::drawCalls();
             const testsupport::Frame drawnFrame = frameOf([&] { drawStretched(*drawn); });
             ASSERT_EQ(drawnFrame.pixels, direct.pixels);
+            lastDrawCalls = GLSpriteBatch::drawCalls() - drawCalls;
         }
-        // Seen, copied after the second draw, drawn from the copy three times.
+        // Seen, copied after the second draw, drawn from the copy three times: blitted back, not
+        // drawn.
         EXPECT_EQ(GLBackdropCopies::copiesTaken() - taken, 1u);
         EXPECT_EQ(GLBackdropCopies::drawsFromCopies() - used, 3u);
-        // The copy is sampled at the nearest texel, unblended.
-        GLint name = 0;
-        GLint filter = 0;
-        glGetIntegerv(GL_TEXTURE_BINDING_RECTANGLE_ARB, &name);
-        glGetTexParameteriv(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_MIN_FILTER, &filter);
-        EXPECT_NE(name, drawn->texture(0).name);
-        if (c.tiled) {
-            EXPECT_NE(name, drawn->texture(1).name);
-        }
-        EXPECT_EQ(filter, GL_NEAREST);
-        EXPECT_FALSE(glIsEnabled(GL_BLEND));
-        GLDrawState::forgetCachedState();
+        EXPECT_EQ(lastDrawCalls, 0u);
     }
 }
 
@@ -264,15 +256,10 @@ TEST_F(GLBackdropCopiesTest, NothingIsCopiedWhileDrawingIntoARenderTarget)
 
 TEST_F(GLBackdropCopiesTest, TheNextPictureIsCopiedIntoTheTextureAFreedOneLeft)
 {
-    const auto boundCopy = [] {
-        GLint name = 0;
-        glGetIntegerv(GL_TEXTURE_BINDING_RECTANGLE_ARB, &name);
-        return name;
-    };
     auto first = backdrop(noise(30));
     settle(*first);
-    const GLint copied = boundCopy();
-    ASSERT_NE(copied, first->texture(0).name);
+    const std::vector<GLuint> copied = GLBackdropCopies::liveTextures();
+    ASSERT_EQ(copied.size(), 1u);
     first->freePicture();
     ASSERT_EQ(GLBackdropCopies::liveCopies(), 0);
 
@@ -282,7 +269,7 @@ TEST_F(GLBackdropCopiesTest, TheNextPictureIsCopiedIntoTheTextureAFreedOneLeft)
     const testsupport::Frame direct = directFrame(pixels, drawStretched);
     auto next = backdrop(pixels);
     settle(*next);
-    EXPECT_EQ(boundCopy(), copied);
+    EXPECT_EQ(GLBackdropCopies::liveTextures(), copied);
     EXPECT_EQ(frameOf([&] { drawStretched(*next); }).pixels, direct.pixels);
 }
 

@@ -167,15 +167,11 @@ TEST_F(GLStillSequenceTest, AStillSceneIsDrawnFromOneCopyWithTheSamePixels)
         lastDrawCalls = GLSpriteBatch::drawCalls() - drawCalls;
     }
     // Seen on the first frame, copied after the second's layers, drawn from the copy three times,
-    // the last one in a single draw call: no layer drawn over the copy.
+    // the last one without a draw call: the copy is blitted back, and no layer drawn over it.
     EXPECT_EQ(GLBackdropCopies::runCopiesTaken() - taken, 1u);
     EXPECT_EQ(GLBackdropCopies::drawsFromRunCopies() - used, 3u);
-    EXPECT_EQ(lastDrawCalls, 1u);
+    EXPECT_EQ(lastDrawCalls, 0u);
     EXPECT_LE(GLBackdropCopies::liveCopies(), 2);
-    GLint filter = 0;
-    glGetTexParameteriv(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_MIN_FILTER, &filter);
-    EXPECT_EQ(filter, GL_NEAREST);
-    EXPECT_FALSE(glIsEnabled(GL_BLEND));
 }
 
 // A background short of the whole window: a layer may reach past it, where a copy of its box has no
