@@ -2,6 +2,7 @@
 
 #include "render/FrameDamage.h"
 #include "render/gl/GLExtensions.h"
+#include "render/gl/GLFilteredCopies.h"
 #include "render/gl/GLStateSnapshot.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace {
@@ -37,6 +39,8 @@ struct Frame {
     std::vector<DrawnStep> steps;
     std::vector<DrawnStep> lastSteps;
     bool lastComplete = false;
+    // Steps of this frame drawn from a copy of what they sample.
+    uint64_t filtered = 0;
     GLDeferredFrame::Counts counts;
 };
 
@@ -256,6 +260,131 @@ DrawnStep drawnOf(const Step& step, const PixelBox& surface)
             drawn.parts.clear();
     }
     return drawn;
+}
+
+// Whether the two triangles share an edge and lie on either side of it, so that no pixel is in both.
+bool besideEachOther(const std::array<double, 2>* a, const std::array<double, 2>* b)
+{
+    std::vector<int> sharedA;
+    int apartB = -1;
+    for (int j = 0; j < 3; ++j) {
+        const auto in = std::find(a, a + 3, b[j]);
+        if (in == a + 3)
+            apartB = j;
+        else
+            sharedA.push_back(static_cast<int>(in - a));
+    }
+    if (sharedA.size() != 2 || apartB < 0)
+        return false;
+    const std::array<double, 2>& p = a[sharedA[0]];
+    const std::array<double, 2>& q = a[sharedA[1]];
+    const std::array<double, 2>& apartA = a[3 - sharedA[0] - sharedA[1]];
+    const auto side = [&](const std::array<double, 2>& r) {
+        return (q[0] - p[0]) * (r[1] - p[1]) - (q[1] - p[1]) * (r[0] - p[0]);
+    };
+    return side(apartA) * side(b[apartB]) < 0;
+}
+
+// The window positions of a step drawn as one triangle or two side by side: a picture's quad. A
+// step whose triangles overlap would sample two texels at one pixel, which one copy cannot hold.
+std::optional<std::vector<std::array<double, 2>>> singleQuadCorners(const Step& step)
+{
+    const bool triangles = step.mode == GL_TRIANGLES && (step.count == 3 || step.count == 6);
+    const bool fourCorners = (step.mode == GL_TRIANGLE_STRIP || step.mode == GL_QUADS) && step.count == 4;
+    if (!triangles && !fourCorners)
+        return std::nullopt;
+    auto corners = windowCorners(step);
+    if (!corners || step.count == 3)
+        return corners;
+    const auto& c = *corners;
+    // The first triangle is the first three corners; a quad is cut along its first diagonal.
+    const std::array<std::array<double, 2>, 3> second = step.mode == GL_TRIANGLES ? std::array{c[3], c[4], c[5]}
+        : step.mode == GL_QUADS                                                  ? std::array{c[0], c[2], c[3]}
+                                                                                 : std::array{c[1], c[2], c[3]};
+    if (!besideEachOther(c.data(), second.data()))
+        return std::nullopt;
+    return corners;
+}
+
+// The bytes of the first unit's coordinates among the step's packed vertices.
+std::span<const uint8_t> firstUnitCoordinates(const Step& step)
+{
+    size_t offset = 0;
+    GLStateSnapshot state = step.state;
+    std::span<const uint8_t> found;
+    forEachArray(state, [&](GLClientArray& array, GLint size) {
+        if (!array.enabled)
+            return;
+        const size_t bytes = static_cast<size_t>(size) * typeSize(array.type) * static_cast<size_t>(step.count);
+        if (&array == &state.units[0].coordinates)
+            found = std::span<const uint8_t>(step.vertices).subspan(offset, bytes);
+        offset += bytes;
+    });
+    return found;
+}
+
+// A large draw of one picture's quad, stretched, on the first unit alone: what it samples at each
+// pixel is worth a copy when it stays (GLFilteredCopies.h). The key stands for the picture's texels,
+// how they are sampled and where: its corners, their coordinates and the pixels drawn.
+std::optional<uint64_t> filteredKey(const Step& step, const std::vector<std::array<double, 2>>& corners,
+                                    const PixelBox& surface)
+{
+    const GLUnitState& unit = step.state.units[0];
+    const GLUnitState& second = step.state.units[1];
+    const PixelBox& box = step.drawn.box;
+    const int64_t area = box.empty() ? 0 : static_cast<int64_t>(box.x2 - box.x1) * (box.y2 - box.y1);
+    if ((!unit.enabled2D && !unit.enabledRectangle) || !unit.coordinates.enabled || second.enabled2D ||
+        second.enabledRectangle || (unit.minFilter == GL_NEAREST && unit.magFilter == GL_NEAREST) ||
+        area * 16 < static_cast<int64_t>(surface.x2 - surface.x1) * (surface.y2 - surface.y1))
+        return std::nullopt;
+    const int64_t sampling[] = {unit.enabled2D, unit.enabledRectangle, unit.bound2D, unit.boundRectangle,
+                                static_cast<int64_t>(unit.texels), unit.minFilter, unit.magFilter, unit.wrapS,
+                                unit.wrapT, unit.coordinates.size, unit.coordinates.type, step.mode,
+                                step.count, box.x1, box.y1, box.x2, box.y2};
+    uint64_t key = mix(0xcbf29ce484222325ull, sampling, sizeof(sampling));
+    key = mix(key, corners.data(), corners.size() * sizeof(corners[0]));
+    const std::span<const uint8_t> coordinates = firstUnitCoordinates(step);
+    return mix(key, coordinates.data(), coordinates.size());
+}
+
+// Points the first unit at the copy of what the step samples, its coordinates at the window
+// positions of the step's corners (kept in `coordinates` while the step is drawn); false, with the
+// step as it was, when it has no copy.
+bool drawFromFilteredCopy(const Step& step, const PixelBox& surface, std::vector<float>& coordinates)
+{
+    if (step.clearBits)
+        return false;
+    const auto corners = singleQuadCorners(step);
+    const auto key = corners ? filteredKey(step, *corners, surface) : std::nullopt;
+    if (!key)
+        return false;
+    const GLUnitState& unit = step.state.units[0];
+    const GLenum target = unit.enabledRectangle ? GL_TEXTURE_RECTANGLE_ARB : GL_TEXTURE_2D;
+    const GLFilteredCopies::Copy copy =
+        GLFilteredCopies::find(*key, target, surface, [&] { glDrawArrays(step.mode, 0, step.count); });
+    if (!copy.texture)
+        return false;
+    coordinates.clear();
+    for (const auto& corner : *corners) {
+        coordinates.push_back(static_cast<float>(corner[0]));
+        coordinates.push_back(static_cast<float>(copy.flipped ? surface.y2 - corner[1] : corner[1]));
+    }
+    const GLExtensions& functions = GLExtensions::instance();
+    GLint buffer = 0;
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &buffer);
+    if (functions.bindBufferARB)
+        functions.bindBufferARB(GL_ARRAY_BUFFER_ARB, 0);
+    if (functions.clientActiveTextureARB)
+        functions.clientActiveTextureARB(GL_TEXTURE0_ARB);
+    glTexCoordPointer(2, GL_FLOAT, 0, coordinates.data());
+    if (functions.bindBufferARB)
+        functions.bindBufferARB(GL_ARRAY_BUFFER_ARB, static_cast<GLuint>(buffer));
+    if (functions.activeTextureARB)
+        functions.activeTextureARB(GL_TEXTURE0_ARB);
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_TEXTURE_RECTANGLE_ARB);
+    glBindTexture(GL_TEXTURE_RECTANGLE_ARB, copy.texture);
+    return true;
 }
 
 // Points the arrays at the step's vertices: `at` is their offset in the bound buffer, or the
@@ -487,6 +616,8 @@ void send(const std::vector<Step>& steps, const NeededSteps& needed, const std::
     } else if (functions.bindBufferARB) {
         functions.bindBufferARB(GL_ARRAY_BUFFER_ARB, 0);
     }
+    // The coordinates into a copy of what the step being drawn samples, for each box it is drawn into.
+    std::vector<float> copyCoordinates;
     const auto sendStep = [&](size_t i, const GLint* clip) {
         const Step& step = steps[i];
         if (step.copy) {
@@ -502,6 +633,8 @@ void send(const std::vector<Step>& steps, const NeededSteps& needed, const std::
             return;
         }
         pointAt(step, bases[i]);
+        if (drawFromFilteredCopy(step, surface, copyCoordinates))
+            ++frame().filtered;
         glDrawArrays(step.mode, 0, step.count);
     };
     if (!boxes) {
@@ -714,7 +847,10 @@ std::optional<std::vector<PixelBox>> GLDeferredFrame::finish(bool kept)
     } else {
         counts.redrawn = counts.steps;
     }
+    counts.filtered = state.filtered;
+    state.filtered = 0;
     state.counts = counts;
+    GLFilteredCopies::endFrame();
     state.lastSteps.swap(state.steps);
     state.steps.clear();
     state.lastComplete = state.holding;

@@ -49,13 +49,15 @@ public:
     // A texture's texels change or it goes away: held steps that sample it are sent first.
     static void texelsChanged(GLint name);
 
-    // For tests and the benchmark: steps of the last finished frame, steps drawn again, and the
-    // pixels of its damage boxes (the whole surface when drawn whole).
+    // For tests and the benchmark: steps of the last finished frame, steps drawn again, the pixels
+    // of its damage boxes (the whole surface when drawn whole), and steps drawn from a copy of what
+    // they sample (render/gl/GLFilteredCopies.h).
     struct Counts {
         uint64_t steps = 0;
         uint64_t redrawn = 0;
         uint64_t pixels = 0;
         bool whole = true;
+        uint64_t filtered = 0;
     };
     static Counts lastFrame();
 };

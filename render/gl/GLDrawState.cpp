@@ -7,6 +7,7 @@
 #include "render/KGraphicBase.h"
 #include "render/PixelMapping.h"
 #include "render/gl/GLBackdropCopies.h"
+#include "render/gl/GLFilteredCopies.h"
 #include "render/gl/KBatchGL.h"
 #include "render/gl/KGraphicGL.h"
 #include "render/gl/KWindowGL.h"
@@ -156,6 +157,7 @@ void GLDrawState::resetDrawState(KWindowGL* window)
     forgetCachedState();
     // The surface's size or pixels may have changed under the copies.
     GLBackdropCopies::dropAll(window);
+    GLFilteredCopies::dropAll(window);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glShadeModel(GL_SMOOTH);
@@ -197,6 +199,7 @@ void GLDrawState::windowDestroyed(KWindowGL* window)
     GLSpriteBatch::discard();
     GLDeferredFrame::forget();
     GLBackdropCopies::dropAll(window);
+    GLFilteredCopies::dropAll(window);
     KList<KBatchGL>::instance().forEach([](KBatchGL* batch) { batch->freeBuffers(); });
     KList<KGraphicGL>::instance().forEach([](KGraphicGL* picture) { picture->freePicture(); });
     KGraphicGL::releaseKeptTextures();

@@ -24,8 +24,9 @@ struct GLExtensions {
     PFNGLGENPROGRAMSARBPROC genProgramsARB = nullptr;
     PFNGLDELETEPROGRAMSARBPROC deleteProgramsARB = nullptr;
     PFNGLPROGRAMLOCALPARAMETER4FARBPROC programLocalParameter4fARB = nullptr;
-    // Framebuffer objects: the window's retained back buffer is read through one, and copies of
-    // its pixels are taken and put back by blits between it and one over the copy's texture.
+    // Framebuffer objects: the window's retained back buffer is read through one, copies of its
+    // pixels are taken and put back by blits between it and one over the copy's texture, and copies
+    // of what stretched pictures sample are drawn into them (GLFilteredCopies).
     PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
     PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
     PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
@@ -34,6 +35,7 @@ struct GLExtensions {
     PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
     // Null unless the driver can store a framebuffer object top row first, as the window's frame is.
     PFNGLFRAMEBUFFERPARAMETERIPROC framebufferParameteri = nullptr;
+    PFNGLGETFRAMEBUFFERPARAMETERIVPROC getFramebufferParameteriv = nullptr;
     // Window-system extensions.
     BOOL (*swapIntervalEXT)(int interval) = nullptr;
     const char* (*getExtensionsStringARB)(HDC deviceContext) = nullptr;

@@ -296,6 +296,7 @@ void KWindowGL::readCapabilities()
         functions.framebufferParameteri = hasExtension(extensions_, "GL_MESA_framebuffer_flip_y")
             ? lookUp<PFNGLFRAMEBUFFERPARAMETERIPROC>("glFramebufferParameteri")
             : nullptr;
+        functions.getFramebufferParameteriv = lookUp<PFNGLGETFRAMEBUFFERPARAMETERIVPROC>("glGetFramebufferParameteriv");
         functions.multiTexCoord2fARB = lookUp<PFNGLMULTITEXCOORD2FARBPROC>("glMultiTexCoord2fARB");
         functions.activeTextureARB = lookUp<PFNGLACTIVETEXTUREARBPROC>("glActiveTextureARB");
         functions.clientActiveTextureARB = lookUp<PFNGLCLIENTACTIVETEXTUREARBPROC>("glClientActiveTextureARB");
