@@ -57,15 +57,8 @@ struct Win32Pbuffer {
     int height = 0;
     unsigned textureTarget = 0;
     unsigned framebuffer = 0;
-    // The colour storage: a renderbuffer, or a texture where the frame is stored in the window's
-    // own pixel layout.
     unsigned colour = 0;
-    unsigned colourTexture = 0;
     unsigned depth = 0;
-    // Asked for by the one drawing, and what the storage made has.
-    bool windowLayoutAsked = false;
-    bool windowLayout = false;
-    bool windowHasAlpha = false;
 };
 
 namespace platform::win32 {

@@ -97,6 +97,10 @@ void attachColourRenderbuffer(Win32RetainedFrame& frame, PixelSize size, GLenum 
 bool attachWindowLayoutColour(Win32RetainedFrame& frame, PixelSize size)
 {
     const FramebufferFunctions& gl = Framebuffers();
+    // The renderbuffer goes first, so that the texture may take its block of the heap, already in
+    // memory; the fallback makes one anew.
+    gl.deleteRenderbuffers(1, &frame.colour);
+    frame.colour = 0;
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     if (!frame.colourTexture)
@@ -113,8 +117,6 @@ bool attachWindowLayoutColour(Win32RetainedFrame& frame, PixelSize size)
         frame.colourTexture = 0;
         return false;
     }
-    gl.deleteRenderbuffers(1, &frame.colour);
-    frame.colour = 0;
     frame.windowLayout = true;
     return true;
 }

@@ -236,8 +236,6 @@ void GLBackdropCopies::dropAll(const KWindowGL* window)
     for (Copy& copy : state.copies) {
         if (state.window == window)
             copy.pixels.release();
-        else
-            copy.pixels.abandon();
         copy = Copy();
     }
     state.notes.fill(Key());

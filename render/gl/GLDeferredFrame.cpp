@@ -323,20 +323,25 @@ std::span<const uint8_t> firstUnitCoordinates(const Step& step)
     return found;
 }
 
-// A large draw of one picture's quad, stretched, on the first unit alone: what it samples at each
-// pixel is worth a copy when it stays (GLFilteredCopies.h). The key stands for the picture's texels,
-// how they are sampled and where: its corners, their coordinates and the pixels drawn.
-std::optional<uint64_t> filteredKey(const Step& step, const std::vector<std::array<double, 2>>& corners,
-                                    const PixelBox& surface)
+// A large draw sampled linearly on the first unit alone: what it samples at each pixel is worth a
+// copy when it stays (GLFilteredCopies.h), if it draws one picture's quad.
+bool samplesWorthACopy(const Step& step, const PixelBox& surface)
 {
     const GLUnitState& unit = step.state.units[0];
     const GLUnitState& second = step.state.units[1];
     const PixelBox& box = step.drawn.box;
     const int64_t area = box.empty() ? 0 : static_cast<int64_t>(box.x2 - box.x1) * (box.y2 - box.y1);
-    if ((!unit.enabled2D && !unit.enabledRectangle) || !unit.coordinates.enabled || second.enabled2D ||
-        second.enabledRectangle || (unit.minFilter == GL_NEAREST && unit.magFilter == GL_NEAREST) ||
-        area * 16 < static_cast<int64_t>(surface.x2 - surface.x1) * (surface.y2 - surface.y1))
-        return std::nullopt;
+    return !step.clearBits && (unit.enabled2D || unit.enabledRectangle) && unit.coordinates.enabled &&
+        !second.enabled2D && !second.enabledRectangle &&
+        (unit.minFilter != GL_NEAREST || unit.magFilter != GL_NEAREST) && area * 16 >= static_cast<int64_t>(surface.x2 - surface.x1) * (surface.y2 - surface.y1);
+}
+
+// The key of a step that samplesWorthACopy: it stands for the picture's texels, how they are sampled
+// and where: its corners, their coordinates and the pixels drawn.
+uint64_t filteredKey(const Step& step, const std::vector<std::array<double, 2>>& corners)
+{
+    const GLUnitState& unit = step.state.units[0];
+    const PixelBox& box = step.drawn.box;
     const int64_t sampling[] = {unit.enabled2D, unit.enabledRectangle, unit.bound2D, unit.boundRectangle,
                                 static_cast<int64_t>(unit.texels), unit.minFilter, unit.magFilter, unit.wrapS,
                                 unit.wrapT, unit.coordinates.size, unit.coordinates.type, step.mode,
@@ -352,16 +357,15 @@ std::optional<uint64_t> filteredKey(const Step& step, const std::vector<std::arr
 // step as it was, when it has no copy.
 bool drawFromFilteredCopy(const Step& step, const PixelBox& surface, std::vector<float>& coordinates)
 {
-    if (step.clearBits)
+    if (!samplesWorthACopy(step, surface))
         return false;
     const auto corners = singleQuadCorners(step);
-    const auto key = corners ? filteredKey(step, *corners, surface) : std::nullopt;
-    if (!key)
+    if (!corners)
         return false;
     const GLUnitState& unit = step.state.units[0];
     const GLenum target = unit.enabledRectangle ? GL_TEXTURE_RECTANGLE_ARB : GL_TEXTURE_2D;
     const GLFilteredCopies::Copy copy =
-        GLFilteredCopies::find(*key, target, surface, [&] { glDrawArrays(step.mode, 0, step.count); });
+        GLFilteredCopies::find(filteredKey(step, *corners), target, surface, [&] { glDrawArrays(step.mode, 0, step.count); });
     if (!copy.texture)
         return false;
     coordinates.clear();

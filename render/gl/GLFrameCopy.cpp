@@ -113,5 +113,5 @@ void GLFrameCopy::release()
     }
     if (framebuffer_ != 0)
         GLExtensions::instance().deleteFramebuffers(1, &framebuffer_);
-    abandon();
+    *this = GLFrameCopy();
 }

@@ -21,10 +21,9 @@ public:
     // Puts the part of the copy that falls in `within` back at `at`, where it was taken from: the
     // copy's first pixel goes to (at.x1, at.y1). The device's scissor box plays no part.
     void putBack(const PixelBox& at, const PixelBox& within) const;
-    // Deletes the storage, which must belong to the current context.
+    // Deletes the storage, which must belong to the current context (another context's is only
+    // forgotten, by dropping the copy).
     void release();
-    // Forgets the storage of a context that went away.
-    void abandon() { *this = GLFrameCopy(); }
 
     // The texture's name, whose texel stamp says which pixels the copy holds; 0 before any copy.
     GLuint texture() const { return texture_; }
