@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace {
+
+PixelBox enclosing(const PixelBox& a, const PixelBox& b)
+{
+    return {std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
+}
 
 // Tiles of the surface, each marked when damage touches it.
 class TileGrid {
@@ -19,6 +25,7 @@ public:
         const PixelBox cut = box.intersection(surface_);
         if (cut.empty())
             return;
+        marks_.push_back(cut);
         const int c1 = (cut.x1 - surface_.x1) / tile_, c2 = (cut.x2 - 1 - surface_.x1) / tile_;
         const int r1 = (cut.y1 - surface_.y1) / tile_, r2 = (cut.y2 - 1 - surface_.y1) / tile_;
         for (int r = r1; r <= r2; ++r)
@@ -26,7 +33,7 @@ public:
     }
 
     // The marked tiles as rectangles: runs along each row, a run joined to the rectangle above it
-    // when that one spans the same columns.
+    // when that one spans the same columns; each cut to the damage within it.
     std::vector<PixelBox> rectangles() const
     {
         std::vector<PixelBox> done;
@@ -55,7 +62,7 @@ public:
                 c = end;
             }
             for (const Open& o : open)
-                done.push_back(box(o, r));
+                done.push_back(tightened(box(o, r)));
             open = std::move(next);
         }
         return done;
@@ -69,21 +76,30 @@ private:
             .intersection(surface_);
     }
 
+    // A tile is marked when damage touches any of its pixels; the rest of it comes out as it was,
+    // and drawing it again would only cost.
+    PixelBox tightened(const PixelBox& rectangle) const
+    {
+        std::optional<PixelBox> damage;
+        for (const PixelBox& mark : marks_) {
+            const PixelBox cut = mark.intersection(rectangle);
+            if (!cut.empty())
+                damage = damage ? enclosing(*damage, cut) : cut;
+        }
+        return damage.value_or(rectangle);
+    }
+
     PixelBox surface_;
     int tile_;
     int columns_;
     int rows_;
     std::vector<uint8_t> marked_;
+    std::vector<PixelBox> marks_;
 };
 
 int64_t area(const PixelBox& box)
 {
     return box.empty() ? 0 : static_cast<int64_t>(box.x2 - box.x1) * (box.y2 - box.y1);
-}
-
-PixelBox enclosing(const PixelBox& a, const PixelBox& b)
-{
-    return {std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
 }
 
 bool overlap(const PixelBox& a, const PixelBox& b)

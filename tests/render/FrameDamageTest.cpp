@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -45,6 +46,25 @@ bool overlapping(const std::vector<PixelBox>& boxes)
     return false;
 }
 
+// Whether each box reaches no further than the changes within it: a row or column of a box that no
+// change touches is drawn for nothing.
+bool tight(const std::vector<PixelBox>& boxes, const std::vector<PixelBox>& changes)
+{
+    for (const PixelBox& box : boxes) {
+        PixelBox reached{box.x2, box.y2, box.x1, box.y1};
+        for (const PixelBox& change : changes) {
+            const PixelBox cut = change.intersection(box);
+            if (cut.empty())
+                continue;
+            reached = {std::min(reached.x1, cut.x1), std::min(reached.y1, cut.y1), std::max(reached.x2, cut.x2),
+                       std::max(reached.y2, cut.y2)};
+        }
+        if (!(reached == box))
+            return false;
+    }
+    return true;
+}
+
 TEST(FrameDamageTest, OnlyTheBoxesOfChangedStepsOldAndNewAreDrawnAgain)
 {
     const DrawnStep background = step(1, kSurface);
@@ -77,6 +97,7 @@ TEST(FrameDamageTest, OnlyTheBoxesOfChangedStepsOldAndNewAreDrawnAgain)
         for (const PixelBox& spared : c.spared)
             for (const PixelBox& box : *boxes)
                 EXPECT_TRUE(box.intersection(spared).empty());
+        EXPECT_TRUE(tight(*boxes, c.needed));
         if (c.needed.empty()) {
             EXPECT_TRUE(boxes->empty());
         }
@@ -133,6 +154,7 @@ TEST(FrameDamageTest, BoxesNeverOverlapAndCoverEveryChangeOfARandomWalk)
         EXPECT_FALSE(overlapping(*boxes));
         for (const PixelBox& box : changed)
             EXPECT_TRUE(covers(*boxes, box.intersection(kSurface)));
+        EXPECT_TRUE(tight(*boxes, changed));
         EXPECT_LT(area(*boxes), 320 * 240);
         last = now;
     }
