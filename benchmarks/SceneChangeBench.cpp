@@ -6,7 +6,9 @@
 // registered scenes, a location and its mini-game, each of which also starts its own music. A walk
 // through every registered scene, twice, gives the median, p90 and longest change of each round and
 // the process's resident size after each (the second round finds no cold file caches and should
-// leave memory where the first did). Build target bench_scene_change; Google Benchmark's options
+// leave memory where the first did), beside the heap's bytes in use and free: the resident size also
+// holds the heap's free pieces, which grow while the allocator settles into the sizes the scenes ask
+// for, so it is the heap in use that tells a leak from that. Build target bench_scene_change; Google Benchmark's options
 // apply, and --walk_scenes=N walks only the first N keys (the smoke run's setting).
 
 #include "scene/SceneRegistrationTable.h"
@@ -19,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <memory>
 #include <set>
 #include <string>
@@ -92,6 +95,19 @@ double ResidentMegabytes()
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+struct HeapFigures {
+    double inUseMegabytes = 0.0;
+    double freeMegabytes = 0.0;
+};
+
+// Every arena and every block the allocator mapped on its own.
+HeapFigures Heap()
+{
+    const struct mallinfo2 info = ::mallinfo2();
+    constexpr double kMegabyte = 1024.0 * 1024.0;
+    return {static_cast<double>(info.uordblks + info.hblkhd) / kMegabyte, static_cast<double>(info.fordblks) / kMegabyte};
+}
+
 double Percentile(std::vector<double> values, double fraction)
 {
     if (values.empty())
@@ -148,11 +164,16 @@ void BM_EveryRegisteredSceneTwice(benchmark::State& state)
             state.counters[prefix + "p90_ms"] = Percentile(changes, 0.9);
             state.counters[prefix + "max_ms"] = Percentile(changes, 1.0);
             state.counters[prefix + "rss_MB"] = ResidentMegabytes();
+            const HeapFigures heap = Heap();
+            state.counters[prefix + "heap_in_use_MB"] = heap.inUseMegabytes;
+            state.counters[prefix + "heap_free_MB"] = heap.freeMegabytes;
             keys = reached;
         }
         state.counters["scenes"] = static_cast<double>(keys.size());
         state.counters["left_out"] = static_cast<double>(skipped);
         state.counters["rss_second_vs_first"] = state.counters["round2_rss_MB"] / state.counters["round1_rss_MB"];
+        state.counters["heap_in_use_second_vs_first"] =
+            state.counters["round2_heap_in_use_MB"] / state.counters["round1_heap_in_use_MB"];
         state.SetIterationTime(total / 1000.0);
     }
 }
