@@ -265,16 +265,17 @@ DrawnStep drawnOf(const Step& step, const PixelBox& surface)
 // Whether the two triangles share an edge and lie on either side of it, so that no pixel is in both.
 bool besideEachOther(const std::array<double, 2>* a, const std::array<double, 2>* b)
 {
-    std::vector<int> sharedA;
+    std::array<int, 3> sharedA{};
+    size_t shared = 0;
     int apartB = -1;
     for (int j = 0; j < 3; ++j) {
         const auto in = std::find(a, a + 3, b[j]);
         if (in == a + 3)
             apartB = j;
         else
-            sharedA.push_back(static_cast<int>(in - a));
+            sharedA[shared++] = static_cast<int>(in - a);
     }
-    if (sharedA.size() != 2 || apartB < 0)
+    if (shared != 2 || apartB < 0)
         return false;
     const std::array<double, 2>& p = a[sharedA[0]];
     const std::array<double, 2>& q = a[sharedA[1]];
@@ -331,21 +332,22 @@ bool samplesWorthACopy(const Step& step, const PixelBox& surface)
     const GLUnitState& second = step.state.units[1];
     const PixelBox& box = step.drawn.box;
     const int64_t area = box.empty() ? 0 : static_cast<int64_t>(box.x2 - box.x1) * (box.y2 - box.y1);
+    const int64_t surfaceArea = static_cast<int64_t>(surface.x2 - surface.x1) * (surface.y2 - surface.y1);
     return !step.clearBits && (unit.enabled2D || unit.enabledRectangle) && unit.coordinates.enabled &&
         !second.enabled2D && !second.enabledRectangle &&
-        (unit.minFilter != GL_NEAREST || unit.magFilter != GL_NEAREST) && area * 16 >= static_cast<int64_t>(surface.x2 - surface.x1) * (surface.y2 - surface.y1);
+        (unit.minFilter != GL_NEAREST || unit.magFilter != GL_NEAREST) && area * 16 >= surfaceArea;
 }
 
 // The key of a step that samplesWorthACopy: it stands for the picture's texels, how they are sampled
-// and where: its corners, their coordinates and the pixels drawn.
-uint64_t filteredKey(const Step& step, const std::vector<std::array<double, 2>>& corners)
+// and where: its corners, their coordinates, the pixels drawn and the surface they lie on.
+uint64_t filteredKey(const Step& step, const std::vector<std::array<double, 2>>& corners, const PixelBox& surface)
 {
     const GLUnitState& unit = step.state.units[0];
     const PixelBox& box = step.drawn.box;
     const int64_t sampling[] = {unit.enabled2D, unit.enabledRectangle, unit.bound2D, unit.boundRectangle,
                                 static_cast<int64_t>(unit.texels), unit.minFilter, unit.magFilter, unit.wrapS,
                                 unit.wrapT, unit.coordinates.size, unit.coordinates.type, step.mode,
-                                step.count, box.x1, box.y1, box.x2, box.y2};
+                                step.count, box.x1, box.y1, box.x2, box.y2, surface.x2, surface.y2};
     uint64_t key = mix(0xcbf29ce484222325ull, sampling, sizeof(sampling));
     key = mix(key, corners.data(), corners.size() * sizeof(corners[0]));
     const std::span<const uint8_t> coordinates = firstUnitCoordinates(step);
@@ -365,7 +367,7 @@ bool drawFromFilteredCopy(const Step& step, const PixelBox& surface, std::vector
     const GLUnitState& unit = step.state.units[0];
     const GLenum target = unit.enabledRectangle ? GL_TEXTURE_RECTANGLE_ARB : GL_TEXTURE_2D;
     const GLFilteredCopies::Copy copy =
-        GLFilteredCopies::find(filteredKey(step, *corners), target, surface, [&] { glDrawArrays(step.mode, 0, step.count); });
+        GLFilteredCopies::find(filteredKey(step, *corners, surface), target, surface, [&] { glDrawArrays(step.mode, 0, step.count); });
     if (!copy.texture)
         return false;
     coordinates.clear();

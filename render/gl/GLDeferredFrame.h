@@ -6,8 +6,9 @@
 // follows a frame the window did not keep, is drawn whole.
 //
 // What would change what a held step draws sends the held steps first (sendHeld): an upload into,
-// a copy into or the deletion of a texture (a copy of the frame's pixels among them), a read-back, drawing into a render target. The rest of
-// that frame goes straight to the device, still noted for the next frame's comparison.
+// a copy into or the deletion of a texture (a copy of the frame's pixels among them), a read-back,
+// drawing into a render target. The rest of that frame goes straight to the device, still noted for
+// the next frame's comparison.
 
 #include "render/PixelMapping.h"
 #include "render/gl/GLFrameCopy.h"

@@ -56,11 +56,6 @@ void release(Kept& copy)
     glDeleteTextures(1, &copy.made.texture);
 }
 
-uint64_t mixed(uint64_t key, uint64_t value)
-{
-    return (key ^ value) * 0x100000001b3ull ^ (key >> 31);
-}
-
 // Whether the picture bound to the target samples as eight-bit channels, which filtering keeps.
 bool eightBitTexels(GLenum target)
 {
@@ -149,7 +144,6 @@ GLFilteredCopies::Copy GLFilteredCopies::find(uint64_t key, GLenum target, const
         return {};
     // The window's orientation goes with the window, whose copies go with it: it is read only for
     // a new copy.
-    key = mixed(mixed(key, static_cast<uint64_t>(surface.x2)), static_cast<uint64_t>(surface.y2));
     const auto found = std::find_if(state.copies.begin(), state.copies.end(), [&](const Kept& c) { return c.key == key; });
     if (found != state.copies.end()) {
         found->lastUse = state.frame;
