@@ -11,6 +11,7 @@
 // for, so it is the heap in use that tells a leak from that. Build target bench_scene_change; Google Benchmark's options
 // apply, and --walk_scenes=N walks only the first N keys (the smoke run's setting).
 
+#include "platform/AlignedBlockMappings.h"
 #include "scene/SceneRegistrationTable.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TestPaths.h"
@@ -100,12 +101,13 @@ struct HeapFigures {
     double freeMegabytes = 0.0;
 };
 
-// Every arena and every block the allocator mapped on its own.
+// Every arena, every block the allocator mapped on its own and every aligned block the program did.
 HeapFigures Heap()
 {
     const struct mallinfo2 info = ::mallinfo2();
     constexpr double kMegabyte = 1024.0 * 1024.0;
-    return {static_cast<double>(info.uordblks + info.hblkhd) / kMegabyte, static_cast<double>(info.fordblks) / kMegabyte};
+    const size_t inUse = info.uordblks + info.hblkhd + platform::MappedAlignedBytes();
+    return {static_cast<double>(inUse) / kMegabyte, static_cast<double>(info.fordblks) / kMegabyte};
 }
 
 double Percentile(std::vector<double> values, double fraction)
