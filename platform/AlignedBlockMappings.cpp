@@ -21,6 +21,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <mutex>
+#include <pthread.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -54,6 +55,20 @@ Mapping mappings[kMaxMappings];
 std::atomic<size_t> mappingCount{0};
 size_t mappedBytes = 0;
 std::mutex mappingsLock;
+
+// A fork while another thread holds the lock would leave the child's only thread waiting on it for
+// good at its first free: the fork takes the lock first, and both sides let it go.
+void LockBeforeFork()
+{
+    mappingsLock.lock();
+}
+
+void UnlockAfterFork()
+{
+    mappingsLock.unlock();
+}
+
+[[maybe_unused]] const int forkHandlers = ::pthread_atfork(LockBeforeFork, UnlockAfterFork, UnlockAfterFork);
 
 size_t PageSize()
 {
