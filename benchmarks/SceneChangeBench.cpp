@@ -8,8 +8,8 @@
 // the process's resident size after each (the second round finds no cold file caches and should
 // leave memory where the first did), beside the heap's bytes in use and free: the resident size also
 // holds the heap's free pieces, which grow while the allocator settles into the sizes the scenes ask
-// for, so it is the heap in use that tells a leak from that. Build target bench_scene_change; Google Benchmark's options
-// apply, and --walk_scenes=N walks only the first N keys (the smoke run's setting).
+// for, so it is the heap in use that tells a leak from that. Build target bench_scene_change; Google
+// Benchmark's options apply, and --walk_scenes=N walks only the first N keys (the smoke run's setting).
 
 #include "platform/AlignedBlockMappings.h"
 #include "scene/SceneRegistrationTable.h"

@@ -97,11 +97,6 @@ private:
     std::vector<PixelBox> marks_;
 };
 
-int64_t area(const PixelBox& box)
-{
-    return box.empty() ? 0 : static_cast<int64_t>(box.x2 - box.x1) * (box.y2 - box.y1);
-}
-
 bool overlap(const PixelBox& a, const PixelBox& b)
 {
     return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
@@ -114,7 +109,7 @@ double cost(std::span<const DrawnStep> steps, std::span<const PixelBox> boxes, d
     for (const DrawnStep& step : steps)
         for (const PixelBox& box : boxes)
             if (step.touches(box))
-                total += drawCost + static_cast<double>(area(step.box.intersection(box)));
+                total += drawCost + static_cast<double>(step.box.intersection(box).area());
     return total;
 }
 
@@ -137,7 +132,7 @@ void joinBoxes(std::vector<PixelBox>& boxes, int64_t waste)
         for (size_t i = 0; i < boxes.size(); ++i)
             for (size_t j = i + 1; j < boxes.size(); ++j) {
                 const PixelBox both = enclosing(boxes[i], boxes[j]);
-                if (overlap(boxes[i], boxes[j]) || area(both) - area(boxes[i]) - area(boxes[j]) <= waste) {
+                if (overlap(boxes[i], boxes[j]) || both.area() - boxes[i].area() - boxes[j].area() <= waste) {
                     boxes[i] = both;
                     boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
                     joined = true;

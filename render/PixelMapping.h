@@ -8,6 +8,7 @@
 
 #include "render/KQuadRun.h"
 
+#include <cstdint>
 #include <optional>
 
 // A rectangle of whole surface pixels, columns x1 to x2 - 1 and rows y1 to y2 - 1.
@@ -19,6 +20,7 @@ struct PixelBox {
 
     bool operator==(const PixelBox&) const = default;
     bool empty() const { return x2 <= x1 || y2 <= y1; }
+    int64_t area() const { return empty() ? 0 : static_cast<int64_t>(x2 - x1) * (y2 - y1); }
     PixelBox intersection(const PixelBox& other) const;
 };
 

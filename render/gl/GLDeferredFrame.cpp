@@ -330,12 +330,10 @@ bool samplesWorthACopy(const Step& step, const PixelBox& surface)
 {
     const GLUnitState& unit = step.state.units[0];
     const GLUnitState& second = step.state.units[1];
-    const PixelBox& box = step.drawn.box;
-    const int64_t area = box.empty() ? 0 : static_cast<int64_t>(box.x2 - box.x1) * (box.y2 - box.y1);
-    const int64_t surfaceArea = static_cast<int64_t>(surface.x2 - surface.x1) * (surface.y2 - surface.y1);
     return !step.clearBits && (unit.enabled2D || unit.enabledRectangle) && unit.coordinates.enabled &&
         !second.enabled2D && !second.enabledRectangle &&
-        (unit.minFilter != GL_NEAREST || unit.magFilter != GL_NEAREST) && area * 16 >= surfaceArea;
+        (unit.minFilter != GL_NEAREST || unit.magFilter != GL_NEAREST) &&
+        step.drawn.box.area() * 16 >= surface.area();
 }
 
 // The key of a step that samplesWorthACopy: it stands for the picture's texels, how they are sampled

@@ -28,10 +28,10 @@ public:
 
     // The copy for a draw whose samples the key stands for (its picture and texels, how it samples,
     // its corners and where they land on a surface of this size), sampling `target` on the first
-    // unit: the copy made before,
-    // or one made now by `drawSamples` (the draw as it would be sent, its arrays pointed) when the
-    // key was seen in an earlier frame. None the first time a key is seen, nor for a picture whose
-    // texels are not eight bits a channel, nor where the device cannot draw into a texture.
+    // unit: the copy made before, or one made now by `drawSamples` (the draw as it would be sent, its
+    // arrays pointed) when the key was seen in an earlier frame. None the first time a key is seen,
+    // nor for a picture whose texels are not eight bits a channel, nor where the device cannot draw
+    // into a texture.
     static Copy find(uint64_t key, GLenum target, const PixelBox& surface, const std::function<void()>& drawSamples);
     // A frame is done: copies left unused for a while go.
     static void endFrame();

@@ -427,14 +427,9 @@ constexpr int kViewportShareForCopies = 4;
 // Areas of pieces in texels are whole numbers or near them: a missing piece is at least a row.
 constexpr double kHalfTexel = 0.5;
 
-long long areaOf(const PixelBox& box)
-{
-    return static_cast<long long>(box.x2 - box.x1) * (box.y2 - box.y1);
-}
-
 bool coversAQuarterOf(const PixelBox& box, const PixelBox& viewport)
 {
-    return !box.empty() && areaOf(box) * kViewportShareForCopies >= areaOf(viewport);
+    return !box.empty() && box.area() * kViewportShareForCopies >= viewport.area();
 }
 
 // A box the scissor test would cut: the draw changes only part of it.
