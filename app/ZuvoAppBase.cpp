@@ -13,6 +13,7 @@
 #include "app/WidgetManager.h"
 #include "app/ZuvoFadeListener.h"
 #include "audio/KSound.h"
+#include "audio/KVideo.h"
 #include "audio/MusicManager.h"
 #include "audio/SoundManager.h"
 #include "gfx/FontManager.h"
@@ -28,6 +29,7 @@
 #include "platform/HeapThresholds.h"
 #include "platform/PathResolver.h"
 #include "platform/StockCursors.h"
+#include "platform/SystemInfo.h"
 #include "platform/WindowDressing.h"
 #include "render/Factories.h"
 #include "render/KGraphic.h"
@@ -104,6 +106,24 @@ bool IsCursorKind(int kind)
 uint32_t RawMilliseconds()
 {
     return platform::CurrentClock().milliseconds();
+}
+
+// What the player does with the pointer, the wheel or the keys; the window's own messages are not.
+bool IsPlayerInput(int32_t type)
+{
+    switch (type) {
+    case K_EVENT_MOUSEMOVE:
+    case K_EVENT_MOUSEUP:
+    case K_EVENT_MOUSEDOWN:
+    case K_EVENT_DBLCLICK:
+    case K_EVENT_KEYDOWN:
+    case K_EVENT_KEYUP:
+    case K_EVENT_WHEEL:
+    case K_EVENT_UNICHAR:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Mouse codes of the widget manager: 1 left, -1 right, 3 middle.
@@ -243,6 +263,8 @@ void ZuvoAppBase::DispatchEvent(const KWindowEvent& event)
     WidgetManager* manager = widgetManager_.get();
     if (!manager)
         return;
+    if (IsPlayerInput(event.type))
+        idlePacing_.noteInput(RawMilliseconds());
     switch (event.type) {
     case K_EVENT_MOUSEMOVE:
         CopyLastMouseEvent(event);
@@ -291,6 +313,8 @@ void ZuvoAppBase::GotFocus()
         widget->OnAppActivated();
     KSound::resumeAll();
     appInactive = false;
+    // The player has come back to the game.
+    idlePacing_.noteInput(RawMilliseconds());
 }
 
 void ZuvoAppBase::LostFocus()
@@ -447,6 +471,11 @@ std::u16string ZuvoAppBase::ProgramFolder() const
 void ZuvoAppBase::InstallCrashHandling()
 {
     InstallCrashReporter();
+}
+
+double ZuvoAppBase::ProcessorMillisecondsUsed() const
+{
+    return platform::ProcessorMillisecondsUsed();
 }
 
 std::u16string ZuvoAppBase::UserSettingsPath()
@@ -673,16 +702,33 @@ void ZuvoAppBase::RunFrame(bool draw)
         Update();
     }
     UpdateF(static_cast<float>(static_cast<float>(frameTime_) * 0.1));
-    if (draw) {
+    const uint32_t drawnAt = RawMilliseconds();
+    const bool drawn = draw && PresentsAt(drawnAt);
+    if (drawn) {
+        // A software renderer's threads draw while the present waits for them, so this counts them.
+        const double processorBefore = ProcessorMillisecondsUsed();
         Draw(screenGraphics_);
         Present();
+        idlePacing_.notePresented(drawnAt, ProcessorMillisecondsUsed() - processorBefore);
         presentPacer_.endFrame(RawMilliseconds());
     } else if (!quitting_ && widgetManager_) {
         widgetManager_->PrepareScreen();
     }
+    // A frame left undrawn keeps the display's pace all the same, so that input is still read at
+    // every refresh.
+    if (draw && !drawn)
+        presentPacer_.endFrame(RawMilliseconds());
     --frameDepth_;
     FlushDeferredDeletes();
     ReleaseUnusedResources();
+}
+
+bool ZuvoAppBase::PresentsAt(uint32_t nowMs) const
+{
+    // Without the pacer nothing would hold back a loop that skips its flips.
+    if (presentPacer_.maxFrameRate() <= 0)
+        return true;
+    return idlePacing_.presents(nowMs, KVideo::anyPlaying());
 }
 
 void ZuvoAppBase::Update()

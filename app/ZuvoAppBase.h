@@ -3,6 +3,7 @@
 // queue and the deferred-deletion list, and runs the fixed-step frame loop with its smoothed clock.
 // Every part of the program reaches it through gApp.
 
+#include "app/IdlePresentPacing.h"
 #include "app/KWindowEvent.h"
 #include "audio/AppSound.h"
 #include "audio/SoundHost.h"
@@ -243,6 +244,8 @@ protected:
     virtual std::u16string ProgramFolder() const;
     // Routes fatal signals to the crash report; the frame loop starts with it.
     virtual void InstallCrashHandling();
+    // The processor time the process has used so far, in ms, which paces a game left alone.
+    virtual double ProcessorMillisecondsUsed() const;
     // Told by start-up after it made each manager, by class name ("ResourceManager", "ImageManager",
     // "FontManager", "MusicManager", "SoundManager", "Graphics", "WidgetManager"), for tests of the
     // order the managers depend on.
@@ -271,6 +274,8 @@ protected:
     void DispatchEvent(const KWindowEvent& event);
     // A frame of the loop, drawn or not.
     void RunFrame(bool draw);
+    // Whether a frame the loop would draw is drawn and presented at nowMs.
+    bool PresentsAt(uint32_t nowMs) const;
     // The top-level widgets as they are now, so that handlers may add or remove some meanwhile.
     std::vector<Widget*> TopLevelWidgets() const;
 
@@ -287,6 +292,8 @@ protected:
     // paceToDisplay_ is on; the pacer sleeps, it does not spin.
     KFrameTimer presentPacer_;
     bool paceToDisplay_ = true;
+    // While the pacer sets the loop's rate, a game left alone presents only some of its frames.
+    IdlePresentPacing idlePacing_;
     bool loggingOn_ = true;
     std::unique_ptr<KWindow> window_;
     bool aspectCorrection_ = true;

@@ -768,6 +768,15 @@ bool KVideo::isPaused() const
     return pauseTick_.has_value();
 }
 
+bool KVideo::anyPlaying()
+{
+    bool playing = false;
+    KList<KVideo>::instance().forEach([&](KVideo* video) {
+        playing = playing || (video->isOpen() && video->hasVideo() && !video->isFinished() && !video->isPaused());
+    });
+    return playing;
+}
+
 void KVideo::pauseVideo()
 {
     pauseNow();

@@ -65,6 +65,8 @@ public:
     bool hasFrame() const { return hasFrame_; }
     bool isFinished() const { return finished_; }
     bool isPaused() const;
+    // Some open video with pictures plays on: neither paused nor at its end.
+    static bool anyPlaying();
     // The stream that plays the sound (null without sound), for its volume; and whether it has been
     // started for the current pass through the file.
     KSound* getSoundStream() const { return sound_.get(); }

@@ -16,6 +16,7 @@
 // Set LP_NUM_THREADS=1 for figures that compare across machines.
 // Build target bench_frames; --frames=N draws N timed frames of each (60 without it).
 
+#include "platform/SystemInfo.h"
 #include "platform/win32/Wgl.h"
 #include "render/gl/GLDeferredFrame.h"
 #include "render/gl/GLPresentDamage.h"
@@ -34,7 +35,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -114,13 +114,6 @@ constexpr int kWarmUpFrames = 3;
 // Game time between two frames: one refresh of a 60 Hz display.
 constexpr double kRefreshSeconds = 1.0 / 60.0;
 int gFrames = 60;
-
-double ProcessCpuMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
 
 struct Occlusion {
     PFNGLGENQUERIESPROC gen = nullptr;
@@ -332,12 +325,12 @@ FrameFigures Measure(Occlusion& occlusion, testsupport::GameHarness& harness, co
     for (int i = 0; i < gFrames; ++i) {
         harness.Advance(kRefreshSeconds);
         counts = {};
-        const double start = ProcessCpuMilliseconds();
+        const double start = platform::ProcessorMillisecondsUsed();
         occlusion.begin(GL_SAMPLES_PASSED, occlusion.query);
         const bool drawn = draw();
         occlusion.end(GL_SAMPLES_PASSED);
         glFinish();
-        const double drawnAt = ProcessCpuMilliseconds();
+        const double drawnAt = platform::ProcessorMillisecondsUsed();
         cpu.push_back(drawnAt - start);
         if (!drawn)
             return {};
@@ -345,11 +338,11 @@ FrameFigures Measure(Occlusion& occlusion, testsupport::GameHarness& harness, co
         figures.stateChanges = double(counts.stateChanges);
         figures.clears = double(counts.clears);
         present();
-        const double presentedAt = ProcessCpuMilliseconds();
+        const double presentedAt = platform::ProcessorMillisecondsUsed();
         presents.push_back(presentedAt - drawnAt);
         fill.Draw();
         glFinish();
-        fillCpu.push_back(ProcessCpuMilliseconds() - presentedAt);
+        fillCpu.push_back(platform::ProcessorMillisecondsUsed() - presentedAt);
         GLuint samples = 0;
         occlusion.result(occlusion.query, GL_QUERY_RESULT, &samples);
         figures.fragments = samples;
@@ -410,14 +403,14 @@ void PrintPresent(double fillMs)
     std::vector<double> swaps;
     for (int i = 0; i < gFrames; ++i) {
         glFinish();
-        const double start = ProcessCpuMilliseconds();
+        const double start = platform::ProcessorMillisecondsUsed();
         platform::win32::SwapBuffers(deviceContext);
         glFinish();
-        const double presented = ProcessCpuMilliseconds();
+        const double presented = platform::ProcessorMillisecondsUsed();
         SDL_GL_SwapWindow(window);
         glFinish();
         presents.push_back(presented - start);
-        swaps.push_back(ProcessCpuMilliseconds() - presented);
+        swaps.push_back(platform::ProcessorMillisecondsUsed() - presented);
     }
     std::printf("the present: %.2f screen fills (%.2f ms CPU; the swap alone %.2f ms)\n", Median(presents) / fillMs,
                 Median(presents), Median(swaps));

@@ -2,6 +2,7 @@
 
 #include <sched.h>
 #include <sys/utsname.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <vector>
@@ -27,6 +28,13 @@ uint64_t CurrentThreadCpuMask()
         if (CPU_ISSET(cpu, &set))
             mask |= uint64_t{1} << cpu;
     return mask;
+}
+
+double ProcessorMillisecondsUsed()
+{
+    timespec used{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
 }
 
 std::string ExecutablePath()

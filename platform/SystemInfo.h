@@ -1,6 +1,7 @@
 #pragma once
 // What the program can learn about the machine and itself: the kernel's name and release, the
-// processors the main thread may use, and the path of the running program.
+// processors the main thread may use, the processor time it has used, and the path of the running
+// program.
 
 #include <cstdint>
 #include <string>
@@ -17,6 +18,9 @@ SystemName QuerySystemName();
 
 // One bit per processor the calling thread may run on (the first 64 processors); 0 when unknown.
 uint64_t CurrentThreadCpuMask();
+
+// The processor time the whole process has used so far (every thread, user and system), in ms.
+double ProcessorMillisecondsUsed();
 
 // Full path of the running program's file; empty when it cannot be found.
 std::string ExecutablePath();

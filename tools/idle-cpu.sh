@@ -10,9 +10,11 @@
 #
 # Run it niced on cores of its own, e.g. `LP_NUM_THREADS=1 taskset -c 4-7 nice -n 5 tools/idle-cpu.sh
 # build/release`: the software renderer's threads follow LP_NUM_THREADS, and the server's processor
-# time is not counted. With ZUVO_IDLE_PERF=<file>, the measured time is also recorded by perf (call
-# graphs of every thread) into that file; ZUVO_IDLE_PROGRAM names another build of the game to run in
-# the game folder (an earlier one, to compare).
+# time is not counted. The menu settles for longer than the three seconds after which a game left
+# alone presents fewer frames (app/IdlePresentPacing.h), so the figure is the left-alone game's.
+# With ZUVO_IDLE_PERF=<file>, the measured time is also recorded by perf (call graphs of every
+# thread) into that file; ZUVO_IDLE_PROGRAM names another build of the game to run in the game
+# folder (an earlier one, to compare).
 set -euo pipefail
 source "$(dirname "$0")/virtual-display.sh"
 

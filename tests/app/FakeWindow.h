@@ -29,6 +29,7 @@ public:
     std::vector<float> brightness;
     std::vector<std::string> titles; // every title set after the window was made
     int flips = 0;
+    std::function<void()> onFlip;
     int worldViewResets = 0;
     bool terminated = false;
     KWindowEventCallback eventCallback = nullptr;
@@ -159,6 +160,8 @@ public:
     {
         ++flips;
         log("flipBackBuffer");
+        if (onFlip)
+            onFlip();
     }
     void setMessageHook(KWindowMessageHook hook) override { messageHook = hook; }
     void setEventCallback(KWindowEventCallback callback) override { eventCallback = callback; }

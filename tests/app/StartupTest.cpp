@@ -10,6 +10,7 @@
 #include "app/UserAccounts.h"
 #include "app/WidgetManager.h"
 #include "audio/KSound.h"
+#include "audio/KVideo.h"
 #include "audio/MusicManager.h"
 #include "objects/VertexAnimationManager.h"
 #include "gfx/GraphicsDrawContext.h"
@@ -29,6 +30,7 @@
 #include "scene/ParticleBatch.h"
 #include "tests/app/FakeWindow.h"
 #include "tests/app/RecordingWidget.h"
+#include "tests/audio/MovieFixtures.h"
 #include "tests/gfx/RecordingRenderer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ThreadCount.h"
@@ -52,6 +54,15 @@ using apptest::Journal;
 namespace {
 
 const std::string kInstanceName = "Quintarra: Lumbrisk Collector's Edition-88d106b0-1fc6-11df";
+
+KWindowEvent MouseMove(int x, int y)
+{
+    KWindowEvent event;
+    event.type = K_EVENT_MOUSEMOVE;
+    event.mouseX = x;
+    event.mouseY = y;
+    return event;
+}
 
 // What the factory gives for one renderer kind.
 struct Backend {
@@ -94,6 +105,8 @@ public:
     FakeWindow* window() const { return static_cast<FakeWindow*>(GetWindow()); }
     // A clock that moves only by sleeping never ends the loop's spin towards its minimum frame time.
     void dropMinimumFrameTime() { frameRateLimit_ = 0; }
+    // The processor time the process has used, as the test lets it pass.
+    double processorMs = 0;
 
 protected:
     KWindow* CreateWindowObject(int kind) override
@@ -115,6 +128,7 @@ protected:
     }
     std::u16string ProgramFolder() const override { return programFolder_; }
     void InstallCrashHandling() override {}
+    double ProcessorMillisecondsUsed() const override { return processorMs; }
     void ManagerCreated(const char* name) override { managers.push_back(name); }
 
 private:
@@ -451,6 +465,68 @@ TEST_F(StartupTest, DrawnFramesWithoutVerticalSyncComeNoFasterThanTheDisplayRefr
         const uint32_t spent = clock.milliseconds() - start;
         EXPECT_GE(spent, c.fewestMsForTenFrames);
         EXPECT_LE(spent, c.mostMsForTenFrames);
+        app.Shutdown();
+    }
+}
+
+// A game nobody touches for three seconds presents a frame only when the processor time its
+// drawing takes, spread since the last present, is within 0.45 of a core; the loop still runs at
+// the display's 60 Hz. A frame costing 20 ms is then presented every third refresh (50 ms), a
+// cheap one every refresh; input or a playing movie brings back every frame at once.
+TEST_F(StartupTest, AGameLeftAloneOnlyPresentsFramesItsProcessorShareAllows)
+{
+    struct Case {
+        const char* what;
+        double msPerFrame;
+        bool input;
+        bool movie;
+        int flipsInTwelveIdleFrames;
+    };
+    const Case cases[] = {
+        {"a costly frame", 20, false, false, 4},
+        {"a cheap frame", 2, false, false, 12},
+        {"a costly frame, the pointer moved in each", 20, true, false, 12},
+        {"a costly frame under a playing movie", 20, false, true, 12},
+    };
+    std::filesystem::create_directories(user_.folder());
+    std::ofstream(user_.path("settings.xml")) << Properties("<Boolean id=\"WaitForVSync\">false</Boolean>\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gfxtest::RecordingRenderer renderer;
+        // Half a second before three seconds of the clock have passed without input: the splash
+        // screen still stands.
+        platform::SteppedClock clock{2500};
+        platform::ScopedClock installed{clock};
+        StartupApp app(programFolder(), {{3, {}}});
+        app.dropMinimumFrameTime();
+        ASSERT_TRUE(app.Init());
+        app.window()->onFlip = [&] { app.processorMs += c.msPerFrame; };
+        KVideo movie;
+        if (c.movie) {
+            ASSERT_TRUE(movie.openVideo(moviefixtures::moviePath("silent.ogv").c_str(), nullptr, false));
+        }
+        // Until then every frame is presented.
+        int frames = 0;
+        while (clock.milliseconds() < 3000) {
+            app.ProcessFrame();
+            ++frames;
+        }
+        EXPECT_EQ(app.window()->flips, frames);
+        const int flipsBefore = app.window()->flips;
+        const uint32_t idleFrom = clock.milliseconds();
+        for (int i = 0; i < 12; ++i) {
+            if (c.input)
+                app.window()->pendingEvents.push_back(MouseMove(400 + i, 300));
+            app.ProcessFrame();
+        }
+        EXPECT_EQ(app.window()->flips - flipsBefore, c.flipsInTwelveIdleFrames);
+        EXPECT_NEAR(clock.milliseconds() - idleFrom, 200, 2);
+        // The player's first move presents the frame that reads it.
+        app.window()->pendingEvents.push_back(MouseMove(500, 300));
+        const int flipsBeforeMove = app.window()->flips;
+        app.ProcessFrame();
+        EXPECT_EQ(app.window()->flips, flipsBeforeMove + 1);
+        movie.closeVideo();
         app.Shutdown();
     }
 }

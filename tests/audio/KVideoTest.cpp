@@ -373,6 +373,29 @@ TEST_F(KVideoTest, PausingHoldsTheClockAndTheFramesAndResumingGoesOnWhereItStood
     EXPECT_EQ(showNext(video), 2) << "frame 3 is due at 0.12 s";
 }
 
+// What a frame loop asks before it spares frames: whether some video with pictures plays on.
+TEST_F(KVideoTest, AVideoPlaysOnWhileItHasPicturesAndNeitherPausesNorHasEnded)
+{
+    EXPECT_FALSE(KVideo::anyPlaying());
+    KVideo sound;
+    ASSERT_TRUE(sound.openVideo(moviePath("tone.ogg").c_str(), nullptr, false));
+    EXPECT_FALSE(KVideo::anyPlaying()) << "sound alone";
+    KVideo video;
+    ASSERT_TRUE(video.openVideo(moviePath("silent.ogv").c_str(), nullptr, false));
+    EXPECT_TRUE(KVideo::anyPlaying());
+    video.pauseVideo();
+    EXPECT_FALSE(KVideo::anyPlaying());
+    video.resumeVideo();
+    EXPECT_TRUE(KVideo::anyPlaying());
+    playToEnd(video, 0);
+    ASSERT_TRUE(video.isFinished());
+    EXPECT_FALSE(KVideo::anyPlaying());
+    video.rewindVideo();
+    EXPECT_TRUE(KVideo::anyPlaying());
+    video.closeVideo();
+    EXPECT_FALSE(KVideo::anyPlaying());
+}
+
 TEST_F(KVideoTest, WithSoundTheClockWaitsForTheSoundAndThenFollowsWhatIsHeard)
 {
     KVideo video;
