@@ -108,24 +108,6 @@ uint32_t RawMilliseconds()
     return platform::CurrentClock().milliseconds();
 }
 
-// What the player does with the pointer, the wheel or the keys; the window's own messages are not.
-bool IsPlayerInput(int32_t type)
-{
-    switch (type) {
-    case K_EVENT_MOUSEMOVE:
-    case K_EVENT_MOUSEUP:
-    case K_EVENT_MOUSEDOWN:
-    case K_EVENT_DBLCLICK:
-    case K_EVENT_KEYDOWN:
-    case K_EVENT_KEYUP:
-    case K_EVENT_WHEEL:
-    case K_EVENT_UNICHAR:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Mouse codes of the widget manager: 1 left, -1 right, 3 middle.
 int MouseCode(int button)
 {
@@ -263,8 +245,6 @@ void ZuvoAppBase::DispatchEvent(const KWindowEvent& event)
     WidgetManager* manager = widgetManager_.get();
     if (!manager)
         return;
-    if (IsPlayerInput(event.type))
-        idlePacing_.noteInput(RawMilliseconds());
     switch (event.type) {
     case K_EVENT_MOUSEMOVE:
         CopyLastMouseEvent(event);
@@ -297,8 +277,10 @@ void ZuvoAppBase::DispatchEvent(const KWindowEvent& event)
         manager->KeyChar(static_cast<char16_t>(event.character));
         break;
     default:
-        break;
+        // The window's own messages: nothing the player did.
+        return;
     }
+    idlePacing_.noteInput(RawMilliseconds());
 }
 
 bool ZuvoAppBase::HandleDebugKey(int)
@@ -710,13 +692,12 @@ void ZuvoAppBase::RunFrame(bool draw)
         Draw(screenGraphics_);
         Present();
         idlePacing_.notePresented(drawnAt, ProcessorMillisecondsUsed() - processorBefore);
-        presentPacer_.endFrame(RawMilliseconds());
     } else if (!quitting_ && widgetManager_) {
         widgetManager_->PrepareScreen();
     }
-    // A frame left undrawn keeps the display's pace all the same, so that input is still read at
-    // every refresh.
-    if (draw && !drawn)
+    // A frame the idle pacing left undrawn keeps the display's pace all the same, so that input is
+    // still read at every refresh.
+    if (draw)
         presentPacer_.endFrame(RawMilliseconds());
     --frameDepth_;
     FlushDeferredDeletes();
