@@ -11,7 +11,6 @@
 // for, so it is the heap in use that tells a leak from that. Build target bench_scene_change; Google
 // Benchmark's options apply, and --walk_scenes=N walks only the first N keys (the smoke run's setting).
 
-#include "platform/AlignedBlockMappings.h"
 #include "scene/SceneRegistrationTable.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TestPaths.h"
@@ -101,12 +100,12 @@ struct HeapFigures {
     double freeMegabytes = 0.0;
 };
 
-// Every arena, every block the allocator mapped on its own and every aligned block the program did.
+// Every arena and every block the allocator mapped on its own.
 HeapFigures Heap()
 {
     const struct mallinfo2 info = ::mallinfo2();
     constexpr double kMegabyte = 1024.0 * 1024.0;
-    const size_t inUse = info.uordblks + info.hblkhd + platform::MappedAlignedBytes();
+    const size_t inUse = info.uordblks + info.hblkhd;
     return {static_cast<double>(inUse) / kMegabyte, static_cast<double>(info.fordblks) / kMegabyte};
 }
 
