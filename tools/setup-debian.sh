@@ -1,17 +1,42 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing the game need, each at the version
-# the archive holds today, as a fresh machine gets it: every run refreshes the package lists and
-# installs or upgrades the packages, so that a machine set up earlier tests what a new user gets.
+# Installs the Debian packages that building and running the game need; with --tests, also those
+# that building and running its tests, benchmarks and fuzz targets need.
+#   tools/setup-debian.sh            the game: a machine that has every package already is left as it is
+#   tools/setup-debian.sh --tests    the game and its tests, each package at the version the archive
+#                                    holds today: the package lists are refreshed and what was
+#                                    installed earlier is upgraded, so that CI tests what a new user gets
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build ccache pkg-config clang libclang-rt-dev lld
-  libgtest-dev libgmock-dev libbenchmark-dev
+game_packages=(
+  build-essential cmake ninja-build ccache pkg-config
   libsdl2-dev libfreetype-dev libpng-dev zlib1g-dev libjpeg-dev
   libogg-dev libvorbis-dev libtheora-dev libtinyxml-dev
-  libgl-dev libgl1-mesa-dri libglx-mesa0 mesa-utils
-  libxtst-dev xvfb xauth xdotool x11-utils x11-xkb-utils x11-apps fonts-dejavu-core valgrind
+  libgl-dev libgl1-mesa-dri libglx-mesa0
+  libxtst-dev xvfb xauth x11-utils x11-xkb-utils fonts-dejavu-core
 )
+test_packages=(
+  clang libclang-rt-dev lld libgtest-dev libgmock-dev libbenchmark-dev
+  mesa-utils xdotool x11-apps valgrind libjemalloc2 libtcmalloc-minimal4
+)
+
+packages=("${game_packages[@]}")
+tests=false
+case "${1:-}" in
+  --tests) packages+=("${test_packages[@]}"); tests=true ;;
+  "") ;;
+  *) echo "usage: tools/setup-debian.sh [--tests]" >&2; exit 2 ;;
+esac
+
+# The game alone touches the package database only when something is missing: a machine set up
+# once starts the game without waiting for the archive.
+all_installed() {
+  local status
+  status=$(dpkg-query -W -f='${db:Status-Status}\n' "${packages[@]}" 2>/dev/null) || return 1
+  ! grep -qvx installed <<<"$status" && [ "$(wc -l <<<"$status")" -ge "${#packages[@]}" ]
+}
+if [ "$tests" = false ] && all_installed; then
+  exit 0
+fi
 
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)

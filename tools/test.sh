@@ -2,8 +2,8 @@
 # Sets up a fresh Debian machine, then builds and tests the game in three trees, each compiling its
 # sources once, in unity batches (cmake/FolderTargets.cmake), and running only what it is there for:
 #   release   GCC, optimised, warnings as errors: the game, its sample data, the walkthroughs' runner
-#             and the benchmarks. Plays every walkthrough, runs the tests of what the sanitizer trees
-#             leave out (label unsanitized) and each benchmark once as a smoke check.
+#             and the benchmarks. Plays every walkthrough (two of them again under other allocators,
+#             which the sanitizer trees cannot preload) and runs each benchmark once as a smoke check.
 #   sanitize  clang with AddressSanitizer and UndefinedBehaviorSanitizer, the readers instrumented for
 #             coverage too: every unit test, a set of walkthroughs that enters every kind of scene,
 #             and the fuzz targets (libFuzzer comes with clang only), each run for a bounded time.
@@ -43,7 +43,7 @@ stage() {
   echo "== $name: $line"
 }
 
-stage "set-up" bash tools/setup-debian.sh
+stage "set-up" bash tools/setup-debian.sh --tests
 source tools/build-env.sh
 
 lld=OFF
@@ -87,7 +87,7 @@ run_tests() {
 stage "build: release" configure_and_build release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUVO_DEBUG_LEVEL=0 \
   -DZUVO_UNIT_TESTS=OFF -DZUVO_UNITY=ON
 export LP_NUM_THREADS=1
-stage "walkthroughs: release" run_tests release 120 -L '^(walkthroughs|unsanitized)$'
+stage "walkthroughs: release" run_tests release 120 -L '^walkthroughs$'
 stage "benchmarks: smoke" bash tools/bench-smoke.sh build/release
 
 stage "build: sanitize" configure_and_build sanitize "${checked[@]}" -DZUVO_SANITIZE=ON -DZUVO_FUZZ=ON

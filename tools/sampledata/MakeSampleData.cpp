@@ -7,7 +7,7 @@
 // sound effects to the tree's shared lists, registered with
 // `const SampleTopicRegistration kName(rank, "name", function);`.
 //
-// Usage: make_sample_data <program folder> <test program folder> <outline font file>
+// Usage: make_sample_data <program folder> <outline font file> [<test program folder>]
 
 #include "tools/sampledata/SampleTree.h"
 
@@ -15,9 +15,9 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 4)
-        sampledata::fail("usage: make_sample_data <program folder> <test program folder> <outline font file>");
-    sampledata::SampleTree tree(argv[1], argv[2], argv[3]);
+    if (argc != 3 && argc != 4)
+        sampledata::fail("usage: make_sample_data <program folder> <outline font file> [<test program folder>]");
+    sampledata::SampleTree tree(argv[1], argc == 4 ? argv[3] : "", argv[2]);
     std::vector<sampledata::RegisteredTopic> topics = sampledata::registeredTopics();
     std::stable_sort(topics.begin(), topics.end(), [](const auto& a, const auto& b) { return a.rank < b.rank; });
     for (const sampledata::RegisteredTopic& topic : topics)

@@ -57,7 +57,8 @@ void writeSequence(SampleTree& tree)
                   "\" size=\"" + std::to_string(kSequenceWidth) + " " + std::to_string(kSequenceHeight) + "\"/>\n";
     }
     tree.addResources(SampleTree::kFirstManifest, kSequenceGroup, lines);
-    tree.writeText(kSequenceAnimation, "<SceneContent>\n" + frames + "</SceneContent>\n");
+    if (tree.writesTestScenes())
+        tree.writeText(kSequenceAnimation, "<SceneContent>\n" + frames + "</SceneContent>\n");
 }
 
 void writeLoopMovie(SampleTree& tree)
@@ -83,7 +84,8 @@ void writeLoopMovie(SampleTree& tree)
 void writeMediaFiles(SampleTree& tree)
 {
     writeSequence(tree);
-    writeLoopMovie(tree);
+    if (tree.writesTestScenes())
+        writeLoopMovie(tree);
 }
 
 const SampleTopicRegistration kMedia(30, "media", writeMediaFiles);

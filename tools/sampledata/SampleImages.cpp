@@ -3,6 +3,9 @@
 #include "tools/sampledata/LabelRenderer.h"
 #include "tools/sampledata/SampleTree.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +16,36 @@ namespace {
 
 constexpr uint32_t kBorderColour = KImage::pixel(240, 230, 200, 255);
 constexpr uint32_t kLabelColour = KImage::pixel(255, 255, 255, 255);
+
+// The engine's JPEG encoder notes every picture it finishes on standard error; the data's build
+// writes many and learns nothing from those lines (a failed encode is told by its result), so they
+// go nowhere while it encodes.
+class QuietStandardError {
+public:
+    QuietStandardError()
+    {
+        std::fflush(stderr);
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nowhere >= 0) {
+            saved_ = ::dup(STDERR_FILENO);
+            ::dup2(nowhere, STDERR_FILENO);
+            ::close(nowhere);
+        }
+    }
+    ~QuietStandardError()
+    {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_ = -1;
+};
 
 } // namespace
 
@@ -119,7 +152,12 @@ void writeImage(const KImage& image, const std::filesystem::path& path, int type
 {
     unsigned char* data = nullptr;
     size_t size = 0;
-    if (!KImage::encode(type, &data, &size, image))
+    bool encoded = false;
+    {
+        const QuietStandardError quiet;
+        encoded = KImage::encode(type, &data, &size, image);
+    }
+    if (!encoded)
         fail("cannot encode " + path.string());
     std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary);

@@ -86,6 +86,9 @@ std::string writeImageAnimation(SampleTree& tree, const SampleScene& scene, cons
 
 void writeSampleScene(SampleTree& tree, const SampleScene& scene)
 {
+    if (std::string("Res/Scenes/").append(scene.key).rfind(SampleTree::kTestScenesPrefix, 0) == 0 &&
+        !tree.writesTestScenes())
+        return;
     // Ids are written whole: the id prefix that the manifests read before left is cleared.
     std::string manifest = "    <SetDefaults idprefix=\"\"/>\n";
     std::string description;

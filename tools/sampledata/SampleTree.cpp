@@ -34,12 +34,16 @@ SampleTree::SampleTree(fs::path root, fs::path testRoot, std::string outlineFont
         for (const auto& entry : fs::directory_iterator(root_ / "Res/Scenes"))
             if (("Res/Scenes/" + entry.path().filename().string()).rfind(kTestScenesPrefix, 0) == 0)
                 fs::remove_all(entry.path());
-    fs::remove_all(testRoot_);
+    if (writesTestScenes())
+        fs::remove_all(testRoot_);
 }
 
 fs::path SampleTree::at(const std::string& relative) const
 {
-    fs::path path = (relative.rfind(kTestScenesPrefix, 0) == 0 ? testRoot_ : root_) / relative;
+    const bool testScene = relative.rfind(kTestScenesPrefix, 0) == 0;
+    if (testScene && !writesTestScenes())
+        fail(relative + " belongs to the test scenes, and there is no test program folder");
+    fs::path path = (testScene ? testRoot_ : root_) / relative;
     fs::create_directories(path.parent_path());
     return path;
 }
@@ -141,6 +145,8 @@ void SampleTree::finish() const
     }
     writeText("Res/resdb/strings.xml", kUtf8Signature + "<Stringlist lang=\"en\">\n" + strings_ + "</Stringlist>\n");
     writeText("Res/resdb/sounds.ini", soundEffects_);
+    if (!writesTestScenes())
+        return;
     for (const auto& entry : fs::recursive_directory_iterator(root_)) {
         const fs::path link = testRoot_ / fs::relative(entry.path(), root_);
         if (entry.is_directory())

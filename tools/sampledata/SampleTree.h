@@ -54,8 +54,10 @@ public:
     static constexpr const char* kTestScenesPrefix = "Res/Scenes/TEST-";
 
     // The game's data goes below root; the test program folder is the game's data (linked, not
-    // copied) and the test scenes beside it, which no player's run sees.
+    // copied) and the test scenes beside it, which no player's run sees. A build without tests gives
+    // no test program folder, and the test scenes are not written.
     SampleTree(std::filesystem::path root, std::filesystem::path testRoot, std::string outlineFontFile);
+    bool writesTestScenes() const { return !testRoot_.empty(); }
 
     // The path of a file below the program folder (below the test program folder for a test
     // scene's file), its folders created. Every folder is written in one letter case ("Res/..."); the
