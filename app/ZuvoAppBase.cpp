@@ -442,6 +442,10 @@ void ZuvoAppBase::RemoveUnfinishedWrites()
 
 KWindow* ZuvoAppBase::CreateWindowObject(int kind)
 {
+    // A back end the system does not offer is passed over before it logs its attempt: a player's log
+    // tells of the renderer the game runs on, not of device libraries the system never had.
+    if (!isRendererOffered(kind))
+        return nullptr;
     return createKWindow(kind);
 }
 

@@ -1,8 +1,11 @@
 #include "render/Factories.h"
 
+#include "platform/win32/Win32Modules.h"
+#include "render/d3d8/D3D8Api.h"
 #include "render/d3d8/KBatchD3D.h"
 #include "render/d3d8/KGraphicD3D.h"
 #include "render/d3d8/KWindowD3D.h"
+#include "render/d3d9/D3D9Api.h"
 #include "render/d3d9/KBatchD3D9.h"
 #include "render/d3d9/KGraphicD3D9.h"
 #include "render/d3d9/KWindowD3D9.h"
@@ -30,6 +33,18 @@ KWindow* createKWindow(int kind)
         return new KWindowD3D(true);
     default:
         return nullptr;
+    }
+}
+
+bool isRendererOffered(int kind)
+{
+    switch (kind) {
+    case kRendererDirect3D9:
+        return platform::win32::IsLibraryOffered(D3D9Api::kLibrary);
+    case kRendererDirect3D8:
+        return platform::win32::IsLibraryOffered(D3D8Api::kLibrary);
+    default:
+        return kind == kRendererOpenGL;
     }
 }
 

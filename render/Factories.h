@@ -16,6 +16,9 @@ constexpr int kRendererNone = -1;
 // kind becomes the current renderer kind; any other kind gives null and changes nothing. Null also
 // for a known kind whose back end is not part of this build.
 KWindow* createKWindow(int kind);
+// Whether this system offers the renderer kind's device library (OpenGL always; the Direct3D layers
+// only when asked for: platform/win32/Win32Modules.h). A start-up passes over the others unlogged.
+bool isRendererOffered(int kind);
 // A picture or a batch of the current renderer kind; null before any window object exists.
 KGraphic* createKGraphic();
 KBatch* createKBatch();

@@ -5,6 +5,8 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <fstream>
+#include <string>
 
 namespace platform {
 namespace {
@@ -17,10 +19,38 @@ bool isRealDriver(const char* driver)
     return driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "disk") != 0;
 }
 
+// Whether the kernel knows a sound card: without one, the sound-card library's default device cannot
+// open, and trying it prints a screen of the library's own complaints on standard error.
+bool HasSoundCard()
+{
+    std::ifstream cards("/proc/asound/cards");
+    std::string first;
+    return std::getline(cards, first) && first.find("no soundcards") == std::string::npos;
+}
+
+// Unless the player chose the audio drivers, a machine without a sound card tries only the sound
+// servers, which may play elsewhere; the drivers that go through the card library would each find
+// no card and say so.
+void TrySoundServersOnlyWithoutCard()
+{
+    if (SDL_GetHint(SDL_HINT_AUDIODRIVER) || HasSoundCard())
+        return;
+    constexpr const char* kServers[] = {"pipewire", "pulseaudio", "jack"};
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+        const char* driver = SDL_GetAudioDriver(i);
+        for (const char* server : kServers)
+            if (std::strcmp(driver, server) == 0)
+                drivers += (drivers.empty() ? "" : ",") + std::string(driver);
+    }
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.empty() ? "dummy" : drivers.c_str());
+}
+
 } // namespace
 
 std::unique_ptr<SdlSoundOutput> SdlSoundOutput::open(std::shared_ptr<SoundMixer> mixer)
 {
+    TrySoundServersOnlyWithoutCard();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return nullptr;
     if (!isRealDriver(SDL_GetCurrentAudioDriver())) {

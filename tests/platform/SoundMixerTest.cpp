@@ -8,6 +8,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <optional>
+#include <string>
 #include <vector>
 
 using namespace platform;
@@ -394,6 +397,27 @@ TEST(SoundDevice, WithoutARealDriverTheNullDeviceFollowsTheClock)
     EXPECT_EQ(status, 0u) << "one second of sound has ended after one second of clock";
     voice->Release();
     device->Release();
+}
+
+// A machine without a sound card (CI's, a server's) starts the game without a screen of the card
+// library's complaints: the drivers that could still play (sound servers) are tried, the card's own
+// is not.
+TEST(SoundDevice, WithoutASoundCardTheDeviceOpensWithoutTheCardLibrarysComplaints)
+{
+    std::ifstream cards("/proc/asound/cards");
+    std::string first;
+    if (std::getline(cards, first) && first.find("no soundcards") == std::string::npos)
+        GTEST_SKIP() << "this machine has a sound card";
+    testsupport::ScopedEnv driver("SDL_AUDIODRIVER", std::nullopt);
+    testsupport::ScopedEnv choice("ZUVO_AUDIO", std::nullopt);
+    testing::internal::CaptureStderr();
+    DirectSound* device = nullptr;
+    const HRESULT created = DirectSoundCreate(&device);
+    if (device)
+        device->Release();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(created, DS_OK);
+    EXPECT_EQ(said.find("ALSA"), std::string::npos) << said;
 }
 
 TEST(SoundDevice, NoneMeansNoDevice)

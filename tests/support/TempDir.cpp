@@ -38,13 +38,16 @@ std::string ReadFile(const std::filesystem::path& path)
     return contents.str();
 }
 
-ScopedEnv::ScopedEnv(const char* name, const std::string& value) : name_(name)
+ScopedEnv::ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name)
 {
     const char* old = std::getenv(name);
     hadValue_ = old != nullptr;
     if (old)
         oldValue_ = old;
-    ::setenv(name, value.c_str(), 1);
+    if (value)
+        ::setenv(name, value->c_str(), 1);
+    else
+        ::unsetenv(name);
 }
 
 ScopedEnv::~ScopedEnv()

@@ -2,6 +2,7 @@
 // A fresh folder for one test, removed with everything in it when the test ends.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace testsupport {
@@ -27,7 +28,8 @@ std::string ReadFile(const std::filesystem::path& path);
 // Sets an environment variable for the lifetime of the object.
 class ScopedEnv {
 public:
-    ScopedEnv(const char* name, const std::string& value);
+    // Without a value, the variable is unset for the scope.
+    ScopedEnv(const char* name, const std::optional<std::string>& value);
     ~ScopedEnv();
 
 private:

@@ -155,6 +155,9 @@ TEST(GameRunTest, GoesFromTheSplashThroughTheIntroAndTheLoadingScreenToTheMainMe
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "Start log: Quintarra: Lumbrisk Collector's Edition 1.0");
     EXPECT_TRUE(Contains(lines, "OpenGL: game window successfully created"));
+    // Nobody asked for the Direct3D layers, so the log does not tell of trying them.
+    EXPECT_FALSE(Contains(lines, "D3D9:"));
+    EXPECT_FALSE(Contains(lines, "D3D8:"));
     EXPECT_FALSE(Contains(lines, "Properties File not found: \"res/resdb/settings.xml\""));
     EXPECT_FALSE(Contains(lines, "Properties File not found: \"res/resdb/default.xml\""));
     EXPECT_TRUE(Contains(lines, kIntroStarted));
