@@ -102,31 +102,42 @@ TEST(TextInkTest, ChangesWithinTheSmoothingOfAnEdgeAreNoInk)
 
 TEST(TextInkTest, APicturesLettersStandOutFromItsPlateAndItsFrameIsLeftOut)
 {
-    // A picture of a 30 x 20 plate at (5, 5) with a frame of one pixel, over a ground it covers.
+    // A picture filling the area: a plate with a frame of one pixel and strokes standing from row 8.
     const auto picture = [](uint32_t plate, uint32_t frame, uint32_t letters, int letterHeight) {
-        PixelArea area = Filled(kBlack);
-        for (int y = 5; y < 25; ++y)
-            for (int x = 5; x < 35; ++x) {
-                const bool edge = y == 5 || y == 24 || x == 5 || x == 34;
-                area.pixels[static_cast<size_t>(y) * kSide + x] = edge ? frame : plate;
-            }
+        PixelArea area = Filled(plate);
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                if (y == 0 || y == kSide - 1 || x == 0 || x == kSide - 1)
+                    area.pixels[static_cast<size_t>(y) * kSide + x] = frame;
         Strokes(area, 10, 8, letterHeight, letters);
         return area;
     };
-    const PixelArea ground = Filled(kBlack);
-
-    const TextInk framed = LettersOfPicture(picture(kBrown, kParchment, kWhite, 10), ground);
-    ASSERT_TRUE(framed.found());
-    EXPECT_EQ(framed.pixels, 40);
-    EXPECT_EQ(framed.top, 8);
-    EXPECT_EQ(framed.tallestLine, 10);
-    EXPECT_GT(framed.contrast, 3.0);
-
-    const TextInk tiny = LettersOfPicture(picture(kBrown, kParchment, kWhite, 4), ground);
-    EXPECT_EQ(tiny.tallestLine, 4);
-
+    struct Case {
+        const char* name;
+        uint32_t plate, frame, letters;
+        int letterHeight;
+        // What lies under the picture.
+        uint32_t ground;
+        int tallestLine;
+    };
+    const Case cases[] = {
+        {"white on brown in a pale frame", kBrown, kParchment, kWhite, 10, kBlack, 10},
+        {"a caption four pixels tall", kBrown, kParchment, kWhite, 4, kBlack, 4},
+        // Its plate changes nothing of what lies under it, yet is the plate the letters stand on.
+        {"a plate of the colour under it", kBrown, kParchment, kWhite, 10, kBrown, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TextInk letters = LettersOfPicture(picture(c.plate, c.frame, c.letters, c.letterHeight), Filled(c.ground));
+        ASSERT_TRUE(letters.found());
+        EXPECT_EQ(letters.pixels, 4 * c.letterHeight);
+        EXPECT_EQ(letters.top, 8);
+        EXPECT_EQ(letters.left, 10);
+        EXPECT_EQ(letters.tallestLine, c.tallestLine);
+        EXPECT_GT(letters.contrast, 3.0);
+    }
     // White letters on a pale yellow plate hardly stand out: none are found.
-    EXPECT_FALSE(LettersOfPicture(picture(kPaleYellow, kParchment, kWhite, 10), ground).found());
+    EXPECT_FALSE(LettersOfPicture(picture(kPaleYellow, kParchment, kWhite, 10), Filled(kBlack)).found());
 }
 
 } // namespace

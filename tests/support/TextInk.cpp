@@ -95,45 +95,57 @@ TextInk InkOfText(const PixelArea& drawn, const PixelArea& without)
 
 TextInk LettersOfPicture(const PixelArea& drawn, const PixelArea& without)
 {
+    // The picture's extent is the bounds of the pixels it changes (a transparent part shows what lies
+    // under it), and its plate the most common colour there, not only of the pixels it changes: a plate
+    // of the colour under it changes none of its own and is bounded by its frame or its letters.
     const size_t count = std::min(drawn.pixels.size(), without.pixels.size());
-    std::map<uint32_t, int> colours;
-    for (size_t i = 0; i < count; ++i)
-        if (InkChanged(drawn.pixels[i], without.pixels[i]))
-            ++colours[drawn.pixels[i] | 0xFF000000u];
-    if (colours.empty())
-        return {};
-    const uint32_t plate =
-        std::max_element(colours.begin(), colours.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
-            ->first;
-
     const int width = drawn.width;
     const int height = drawn.height;
-    std::vector<bool> standsOut(count);
-    std::vector<int> inRow(static_cast<size_t>(height)), inColumn(static_cast<size_t>(width));
-    std::vector<int> pictureInRow(static_cast<size_t>(height)), pictureInColumn(static_cast<size_t>(width));
+    int left = width, right = -1, top = height, bottom = -1;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const size_t i = static_cast<size_t>(y) * width + x;
             if (i >= count || !InkChanged(drawn.pixels[i], without.pixels[i]))
                 continue;
-            ++pictureInRow[static_cast<size_t>(y)];
-            ++pictureInColumn[static_cast<size_t>(x)];
-            if (ContrastRatio(drawn.pixels[i], plate) >= kLetterStandsOut) {
-                standsOut[i] = true;
-                ++inRow[static_cast<size_t>(y)];
-                ++inColumn[static_cast<size_t>(x)];
-            }
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
         }
-    const auto frameLine = [](int inked, int ofPicture) {
-        return ofPicture > 0 && static_cast<double>(inked) >= kFrameLineShare * static_cast<double>(ofPicture);
+    if (right < 0)
+        return {};
+    std::map<uint32_t, int> colours;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            ++colours[drawn.pixels[static_cast<size_t>(y) * width + x] | 0xFF000000u];
+    const uint32_t plate =
+        std::max_element(colours.begin(), colours.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+            ->first;
+
+    // A frame's line runs on where it lies over its own colour, which it does not change: the lines
+    // count every pixel of the extent that stands out from the plate, the letters only those the
+    // picture changes.
+    std::vector<bool> standsOut(count);
+    std::vector<int> inRow(static_cast<size_t>(height)), inColumn(static_cast<size_t>(width));
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) {
+            const size_t i = static_cast<size_t>(y) * width + x;
+            if (ContrastRatio(drawn.pixels[i], plate) < kLetterStandsOut)
+                continue;
+            standsOut[i] = InkChanged(drawn.pixels[i], without.pixels[i]);
+            ++inRow[static_cast<size_t>(y)];
+            ++inColumn[static_cast<size_t>(x)];
+        }
+    const auto frameLine = [](int inked, int extent) {
+        return static_cast<double>(inked) >= kFrameLineShare * static_cast<double>(extent);
     };
     std::vector<bool> letters(count);
     std::vector<double> contrasts;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const size_t i = static_cast<size_t>(y) * width + x;
-            if (i >= count || !standsOut[i] || frameLine(inRow[static_cast<size_t>(y)], pictureInRow[static_cast<size_t>(y)]) ||
-                frameLine(inColumn[static_cast<size_t>(x)], pictureInColumn[static_cast<size_t>(x)]))
+            if (i >= count || !standsOut[i] || frameLine(inRow[static_cast<size_t>(y)], right - left + 1) ||
+                frameLine(inColumn[static_cast<size_t>(x)], bottom - top + 1))
                 continue;
             letters[i] = true;
             contrasts.push_back(ContrastRatio(drawn.pixels[i], plate));

@@ -43,9 +43,10 @@ double ContrastRatio(uint32_t a, uint32_t b);
 // A text's ink: the pixels that drawing it changes, each against the pixel under it.
 TextInk InkOfText(const PixelArea& drawn, const PixelArea& without);
 
-// The letters painted into a picture: of the pixels the picture draws (those that differ without
-// it), the ones that stand out from its plate, its most common colour. Rows and columns that are
-// nearly all such pixels are the lines of a frame, not letters, and are left out.
+// The letters painted into a picture: within its extent (the bounds of the pixels it changes), the
+// pixels it changes that stand out from its plate, the extent's most common colour. Rows and columns
+// that such pixels fill nearly across the extent are the lines of a frame, not letters, and are left
+// out.
 TextInk LettersOfPicture(const PixelArea& drawn, const PixelArea& without);
 
 } // namespace testsupport
