@@ -143,6 +143,15 @@ bool Text::GetLetterRows(char32_t letter, float& top, float& bottom) const
     return true;
 }
 
+float Text::CapitalsMiddle() const
+{
+    float top = 0.0f;
+    float bottom = 0.0f;
+    if (!GetLetterRows(U'H', top, bottom))
+        return 0.0f;
+    return (top + bottom) / 2.0f;
+}
+
 float Text::GetDrawnWidth() const
 {
     // The measured width is in pixels of the font's own height.

@@ -54,6 +54,10 @@ public:
     // Where the letter's ink lies at the current size: its top and bottom rows in scene units from
     // the text's centre line (above it negative). False, leaving both alone, when the face cannot say.
     bool GetLetterRows(char32_t letter, float& top, float& bottom) const;
+    // Where the middle of the capitals' ink lies from the text's centre line at the current size, in
+    // scene units (above it negative): how far a label must rise to stand its letters on a point. 0
+    // when the face cannot say. Faces differ in how high in its line each sets its letters.
+    float CapitalsMiddle() const;
 
     // Whether new texts snap to whole pixels while they stand still; on at start.
     static void SetPixelSnapping(bool on);

@@ -38,6 +38,18 @@ struct Note {
     PageBox picturePlace = kUsualPicture;
 };
 
+// Where the note's body text stands: its own place, moved down as far as it must to begin at the
+// picture's lower edge. The picture is built after the body, so a body box placed over that edge
+// would have its first lines covered; the first line's letters stand a little below the box's top.
+PageBox BodyPlace(const Note& note)
+{
+    PageBox body = note.text;
+    const float pictureBottom = note.picturePlace.y + note.picturePlace.h / 2.0f;
+    if (body.y - body.h / 2.0f < pictureBottom)
+        body.y = pictureBottom + body.h / 2.0f;
+    return body;
+}
+
 constexpr Note kNotes[] = {
     {0, "journal_note-anoldtolvaren", {399, 454, 346, 10}, 0, nullptr, {395, 280, 336, 336}},
     {1, "journal_note-cholera", {392, 477, 360, 10}, 0, nullptr, {406, 291, 386, 360}},
@@ -273,7 +285,8 @@ void Journal::BuildNotePage(int noteId)
         return;
     const std::u16string stem = Widen(note->stem);
     AddPageTitle(stem + u"_title", kTitleOffset);
-    TextML* body = AddPageText(stem + u"_text", note->text.x, note->text.y, note->text.w, true);
+    const PageBox bodyPlace = BodyPlace(*note);
+    TextML* body = AddPageText(stem + u"_text", bodyPlace.x, bodyPlace.y, bodyPlace.w, true);
     if (note->bodyFontSize > 0)
         body->SetFont(kBodyFont, note->bodyFontSize);
 

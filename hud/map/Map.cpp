@@ -32,8 +32,6 @@ constexpr float kJournalWidth = 138.0f;
 constexpr float kExitX = 557.0f;
 constexpr float kExitWidth = 136.0f;
 constexpr FPoint kLabelBox{317.23f, 10.0f};
-// The label sits half the button's half height above its centre.
-constexpr FPoint kLabelAt{0.0f, -0.5f};
 constexpr Color kMapInk{59, 20, 15, 255};
 constexpr TextLook kLabelLook{u"FONT_GABRIOLA60", 30.0f, Color{255, 255, 255, 255}, Text::kAlignCentre};
 constexpr TextLook kCaptionLook{u"FONT_GABRIOLA60", 42.0f, Color{255, 255, 255, 255}, Text::kAlignCentre};
@@ -112,8 +110,13 @@ void Map::AddButton(AnimSprite*& button, const char16_t* image, float x, float w
     button->SetMouseListener(this);
     button->SetHoverPriority(true);
     button->SetId(NarrowString(labelKey));
-    const FPoint labelPoint = button->LocalToWorld(kLabelAt.x, kLabelAt.y);
-    AttachTextAt(button, new Text(scene), guiLayer, labelPoint, kLabelBox, kLabelLook, labelKey);
+    // The label's capitals stand on the button's middle row. A fixed lift of half the button's half
+    // height suits one face only: it set these letters on the button's upper edge.
+    Text* label = AttachTextAt(button, new Text(scene), guiLayer, {button->x, button->y}, kLabelBox, kLabelLook,
+                               labelKey);
+    label->Detach();
+    const FPoint at = button->WorldToLocal(button->x, button->y - label->CapitalsMiddle());
+    label->AttachToSnapped(button, at.x, at.y, false, true, true);
 }
 
 void Map::AddCaptionAndLegend()

@@ -37,20 +37,15 @@ const std::array<ButtonStyle, 7> kStyles = {{
     {u"IMAGE_skipTutorial", 241.0f, 44.0f, kPaleLabel, 34.0f, 3.0f, 0.0f},
 }};
 
-// The capitals' middle row marks where a label's letters stand.
-constexpr uint32_t kCapital = u'H';
-
 // How far the label's centre lies below the button's, in the button's half heights, so that the middle
 // of its capitals is on the button's middle row. A fixed lift suits one face only: faces differ in how
 // high in its line a face sets its letters (a lift that centred a face with a tall line above its
 // letters put another's above the button). A face that cannot say keeps its line centred.
 float LabelOffsetY(const Text& label, float buttonHeight)
 {
-    float top = 0.0f;
-    float bottom = 0.0f;
-    if (buttonHeight <= 0.0f || !label.GetLetterRows(kCapital, top, bottom))
+    if (buttonHeight <= 0.0f)
         return 0.0f;
-    return -(top + bottom) / 2.0f / (buttonHeight / 2.0f);
+    return -label.CapitalsMiddle() / (buttonHeight / 2.0f);
 }
 
 } // namespace

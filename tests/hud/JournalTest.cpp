@@ -126,7 +126,7 @@ TEST_F(JournalTest, PageItemsOfALeftAndARightNote)
                   "movie IMAGE_journal_note_explosion_f (394, 302) 364 x 364 "
                   "Res/Scenes/CH1-CraftQuarterNew/video/boom.ogv",
                   "text journal_note_GASTONS_NOTES_title (850, 60) 210 x 10 FONT_MINION24 20 0",
-                  "text journal_note_GASTONS_NOTES_text (856, 480) 326 x 10 FONT_SEGOE_PRINT20 14 0",
+                  "text journal_note_GASTONS_NOTES_text (856, 524) 326 x 10 FONT_SEGOE_PRINT20 14 0",
                   "picture IMAGE_journal_note_gastons_notes_f (778, 306) 516 x 426",
                   "text journal_note_NEWTON_RECORD_text_1 (825, 173) 180 x 10 FONT_GABRIOLA20 12.5 -13",
               }));
@@ -147,6 +147,30 @@ TEST_F(JournalTest, EveryNoteWithContentBuildsAPageAndNoOtherDoes)
         const bool content = note <= 74 && note != 3 && note != 22 && note != 24 && note != 25;
         EXPECT_EQ(journal->GetPageItems().size() >= 3, content) << "note " << note;
     }
+}
+
+TEST_F(JournalTest, EveryNoteBeginsItsBodyTextBelowItsPicture)
+{
+    // The picture is built after the body, so a body that begins above the picture's lower edge loses
+    // its first lines under it. Every note, on the left or the right page as the spreads fall.
+    for (int note = 0; note <= 74; ++note)
+        JournalSystem::AddNote(note, scene.get(), false);
+    Journal* journal = Open();
+    int bodies = 0;
+    for (int spread = 0; spread < static_cast<int>(journal->GetSpreads().size()); ++spread) {
+        journal->ShowSpread(spread, false);
+        const std::vector<Zuvo::BaseGameObj*>& items = journal->GetPageItems();
+        for (size_t i = 0; i + 1 < items.size(); ++i) {
+            const auto* body = dynamic_cast<const Zuvo::TextML*>(items[i]);
+            if (!body || !body->textKey.ends_with(u"_text"))
+                continue;
+            const Zuvo::BaseGameObj& picture = *items[i + 1];
+            ++bodies;
+            EXPECT_GE(body->y - body->height / 2, picture.y + picture.height / 2)
+                << Zuvo::NarrowString(body->textKey) << " at (" << body->x << ", " << body->y << ")";
+        }
+    }
+    EXPECT_EQ(bodies, 71);
 }
 
 TEST_F(JournalTest, TheCornersTurnSpreadsOnlyWhereThereIsOne)

@@ -49,11 +49,13 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
                                "click-at 369 560.5\n"
                                "drag-at 330 200 to 280.5 250\n"
                                "expect on-screen A_box_f\n"
-                               "expect hint A_door_f\n";
+                               "expect hint A_door_f\n"
+                               "expect legible \"text:Full screen\"\n"
+                               "expect centred image:IMAGE_box on A_box_f\n";
     std::vector<WalkthroughStep> steps;
     std::string error;
     ASSERT_TRUE(ParseWalkthrough(script, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 36u);
+    ASSERT_EQ(steps.size(), 38u);
     EXPECT_EQ(steps[0].command, "start");
     EXPECT_EQ(steps[1].command, "probe");
     EXPECT_EQ(steps[1].arguments, (std::vector<std::string>{"TEST-A", "TEST-B"}));
@@ -76,6 +78,8 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
     EXPECT_EQ(steps[33].arguments, (std::vector<std::string>{"330", "200", "to", "280.5", "250"}));
     EXPECT_EQ(steps[34].arguments, (std::vector<std::string>{"on-screen", "A_box_f"}));
     EXPECT_EQ(steps[35].arguments, (std::vector<std::string>{"hint", "A_door_f"}));
+    EXPECT_EQ(steps[36].arguments, (std::vector<std::string>{"legible", "text:Full screen"}));
+    EXPECT_EQ(steps[37].arguments, (std::vector<std::string>{"centred", "image:IMAGE_box", "on", "A_box_f"}));
 }
 
 // A chained script names the one whose per-user folder it starts on; no other start does.
@@ -113,7 +117,7 @@ TEST(WalkthroughScriptTest, AQuotedWordKeepsItsBlanks)
 
 TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
 {
-    const std::string expectUsage = "expect visible|hidden|on-screen|hint <object id> | expect at <object id> <x> <y> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect remark | expect no-messages | expect end | expect user-file <path> <text> | expect unchanged <path> | expect inventory <item>... | expect inventory none";
+    const std::string expectUsage = "expect visible|hidden|on-screen|hint <object id> | expect at <object id> <x> <y> | expect legible <shown thing> | expect centred <shown thing> on <object id> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect remark | expect no-messages | expect end | expect user-file <path> <text> | expect unchanged <path> | expect inventory <item>... | expect inventory none";
     const std::string dragAtUsage = "drag-at <scene x> <scene y> to <scene x> <scene y>";
     const std::string setUsage = "set <save slot> <global key> <whole number>|true|false";
     const std::string startUsage = "start main-menu | start after <script> (the first step only)";
@@ -134,6 +138,9 @@ TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
         {"wait -1\n", "line 1: \"wait -1\" does not read as wait <seconds>"},
         {"expect shown a\n", "line 1: \"expect shown a\" does not read as " + expectUsage},
         {"expect\n", "line 1: \"expect\" does not read as " + expectUsage},
+        {"expect legible\n", "line 1: \"expect legible\" does not read as " + expectUsage},
+        {"expect centred a b\n", "line 1: \"expect centred a b\" does not read as " + expectUsage},
+        {"expect centred a onto b\n", "line 1: \"expect centred a onto b\" does not read as " + expectUsage},
         {"go A\nstart main-menu\n", "line 2: \"start main-menu\" does not read as " + startUsage},
         {"start scenes\n", "line 1: \"start scenes\" does not read as " + startUsage},
         {"start after\n", "line 1: \"start after\" does not read as " + startUsage},

@@ -15,6 +15,7 @@
 #include "menus/CreditsScene.h"
 #include "menus/MainMenuScene.h"
 #include "objects/AnimSprite.h"
+#include "objects/Text.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PathResolver.h"
 #include "render/KWindow.h"
@@ -328,28 +329,52 @@ bool GameHarness::GoToScene(const std::string& key, std::string& error)
 
 // ---- Objects and input ----
 
-Zuvo::BaseGameObj* GameHarness::FindObject(const std::string& id) const
+Zuvo::BaseGameObj* GameHarness::FindTopmost(const std::function<bool(const Zuvo::BaseGameObj&)>& accepts) const
 {
     const Zuvo::ZuvoScene* screen = CurrentScreen();
     if (!screen)
         return nullptr;
-    // An open close-up lies over the scene and may give one of its objects an id that the scene gives
-    // one below it (a way on in both): the id names the one on top, which the player sees.
-    const std::u16string wide = Zuvo::WidenString(id);
     Zuvo::BaseGameObj* top = nullptr;
     const auto consider = [&](const std::list<Zuvo::BaseGameObj*>& objects) {
         for (Zuvo::BaseGameObj* object : objects)
-            if (!object->removed && object->id == wide && (!top || screen->IsAbove(object, top)))
+            if (!object->removed && accepts(*object) && (!top || screen->IsAbove(object, top)))
                 top = object;
     };
     for (int gui = 1; gui <= Zuvo::ZuvoScene::kGuiLayerCount; ++gui)
         consider(screen->GetGuiLayer(gui));
     consider(screen->GetSceneObjects());
-    if (top)
+    return top;
+}
+
+Zuvo::BaseGameObj* GameHarness::FindObject(const std::string& id) const
+{
+    // An open close-up lies over the scene and may give one of its objects an id that the scene gives
+    // one below it (a way on in both): the id names the one on top, which the player sees.
+    const std::u16string wide = Zuvo::WidenString(id);
+    if (Zuvo::BaseGameObj* top = FindTopmost([&](const Zuvo::BaseGameObj& object) { return object.id == wide; }))
         return top;
     // A described object out of render.
-    const auto* described = dynamic_cast<const Zuvo::XmlScene*>(screen);
+    const auto* described = dynamic_cast<const Zuvo::XmlScene*>(CurrentScreen());
     return described ? described->FindObject(id) : nullptr;
+}
+
+Zuvo::BaseGameObj* GameHarness::FindShown(const std::string& reference) const
+{
+    const auto shown = [](const Zuvo::BaseGameObj& object) { return object.visible && object.color.alpha > 0; };
+    const auto after = [&](const std::string& prefix) {
+        return reference.rfind(prefix, 0) == 0 ? Zuvo::WidenString(reference.substr(prefix.size())) : std::u16string();
+    };
+    if (const std::u16string words = after("text:"); !words.empty())
+        return FindTopmost([&](const Zuvo::BaseGameObj& object) {
+            const auto* text = dynamic_cast<const Zuvo::Text*>(&object);
+            return text && shown(object) && text->GetText() == words;
+        });
+    if (const std::u16string image = after("image:"); !image.empty())
+        return FindTopmost([&](const Zuvo::BaseGameObj& object) {
+            const auto* sprite = dynamic_cast<const Zuvo::Sprite*>(&object);
+            return sprite && shown(object) && sprite->GetImageId() == image;
+        });
+    return FindObject(reference);
 }
 
 namespace {

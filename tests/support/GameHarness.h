@@ -19,6 +19,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,10 @@ public:
     // in code was given (a menu button is named by its label's text key); of several with the id
     // (an open close-up's and the scene's below it), the topmost.
     Zuvo::BaseGameObj* FindObject(const std::string& id) const;
+    // An object the player reads by what it shows: with "text:" before the words, the shown text of
+    // those words; with "image:" before a picture's id, the shown picture of it; of several, the
+    // topmost. Anything else is an id, as FindObject takes it.
+    Zuvo::BaseGameObj* FindShown(const std::string& reference) const;
     // Where the object's centre lies on the screen (game pixels); false with the error when the
     // point is off the screen.
     bool ScreenPointOf(const Zuvo::BaseGameObj* object, int& x, int& y, std::string& error) const;
@@ -151,6 +156,9 @@ public:
     std::string MessageBoxes() const;
 
 private:
+    // The topmost object of the screen on top, not removed, that the test accepts.
+    Zuvo::BaseGameObj* FindTopmost(const std::function<bool(const Zuvo::BaseGameObj&)>& accepts) const;
+
     // A frame nobody looks at does everything a frame does but draw (ZuvoAppBase::UpdateFrame).
     enum class FrameKind { Drawn, Undrawn };
 

@@ -1,10 +1,10 @@
 #include "tests/support/OnScreenCheck.h"
 
-#include "app/TextTools.h"
 #include "app/ZuvoAppBase.h"
 #include "objects/BaseGameObj.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/ZuvoScene.h"
+#include "tests/support/DrawingLayers.h"
 #include "tests/support/GameHarness.h"
 
 #include <algorithm>
@@ -17,24 +17,11 @@ namespace {
 
 // Half the side of the square around a zone's click point whose pixels are compared.
 constexpr int kPointReach = 2;
-// More ids than this are summed up by their count.
-constexpr size_t kMostNamed = 4;
 
 std::string DescribeRect(const Zuvo::Rect& rect)
 {
     return "(" + std::to_string(rect.x) + ", " + std::to_string(rect.y) + ", " + std::to_string(rect.width) + " x " +
            std::to_string(rect.height) + ")";
-}
-
-// The object's screen rectangle cut to the screen; empty when none of it is on the screen.
-Zuvo::Rect ScreenRectOf(const Zuvo::BaseGameObj& object)
-{
-    const Zuvo::FRect& bounds = object.screenBounds;
-    const int left = std::max(0, static_cast<int>(std::floor(bounds.x)));
-    const int top = std::max(0, static_cast<int>(std::floor(bounds.y)));
-    const int right = std::min(Zuvo::gApp->GetWidth(), static_cast<int>(std::ceil(bounds.x + bounds.width)));
-    const int bottom = std::min(Zuvo::gApp->GetHeight(), static_cast<int>(std::ceil(bounds.y + bounds.height)));
-    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
 Zuvo::Rect AroundPoint(int x, int y)
@@ -44,30 +31,6 @@ Zuvo::Rect AroundPoint(int x, int y)
     const int right = std::min(Zuvo::gApp->GetWidth(), x + kPointReach + 1);
     const int bottom = std::min(Zuvo::gApp->GetHeight(), y + kPointReach + 1);
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
-
-// The shown objects of the scene in the order it draws them: the drawing layers from the back (the
-// highest number) to the front, the heads-up layer, then the GUI layers from 1 up to the active ones.
-std::vector<Zuvo::BaseGameObj*> DrawingOrder(const Zuvo::ZuvoScene& scene)
-{
-    std::vector<Zuvo::BaseGameObj*> order;
-    for (int index = Zuvo::ZuvoScene::kLayerCount - 1; index >= 0; --index)
-        order.insert(order.end(), scene.GetLayer(index).begin(), scene.GetLayer(index).end());
-    const auto& hud = scene.GetGuiLayer(Zuvo::ZuvoScene::kHudLayer);
-    order.insert(order.end(), hud.begin(), hud.end());
-    for (int gui = 1; gui <= scene.GetGuiLayerCount(); ++gui)
-        if (gui != Zuvo::ZuvoScene::kHudLayer)
-            order.insert(order.end(), scene.GetGuiLayer(gui).begin(), scene.GetGuiLayer(gui).end());
-    std::erase_if(order, [](const Zuvo::BaseGameObj* object) { return object->removed; });
-    return order;
-}
-
-// The objects of the object's scene drawn after it.
-std::vector<Zuvo::BaseGameObj*> DrawnAbove(const Zuvo::BaseGameObj& object)
-{
-    std::vector<Zuvo::BaseGameObj*> order = DrawingOrder(*object.scene);
-    const auto at = std::find(order.begin(), order.end(), &object);
-    return at == order.end() ? std::vector<Zuvo::BaseGameObj*>{} : std::vector<Zuvo::BaseGameObj*>(std::next(at), order.end());
 }
 
 // What is drawn above a zone and stands in front of it rather than for it: the objects of other
@@ -87,26 +50,6 @@ std::vector<Zuvo::BaseGameObj*> CoveringAZone(const Zuvo::BaseGameObj& zone)
     return covering;
 }
 
-// Objects left out of the drawing while it lives; no game time passes meanwhile.
-class LeftOut {
-public:
-    explicit LeftOut(std::vector<Zuvo::BaseGameObj*> objects) : objects_(std::move(objects))
-    {
-        for (Zuvo::BaseGameObj* object : objects_)
-            object->removed = true;
-    }
-    ~LeftOut()
-    {
-        for (Zuvo::BaseGameObj* object : objects_)
-            object->removed = false;
-    }
-    LeftOut(const LeftOut&) = delete;
-    LeftOut& operator=(const LeftOut&) = delete;
-
-private:
-    std::vector<Zuvo::BaseGameObj*> objects_;
-};
-
 // The largest difference of a colour channel between the two pictures.
 int LargestChange(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
 {
@@ -116,26 +59,6 @@ int LargestChange(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b
             largest = std::max(largest, std::abs(static_cast<int>((a[i] >> shift) & 0xFF) -
                                                  static_cast<int>((b[i] >> shift) & 0xFF)));
     return largest;
-}
-
-// The ids of the shown objects whose screen rectangles hold the rectangle's centre, topmost first.
-std::string IdsOver(const std::vector<Zuvo::BaseGameObj*>& objects, const Zuvo::Rect& rect)
-{
-    const float x = static_cast<float>(rect.x) + static_cast<float>(rect.width) / 2.0f;
-    const float y = static_cast<float>(rect.y) + static_cast<float>(rect.height) / 2.0f;
-    std::vector<std::string> ids;
-    for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
-        const Zuvo::FRect& b = (*object)->screenBounds;
-        const bool shown = (*object)->visible && (*object)->color.alpha > 0;
-        if (shown && x >= b.x && x < b.x + b.width && y >= b.y && y < b.y + b.height)
-            ids.push_back((*object)->id.empty() ? "(no id)" : "\"" + Zuvo::NarrowString((*object)->id) + "\"");
-    }
-    std::string text;
-    for (size_t i = 0; i < std::min(ids.size(), kMostNamed); ++i)
-        text += (i ? ", " : "") + ids[i];
-    if (ids.size() > kMostNamed)
-        text += " and " + std::to_string(ids.size() - kMostNamed) + " more";
-    return text.empty() ? "objects whose rectangles miss its centre" : text;
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "scene/KeySceneBase.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/HintCheck.h"
+#include "tests/support/LegibilityCheck.h"
 #include "tests/support/OnScreenCheck.h"
 #include "tests/support/ProbeLocation.h"
 #include "tests/support/TempDir.h"
@@ -261,6 +262,26 @@ WalkthroughRunner::Outcome WalkthroughRunner::ExpectOnScreen(const std::string& 
     const std::string hidden = OnScreenCheck(harness_).Seen(*object);
     if (!hidden.empty())
         return Failed("\"" + id + "\" seen on the screen", hidden);
+    return {};
+}
+
+WalkthroughRunner::Outcome WalkthroughRunner::ExpectReadable(const std::vector<std::string>& a)
+{
+    Zuvo::BaseGameObj* object = harness_.FindShown(a[1]);
+    if (!object)
+        return Failed("\"" + a[1] + "\" shown on the screen", "nothing of that id, text or picture is shown");
+    if (a[0] == "legible") {
+        const std::string unreadable = LegibilityCheck(harness_).Legible(*object);
+        if (!unreadable.empty())
+            return Failed("\"" + a[1] + "\" legible", unreadable);
+        return {};
+    }
+    const Zuvo::BaseGameObj* other = harness_.FindObject(a[3]);
+    if (!other)
+        return Failed("an object \"" + a[3] + "\" in the scene", "no object of that id");
+    const std::string offCentre = LegibilityCheck(harness_).CentredOn(*object, *other);
+    if (!offCentre.empty())
+        return Failed("\"" + a[1] + "\" centred on \"" + a[3] + "\"", offCentre);
     return {};
 }
 
@@ -564,6 +585,8 @@ WalkthroughRunner::Outcome WalkthroughRunner::Expect(const WalkthroughStep& step
         return ExpectUnchanged(a[1]);
     if (what == "on-screen")
         return ExpectOnScreen(a[1]);
+    if (what == "legible" || what == "centred")
+        return ExpectReadable(a);
     if (what == "hint")
         return ExpectHint(a[1]);
     if (what == "inventory")

@@ -73,6 +73,8 @@ private:
     // PointOf for an object the step acts on: the player must see it there (OnScreenCheck::Clickable).
     bool AimAt(const std::string& id, int& x, int& y, Outcome& outcome);
     Outcome ExpectOnScreen(const std::string& id);
+    // legible <shown thing> | centred <shown thing> on <object id>: the letters as the player reads them.
+    Outcome ExpectReadable(const std::vector<std::string>& arguments);
     Outcome ExpectHint(const std::string& id);
     std::string Report(const WalkthroughStep& step, const Outcome& outcome);
 

@@ -36,6 +36,7 @@ const std::vector<Shape>& Shapes()
         {"remember", 1, 1, {}, "remember <path below the per-user folder>"},
         {"give", 1, 1, {}, "give <inventory item>"},
         {"expect", 1, -1, {}, "expect visible|hidden|on-screen|hint <object id> | expect at <object id> <x> <y> | "
+                              "expect legible <shown thing> | expect centred <shown thing> on <object id> | "
                               "expect scene <key> | expect screen <name> | "
                               "expect scene-value|global-value <key> <text> | expect message <text> | "
                               "expect remark | expect no-messages | expect end | expect user-file <path> <text> | "
@@ -80,6 +81,10 @@ bool ArgumentsFit(const WalkthroughStep& step)
             return a.size() == 2;
         if (what == "at")
             return a.size() == 4 && IsNumber(a[2]) && IsNumber(a[3]);
+        if (what == "legible")
+            return a.size() == 2;
+        if (what == "centred")
+            return a.size() == 4 && a[2] == "on";
         if (what == "scene-value" || what == "global-value" || what == "user-file")
             return a.size() >= 3;
         if (what == "end" || what == "remark")

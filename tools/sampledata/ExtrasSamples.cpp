@@ -37,6 +37,12 @@ public:
         const std::string path = folder_ + id + ".png";
         lines_ += tree_.writePicture({id.c_str(), path.c_str(), width, height, colour, label.c_str()});
     }
+    // A small picture that is a label of its own, in white on the colour.
+    void addLabel(const std::string& id, int width, int height, uint32_t colour, const std::string& label)
+    {
+        const std::string path = folder_ + id + ".png";
+        lines_ += tree_.writeLabelPlate({id.c_str(), path.c_str(), width, height, colour, label.c_str()}, kWhite);
+    }
     // A close button's three looks.
     void addCloseButton(const std::string& prefix)
     {
@@ -90,9 +96,9 @@ void writeExtrasMenu(SampleTree& tree)
         group.add("IMAGE_MenuWallpapers_wallpaper-" + number + "_f", 200, 122, kTile, kGridKeys[n - 1]);
         group.add(std::string("IMAGE_") + kGridKeys[n - 1] + "-1280", 1280, 768, kPanelGreen, kGridKeys[n - 1]);
     }
-    group.add("IMAGE_MenuWallpapers_1-1024x768_f", 48, 12, kExtrasButton, "1024");
-    group.add("IMAGE_MenuWallpapers_1-1280x768_f", 48, 10, kExtrasButton, "1280");
-    group.add("IMAGE_MenuWallpapers_1-1980x1080_f", 54, 12, kExtrasButton, "1980");
+    group.addLabel("IMAGE_MenuWallpapers_1-1024x768_f", 48, 12, kExtrasButton, "1024");
+    group.addLabel("IMAGE_MenuWallpapers_1-1280x768_f", 48, 10, kExtrasButton, "1280");
+    group.addLabel("IMAGE_MenuWallpapers_1-1980x1080_f", 54, 12, kExtrasButton, "1980");
     for (const char* key : kShippedWallpapers)
         for (const auto& [suffix, label] : kWallpaperSizes)
             writeImage(labelledPanel(tree.labels(), 320, 192, kPanelGreen, std::string(key) + " " + label),
@@ -204,7 +210,7 @@ void writeGuide(SampleTree& tree)
     group.add("IMAGE_SGuide_arrow-left_f", 80, 36, kExtrasButton, "<");
     group.add("IMAGE_SGuide_arrow-right_f", 80, 34, kExtrasButton, ">");
     group.add("IMAGE_SGuide_buttom-menu_f", 324, 88, kExtrasButton, "");
-    group.add("IMAGE_SGuide_text-menu_f", 100, 26, kExtrasButton, "Contents");
+    group.addLabel("IMAGE_SGuide_text-menu_f", 100, 26, kExtrasButton, "Contents");
     tree.writeText("Res/guide/guide.xml", kGuide);
     for (const char* shot : {"street1", "street2", "workshop1"})
         writePng(labelledPanel(tree.labels(), 320, 180, kPanelGreen, shot),

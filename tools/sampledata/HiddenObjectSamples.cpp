@@ -40,9 +40,12 @@ void writeHiddenObjectFiles(SampleTree& tree)
                       "frames=\"0\" fps=\"4\"/>\n"
                       "    <Animation id=\"ANIM_CURSOR_DISABLE_HIDEN_OFF\" imgname=\"IMAGE_HIDDEN_CURSOR_LOCK\" "
                       "frames=\"0\" fps=\"4\"/>\n");
+    // The list's underlay font is a face of its own (a variant): fonts of one file and variant share
+    // one face, and with it the colour last set, so the rows' letters would take the underlay's pale.
     tree.addResources(SampleTree::kFirstManifest, "fonts",
                       "    <Font id=\"FONT_GEORGIA18\" path=\"Res/fonts/DejaVuSans.ttf\" size=\"18\"/>\n"
-                      "    <Font id=\"FONT_GEORGIA18_OUTLINE\" path=\"Res/fonts/DejaVuSans.ttf\" size=\"18\"/>\n");
+                      "    <Font id=\"FONT_GEORGIA18_OUTLINE\" path=\"Res/fonts/DejaVuSans.ttf\" variant=\"outline\" "
+                      "size=\"18\"/>\n");
     writeParticleEffect(tree, "Res/particles/HOFire.ptc", kHOFire);
 }
 

@@ -22,7 +22,8 @@ constexpr int kSphereCell = 82;
 constexpr int kSphereColumns = 4;
 
 const std::vector<Picture> kHintPictures = {
-    {"IMAGE_HINT_SKULL", "Res/images/Interface/hint-skull.png", 130, 38, kSkull, "Hint"},
+    // The button's word is its label's: the label back and the label lie over the skull's middle.
+    {"IMAGE_HINT_SKULL", "Res/images/Interface/hint-skull.png", 130, 38, kSkull, ""},
     {"IMAGE_GameSceneGui_hint-backbutton_f", "Res/images/Interface/hint-backbutton.png", 120, 38, kHintDark, ""},
     {"IMAGE_GameSceneGui_hint-red_lm", "Res/images/Interface/hint-red.png", 50, 16, kHintRed, ""},
     {"IMAGE_GameSceneGui_hint-progress_f", "Res/images/Interface/hint-progress.png", 90, 28, kHintGreen, ""},
@@ -30,10 +31,14 @@ const std::vector<Picture> kHintPictures = {
     {"IMAGE_HINT_EYES", "Res/images/Interface/hint-eyes.png", 78, 106, kHintRed, "eyes"},
     {"IMAGE_HINT_LIGHTMAP", "Res/images/Interface/hint-light.png", 116, 140, kHintLight, ""},
     {"IMAGE_GameSceneGui_hint-darkhint_f", "Res/images/Interface/hint-label-back.png", 48, 16, kHintDark, ""},
-    {"IMAGE_GameSceneGui_hint-hint_f", "Res/images/Interface/hint-label.png", 50, 16, kHintLight, "HINT"},
     {"IMAGE_GameSceneGui_hint-skipblack", "Res/images/Interface/skip-label-back.png", 48, 16, kHintDark, ""},
-    {"IMAGE_GameSceneGui_hint-skip", "Res/images/Interface/skip-label.png", 50, 16, kHintLight, "SKIP"},
     {"IMAGE_HINT_WALK_ARROW", "Res/images/Cursors/hint-walk.png", 64, 64, kHintLight, "go"},
+};
+
+// The words the button shows when it is charged: pale letters on the dark of the label back.
+const Picture kHintLabels[] = {
+    {"IMAGE_GameSceneGui_hint-hint_f", "Res/images/Interface/hint-label.png", 50, 16, kHintDark, "HINT"},
+    {"IMAGE_GameSceneGui_hint-skip", "Res/images/Interface/skip-label.png", 50, 16, kHintDark, "SKIP"},
 };
 
 // A ring of sparks at the button, a slow glow while it is ready, the stream of the flight and the
@@ -99,6 +104,10 @@ const std::pair<const char*, const char*> kHintTexts[] = {
 void writeHintFiles(SampleTree& tree)
 {
     tree.addPictures(SampleTree::kFirstManifest, "gamescene", kHintPictures);
+    std::string labels;
+    for (const Picture& label : kHintLabels)
+        labels += tree.writeLabelPlate(label, kHintLight);
+    tree.addResources(SampleTree::kFirstManifest, "gamescene", labels);
     for (const auto& [key, text] : kHintTexts)
         tree.addString(key, text);
 

@@ -109,9 +109,9 @@ void writeJournal(SampleTree& tree)
     // The book's two buttons: as they stand, and lit while the pointer is over them.
     tree.addResources(SampleTree::kFirstManifest, kGroup,
                       tree.writeCells("IMAGE_journal_exitbtn", "Res/images/Journal/exit.png", 272, 126,
-                                      {{kPanelPlum, "Close"}, {kButtonLit, "Close"}}) +
+                                      {{kPanelPlum, "Close", true}, {kButtonLit, "Close", true}}) +
                           tree.writeCells("IMAGE_journal_mapbtn", "Res/images/Journal/map.png", 276, 126,
-                                          {{kPanelPlum, "Map"}, {kButtonLit, "Map"}}));
+                                          {{kPanelPlum, "Map", true}, {kButtonLit, "Map", true}}));
     // The book leaves the right of its box to the map button and the bottom to the menu button's plate,
     // and its light stays on the book.
     std::string lines = tree.writeCells("IMAGE_JOURNAL_BOOK_OPENING", "Res/images/Journal/book_opening.png", 168, 146,

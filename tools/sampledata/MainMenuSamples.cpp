@@ -21,6 +21,8 @@ constexpr uint32_t kLightPlate = KImage::pixel(200, 180, 140, 255);
 constexpr uint32_t kMainMenuLit = KImage::pixel(170, 120, 80, 255);
 constexpr uint32_t kMainMenuPressed = KImage::pixel(80, 50, 40, 255);
 constexpr uint32_t kLogo = KImage::pixel(110, 80, 50, 255);
+constexpr uint32_t kGuidePaper = KImage::pixel(230, 215, 180, 255);
+constexpr uint32_t kGuideInk = KImage::pixel(52, 21, 10, 255);
 constexpr uint32_t kMainMenuFloor = KImage::pixel(60, 35, 55, 255);
 // Additive light: faint, so that it brightens the menu a little.
 constexpr uint32_t kMainMenuGlow = KImage::pixel(60, 40, 20, 255);
@@ -74,11 +76,15 @@ const std::vector<Picture> kExtrasPictures = {
     {"IMAGE_Music-menu_exit-off_f", "Res/images/Extras/exit-off.png", 68, 32, kMainMenuPlate, "Exit"},
     {"IMAGE_Music-menu_exit-on_f", "Res/images/Extras/exit-on.png", 68, 32, kMainMenuLit, ""},
 };
+// The guide's book is pale paper, which its dark pages' text is written on; its name stands small at
+// the foot, out of the way of the text.
+constexpr char kGuideBookPath[] = "Res/images/Guide/background.png";
+constexpr int kGuideBookNameSize = 14;
 const std::vector<Picture> kGuidePictures = {
-    {"IMAGE_SGuide_background_f", "Res/images/Guide/background.png", 1280, 768, kLogo, "Strategy guide"},
     {"IMAGE_SGuide_buttom-close_f", "Res/images/Guide/close.png", 204, 56, kMainMenuPlate, ""},
-    {"IMAGE_SGuide_text-close_f", "Res/images/Guide/close-text.png", 48, 12, kMainMenuPlate, "Close"},
 };
+const Picture kGuideCloseCaption = {"IMAGE_SGuide_text-close_f", "Res/images/Guide/close-text.png", 48, 12,
+                                    kMainMenuPlate, "Close"};
 
 const char* const kMainMenuStrings[][2] = {
     {"TT_PLAY", "Play"},
@@ -243,6 +249,12 @@ void writeMainMenu(SampleTree& tree)
     tree.addPictures(SampleTree::kSecondManifest, "mainmenu", kEntryPictures);
     tree.addPictures(SampleTree::kSecondManifest, "ce-main", kExtrasPictures);
     tree.addPictures(SampleTree::kFirstManifest, "guide", kGuidePictures);
+    KImage book = makeImage(1280, 768, kGuidePaper);
+    tree.labels().drawCentred(book, "Strategy guide", 640, 768 - kGuideBookNameSize, kGuideBookNameSize, kGuideInk);
+    writePng(book, tree.at(kGuideBookPath));
+    tree.addResources(SampleTree::kFirstManifest, "guide",
+                      std::string("    <Image id=\"IMAGE_SGuide_background_f\" path=\"") + kGuideBookPath + "\"/>\n" +
+                          tree.writeLabelPlate(kGuideCloseCaption, kWhite));
     for (const auto& [id, text] : kMainMenuStrings)
         tree.addString(id, text);
     writeMainMenuSounds(tree);

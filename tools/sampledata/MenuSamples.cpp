@@ -21,13 +21,31 @@ constexpr uint32_t kMenuParchment = KImage::pixel(200, 180, 140, 255);
 constexpr uint32_t kTicked = KImage::pixel(60, 120, 60, 255);
 constexpr uint32_t kClear = KImage::pixel(120, 60, 60, 255);
 
+// The button without a label of its own closes the options window and confirms the game mode.
 const std::vector<Cell> kButtonCells = {
-    {kButtonNormal, "normal"}, {kButtonHover, "hover"}, {kMenuButtonPressed, "pressed"}, {kButtonDisabled, "disabled"}};
+    {kButtonNormal, "OK", true}, {kButtonHover, "OK", true}, {kMenuButtonPressed, "OK", true}, {kButtonDisabled, "OK", true}};
 // A button that carries a text label shows the text alone: a cell's name would be written over it.
 const std::vector<Cell> kLabelledButtonCells = {
     {kButtonNormal, ""}, {kButtonHover, ""}, {kMenuButtonPressed, ""}, {kButtonDisabled, ""}};
-const std::vector<Cell> kBoxCells = {{kTicked, "on"}, {kClear, "off"}};
-const std::vector<Cell> kKnobCells = {{kButtonNormal, ""}, {kButtonHover, ""}, {kMenuButtonPressed, ""}};
+const std::vector<Cell> kBoxCells = {{kTicked, "on", true}, {kClear, "off", true}};
+
+// The options window's slider knob, a cell each for idle, hovered and dragged. The window sets the next
+// row's label 14 below a knob's centre, into the lower part of the knob's cell: the knob's plate keeps
+// to the upper part, over its bar, so that a knob halfway along does not cover the letters.
+constexpr char kKnobPath[] = "Res/images/Options/slider.png";
+constexpr int kKnobWidth = 26;
+constexpr int kKnobHeight = 24;
+constexpr int kKnobPlateTop = 4;
+constexpr int kKnobPlateBottom = 16;
+const uint32_t kKnobLooks[] = {kButtonNormal, kButtonHover, kMenuButtonPressed};
+
+// The slider's two ends: a bracket that closes the track, which is all they are (the right one is
+// the left one mirrored). They take no clicks, so nothing about them may look like a button.
+constexpr char kSliderEndPath[] = "Res/images/Options/soundmin.png";
+constexpr int kSliderEndWidth = 30;
+constexpr int kSliderEndHeight = 43;
+constexpr int kSliderEndPost = 4;
+constexpr int kSliderEndReach = 14;
 
 struct CellPicture {
     const char* id;
@@ -50,17 +68,17 @@ const CellPicture kCellPictures[] = {
     {"IMAGE_MODE_BTN", "Res/images/Options/mode_button.png", 236, 77, kLabelledButtonCells, 8, 19},
     {"IMAGE_skipTutorial", "Res/images/Options/skip_tutorial.png", 241, 44, kLabelledButtonCells},
     {"IMAGE_options_checkbutton", "Res/images/Options/checkbutton.png", 56, 60, kBoxCells},
-    {"IMAGE_options_slider", "Res/images/Options/slider.png", 26, 24, kKnobCells},
 };
 
 // The windows: parchment under a dark band that holds their caption, and their name small along the
-// bottom.
+// bottom; a window whose caption the game does not write carries its title in the band instead.
 struct Window {
     const char* id;
     const char* path;
     int width, height;
     int bandHeight;
     const char* label;
+    const char* title = nullptr;
 };
 const Window kWindows[] = {
     {"IMAGE_options_infoback", "Res/images/Options/infoback.png", 382, 293, 60, "message"},
@@ -68,11 +86,14 @@ const Window kWindows[] = {
     {"IMAGE_options_confirmback", "Res/images/Options/confirmback.png", 382, 293, 60, "question"},
     {"IMAGE_options_confirmback_mm", "Res/images/Options/confirmback_mm.png", 382, 293, 60, "question (menu)"},
     {"IMAGE_infohelp_help-back_f", "Res/images/Options/help.png", 978, 750, 0, "How to play: click what you see"},
-    {"IMAGE_options_optionsback", "Res/images/Options/optionsback.png", 436, 592, 160, "options"},
+    // Its name along the bottom would stand under the close button as if it were its label.
+    {"IMAGE_options_optionsback", "Res/images/Options/optionsback.png", 436, 592, 160, ""},
     {"IMAGE_options_profileback", "Res/images/Options/profileback.png", 469, 524, 160, "players"},
     {"IMAGE_options_profileenter", "Res/images/Options/profileenter.png", 468, 200, 60, "new player"},
     {"IMAGE_options_menuback", "Res/images/Options/menuback.png", 408, 622, 160, "menu"},
-    {"IMAGE_difficultylevel_difficulty-back_f", "Res/images/Options/difficulty.png", 592, 692, 0, "game mode"},
+    // The mode captions begin 171 below the top.
+    {"IMAGE_difficultylevel_difficulty-back_f", "Res/images/Options/difficulty.png", 592, 692, 150, "",
+     "Choose a game mode"},
     {"IMAGE_ACHIVMENTS_FRAME", "Res/images/Achievements/frame.png", 378, 478, 0, "achievement"},
 };
 constexpr uint32_t kBand = KImage::pixel(80, 50, 30, 255);
@@ -81,8 +102,9 @@ constexpr int kWindowBorder = 4;
 
 const std::vector<Picture> kDialogPictures = {
     {"IMAGE_options_progressbar", "Res/images/Options/progressbar.png", 238, 10, kButtonHover, ""},
-    {"IMAGE_options_soundmin", "Res/images/Options/soundmin.png", 30, 43, kButtonNormal, "-"},
 };
+constexpr uint32_t kBandInk = KImage::pixel(240, 225, 190, 255);
+constexpr int kTitleSize = 40;
 
 // Black veils: plain, without the panels' border.
 struct PlainPicture {
@@ -195,12 +217,38 @@ constexpr double kMenuEffectSeconds = 0.15;
 constexpr char kTestVoicePath[] = "Res/Sounds/voices/test_sound.ogg";
 constexpr double kTestVoiceSeconds = 1.0;
 
+std::string writeSliderParts(SampleTree& tree)
+{
+    const int knobs = static_cast<int>(std::size(kKnobLooks));
+    KImage strip = makeImage(kKnobWidth * knobs, kKnobHeight, 0);
+    for (int index = 0; index < knobs; ++index) {
+        KImage plate = makeImage(kKnobWidth, kKnobPlateBottom - kKnobPlateTop, kKnobLooks[index]);
+        drawBorder(plate, 1, kWhite);
+        paste(strip, plate, index * kKnobWidth, kKnobPlateTop);
+    }
+    writePng(strip, tree.at(kKnobPath));
+
+    // An opening bracket at the picture's side toward the bar.
+    KImage end = makeImage(kSliderEndWidth, kSliderEndHeight, 0);
+    const int postX = kSliderEndWidth - 2 * kSliderEndPost;
+    const int top = (kSliderEndHeight - 2 * kSliderEndReach) / 2;
+    fillRect(end, postX, top, kSliderEndPost, 2 * kSliderEndReach, kButtonHover);
+    fillRect(end, postX + kSliderEndPost, top, kSliderEndPost, kSliderEndPost, kButtonHover);
+    fillRect(end, postX + kSliderEndPost, top + 2 * kSliderEndReach - kSliderEndPost, kSliderEndPost, kSliderEndPost,
+             kButtonHover);
+    writePng(end, tree.at(kSliderEndPath));
+    return std::string("    <Image id=\"IMAGE_options_slider\" path=\"") + kKnobPath + "\" cols=\"" +
+           std::to_string(knobs) + "\"/>\n    <Image id=\"IMAGE_options_soundmin\" path=\"" + kSliderEndPath + "\"/>\n";
+}
+
 std::string writeWindow(SampleTree& tree, const Window& window)
 {
     KImage image = makeImage(window.width, window.height, kMenuParchment);
     fillRect(image, 0, 0, window.width, window.bandHeight, kBand);
     drawBorder(image, kWindowBorder, kBand);
     tree.labels().drawCentred(image, window.label, window.width / 2, window.height - 14, 12, kMenuInk);
+    if (window.title)
+        tree.labels().drawCentred(image, window.title, window.width / 2, window.bandHeight / 2, kTitleSize, kBandInk);
     writePng(image, tree.at(window.path));
     return std::string("    <Image id=\"") + window.id + "\" path=\"" + window.path + "\"/>\n";
 }
@@ -223,6 +271,7 @@ void writePictures(SampleTree& tree)
                                  picture.marginX, picture.marginY);
     tree.addResources(SampleTree::kFirstManifest, "dialogs", cells);
     tree.addPictures(SampleTree::kFirstManifest, "dialogs", kDialogPictures);
+    tree.addResources(SampleTree::kFirstManifest, "dialogs", writeSliderParts(tree));
     std::string windows;
     for (const Window& window : kWindows)
         windows += writeWindow(tree, window);

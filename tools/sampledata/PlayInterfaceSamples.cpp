@@ -270,6 +270,23 @@ std::string writeCornerButtons(SampleTree& tree, const CornerButton& button, con
     return lines;
 }
 
+// The panel of the hidden-object scenes, the mini-games and the mixing device stands where the strip
+// does (3 higher), over the same corners of the map and guide buttons: it leaves them out as the
+// strip does. Pale, for the list's dark red rows are written on it.
+constexpr char kPanelPath[] = "Res/images/Interface/minigame_panel.png";
+constexpr uint32_t kPanelPaper = KImage::pixel(215, 195, 150, 255);
+
+std::string writePanelPicture(SampleTree& tree)
+{
+    KImage panel = makeImage(kStripWidth, kStripHeight, kPanelPaper);
+    drawBorder(panel, kFrameThickness, kFrameColour);
+    frameNotch(panel, 0, kStripLeftNotchWidth, kStripLeftNotchHeight, true);
+    frameNotch(panel, kStripWidth - kStripRightNotchWidth, kStripRightNotchWidth, kStripRightNotchHeight, false);
+    writePng(panel, tree.at(kPanelPath));
+    return std::string("    <Image id=\"IMAGE_GAME_SCENE_HIDDEN_PANEL\" path=\"") + kPanelPath + "\"" + StripOutline() +
+           "/>\n";
+}
+
 std::string writeStripPictures(SampleTree& tree)
 {
     const int rightNotchX = kStripWidth - kStripRightNotchWidth;
@@ -289,7 +306,7 @@ std::string writeStripPictures(SampleTree& tree)
     lines += "    <Image id=\"IMAGE_GAME_SCENE_INVENTARY_TOP\" path=\"" + top + "\"/>\n";
     lines += writeCornerButtons(tree, kMapButton, kMapButtonLooks);
     lines += writeCornerButtons(tree, kGuideButton, kGuideButtonLooks);
-    return lines;
+    return lines + writePanelPicture(tree);
 }
 
 void writePlayInterfaceStrip(SampleTree& tree)

@@ -134,6 +134,19 @@ KImage labelledPanel(LabelRenderer& labels, int width, int height, uint32_t back
     return image;
 }
 
+KImage labelPlate(LabelRenderer& labels, int width, int height, uint32_t background, uint32_t ink,
+                  const std::string& label)
+{
+    KImage image = makeImage(width, height, background);
+    // The capitals and figures stand about three quarters of the size tall: the largest size whose
+    // letters leave a pixel of the plate and whose line keeps to the width.
+    int size = std::max(6, (height - 1) * 4 / 3);
+    while (size > 6 && labels.textWidth(label, size) > width * 9 / 10)
+        --size;
+    labels.drawCentred(image, label, width / 2, height / 2, size, ink);
+    return image;
+}
+
 void paintMovieFrame(const KImage& image, oggwriter::Picture& frame)
 {
     for (int y = 0; y < image.height; ++y)

@@ -33,6 +33,10 @@ std::string polygonAttribute(const std::vector<std::pair<float, float>>& points)
 
 // A panel with a border and the label in the middle, sized to fit the panel.
 KImage labelledPanel(LabelRenderer& labels, int width, int height, uint32_t background, const std::string& label);
+// A label of its own, a plate without a border whose letters in the ink fill it as far as they fit:
+// a caption that a small picture is there to carry.
+KImage labelPlate(LabelRenderer& labels, int width, int height, uint32_t background, uint32_t ink,
+                  const std::string& label);
 
 // The picture's colours, alpha left out, into a movie frame at least as large, from its top-left
 // corner.

@@ -68,6 +68,12 @@ std::string SampleTree::writePicture(const Picture& picture)
     return std::string("    <Image id=\"") + picture.id + "\" path=\"" + picture.path + "\"/>\n";
 }
 
+std::string SampleTree::writeLabelPlate(const Picture& picture, uint32_t ink)
+{
+    writePng(labelPlate(labels_, picture.width, picture.height, picture.colour, ink, picture.label), at(picture.path));
+    return std::string("    <Image id=\"") + picture.id + "\" path=\"" + picture.path + "\"/>\n";
+}
+
 std::string SampleTree::writeCells(const char* id, const char* path, int cellWidth, int cellHeight,
                                    const std::vector<Cell>& cells, int marginX, int marginY)
 {
@@ -77,9 +83,11 @@ std::string SampleTree::writeCells(const char* id, const char* path, int cellWid
     const int panelHeight = cellHeight - 2 * marginY;
     const int captionSize = std::max(6, std::min(panelHeight / 4, 14));
     for (int index = 0; index < count; ++index) {
-        KImage cell = labelledPanel(labels_, panelWidth, panelHeight, cells[static_cast<size_t>(index)].colour, "");
-        labels_.drawCentred(cell, cells[static_cast<size_t>(index)].caption, panelWidth / 2,
-                            panelHeight - captionSize * 3 / 4 - 1, captionSize, kWhite);
+        const Cell& look = cells[static_cast<size_t>(index)];
+        KImage cell = labelledPanel(labels_, panelWidth, panelHeight, look.colour, look.captionIsLabel ? look.caption : "");
+        if (!look.captionIsLabel)
+            labels_.drawCentred(cell, look.caption, panelWidth / 2, panelHeight - captionSize * 3 / 4 - 1, captionSize,
+                                kWhite);
         paste(strip, cell, index * cellWidth + marginX, marginY);
     }
     writePng(strip, at(path));

@@ -32,6 +32,9 @@ inline constexpr uint32_t kBlack = KImage::pixel(0, 0, 0, 255);
 struct Cell {
     uint32_t colour;
     const char* caption;
+    // The caption is the cell's label, large in its middle, rather than its name small along the
+    // bottom below a label that the game draws over it.
+    bool captionIsLabel = false;
 };
 
 // A placeholder picture: a panel of the colour with its label, listed in a manifest under the id.
@@ -67,8 +70,11 @@ public:
     void writeProperties(const std::string& relative, Zuvo::ZuvoProperties& properties) const;
     // Writes the picture's labelled panel and returns its manifest line.
     std::string writePicture(const Picture& picture);
+    // The same for a picture that is a label of its own (labelPlate), its letters in the ink.
+    std::string writeLabelPlate(const Picture& picture, uint32_t ink);
     // Writes the cells side by side, each a bordered panel of its colour with its caption small along
-    // the bottom (the middle stays free for a label drawn over it), and returns the manifest line
+    // the bottom (the middle stays free for a label drawn over it) or, where the caption is the cell's
+    // label, large in its middle, and returns the manifest line
     // with the column count. A margin leaves that much of each cell's sides (x) and of its top and
     // bottom (y) transparent, and the line then gives the panel's outline as the picture's hit shape,
     // so that a click on the margin goes to what lies under it.

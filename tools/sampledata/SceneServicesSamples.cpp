@@ -22,7 +22,6 @@ const std::vector<Picture> kSceneServicesPictures = {
     {"IMAGE_CIRCLECU_BIG", "Res/images/Interface/circle_big.png", 540, 540, kPanelBrown, "Circle"},
     {"IMAGE_CIRCLECU_MIDDLE", "Res/images/Interface/circle_middle.png", 388, 382, kPanelBrown, "Circle"},
     {"IMAGE_CIRCLECU_SMALL", "Res/images/Interface/circle_small.png", 280, 276, kPanelBrown, "Circle"},
-    {"IMAGE_GAME_SCENE_HIDDEN_PANEL", "Res/images/Interface/minigame_panel.png", 664, 142, kPanelBrown, "Panel"},
     {"IMAGE_MG_BUTTON", "Res/images/Interface/minigame_button.png", 160, 74, kPanelBlue, "Rules"},
     {"IMAGE_MG_BUTTON_INDUCED", "Res/images/Interface/minigame_button_lit.png", 160, 74, kPanelGreen, "Rules"},
     {"IMAGE_MG_INFO", "Res/images/Interface/minigame_info.png", 46, 38, kPanelPlum, "i"},
