@@ -467,6 +467,11 @@ def lzw_encode(indices, min_size, clear_when_full=True):
         emit(table[current])
     emit(end)
 
+    return lzw_pack(codes)
+
+
+def lzw_pack(codes):
+    """(code, size) pairs packed least significant bit first into data sub-blocks and their end."""
     out, acc, n = bytearray(), 0, 0
     for code, size in codes:
         acc |= code << n
@@ -572,6 +577,13 @@ def make_gif():
     for name, clear_when_full in (("table_clear", True), ("table_full", False)):
         write("gif/%s.gif" % name, gif_file(w, h, None, 0, [gif_image(0, 0, w, h, idx, 8, clear_when_full=clear_when_full)]))
         expect("gif/%s.gif" % name, w, h, False, [grey[i] + (255,) for i in idx])
+
+    # After the clear code and one pixel, a code beyond the next free one (6 here): decoding stops
+    # there, the pixel before it stays, the rest shows the background, and the picture is made.
+    colors = [(0, 0, 0), (250, 10, 20), (10, 250, 20), (10, 20, 250)]
+    image = b"\x2c" + struct.pack("<HHHHB", 0, 0, 4, 1, 0) + bytes([2]) + lzw_pack([(4, 3), (1, 3), (7, 3)])
+    write("gif/invalid_code.gif", gif_file(4, 1, colors, 2, [image]))
+    expect("gif/invalid_code.gif", 4, 1, False, [(250, 10, 20, 255)] + [(10, 250, 20, 255)] * 3)
 
     write("gif/trailer_only.gif", gif_file(4, 4, None, 0, []))
     write("gif/unknown_block.gif", gif_file(1, 1, None, 0, [b"\x99\x00"]))

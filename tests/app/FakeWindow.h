@@ -6,6 +6,7 @@
 #include "render/KWindow.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdarg>
 #include <cstdio>
 #include <functional>
@@ -28,6 +29,8 @@ public:
     std::vector<bool> toggleRequests;
     std::vector<float> brightness;
     std::vector<std::string> titles; // every title set after the window was made
+    std::array<float, 16> worldMatrix{}; // the last world matrix handed over
+    int worldMatrixCount = 0;
     int flips = 0;
     std::function<void()> onFlip;
     int worldViewResets = 0;
@@ -118,7 +121,11 @@ public:
         log("setWorldView");
     }
     void resetWorldView() override {}
-    void setWorldMatrix(const float*) override {}
+    void setWorldMatrix(const float* matrix) override
+    {
+        std::copy_n(matrix, worldMatrix.size(), worldMatrix.begin());
+        ++worldMatrixCount;
+    }
     void setClipRect(bool, float, float, float, float, bool) override {}
     // The 3-D calls are journalled with their arguments; a matrix as "I" when it is the identity.
     void begin3D(bool clearDepth, bool depthWrite, int cullMode) override

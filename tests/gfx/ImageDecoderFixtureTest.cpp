@@ -51,6 +51,7 @@ const DecodeCase kDecodes[] = {
     {"gif/table_clear.gif", 0, nullptr},
     {"gif/table_full.gif", 0, nullptr},
     {"gif/truncated.gif", 0, "GIF: end of file met in the image data"},
+    {"gif/invalid_code.gif", 0, "GIF: invalid LZW code"},
     {"bmp/1bit.bmp", 0, nullptr},
     {"bmp/4bit.bmp", 0, nullptr},
     {"bmp/8bit.bmp", 0, nullptr},

@@ -184,6 +184,12 @@ TEST_F(MultilineLayoutTest, PreEndCharactersTakeThePrecedingCharacterAlong)
     // Narrower than two of the widest characters: the rule never applies.
     EXPECT_EQ(draw(text, 35, 0),
               (std::vector<Line>{{0, 0, u"\u4E00"}, {0, 20, u"\u4E8C"}, {0, 40, u"\u4E09"}, {0, 60, u"\u3002"}}));
+    // Two characters fit before the mark; the widest character seen (20) decides: a box of 45 is
+    // wider than two of them and the ideograph goes down with the mark, one of 35 is not and the
+    // mark starts the line alone.
+    const char16_t* mixed = u"a\u4E00\u3002";
+    EXPECT_EQ(draw(mixed, 45, 0), (std::vector<Line>{{0, 0, u"a"}, {0, 20, u"\u4E00\u3002"}}));
+    EXPECT_EQ(draw(mixed, 35, 0), (std::vector<Line>{{0, 0, u"a\u4E00"}, {0, 20, u"\u3002"}}));
 }
 
 TEST_F(MultilineLayoutTest, WithPreEndMarksLatinTextBreaksAtItsSpacesNotInsideAWord)

@@ -374,6 +374,25 @@ TEST_F(CraftQuarterFlaskStageTest, ThreeDropsInFlasksSixteenFourteenFourteenClea
     EXPECT_EQ(GameBoxes(), std::vector<std::string>{});
 }
 
+// Pressing the tube again while holding a drop takes no second drop: the liquid that is left stays
+// in sight and the held drop only moves to the new press.
+TEST_F(CraftQuarterFlaskStageTest, ASecondPressOnTheTubeOnlyMovesTheHeldDrop)
+{
+    EnterFlaskStage();
+    const float x = Tube().GetFront()->x;
+    const float y = Tube().GetFront()->y;
+    ClickAt(x, y);
+    Tick(30);
+    ClickAt(x, y + 60);
+    Tick(30);
+    EXPECT_TRUE(Tube().IsHolding());
+    EXPECT_EQ(Tube().GetCount(), 3);
+    EXPECT_EQ(Tube().GetLiquid(2)->color.alpha, 0);
+    EXPECT_EQ(Tube().GetLiquid(1)->color.alpha, 255);
+    EXPECT_EQ(Tube().GetLiquid(0)->color.alpha, 255);
+    EXPECT_EQ(Tube().GetHeldDrop()->y, y + 60);
+}
+
 TEST_F(CraftQuarterFlaskStageTest, TheBoardAndTheTubeComeBackFromTheProfileAndAnEmptyTubeStartsAgain)
 {
     EnterFlaskStage();

@@ -4,7 +4,11 @@
 #include "gfx/ZuvoFont.h"
 #include "objects/Text.h"
 #include "objects/TextML.h"
+#include "tests/app/FakeWindow.h"
 #include "tests/scene/SceneTestSupport.h"
+
+#include <cmath>
+#include <utility>
 
 
 using scenetest::SceneFixture;
@@ -140,6 +144,32 @@ TEST_F(TextTest, ATextSnapsOnlyWhileItStandsStillAndSnappingIsOn)
     loose->UpdateEffects(1);
     loose->UpdateEffects(1);
     EXPECT_FALSE(loose->still);
+}
+
+// Where the text transform puts the text: on whole pixels while the text stands still, at its
+// exact place while it moves.
+TEST_F(TextTest, AStillTextIsDrawnOnWholePixelsAndAMovingOneWhereItIs)
+{
+    auto& window = static_cast<apptest::FakeWindow&>(*app.GetWindow());
+    Text* t = MakeText(u"A");
+    t->SetPos(500.5f, 300.25f);
+    t->UpdateEffects(1);
+    t->UpdateBounds();
+    ASSERT_FALSE(t->still);
+    ASSERT_NE(t->screenX, std::trunc(t->screenX));
+    ASSERT_NE(t->screenY, std::trunc(t->screenY));
+    // The text transform is the last matrix the window is handed; the back ends take it with y
+    // negated, so the place is its last row's (x, -y).
+    const auto drawnAt = [&] {
+        const int before = window.worldMatrixCount;
+        t->Draw(&graphics);
+        EXPECT_GT(window.worldMatrixCount, before);
+        return std::pair{window.worldMatrix[12], -window.worldMatrix[13]};
+    };
+    EXPECT_EQ(drawnAt(), (std::pair{t->screenX, t->screenY}));
+    t->UpdateEffects(1);
+    ASSERT_TRUE(t->still);
+    EXPECT_EQ(drawnAt(), (std::pair{std::trunc(t->screenX), std::trunc(t->screenY)}));
 }
 
 TEST_F(TextTest, AMultiLineTextBreaksToTheBoxAndReportsItsSize)

@@ -121,6 +121,16 @@ TYPED_TEST(D3DBatchTest, StaticTrianglesAreStoredReversedAndDrawnFromTheirRange)
     batch.drawStatic(-5, 9, this->white.get());
     testsupport::Frame drawn = readGameArea(*this->window);
     EXPECT_TRUE(PixelsAre(drawn, {{12, 12, kWhite}, {28, 28, kWhite}, {31, 31, Rgb(0, 0, 0)}}));
+    // Stored reversed, corners given clockwise on the screen turn counter-clockwise: the device's
+    // culling of counter-clockwise triangles drops them, its culling of clockwise ones keeps them.
+    using namespace platform::d3d;
+    for (const auto& [cull, shown] : {std::pair{D3DCULL_CCW, false}, std::pair{D3DCULL_CW, true}}) {
+        this->clearTo(0, 0, 0);
+        this->window->device()->SetRenderState(D3DRS_CULLMODE, cull);
+        batch.drawStatic(0, 6, this->white.get());
+        EXPECT_EQ(bool(PixelsAre(readGameArea(*this->window), {{12, 12, kWhite}, {28, 28, kWhite}})), shown) << cull;
+    }
+    this->window->device()->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
 
     platform::d3d::Simulation::loseDevices();
     this->window->flipBackBuffer(false);

@@ -156,6 +156,39 @@ TYPED_TEST(D3DPictureTest, TheFlipEndsTargetsLeftOpenWithALogLine)
     EXPECT_FALSE(outer.isRenderTargetLost());
 }
 
+// The depth surface bound while a target is open: a target made with a depth buffer draws with
+// its own; one made without draws with none on Direct3D 8 (one call sets both surfaces), while
+// Direct3D 9 leaves the window's in place. Ending the target binds the window's again.
+TYPED_TEST(D3DPictureTest, ATargetDrawsWithItsOwnDepthSurfaceOrNone)
+{
+    using platform::d3d::Surface;
+    const auto bound = [this] {
+        Surface* surface = nullptr;
+        this->window->device()->GetDepthStencilSurface(&surface);
+        if (surface)
+            surface->Release();
+        return surface;
+    };
+    Surface* windowDepth = bound();
+    ASSERT_NE(windowDepth, nullptr);
+
+    typename TypeParam::Picture withoutDepth;
+    ASSERT_TRUE(withoutDepth.makeRenderTarget(32, 32, true, true, false));
+    withoutDepth.beginRenderToTarget();
+    EXPECT_EQ(bound(), TypeParam::kDirect3D8 ? nullptr : windowDepth);
+    withoutDepth.endRenderToTarget();
+    EXPECT_EQ(bound(), windowDepth);
+
+    typename TypeParam::Picture withDepth;
+    ASSERT_TRUE(withDepth.makeRenderTarget(32, 32, true, true, true));
+    withDepth.beginRenderToTarget();
+    Surface* ownDepth = bound();
+    EXPECT_NE(ownDepth, nullptr);
+    EXPECT_NE(ownDepth, windowDepth);
+    withDepth.endRenderToTarget();
+    EXPECT_EQ(bound(), windowDepth);
+}
+
 // Turning a clip rectangle off inside a target gives the whole target back to drawing.
 TYPED_TEST(D3DPictureTest, AClipRectangleInsideATargetIsLiftedToTheWholeTarget)
 {

@@ -317,6 +317,14 @@ TEST_F(KGraphicBaseTest, ATiledPictureIsDrawnThroughTheSweepButRotatedFromItsFir
     EXPECT_EQ(picture.draws[0].transform->pivotX, 20);
     EXPECT_EQ(picture.draws[0].transform->pivotY, 10);
     EXPECT_EQ(picture.draws[0].corners[3], (KTexVertex{20, 10, 20, 10}));
+    // The centre arguments move the pivot off the destination's centre; unturned, the quad stays on
+    // the destination rectangle.
+    picture.draws.clear();
+    picture.blitRotated(0, 0, 20, 10, 0, 0, 40, 20, 1.0f, 90, false, false, 5, 3);
+    ASSERT_EQ(picture.draws.size(), 1u);
+    EXPECT_EQ(picture.draws[0].transform->pivotX, 25);
+    EXPECT_EQ(picture.draws[0].transform->pivotY, 13);
+    EXPECT_EQ(picture.draws[0].corners[3], (KTexVertex{15, 7, 20, 10}));
 
     picture.draws.clear();
     picture.blitTiled(0, 0, 20, 10, 0, 0, 0, 0.0f, false, false, 0, 0);
