@@ -1,5 +1,6 @@
 #include "app/Profiler.h"
 
+#include "app/ZuvoAppBase.h"
 #include "platform/Clock.h"
 
 #include <cstdio>
@@ -11,9 +12,11 @@ constexpr uint8_t kEnterEvent = 1;
 constexpr uint8_t kLeaveEvent = 0;
 constexpr size_t kReportLineBytes = 512;
 
+// The game's smoothed clock, so that a section spanning a stall counts what the game counted; the
+// raw clock before there is an application.
 uint32_t now()
 {
-    return platform::CurrentClock().milliseconds();
+    return gApp ? gApp->GetTime() : platform::CurrentClock().milliseconds();
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "app/InstanceCheck.h"
 #include "app/KInput.h"
 #include "app/KMiscTools.h"
+#include "app/KSysThread.h"
 #include "app/Log.h"
 #include "app/OpenHandCursor.h"
+#include "app/Profiler.h"
 #include "app/TextTools.h"
 #include "app/Widget.h"
 #include "app/WidgetDrawContext.h"
@@ -17,6 +19,7 @@
 #include "audio/MusicManager.h"
 #include "audio/SoundManager.h"
 #include "gfx/FontManager.h"
+#include "gfx/KImage.h"
 #include "gfx/Graphics.h"
 #include "gfx/GraphicsDrawContext.h"
 #include "gfx/ImageManager.h"
@@ -29,6 +32,7 @@
 #include "platform/HeapThresholds.h"
 #include "platform/PathResolver.h"
 #include "platform/StockCursors.h"
+#include "platform/UserFileCopy.h"
 #include "platform/SystemInfo.h"
 #include "platform/WindowDressing.h"
 #include "render/Factories.h"
@@ -81,6 +85,10 @@ constexpr char16_t kPrintableAscii[] = u" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDE
 constexpr int kOffscreenWrapMode = 2;
 // Text operations given no encoding of their own read wide text.
 constexpr TextEncoding kWideTextEncoding = 2;
+// The framework's debug key that starts and stops the profiler (F2).
+constexpr int kProfilerKey = 11;
+// The screenshot's file, in the per-user folder and, numbered when taken, on the desktop.
+constexpr char kScreenshotFileName[] = "screenshot.png";
 
 LastMouseEvent lastMouseEvent;
 bool appInactive = false;
@@ -151,8 +159,12 @@ ZuvoAppBase::~ZuvoAppBase()
 {
     if (GetSoundHost() == this)
         SetSoundHost(nullptr);
+    // The loading thread may still use the managers. A layer above that gives it work must wait for
+    // it in its own destructor: by now that layer's part of the object is gone.
+    WaitForLoadingThread();
     // Widgets still queued were removed from the tree already; the manager goes after them.
     FlushDeferredDeletes();
+    ReleaseFadePicture();
     window_.reset();
     delete screenGraphics_;
     Graphics::ForgetTargetImage(offscreenImage_);
@@ -283,10 +295,21 @@ void ZuvoAppBase::DispatchEvent(const KWindowEvent& event)
     idlePacing_.noteInput(RawMilliseconds());
 }
 
-bool ZuvoAppBase::HandleDebugKey(int)
+bool ZuvoAppBase::HandleDebugKey(int key)
 {
-    // The framework's debug keys belong to the debug overlay, which this program never shows.
-    return false;
+    // The framework's debug keys belong to the debug overlay.
+    if (!debugOverlay_ || key != kProfilerKey)
+        return false;
+    Profiler& profiler = Profiler::Instance();
+    if (!profiler.IsActive()) {
+        profiler.Start();
+        return true;
+    }
+    profiler.Stop();
+    LeaveFullScreen();
+    KMiscTools::messageBox("Perf Results", profiler.Report().c_str());
+    AfterMessageBox();
+    return true;
 }
 
 void ZuvoAppBase::GotFocus()
@@ -421,6 +444,163 @@ void ZuvoAppBase::MakeOffscreenImage()
     renderTargetMade_ = true;
     picture->clearRenderTarget();
     offscreenImage_ = image;
+}
+
+void ZuvoAppBase::DeleteOffscreenImage()
+{
+    if (!offscreenImage_)
+        return;
+    if (Graphics::GetCurrentTargetImage() == offscreenImage_)
+        Graphics::EndCurrentTarget();
+    if (screenGraphics_ && screenGraphics_->GetTargetImage() == offscreenImage_)
+        screenGraphics_->SetTargetImage(nullptr);
+    Graphics::ForgetTargetImage(offscreenImage_);
+    delete offscreenImage_;
+    offscreenImage_ = nullptr;
+    renderTargetMade_ = false;
+}
+
+void ZuvoAppBase::EnableBufferedRender()
+{
+    bufferedRenderOn_ = true;
+    // Before start-up the flag is all there is to set: start-up makes the image.
+    if (!window_ || offscreenImage_)
+        return;
+    MakeOffscreenImage();
+    if (!offscreenImage_)
+        return;
+    if (screenGraphics_)
+        screenGraphics_->SetTargetImage(offscreenImage_);
+    // The new target starts cleared: every widget draws into it again.
+    if (widgetManager_)
+        widgetManager_->MarkAllDirty();
+}
+
+void ZuvoAppBase::DisableBufferedRender()
+{
+    bufferedRenderOn_ = false;
+    if (!offscreenImage_)
+        return;
+    DeleteOffscreenImage();
+    // The window holds the last copy of the off-screen frame, not what the widgets would draw now.
+    if (widgetManager_)
+        widgetManager_->MarkAllDirty();
+}
+
+void ZuvoAppBase::CaptureScreenForFade(float alpha)
+{
+    ReleaseFadePicture();
+    if (alpha <= 0 || !window_)
+        return;
+    // A frame drawn into the off-screen target is still open there; the window shows the last
+    // presented frame, which the back buffer keeps.
+    Graphics::EndCurrentTarget();
+    auto* picture = new ZuvoImage();
+    picture->Create(width_, height_);
+    picture->Clear();
+    KGraphic* texture = picture->GetTexture();
+    if (!texture || !texture->copyBackBuffer(nullptr, false, nullptr)) {
+        logMessage("Zuvo: the screen could not be captured for a fade");
+        delete picture;
+        return;
+    }
+    fadePicture_ = picture;
+    fadePictureAlpha_ = alpha;
+    if (screenGraphics_ && bufferedRenderOn_)
+        screenGraphics_->PrepareTarget();
+}
+
+void ZuvoAppBase::ReleaseFadePicture()
+{
+    delete fadePicture_;
+    fadePicture_ = nullptr;
+}
+
+void ZuvoAppBase::DrawFadePicture()
+{
+    KGraphic* picture = fadePicture_ ? fadePicture_->GetPicture() : nullptr;
+    if (!picture)
+        return;
+    picture->endRenderToTarget();
+    picture->setTextureQuality(true);
+    picture->setTextureWrap(kOffscreenWrapMode);
+    picture->blitAlphaRectFx(0, 0, static_cast<float>(width_), static_cast<float>(height_), 0, 0, 0, 1,
+                             fadePictureAlpha_, false, false, 0, 0);
+}
+
+void ZuvoAppBase::CopyToClipboard(const std::u16string& text)
+{
+    ClipboardSetText(text, window_ ? window_->getWindowHandle() : nullptr);
+}
+
+std::u16string ZuvoAppBase::GetClipboardText() const
+{
+    return ClipboardGetText(window_ ? window_->getWindowHandle() : nullptr);
+}
+
+void ZuvoAppBase::TakeScreenshot()
+{
+    screenshotAsked_ = true;
+}
+
+void ZuvoAppBase::SaveScreenshot()
+{
+    screenshotAsked_ = false;
+    const std::string kept = platform::PathFromWide(GetAppDataFolder()) + kScreenshotFileName;
+    if (!window_ || !window_->saveBackBuffer(kept.c_str(), K_IMAGE_PNG, 0, 0)) {
+        logMessage("Zuvo: the screenshot could not be saved to %s", kept.c_str());
+        return;
+    }
+    // The desktop is the player's: a picture of theirs is never replaced.
+    const std::string shown =
+        platform::CopyIntoUserFolder(kept, platform::PathFromWide(GetDesktopFolder()), kScreenshotFileName);
+    if (shown.empty())
+        logMessage("Zuvo: the screenshot %s could not be copied to the desktop", kept.c_str());
+    else
+        logMessage("Zuvo: screenshot saved to %s", shown.c_str());
+}
+
+namespace {
+
+void RunLoadingThread(void* app, void*)
+{
+    static_cast<ZuvoAppBase*>(app)->LoadingThreadProc();
+}
+
+} // namespace
+
+void ZuvoAppBase::StartLoadingThread()
+{
+    if (loadingThread_)
+        return;
+    loadingStepsDone_ = 0;
+    loadingStepsTotal_ = 0;
+    loadingThreadFinished_ = false;
+    loadingThread_ = std::make_unique<KSysThread>(&RunLoadingThread, this);
+}
+
+void ZuvoAppBase::SetLoadingProgress(int stepsDone, int stepsTotal)
+{
+    loadingStepsTotal_ = stepsTotal;
+    loadingStepsDone_ = stepsDone;
+}
+
+float ZuvoAppBase::GetLoadingProgress() const
+{
+    if (loadingThreadFinished_ || (loadingThread_ && loadingThread_->isDone()))
+        return 1.0f;
+    const int total = loadingStepsTotal_;
+    if (total <= 0)
+        return 0.0f;
+    return std::clamp(static_cast<float>(loadingStepsDone_) / static_cast<float>(total), 0.0f, 1.0f);
+}
+
+void ZuvoAppBase::WaitForLoadingThread()
+{
+    if (!loadingThread_)
+        return;
+    loadingThread_.reset();
+    loadingThreadFinished_ = true;
 }
 
 void ZuvoAppBase::OpenLog()
@@ -609,6 +789,8 @@ void ZuvoAppBase::PreLoop()
     running_ = true;
     lastFrameClock_ = 0;
     bankedTime_ = 0;
+    if (startLoadingThread_)
+        StartLoadingThread();
 }
 
 uint32_t ZuvoAppBase::GetTime()
@@ -718,6 +900,10 @@ bool ZuvoAppBase::PresentsAt(uint32_t nowMs) const
 
 void ZuvoAppBase::Update()
 {
+    if (loadingThread_ && loadingThread_->isDone()) {
+        WaitForLoadingThread();
+        LoadingThreadDone();
+    }
     // Sounds paused while the window was in the background come back once it is in front again.
     if (IsActive())
         KSound::resumeAll();
@@ -759,6 +945,9 @@ void ZuvoAppBase::Present()
         offscreen->setTextureWrap(kOffscreenWrapMode);
         offscreen->blitRect(0, 0, static_cast<float>(width_), static_cast<float>(height_), 0, 0, false, false);
     }
+    DrawFadePicture();
+    if (screenshotAsked_)
+        SaveScreenshot();
     DrawCursorPicture();
     if (window_)
         window_->flipBackBuffer(true);
@@ -814,6 +1003,7 @@ int ZuvoAppBase::Shutdown()
 {
     FlushDeferredDeletes();
     running_ = false;
+    WaitForLoadingThread();
     char line[64];
     std::snprintf(line, sizeof line, "Seconds       = %g\r\n", GetTime() / 1000.0);
     logMessage("%s", line);

@@ -11,12 +11,14 @@
 #include "render/KFrameTimer.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
+class KSysThread;
 class KWindow;
 
 namespace Zuvo {
@@ -156,6 +158,25 @@ public:
     // flush); queuing the same object twice deletes it once.
     virtual void DeferDelete(WidgetContainer* object);
 
+    // Runs LoadingThreadProc on a thread of its own (nothing while one runs). The first fixed step
+    // after it returned joins it and runs LoadingThreadDone on the main thread.
+    virtual void StartLoadingThread();
+    // The share of the loading done, 0 to 1, from the counts the loading thread reports; 1 once the
+    // thread has returned.
+    virtual float GetLoadingProgress() const;
+    // Waits for the loading thread, when there is one, without running LoadingThreadDone.
+    virtual void WaitForLoadingThread();
+    virtual void LoadingThreadProc() {}
+    virtual void LoadingThreadDone() {}
+    bool IsLoadingThreadRunning() const { return loadingThread_ != nullptr; }
+
+    // The desktop clipboard's text, through the game window.
+    virtual void CopyToClipboard(const std::u16string& text);
+    virtual std::u16string GetClipboardText() const;
+    // The next presented frame is saved as a PNG picture: as "screenshot.png" in the per-user folder
+    // and, never over a file of the player's, on the desktop.
+    virtual void TakeScreenshot();
+
     virtual bool IsWindowed() const;
     virtual bool IsWindowedLocked() const;
     virtual void SetWindowed(bool windowed);
@@ -163,6 +184,16 @@ public:
     virtual void SwitchScreenMode(bool windowed);
     virtual void SetScreenMode(bool windowed);
     virtual void ToggleScreenMode();
+    // The frame is drawn into an off-screen render target of the logical size and copied to the
+    // window when presented; on a window that cannot make the target the frame stays direct.
+    virtual void EnableBufferedRender();
+    virtual void DisableBufferedRender();
+    bool IsBufferedRender() const { return bufferedRenderOn_; }
+    // Keeps what the screen shows now as the fade picture, which every presented frame then shows
+    // over itself with that alpha, for a cross-fade from this screen to the next. An alpha of 0 or
+    // less lets the picture go.
+    virtual void CaptureScreenForFade(float alpha);
+    bool HasFadePicture() const { return fadePicture_ != nullptr; }
 
     // Start-up makes the music manager and then the sound manager (the first one brings the sound
     // device up); shut-down releases every sample, unloads all 256 streams and then takes the sound
@@ -255,6 +286,13 @@ protected:
     // The off-screen image the frame is drawn into while buffered render is on: a render target of
     // the logical size. Buffered render goes off when it cannot be made.
     void MakeOffscreenImage();
+    void DeleteOffscreenImage();
+    // The loading thread reports how far it is; GetLoadingProgress reads the counts on any thread.
+    void SetLoadingProgress(int stepsDone, int stepsTotal);
+    // Saves the back buffer as the screenshot asked for, before the frame is shown.
+    void SaveScreenshot();
+    void DrawFadePicture();
+    void ReleaseFadePicture();
     // Removes from the per-user folder the temporary files of writes that a crash or a kill cut
     // short; start-up runs it before it writes anything.
     void RemoveUnfinishedWrites();
@@ -348,6 +386,17 @@ protected:
     Graphics* screenGraphics_ = nullptr;
     // Owned; made by start-up while buffered render is on.
     ZuvoImage* offscreenImage_ = nullptr;
+    // Owned; made by CaptureScreenForFade.
+    ZuvoImage* fadePicture_ = nullptr;
+    float fadePictureAlpha_ = 0.5f;
+    bool screenshotAsked_ = false;
+    // PreLoop starts the loading thread when set.
+    bool startLoadingThread_ = false;
+    std::unique_ptr<KSysThread> loadingThread_;
+    std::atomic<int> loadingStepsDone_{0};
+    std::atomic<int> loadingStepsTotal_{0};
+    // The last loading thread has returned and was joined.
+    bool loadingThreadFinished_ = false;
     std::deque<KWindowEvent> eventQueue_;
     WindowFade fadeOut_;
     WindowFade fadeIn_;

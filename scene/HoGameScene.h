@@ -20,6 +20,7 @@
 namespace Zuvo {
 
 class GameMenuBtn;
+class HintCheatViewBase;
 class HintSystem;
 class JournalBtn;
 class MotionCatcher;
@@ -152,6 +153,10 @@ public:
     MapBtn* GetMapButton() const { return mapButton_; }
     GuideBtn* GetGuideButton() const { return guideButton_; }
     SmellCatcher* GetSmellCatcher() const { return smellCatcher_; }
+    // A developer's hint viewer over the scene, kept up to date by the location scenes; the game
+    // itself builds none. The viewer is an object of the scene, which owns it.
+    void SetHintViewer(HintCheatViewBase* viewer) { hintViewer_ = viewer; }
+    HintCheatViewBase* GetHintViewer() const { return hintViewer_; }
 
 protected:
     // True for the location scenes, which the map records as visited when they load; mini-games, the
@@ -175,6 +180,7 @@ private:
     GuideBtn* guideButton_ = nullptr;
     SmellCatcher* smellCatcher_ = nullptr;
     AnimSprite* fadeSprite_ = nullptr;
+    HintCheatViewBase* hintViewer_ = nullptr;
     std::vector<std::u16string> resourceGroups_;
 };
 

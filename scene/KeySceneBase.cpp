@@ -2,6 +2,7 @@
 
 #include "app/TextTools.h"
 #include "hud/GameMenuBtn.h"
+#include "hud/devtools/HintCheatViewBase.h"
 #include "hud/windows/HidenCompleteWindow.h"
 #include "hud/hints/HintArrow.h"
 #include "hud/hints/HintObj.h"
@@ -33,6 +34,13 @@ KeySceneBase::KeySceneBase(ZuvoAppBase* app, std::string backScene, bool withHin
 }
 
 KeySceneBase::~KeySceneBase() = default;
+
+void KeySceneBase::SetOpenCloseUpId(const std::string& id)
+{
+    openCloseUpId_ = id;
+    if (HintCheatViewBase* viewer = GetHintViewer())
+        viewer->SetOpenCloseUpId(WidenString(id));
+}
 
 void KeySceneBase::PopCloseUp()
 {
@@ -85,6 +93,8 @@ bool KeySceneBase::OnHintButton(bool& handled, float point[2])
     if (handled) {
         point[0] = at.x;
         point[1] = at.y;
+        if (HintCheatViewBase* viewer = GetHintViewer())
+            viewer->Refresh();
         // The way out of the scene is shown with its walking direction, one arrow at a time.
         if (hintCursor_ != 0 && HintArrow::GetCount() == 0)
             new HintArrow(at, this, hintCursor_);

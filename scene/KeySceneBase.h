@@ -33,7 +33,8 @@ public:
     // An item was picked up in the scene or one of its close-ups.
     virtual void OnItemTaken(BaseGameObj* object, const std::u16string& item) {}
 
-    void SetOpenCloseUpId(const std::string& id) { openCloseUpId_ = id; }
+    // Also tells the scene's developer hint viewer, when there is one.
+    void SetOpenCloseUpId(const std::string& id);
     std::string GetOpenCloseUpId() const { return openCloseUpId_; }
     // The stack of open close-ups: the last one is the current close-up.
     void PushCloseUp(CloseUpLoaderBase* closeUp) { openCloseUps_.push_back(closeUp); }

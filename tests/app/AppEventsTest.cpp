@@ -1,6 +1,8 @@
+#include "app/Profiler.h"
 #include "app/TolvarenApp.h"
 #include "app/ZuvoApp.h"
 #include "platform/Clock.h"
+#include "platform/MessageBoxService.h"
 #include "tests/app/AppHarness.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +126,30 @@ TEST_F(FrameworkEventsTest, WithoutTheGameHookKeyPressesReachTheFocus)
 {
     frameWith({KeyEvent(K_EVENT_KEYDOWN, 25), KeyEvent(K_EVENT_KEYUP, 25)});
     EXPECT_EQ(WidgetCalls(journal), (Journal{"L.KeyDown(25)", "L.KeyUp(25)"}));
+}
+
+TEST_F(FrameworkEventsTest, F2UnderTheDebugOverlayTimesTheGameClockInTheProfiler)
+{
+    constexpr int kF2 = 11;
+    platform::MessageBoxService::setHeadless(true);
+    platform::MessageBoxService::clearRecorded();
+    Zuvo::Profiler& profiler = Zuvo::Profiler::Instance();
+    frameWith({KeyEvent(K_EVENT_KEYDOWN, kF2)});
+    EXPECT_FALSE(profiler.IsActive()) << "the debug keys belong to the debug overlay";
+
+    app.SetDebugOverlay(true);
+    frameWith({KeyEvent(K_EVENT_KEYDOWN, kF2)});
+    EXPECT_TRUE(profiler.IsActive());
+    // The system clock jumps 5 s; the game clock, and so the profiler, counts at most 250 ms a step.
+    clock.advance(5000);
+    frameWith({KeyEvent(K_EVENT_KEYDOWN, kF2), KeyEvent(K_EVENT_KEYDOWN, 25)});
+    EXPECT_FALSE(profiler.IsActive());
+    const auto boxes = platform::MessageBoxService::recorded();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Perf Results");
+    EXPECT_EQ(boxes[0].text, "Total Time: 250 ms\n");
+    // Only F2 is the overlay's: the other key reaches the focus.
+    EXPECT_EQ(WidgetCalls(journal), (Journal{"L.KeyDown(11)", "L.KeyDown(25)"}));
 }
 
 TEST_F(GameEventsTest, ActivationActsAtOnceWhileInputWaitsForTheDrain)

@@ -4,14 +4,8 @@
 // windowed with a target texture larger than the game, with a game size that is no power of two,
 // in a letterboxed full screen, and after switching to full screen while the target is open.
 
-#include "app/Widget.h"
-#include "app/WidgetManager.h"
-#include "app/ZuvoAppBase.h"
-#include "gfx/Graphics.h"
-#include "gfx/GraphicsDrawContext.h"
 #include "gfx/ZuvoImage.h"
-#include "render/gl/KWindowGL.h"
-#include "tests/render/D3DTestBackends.h"
+#include "tests/app/BackEndApp.h"
 
 #include <gtest/gtest.h>
 
@@ -68,63 +62,18 @@ private:
     Zuvo::ZuvoImage quadrants_;
 };
 
-// The application as start-up leaves it with one back end's window and buffered render as asked,
-// the picture widget as its only screen, and the drawing context as the widget tree's draw context
-// (which places and clips each widget through the screen context).
-class BufferedApp : public Zuvo::ZuvoAppBase {
+// The application with the picture widget as its only screen.
+class BufferedApp : public apptest::BackEndApp {
 public:
-    BufferedApp(int kind, int width, int height, bool windowed, bool buffered) : kind_(kind)
+    BufferedApp(int kind, int width, int height, bool windowed, bool buffered)
+        : BackEndApp(kind, width, height, windowed, buffered)
     {
-        SetSize(width, height);
-        windowed_ = windowed;
-        window_.reset(createKWindow(kind));
-        if (!window_)
-            return;
-        window_->setAspectCorrection(true);
-        if (!window_->createGameWindow(width, height, -1, windowed, "Buffered render test", 0)) {
-            window_.reset();
-            return;
-        }
-        window_->setMaxFrameRate(-1);
-        bufferedRenderOn_ = buffered;
-        if (buffered)
-            MakeOffscreenImage();
-        screenGraphics_ = new Zuvo::Graphics(offscreenImage_);
-        widgetManager_ = std::make_unique<Zuvo::WidgetManager>(this);
-        widgetManager_->SetDrawContext(&drawContext_);
-        const Zuvo::Rect screen{0, 0, width, height};
-        widgetManager_->SetRects(screen, screen);
-        // The picture's image makes its texture with the back end of the window, so after it.
-        picture_ = std::make_unique<PictureWidget>();
-        picture_->Resize(0, 0, width, height);
-        widgetManager_->AddWidget(picture_.get());
-    }
-
-    ~BufferedApp() override
-    {
-        if (widgetManager_)
-            widgetManager_->RemoveAllWidgets(false, false);
-    }
-
-    bool created() const { return window_ != nullptr; }
-    bool targetMade() const { return renderTargetMade_; }
-
-    // What the last frame put in the window's game area. Present leaves the off-screen target open
-    // for the next frame; it is closed first so that the window's own buffer is read.
-    testsupport::Frame shown()
-    {
-        Zuvo::Graphics::EndCurrentTarget();
-        if (kind_ == kRendererOpenGL)
-            return testsupport::GoldenImage::readGameArea(static_cast<KWindowGL&>(*window_));
-        if (kind_ == kRendererDirect3D9)
-            return d3dtest::readGameArea(static_cast<KWindowD3D9&>(*window_));
-        return d3dtest::readGameArea(static_cast<KWindowD3D&>(*window_));
+        if (created())
+            show(picture_);
     }
 
 private:
-    int kind_;
-    Zuvo::GraphicsDrawContext drawContext_;
-    std::unique_ptr<PictureWidget> picture_;
+    PictureWidget picture_;
 };
 
 struct Case {
@@ -194,25 +143,8 @@ testing::AssertionResult ShowsThePicture(const testsupport::Frame& frame, int wi
     return result;
 }
 
-class BufferedRenderTest : public testing::TestWithParam<std::tuple<int, Case>> {
+class BufferedRenderTest : public testing::TestWithParam<std::tuple<int, Case>>, protected apptest::BackEndAppFixture {
 protected:
-    void SetUp() override
-    {
-        testsupport::UsePrivateDisplay();
-        platform::MessageBoxService::setHeadless(true);
-        platform::d3d::Simulation::restoreDefaults();
-        platform::win32::SetLibraryOffered("d3d9.dll", true);
-        platform::win32::SetLibraryOffered("d3d8.dll", true);
-    }
-
-    void TearDown() override
-    {
-        platform::win32::SetLibraryOffered("d3d9.dll", false);
-        platform::win32::SetLibraryOffered("d3d8.dll", false);
-        platform::d3d::Simulation::restoreDefaults();
-        renderdetail::ResetRendererKindForTests();
-    }
-
     // Two frames of the frame loop, with the toggle between them when the case asks for one. The
     // off-screen target is begun by the first frame's drawing, and for the second frame by the
     // first one's Present, so that it is open from the second frame's start.
@@ -254,9 +186,7 @@ TEST_P(BufferedRenderTest, ShowsWhatTheWindowShowsUnbuffered)
 
 std::string CaseName(const testing::TestParamInfo<std::tuple<int, Case>>& info)
 {
-    const int kind = std::get<0>(info.param);
-    const char* backend = kind == kRendererOpenGL ? "OpenGL" : kind == kRendererDirect3D9 ? "D3D9" : "D3D8";
-    return std::string(backend) + "_" + std::get<1>(info.param).name;
+    return std::string(apptest::BackEndName(std::get<0>(info.param))) + "_" + std::get<1>(info.param).name;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllBackEnds, BufferedRenderTest,

@@ -257,3 +257,21 @@ TEST_F(WidgetManagerTest, MovingAWidgetUnderThePointerRechecksTheOverWidget)
     EXPECT_EQ(a.width, 100);
     EXPECT_EQ(manager.GetOverWidget(), &a);
 }
+
+TEST_F(WidgetManagerTest, HidingOrShowingAWidgetUnderThePointerRechecksTheOverWidget)
+{
+    RecordingWidget cover{"C", journal, {0, 0, 100, 100}};
+    manager.AddWidget(&cover);
+    manager.MouseMove(10, 10);
+    ASSERT_EQ(manager.GetOverWidget(), &cover);
+    journal.clear();
+    cover.SetVisible(false);
+    EXPECT_EQ(manager.GetOverWidget(), &a) << "the pointer is over what the hidden widget covered";
+    EXPECT_FALSE(cover.isOver);
+    EXPECT_TRUE(a.isOver);
+    cover.SetVisible(true);
+    EXPECT_EQ(manager.GetOverWidget(), &cover);
+    EXPECT_FALSE(a.isOver);
+    EXPECT_EQ(journal, (Journal{"C.MouseLeave", "A.MouseEnter", "A.MouseMove(10,10)", "A.MouseLeave", "C.MouseEnter",
+                                "C.MouseMove(10,10)"}));
+}

@@ -1,13 +1,14 @@
-// The services of the game scenes: hiding and showing described objects with their companions, the
-// media services' reports of missing ids, the glints that walk over the scene's items (only those of
-// an open close-up while one is open, none outside the casual mode, none during a monologue), the
-// map and guide buttons.
+// The services of the game scenes: hiding and showing described objects with their companions (a
+// hidden light map stops pulsing), the media services' reports of missing ids, the glints that walk
+// over the scene's items (only those of an open close-up while one is open, none outside the casual
+// mode, none during a monologue, none on an item taken), the map and guide buttons.
 
 #include "hud/HardMode.h"
 #include "menus/guide/StrategicGuideMenu.h"
 #include "objects/PartEffect.h"
 #include "scene/HoGameSceneButtons.h"
 #include "scene/GlintsDistribute.h"
+#include "scene/SceneLightMap.h"
 #include "tests/scene/LocationFixture.h"
 
 namespace {
@@ -24,7 +25,9 @@ protected:
                                  "<Picture id=\"TEST_bench_f\" pos=\"600 500\" size=\"200 80\"/>\n"
                                  "<Picture id=\"TEST_bench_s\" pos=\"600 540\" size=\"200 20\"/>\n"
                                  "<CatcherCloseUp id=\"CATCHER_box\" pos=\"900 300\" size=\"100 100\" "
-                                 "closeUpId=\"box\"/>\n");
+                                 "closeUpId=\"box\"/>\n"
+                                 "<LightMap id=\"TEST_glow_f\" image=\"IMAGE_CIRCLECU_MIDDLE\" lmType=\"lm1\" "
+                                 "pos=\"500 200\" size=\"100 100\"/>\n");
         WriteScene("TEST-Porch/closeups/box", "<PickUpObj id=\"BOX_inv_pin_o\" pos=\"700 400\" size=\"40 40\"/>\n");
         Load("TEST-Porch");
     }
@@ -80,6 +83,31 @@ TEST_F(HoGameSceneServicesTest, ShowingAndHidingAnObjectBothFadeOutItsCompanion)
     EXPECT_EQ(location->FindObject("TEST_bench_f")->color.alpha, 0);
 }
 
+TEST_F(HoGameSceneServicesTest, AHiddenLightMapStopsPulsingAndStaysDark)
+{
+    auto* glow = dynamic_cast<Zuvo::SceneLightMap*>(location->FindObject("TEST_glow_f"));
+    ASSERT_NE(glow, nullptr);
+    ASSERT_TRUE(glow->pulsing);
+    location->HideObject("TEST_glow_f", 0.0f, 0.0f);
+    EXPECT_FALSE(glow->pulsing);
+    // Long enough for several breaths and flickers of a pulse left running.
+    for (int i = 0; i < 30; ++i) {
+        Steps(50);
+        Frames(10);
+        ASSERT_EQ(glow->color.alpha, 0) << "after " << (i + 1) * 0.5 << " s";
+    }
+
+    // Shown again, it flickers again.
+    location->ShowObject("TEST_glow_f", 0.0f, 0.0f);
+    EXPECT_FALSE(glow->stopped);
+    bool pulsedAgain = false;
+    for (int i = 0; i < 1500 && !pulsedAgain; ++i) {
+        Steps(1);
+        pulsedAgain = glow->pulsing;
+    }
+    EXPECT_TRUE(pulsedAgain);
+}
+
 TEST_F(HoGameSceneServicesTest, MediaServicesReportMissingIds)
 {
     EXPECT_FLOAT_EQ(location->PlayVertexAnimation("TEST_none", 0.2f), -1.0f);
@@ -110,6 +138,21 @@ TEST_F(HoGameSceneServicesTest, GlintsWalkFromLeftToRightOverTheOpenView)
     EXPECT_FLOAT_EQ(NextGlintX(2.0f), 700.0f);
     EndOfGlint();
     EXPECT_FLOAT_EQ(NextGlintX(2.0f), 700.0f);
+}
+
+TEST_F(HoGameSceneServicesTest, AnItemTakenGlintsNoMore)
+{
+    // The cup is the first the sweep would reach; taken, it is gone from the sweep at once, while it
+    // still fades on its way into the strip.
+    Zuvo::BaseGameObj* cup = location->FindObject("inv_cup_o");
+    ASSERT_EQ(Glints().GetPoints().count(cup), 1u);
+    Press(cup);
+    EXPECT_EQ(Glints().GetPoints().count(cup), 0u);
+    EXPECT_FLOAT_EQ(NextGlintX(1.1f), 300.0f);
+    EndOfGlint();
+    EXPECT_FLOAT_EQ(NextGlintX(2.0f), 900.0f);
+    EndOfGlint();
+    EXPECT_FLOAT_EQ(NextGlintX(2.0f), 300.0f) << "the sweep starts again without the cup";
 }
 
 TEST_F(HoGameSceneServicesTest, AMonologueEndsTheGlintAndNoneShowsUntilItEnds)

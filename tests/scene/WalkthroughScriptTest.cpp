@@ -117,7 +117,7 @@ TEST(WalkthroughScriptTest, AQuotedWordKeepsItsBlanks)
 
 TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
 {
-    const std::string expectUsage = "expect visible|hidden|on-screen|hint <object id> | expect at <object id> <x> <y> | expect legible <shown thing> | expect centred <shown thing> on <object id> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect remark | expect no-messages | expect end | expect user-file <path> <text> | expect unchanged <path> | expect inventory <item>... | expect inventory none";
+    const std::string expectUsage = "expect visible|hidden|on-screen|hint <object id> | expect at <object id> <x> <y> | expect legible <shown thing> | expect centred <shown thing> on <object id> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect remark [<text key>] | expect no-messages | expect end | expect user-file <path> <text> | expect unchanged <path> | expect inventory <item>... | expect inventory none";
     const std::string dragAtUsage = "drag-at <scene x> <scene y> to <scene x> <scene y>";
     const std::string setUsage = "set <save slot> <global key> <whole number>|true|false";
     const std::string startUsage = "start main-menu | start after <script> (the first step only)";
@@ -156,7 +156,8 @@ TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
         {"give a b\n", "line 1: \"give a b\" does not read as give <inventory item>"},
         {"expect inventory\n", "line 1: \"expect inventory\" does not read as " + expectUsage},
         {"expect end now\n", "line 1: \"expect end now\" does not read as " + expectUsage},
-        {"expect remark now\n", "line 1: \"expect remark now\" does not read as " + expectUsage},
+        {"expect remark TT_HINT_KEY_SCENE_NONE now\n",
+         "line 1: \"expect remark TT_HINT_KEY_SCENE_NONE now\" does not read as " + expectUsage},
         {"expect user-file settings.xml\n", "line 1: \"expect user-file settings.xml\" does not read as " + expectUsage},
         {"expect scene-value key\n", "line 1: \"expect scene-value key\" does not read as " + expectUsage},
         {"expect at HINT_ARROW 750\n", "line 1: \"expect at HINT_ARROW 750\" does not read as " + expectUsage},

@@ -615,6 +615,10 @@ WalkthroughRunner::Outcome WalkthroughRunner::Expect(const WalkthroughStep& step
         const Zuvo::TextML* text = strip->GetText();
         if (!IsShown(*text) || text->GetText().empty())
             return Failed("a remark on show", "its text \"" + Zuvo::NarrowString(text->GetText()) + "\", " + DescribeObject(*text));
+        // Remarks of different keys may read alike: the key names the remark the game chose.
+        if (a.size() == 2 && Zuvo::NarrowString(text->textKey) != a[1])
+            return Failed("the remark " + a[1] + " on show", "the remark " + Zuvo::NarrowString(text->textKey) + ": \"" +
+                                                               Zuvo::NarrowString(text->GetText()) + "\"");
         return {};
     }
     if (what == "no-messages") {

@@ -39,7 +39,7 @@ const std::vector<Shape>& Shapes()
                               "expect legible <shown thing> | expect centred <shown thing> on <object id> | "
                               "expect scene <key> | expect screen <name> | "
                               "expect scene-value|global-value <key> <text> | expect message <text> | "
-                              "expect remark | expect no-messages | expect end | expect user-file <path> <text> | "
+                              "expect remark [<text key>] | expect no-messages | expect end | expect user-file <path> <text> | "
                               "expect unchanged <path> | expect inventory <item>... | expect inventory none"},
         {"screenshot", 1, 1, {}, "screenshot <name>"},
         {"kill", 0, 0, {}, "kill"},
@@ -87,7 +87,9 @@ bool ArgumentsFit(const WalkthroughStep& step)
             return a.size() == 4 && a[2] == "on";
         if (what == "scene-value" || what == "global-value" || what == "user-file")
             return a.size() >= 3;
-        if (what == "end" || what == "remark")
+        if (what == "remark")
+            return a.size() <= 2;
+        if (what == "end")
             return a.size() == 1;
         if (what == "message")
             return true;

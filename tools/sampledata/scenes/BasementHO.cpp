@@ -1,6 +1,7 @@
 // The basement's hidden-object scene: every object its code names under both of its prefixes, the
 // scales with their animation and patches, the chest with the saw, the box with a bead, the two
-// weights, the bead and bug groups and the list's titles.
+// weights, the bead and bug groups and the list's titles. The weights, the scales and the chest lie
+// at the points the scene's hints fly to.
 #include "tools/sampledata/SampleScene.h"
 #include "tools/sampledata/SceneRows.h"
 
@@ -21,23 +22,23 @@ const SampleScene kBasementHO{
         {"Picture", "CH3-BasementHO_pin_o", 870, 130, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
         {"Picture", "CH3-BasementHO_magnifire_o", 1020, 130, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
         {"Picture", "CH3-BasementHO_root_o", 120, 280, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
-        {"Picture", "CH3-BasementHO_key_o", 270, 280, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
-        {"Picture", "inv_CH2-SAW_o", 380, 560, 70, 60, kHiddenObjectItemColour, "hoIsInContainer=\"\" layer=\"4\""},
+        {"Picture", "CH3-BasementHO_key_o", 420, 280, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "inv_CH2-SAW_o", 376.47, 487, 70, 60, kHiddenObjectItemColour, "hoIsInContainer=\"\" layer=\"4\""},
         {"Picture", "CH3-BasementHO_busi1_1", 150, 430, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
         {"Picture", "CH3-BasementHO_busi2_1", 260, 430, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
         {"Picture", "CH3-BasementHO_busi3_1", 1010, 255, 70, 60, kHiddenObjectItemColour, "hoIsInContainer=\"\" layer=\"4\""},
         {"Picture", "CH3-BasementHO_bug1_2", 900, 430, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
         {"Picture", "CH3-BasementHO_bug2_2", 1150, 430, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
-        {"CatcherClick", "CATHCER_WEIGHT", 670, 540, 220, 120, 0, "layer=\"6\""},
-        {"VertexAnimObj", "SCALES_VAO", 670, 500, 0, 0, 0, "animName=\"door\" changeDefaultPos=\"\" layer=\"7\""},
+        {"CatcherClick", "CATHCER_WEIGHT", 671.06, 380, 220, 160, 0, "layer=\"6\""},
+        {"VertexAnimObj", "SCALES_VAO", 671.06, 351, 0, 0, 0, "animName=\"door\" changeDefaultPos=\"\" layer=\"7\""},
         {"Picture", "CH2-BasementHO_patch_f", 600, 590, 60, 30, kBasementHOPatch, "layer=\"3\""},
         {"Picture", "CH2-BasementHO_patchone_f", 740, 590, 60, 30, kBasementHOPatch, "layer=\"3\""},
-        {"Picture", "CH3-BasementHO_chest-patch_f", 380, 560, 120, 80, kBasementHOPatch, "layer=\"3\""},
+        {"Picture", "CH3-BasementHO_chest-patch_f", 376.47, 487, 120, 80, kBasementHOPatch, "layer=\"3\""},
         {"CatcherClick", "CATHCER_BUSI", 1010, 255, 100, 80, 0, "layer=\"6\""},
         {"Picture", "CH3-BasementHO_bug3-patch_f", 1010, 255, 100, 80, kBasementHOPatch, "layer=\"3\""},
-        {"Picture", "CH3-BasementHO_weight1_a", 900, 560, 60, 60, kPanelGreen, "layer=\"5\""},
-        {"Picture", "CH3-BasementHO_weight2_a", 1050, 560, 60, 60, kPanelGreen, "layer=\"5\""},
-        {"Picture", "CH3-BasementHO_weight2_s", 1050, 595, 60, 20, kPanelPlum, "layer=\"6\""},
+        {"Picture", "CH3-BasementHO_weight1_a", 222.12, 322, 60, 60, kPanelGreen, "layer=\"5\""},
+        {"Picture", "CH3-BasementHO_weight2_a", 946.82, 562, 60, 60, kPanelGreen, "layer=\"5\""},
+        {"Picture", "CH3-BasementHO_weight2_s", 946.82, 580, 80, 50, kPanelPlum, "layer=\"6\""},
     },
     {
         {"CH3-BasementHO_fish_o", "Fish"},

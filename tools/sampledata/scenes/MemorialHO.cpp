@@ -1,6 +1,7 @@
 // The memorial's hidden-object scene: every object its code names, the turtles, frogs and shells of
 // their groups, the turtle, frog and marten animations, the grapes with their cut animation, the
-// pruner with its shadow, and the list's titles.
+// pruner with its shadow, and the list's titles. The pruner and the grapes lie at the points the
+// scene's hint flies to.
 
 #include "tools/sampledata/SampleScene.h"
 #include "tools/sampledata/SceneRows.h"
@@ -16,7 +17,7 @@ const SampleScene kMemorialHO{
         {"Picture", "inv_CE-CROWN_o", 120, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
         {"Picture", "CE-Memorial-MemorialHO_turtle-01_1", 260, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
         {"Picture", "CE-Memorial-MemorialHO_turtle-02_1", 400, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
-        {"Picture", "CE-Memorial-MemorialHO_frog-01_2", 540, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
+        {"Picture", "CE-Memorial-MemorialHO_frog-01_2", 600, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
         {"Picture", "CE-Memorial-MemorialHO_frog-02_2", 680, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
         {"Picture", "CE-Memorial-MemorialHO_shell-01_3", 820, 110, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
         {"Picture", "CE-Memorial-MemorialHO_shell-02_3", 120, 260, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
@@ -39,11 +40,11 @@ const SampleScene kMemorialHO{
         {"VertexAnimObj", "vao_MartenIdle", 260, 410, 0, 0, 0,
          "animName=\"cloth\" changeDefaultPos=\"\" playType=\"always\" looped=\"\" layer=\"7\""},
         // The bunch of grapes hangs until the pruner cuts it.
-        {"CatcherClick", "CATCHER_USE_PRUNER", 600, 440, 160, 120, 0, "layer=\"6\""},
-        {"Picture", "CE-Memorial-MemorialHO_grape_o", 650, 470, 60, 50, kHiddenObjectItemColour, "hoIsInContainer=\"\" layer=\"5\""},
-        {"VertexAnimObj", "vao_cut_grape", 600, 420, 0, 0, 0, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"7\""},
-        {"Picture", "CE-Memorial-MemorialHO_pruner_a", 1000, 450, 100, 60, kPanelGreen, "layer=\"5\""},
-        {"Picture", "CE-Memorial-MemorialHO_pruner_s", 1000, 490, 100, 20, kPanelPlum, "layer=\"6\""},
+        {"CatcherClick", "CATCHER_USE_PRUNER", 545.88, 545, 160, 120, 0, "layer=\"6\""},
+        {"Picture", "CE-Memorial-MemorialHO_grape_o", 545.88, 545, 60, 50, kHiddenObjectItemColour, "hoIsInContainer=\"\" layer=\"5\""},
+        {"VertexAnimObj", "vao_cut_grape", 545.88, 525, 0, 0, 0, "animName=\"toolstep\" changeDefaultPos=\"\" layer=\"7\""},
+        {"Picture", "CE-Memorial-MemorialHO_pruner_a", 501.65, 76, 80, 50, kPanelGreen, "layer=\"5\""},
+        {"Picture", "CE-Memorial-MemorialHO_pruner_s", 501.65, 106, 80, 20, kPanelPlum, "layer=\"6\""},
     },
     {
         {"inv_CE-CROWN_o", "Crown"},

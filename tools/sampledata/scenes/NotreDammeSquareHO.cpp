@@ -1,6 +1,7 @@
 // The cathedral square's hidden-object scene: every object its code names, the lion and the toy
 // cannon with their patches, animation and sparks, the idle bird and grapes, the diamond and the
-// flint with their shadows, the three ships of the ship group and the list's titles.
+// flint with their shadows, the three ships of the ship group and the list's titles. The lion, the
+// cannon, the diamond and the flint lie at the points the scene's hints fly to.
 #include "tools/sampledata/SampleScene.h"
 #include "tools/sampledata/SceneRows.h"
 
@@ -38,8 +39,8 @@ const SampleScene kNotreDammeSquareHO{
         {"Animation", "GrapesIdle", 1150, 280, 80, 70, kPanelPlum, "looped=\"\" fps=\"4\" layer=\"6\""},
         {"Picture", "CH2-NotreDammeSquare-SolventHO_diamond_a", 443, 170, 50, 50, kPanelGreen, "layer=\"5\""},
         {"Picture", "CH2-NotreDammeSquare-SolventHO_diamond_s", 443, 200, 50, 20, kPanelPlum, "layer=\"6\""},
-        {"Picture", "CH2-NotreDammeSquare-SolventHO_flint_a", 976, 560, 60, 40, kPanelGreen, "layer=\"5\""},
-        {"Picture", "CH2-NotreDammeSquare-SolventHO_flint_s", 976, 590, 60, 20, kPanelPlum, "layer=\"6\""},
+        {"Picture", "CH2-NotreDammeSquare-SolventHO_flint_a", 976, 604, 60, 40, kPanelGreen, "layer=\"5\""},
+        {"Picture", "CH2-NotreDammeSquare-SolventHO_flint_s", 976, 634, 60, 20, kPanelPlum, "layer=\"6\""},
     },
     {
         {"inv_CH2-SPATULA_o", "Spatula"},

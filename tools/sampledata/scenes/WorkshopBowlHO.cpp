@@ -1,6 +1,7 @@
 // The workshop's hidden-object scene: every object its code names, the juice machine with its two
 // animations and juice particles, the nutcracker with its patches, the glass, orange and nut with their
-// shadows, two pins of the pin group and the list's titles.
+// shadows, two pins of the pin group and the list's titles. The machines and the tools lie at the
+// points the scene's hints fly to.
 #include "tools/sampledata/SampleScene.h"
 #include "tools/sampledata/SceneRows.h"
 
@@ -22,25 +23,25 @@ const SampleScene kWorkshopBowlHO{
         {"Picture", "CH2-TolvarenWorkshop-BowlHO_scroll_o", 270, 280, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
         {"Picture", "CH2-TolvarenWorkshop-BowlHO_scissors_o", 420, 280, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
         {"Picture", "CH2-TolvarenWorkshop-BowlHO_dust_o", 570, 280, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
-        {"Picture", "CH2-TolvarenWorkshop-BowlHO_eye_o", 250, 560, 70, 60, kHiddenObjectItemColour, "hoIsInContainer=\"\" layer=\"4\""},
-        {"Picture", "CH2-TolvarenWorkshop-BowlHO_glass-juice_o", 600, 560, 70, 60, kHiddenObjectItemColour, "hoIsInContainer=\"\" layer=\"4\""},
+        {"Picture", "CH2-TolvarenWorkshop-BowlHO_eye_o", 212, 353, 70, 60, kHiddenObjectItemColour, "hoIsInContainer=\"\" layer=\"4\""},
+        {"Picture", "CH2-TolvarenWorkshop-BowlHO_glass-juice_o", 666, 512, 70, 60, kHiddenObjectItemColour, "hoIsInContainer=\"\" layer=\"4\""},
         {"Picture", "CH2-TolvarenWorkshop-BowlHO_pin-01_1", 1000, 280, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
         {"Picture", "CH2-TolvarenWorkshop-BowlHO_pin-02_1", 1150, 280, 70, 60, kHiddenObjectItemColour, "layer=\"5\""},
-        {"CatcherClick", "CATCHER_NUTCRACKER", 250, 540, 160, 120, 0, "layer=\"6\""},
-        {"Picture", "CH2-TolvarenWorkshop-BowlHO_close-mouth_f", 250, 520, 140, 60, kWorkshopBowlHOPatch, "layer=\"3\""},
-        {"Picture", "CH2-TolvarenWorkshop-BowlHO_open-mouth_f", 250, 580, 140, 40, kWorkshopBowlHOPatch, "layer=\"3\""},
-        {"Picture", "CH2-TolvarenWorkshop-BowlHO_nut-patch_f", 250, 470, 60, 40, kWorkshopBowlHOPatch, "layer=\"3\""},
-        {"CatcherClick", "CATCHER_JUICE_MACHINE", 600, 520, 160, 160, 0, "layer=\"6\""},
-        {"Picture", "CH2-TolvarenWorkshop-BowlHO_without-glass-patch_f", 600, 580, 80, 40, kWorkshopBowlHOPatch, "layer=\"3\""},
-        {"VertexAnimObj", "VAO_ORANGE_JUICE", 600, 470, 0, 0, 0, "animName=\"door\" changeDefaultPos=\"\" layer=\"7\""},
-        {"VertexAnimObj", "VAO_ORANGE_JUICE2", 640, 470, 0, 0, 0, "animName=\"door\" changeDefaultPos=\"\" layer=\"7\""},
-        {"MagicParticleObj", "PTC_ORANGE_JUICE", 600, 500, 0, 0, 0, "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"3\""},
-        {"Picture", "CH2-TolvarenWorkshop-BowlHO_glass_a", 850, 520, 60, 80, kPanelGreen, "layer=\"5\""},
-        {"Picture", "CH2-TolvarenWorkshop-BowlHO_glass_s", 850, 565, 60, 20, kPanelPlum, "layer=\"6\""},
-        {"Picture", "CH2-TolvarenWorkshop-BowlHO_orange_a", 970, 520, 60, 60, kPanelGreen, "layer=\"5\""},
-        {"Picture", "CH2-TolvarenWorkshop-BowlHO_orange_s", 970, 555, 60, 20, kPanelPlum, "layer=\"6\""},
-        {"Picture", "CH2-TolvarenWorkshop-BowlHO_nut_a", 1090, 520, 50, 50, kPanelGreen, "layer=\"5\""},
-        {"Picture", "CH2-TolvarenWorkshop-BowlHO_nut_s", 1090, 550, 50, 20, kPanelPlum, "layer=\"6\""},
+        {"CatcherClick", "CATCHER_NUTCRACKER", 212, 353, 160, 120, 0, "layer=\"6\""},
+        {"Picture", "CH2-TolvarenWorkshop-BowlHO_close-mouth_f", 212, 333, 140, 60, kWorkshopBowlHOPatch, "layer=\"3\""},
+        {"Picture", "CH2-TolvarenWorkshop-BowlHO_open-mouth_f", 212, 393, 140, 40, kWorkshopBowlHOPatch, "layer=\"3\""},
+        {"Picture", "CH2-TolvarenWorkshop-BowlHO_nut-patch_f", 212, 283, 60, 40, kWorkshopBowlHOPatch, "layer=\"3\""},
+        {"CatcherClick", "CATCHER_JUICE_MACHINE", 666, 490, 160, 160, 0, "layer=\"6\""},
+        {"Picture", "CH2-TolvarenWorkshop-BowlHO_without-glass-patch_f", 666, 542, 80, 40, kWorkshopBowlHOPatch, "layer=\"3\""},
+        {"VertexAnimObj", "VAO_ORANGE_JUICE", 666, 430, 0, 0, 0, "animName=\"door\" changeDefaultPos=\"\" layer=\"7\""},
+        {"VertexAnimObj", "VAO_ORANGE_JUICE2", 706, 430, 0, 0, 0, "animName=\"door\" changeDefaultPos=\"\" layer=\"7\""},
+        {"MagicParticleObj", "PTC_ORANGE_JUICE", 666, 500, 0, 0, 0, "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"3\""},
+        {"Picture", "CH2-TolvarenWorkshop-BowlHO_glass_a", 736, 214, 60, 80, kPanelGreen, "layer=\"5\""},
+        {"Picture", "CH2-TolvarenWorkshop-BowlHO_glass_s", 736, 259, 60, 20, kPanelPlum, "layer=\"6\""},
+        {"Picture", "CH2-TolvarenWorkshop-BowlHO_orange_a", 428, 556, 60, 60, kPanelGreen, "layer=\"5\""},
+        {"Picture", "CH2-TolvarenWorkshop-BowlHO_orange_s", 428, 591, 60, 20, kPanelPlum, "layer=\"6\""},
+        {"Picture", "CH2-TolvarenWorkshop-BowlHO_nut_a", 1084, 566, 50, 50, kPanelGreen, "layer=\"5\""},
+        {"Picture", "CH2-TolvarenWorkshop-BowlHO_nut_s", 1084, 596, 50, 20, kPanelPlum, "layer=\"6\""},
     },
     {
         {"inv_CH1-EMPTY-BOWL_o", "Empty bowl"},
