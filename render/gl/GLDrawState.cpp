@@ -1,13 +1,10 @@
 #include "render/gl/GLDrawState.h"
 
-#include "render/gl/GLDeferredFrame.h"
 #include "render/gl/GLSpriteBatch.h"
 
 #include "platform/win32/Wgl.h"
 #include "render/KGraphicBase.h"
 #include "render/PixelMapping.h"
-#include "render/gl/GLBackdropCopies.h"
-#include "render/gl/GLFilteredCopies.h"
 #include "render/gl/KBatchGL.h"
 #include "render/gl/KGraphicGL.h"
 #include "render/gl/KWindowGL.h"
@@ -146,7 +143,6 @@ void GLDrawState::resetDrawState(KWindowGL* window)
     SharedState& state = shared();
     // Whatever was held belonged to a context that is no longer drawn into.
     GLSpriteBatch::discard();
-    GLDeferredFrame::forget();
     state.window = window;
     state.flipHeight = static_cast<float>(window->getHeight());
     // Targets still open are closed without drawing into them again: drawing goes back to the
@@ -155,9 +151,6 @@ void GLDrawState::resetDrawState(KWindowGL* window)
         platform::win32::wglMakeCurrent(window->getDeviceContext(), window->getRenderingContext());
     state.renderTargets.clear();
     forgetCachedState();
-    // The surface's size or pixels may have changed under the copies.
-    GLBackdropCopies::dropAll(window);
-    GLFilteredCopies::dropAll(window);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glShadeModel(GL_SMOOTH);
@@ -188,7 +181,7 @@ void GLDrawState::fillScreenRect(float x1, float y1, float x2, float y2, float r
     const float h = state.flipHeight;
     const float corners[8] = {x1, h - y1, x2, h - y1, x1, h - y2, x2, h - y2};
     std::copy(std::begin(corners), std::end(corners), state.vertices);
-    GLDeferredFrame::drawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 void GLDrawState::windowDestroyed(KWindowGL* window)
@@ -197,9 +190,6 @@ void GLDrawState::windowDestroyed(KWindowGL* window)
     if (state.window != window)
         return;
     GLSpriteBatch::discard();
-    GLDeferredFrame::forget();
-    GLBackdropCopies::dropAll(window);
-    GLFilteredCopies::dropAll(window);
     KList<KBatchGL>::instance().forEach([](KBatchGL* batch) { batch->freeBuffers(); });
     KList<KGraphicGL>::instance().forEach([](KGraphicGL* picture) { picture->freePicture(); });
     KGraphicGL::releaseKeptTextures();
@@ -343,7 +333,6 @@ void GLDrawState::deleteTexture(GLTexture& texture)
     GLSpriteBatch::flush();
     if (isBound(texture))
         unbindTexture();
-    GLDeferredFrame::texelsChanged(texture.name);
     const GLuint name = static_cast<GLuint>(texture.name);
     glDeleteTextures(1, &name);
     texture = GLTexture();
@@ -366,7 +355,7 @@ void GLDrawState::clearPixels(const PixelBox& box, float r, float g, float b, fl
     if (!scissored)
         glEnable(GL_SCISSOR_TEST);
     glClearColor(r, g, b, a);
-    GLDeferredFrame::clear(GL_COLOR_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     glClearColor(colour[0], colour[1], colour[2], colour[3]);
     glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
     if (!scissored)

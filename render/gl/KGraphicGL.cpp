@@ -3,16 +3,12 @@
 #include "app/Log.h"
 #include "platform/win32/Wgl.h"
 #include "render/TexturePool.h"
-#include "render/gl/GLBackdropCopies.h"
-#include "render/gl/GLDeferredFrame.h"
 #include "render/gl/GLExtensions.h"
 #include "render/gl/GLPixelMapping.h"
 #include "render/gl/GLSpriteBatch.h"
-#include "render/gl/GLStillSequence.h"
 #include "render/gl/KWindowGL.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -338,8 +334,6 @@ KPooledTextureKind kindOf(GLenum target, GLint internalFormat, int width, int he
 
 void deleteNames(const std::vector<uint32_t>& names)
 {
-    for (const uint32_t name : names)
-        GLDeferredFrame::texelsChanged(static_cast<GLint>(name));
     if (!names.empty())
         glDeleteTextures(static_cast<GLsizei>(names.size()), names.data());
 }
@@ -380,7 +374,6 @@ void sendTexture(GLTexture& texture, GLenum target, GLint internalFormat, int wi
         texture.height == static_cast<float>(height) && texture.internalFormat == internalFormat &&
         texture.target == target;
     if (same) {
-        GLDeferredFrame::texelsChanged(texture.name);
         glBindTexture(target, static_cast<GLuint>(texture.name));
         glTexSubImage2D(target, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels);
     } else {
@@ -388,12 +381,10 @@ void sendTexture(GLTexture& texture, GLenum target, GLint internalFormat, int wi
         // A kept texture has its storage: the texels only replace what is there.
         GLuint name = keptTextures().take(kindOf(target, internalFormat, width, height));
         if (name != 0) {
-            GLDeferredFrame::texelsChanged(static_cast<GLint>(name));
             glBindTexture(target, name);
             glTexSubImage2D(target, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels);
         } else {
             glGenTextures(1, &name);
-            GLDeferredFrame::texelsChanged(static_cast<GLint>(name));
             glBindTexture(target, name);
             glTexImage2D(target, 0, internalFormat, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
         }
@@ -419,33 +410,6 @@ KImage copyOfPixels(const uint32_t* pixels, int width, int height)
         image.setPixels(width, height, true, copy);
     }
     return image;
-}
-
-// The copy of a draw costs a read-back and a texture; below this share of the viewport the draw it
-// spares is not worth them.
-constexpr int kViewportShareForCopies = 4;
-// Areas of pieces in texels are whole numbers or near them: a missing piece is at least a row.
-constexpr double kHalfTexel = 0.5;
-
-bool coversAQuarterOf(const PixelBox& box, const PixelBox& viewport)
-{
-    return !box.empty() && box.area() * kViewportShareForCopies >= viewport.area();
-}
-
-// A box the scissor test would cut: the draw changes only part of it.
-bool withinScissor(const PixelBox& box)
-{
-    if (glIsEnabled(GL_SCISSOR_TEST) != GL_TRUE)
-        return true;
-    GLint scissor[4] = {};
-    glGetIntegerv(GL_SCISSOR_BOX, scissor);
-    return box.intersection({scissor[0], scissor[1], scissor[0] + scissor[2], scissor[1] + scissor[3]}) == box;
-}
-
-uint64_t nextContents()
-{
-    static uint64_t contents = 0;
-    return ++contents;
 }
 
 } // namespace
@@ -548,14 +512,6 @@ void KGraphicGL::freePicture()
         retireTexture(texture);
     forgetContents();
     dropRenderTarget();
-    contentsChanged();
-}
-
-void KGraphicGL::contentsChanged()
-{
-    const uint64_t before = contents_;
-    contents_ = nextContents();
-    GLBackdropCopies::forget(this, before);
 }
 
 void KGraphicGL::releasePbuffer()
@@ -595,7 +551,6 @@ bool KGraphicGL::uploadTextures(const KTextureLayout& layout, const KPixelSource
     }
     // Held draws of these textures are sent before their texels change.
     GLSpriteBatch::flush();
-    contentsChanged();
     const GLint internalFormat =
         source.alpha ? (isTrueColor() ? GL_RGBA8 : GL_RGBA) : (isTrueColor() ? GL_RGB8 : GL_RGB);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -698,7 +653,6 @@ GLTexturedBinding KGraphicGL::texturedBinding(int texture, KDrawMode mode, float
 {
     GLTexturedBinding binding;
     binding.texture = &textures_[texture];
-    binding.contents = isRenderTarget() ? 0 : contents_;
     binding.filter = filter_ == GL_LINEAR && binding.texture->uniform ? GL_NEAREST : filter_;
     binding.wrap = wrap();
     binding.blended = mode == KDrawMode::Blended;
@@ -763,7 +717,7 @@ void KGraphicGL::drawTextured(int texture, KDrawMode mode, float alpha, KDrawPri
         primitive == KDrawPrimitive::Strip && count == 4 ? coveredParts(binding, corners, baseY) : nullptr;
     if (parts && !parts->empty()) {
         GLDrawState::pointArraysAtHeld(parts->data(), sizeof(KHeldCorner));
-        GLDeferredFrame::drawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(parts->size()));
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(parts->size()));
     } else if (!parts) {
         for (int i = 0; i < count; ++i) {
             positions[2 * i] = corners[i].x;
@@ -771,7 +725,7 @@ void KGraphicGL::drawTextured(int texture, KDrawMode mode, float alpha, KDrawPri
             coordinates[2 * i] = corners[i].u / scaleU;
             coordinates[2 * i + 1] = corners[i].v / scaleV;
         }
-        GLDeferredFrame::drawArrays(primitive == KDrawPrimitive::Strip ? GL_TRIANGLE_STRIP : GL_TRIANGLES, 0, count);
+        glDrawArrays(primitive == KDrawPrimitive::Strip ? GL_TRIANGLE_STRIP : GL_TRIANGLES, 0, count);
     }
     if (transform)
         glPopMatrix();
@@ -781,41 +735,12 @@ void KGraphicGL::blitArbitraryQuadInRun(
     const std::array<float, 8>& source, const std::array<float, 8>& destination, KQuadRun& run)
 {
     static std::vector<KSweepPiece> pieces;
-    if (tileCount() == 0 && mayDrawThroughCopy(source, destination)) {
-        // A run left open on another picture's quad would take this picture's next one.
-        run.close();
-        // The whole quad from the one texture, as the shared code would draw it.
-        pieces.assign(1, {0, outlineStripQuad(source, destination, 0.0f, 0.0f)});
-        if (!drawnThroughCopy(source, destination, pieces))
-            KGraphicBase::blitArbitraryQuadInRun(source, destination, run);
-        return;
-    }
     if (tileCount() <= 1 ||
         !uprightQuadPieces(tilePlan().data(), tileCount(), getWidth(), getHeight(), source, destination, pieces)) {
         KGraphicBase::blitArbitraryQuadInRun(source, destination, run);
         return;
     }
     run.close();
-    if (!mayDrawThroughCopy(source, destination) || !drawnThroughCopy(source, destination, pieces))
-        drawPieces(pieces);
-}
-
-bool KGraphicGL::mayDrawThroughCopy(const std::array<float, 8>& source, const std::array<float, 8>& destination)
-{
-    KWindowGL* window = GLDrawState::currentWindow();
-    if (!window || !GLFrameCopy::available() || renderTargetStack().size() != 0 || isRenderTarget() ||
-        filter_ != GL_LINEAR || hasTextureColor() || !isUprightRectangle(source) || !isUprightRectangle(destination))
-        return false;
-    // A draw a quarter of the window's size in game pixels is one in its pixels too, but for a
-    // zoomed world view.
-    const float width = std::fabs(destination[2] - destination[0]);
-    const float height = std::fabs(destination[7] - destination[1]);
-    return width * height * kViewportShareForCopies >=
-        static_cast<float>(window->getWidth()) * static_cast<float>(window->getHeight());
-}
-
-void KGraphicGL::drawPieces(const std::vector<KSweepPiece>& pieces)
-{
     for (const KSweepPiece& piece : pieces) {
         // Each piece on its own: a run left open would place the next piece unchecked.
         KQuadRun single;
@@ -824,77 +749,12 @@ void KGraphicGL::drawPieces(const std::vector<KSweepPiece>& pieces)
     }
 }
 
-bool KGraphicGL::drawnThroughCopy(const std::array<float, 8>& source, const std::array<float, 8>& destination,
-    const std::vector<KSweepPiece>& pieces)
-{
-    GLBackdropCopies::Key key{this, contents_, source, destination, filter_, wrap()};
-    GLBackdropCopies::readMapping(key);
-    const GLPixelMapping mapping(key.modelView.data(), key.projection.data(), key.viewport.data());
-    const float flipHeight = key.flipHeight;
-    const std::optional<PixelBox> box =
-        mapping.wholePixelsOf(destination[0], flipHeight - destination[1], destination[4], flipHeight - destination[5]);
-    if (!box || !coversAQuarterOf(*box, mapping.viewport()) || !withinScissor(*box) || !coveredOpaquely(source, pieces))
-        return false;
-    const GLBackdropCopies::Found found = GLBackdropCopies::find(key);
-    // Over the whole viewport, the draws held after it lie on the copy's pixels too: they may be
-    // copied along with it, whether or not the background alone was.
-    const bool sequence = *box == mapping.viewport();
-    if (!found.copy && !found.seenBefore && !sequence)
-        return false;
-    if (sequence) {
-        std::optional<GLFrameCopy> copy;
-        if (found.copy)
-            copy = *found.copy;
-        GLStillSequence::begin({key, *box, copy, !found.copy && found.seenBefore});
-    }
-    if (found.copy) {
-        // In a sequence it is put back at the flush, in place of the background's runs.
-        if (!sequence) {
-            GLSpriteBatch::flush();
-            GLDeferredFrame::putBack(*found.copy, *box);
-        }
-    } else {
-        drawPieces(pieces);
-        if (!sequence)
-            GLBackdropCopies::capture(key, *box);
-    }
-    if (sequence)
-        GLStillSequence::endBackground();
-    return true;
-}
-
-bool KGraphicGL::coveredOpaquely(const std::array<float, 8>& source, const std::vector<KSweepPiece>& pieces)
-{
-    if (glIsEnabled(GL_DEPTH_TEST) == GL_TRUE || glIsEnabled(GL_STENCIL_TEST) == GL_TRUE)
-        return false;
-    double covered = 0.0;
-    for (const KSweepPiece& piece : pieces) {
-        if (!hasTexture(piece.texture) || textures_[piece.texture].name == -1)
-            return false;
-        GLTexturedBinding binding = heldBinding(piece.texture);
-        bindForPlacement(binding, piece.quad.data(), static_cast<int>(piece.quad.size()));
-        // Already texel for pixel, the picture's own draw is as cheap as the copy's.
-        if (binding.blended || !binding.opaqueSamples || binding.atTexelCentres)
-            return false;
-        const auto [lowU, highU] = std::minmax({piece.quad[0].u, piece.quad[1].u, piece.quad[2].u, piece.quad[3].u});
-        const auto [lowV, highV] = std::minmax({piece.quad[0].v, piece.quad[1].v, piece.quad[2].v, piece.quad[3].v});
-        covered += static_cast<double>(highU - lowU) * (highV - lowV);
-    }
-    // The pieces leave nothing of the rectangle undrawn (a sliver of a tile is left out).
-    const double whole = std::fabs(static_cast<double>(source[2] - source[0]) * (source[7] - source[1]));
-    return std::fabs(covered - whole) < kHalfTexel;
-}
-
-GLTexturedBinding KGraphicGL::heldBinding(int texture)
-{
-    return flatWhereUniform(unblendedWhereOpaque(texturedBinding(texture, KDrawMode::Blended, 1.0f)));
-}
-
 bool KGraphicGL::holdQuad(int texture, const KStripQuad& quad, KQuadRun& run)
 {
     if (!GLDrawState::currentWindow())
         return false;
-    GLTexturedBinding binding = heldBinding(texture);
+    GLTexturedBinding binding =
+        flatWhereUniform(unblendedWhereOpaque(texturedBinding(texture, KDrawMode::Blended, 1.0f)));
     if (binding.texture->name == -1)
         return false;
     // Bound for where this quad lies: a run would place the next ones elsewhere unchecked.
@@ -956,7 +816,7 @@ void KGraphicGL::drawUntextured(GLenum primitive, const float* corners, int coun
         positions[2 * i] = corners[2 * i];
         positions[2 * i + 1] = flipHeight - corners[2 * i + 1];
     }
-    GLDeferredFrame::drawArrays(primitive, 0, count);
+    glDrawArrays(primitive, 0, count);
 }
 
 void KGraphicGL::plotPixel(float x, float y, float r, float g, float b, float a)
@@ -1049,7 +909,7 @@ void KGraphicGL::blitMaskedRect(float sx1, float sy1, float sx2, float sy2, KGra
         GLDrawState::maskTextureCoordinates()[2 * i] = maskQuad[i].u / maskScaleU;
         GLDrawState::maskTextureCoordinates()[2 * i + 1] = maskQuad[i].v / maskScaleV;
     }
-    GLDeferredFrame::drawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisable(maskTexture.target);
@@ -1073,7 +933,6 @@ bool KGraphicGL::makeRenderTarget(int width, int height, bool, bool alpha, bool 
     const GLint internalFormat = alpha ? GL_RGBA : GL_RGB;
     GLuint name = 0;
     glGenTextures(1, &name);
-    GLDeferredFrame::texelsChanged(static_cast<GLint>(name));
     glBindTexture(target, name);
     glTexImage2D(target, 0, internalFormat, size.width, size.height, 0, GL_RGBA, GL_FLOAT, nullptr);
     GLTexture& texture = textures_[0];
@@ -1161,7 +1020,6 @@ void KGraphicGL::enterTarget()
         return;
     // What is held belongs to the surface drawn into until now.
     GLSpriteBatch::flush();
-    GLDeferredFrame::enterTarget();
     reinterpret_cast<WglReleaseTexImageArb>(GLExtensions::instance().releaseTexImageARB)(pbuffer_, WGL_FRONT_LEFT_ARB);
     wglMakeCurrent(pbufferDeviceContext_, pbufferContext_);
     window->setDrawingSize(pbufferWidth_, pbufferHeight_, true);
@@ -1186,8 +1044,6 @@ void KGraphicGL::leaveTarget()
     GLSpriteBatch::flush();
     glFlush();
     wglMakeCurrent(window->getDeviceContext(), window->getRenderingContext());
-    GLDeferredFrame::leaveTarget();
-    GLDeferredFrame::texelsChanged(textures_[0].name);
     glBindTexture(textures_[0].target, static_cast<GLuint>(textures_[0].name));
     reinterpret_cast<WglBindTexImageArb>(GLExtensions::instance().bindTexImageARB)(pbuffer_, WGL_FRONT_LEFT_ARB);
     GLDrawState::forgetCachedState();

@@ -16,10 +16,8 @@
 #include "render/KGraphicBase.h"
 #include "render/KStoredPointer.h"
 #include "render/KWindowEventMap.h"
-#include "render/gl/GLDeferredFrame.h"
 #include "render/gl/GLDrawState.h"
 #include "render/gl/GLExtensions.h"
-#include "render/gl/GLPresentDamage.h"
 #include "render/gl/GLSpriteBatch.h"
 
 #include <GL/gl.h>
@@ -182,7 +180,7 @@ bool KWindowGL::createGameWindow(int width, int height, int depth, bool windowed
     }
 
     PIXELFORMATDESCRIPTOR format;
-    format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER | PFD_SWAP_COPY;
+    format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
     format.iPixelType = PFD_TYPE_RGBA;
     format.cColorBits = static_cast<BYTE>(depth_);
     format.cDepthBits = depthBufferWanted_ ? 16 : 0;
@@ -233,11 +231,6 @@ bool KWindowGL::createGameWindow(int width, int height, int depth, bool windowed
     }
 
     GLDrawState::resetDrawState(this);
-    // A window that keeps its frame across the present lets a frame draw only what changed. Stored
-    // as the window's own pixels are, the frame reaches the window by copies, not conversions.
-    GLDeferredFrame::setHolding(retainsFrame());
-    GLDeferredFrame::setSpareAlpha(retainsFrame() && platform::win32::StoreRetainedFrameInWindowLayout(deviceContext_));
-    GLDeferredFrame::start(displayWidth_, displayHeight_);
     platform::win32::InstallWindowLayerServices();
     KInput::initialize(this);
     if (fullScreen_)
@@ -286,17 +279,6 @@ void KWindowGL::readCapabilities()
                              hasExtension(extensions_, "GL_EXT_texture_rectangle");
         functions.swapIntervalEXT = lookUp<decltype(functions.swapIntervalEXT)>("wglSwapIntervalEXT");
         swapControl_ = hasExtension(extensions_, "GL_EXT_swap_control") && functions.swapIntervalEXT;
-        functions.bindFramebuffer = lookUp<PFNGLBINDFRAMEBUFFERPROC>("glBindFramebuffer");
-        functions.genFramebuffers = lookUp<PFNGLGENFRAMEBUFFERSPROC>("glGenFramebuffers");
-        functions.deleteFramebuffers = lookUp<PFNGLDELETEFRAMEBUFFERSPROC>("glDeleteFramebuffers");
-        functions.framebufferTexture2D = lookUp<PFNGLFRAMEBUFFERTEXTURE2DPROC>("glFramebufferTexture2D");
-        functions.checkFramebufferStatus = lookUp<PFNGLCHECKFRAMEBUFFERSTATUSPROC>("glCheckFramebufferStatus");
-        functions.blitFramebuffer = lookUp<PFNGLBLITFRAMEBUFFERPROC>("glBlitFramebuffer");
-        // Through the core entry point: the extension's own is a stub in a compatibility context.
-        functions.framebufferParameteri = hasExtension(extensions_, "GL_MESA_framebuffer_flip_y")
-            ? lookUp<PFNGLFRAMEBUFFERPARAMETERIPROC>("glFramebufferParameteri")
-            : nullptr;
-        functions.getFramebufferParameteriv = lookUp<PFNGLGETFRAMEBUFFERPARAMETERIVPROC>("glGetFramebufferParameteriv");
         functions.multiTexCoord2fARB = lookUp<PFNGLMULTITEXCOORD2FARBPROC>("glMultiTexCoord2fARB");
         functions.activeTextureARB = lookUp<PFNGLACTIVETEXTUREARBPROC>("glActiveTextureARB");
         functions.clientActiveTextureARB = lookUp<PFNGLCLIENTACTIVETEXTUREARBPROC>("glClientActiveTextureARB");
@@ -311,12 +293,10 @@ void KWindowGL::readCapabilities()
         functions.bindBufferARB = lookUp<PFNGLBINDBUFFERARBPROC>("glBindBufferARB");
         functions.bufferDataARB = lookUp<PFNGLBUFFERDATAARBPROC>("glBufferDataARB");
         functions.deleteBuffersARB = lookUp<PFNGLDELETEBUFFERSARBPROC>("glDeleteBuffersARB");
-        functions.getBufferSubDataARB = lookUp<PFNGLGETBUFFERSUBDATAARBPROC>("glGetBufferSubDataARB");
         vertexBuffers_ = hasExtension(extensions_, "GL_ARB_vertex_buffer_object") &&
                          allFound(functions.genBuffersARB, functions.bindBufferARB, functions.bufferDataARB,
-                                  functions.deleteBuffersARB, functions.getBufferSubDataARB);
+                                  functions.deleteBuffersARB);
         if (!vertexBuffers_) {
-            functions.getBufferSubDataARB = nullptr;
             functions.genBuffersARB = nullptr;
             functions.bindBufferARB = nullptr;
             functions.bufferDataARB = nullptr;
@@ -467,7 +447,7 @@ void KWindowGL::clearToBlack()
 {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClearDepth(1.0);
-    GLDeferredFrame::clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void KWindowGL::applySwapInterval()
@@ -638,7 +618,7 @@ void KWindowGL::setWorldView(float dx, float dy, float angle, float zoom, bool c
         glOrtho(0, drawingWidth_, 0, drawingHeight_, kNearPlane, kFarPlane);
     if (clear) {
         glClearColor(clearColor_[0], clearColor_[1], clearColor_[2], clearColor_[3]);
-        GLDeferredFrame::clear(GL_COLOR_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
@@ -767,7 +747,7 @@ void KWindowGL::begin3D(bool clearDepth, bool depthWrite, int cullMode)
     }
     glClearDepth(1.0);
     if (clearDepth)
-        GLDeferredFrame::clear(GL_DEPTH_BUFFER_BIT);
+        glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
 }
@@ -909,14 +889,7 @@ void KWindowGL::flipBackBuffer(bool waitWhileInactive)
                                     0, 0, 0, 1.0f - brightness_);
     // The frame's last held draws (the software cursor's among them) belong to this frame.
     GLSpriteBatch::flush();
-    // The frame was drawn over the one presented last unless the window made its frame anew since.
-    const std::optional<std::vector<PixelBox>> damage =
-        GLDeferredFrame::finish(retainsFrame() && retainedFrameGeneration() == presentedGeneration_);
-    if (damage)
-        SetPresentDamage(deviceContext_, displayHeight_, *damage);
     SwapBuffers(deviceContext_);
-    presentedGeneration_ = retainedFrameGeneration();
-    GLDeferredFrame::start(displayWidth_, displayHeight_);
     GLDrawState::endFrameTargets();
     processMessages();
     if (waitWhileInactive)
@@ -936,26 +909,11 @@ bool KWindowGL::readDisplayPixels(int x, int y, int width, int height, bool fron
     if (!pixels || !renderingContext_ || width <= 0 || height <= 0)
         return false;
     GLSpriteBatch::flush();
-    GLDeferredFrame::sendHeld();
     std::vector<uint8_t> rows(static_cast<size_t>(width) * height * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    // The back buffer is the retained frame where there is one, even while a render target is bound;
-    // GL_BACK and GL_FRONT name buffers of the window's own framebuffer only, whose front buffer is
-    // what the window shows. The framebuffer object reads its one colour buffer.
-    const GLuint retained = GetRetainedFramebuffer(deviceContext_);
-    const bool windowsOwn = frontBuffer || !retained;
-    GLint previousRead = 0;
-    if (retained) {
-        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previousRead);
-        GLExtensions::instance().bindFramebuffer(GL_READ_FRAMEBUFFER, frontBuffer ? 0 : retained);
-    }
-    if (windowsOwn)
-        glReadBuffer(frontBuffer ? GL_FRONT : GL_BACK);
+    glReadBuffer(frontBuffer ? GL_FRONT : GL_BACK);
     glReadPixels(x, displayHeight_ - y - height, width, height, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
-    if (windowsOwn)
-        glReadBuffer(GL_BACK);
-    if (retained)
-        GLExtensions::instance().bindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previousRead));
+    glReadBuffer(GL_BACK);
     for (int row = 0; row < height; ++row) {
         const uint8_t* source = rows.data() + static_cast<size_t>(height - 1 - row) * width * 3;
         uint32_t* target = pixels + static_cast<size_t>(row) * width;
@@ -963,16 +921,6 @@ bool KWindowGL::readDisplayPixels(int x, int y, int width, int height, bool fron
             target[column] = source[0] | (source[1] << 8) | (source[2] << 16) | 0xFF000000u;
     }
     return true;
-}
-
-bool KWindowGL::retainsFrame() const
-{
-    return deviceContext_ && GetRetainedFramebuffer(deviceContext_) != 0;
-}
-
-uint32_t KWindowGL::retainedFrameGeneration() const
-{
-    return deviceContext_ ? GetRetainedFrameGeneration(deviceContext_) : 0;
 }
 
 bool KWindowGL::readGameArea(uint32_t* pixels)

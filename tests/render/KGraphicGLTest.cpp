@@ -103,11 +103,9 @@ TEST_F(KGraphicGLTest, TheFlipEndsTargetsLeftOpenWithALogLine)
     target.beginRenderToTarget();
     window->flipBackBuffer(false);
     EXPECT_FALSE(window->isRenderingToTarget());
-    // The window's own framebuffer is bound again: its retained frame.
     GLint framebuffer = -1;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-    ASSERT_TRUE(window->retainsFrame());
-    EXPECT_EQ(static_cast<unsigned>(framebuffer), platform::win32::GetRetainedFramebuffer(window->getDeviceContext()));
+    EXPECT_EQ(framebuffer, 0);
     const std::vector<std::string> lines = log.texts();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "OpenGL: missing endRenderToTarget"), 1);
     EXPECT_FALSE(target.isRenderTargetLost());
