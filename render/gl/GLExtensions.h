@@ -23,6 +23,14 @@ struct GLExtensions {
     PFNGLGENPROGRAMSARBPROC genProgramsARB = nullptr;
     PFNGLDELETEPROGRAMSARBPROC deleteProgramsARB = nullptr;
     PFNGLPROGRAMLOCALPARAMETER4FARBPROC programLocalParameter4fARB = nullptr;
+    // Framebuffer objects: copies of the frame's pixels are taken and put back by blits between the
+    // window and one over the copy's texture (GLFrameCopy).
+    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
+    PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
+    PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
+    PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D = nullptr;
+    PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
+    PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
     // Window-system extensions.
     BOOL (*swapIntervalEXT)(int interval) = nullptr;
     const char* (*getExtensionsStringARB)(HDC deviceContext) = nullptr;

@@ -5,8 +5,13 @@
 
 #include "render/gl/GLDrawState.h"
 
+#include <cstdint>
+
 struct GLTexturedBinding {
     GLTexture* texture = nullptr;
+    // The stamp of the texels the texture held when the draw was made, new at every upload of its
+    // picture; 0 for texels that may change without one (a render target's).
+    uint64_t contents = 0;
     GLint filter = GL_NEAREST;
     GLint wrap = GL_CLAMP_TO_EDGE;
     bool blended = false;

@@ -2,13 +2,16 @@
 
 #include "app/Log.h"
 #include "platform/win32/Wgl.h"
+#include "render/gl/GLDeviceRecord.h"
 #include "render/TexturePool.h"
+#include "render/gl/GLBackdropCopies.h"
 #include "render/gl/GLExtensions.h"
-#include "render/gl/GLPixelMapping.h"
 #include "render/gl/GLSpriteBatch.h"
+#include "render/gl/GLStillSequence.h"
 #include "render/gl/KWindowGL.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -218,17 +221,17 @@ public:
 
     const KHeldCorner* corners() const { return corners_; }
     int count() const { return count_; }
-    const GLPixelMapping& mapping()
+    const PixelMapping& mapping()
     {
         if (!mapping_)
-            mapping_ = GLPixelMapping::current();
+            mapping_ = GLDeviceRecord::mapping();
         return *mapping_;
     }
 
 private:
     KHeldCorner corners_[4] = {};
     int count_ = 0;
-    std::optional<GLPixelMapping> mapping_;
+    std::optional<PixelMapping> mapping_;
 };
 
 // A picture whose own pixels are all opaque lies in a larger texture whose padding is not: drawn
@@ -412,6 +415,23 @@ KImage copyOfPixels(const uint32_t* pixels, int width, int height)
     return image;
 }
 
+// The copy of a draw costs a read-back and a texture; below this share of the viewport the draw it
+// spares is not worth them.
+constexpr int kViewportShareForCopies = 4;
+// Areas of pieces in texels are whole numbers or near them: a missing piece is at least a row.
+constexpr double kHalfTexel = 0.5;
+
+bool coversAQuarterOf(const PixelBox& box, const PixelBox& viewport)
+{
+    return !box.empty() && box.area() * kViewportShareForCopies >= viewport.area();
+}
+
+uint64_t nextContents()
+{
+    static uint64_t contents = 0;
+    return ++contents;
+}
+
 } // namespace
 
 KGraphicGL::KGraphicGL()
@@ -512,6 +532,14 @@ void KGraphicGL::freePicture()
         retireTexture(texture);
     forgetContents();
     dropRenderTarget();
+    contentsChanged();
+}
+
+void KGraphicGL::contentsChanged()
+{
+    const uint64_t before = contents_;
+    contents_ = nextContents();
+    GLBackdropCopies::forget(this, before);
 }
 
 void KGraphicGL::releasePbuffer()
@@ -551,6 +579,7 @@ bool KGraphicGL::uploadTextures(const KTextureLayout& layout, const KPixelSource
     }
     // Held draws of these textures are sent before their texels change.
     GLSpriteBatch::flush();
+    contentsChanged();
     const GLint internalFormat =
         source.alpha ? (isTrueColor() ? GL_RGBA8 : GL_RGBA) : (isTrueColor() ? GL_RGB8 : GL_RGB);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -653,6 +682,7 @@ GLTexturedBinding KGraphicGL::texturedBinding(int texture, KDrawMode mode, float
 {
     GLTexturedBinding binding;
     binding.texture = &textures_[texture];
+    binding.contents = isRenderTarget() ? 0 : contents_;
     binding.filter = filter_ == GL_LINEAR && binding.texture->uniform ? GL_NEAREST : filter_;
     binding.wrap = wrap();
     binding.blended = mode == KDrawMode::Blended;
@@ -706,10 +736,10 @@ void KGraphicGL::drawTextured(int texture, KDrawMode mode, float alpha, KDrawPri
     float* positions = GLDrawState::vertices();
     float* coordinates = GLDrawState::textureCoordinates();
     if (transform) {
-        glPushMatrix();
-        glTranslatef(transform->pivotX, flipHeight - transform->pivotY, 0.0f);
-        glRotatef(transform->angle, 0.0f, 0.0f, 1.0f);
-        glScalef(transform->scale, transform->scale, 1.0f);
+        GLDeviceRecord::pushMatrix();
+        GLDeviceRecord::translate(transform->pivotX, flipHeight - transform->pivotY, 0.0f);
+        GLDeviceRecord::rotate(transform->angle, 0.0f, 0.0f, 1.0f);
+        GLDeviceRecord::scale(transform->scale, transform->scale, 1.0f);
     }
     // The local frame of a transform has y upwards around the pivot.
     const float baseY = transform ? 0.0f : flipHeight;
@@ -728,19 +758,48 @@ void KGraphicGL::drawTextured(int texture, KDrawMode mode, float alpha, KDrawPri
         glDrawArrays(primitive == KDrawPrimitive::Strip ? GL_TRIANGLE_STRIP : GL_TRIANGLES, 0, count);
     }
     if (transform)
-        glPopMatrix();
+        GLDeviceRecord::popMatrix();
 }
 
 void KGraphicGL::blitArbitraryQuadInRun(
     const std::array<float, 8>& source, const std::array<float, 8>& destination, KQuadRun& run)
 {
     static std::vector<KSweepPiece> pieces;
+    if (tileCount() == 0 && mayDrawThroughCopy(source, destination)) {
+        // A run left open on another picture's quad would take this picture's next one.
+        run.close();
+        // The whole quad from the one texture, as the shared code would draw it.
+        pieces.assign(1, {0, outlineStripQuad(source, destination, 0.0f, 0.0f)});
+        if (!drawnThroughCopy(source, destination, pieces))
+            KGraphicBase::blitArbitraryQuadInRun(source, destination, run);
+        return;
+    }
     if (tileCount() <= 1 ||
         !uprightQuadPieces(tilePlan().data(), tileCount(), getWidth(), getHeight(), source, destination, pieces)) {
         KGraphicBase::blitArbitraryQuadInRun(source, destination, run);
         return;
     }
     run.close();
+    if (!mayDrawThroughCopy(source, destination) || !drawnThroughCopy(source, destination, pieces))
+        drawPieces(pieces);
+}
+
+bool KGraphicGL::mayDrawThroughCopy(const std::array<float, 8>& source, const std::array<float, 8>& destination)
+{
+    KWindowGL* window = GLDrawState::currentWindow();
+    if (!window || !GLFrameCopy::available() || renderTargetStack().size() != 0 || isRenderTarget() ||
+        filter_ != GL_LINEAR || hasTextureColor() || !isUprightRectangle(source) || !isUprightRectangle(destination))
+        return false;
+    // A draw a quarter of the window's size in game pixels is one in its pixels too, but for a
+    // zoomed world view.
+    const float width = std::fabs(destination[2] - destination[0]);
+    const float height = std::fabs(destination[7] - destination[1]);
+    return width * height * kViewportShareForCopies >=
+        static_cast<float>(window->getWidth()) * static_cast<float>(window->getHeight());
+}
+
+void KGraphicGL::drawPieces(const std::vector<KSweepPiece>& pieces)
+{
     for (const KSweepPiece& piece : pieces) {
         // Each piece on its own: a run left open would place the next piece unchecked.
         KQuadRun single;
@@ -749,12 +808,78 @@ void KGraphicGL::blitArbitraryQuadInRun(
     }
 }
 
+bool KGraphicGL::drawnThroughCopy(const std::array<float, 8>& source, const std::array<float, 8>& destination,
+    const std::vector<KSweepPiece>& pieces)
+{
+    GLBackdropCopies::Key key{this, contents_, source, destination, filter_, wrap()};
+    GLBackdropCopies::readMapping(key);
+    const PixelMapping mapping(key.modelView.data(), key.projection.data(), key.viewport.data());
+    const float flipHeight = key.flipHeight;
+    const std::optional<PixelBox> box =
+        mapping.wholePixelsOf(destination[0], flipHeight - destination[1], destination[4], flipHeight - destination[5]);
+    if (!box || !coversAQuarterOf(*box, mapping.viewport()) || !GLDeviceRecord::scissorHolds(*box) || !coveredOpaquely(source, pieces))
+        return false;
+    const GLBackdropCopies::Found found = GLBackdropCopies::find(key);
+    // Over the whole viewport, the draws held after it lie on the copy's pixels too: they may be
+    // copied along with it, whether or not the background alone was.
+    const bool sequence = *box == mapping.viewport();
+    if (!found.copy && !found.seenBefore && !sequence)
+        return false;
+    if (sequence) {
+        std::optional<GLFrameCopy> copy;
+        if (found.copy)
+            copy = *found.copy;
+        GLStillSequence::begin({key, *box, copy, !found.copy && found.seenBefore});
+    }
+    if (found.copy) {
+        // In a sequence it is put back at the flush, in place of the background's runs.
+        if (!sequence) {
+            GLSpriteBatch::flush();
+            found.copy->putBack(*box, *box);
+        }
+    } else {
+        drawPieces(pieces);
+        if (!sequence)
+            GLBackdropCopies::capture(key, *box);
+    }
+    if (sequence)
+        GLStillSequence::endBackground();
+    return true;
+}
+
+bool KGraphicGL::coveredOpaquely(const std::array<float, 8>& source, const std::vector<KSweepPiece>& pieces)
+{
+    // The back end never turns the stencil test on.
+    if (GLDeviceRecord::enabled(GL_DEPTH_TEST))
+        return false;
+    double covered = 0.0;
+    for (const KSweepPiece& piece : pieces) {
+        if (!hasTexture(piece.texture) || textures_[piece.texture].name == -1)
+            return false;
+        GLTexturedBinding binding = heldBinding(piece.texture);
+        bindForPlacement(binding, piece.quad.data(), static_cast<int>(piece.quad.size()));
+        // Already texel for pixel, the picture's own draw is as cheap as the copy's.
+        if (binding.blended || !binding.opaqueSamples || binding.atTexelCentres)
+            return false;
+        const auto [lowU, highU] = std::minmax({piece.quad[0].u, piece.quad[1].u, piece.quad[2].u, piece.quad[3].u});
+        const auto [lowV, highV] = std::minmax({piece.quad[0].v, piece.quad[1].v, piece.quad[2].v, piece.quad[3].v});
+        covered += static_cast<double>(highU - lowU) * (highV - lowV);
+    }
+    // The pieces leave nothing of the rectangle undrawn (a sliver of a tile is left out).
+    const double whole = std::fabs(static_cast<double>(source[2] - source[0]) * (source[7] - source[1]));
+    return std::fabs(covered - whole) < kHalfTexel;
+}
+
+GLTexturedBinding KGraphicGL::heldBinding(int texture)
+{
+    return flatWhereUniform(unblendedWhereOpaque(texturedBinding(texture, KDrawMode::Blended, 1.0f)));
+}
+
 bool KGraphicGL::holdQuad(int texture, const KStripQuad& quad, KQuadRun& run)
 {
     if (!GLDrawState::currentWindow())
         return false;
-    GLTexturedBinding binding =
-        flatWhereUniform(unblendedWhereOpaque(texturedBinding(texture, KDrawMode::Blended, 1.0f)));
+    GLTexturedBinding binding = heldBinding(texture);
     if (binding.texture->name == -1)
         return false;
     // Bound for where this quad lies: a run would place the next ones elsewhere unchecked.
@@ -835,11 +960,11 @@ bool KGraphicGL::clearInsteadOfFill(float x1, float y1, float x2, float y2, floa
 {
     if (!clearsAsFilled(r, g, b, a) || !GLDrawState::currentWindow() ||
         !blendsAsOpaque(blendFactor(blendFactors().source), blendFactor(blendFactors().destination), a) ||
-        glIsEnabled(GL_DEPTH_TEST) == GL_TRUE)
+        GLDeviceRecord::enabled(GL_DEPTH_TEST))
         return false;
     const float flipHeight = GLDrawState::flipHeight();
     const std::optional<PixelBox> box =
-        GLPixelMapping::current().wholePixelsOf(x1, flipHeight - y1, x2, flipHeight - y2);
+        GLDeviceRecord::mapping().wholePixelsOf(x1, flipHeight - y1, x2, flipHeight - y2);
     if (!box)
         return false;
     GLDrawState::clearPixels(*box, r, g, b, a);
@@ -1024,11 +1149,11 @@ void KGraphicGL::enterTarget()
     wglMakeCurrent(pbufferDeviceContext_, pbufferContext_);
     window->setDrawingSize(pbufferWidth_, pbufferHeight_, true);
     window->setWorldView(0.0f, 0.0f, 0.0f, 1.0f, false);
-    glViewport(0, 0, pbufferWidth_, pbufferHeight_);
-    glDisable(GL_SCISSOR_TEST);
+    GLDeviceRecord::viewport(0, 0, pbufferWidth_, pbufferHeight_);
+    GLDeviceRecord::disable(GL_SCISSOR_TEST);
     // Cleared to transparent black, whatever the window's clear colour.
     if (takeClearRequest()) {
-        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+        GLDeviceRecord::clearColor(0.0f, 0.0f, 0.0f, 0.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
     GLDrawState::setFlipHeight(0.0f);
@@ -1049,12 +1174,12 @@ void KGraphicGL::leaveTarget()
     GLDrawState::forgetCachedState();
     GLDrawState::setFlipHeight(static_cast<float>(window->getHeight()));
     window->setDrawingSize(window->getWidth(), window->getHeight(), false);
-    glViewport(window->getAreaX(), window->getAreaY(), window->getViewWidth(), window->getViewHeight());
+    GLDeviceRecord::viewport(window->getAreaX(), window->getAreaY(), window->getViewWidth(), window->getViewHeight());
     if (window->isAspectCorrected()) {
-        glScissor(window->getAreaX(), window->getAreaY(), window->getViewWidth(), window->getViewHeight());
-        glEnable(GL_SCISSOR_TEST);
+        GLDeviceRecord::scissor(window->getAreaX(), window->getAreaY(), window->getViewWidth(), window->getViewHeight());
+        GLDeviceRecord::enable(GL_SCISSOR_TEST);
     } else {
-        glDisable(GL_SCISSOR_TEST);
+        GLDeviceRecord::disable(GL_SCISSOR_TEST);
     }
     window->setWorldView(0.0f, 0.0f, 0.0f, 1.0f, false);
     GLDrawState::applyFixedState();

@@ -72,6 +72,26 @@ protected:
 private:
     GLint wrap() const;
     void setFilter(GLint filter);
+    // The binding a blended strip quad of one of the textures is held with, before its placement is
+    // looked at.
+    GLTexturedBinding heldBinding(int texture);
+    // What can be told of a draw for a copy without asking the device, which spares sprites the
+    // questions: the window is drawn into by a device that blits between framebuffer objects, the
+    // picture sampled linearly and untinted, an upright rectangle onto one of at least a quarter of
+    // the window's size.
+    bool mayDrawThroughCopy(const std::array<float, 8>& source, const std::array<float, 8>& destination);
+    // The upright rectangle that mayDrawThroughCopy let through, drawn from the copy of what its draw
+    // left before (GLBackdropCopies) or drawn to be copied, and over the whole viewport started as a
+    // still sequence (GLStillSequence); false when it is drawn as any other.
+    bool drawnThroughCopy(const std::array<float, 8>& source, const std::array<float, 8>& destination,
+        const std::vector<KSweepPiece>& pieces);
+    void drawPieces(const std::vector<KSweepPiece>& pieces);
+    // Whether the pieces draw every pixel of the source rectangle's place, opaque, unblended and
+    // without texel for pixel sampling, over nothing that a depth or stencil test could keep.
+    bool coveredOpaquely(const std::array<float, 8>& source, const std::vector<KSweepPiece>& pieces);
+    // The textures' texels changed or went: a new mark for what copies of the picture's draws are
+    // keyed on, and the copies already taken go.
+    void contentsChanged();
     // What a textured draw of one of the textures binds, as the picture stands now.
     GLTexturedBinding texturedBinding(int texture, KDrawMode mode, float alpha);
     // Untransformed corners go to the sprite batch, to be drawn with the draws next to them.
@@ -100,4 +120,5 @@ private:
     HGLRC pbufferContext_ = nullptr;
     int pbufferWidth_ = 0;
     int pbufferHeight_ = 0;
+    uint64_t contents_ = 0;
 };

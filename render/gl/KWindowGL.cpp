@@ -12,6 +12,7 @@
 #include "platform/win32/Win32Api.h"
 #include "platform/win32/Wgl.h"
 #include "platform/win32/WindowLayerServices.h"
+#include "render/gl/GLDeviceRecord.h"
 #include "render/KAspectRule.h"
 #include "render/KGraphicBase.h"
 #include "render/KStoredPointer.h"
@@ -195,21 +196,23 @@ bool KWindowGL::createGameWindow(int width, int height, int depth, bool windowed
         return failCreation("OpenGL: wglCreateContext ERROR");
     if (!wglMakeCurrent(deviceContext_, renderingContext_))
         return failCreation("OpenGL: wglMakeCurrent ERROR");
+    // The state the drawing decisions look at is what the back end set from here on.
+    GLDeviceRecord::reset(displayWidth_, displayHeight_);
 
     drawingWidth_ = surfaceWidth_ = gameWidth_;
     drawingHeight_ = surfaceHeight_ = gameHeight_;
     renderingToTarget_ = false;
     if (!testWindow_) {
         glShadeModel(GL_SMOOTH);
-        glDisable(GL_DEPTH_TEST);
+        GLDeviceRecord::disable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
-        glDisable(GL_LIGHTING);
+        GLDeviceRecord::disable(GL_LIGHTING);
         glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(0, gameWidth_, 0, gameHeight_, kNearPlane, kFarPlane);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        GLDeviceRecord::matrixMode(GL_PROJECTION);
+        GLDeviceRecord::loadIdentity();
+        GLDeviceRecord::ortho(0, gameWidth_, 0, gameHeight_, kNearPlane, kFarPlane);
+        GLDeviceRecord::matrixMode(GL_MODELVIEW);
+        GLDeviceRecord::loadIdentity();
         setGameAreaViewport();
         for (int i = 0; i < 2; ++i) {
             clearToBlack();
@@ -279,6 +282,12 @@ void KWindowGL::readCapabilities()
                              hasExtension(extensions_, "GL_EXT_texture_rectangle");
         functions.swapIntervalEXT = lookUp<decltype(functions.swapIntervalEXT)>("wglSwapIntervalEXT");
         swapControl_ = hasExtension(extensions_, "GL_EXT_swap_control") && functions.swapIntervalEXT;
+        functions.bindFramebuffer = lookUp<PFNGLBINDFRAMEBUFFERPROC>("glBindFramebuffer");
+        functions.genFramebuffers = lookUp<PFNGLGENFRAMEBUFFERSPROC>("glGenFramebuffers");
+        functions.deleteFramebuffers = lookUp<PFNGLDELETEFRAMEBUFFERSPROC>("glDeleteFramebuffers");
+        functions.framebufferTexture2D = lookUp<PFNGLFRAMEBUFFERTEXTURE2DPROC>("glFramebufferTexture2D");
+        functions.checkFramebufferStatus = lookUp<PFNGLCHECKFRAMEBUFFERSTATUSPROC>("glCheckFramebufferStatus");
+        functions.blitFramebuffer = lookUp<PFNGLBLITFRAMEBUFFERPROC>("glBlitFramebuffer");
         functions.multiTexCoord2fARB = lookUp<PFNGLMULTITEXCOORD2FARBPROC>("glMultiTexCoord2fARB");
         functions.activeTextureARB = lookUp<PFNGLACTIVETEXTUREARBPROC>("glActiveTextureARB");
         functions.clientActiveTextureARB = lookUp<PFNGLCLIENTACTIVETEXTUREARBPROC>("glClientActiveTextureARB");
@@ -440,12 +449,12 @@ bool KWindowGL::hasHardwareAcceleration()
 
 void KWindowGL::setGameAreaViewport()
 {
-    glViewport(areaX_, areaY_, areaWidth_, areaHeight_);
+    GLDeviceRecord::viewport(areaX_, areaY_, areaWidth_, areaHeight_);
 }
 
 void KWindowGL::clearToBlack()
 {
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    GLDeviceRecord::clearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClearDepth(1.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
@@ -532,13 +541,13 @@ bool KWindowGL::toggleFullScreen(bool fullScreen)
     KInput::setMousePosition(pointerX, pointerY);
     setCurrentKWindow(this);
 
-    glDisable(GL_SCISSOR_TEST);
+    GLDeviceRecord::disable(GL_SCISSOR_TEST);
     clearToBlack();
     flipBackBuffer(true);
     clearToBlack();
     if (corrected_) {
-        glScissor(areaX_, areaY_, areaWidth_, areaHeight_);
-        glEnable(GL_SCISSOR_TEST);
+        GLDeviceRecord::scissor(areaX_, areaY_, areaWidth_, areaHeight_);
+        GLDeviceRecord::enable(GL_SCISSOR_TEST);
     }
     if (pointerOverFrame_) {
         if (KInput::isCursorHidden())
@@ -551,8 +560,8 @@ bool KWindowGL::toggleFullScreen(bool fullScreen)
     if (result) {
         version11_ = true;
         alphaTestEnabled_ = true;
-        glEnable(GL_ALPHA_TEST);
-        glAlphaFunc(GL_GEQUAL, static_cast<float>(alphaReference_) / 255.0f);
+        GLDeviceRecord::enable(GL_ALPHA_TEST);
+        GLDeviceRecord::alphaFunc(GL_GEQUAL, static_cast<float>(alphaReference_) / 255.0f);
     }
     KGraphicBase::resumeTargets(openTargets);
     return result;
@@ -610,31 +619,31 @@ void KWindowGL::setWorldView(float dx, float dy, float angle, float zoom, bool c
         setClipRect(false, 0, 0, 0, 0, false);
     const float halfWidth = static_cast<float>(drawingWidth_ / 2);
     const float halfHeight = static_cast<float>(drawingHeight_ / 2);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
+    GLDeviceRecord::matrixMode(GL_PROJECTION);
+    GLDeviceRecord::loadIdentity();
     if (renderingToTarget_)
-        glOrtho(0, drawingWidth_, drawingHeight_, 0, kNearPlane, kFarPlane);
+        GLDeviceRecord::ortho(0, drawingWidth_, drawingHeight_, 0, kNearPlane, kFarPlane);
     else
-        glOrtho(0, drawingWidth_, 0, drawingHeight_, kNearPlane, kFarPlane);
+        GLDeviceRecord::ortho(0, drawingWidth_, 0, drawingHeight_, kNearPlane, kFarPlane);
     if (clear) {
-        glClearColor(clearColor_[0], clearColor_[1], clearColor_[2], clearColor_[3]);
+        GLDeviceRecord::clearColor(clearColor_[0], clearColor_[1], clearColor_[2], clearColor_[3]);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    GLDeviceRecord::matrixMode(GL_MODELVIEW);
+    GLDeviceRecord::loadIdentity();
     if (renderingToTarget_) {
-        glTranslatef(0.0f, static_cast<float>(drawingHeight_ - gameHeight_), 0.0f);
-        glTranslatef(dx, dy, 0.0f);
-        glTranslatef(static_cast<float>(gameWidth_ / 2), static_cast<float>(gameHeight_ / 2), 0.0f);
-        glRotatef(angle, 0.0f, 0.0f, 1.0f);
-        glScalef(zoom, zoom, 1.0f);
-        glTranslatef(-static_cast<float>(gameWidth_ / 2), -static_cast<float>(gameHeight_ / 2), 0.0f);
-        glTranslatef(0.0f, static_cast<float>(gameHeight_), 0.0f);
+        GLDeviceRecord::translate(0.0f, static_cast<float>(drawingHeight_ - gameHeight_), 0.0f);
+        GLDeviceRecord::translate(dx, dy, 0.0f);
+        GLDeviceRecord::translate(static_cast<float>(gameWidth_ / 2), static_cast<float>(gameHeight_ / 2), 0.0f);
+        GLDeviceRecord::rotate(angle, 0.0f, 0.0f, 1.0f);
+        GLDeviceRecord::scale(zoom, zoom, 1.0f);
+        GLDeviceRecord::translate(-static_cast<float>(gameWidth_ / 2), -static_cast<float>(gameHeight_ / 2), 0.0f);
+        GLDeviceRecord::translate(0.0f, static_cast<float>(gameHeight_), 0.0f);
     } else {
-        glTranslatef(dx + halfWidth, dy + halfHeight, 0.0f);
-        glRotatef(angle, 0.0f, 0.0f, 1.0f);
-        glScalef(zoom, zoom, 1.0f);
-        glTranslatef(-halfWidth, -halfHeight, 0.0f);
+        GLDeviceRecord::translate(dx + halfWidth, dy + halfHeight, 0.0f);
+        GLDeviceRecord::rotate(angle, 0.0f, 0.0f, 1.0f);
+        GLDeviceRecord::scale(zoom, zoom, 1.0f);
+        GLDeviceRecord::translate(-halfWidth, -halfHeight, 0.0f);
     }
 }
 
@@ -654,13 +663,13 @@ void KWindowGL::setWorldMatrix(const float matrix[16])
     std::copy_n(matrix, 16, loaded.matrix);
     loaded.flipHeight = flipHeight;
     loaded.targetHeight = targetHeight;
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    GLDeviceRecord::matrixMode(GL_MODELVIEW);
+    GLDeviceRecord::loadIdentity();
     if (renderingToTarget_)
-        glTranslatef(0.0f, static_cast<float>(drawingHeight_), 0.0f);
-    glTranslatef(0.0f, flipHeight, 0.0f);
-    glMultMatrixf(matrix);
-    glTranslatef(0.0f, -flipHeight, 0.0f);
+        GLDeviceRecord::translate(0.0f, static_cast<float>(drawingHeight_), 0.0f);
+    GLDeviceRecord::translate(0.0f, flipHeight, 0.0f);
+    GLDeviceRecord::multMatrix(matrix);
+    GLDeviceRecord::translate(0.0f, -flipHeight, 0.0f);
 }
 
 bool KWindowGL::LoadedWorldMatrix::holds(const float wanted[16], float wantedFlipHeight, float wantedTargetHeight) const
@@ -679,15 +688,15 @@ void KWindowGL::setClipRect(bool enable, float x1, float y1, float x2, float y2,
         if (renderingToTarget_) {
             // The whole target again: the game area's place and size belong to the window and
             // would stretch the target's projection over another rectangle, or cut it.
-            glViewport(0, 0, surfaceWidth_, surfaceHeight_);
-            glDisable(GL_SCISSOR_TEST);
+            GLDeviceRecord::viewport(0, 0, surfaceWidth_, surfaceHeight_);
+            GLDeviceRecord::disable(GL_SCISSOR_TEST);
         } else {
             setGameAreaViewport();
             if (corrected_) {
-                glScissor(areaX_, areaY_, areaWidth_, areaHeight_);
-                glEnable(GL_SCISSOR_TEST);
+                GLDeviceRecord::scissor(areaX_, areaY_, areaWidth_, areaHeight_);
+                GLDeviceRecord::enable(GL_SCISSOR_TEST);
             } else {
-                glDisable(GL_SCISSOR_TEST);
+                GLDeviceRecord::disable(GL_SCISSOR_TEST);
             }
         }
         clipActive_ = false;
@@ -717,9 +726,9 @@ void KWindowGL::setClipRect(bool enable, float x1, float y1, float x2, float y2,
         lastRow = areaY_ + areaHeight_ - areaHeight_ * upper / drawingHeight_;
     }
     if (setViewport)
-        glViewport(px1, firstRow, px2 - px1, lastRow - firstRow);
-    glScissor(px1, firstRow, px2 - px1, lastRow - firstRow);
-    glEnable(GL_SCISSOR_TEST);
+        GLDeviceRecord::viewport(px1, firstRow, px2 - px1, lastRow - firstRow);
+    GLDeviceRecord::scissor(px1, firstRow, px2 - px1, lastRow - firstRow);
+    GLDeviceRecord::enable(GL_SCISSOR_TEST);
     clipActive_ = true;
 }
 
@@ -727,7 +736,7 @@ void KWindowGL::begin3D(bool clearDepth, bool depthWrite, int cullMode)
 {
     GLSpriteBatch::flush();
     appliedClip_.reset();
-    glEnable(GL_DEPTH_TEST);
+    GLDeviceRecord::enable(GL_DEPTH_TEST);
     glDepthMask(depthWrite ? GL_TRUE : GL_FALSE);
     // A target's rows are stored top first, which turns the projection upside down (setTransform)
     // and with it the winding of every triangle.
@@ -741,14 +750,13 @@ void KWindowGL::begin3D(bool clearDepth, bool depthWrite, int cullMode)
     // The 2-D drawing of a target spans the whole surface and clips by the scissor box alone; the
     // 3-D projection spans the clip, as the Direct3D windows have it.
     if (renderingToTarget_ && clipActive_) {
-        GLint box[4] = {0, 0, surfaceWidth_, surfaceHeight_};
-        glGetIntegerv(GL_SCISSOR_BOX, box);
-        glViewport(box[0], box[1], box[2], box[3]);
+        const std::array<GLint, 4> box = GLDeviceRecord::scissorBox();
+        GLDeviceRecord::viewport(box[0], box[1], box[2], box[3]);
     }
     glClearDepth(1.0);
     if (clearDepth)
         glClear(GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
+    GLDeviceRecord::disable(GL_SCISSOR_TEST);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
 }
 
@@ -758,16 +766,16 @@ int KWindowGL::setTransform(int kind, const float matrix[16])
     loadedWorldMatrix_.reset();
     if (kind == 0 || kind == 1) {
         std::memcpy(kind == 0 ? projectionMatrix_ : viewMatrix_, matrix, sizeof(projectionMatrix_));
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
+        GLDeviceRecord::matrixMode(GL_PROJECTION);
+        GLDeviceRecord::loadIdentity();
         if (renderingToTarget_)
-            glScalef(1.0f, -1.0f, 1.0f);
-        glMultMatrixf(projectionMatrix_);
-        glMultMatrixf(viewMatrix_);
-        glMatrixMode(GL_MODELVIEW);
+            GLDeviceRecord::scale(1.0f, -1.0f, 1.0f);
+        GLDeviceRecord::multMatrix(projectionMatrix_);
+        GLDeviceRecord::multMatrix(viewMatrix_);
+        GLDeviceRecord::matrixMode(GL_MODELVIEW);
     } else if (kind == 2) {
-        glMatrixMode(GL_MODELVIEW);
-        glLoadMatrixf(matrix);
+        GLDeviceRecord::matrixMode(GL_MODELVIEW);
+        GLDeviceRecord::loadMatrix(matrix);
     }
     return 0;
 }
@@ -775,7 +783,7 @@ int KWindowGL::setTransform(int kind, const float matrix[16])
 void KWindowGL::enableLighting(float r, float g, float b, float a)
 {
     GLSpriteBatch::flush();
-    glEnable(GL_LIGHTING);
+    GLDeviceRecord::enable(GL_LIGHTING);
     GLDrawState::setLighting(true);
     const float ambient[4] = {r, g, b, a};
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
@@ -793,9 +801,9 @@ void KWindowGL::setLight(int index, const KLight* light)
     const float white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     const float* source = light->type == 1 ? light->direction : light->position;
     const float position[4] = {source[0], source[1], source[2], light->type == 1 ? 0.0f : 1.0f};
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
+    GLDeviceRecord::matrixMode(GL_MODELVIEW);
+    GLDeviceRecord::pushMatrix();
+    GLDeviceRecord::loadIdentity();
     glLightfv(id, GL_AMBIENT, black);
     glLightfv(id, GL_DIFFUSE, light->diffuse);
     glLightfv(id, GL_SPECULAR, white);
@@ -806,9 +814,9 @@ void KWindowGL::setLight(int index, const KLight* light)
     glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, white);
     glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, white);
     glEnable(id);
-    glEnable(GL_LIGHTING);
+    GLDeviceRecord::enable(GL_LIGHTING);
     GLDrawState::setLighting(true);
-    glPopMatrix();
+    GLDeviceRecord::popMatrix();
 }
 
 void KWindowGL::setMaterial(float r, float g, float b, float a)
@@ -826,10 +834,10 @@ void KWindowGL::setMaterial(float r, float g, float b, float a)
 void KWindowGL::end3D()
 {
     GLSpriteBatch::flush();
-    glDisable(GL_LIGHTING);
+    GLDeviceRecord::disable(GL_LIGHTING);
     GLDrawState::setLighting(false);
     glDisable(GL_COLOR_MATERIAL);
-    glDisable(GL_DEPTH_TEST);
+    GLDeviceRecord::disable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     const float none[4] = {0.0f, 0.0f, 0.0f, 0.0f};
@@ -851,17 +859,17 @@ void KWindowGL::drawBars()
         black(x1 + shiftX, y1 + shiftY, x2 + shiftX, y2 + shiftY);
     });
     if (hasBars()) {
-        glViewport(0, 0, displayWidth_, displayHeight_);
-        glDisable(GL_SCISSOR_TEST);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(0, displayWidth_, 0, displayHeight_, kNearPlane, kFarPlane);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        GLDeviceRecord::viewport(0, 0, displayWidth_, displayHeight_);
+        GLDeviceRecord::disable(GL_SCISSOR_TEST);
+        GLDeviceRecord::matrixMode(GL_PROJECTION);
+        GLDeviceRecord::loadIdentity();
+        GLDeviceRecord::ortho(0, displayWidth_, 0, displayHeight_, kNearPlane, kFarPlane);
+        GLDeviceRecord::matrixMode(GL_MODELVIEW);
+        GLDeviceRecord::loadIdentity();
         GLDrawState::setFlipHeight(static_cast<float>(displayHeight_));
         fillBars(black);
         setGameAreaViewport();
-        glEnable(GL_SCISSOR_TEST);
+        GLDeviceRecord::enable(GL_SCISSOR_TEST);
         GLDrawState::setFlipHeight(static_cast<float>(gameHeight_));
     }
     resetWorldView();
@@ -988,10 +996,10 @@ void KWindowGL::setAlphaTest(bool enable, uint8_t reference)
     alphaTestEnabled_ = enable;
     alphaReference_ = reference;
     if (enable) {
-        glEnable(GL_ALPHA_TEST);
-        glAlphaFunc(GL_GEQUAL, static_cast<float>(reference) / 255.0f);
+        GLDeviceRecord::enable(GL_ALPHA_TEST);
+        GLDeviceRecord::alphaFunc(GL_GEQUAL, static_cast<float>(reference) / 255.0f);
     } else {
-        glDisable(GL_ALPHA_TEST);
+        GLDeviceRecord::disable(GL_ALPHA_TEST);
     }
 }
 

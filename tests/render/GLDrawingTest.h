@@ -6,6 +6,7 @@
 #include "gfx/KImage.h"
 #include "platform/MessageBoxService.h"
 #include "render/gl/KBatchGL.h"
+#include "render/gl/GLSpriteBatch.h"
 #include "render/gl/KGraphicGL.h"
 #include "render/gl/KWindowGL.h"
 #include "tests/render/DrawingScenes.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +25,19 @@
 namespace gltest {
 
 using namespace drawingscenes;
+
+// Pixels that differ from their neighbours in every channel, opaque or with partial alpha, so that a
+// picture drawn twice, left out, moved or drawn with old texels shows in a frame.
+inline std::vector<uint32_t> noisePixels(int width, int height, unsigned seed, bool partialAlpha)
+{
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        const uint32_t mixed = (static_cast<uint32_t>(i) + seed) * 2654435761u;
+        const uint32_t alpha = partialAlpha ? (0x40u + (mixed >> 25)) << 24 : 0xff000000u;
+        pixels[i] = alpha | (mixed >> 8 & 0xffffffu);
+    }
+    return pixels;
+}
 
 // The OpenGL back end as the shared drawing scenes see it, over the fixture's window.
 class GLSceneBackend : public SceneBackend {
@@ -76,6 +91,15 @@ protected:
     }
 
     testsupport::Frame frame() { return testsupport::GoldenImage::readGameArea(*window); }
+
+    // A frame cleared to blue with the draw on it, what the sprite batch holds sent, read back.
+    testsupport::Frame frameOf(const std::function<void()>& draw)
+    {
+        clear(0, 0, 1);
+        draw();
+        GLSpriteBatch::flush();
+        return frame();
+    }
 
     const testsupport::GoldenImage golden{testsupport::TestDataDir() + "/golden", testsupport::BuildDir() + "/golden-actual"};
     std::unique_ptr<KWindowGL> window;
