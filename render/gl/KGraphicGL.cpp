@@ -2,9 +2,10 @@
 
 #include "app/Log.h"
 #include "platform/win32/Wgl.h"
-#include "render/gl/GLDeviceRecord.h"
+#include "render/RenderShortcuts.h"
 #include "render/TexturePool.h"
 #include "render/gl/GLBackdropCopies.h"
+#include "render/gl/GLDeviceRecord.h"
 #include "render/gl/GLExtensions.h"
 #include "render/gl/GLSpriteBatch.h"
 #include "render/gl/GLStillSequence.h"
@@ -156,7 +157,8 @@ bool drawnAsOpaque(const GLTexturedBinding& binding)
 // A picture without alpha drawn in its own colour (no colour array, no lighting) at full alpha.
 GLTexturedBinding unblendedWhereOpaque(GLTexturedBinding binding)
 {
-    if (binding.blended && hasNoAlpha(*binding.texture) && drawnAsOpaque(binding)) {
+    if (RenderShortcutOn(RenderShortcut::Fragments) && binding.blended && hasNoAlpha(*binding.texture) &&
+        drawnAsOpaque(binding)) {
         binding.blended = false;
         binding.opaqueSamples = true;
     }
@@ -168,7 +170,8 @@ GLTexturedBinding unblendedWhereOpaque(GLTexturedBinding binding)
 // software rasterizer half a fill over a whole screen.
 GLTexturedBinding flatWhereUniform(GLTexturedBinding binding)
 {
-    binding.flat = binding.texture->uniform && binding.texture->name != -1 && !GLDrawState::lighting();
+    binding.flat = RenderShortcutOn(RenderShortcut::Fragments) && binding.texture->uniform &&
+        binding.texture->name != -1 && !GLDrawState::lighting();
     return binding;
 }
 
@@ -191,7 +194,7 @@ bool leavesTransparentTexelsUnchanged(const GLTexturedBinding& binding)
 const std::vector<KHeldCorner>* coveredParts(const GLTexturedBinding& binding, const KTexVertex* corners, float baseY)
 {
     const GLTransparentCells& cells = binding.texture->transparentCells;
-    if (cells.empty() || !leavesTransparentTexelsUnchanged(binding))
+    if (cells.empty() || !leavesTransparentTexelsUnchanged(binding) || !RenderShortcutOn(RenderShortcut::Cells))
         return nullptr;
     KHeldCorner texels[4];
     for (int i = 0; i < 4; ++i)
@@ -277,6 +280,8 @@ bool samplesTexelCentres(const GLTexturedBinding& binding, Placement& placement)
 // What the two checks above say of a strip quad or a triangle drawn upright at its own place.
 void bindForPlacement(GLTexturedBinding& binding, const KTexVertex* shape, int count)
 {
+    if (!RenderShortcutOn(RenderShortcut::Fragments))
+        return;
     Placement placement(shape, count);
     if (samplesOnlyOpaqueTexels(binding, placement)) {
         binding.blended = false;
@@ -347,7 +352,7 @@ void retireTexture(GLTexture& texture)
 {
     if (texture.name == -1)
         return;
-    if (!texture.reusable || !GLDrawState::currentWindow()) {
+    if (!texture.reusable || !GLDrawState::currentWindow() || !RenderShortcutOn(RenderShortcut::Pool)) {
         GLDrawState::deleteTexture(texture);
         return;
     }
@@ -787,7 +792,8 @@ void KGraphicGL::blitArbitraryQuadInRun(
 bool KGraphicGL::mayDrawThroughCopy(const std::array<float, 8>& source, const std::array<float, 8>& destination)
 {
     KWindowGL* window = GLDrawState::currentWindow();
-    if (!window || !GLFrameCopy::available() || renderTargetStack().size() != 0 || isRenderTarget() ||
+    if (!window || !RenderShortcutOn(RenderShortcut::Copies) || !GLFrameCopy::available() ||
+        renderTargetStack().size() != 0 || isRenderTarget() ||
         filter_ != GL_LINEAR || hasTextureColor() || !isUprightRectangle(source) || !isUprightRectangle(destination))
         return false;
     // A draw a quarter of the window's size in game pixels is one in its pixels too, but for a
@@ -958,7 +964,7 @@ void KGraphicGL::drawLine(float x1, float y1, float x2, float y2, float r, float
 
 bool KGraphicGL::clearInsteadOfFill(float x1, float y1, float x2, float y2, float r, float g, float b, float a)
 {
-    if (!clearsAsFilled(r, g, b, a) || !GLDrawState::currentWindow() ||
+    if (!RenderShortcutOn(RenderShortcut::Fragments) || !clearsAsFilled(r, g, b, a) || !GLDrawState::currentWindow() ||
         !blendsAsOpaque(blendFactor(blendFactors().source), blendFactor(blendFactors().destination), a) ||
         GLDeviceRecord::enabled(GL_DEPTH_TEST))
         return false;
