@@ -31,6 +31,10 @@ struct GLExtensions {
     PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D = nullptr;
     PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
     PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
+    // Null unless the driver can store a framebuffer object top row first, as it stores the window:
+    // a copy stored so is blitted to and from the window by rows instead of pixel by pixel. Without
+    // it a copy is stored the usual way up and gives the same pixels.
+    PFNGLFRAMEBUFFERPARAMETERIPROC framebufferParameteri = nullptr;
     // Window-system extensions.
     BOOL (*swapIntervalEXT)(int interval) = nullptr;
     const char* (*getExtensionsStringARB)(HDC deviceContext) = nullptr;

@@ -54,6 +54,10 @@ bool GLFrameCopy::make(int width, int height)
     gl.genFramebuffers(1, &framebuffer_);
     gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
     gl.framebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+    // Blits address the copy in its own framebuffer's rows whichever way it is stored, and it is
+    // never sampled, so the way up changes only what a blit costs.
+    if (gl.framebufferParameteri)
+        gl.framebufferParameteri(GL_DRAW_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, GL_TRUE);
     const bool complete = gl.checkFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, kWindowFramebuffer);
     if (!complete) {

@@ -2,8 +2,9 @@
 // A copy of a rectangle of the frame being drawn, taken and put back by framebuffer blits. A
 // software rasterizer copies rows for a blit between two storages of one layout, one way up and
 // unscaled, at a small part of what a textured draw of the same pixels costs; so the copy's texture
-// is stored in the window's byte order (blue, green, red and alpha) behind a framebuffer object of
-// its own. Copies are taken of, and put back into, the window's own framebuffer.
+// is stored in the window's byte order (blue, green, red and alpha), top row first where the driver
+// can store it so (GLExtensions::framebufferParameteri), behind a framebuffer object of its own.
+// Copies are taken of, and put back into, the window's own framebuffer.
 
 #include "render/PixelMapping.h"
 
