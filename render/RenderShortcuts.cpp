@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr std::array<const char*, 5> kShortcutNames = {"copies", "fragments", "cells", "pool", "idle"};
+constexpr std::array<const char*, 4> kShortcutNames = {"copies", "fragments", "cells", "idle"};
 
-std::array<bool, kShortcutNames.size()> readSetting()
+std::array<bool, kShortcutNames.size()> readShortcutSetting()
 {
     std::array<bool, kShortcutNames.size()> on;
     on.fill(true);
@@ -26,6 +26,6 @@ std::array<bool, kShortcutNames.size()> readSetting()
 
 bool RenderShortcutOn(RenderShortcut shortcut)
 {
-    static const std::array<bool, kShortcutNames.size()> on = readSetting();
+    static const std::array<bool, kShortcutNames.size()> on = readShortcutSetting();
     return on[static_cast<size_t>(shortcut)];
 }

@@ -2,7 +2,8 @@
 // The drawing path's speed shortcuts give the frame the plain path gives, pixel for pixel. One
 // setting turns them off at run time, so that a played frame can be compared with and without them
 // and each one's saving measured: ZUVO_RENDER_SHORTCUTS=off turns every one off, a comma-separated
-// list of their names ("copies,cells") only those. Read once, at the first question.
+// list of their names ("copies,cells") only those. Read once, at the first question. The names
+// follow the order of the kinds below.
 
 enum class RenderShortcut {
     // A stretched opaque background, and the still draws after it, put back from a copy of their
@@ -13,8 +14,6 @@ enum class RenderShortcut {
     Fragments,
     // The transparent cells of large textures left out of draws that they leave unchanged.
     Cells,
-    // Textures a scene gave up refilled by the next one (KTexturePool).
-    Pool,
     // A game left alone presents only the frames a share of a core allows (IdlePresentPacing).
     IdlePacing,
 };

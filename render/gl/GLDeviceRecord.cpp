@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr GLDeviceRecord::Matrix kIdentity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+constexpr GLDeviceRecord::Matrix kIdentityMatrix = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
-struct Record {
+struct DeviceRecord {
     bool scissorTest = false;
     bool alphaTest = false;
     bool depthTest = false;
@@ -20,19 +20,19 @@ struct Record {
     std::array<GLfloat, 4> clearColour{};
     GLenum mode = GL_MODELVIEW;
     // The top of each stack is its last entry.
-    std::vector<GLDeviceRecord::Matrix> modelView{kIdentity};
-    std::vector<GLDeviceRecord::Matrix> projection{kIdentity};
+    std::vector<GLDeviceRecord::Matrix> modelView{kIdentityMatrix};
+    std::vector<GLDeviceRecord::Matrix> projection{kIdentityMatrix};
 };
 
-Record& record()
+DeviceRecord& deviceRecord()
 {
-    static Record state;
+    static DeviceRecord state;
     return state;
 }
 
-bool* flagOf(GLenum capability)
+bool* recordedFlag(GLenum capability)
 {
-    Record& state = record();
+    DeviceRecord& state = deviceRecord();
     switch (capability) {
     case GL_SCISSOR_TEST:
         return &state.scissorTest;
@@ -47,22 +47,22 @@ bool* flagOf(GLenum capability)
     }
 }
 
-std::vector<GLDeviceRecord::Matrix>& stack()
+std::vector<GLDeviceRecord::Matrix>& matrixStack()
 {
-    Record& state = record();
+    DeviceRecord& state = deviceRecord();
     return state.mode == GL_PROJECTION ? state.projection : state.modelView;
 }
 
-GLDeviceRecord::Matrix& current()
+GLDeviceRecord::Matrix& currentMatrix()
 {
-    return stack().back();
+    return matrixStack().back();
 }
 
 // The current matrix times the given one, as OpenGL multiplies (the given one applies first).
-void multiplyCurrent(const GLDeviceRecord::Matrix& by)
+void multiplyCurrentMatrix(const GLDeviceRecord::Matrix& by)
 {
-    const GLDeviceRecord::Matrix left = current();
-    GLDeviceRecord::Matrix& product = current();
+    const GLDeviceRecord::Matrix left = currentMatrix();
+    GLDeviceRecord::Matrix& product = currentMatrix();
     for (int column = 0; column < 4; ++column)
         for (int row = 0; row < 4; ++row) {
             float sum = 0.0f;
@@ -76,75 +76,75 @@ void multiplyCurrent(const GLDeviceRecord::Matrix& by)
 
 void GLDeviceRecord::reset(int surfaceWidth, int surfaceHeight)
 {
-    record() = Record();
-    record().viewport = {0, 0, surfaceWidth, surfaceHeight};
-    record().scissor = {0, 0, surfaceWidth, surfaceHeight};
+    deviceRecord() = DeviceRecord();
+    deviceRecord().viewport = {0, 0, surfaceWidth, surfaceHeight};
+    deviceRecord().scissor = {0, 0, surfaceWidth, surfaceHeight};
 }
 
 void GLDeviceRecord::enable(GLenum capability)
 {
     glEnable(capability);
-    if (bool* flag = flagOf(capability))
+    if (bool* flag = recordedFlag(capability))
         *flag = true;
 }
 
 void GLDeviceRecord::disable(GLenum capability)
 {
     glDisable(capability);
-    if (bool* flag = flagOf(capability))
+    if (bool* flag = recordedFlag(capability))
         *flag = false;
 }
 
 bool GLDeviceRecord::enabled(GLenum capability)
 {
-    const bool* flag = flagOf(capability);
+    const bool* flag = recordedFlag(capability);
     return flag && *flag;
 }
 
 void GLDeviceRecord::alphaFunc(GLenum function, GLfloat reference)
 {
     glAlphaFunc(function, reference);
-    record().alphaFunction = function;
-    record().alphaReference = reference;
+    deviceRecord().alphaFunction = function;
+    deviceRecord().alphaReference = reference;
 }
 
 GLenum GLDeviceRecord::alphaFunction()
 {
-    return record().alphaFunction;
+    return deviceRecord().alphaFunction;
 }
 
 GLfloat GLDeviceRecord::alphaReference()
 {
-    return record().alphaReference;
+    return deviceRecord().alphaReference;
 }
 
 void GLDeviceRecord::viewport(GLint x, GLint y, GLsizei width, GLsizei height)
 {
     glViewport(x, y, width, height);
-    record().viewport = {x, y, width, height};
+    deviceRecord().viewport = {x, y, width, height};
 }
 
 void GLDeviceRecord::scissor(GLint x, GLint y, GLsizei width, GLsizei height)
 {
     glScissor(x, y, width, height);
-    record().scissor = {x, y, width, height};
+    deviceRecord().scissor = {x, y, width, height};
 }
 
 const std::array<GLint, 4>& GLDeviceRecord::viewportBox()
 {
-    return record().viewport;
+    return deviceRecord().viewport;
 }
 
 const std::array<GLint, 4>& GLDeviceRecord::scissorBox()
 {
-    return record().scissor;
+    return deviceRecord().scissor;
 }
 
 bool GLDeviceRecord::scissorHolds(const PixelBox& box)
 {
-    if (!record().scissorTest)
+    if (!deviceRecord().scissorTest)
         return true;
-    const std::array<GLint, 4>& s = record().scissor;
+    const std::array<GLint, 4>& s = deviceRecord().scissor;
     return box.intersection({s[0], s[1], s[0] + s[2], s[1] + s[3]}) == box;
 }
 
@@ -153,30 +153,30 @@ void GLDeviceRecord::clearColor(GLfloat r, GLfloat g, GLfloat b, GLfloat a)
     glClearColor(r, g, b, a);
     // OpenGL clamps the colour it keeps.
     const auto clamped = [](GLfloat value) { return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value); };
-    record().clearColour = {clamped(r), clamped(g), clamped(b), clamped(a)};
+    deviceRecord().clearColour = {clamped(r), clamped(g), clamped(b), clamped(a)};
 }
 
 const std::array<GLfloat, 4>& GLDeviceRecord::clearColour()
 {
-    return record().clearColour;
+    return deviceRecord().clearColour;
 }
 
 void GLDeviceRecord::matrixMode(GLenum mode)
 {
     glMatrixMode(mode);
-    record().mode = mode;
+    deviceRecord().mode = mode;
 }
 
 void GLDeviceRecord::loadIdentity()
 {
     glLoadIdentity();
-    current() = kIdentity;
+    currentMatrix() = kIdentityMatrix;
 }
 
 void GLDeviceRecord::loadMatrix(const GLfloat* matrix)
 {
     glLoadMatrixf(matrix);
-    std::copy(matrix, matrix + 16, current().begin());
+    std::copy(matrix, matrix + 16, currentMatrix().begin());
 }
 
 void GLDeviceRecord::multMatrix(const GLfloat* matrix)
@@ -184,30 +184,30 @@ void GLDeviceRecord::multMatrix(const GLfloat* matrix)
     glMultMatrixf(matrix);
     Matrix by;
     std::copy(matrix, matrix + 16, by.begin());
-    multiplyCurrent(by);
+    multiplyCurrentMatrix(by);
 }
 
 void GLDeviceRecord::ortho(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top, GLdouble zNear, GLdouble zFar)
 {
     glOrtho(left, right, bottom, top, zNear, zFar);
-    Matrix by = kIdentity;
+    Matrix by = kIdentityMatrix;
     by[0] = static_cast<float>(2.0 / (right - left));
     by[5] = static_cast<float>(2.0 / (top - bottom));
     by[10] = static_cast<float>(-2.0 / (zFar - zNear));
     by[12] = static_cast<float>(-(right + left) / (right - left));
     by[13] = static_cast<float>(-(top + bottom) / (top - bottom));
     by[14] = static_cast<float>(-(zFar + zNear) / (zFar - zNear));
-    multiplyCurrent(by);
+    multiplyCurrentMatrix(by);
 }
 
 void GLDeviceRecord::translate(GLfloat x, GLfloat y, GLfloat z)
 {
     glTranslatef(x, y, z);
-    Matrix by = kIdentity;
+    Matrix by = kIdentityMatrix;
     by[12] = x;
     by[13] = y;
     by[14] = z;
-    multiplyCurrent(by);
+    multiplyCurrentMatrix(by);
 }
 
 void GLDeviceRecord::rotate(GLfloat degrees, GLfloat x, GLfloat y, GLfloat z)
@@ -228,45 +228,45 @@ void GLDeviceRecord::rotate(GLfloat degrees, GLfloat x, GLfloat y, GLfloat z)
         static_cast<float>(t * uy * uy + c), static_cast<float>(t * uy * uz + s * ux), 0.0f,
         static_cast<float>(t * ux * uz + s * uy), static_cast<float>(t * uy * uz - s * ux),
         static_cast<float>(t * uz * uz + c), 0.0f, 0.0f, 0.0f, 0.0f, 1.0f};
-    multiplyCurrent(by);
+    multiplyCurrentMatrix(by);
 }
 
 void GLDeviceRecord::scale(GLfloat x, GLfloat y, GLfloat z)
 {
     glScalef(x, y, z);
-    Matrix by = kIdentity;
+    Matrix by = kIdentityMatrix;
     by[0] = x;
     by[5] = y;
     by[10] = z;
-    multiplyCurrent(by);
+    multiplyCurrentMatrix(by);
 }
 
 void GLDeviceRecord::pushMatrix()
 {
     glPushMatrix();
-    stack().push_back(current());
+    matrixStack().push_back(currentMatrix());
 }
 
 void GLDeviceRecord::popMatrix()
 {
     glPopMatrix();
     // OpenGL leaves a stack of one entry as it is (a stack underflow).
-    if (stack().size() > 1)
-        stack().pop_back();
+    if (matrixStack().size() > 1)
+        matrixStack().pop_back();
 }
 
 const GLDeviceRecord::Matrix& GLDeviceRecord::modelView()
 {
-    return record().modelView.back();
+    return deviceRecord().modelView.back();
 }
 
 const GLDeviceRecord::Matrix& GLDeviceRecord::projection()
 {
-    return record().projection.back();
+    return deviceRecord().projection.back();
 }
 
 PixelMapping GLDeviceRecord::mapping()
 {
-    const Record& state = record();
+    const DeviceRecord& state = deviceRecord();
     return PixelMapping(state.modelView.back().data(), state.projection.back().data(), state.viewport.data());
 }

@@ -197,7 +197,6 @@ void GLDrawState::windowDestroyed(KWindowGL* window)
     GLBackdropCopies::dropAll(window);
     KList<KBatchGL>::instance().forEach([](KBatchGL* batch) { batch->freeBuffers(); });
     KList<KGraphicGL>::instance().forEach([](KGraphicGL* picture) { picture->freePicture(); });
-    KGraphicGL::releaseKeptTextures();
     state.renderTargets.clear();
     state.activeBatch = nullptr;
     state.heldArrays = nullptr;

@@ -3,7 +3,6 @@
 #include "app/Log.h"
 #include "platform/win32/Wgl.h"
 #include "render/RenderShortcuts.h"
-#include "render/TexturePool.h"
 #include "render/gl/GLBackdropCopies.h"
 #include "render/gl/GLDeviceRecord.h"
 #include "render/gl/GLExtensions.h"
@@ -325,51 +324,6 @@ void markChanged(GLTexture* textures, int count, bool GLTexture::*dirty)
         textures[i].*dirty = true;
 }
 
-// Textures that the pictures of one scene give up are mostly of the sizes the next scene needs.
-// The bound keeps the driver's memory within a few full-screen pictures of what the live ones use.
-constexpr size_t kKeptTextureBytes = 32u << 20;
-
-KTexturePool& keptTextures()
-{
-    static KTexturePool pool(kKeptTextureBytes);
-    return pool;
-}
-
-KPooledTextureKind kindOf(GLenum target, GLint internalFormat, int width, int height)
-{
-    return {target, internalFormat, width, height};
-}
-
-void deleteNames(const std::vector<uint32_t>& names)
-{
-    if (!names.empty())
-        glDeleteTextures(static_cast<GLsizei>(names.size()), names.data());
-}
-
-// Gives the texture up: into the pool when it may serve another picture and a window's context is
-// there to keep it in, else deleted.
-void retireTexture(GLTexture& texture)
-{
-    if (texture.name == -1)
-        return;
-    if (!texture.reusable || !GLDrawState::currentWindow() || !RenderShortcutOn(RenderShortcut::Pool)) {
-        GLDrawState::deleteTexture(texture);
-        return;
-    }
-    // Held draws of the texture are sent before it can be filled for another picture, which finds
-    // the filter its picture left, not the swap.
-    GLSpriteBatch::flush();
-    if (texture.sampledNearest)
-        GLDrawState::bindTexture(texture, GL_LINEAR, GL_CLAMP_TO_EDGE);
-    if (GLDrawState::isBound(texture))
-        GLDrawState::unbindTexture();
-    const int width = static_cast<int>(texture.width);
-    const int height = static_cast<int>(texture.height);
-    deleteNames(keptTextures().give(kindOf(texture.target, texture.internalFormat, width, height),
-        static_cast<uint32_t>(texture.name), static_cast<size_t>(width) * height * sizeof(uint32_t)));
-    texture = GLTexture();
-}
-
 GLenum targetFor(int width, int height)
 {
     return width != height ? GL_TEXTURE_RECTANGLE_ARB : GL_TEXTURE_2D;
@@ -385,17 +339,11 @@ void sendTexture(GLTexture& texture, GLenum target, GLint internalFormat, int wi
         glBindTexture(target, static_cast<GLuint>(texture.name));
         glTexSubImage2D(target, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels);
     } else {
-        retireTexture(texture);
-        // A kept texture has its storage: the texels only replace what is there.
-        GLuint name = keptTextures().take(kindOf(target, internalFormat, width, height));
-        if (name != 0) {
-            glBindTexture(target, name);
-            glTexSubImage2D(target, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels);
-        } else {
-            glGenTextures(1, &name);
-            glBindTexture(target, name);
-            glTexImage2D(target, 0, internalFormat, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
-        }
+        GLDrawState::deleteTexture(texture);
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        glBindTexture(target, name);
+        glTexImage2D(target, 0, internalFormat, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
         texture.name = static_cast<GLint>(name);
         texture.internalFormat = internalFormat;
         texture.width = static_cast<float>(width);
@@ -404,7 +352,6 @@ void sendTexture(GLTexture& texture, GLenum target, GLint internalFormat, int wi
     }
     texture.filterDirty = true;
     texture.wrapDirty = true;
-    texture.reusable = true;
 }
 
 // A copy of the pixels as an image that can be shrunk; empty when there are none.
@@ -534,7 +481,7 @@ void KGraphicGL::freePicture()
     leaveTargetStack();
     releasePbuffer();
     for (GLTexture& texture : textures_)
-        retireTexture(texture);
+        GLDrawState::deleteTexture(texture);
     forgetContents();
     dropRenderTarget();
     contentsChanged();
@@ -591,7 +538,7 @@ bool KGraphicGL::uploadTextures(const KTextureLayout& layout, const KPixelSource
     for (int t = 0; t < layout.textureCount; ++t)
         fillTexture(t, layout, source, internalFormat);
     for (int t = layout.textureCount; t < kMaxTiles; ++t)
-        retireTexture(textures_[t]);
+        GLDrawState::deleteTexture(textures_[t]);
     // The fills bound textures behind the cache's back.
     GLDrawState::unbindTexture();
     return true;
@@ -636,21 +583,8 @@ void KGraphicGL::fillTexture(int index, const KTextureLayout& layout, const KPix
     }
     recordOpaqueTexels(textures_[index], texels, size.width, std::min(filledWidth, size.width),
         std::min(filledHeight, size.height));
-    if (layout.mipmapped && index == 0 && size.width == size.height) {
+    if (layout.mipmapped && index == 0 && size.width == size.height)
         sendMipmapLevels(source, size.width, internalFormat);
-        // Its smaller levels would outlive a refill of the first by another picture.
-        textures_[index].reusable = false;
-    }
-}
-
-void KGraphicGL::releaseKeptTextures()
-{
-    deleteNames(keptTextures().drain());
-}
-
-size_t KGraphicGL::keptTextureCount()
-{
-    return keptTextures().count();
 }
 
 void KGraphicGL::sendMipmapLevels(const KPixelSource& source, int side, GLint internalFormat)
