@@ -38,6 +38,7 @@
 #include "render/Factories.h"
 #include "render/KGraphic.h"
 #include "render/KWindow.h"
+#include "render/RenderShortcuts.h"
 #include "resources/ResourceManager.h"
 #include "resources/ZuvoProperties.h"
 #include "resources/ZuvoPropertiesParser.h"
@@ -893,7 +894,7 @@ void ZuvoAppBase::RunFrame(bool draw)
 bool ZuvoAppBase::PresentsAt(uint32_t nowMs) const
 {
     // Without the pacer nothing would hold back a loop that skips its flips.
-    if (presentPacer_.maxFrameRate() <= 0)
+    if (presentPacer_.maxFrameRate() <= 0 || !RenderShortcutOn(RenderShortcut::IdlePacing))
         return true;
     return idlePacing_.presents(nowMs, KVideo::anyPlaying());
 }

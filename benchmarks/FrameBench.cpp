@@ -1,54 +1,55 @@
-// What a frame of the game costs beside the cheapest frame the renderer can draw. It draws the
-// frames of five sample scenes (a location, the same location with a close-up open, a hidden-object
-// scene, a mini-game and the main menu) through the scene harness (private X server, real OpenGL),
-// and, on the same window, one opaque full-screen textured quad: the fill every frame pays at least
-// once, timed between the scene's frames. Each scene's frame is printed as a multiple of that quad
-// ("CH1-Port: 1.42 screen fills"), from the CPU time of the whole process (the driver's rasterizing
-// threads included) per frame, with the fragments that reached the screen (an occlusion query), the
-// draw calls and the calls that change OpenGL state per frame. A frame here is the drawing alone, finished (glFinish), not shown;
-// where the window keeps its pixels it draws only what changed since the frame before, and the fill goes to a colour buffer of
-// its own so as to leave them. Each frame is then presented as the flip presents it, told the frame's damage, and that
-// present is printed beside the scene's frame ("its present: 0.05 screen fills"). The present of a whole frame is timed on its
-// own after the scenes: the window layer's swap told no damage (the retained frame copied to the window, then the swap), and
-// the swap alone beside it.
-// Game time moves on a display refresh between the frames, untimed, so that what moves in a scene
-// moves as a player sees it and nothing that stands still only in a frozen scene is counted as still.
+// What a frame of the game costs beside the cheapest frame the renderer can draw, over every
+// registered scene. Each scene is reached through the scene harness (private X server, real
+// OpenGL) and its frames are run as the game's frame loop runs them: update, draw and present.
+// A frame's cost is the CPU time of this process (the driver's rasterizing threads included) and of
+// the X server that shows the frame; it is printed as a multiple of one opaque window-sized
+// textured quad drawn on the same window and timed between the scene's frames, so that a machine
+// busy with other work slows both alike. The summary gives the median, p90 and worst scene, and
+// the OpenGL calls that ask the driver for something per frame (state and buffer queries, errors,
+// read-backs, finishes): a frame in play makes none.
+// Then the start-up: from the GL context's creation to the first presented frame, the game's window
+// against a minimal SDL2 OpenGL program (a window, a context, a clear and a swap), in pairs.
 // Set LP_NUM_THREADS=1 for figures that compare across machines.
-// Build target bench_frames; --frames=N draws N timed frames of each (60 without it).
+// Build target bench_frames; --frames=N times N frames of each scene (20 without it),
+// --scenes=N visits only the first N registered scenes (the smoke run's setting).
 
 #include "platform/SystemInfo.h"
 #include "platform/win32/Wgl.h"
-#include "render/gl/GLDeferredFrame.h"
-#include "render/gl/GLPresentDamage.h"
+#include "render/gl/KWindowGL.h"
+#include "scene/SceneRegistrationTable.h"
 #include "tests/support/GameHarness.h"
-#include "tests/support/TestPaths.h"
+#include "tests/support/PrivateDisplay.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestPaths.h"
 
 #include <SDL.h>
 
 #include <GL/gl.h>
-#include <GL/glext.h>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
+#include <fstream>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Calls counted since the last reset: draws and state changes (anything that sets enables, matrices,
-// blending, textures' bindings and parameters, colours, arrays, clip or viewport).
+// Calls counted since the last reset.
 struct CallCounts {
     long draws = 0;
-    long stateChanges = 0;
-    long clears = 0;
+    // Anything that asks the driver for a value: on a graphics processor each can wait for the
+    // pipeline to drain.
+    long queries = 0;
 };
 CallCounts counts;
 
@@ -59,153 +60,145 @@ Function Real(const char* name)
     return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
 }
 
+// Start-up marks: the first context made and the first swap after it.
+using Moment = std::chrono::steady_clock::time_point;
+std::optional<Moment> contextMade;
+std::optional<Moment> firstSwap;
+
 } // namespace
 
 // The game's OpenGL calls come here first (the executable's definitions win over the library's),
 // are counted and go on to the driver.
-#define ZUVO_COUNTED(kind, name, params, args)                                                                         \
-    extern "C" void name params                                                                                        \
+#define ZUVO_COUNTED(Result, kind, name, params, args)                                                                 \
+    extern "C" Result name params                                                                                      \
     {                                                                                                                  \
-        static const auto real = Real<void(*) params>(#name);                                                          \
+        static const auto real = Real<Result(*) params>(#name);                                                        \
         ++counts.kind;                                                                                                 \
-        real args;                                                                                                     \
+        return real args;                                                                                              \
     }
 
-ZUVO_COUNTED(draws, glDrawArrays, (GLenum mode, GLint first, GLsizei count), (mode, first, count))
-ZUVO_COUNTED(draws, glDrawElements, (GLenum mode, GLsizei count, GLenum type, const void* indices),
+ZUVO_COUNTED(void, draws, glDrawArrays, (GLenum mode, GLint first, GLsizei count), (mode, first, count))
+ZUVO_COUNTED(void, draws, glDrawElements, (GLenum mode, GLsizei count, GLenum type, const void* indices),
              (mode, count, type, indices))
-ZUVO_COUNTED(clears, glClear, (GLbitfield mask), (mask))
-ZUVO_COUNTED(stateChanges, glEnable, (GLenum cap), (cap))
-ZUVO_COUNTED(stateChanges, glDisable, (GLenum cap), (cap))
-ZUVO_COUNTED(stateChanges, glEnableClientState, (GLenum array), (array))
-ZUVO_COUNTED(stateChanges, glDisableClientState, (GLenum array), (array))
-ZUVO_COUNTED(stateChanges, glMatrixMode, (GLenum mode), (mode))
-ZUVO_COUNTED(stateChanges, glLoadIdentity, (), ())
-ZUVO_COUNTED(stateChanges, glLoadMatrixf, (const GLfloat* m), (m))
-ZUVO_COUNTED(stateChanges, glMultMatrixf, (const GLfloat* m), (m))
-ZUVO_COUNTED(stateChanges, glPushMatrix, (), ())
-ZUVO_COUNTED(stateChanges, glPopMatrix, (), ())
-ZUVO_COUNTED(stateChanges, glTranslatef, (GLfloat x, GLfloat y, GLfloat z), (x, y, z))
-ZUVO_COUNTED(stateChanges, glScalef, (GLfloat x, GLfloat y, GLfloat z), (x, y, z))
-ZUVO_COUNTED(stateChanges, glRotatef, (GLfloat a, GLfloat x, GLfloat y, GLfloat z), (a, x, y, z))
-ZUVO_COUNTED(stateChanges, glBlendFunc, (GLenum s, GLenum d), (s, d))
-ZUVO_COUNTED(stateChanges, glAlphaFunc, (GLenum f, GLclampf r), (f, r))
-ZUVO_COUNTED(stateChanges, glBindTexture, (GLenum target, GLuint texture), (target, texture))
-ZUVO_COUNTED(stateChanges, glTexParameteri, (GLenum target, GLenum name, GLint value), (target, name, value))
-ZUVO_COUNTED(stateChanges, glTexEnvi, (GLenum target, GLenum name, GLint value), (target, name, value))
-ZUVO_COUNTED(stateChanges, glColor4f, (GLfloat r, GLfloat g, GLfloat b, GLfloat a), (r, g, b, a))
-ZUVO_COUNTED(stateChanges, glVertexPointer, (GLint size, GLenum type, GLsizei stride, const void* p),
-             (size, type, stride, p))
-ZUVO_COUNTED(stateChanges, glTexCoordPointer, (GLint size, GLenum type, GLsizei stride, const void* p),
-             (size, type, stride, p))
-ZUVO_COUNTED(stateChanges, glColorPointer, (GLint size, GLenum type, GLsizei stride, const void* p),
-             (size, type, stride, p))
-ZUVO_COUNTED(stateChanges, glScissor, (GLint x, GLint y, GLsizei w, GLsizei h), (x, y, w, h))
-ZUVO_COUNTED(stateChanges, glViewport, (GLint x, GLint y, GLsizei w, GLsizei h), (x, y, w, h))
-ZUVO_COUNTED(stateChanges, glShadeModel, (GLenum mode), (mode))
-ZUVO_COUNTED(stateChanges, glDepthMask, (GLboolean flag), (flag))
+ZUVO_COUNTED(void, queries, glGetIntegerv, (GLenum name, GLint* values), (name, values))
+ZUVO_COUNTED(void, queries, glGetFloatv, (GLenum name, GLfloat* values), (name, values))
+ZUVO_COUNTED(void, queries, glGetBooleanv, (GLenum name, GLboolean* values), (name, values))
+ZUVO_COUNTED(void, queries, glGetDoublev, (GLenum name, GLdouble* values), (name, values))
+ZUVO_COUNTED(void, queries, glGetPointerv, (GLenum name, void** values), (name, values))
+ZUVO_COUNTED(GLboolean, queries, glIsEnabled, (GLenum cap), (cap))
+ZUVO_COUNTED(GLenum, queries, glGetError, (), ())
+ZUVO_COUNTED(void, queries, glGetTexParameteriv, (GLenum target, GLenum name, GLint* values), (target, name, values))
+ZUVO_COUNTED(void, queries, glGetTexLevelParameteriv, (GLenum target, GLint level, GLenum name, GLint* values),
+             (target, level, name, values))
+ZUVO_COUNTED(void, queries, glGetTexImage, (GLenum target, GLint level, GLenum format, GLenum type, void* pixels),
+             (target, level, format, type, pixels))
+ZUVO_COUNTED(void, queries, glReadPixels,
+             (GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type, void* pixels),
+             (x, y, width, height, format, type, pixels))
+ZUVO_COUNTED(void, queries, glFinish, (), ())
 #undef ZUVO_COUNTED
+
+namespace {
+
+// Entry points the game looks up by name rather than links: a query among them is handed out
+// counted.
+void CountedGetBufferSubData(GLenum target, GLintptr offset, GLsizeiptr size, void* data);
+void CountedGetFramebufferParameteriv(GLenum target, GLenum name, GLint* values);
+void (*realGetBufferSubData)(GLenum, GLintptr, GLsizeiptr, void*) = nullptr;
+void (*realGetFramebufferParameteriv)(GLenum, GLenum, GLint*) = nullptr;
+
+void CountedGetBufferSubData(GLenum target, GLintptr offset, GLsizeiptr size, void* data)
+{
+    ++counts.queries;
+    realGetBufferSubData(target, offset, size, data);
+}
+
+void CountedGetFramebufferParameteriv(GLenum target, GLenum name, GLint* values)
+{
+    ++counts.queries;
+    realGetFramebufferParameteriv(target, name, values);
+}
+
+} // namespace
+
+extern "C" void* SDL_GL_GetProcAddress(const char* name)
+{
+    static const auto real = Real<void* (*)(const char*)>("SDL_GL_GetProcAddress");
+    void* found = real(name);
+    if (!found || !name)
+        return found;
+    if (std::strcmp(name, "glGetBufferSubData") == 0 || std::strcmp(name, "glGetBufferSubDataARB") == 0) {
+        realGetBufferSubData = reinterpret_cast<decltype(realGetBufferSubData)>(found);
+        return reinterpret_cast<void*>(&CountedGetBufferSubData);
+    }
+    if (std::strcmp(name, "glGetFramebufferParameteriv") == 0) {
+        realGetFramebufferParameteriv = reinterpret_cast<decltype(realGetFramebufferParameteriv)>(found);
+        return reinterpret_cast<void*>(&CountedGetFramebufferParameteriv);
+    }
+    return found;
+}
+
+extern "C" SDL_GLContext SDL_GL_CreateContext(SDL_Window* window)
+{
+    static const auto real = Real<SDL_GLContext (*)(SDL_Window*)>("SDL_GL_CreateContext");
+    const Moment before = std::chrono::steady_clock::now();
+    SDL_GLContext context = real(window);
+    if (!contextMade)
+        contextMade = before;
+    return context;
+}
+
+extern "C" void SDL_GL_SwapWindow(SDL_Window* window)
+{
+    static const auto real = Real<void (*)(SDL_Window*)>("SDL_GL_SwapWindow");
+    real(window);
+    if (contextMade && !firstSwap)
+        firstSwap = std::chrono::steady_clock::now();
+}
 
 namespace {
 
 const std::string kProgramFolder = testsupport::BuildDir() + "/test-game";
 constexpr char kFramesOption[] = "--frames=";
+constexpr char kScenesOption[] = "--scenes=";
 constexpr int kWarmUpFrames = 3;
 // Game time between two frames: one refresh of a 60 Hz display.
-constexpr double kRefreshSeconds = 1.0 / 60.0;
-int gFrames = 60;
+constexpr uint32_t kRefreshMs = 16;
+constexpr int kStartupPairs = 7;
+int gFrames = 20;
+size_t gScenes = SIZE_MAX;
 
-struct Occlusion {
-    PFNGLGENQUERIESPROC gen = nullptr;
-    PFNGLBEGINQUERYPROC begin = nullptr;
-    PFNGLENDQUERYPROC end = nullptr;
-    PFNGLGETQUERYOBJECTUIVPROC result = nullptr;
-    GLuint query = 0;
-
-    bool Load()
-    {
-        gen = reinterpret_cast<PFNGLGENQUERIESPROC>(SDL_GL_GetProcAddress("glGenQueries"));
-        begin = reinterpret_cast<PFNGLBEGINQUERYPROC>(SDL_GL_GetProcAddress("glBeginQuery"));
-        end = reinterpret_cast<PFNGLENDQUERYPROC>(SDL_GL_GetProcAddress("glEndQuery"));
-        result = reinterpret_cast<PFNGLGETQUERYOBJECTUIVPROC>(SDL_GL_GetProcAddress("glGetQueryObjectuiv"));
-        if (!gen || !begin || !end || !result)
-            return false;
-        gen(1, &query);
-        return true;
+// The processor time the X server has used, in milliseconds (its user and system ticks); 0 when it
+// cannot be read.
+double ServerMilliseconds(pid_t server)
+{
+    std::ifstream stat("/proc/" + std::to_string(server) + "/stat");
+    std::string line;
+    if (server <= 0 || !std::getline(stat, line))
+        return 0.0;
+    // The fields after the command's closing parenthesis; user and system time are the 12th and
+    // 13th of them.
+    const size_t close = line.rfind(')');
+    if (close == std::string::npos)
+        return 0.0;
+    std::istringstream fields(line.substr(close + 2));
+    std::string field;
+    unsigned long long user = 0;
+    unsigned long long system = 0;
+    for (int i = 1; i <= 13 && fields >> field; ++i) {
+        if (i == 12)
+            user = std::stoull(field);
+        if (i == 13)
+            system = std::stoull(field);
     }
-};
+    return double(user + system) * 1000.0 / double(::sysconf(_SC_CLK_TCK));
+}
 
-// A colour buffer of its own for the fill: drawn into the window, it would stand in the pixels
-// that the game's next frame draws over, where only what changed is drawn again.
-class FillTarget {
-public:
-    FillTarget(int width, int height)
-    {
-        const auto look = [](const char* name) { return SDL_GL_GetProcAddress(name); };
-        bind_ = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(look("glBindFramebuffer"));
-        const auto generate = reinterpret_cast<PFNGLGENFRAMEBUFFERSPROC>(look("glGenFramebuffers"));
-        const auto generateStore = reinterpret_cast<PFNGLGENRENDERBUFFERSPROC>(look("glGenRenderbuffers"));
-        const auto bindStore = reinterpret_cast<PFNGLBINDRENDERBUFFERPROC>(look("glBindRenderbuffer"));
-        const auto allocate = reinterpret_cast<PFNGLRENDERBUFFERSTORAGEPROC>(look("glRenderbufferStorage"));
-        const auto attach = reinterpret_cast<PFNGLFRAMEBUFFERRENDERBUFFERPROC>(look("glFramebufferRenderbuffer"));
-        if (!bind_ || !generate || !generateStore || !bindStore || !allocate || !attach) {
-            bind_ = nullptr;
-            return;
-        }
-        GLuint colour = 0;
-        generateStore(1, &colour);
-        bindStore(GL_RENDERBUFFER, colour);
-        allocate(GL_RENDERBUFFER, GL_RGBA8, width, height);
-        const GLint window = Bound();
-        generate(1, &framebuffer_);
-        bind_(GL_FRAMEBUFFER, framebuffer_);
-        attach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
-        bind_(GL_FRAMEBUFFER, static_cast<GLuint>(window));
-    }
-
-    // Draws into this target while it lives; the window's framebuffer comes back after.
-    class Use {
-    public:
-        explicit Use(const FillTarget& target) : bind_(target.bind_), window_(Bound())
-        {
-            if (bind_)
-                bind_(GL_DRAW_FRAMEBUFFER, target.framebuffer_);
-        }
-        ~Use()
-        {
-            if (bind_)
-                bind_(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(window_));
-        }
-        Use(const Use&) = delete;
-        Use& operator=(const Use&) = delete;
-
-    private:
-        PFNGLBINDFRAMEBUFFERPROC bind_;
-        GLint window_;
-    };
-
-private:
-    static GLint Bound()
-    {
-        GLint bound = 0;
-        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
-        return bound;
-    }
-
-    PFNGLBINDFRAMEBUFFERPROC bind_ = nullptr;
-    GLuint framebuffer_ = 0;
-};
-
-// One opaque textured quad over the whole viewport, the game's state put back afterwards.
+// One opaque textured quad over the whole window, the game's state put back afterwards.
 class ScreenFill {
 public:
-    ScreenFill()
+    ScreenFill(int width, int height) : width_(width), height_(height)
     {
-        GLint viewport[4] = {};
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        width_ = viewport[2];
-        height_ = viewport[3];
-        target_.emplace(width_, height_);
         std::vector<uint32_t> texels(size_t(width_) * size_t(height_));
         for (size_t i = 0; i < texels.size(); ++i)
             texels[i] = 0xff000000u | uint32_t(i * 2654435761u >> 8);
@@ -221,13 +214,9 @@ public:
     ScreenFill(const ScreenFill&) = delete;
     ScreenFill& operator=(const ScreenFill&) = delete;
 
-    double Pixels() const { return double(width_) * double(height_); }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-
-    bool Draw() const
+    // Drawn over the whole window and finished; the game's next frame draws over it.
+    void Draw() const
     {
-        const FillTarget::Use into(*target_);
         glPushAttrib(GL_ALL_ATTRIB_BITS);
         glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
         glMatrixMode(GL_PROJECTION);
@@ -236,15 +225,12 @@ public:
         glMatrixMode(GL_MODELVIEW);
         glPushMatrix();
         glLoadIdentity();
+        glViewport(0, 0, width_, height_);
         glDisable(GL_BLEND);
         glDisable(GL_ALPHA_TEST);
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_LIGHTING);
-        // A target of higher rank that the game's last draw left on would be sampled instead of
-        // this quad's texture.
-        glDisable(GL_TEXTURE_RECTANGLE_ARB);
-        glDisable(GL_TEXTURE_CUBE_MAP);
-        glDisable(GL_TEXTURE_3D);
+        glDisable(GL_DEPTH_TEST);
         glEnable(GL_TEXTURE_2D);
         glBindTexture(GL_TEXTURE_2D, texture_);
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
@@ -262,231 +248,231 @@ public:
         glPopMatrix();
         glPopClientAttrib();
         glPopAttrib();
-        return true;
+        glFinish();
     }
 
 private:
     GLuint texture_ = 0;
     int width_ = 0;
     int height_ = 0;
-    std::optional<FillTarget> target_;
-};
-
-struct FrameFigures {
-    double cpuMs = 0;
-    // The fill's CPU time, measured between the frames.
-    double fillMs = 0;
-    double fragments = 0;
-    double draws = 0;
-    double stateChanges = 0;
-    double clears = 0;
-    // The present of the frame: the window layer's swap, told the frame's damage.
-    double presentMs = 0;
 };
 
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
-// Draws the screen gFrames times (after a few untimed ones), game time moving on before each, each
-// followed by one fill, and gives the medians of the CPU times and the figures per frame. The fill
-// is timed between the frames so that a machine busy with other work slows both alike.
-FrameFigures Measure(Occlusion& occlusion, testsupport::GameHarness& harness, const ScreenFill& fill)
+// The value below which the share of the values lies (nearest rank).
+double Percentile(std::vector<double> values, double share)
 {
-    // The frame as the present ends it: the draws held back go out, only what changed since the
-    // last frame where the window keeps its pixels. Not shown, the window keeps them here.
-    std::optional<std::vector<PixelBox>> damage;
-    const auto draw = [&harness, &fill, &damage] {
-        const bool drawn = harness.DrawScreen();
-        damage = GLDeferredFrame::finish(true);
-        GLDeferredFrame::start(fill.Width(), fill.Height());
-        return drawn;
-    };
-    HDC deviceContext = platform::win32::wglGetCurrentDC();
-    const auto present = [&damage, &fill, deviceContext] {
-        if (damage)
-            SetPresentDamage(deviceContext, fill.Height(), *damage);
-        platform::win32::SwapBuffers(deviceContext);
-        glFinish();
-    };
-    for (int i = 0; i < kWarmUpFrames; ++i) {
-        harness.Advance(kRefreshSeconds);
-        draw();
-        present();
-        fill.Draw();
-        glFinish();
-    }
-    std::vector<double> cpu;
-    std::vector<double> fillCpu;
-    std::vector<double> presents;
-    FrameFigures figures;
-    for (int i = 0; i < gFrames; ++i) {
-        harness.Advance(kRefreshSeconds);
-        counts = {};
-        const double start = platform::ProcessorMillisecondsUsed();
-        occlusion.begin(GL_SAMPLES_PASSED, occlusion.query);
-        const bool drawn = draw();
-        occlusion.end(GL_SAMPLES_PASSED);
-        glFinish();
-        const double drawnAt = platform::ProcessorMillisecondsUsed();
-        cpu.push_back(drawnAt - start);
-        if (!drawn)
-            return {};
-        figures.draws = double(counts.draws);
-        figures.stateChanges = double(counts.stateChanges);
-        figures.clears = double(counts.clears);
-        present();
-        const double presentedAt = platform::ProcessorMillisecondsUsed();
-        presents.push_back(presentedAt - drawnAt);
-        fill.Draw();
-        glFinish();
-        fillCpu.push_back(platform::ProcessorMillisecondsUsed() - presentedAt);
-        GLuint samples = 0;
-        occlusion.result(occlusion.query, GL_QUERY_RESULT, &samples);
-        figures.fragments = samples;
-    }
-    figures.cpuMs = Median(cpu);
-    figures.fillMs = Median(fillCpu);
-    figures.presentMs = Median(presents);
-    return figures;
+    std::sort(values.begin(), values.end());
+    if (values.empty())
+        return 0.0;
+    const size_t rank = std::min(values.size() - 1, size_t(share * double(values.size())));
+    return values[rank];
 }
 
-// The fill alone: its fragments, and its CPU time as the median over every measurement.
-FrameFigures MeasureFill(Occlusion& occlusion, const ScreenFill& fill, const std::vector<double>& fillMs)
-{
-    FrameFigures figures;
-    occlusion.begin(GL_SAMPLES_PASSED, occlusion.query);
-    fill.Draw();
-    occlusion.end(GL_SAMPLES_PASSED);
-    GLuint samples = 0;
-    occlusion.result(occlusion.query, GL_QUERY_RESULT, &samples);
-    figures.fragments = samples;
-    figures.cpuMs = Median(fillMs);
-    return figures;
-}
-
-struct Sample {
-    std::string name;
-    FrameFigures figures;
+struct SceneFigures {
+    std::string key;
+    // A frame's CPU time (this process and the X server) in screen fills.
+    double fills = 0;
+    double frameMs = 0;
+    double fillMs = 0;
+    double draws = 0;
+    double queries = 0;
 };
 
-// Prints the fill's line and each sample's; gives the fill's CPU time.
-double Print(const std::vector<Sample>& samples, Occlusion& occlusion, const ScreenFill& fill)
+// gFrames frames of the current scene as the game runs them (update, draw, present), each followed
+// by one fill; the medians.
+SceneFigures Measure(testsupport::GameHarness& harness, const ScreenFill& fill, pid_t server)
 {
-    std::vector<double> fillMs;
-    for (const Sample& sample : samples)
-        fillMs.push_back(sample.figures.fillMs);
-    const FrameFigures fillFigures = MeasureFill(occlusion, fill, fillMs);
-    const double screenPixels = fill.Pixels();
-    std::printf("one opaque full-screen textured quad: %.2f ms CPU, %.0f fragments (%.2f screens)\n",
-                fillFigures.cpuMs, fillFigures.fragments, fillFigures.fragments / screenPixels);
-    for (const Sample& sample : samples)
-        std::printf("%s: %.2f screen fills (%.2f ms CPU a frame against %.2f ms for the fill between its frames; %.2f "
-                    "screens of fragments, %.0f draws, %.0f state changes, %.0f clears); its present: %.2f screen fills\n",
-                    sample.name.c_str(), sample.figures.cpuMs / sample.figures.fillMs, sample.figures.cpuMs,
-                    sample.figures.fillMs,
-                    sample.figures.fragments / screenPixels, sample.figures.draws, sample.figures.stateChanges,
-                    sample.figures.clears, sample.figures.presentMs / sample.figures.fillMs);
-    return fillFigures.cpuMs;
-}
-
-// The CPU medians of gFrames presents of what the window holds, each finished, against the fill: the
-// window layer's swap told no damage, so of the whole frame, and SDL's swap of the window alone (the
-// whole present while the back buffer was drawn into directly).
-void PrintPresent(double fillMs)
-{
-    HDC deviceContext = platform::win32::wglGetCurrentDC();
-    SDL_Window* window = SDL_GL_GetCurrentWindow();
-    std::vector<double> presents;
-    std::vector<double> swaps;
-    for (int i = 0; i < gFrames; ++i) {
-        glFinish();
-        const double start = platform::ProcessorMillisecondsUsed();
-        platform::win32::SwapBuffers(deviceContext);
-        glFinish();
-        const double presented = platform::ProcessorMillisecondsUsed();
-        SDL_GL_SwapWindow(window);
-        glFinish();
-        presents.push_back(presented - start);
-        swaps.push_back(platform::ProcessorMillisecondsUsed() - presented);
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        harness.Frame(kRefreshMs);
+        fill.Draw();
     }
-    std::printf("the present: %.2f screen fills (%.2f ms CPU; the swap alone %.2f ms)\n", Median(presents) / fillMs,
-                Median(presents), Median(swaps));
+    std::vector<double> frames;
+    std::vector<double> fills;
+    std::vector<double> draws;
+    std::vector<double> queries;
+    for (int i = 0; i < gFrames; ++i) {
+        counts = {};
+        const double start = platform::ProcessorMillisecondsUsed() + ServerMilliseconds(server);
+        harness.Frame(kRefreshMs);
+        const CallCounts frame = counts;
+        const double drawn = platform::ProcessorMillisecondsUsed() + ServerMilliseconds(server);
+        frames.push_back(drawn - start);
+        draws.push_back(double(frame.draws));
+        queries.push_back(double(frame.queries));
+        const double fillStart = platform::ProcessorMillisecondsUsed();
+        fill.Draw();
+        fills.push_back(platform::ProcessorMillisecondsUsed() - fillStart);
+    }
+    SceneFigures figures;
+    figures.frameMs = Median(frames);
+    figures.fillMs = Median(fills);
+    figures.fills = figures.fillMs > 0 ? figures.frameMs / figures.fillMs : 0.0;
+    figures.draws = Median(draws);
+    figures.queries = *std::max_element(queries.begin(), queries.end());
+    return figures;
 }
 
-// The game scenes, each against the same window's fill; the player's folder is copied to keptUserFolder at
-// the end. False with a message when a scene could not be reached.
-bool RunGameScenes(const std::filesystem::path& keptUserFolder)
+// The process id of the private X server: the newest Xvfb child of this process.
+pid_t PrivateServer()
+{
+    std::ifstream children("/proc/self/task/" + std::to_string(::getpid()) + "/children");
+    pid_t found = -1;
+    for (pid_t child = 0; children >> child;) {
+        std::ifstream name("/proc/" + std::to_string(child) + "/comm");
+        std::string command;
+        if (std::getline(name, command) && command == "Xvfb")
+            found = child;
+    }
+    return found;
+}
+
+// The window's size, for the fill.
+ScreenFill FillOfWindow()
+{
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    return ScreenFill(viewport[2], viewport[3]);
+}
+
+void PrintScene(const SceneFigures& figures)
+{
+    std::printf("%s: %.2f screen fills (%.2f ms CPU a frame, the fill %.2f ms; %.0f draws, %.0f queries)\n",
+                figures.key.c_str(), figures.fills, figures.frameMs, figures.fillMs, figures.draws, figures.queries);
+    std::fflush(stdout);
+}
+
+// The main menu of a player who has played before (the scenes' player, whose folder is given).
+std::optional<SceneFigures> MainMenu(const std::string& userFolderFrom, pid_t server)
+{
+    testsupport::GameHarness harness(kProgramFolder, 1, testsupport::GameHarness::StartAt::MainMenu, userFolderFrom);
+    if (!harness.StartError().empty() || harness.CurrentScreenName() != "main-menu") {
+        std::fprintf(stderr, "no main menu: %s\n", harness.StartError().c_str());
+        return std::nullopt;
+    }
+    const ScreenFill fill = FillOfWindow();
+    SceneFigures figures = Measure(harness, fill, server);
+    figures.key = "main menu";
+    return figures;
+}
+
+// Every registered scene (each key once) in the order the table gives, measured; the player's folder
+// is copied to keptUserFolder at the end. False with a message when a scene could not be reached.
+bool VisitScenes(std::vector<SceneFigures>& scenes, const std::filesystem::path& keptUserFolder, pid_t& server)
 {
     testsupport::GameHarness harness(kProgramFolder, 1);
     if (!harness.StartError().empty()) {
         std::fprintf(stderr, "%s\n", harness.StartError().c_str());
         return false;
     }
-    Occlusion occlusion;
-    if (!occlusion.Load()) {
-        std::fprintf(stderr, "no occlusion queries\n");
-        return false;
-    }
-    const ScreenFill fill;
-    std::vector<Sample> samples;
+    server = PrivateServer();
+    if (server <= 0)
+        std::fprintf(stderr, "the X server's processor time cannot be read: it is left out\n");
+    const ScreenFill fill = FillOfWindow();
+    std::set<std::string> visited;
     std::string error;
-    const auto visit = [&](const std::string& key) {
-        if (!harness.GoToScene(key, error)) {
-            std::fprintf(stderr, "%s: %s\n", key.c_str(), error.c_str());
+    for (const Zuvo::SceneTableRow& row : Zuvo::SceneRegistrationTable()) {
+        if (scenes.size() >= gScenes)
+            break;
+        if (!visited.insert(row.key).second)
+            continue;
+        if (!harness.GoToScene(row.key, error)) {
+            std::fprintf(stderr, "%s: %s\n", row.key, error.c_str());
             return false;
         }
-        samples.push_back({key, Measure(occlusion, harness, fill)});
-        return true;
-    };
-    if (!visit("CH1-Port"))
-        return false;
-    // The dead man's close-up, open over the port.
-    int x = 0;
-    int y = 0;
-    const Zuvo::BaseGameObj* corpse = harness.FindObject("CATCHER_CLOSEUP_CORPSE");
-    if (!corpse || !harness.ScreenPointOf(corpse, x, y, error) || !harness.ClickAt(x, y, 1, 1, error)) {
-        std::fprintf(stderr, "the port's close-up: %s\n", error.c_str());
-        return false;
+        SceneFigures figures = Measure(harness, fill, server);
+        figures.key = row.key;
+        PrintScene(figures);
+        scenes.push_back(figures);
     }
-    harness.Advance(1.0);
-    if (!harness.FindObject("CATCHER_CLOSEUP_NOTE")) {
-        std::fprintf(stderr, "the port's close-up did not open\n");
-        return false;
-    }
-    samples.push_back({"CH1-Port, close-up open", Measure(occlusion, harness, fill)});
-    if (!visit("CH1-CargoHold-HO") || !visit("CH1-Street-HurdyGyrdyMG"))
-        return false;
-    PrintPresent(Print(samples, occlusion, fill));
     harness.ShutDown();
     std::error_code failure;
     std::filesystem::copy(harness.UserFolder(), keptUserFolder, std::filesystem::copy_options::recursive, failure);
-    if (failure)
-        std::fprintf(stderr, "the player's folder could not be kept: %s\n", failure.message().c_str());
-    return !failure;
+    return true;
 }
 
-// The main menu of a player who has played before, on a window of its own.
-bool RunMainMenu(const std::string& userFolderFrom)
+bool RunScenes()
 {
-    testsupport::GameHarness harness(kProgramFolder, 1, testsupport::GameHarness::StartAt::MainMenu, userFolderFrom);
-    if (!harness.StartError().empty()) {
-        std::fprintf(stderr, "%s\n", harness.StartError().c_str());
+    std::vector<SceneFigures> scenes;
+    const testsupport::TempDir player;
+    pid_t server = -1;
+    if (!VisitScenes(scenes, player.path(), server))
         return false;
+    const std::optional<SceneFigures> menu = MainMenu(player.str(), server);
+    if (!menu)
+        return false;
+    PrintScene(*menu);
+    scenes.push_back(*menu);
+    std::vector<double> fills;
+    double queries = 0;
+    const SceneFigures* worst = &scenes.front();
+    for (const SceneFigures& scene : scenes) {
+        fills.push_back(scene.fills);
+        queries = std::max(queries, scene.queries);
+        if (scene.fills > worst->fills)
+            worst = &scene;
     }
-    if (harness.CurrentScreenName() != "main-menu") {
-        std::fprintf(stderr, "the screen is %s, not the main menu\n", harness.CurrentScreenName().c_str());
-        return false;
+    std::printf("%zu scenes, %d frames each: median %.2f, p90 %.2f, worst %.2f screen fills (%s); "
+                "at most %.0f GL queries a frame\n",
+                scenes.size(), gFrames, Median(fills), Percentile(fills, 0.9), worst->fills, worst->key.c_str(), queries);
+    return true;
+}
+
+// From the context's creation to the first presented frame, in milliseconds: the game's window
+// (made, cleared, flipped) or, with minimal, a bare SDL2 OpenGL window.
+std::optional<double> StartupMs(bool minimal)
+{
+    contextMade.reset();
+    firstSwap.reset();
+    if (minimal) {
+        SDL_Window* window = SDL_CreateWindow("Minimal", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1024, 768,
+                                              SDL_WINDOW_OPENGL);
+        if (!window)
+            return std::nullopt;
+        SDL_GLContext context = SDL_GL_CreateContext(window);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(window);
+        SDL_GL_DeleteContext(context);
+        SDL_DestroyWindow(window);
+    } else {
+        KWindowGL window(true);
+        if (!window.createGameWindow(1024, 768, -1, true, "Game"))
+            return std::nullopt;
+        window.setMaxFrameRate(-1);
+        window.setWorldView(0, 0, 0, 1, true);
+        window.flipBackBuffer(false);
     }
-    Occlusion occlusion;
-    if (!occlusion.Load())
+    if (!contextMade || !firstSwap)
+        return std::nullopt;
+    return std::chrono::duration<double, std::milli>(*firstSwap - *contextMade).count();
+}
+
+bool RunStartup()
+{
+    testsupport::UsePrivateDisplay();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
-    const ScreenFill fill;
-    std::vector<Sample> samples{
-        {"main menu", Measure(occlusion, harness, fill)}};
-    Print(samples, occlusion, fill);
+    std::vector<double> game;
+    std::vector<double> minimal;
+    for (int pair = 0; pair < kStartupPairs; ++pair) {
+        // Each pair starts with the other one, so that neither always finds the caches warm.
+        for (const bool bare : {pair % 2 == 0, pair % 2 != 0}) {
+            const std::optional<double> ms = StartupMs(bare);
+            if (!ms) {
+                std::fprintf(stderr, "no first frame for the %s window\n", bare ? "minimal" : "game's");
+                return false;
+            }
+            (bare ? minimal : game).push_back(*ms);
+        }
+    }
+    std::printf("start-up, context to first presented frame (medians of %d pairs): %.1f ms, a minimal SDL2 "
+                "OpenGL program %.1f ms: %.2fx\n",
+                kStartupPairs, Median(game), Median(minimal), Median(game) / Median(minimal));
     return true;
 }
 
@@ -497,15 +483,15 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], kFramesOption, std::strlen(kFramesOption)) == 0) {
             gFrames = std::max(1, std::atoi(argv[i] + std::strlen(kFramesOption)));
+        } else if (std::strncmp(argv[i], kScenesOption, std::strlen(kScenesOption)) == 0) {
+            gScenes = size_t(std::max(1, std::atoi(argv[i] + std::strlen(kScenesOption))));
         } else {
-            std::fprintf(stderr, "usage: %s [--frames=N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--frames=N] [--scenes=N]\n", argv[0]);
             return 2;
         }
     }
-    std::printf("%d frames of each, medians\n", gFrames);
-    // The player the game scenes made, kept for the menu's game.
-    testsupport::TempDir kept;
-    if (!RunGameScenes(kept.path()) || !RunMainMenu(kept.str()))
+    std::printf("%d frames of each scene, medians\n", gFrames);
+    if (!RunScenes() || !RunStartup())
         return 1;
     return 0;
 }

@@ -19,5 +19,5 @@ fi
 with_display "$dir/benchmarks/bench_graphics" --benchmark_min_time=0.01 --frames=3
 with_display "$dir/benchmarks/bench_particles" --benchmark_min_time=0.01
 with_display "$dir/benchmarks/bench_scene_change" --walk_scenes=4
-with_display "$dir/benchmarks/bench_frames" --frames=1
+with_display "$dir/benchmarks/bench_frames" --scenes=4 --frames=1
 with_display "$dir/benchmarks/bench_startup"

@@ -3,7 +3,9 @@
 # sources once, in unity batches (cmake/FolderTargets.cmake), and running only what it is there for:
 #   release   GCC, optimised, warnings as errors: the game, its sample data, the walkthroughs' runner
 #             and the benchmarks. Plays every walkthrough (two of them again under other allocators,
-#             which the sanitizer trees cannot preload) and runs each benchmark once as a smoke check.
+#             which the sanitizer trees cannot preload), plays a set of walkthroughs again with the
+#             drawing path's shortcuts off and compares their screenshots (tools/compare-shortcuts.sh),
+#             and runs each benchmark once as a smoke check.
 #   sanitize  clang with AddressSanitizer and UndefinedBehaviorSanitizer, the readers instrumented for
 #             coverage too: every unit test, a set of walkthroughs that enters every kind of scene,
 #             and the fuzz targets (libFuzzer comes with clang only), each run for a bounded time.
@@ -88,6 +90,8 @@ stage "build: release" configure_and_build release -DCMAKE_BUILD_TYPE=RelWithDeb
   -DZUVO_UNIT_TESTS=OFF -DZUVO_UNITY=ON
 export LP_NUM_THREADS=1
 stage "walkthroughs: release" run_tests release 120 -L '^walkthroughs$'
+# The same frames with the drawing path's shortcuts off, screenshot for screenshot.
+stage "shortcuts: release" bash tools/compare-shortcuts.sh build/release
 stage "benchmarks: smoke" bash tools/bench-smoke.sh build/release
 
 stage "build: sanitize" configure_and_build sanitize "${checked[@]}" -DZUVO_SANITIZE=ON -DZUVO_FUZZ=ON

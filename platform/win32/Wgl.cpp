@@ -12,6 +12,7 @@
 namespace platform::win32 {
 namespace {
 
+constexpr int kOnlyPixelFormat = 1;
 constexpr char kBaseExtensions[] = "WGL_ARB_extensions_string WGL_EXT_extensions_string WGL_EXT_swap_control";
 constexpr char kPbufferExtensions[] =
     " WGL_ARB_pixel_format WGL_ARB_pbuffer WGL_ARB_render_texture WGL_NV_render_texture_rectangle";
@@ -109,14 +110,12 @@ int ChoosePixelFormat(HDC deviceContext, const PIXELFORMATDESCRIPTOR* wanted)
     const DWORD needed = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL;
     if ((wanted->dwFlags & needed) != needed || wanted->iPixelType != PFD_TYPE_RGBA)
         return 0;
-    if ((wanted->dwFlags & PFD_SWAP_COPY) == 0)
-        return kSwapExchangeFormat;
-    return wanted->cDepthBits > 0 ? kSwapCopyFormat : kSwapCopyFormatWithoutDepth;
+    return kOnlyPixelFormat;
 }
 
 BOOL SetPixelFormat(HDC deviceContext, int format, const PIXELFORMATDESCRIPTOR*)
 {
-    if (!windowOfContext(deviceContext) || format < kSwapExchangeFormat || format > kSwapCopyFormatWithoutDepth)
+    if (!windowOfContext(deviceContext) || format != kOnlyPixelFormat)
         return 0;
     // A window keeps the first format it was given.
     if (deviceContext->pixelFormat != 0 && deviceContext->pixelFormat != format)
@@ -177,14 +176,12 @@ BOOL wglMakeCurrent(HDC deviceContext, HGLRC context)
     }
     if (SDL_GL_MakeCurrent(window->sdl, real->sdl) != 0)
         return 0;
-    currentContext = context;
     if (drawsIntoPbuffer(context)) {
         if (!(wasInPbuffer && sameReal))
             enterPbufferState();
         DrawIntoPbuffer(deviceContext->pbuffer);
-    } else {
-        DrawIntoWindow(*context, deviceContext);
     }
+    currentContext = context;
     currentDeviceContext = deviceContext;
     return 1;
 }
@@ -209,11 +206,6 @@ BOOL wglShareLists(HGLRC first, HGLRC second)
     const HGLRC firstReal = drawsIntoPbuffer(first) ? first->host : first;
     const HGLRC secondReal = drawsIntoPbuffer(second) ? second->host : second;
     return firstReal == secondReal ? 1 : 0;
-}
-
-Win32GLContext* CurrentRealContext()
-{
-    return drawsIntoPbuffer(currentContext) ? currentContext->host : currentContext;
 }
 
 HGLRC wglGetCurrentContext()
@@ -248,9 +240,7 @@ BOOL SwapBuffers(HDC deviceContext)
     Win32Window* window = windowOfContext(deviceContext);
     if (!window || deviceContext->pbuffer)
         return 0;
-    Win32GLContext* context = CurrentRealContext();
-    if (!context || !PresentRetainedFrame(*context, *window))
-        SDL_GL_SwapWindow(window->sdl);
+    SDL_GL_SwapWindow(window->sdl);
     return 1;
 }
 

@@ -6,15 +6,11 @@
 
 #include "platform/win32/Win32Types.h"
 
-#include <span>
-
 namespace platform::win32 {
 
 HDC GetDC(HWND window);
 int ReleaseDC(HWND window, HDC deviceContext);
-// The formats our layer offers are RGBA and double-buffered. A swap leaves the back buffer undefined
-// (with a depth buffer, asked for or not), unless PFD_SWAP_COPY is asked for: then the back buffer
-// keeps the frame over the swap, with a depth buffer only when one is asked for.
+// The one format our layer offers: RGBA, double-buffered, with a depth buffer.
 int ChoosePixelFormat(HDC deviceContext, const PIXELFORMATDESCRIPTOR* wanted);
 BOOL SetPixelFormat(HDC deviceContext, int format, const PIXELFORMATDESCRIPTOR* wanted);
 // On a pbuffer's device context, a context that draws into the pbuffer through the context that
@@ -28,33 +24,6 @@ HDC wglGetCurrentDC();
 // The window-system extensions by name; GL functions through SDL while a context is current.
 PROC wglGetProcAddress(const char* name);
 BOOL SwapBuffers(HDC deviceContext);
-
-// A window whose pixel format keeps its back buffer has it in a framebuffer object of the context
-// current on the window, as large as the client area; a swap copies it to the window (nearest, same
-// size). Drawing into the window, reading its back buffer (GL_COLOR_ATTACHMENT0 of that object, as
-// GL_BACK is no buffer of it) and copying from it go through that object. This is its name in the
-// current context, or 0 where the window's own back buffer is drawn into: another format, a context
-// without framebuffer objects or blits, or a window that another context draws into.
-unsigned GetRetainedFramebuffer(HDC deviceContext);
-// Stores that framebuffer object of the device context's window, from now on, in the pixel layout
-// of the window's own buffers (four channels) where the driver offers it, so that a present copies
-// pixels instead of converting each. It is made anew (a new generation). Where the pixel format
-// has no alpha bits, the frame then has an alpha channel all the same, cleared to one, which draws
-// may change: the caller takes on what a missing channel gives, a destination alpha of one for
-// blends, and reads no alpha from the frame. True when the frame has such a spare alpha channel.
-bool StoreRetainedFrameInWindowLayout(HDC deviceContext);
-// Changes whenever that framebuffer object was made anew (first drawn into, the client area
-// resized, made for another context or window), its pixels then being no frame presented before.
-// Never the same number for two makings; 0 while GetRetainedFramebuffer is 0.
-uint32_t GetRetainedFrameGeneration(HDC deviceContext);
-// For the next swap of the device context alone: the only parts of that framebuffer object that
-// differ from the frame the window showed last, as rectangles of client pixels that do not overlap
-// (none: the frames match). Where the window system can copy rectangles to the window, that swap
-// brings only those over and swaps nothing, the window's own back buffer then keeping the frame
-// shown; a swap without them, or after the window may have lost its pixels (the object made
-// anew, the window uncovered or shown again), brings the whole frame. Where no copies can be made,
-// or a swap interval is in force (a copy waits for no refresh), every swap brings the whole frame.
-void SetRetainedFrameDamage(HDC deviceContext, std::span<const RECT> rectangles);
 
 // The GL extension string as this system's driver reports it: the context's own list plus the
 // window-system extensions our layer provides (swap control).

@@ -3,7 +3,6 @@
 // texture copies what was drawn into that texture.
 
 #include "platform/win32/Wgl.h"
-#include "platform/win32/WglFramebuffers.h"
 #include "platform/win32/WglInternal.h"
 
 #include <SDL_opengl.h>
@@ -16,12 +15,63 @@ namespace {
 constexpr int kPbufferPixelFormat = 1;
 constexpr GLsizei kDepthBits = 16;
 
+struct FramebufferFunctions {
+    PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
+    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
+    PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D = nullptr;
+    PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
+    PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
+    PFNGLGENRENDERBUFFERSPROC genRenderbuffers = nullptr;
+    PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
+    PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
+    PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
+    PFNGLDELETERENDERBUFFERSPROC deleteRenderbuffers = nullptr;
+
+    bool complete() const
+    {
+        return genFramebuffers && bindFramebuffer && framebufferTexture2D && checkFramebufferStatus &&
+               deleteFramebuffers && genRenderbuffers && bindRenderbuffer && renderbufferStorage &&
+               framebufferRenderbuffer && deleteRenderbuffers;
+    }
+};
+
+template <class Function>
+void lookUp(Function& function, const char* name)
+{
+    function = reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
+const FramebufferFunctions& framebuffers()
+{
+    static FramebufferFunctions functions;
+    if (!functions.complete() && SDL_GL_GetCurrentContext()) {
+        lookUp(functions.genFramebuffers, "glGenFramebuffers");
+        lookUp(functions.bindFramebuffer, "glBindFramebuffer");
+        lookUp(functions.framebufferTexture2D, "glFramebufferTexture2D");
+        lookUp(functions.checkFramebufferStatus, "glCheckFramebufferStatus");
+        lookUp(functions.deleteFramebuffers, "glDeleteFramebuffers");
+        lookUp(functions.genRenderbuffers, "glGenRenderbuffers");
+        lookUp(functions.bindRenderbuffer, "glBindRenderbuffer");
+        lookUp(functions.renderbufferStorage, "glRenderbufferStorage");
+        lookUp(functions.framebufferRenderbuffer, "glFramebufferRenderbuffer");
+        lookUp(functions.deleteRenderbuffers, "glDeleteRenderbuffers");
+    }
+    return functions;
+}
+
 // Reads a zero-terminated list of attribute pairs.
 template <class Visit>
 void forEachAttribute(const int* attributes, Visit visit)
 {
     for (const int* p = attributes; p && p[0] != 0; p += 2)
         visit(p[0], p[1]);
+}
+
+GLuint boundFramebuffer()
+{
+    GLint name = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &name);
+    return static_cast<GLuint>(name);
 }
 
 GLenum textureBindingOf(GLenum target)
@@ -53,7 +103,7 @@ BOOL choosePixelFormat(HDC deviceContext, const int* integerAttributes, const FL
 HPBUFFERARB createPbuffer(HDC deviceContext, int format, int width, int height, const int* attributes)
 {
     HGLRC current = wglGetCurrentContext();
-    const FramebufferFunctions& gl = Framebuffers();
+    const FramebufferFunctions& gl = framebuffers();
     if (!deviceContext || !current || format != kPbufferPixelFormat || width <= 0 || height <= 0 || !gl.complete())
         return nullptr;
     bool alpha = true;
@@ -82,7 +132,7 @@ HPBUFFERARB createPbuffer(HDC deviceContext, int format, int width, int height, 
     glTexParameteri(target, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glBindTexture(target, static_cast<GLuint>(previousTexture));
 
-    const GLuint previousFramebuffer = BoundFramebuffer();
+    const GLuint previousFramebuffer = boundFramebuffer();
     gl.genRenderbuffers(1, &pbuffer->depth);
     gl.bindRenderbuffer(GL_RENDERBUFFER, pbuffer->depth);
     gl.renderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
@@ -116,12 +166,12 @@ BOOL destroyPbuffer(HPBUFFERARB pbuffer)
 {
     if (!pbuffer)
         return 0;
-    const FramebufferFunctions& gl = Framebuffers();
+    const FramebufferFunctions& gl = framebuffers();
     // The objects belong to the host context; they go while it is current.
     HGLRC current = wglGetCurrentContext();
     const bool hostCurrent = current && (current->host ? current->host : current) == pbuffer->host;
     if (hostCurrent && gl.complete()) {
-        if (BoundFramebuffer() == pbuffer->framebuffer)
+        if (boundFramebuffer() == pbuffer->framebuffer)
             gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
         gl.deleteFramebuffers(1, &pbuffer->framebuffer);
         gl.deleteRenderbuffers(1, &pbuffer->depth);
@@ -133,14 +183,14 @@ BOOL destroyPbuffer(HPBUFFERARB pbuffer)
 
 BOOL bindTexImage(HPBUFFERARB pbuffer, int buffer)
 {
-    const FramebufferFunctions& gl = Framebuffers();
+    const FramebufferFunctions& gl = framebuffers();
     if (!pbuffer || buffer != WGL_FRONT_LEFT_ARB || !wglGetCurrentContext() || !gl.complete())
         return 0;
     GLint texture = 0;
     glGetIntegerv(textureBindingOf(pbuffer->textureTarget), &texture);
     if (texture == 0)
         return 0;
-    const GLuint previousFramebuffer = BoundFramebuffer();
+    const GLuint previousFramebuffer = boundFramebuffer();
     gl.bindFramebuffer(GL_FRAMEBUFFER, pbuffer->framebuffer);
     glCopyTexSubImage2D(pbuffer->textureTarget, 0, 0, 0, 0, 0, pbuffer->width, pbuffer->height);
     gl.bindFramebuffer(GL_FRAMEBUFFER, previousFramebuffer);
@@ -168,12 +218,12 @@ BOOL queryPbuffer(HPBUFFERARB pbuffer, int attribute, int* value)
 
 bool FramebuffersAvailable()
 {
-    return Framebuffers().complete();
+    return framebuffers().complete();
 }
 
 void DrawIntoPbuffer(const Win32Pbuffer* pbuffer)
 {
-    const FramebufferFunctions& gl = Framebuffers();
+    const FramebufferFunctions& gl = framebuffers();
     if (gl.complete())
         gl.bindFramebuffer(GL_FRAMEBUFFER, pbuffer ? pbuffer->framebuffer : 0);
 }

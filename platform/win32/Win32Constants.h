@@ -217,7 +217,6 @@ constexpr DWORD DISPLAY_DEVICE_PRIMARY_DEVICE = 0x00000004u;
 constexpr DWORD PFD_DOUBLEBUFFER = 0x00000001u;
 constexpr DWORD PFD_DRAW_TO_WINDOW = 0x00000004u;
 constexpr DWORD PFD_SUPPORT_OPENGL = 0x00000020u;
-constexpr DWORD PFD_SWAP_COPY = 0x00000400u;
 constexpr BYTE PFD_TYPE_RGBA = 0;
 
 // Stock cursors, named by their well-known resource numbers.

@@ -260,11 +260,6 @@ void translateWindowEvent(Win32Session& session, Win32Window& window, const SDL_
         break;
     case SDL_WINDOWEVENT_RESTORED:
         window.minimized = false;
-        window.uncovered = true;
-        break;
-    case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SHOWN:
-        window.uncovered = true;
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         session.post(&window, WM_SIZE, 0, MAKELPARAM(static_cast<WORD>(event.data1), static_cast<WORD>(event.data2)),

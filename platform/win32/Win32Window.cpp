@@ -2,7 +2,6 @@
 
 #include "platform/win32/Win32Constants.h"
 #include "platform/win32/Win32Session.h"
-#include "platform/win32/WglInternal.h"
 
 #include <algorithm>
 
@@ -77,6 +76,5 @@ void Win32Window::applyPlacement()
     // A query the display server must answer makes it carry out the placement first, so that a GL
     // context asked for its drawable's size right after sees the new one.
     SDL_GetGlobalMouseState(nullptr, nullptr);
-    RetainedFrameFollowsWindow(this);
     session.applyClip(*this);
 }

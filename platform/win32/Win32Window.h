@@ -32,9 +32,6 @@ struct Win32Window {
     bool visible = false;
     bool minimized = false;
     bool fullScreen = false;
-    // The window system may have lost what the window showed (uncovered, shown again): the next
-    // present brings the whole frame.
-    bool uncovered = true;
     Win32DeviceContext deviceContext;
 
     // The frame our layer draws around a window of the style: left, top, right and bottom widths.

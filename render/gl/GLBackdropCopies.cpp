@@ -1,6 +1,6 @@
 #include "render/gl/GLBackdropCopies.h"
 
-#include "render/gl/GLDeferredFrame.h"
+#include "render/gl/GLDeviceRecord.h"
 #include "render/gl/GLSpriteBatch.h"
 
 #include <algorithm>
@@ -108,7 +108,6 @@ Copy* copyBox(const PixelBox& box)
         [](const Copy& a, const Copy& b) { return a.lastUse < b.lastUse; });
     // The draw's own pixels are read back: whatever it still holds goes out first.
     GLSpriteBatch::flush();
-    GLDeferredFrame::sendHeld();
     vacate(copy);
     state.window = GLDrawState::currentWindow();
     if (!copy.pixels.take(box))
@@ -122,9 +121,12 @@ Copy* copyBox(const PixelBox& box)
 
 void GLBackdropCopies::readMapping(Key& key)
 {
-    glGetFloatv(GL_MODELVIEW_MATRIX, key.modelView.data());
-    glGetFloatv(GL_PROJECTION_MATRIX, key.projection.data());
-    glGetIntegerv(GL_VIEWPORT, key.viewport.data());
+    const GLDeviceRecord::Matrix& modelView = GLDeviceRecord::modelView();
+    const GLDeviceRecord::Matrix& projection = GLDeviceRecord::projection();
+    std::copy(modelView.begin(), modelView.end(), key.modelView.begin());
+    std::copy(projection.begin(), projection.end(), key.projection.begin());
+    const std::array<GLint, 4>& viewport = GLDeviceRecord::viewportBox();
+    std::copy(viewport.begin(), viewport.end(), key.viewport.begin());
     key.flipHeight = GLDrawState::flipHeight();
 }
 

@@ -1,13 +1,12 @@
 #include "render/gl/GLDrawState.h"
 
-#include "render/gl/GLDeferredFrame.h"
+#include "render/gl/GLDeviceRecord.h"
 #include "render/gl/GLSpriteBatch.h"
 
 #include "platform/win32/Wgl.h"
 #include "render/KGraphicBase.h"
 #include "render/PixelMapping.h"
 #include "render/gl/GLBackdropCopies.h"
-#include "render/gl/GLFilteredCopies.h"
 #include "render/gl/KBatchGL.h"
 #include "render/gl/KGraphicGL.h"
 #include "render/gl/KWindowGL.h"
@@ -146,7 +145,6 @@ void GLDrawState::resetDrawState(KWindowGL* window)
     SharedState& state = shared();
     // Whatever was held belonged to a context that is no longer drawn into.
     GLSpriteBatch::discard();
-    GLDeferredFrame::forget();
     state.window = window;
     state.flipHeight = static_cast<float>(window->getHeight());
     // Targets still open are closed without drawing into them again: drawing goes back to the
@@ -157,9 +155,8 @@ void GLDrawState::resetDrawState(KWindowGL* window)
     forgetCachedState();
     // The surface's size or pixels may have changed under the copies.
     GLBackdropCopies::dropAll(window);
-    GLFilteredCopies::dropAll(window);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    GLDeviceRecord::matrixMode(GL_MODELVIEW);
+    GLDeviceRecord::loadIdentity();
     glShadeModel(GL_SMOOTH);
     applyFixedState();
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -188,7 +185,7 @@ void GLDrawState::fillScreenRect(float x1, float y1, float x2, float y2, float r
     const float h = state.flipHeight;
     const float corners[8] = {x1, h - y1, x2, h - y1, x1, h - y2, x2, h - y2};
     std::copy(std::begin(corners), std::end(corners), state.vertices);
-    GLDeferredFrame::drawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 void GLDrawState::windowDestroyed(KWindowGL* window)
@@ -197,12 +194,9 @@ void GLDrawState::windowDestroyed(KWindowGL* window)
     if (state.window != window)
         return;
     GLSpriteBatch::discard();
-    GLDeferredFrame::forget();
     GLBackdropCopies::dropAll(window);
-    GLFilteredCopies::dropAll(window);
     KList<KBatchGL>::instance().forEach([](KBatchGL* batch) { batch->freeBuffers(); });
     KList<KGraphicGL>::instance().forEach([](KGraphicGL* picture) { picture->freePicture(); });
-    KGraphicGL::releaseKeptTextures();
     state.renderTargets.clear();
     state.activeBatch = nullptr;
     state.heldArrays = nullptr;
@@ -259,16 +253,16 @@ void GLDrawState::pointArraysAtHeld(const KHeldCorner* corners, GLsizei stride)
 }
 
 GLAlphaTestPause::GLAlphaTestPause(bool samplesOpaque)
-    : paused_(samplesOpaque && glIsEnabled(GL_ALPHA_TEST) == GL_TRUE)
+    : paused_(samplesOpaque && GLDeviceRecord::enabled(GL_ALPHA_TEST))
 {
     if (paused_)
-        glDisable(GL_ALPHA_TEST);
+        GLDeviceRecord::disable(GL_ALPHA_TEST);
 }
 
 GLAlphaTestPause::~GLAlphaTestPause()
 {
     if (paused_)
-        glEnable(GL_ALPHA_TEST);
+        GLDeviceRecord::enable(GL_ALPHA_TEST);
 }
 
 void GLDrawState::bindTexture(GLTexture& texture, GLint filter, GLint wrap, bool atTexelCentres)
@@ -343,7 +337,6 @@ void GLDrawState::deleteTexture(GLTexture& texture)
     GLSpriteBatch::flush();
     if (isBound(texture))
         unbindTexture();
-    GLDeferredFrame::texelsChanged(texture.name);
     const GLuint name = static_cast<GLuint>(texture.name);
     glDeleteTextures(1, &name);
     texture = GLTexture();
@@ -352,25 +345,23 @@ void GLDrawState::deleteTexture(GLTexture& texture)
 void GLDrawState::clearPixels(const PixelBox& box, float r, float g, float b, float a)
 {
     GLSpriteBatch::flush();
-    GLint scissor[4] = {};
-    glGetIntegerv(GL_SCISSOR_BOX, scissor);
-    const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    const std::array<GLint, 4> scissor = GLDeviceRecord::scissorBox();
+    const bool scissored = GLDeviceRecord::enabled(GL_SCISSOR_TEST);
     PixelBox cleared = box;
     if (scissored)
         cleared = cleared.intersection({scissor[0], scissor[1], scissor[0] + scissor[2], scissor[1] + scissor[3]});
     if (cleared.empty())
         return;
-    GLfloat colour[4] = {};
-    glGetFloatv(GL_COLOR_CLEAR_VALUE, colour);
-    glScissor(cleared.x1, cleared.y1, cleared.x2 - cleared.x1, cleared.y2 - cleared.y1);
+    const std::array<GLfloat, 4> colour = GLDeviceRecord::clearColour();
+    GLDeviceRecord::scissor(cleared.x1, cleared.y1, cleared.x2 - cleared.x1, cleared.y2 - cleared.y1);
     if (!scissored)
-        glEnable(GL_SCISSOR_TEST);
-    glClearColor(r, g, b, a);
-    GLDeferredFrame::clear(GL_COLOR_BUFFER_BIT);
-    glClearColor(colour[0], colour[1], colour[2], colour[3]);
-    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+        GLDeviceRecord::enable(GL_SCISSOR_TEST);
+    GLDeviceRecord::clearColor(r, g, b, a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    GLDeviceRecord::clearColor(colour[0], colour[1], colour[2], colour[3]);
+    GLDeviceRecord::scissor(scissor[0], scissor[1], scissor[2], scissor[3]);
     if (!scissored)
-        glDisable(GL_SCISSOR_TEST);
+        GLDeviceRecord::disable(GL_SCISSOR_TEST);
 }
 
 void GLDrawState::enableBlending(GLenum source, GLenum destination)

@@ -41,9 +41,6 @@ struct GLTexture {
     uint32_t uniformTexel = 0;
     // Where it is transparent enough for draws to leave parts out.
     GLTransparentCells transparentCells;
-    // Holds one level of plain texels that a later upload may overwrite whole: such a texture may
-    // serve another picture of its size once this one gives it up.
-    bool reusable = false;
 
     bool wholeOpaque() const
     {

@@ -17,25 +17,24 @@ struct GLExtensions {
     PFNGLBINDBUFFERARBPROC bindBufferARB = nullptr;
     PFNGLBUFFERDATAARBPROC bufferDataARB = nullptr;
     PFNGLDELETEBUFFERSARBPROC deleteBuffersARB = nullptr;
-    PFNGLGETBUFFERSUBDATAARBPROC getBufferSubDataARB = nullptr;
     // Fragment programs.
     PFNGLPROGRAMSTRINGARBPROC programStringARB = nullptr;
     PFNGLBINDPROGRAMARBPROC bindProgramARB = nullptr;
     PFNGLGENPROGRAMSARBPROC genProgramsARB = nullptr;
     PFNGLDELETEPROGRAMSARBPROC deleteProgramsARB = nullptr;
     PFNGLPROGRAMLOCALPARAMETER4FARBPROC programLocalParameter4fARB = nullptr;
-    // Framebuffer objects: the window's retained back buffer is read through one, copies of its
-    // pixels are taken and put back by blits between it and one over the copy's texture, and copies
-    // of what stretched pictures sample are drawn into them (GLFilteredCopies).
+    // Framebuffer objects: copies of the frame's pixels are taken and put back by blits between the
+    // window and one over the copy's texture (GLFrameCopy).
     PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
     PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
     PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
     PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D = nullptr;
     PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
     PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
-    // Null unless the driver can store a framebuffer object top row first, as the window's frame is.
+    // Null unless the driver can store a framebuffer object top row first, as it stores the window:
+    // a copy stored so is blitted to and from the window by rows instead of pixel by pixel. Without
+    // it a copy is stored the usual way up and gives the same pixels.
     PFNGLFRAMEBUFFERPARAMETERIPROC framebufferParameteri = nullptr;
-    PFNGLGETFRAMEBUFFERPARAMETERIVPROC getFramebufferParameteriv = nullptr;
     // Window-system extensions.
     BOOL (*swapIntervalEXT)(int interval) = nullptr;
     const char* (*getExtensionsStringARB)(HDC deviceContext) = nullptr;

@@ -2,8 +2,9 @@
 // A copy of a rectangle of the frame being drawn, taken and put back by framebuffer blits. A
 // software rasterizer copies rows for a blit between two storages of one layout, one way up and
 // unscaled, at a small part of what a textured draw of the same pixels costs; so the copy's texture
-// is stored as the window's frame is (blue, green, red and alpha bytes, top row first) behind a
-// framebuffer object of its own, and neither direction converts or flips a row.
+// is stored in the window's byte order (blue, green, red and alpha), top row first where the driver
+// can store it so (GLExtensions::framebufferParameteri), behind a framebuffer object of its own.
+// Copies are taken of, and put back into, the window's own framebuffer.
 
 #include "render/PixelMapping.h"
 
@@ -15,7 +16,7 @@ public:
     static bool available();
 
     // Copies the box of the frame being drawn (the window's own pixels, rows upwards) into the copy,
-    // made or remade at the box's size; what the frame holds back is sent first by the caller. False,
+    // made or remade at the box's size; what the sprite batch holds is sent first by the caller. False,
     // with no copy, where the device cannot draw into such a texture.
     bool take(const PixelBox& box);
     // Puts the part of the copy that falls in `within` back at `at`, where it was taken from: the

@@ -1,6 +1,5 @@
 #include "render/gl/GLSpriteBatch.h"
 
-#include "render/gl/GLDeferredFrame.h"
 #include "render/gl/GLStillRuns.h"
 #include "render/gl/GLStillSequence.h"
 
@@ -101,7 +100,7 @@ void GLSpriteBatch::flush()
     GLDrawState::pointArraysAtHeld(state.corners.corners, kStride);
     state.binding.apply();
     const GLAlphaTestPause pause(state.binding.opaqueSamples);
-    GLDeferredFrame::drawArrays(GL_TRIANGLES, 0, count);
+    glDrawArrays(GL_TRIANGLES, 0, count);
     ++state.drawCalls;
 }
 
@@ -155,7 +154,7 @@ void GLSpriteBatch::drawRuns(std::span<const Run> runs, const Corner* corners)
         GLDrawState::pointArraysAtHeld(corners, kStride);
         run.binding.apply();
         const GLAlphaTestPause pause(run.binding.opaqueSamples);
-        GLDeferredFrame::drawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
         ++state.drawCalls;
     }
 }

@@ -1,5 +1,7 @@
 #include "render/gl/GLStillRuns.h"
 
+#include "render/gl/GLDeviceRecord.h"
+
 #include <cstring>
 
 bool GLStillRun::operator==(const GLStillRun& other) const
@@ -26,14 +28,9 @@ GLStillSurround GLStillSurround::read()
 {
     GLStillSurround surround;
     auto& state = surround.state;
-    state[0] = glIsEnabled(GL_ALPHA_TEST);
-    glGetIntegerv(GL_ALPHA_TEST_FUNC, &state[1]);
-    glGetFloatv(GL_ALPHA_TEST_REF, &surround.alphaReference);
-    state[2] = glIsEnabled(GL_LIGHTING);
-    state[3] = glIsEnabled(GL_FOG);
-    GLboolean mask[4] = {};
-    glGetBooleanv(GL_COLOR_WRITEMASK, mask);
-    for (int i = 0; i < 4; ++i)
-        state[4 + i] = mask[i];
+    state[0] = GLDeviceRecord::enabled(GL_ALPHA_TEST);
+    state[1] = static_cast<GLint>(GLDeviceRecord::alphaFunction());
+    surround.alphaReference = GLDeviceRecord::alphaReference();
+    state[2] = GLDeviceRecord::enabled(GL_LIGHTING);
     return surround;
 }

@@ -29,13 +29,13 @@ bool stillBinding(const GLTexturedBinding& binding);
 size_t sharedRuns(std::span<const GLStillRun> a, std::span<const GLStillRun> b);
 
 // The fixed state that is not part of a binding but changes the pixels of a blended run: the alpha
-// test and its reference, lighting, fog and the colour channels written.
+// test and its reference, and lighting (the back end never sets fog or a colour mask).
 struct GLStillSurround {
-    std::array<GLint, 8> state{};
+    std::array<GLint, 3> state{};
     float alphaReference = 0.0f;
 
     bool operator==(const GLStillSurround&) const = default;
 
-    // The device's state of the moment.
+    // The state of the moment, as the back end set it.
     static GLStillSurround read();
 };

@@ -1,7 +1,5 @@
 #include "render/gl/GLStillSequence.h"
 
-#include "render/gl/GLDeferredFrame.h"
-
 #include <algorithm>
 #include <vector>
 
@@ -71,10 +69,10 @@ void GLStillSequence::send(std::span<const GLSpriteBatch::Run> runs, const KHeld
     const GLBackdropCopies::FoundRuns found =
         held.runs.empty() ? GLBackdropCopies::FoundRuns() : GLBackdropCopies::findRuns(sequence);
     if (found.copy) {
-        GLDeferredFrame::putBack(*found.copy, start.box);
+        found.copy->putBack(start.box, start.box);
     } else {
         if (start.backgroundCopy)
-            GLDeferredFrame::putBack(*start.backgroundCopy, start.box);
+            start.backgroundCopy->putBack(start.box, start.box);
         else
             GLSpriteBatch::drawRuns(runs.first(background), corners);
         if (start.copyBackground)

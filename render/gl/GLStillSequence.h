@@ -4,7 +4,7 @@
 // sequence known whole; a copy is drawn in place of the background and the first runs only when
 // each of those runs matches the ones it was taken after, byte for byte. A sequence seen at the
 // flush before has the runs it shares with it copied, for the frames that follow. A copy is put back
-// as a step of the frame (GLDeferredFrame::putBack), in order with the draws around it.
+// by a blit at the flush, in order with the draws around it.
 
 #include "render/PixelMapping.h"
 #include "render/gl/GLBackdropCopies.h"

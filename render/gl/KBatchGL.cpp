@@ -1,7 +1,6 @@
 #include "render/gl/KBatchGL.h"
 
 #include "render/BatchGeometry.h"
-#include "render/gl/GLDeferredFrame.h"
 #include "render/gl/GLDrawState.h"
 #include "render/gl/GLExtensions.h"
 #include "render/gl/GLSpriteBatch.h"
@@ -124,10 +123,10 @@ void KBatchGL::endBatch()
         GLDrawState::markColourChanged();
         if (pendingQuadVertices_ > 0) {
             glVertexPointer(kQuadPositionFloats, GL_FLOAT, 0, positions_.data());
-            GLDeferredFrame::drawArrays(GL_QUADS, 0, pendingQuadVertices_);
+            glDrawArrays(GL_QUADS, 0, pendingQuadVertices_);
         } else {
             glVertexPointer(kTrianglePositionFloats, GL_FLOAT, 0, positions_.data());
-            GLDeferredFrame::drawArrays(GL_TRIANGLES, 0, pendingTriangleVertices_);
+            glDrawArrays(GL_TRIANGLES, 0, pendingTriangleVertices_);
         }
     }
     pendingQuadVertices_ = 0;
@@ -329,7 +328,7 @@ void KBatchGL::drawStatic(int firstVertex, int count, KGraphic* picture)
         KGraphicGL::bindForBlendedDraw(glPicture, 0, 1.0f);
     else
         GLDrawState::unbindTexture();
-    GLDeferredFrame::drawArrays(GL_TRIANGLES, firstVertex, count);
+    glDrawArrays(GL_TRIANGLES, firstVertex, count);
     glDisableClientState(GL_NORMAL_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
     if (buffered)

@@ -2,11 +2,10 @@
 
 #include "app/Log.h"
 #include "platform/win32/Wgl.h"
-#include "render/TexturePool.h"
+#include "render/RenderShortcuts.h"
 #include "render/gl/GLBackdropCopies.h"
-#include "render/gl/GLDeferredFrame.h"
+#include "render/gl/GLDeviceRecord.h"
 #include "render/gl/GLExtensions.h"
-#include "render/gl/GLPixelMapping.h"
 #include "render/gl/GLSpriteBatch.h"
 #include "render/gl/GLStillSequence.h"
 #include "render/gl/KWindowGL.h"
@@ -157,7 +156,8 @@ bool drawnAsOpaque(const GLTexturedBinding& binding)
 // A picture without alpha drawn in its own colour (no colour array, no lighting) at full alpha.
 GLTexturedBinding unblendedWhereOpaque(GLTexturedBinding binding)
 {
-    if (binding.blended && hasNoAlpha(*binding.texture) && drawnAsOpaque(binding)) {
+    if (RenderShortcutOn(RenderShortcut::Fragments) && binding.blended && hasNoAlpha(*binding.texture) &&
+        drawnAsOpaque(binding)) {
         binding.blended = false;
         binding.opaqueSamples = true;
     }
@@ -169,7 +169,8 @@ GLTexturedBinding unblendedWhereOpaque(GLTexturedBinding binding)
 // software rasterizer half a fill over a whole screen.
 GLTexturedBinding flatWhereUniform(GLTexturedBinding binding)
 {
-    binding.flat = binding.texture->uniform && binding.texture->name != -1 && !GLDrawState::lighting();
+    binding.flat = RenderShortcutOn(RenderShortcut::Fragments) && binding.texture->uniform &&
+        binding.texture->name != -1 && !GLDrawState::lighting();
     return binding;
 }
 
@@ -192,7 +193,7 @@ bool leavesTransparentTexelsUnchanged(const GLTexturedBinding& binding)
 const std::vector<KHeldCorner>* coveredParts(const GLTexturedBinding& binding, const KTexVertex* corners, float baseY)
 {
     const GLTransparentCells& cells = binding.texture->transparentCells;
-    if (cells.empty() || !leavesTransparentTexelsUnchanged(binding))
+    if (cells.empty() || !leavesTransparentTexelsUnchanged(binding) || !RenderShortcutOn(RenderShortcut::Cells))
         return nullptr;
     KHeldCorner texels[4];
     for (int i = 0; i < 4; ++i)
@@ -222,17 +223,17 @@ public:
 
     const KHeldCorner* corners() const { return corners_; }
     int count() const { return count_; }
-    const GLPixelMapping& mapping()
+    const PixelMapping& mapping()
     {
         if (!mapping_)
-            mapping_ = GLPixelMapping::current();
+            mapping_ = GLDeviceRecord::mapping();
         return *mapping_;
     }
 
 private:
     KHeldCorner corners_[4] = {};
     int count_ = 0;
-    std::optional<GLPixelMapping> mapping_;
+    std::optional<PixelMapping> mapping_;
 };
 
 // A picture whose own pixels are all opaque lies in a larger texture whose padding is not: drawn
@@ -278,6 +279,8 @@ bool samplesTexelCentres(const GLTexturedBinding& binding, Placement& placement)
 // What the two checks above say of a strip quad or a triangle drawn upright at its own place.
 void bindForPlacement(GLTexturedBinding& binding, const KTexVertex* shape, int count)
 {
+    if (!RenderShortcutOn(RenderShortcut::Fragments))
+        return;
     Placement placement(shape, count);
     if (samplesOnlyOpaqueTexels(binding, placement)) {
         binding.blended = false;
@@ -321,53 +324,6 @@ void markChanged(GLTexture* textures, int count, bool GLTexture::*dirty)
         textures[i].*dirty = true;
 }
 
-// Textures that the pictures of one scene give up are mostly of the sizes the next scene needs.
-// The bound keeps the driver's memory within a few full-screen pictures of what the live ones use.
-constexpr size_t kKeptTextureBytes = 32u << 20;
-
-KTexturePool& keptTextures()
-{
-    static KTexturePool pool(kKeptTextureBytes);
-    return pool;
-}
-
-KPooledTextureKind kindOf(GLenum target, GLint internalFormat, int width, int height)
-{
-    return {target, internalFormat, width, height};
-}
-
-void deleteNames(const std::vector<uint32_t>& names)
-{
-    for (const uint32_t name : names)
-        GLDeferredFrame::texelsChanged(static_cast<GLint>(name));
-    if (!names.empty())
-        glDeleteTextures(static_cast<GLsizei>(names.size()), names.data());
-}
-
-// Gives the texture up: into the pool when it may serve another picture and a window's context is
-// there to keep it in, else deleted.
-void retireTexture(GLTexture& texture)
-{
-    if (texture.name == -1)
-        return;
-    if (!texture.reusable || !GLDrawState::currentWindow()) {
-        GLDrawState::deleteTexture(texture);
-        return;
-    }
-    // Held draws of the texture are sent before it can be filled for another picture, which finds
-    // the filter its picture left, not the swap.
-    GLSpriteBatch::flush();
-    if (texture.sampledNearest)
-        GLDrawState::bindTexture(texture, GL_LINEAR, GL_CLAMP_TO_EDGE);
-    if (GLDrawState::isBound(texture))
-        GLDrawState::unbindTexture();
-    const int width = static_cast<int>(texture.width);
-    const int height = static_cast<int>(texture.height);
-    deleteNames(keptTextures().give(kindOf(texture.target, texture.internalFormat, width, height),
-        static_cast<uint32_t>(texture.name), static_cast<size_t>(width) * height * sizeof(uint32_t)));
-    texture = GLTexture();
-}
-
 GLenum targetFor(int width, int height)
 {
     return width != height ? GL_TEXTURE_RECTANGLE_ARB : GL_TEXTURE_2D;
@@ -380,23 +336,14 @@ void sendTexture(GLTexture& texture, GLenum target, GLint internalFormat, int wi
         texture.height == static_cast<float>(height) && texture.internalFormat == internalFormat &&
         texture.target == target;
     if (same) {
-        GLDeferredFrame::texelsChanged(texture.name);
         glBindTexture(target, static_cast<GLuint>(texture.name));
         glTexSubImage2D(target, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels);
     } else {
-        retireTexture(texture);
-        // A kept texture has its storage: the texels only replace what is there.
-        GLuint name = keptTextures().take(kindOf(target, internalFormat, width, height));
-        if (name != 0) {
-            GLDeferredFrame::texelsChanged(static_cast<GLint>(name));
-            glBindTexture(target, name);
-            glTexSubImage2D(target, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels);
-        } else {
-            glGenTextures(1, &name);
-            GLDeferredFrame::texelsChanged(static_cast<GLint>(name));
-            glBindTexture(target, name);
-            glTexImage2D(target, 0, internalFormat, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
-        }
+        GLDrawState::deleteTexture(texture);
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        glBindTexture(target, name);
+        glTexImage2D(target, 0, internalFormat, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
         texture.name = static_cast<GLint>(name);
         texture.internalFormat = internalFormat;
         texture.width = static_cast<float>(width);
@@ -405,7 +352,6 @@ void sendTexture(GLTexture& texture, GLenum target, GLint internalFormat, int wi
     }
     texture.filterDirty = true;
     texture.wrapDirty = true;
-    texture.reusable = true;
 }
 
 // A copy of the pixels as an image that can be shrunk; empty when there are none.
@@ -430,16 +376,6 @@ constexpr double kHalfTexel = 0.5;
 bool coversAQuarterOf(const PixelBox& box, const PixelBox& viewport)
 {
     return !box.empty() && box.area() * kViewportShareForCopies >= viewport.area();
-}
-
-// A box the scissor test would cut: the draw changes only part of it.
-bool withinScissor(const PixelBox& box)
-{
-    if (glIsEnabled(GL_SCISSOR_TEST) != GL_TRUE)
-        return true;
-    GLint scissor[4] = {};
-    glGetIntegerv(GL_SCISSOR_BOX, scissor);
-    return box.intersection({scissor[0], scissor[1], scissor[0] + scissor[2], scissor[1] + scissor[3]}) == box;
 }
 
 uint64_t nextContents()
@@ -545,7 +481,7 @@ void KGraphicGL::freePicture()
     leaveTargetStack();
     releasePbuffer();
     for (GLTexture& texture : textures_)
-        retireTexture(texture);
+        GLDrawState::deleteTexture(texture);
     forgetContents();
     dropRenderTarget();
     contentsChanged();
@@ -602,7 +538,7 @@ bool KGraphicGL::uploadTextures(const KTextureLayout& layout, const KPixelSource
     for (int t = 0; t < layout.textureCount; ++t)
         fillTexture(t, layout, source, internalFormat);
     for (int t = layout.textureCount; t < kMaxTiles; ++t)
-        retireTexture(textures_[t]);
+        GLDrawState::deleteTexture(textures_[t]);
     // The fills bound textures behind the cache's back.
     GLDrawState::unbindTexture();
     return true;
@@ -647,21 +583,8 @@ void KGraphicGL::fillTexture(int index, const KTextureLayout& layout, const KPix
     }
     recordOpaqueTexels(textures_[index], texels, size.width, std::min(filledWidth, size.width),
         std::min(filledHeight, size.height));
-    if (layout.mipmapped && index == 0 && size.width == size.height) {
+    if (layout.mipmapped && index == 0 && size.width == size.height)
         sendMipmapLevels(source, size.width, internalFormat);
-        // Its smaller levels would outlive a refill of the first by another picture.
-        textures_[index].reusable = false;
-    }
-}
-
-void KGraphicGL::releaseKeptTextures()
-{
-    deleteNames(keptTextures().drain());
-}
-
-size_t KGraphicGL::keptTextureCount()
-{
-    return keptTextures().count();
 }
 
 void KGraphicGL::sendMipmapLevels(const KPixelSource& source, int side, GLint internalFormat)
@@ -752,10 +675,10 @@ void KGraphicGL::drawTextured(int texture, KDrawMode mode, float alpha, KDrawPri
     float* positions = GLDrawState::vertices();
     float* coordinates = GLDrawState::textureCoordinates();
     if (transform) {
-        glPushMatrix();
-        glTranslatef(transform->pivotX, flipHeight - transform->pivotY, 0.0f);
-        glRotatef(transform->angle, 0.0f, 0.0f, 1.0f);
-        glScalef(transform->scale, transform->scale, 1.0f);
+        GLDeviceRecord::pushMatrix();
+        GLDeviceRecord::translate(transform->pivotX, flipHeight - transform->pivotY, 0.0f);
+        GLDeviceRecord::rotate(transform->angle, 0.0f, 0.0f, 1.0f);
+        GLDeviceRecord::scale(transform->scale, transform->scale, 1.0f);
     }
     // The local frame of a transform has y upwards around the pivot.
     const float baseY = transform ? 0.0f : flipHeight;
@@ -763,7 +686,7 @@ void KGraphicGL::drawTextured(int texture, KDrawMode mode, float alpha, KDrawPri
         primitive == KDrawPrimitive::Strip && count == 4 ? coveredParts(binding, corners, baseY) : nullptr;
     if (parts && !parts->empty()) {
         GLDrawState::pointArraysAtHeld(parts->data(), sizeof(KHeldCorner));
-        GLDeferredFrame::drawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(parts->size()));
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(parts->size()));
     } else if (!parts) {
         for (int i = 0; i < count; ++i) {
             positions[2 * i] = corners[i].x;
@@ -771,10 +694,10 @@ void KGraphicGL::drawTextured(int texture, KDrawMode mode, float alpha, KDrawPri
             coordinates[2 * i] = corners[i].u / scaleU;
             coordinates[2 * i + 1] = corners[i].v / scaleV;
         }
-        GLDeferredFrame::drawArrays(primitive == KDrawPrimitive::Strip ? GL_TRIANGLE_STRIP : GL_TRIANGLES, 0, count);
+        glDrawArrays(primitive == KDrawPrimitive::Strip ? GL_TRIANGLE_STRIP : GL_TRIANGLES, 0, count);
     }
     if (transform)
-        glPopMatrix();
+        GLDeviceRecord::popMatrix();
 }
 
 void KGraphicGL::blitArbitraryQuadInRun(
@@ -803,7 +726,8 @@ void KGraphicGL::blitArbitraryQuadInRun(
 bool KGraphicGL::mayDrawThroughCopy(const std::array<float, 8>& source, const std::array<float, 8>& destination)
 {
     KWindowGL* window = GLDrawState::currentWindow();
-    if (!window || !GLFrameCopy::available() || renderTargetStack().size() != 0 || isRenderTarget() ||
+    if (!window || !RenderShortcutOn(RenderShortcut::Copies) || !GLFrameCopy::available() ||
+        renderTargetStack().size() != 0 || isRenderTarget() ||
         filter_ != GL_LINEAR || hasTextureColor() || !isUprightRectangle(source) || !isUprightRectangle(destination))
         return false;
     // A draw a quarter of the window's size in game pixels is one in its pixels too, but for a
@@ -829,11 +753,11 @@ bool KGraphicGL::drawnThroughCopy(const std::array<float, 8>& source, const std:
 {
     GLBackdropCopies::Key key{this, contents_, source, destination, filter_, wrap()};
     GLBackdropCopies::readMapping(key);
-    const GLPixelMapping mapping(key.modelView.data(), key.projection.data(), key.viewport.data());
+    const PixelMapping mapping(key.modelView.data(), key.projection.data(), key.viewport.data());
     const float flipHeight = key.flipHeight;
     const std::optional<PixelBox> box =
         mapping.wholePixelsOf(destination[0], flipHeight - destination[1], destination[4], flipHeight - destination[5]);
-    if (!box || !coversAQuarterOf(*box, mapping.viewport()) || !withinScissor(*box) || !coveredOpaquely(source, pieces))
+    if (!box || !coversAQuarterOf(*box, mapping.viewport()) || !GLDeviceRecord::scissorHolds(*box) || !coveredOpaquely(source, pieces))
         return false;
     const GLBackdropCopies::Found found = GLBackdropCopies::find(key);
     // Over the whole viewport, the draws held after it lie on the copy's pixels too: they may be
@@ -851,7 +775,7 @@ bool KGraphicGL::drawnThroughCopy(const std::array<float, 8>& source, const std:
         // In a sequence it is put back at the flush, in place of the background's runs.
         if (!sequence) {
             GLSpriteBatch::flush();
-            GLDeferredFrame::putBack(*found.copy, *box);
+            found.copy->putBack(*box, *box);
         }
     } else {
         drawPieces(pieces);
@@ -865,7 +789,8 @@ bool KGraphicGL::drawnThroughCopy(const std::array<float, 8>& source, const std:
 
 bool KGraphicGL::coveredOpaquely(const std::array<float, 8>& source, const std::vector<KSweepPiece>& pieces)
 {
-    if (glIsEnabled(GL_DEPTH_TEST) == GL_TRUE || glIsEnabled(GL_STENCIL_TEST) == GL_TRUE)
+    // The back end never turns the stencil test on.
+    if (GLDeviceRecord::enabled(GL_DEPTH_TEST))
         return false;
     double covered = 0.0;
     for (const KSweepPiece& piece : pieces) {
@@ -956,7 +881,7 @@ void KGraphicGL::drawUntextured(GLenum primitive, const float* corners, int coun
         positions[2 * i] = corners[2 * i];
         positions[2 * i + 1] = flipHeight - corners[2 * i + 1];
     }
-    GLDeferredFrame::drawArrays(primitive, 0, count);
+    glDrawArrays(primitive, 0, count);
 }
 
 void KGraphicGL::plotPixel(float x, float y, float r, float g, float b, float a)
@@ -973,13 +898,13 @@ void KGraphicGL::drawLine(float x1, float y1, float x2, float y2, float r, float
 
 bool KGraphicGL::clearInsteadOfFill(float x1, float y1, float x2, float y2, float r, float g, float b, float a)
 {
-    if (!clearsAsFilled(r, g, b, a) || !GLDrawState::currentWindow() ||
+    if (!RenderShortcutOn(RenderShortcut::Fragments) || !clearsAsFilled(r, g, b, a) || !GLDrawState::currentWindow() ||
         !blendsAsOpaque(blendFactor(blendFactors().source), blendFactor(blendFactors().destination), a) ||
-        glIsEnabled(GL_DEPTH_TEST) == GL_TRUE)
+        GLDeviceRecord::enabled(GL_DEPTH_TEST))
         return false;
     const float flipHeight = GLDrawState::flipHeight();
     const std::optional<PixelBox> box =
-        GLPixelMapping::current().wholePixelsOf(x1, flipHeight - y1, x2, flipHeight - y2);
+        GLDeviceRecord::mapping().wholePixelsOf(x1, flipHeight - y1, x2, flipHeight - y2);
     if (!box)
         return false;
     GLDrawState::clearPixels(*box, r, g, b, a);
@@ -1049,7 +974,7 @@ void KGraphicGL::blitMaskedRect(float sx1, float sy1, float sx2, float sy2, KGra
         GLDrawState::maskTextureCoordinates()[2 * i] = maskQuad[i].u / maskScaleU;
         GLDrawState::maskTextureCoordinates()[2 * i + 1] = maskQuad[i].v / maskScaleV;
     }
-    GLDeferredFrame::drawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisable(maskTexture.target);
@@ -1073,7 +998,6 @@ bool KGraphicGL::makeRenderTarget(int width, int height, bool, bool alpha, bool 
     const GLint internalFormat = alpha ? GL_RGBA : GL_RGB;
     GLuint name = 0;
     glGenTextures(1, &name);
-    GLDeferredFrame::texelsChanged(static_cast<GLint>(name));
     glBindTexture(target, name);
     glTexImage2D(target, 0, internalFormat, size.width, size.height, 0, GL_RGBA, GL_FLOAT, nullptr);
     GLTexture& texture = textures_[0];
@@ -1161,16 +1085,15 @@ void KGraphicGL::enterTarget()
         return;
     // What is held belongs to the surface drawn into until now.
     GLSpriteBatch::flush();
-    GLDeferredFrame::enterTarget();
     reinterpret_cast<WglReleaseTexImageArb>(GLExtensions::instance().releaseTexImageARB)(pbuffer_, WGL_FRONT_LEFT_ARB);
     wglMakeCurrent(pbufferDeviceContext_, pbufferContext_);
     window->setDrawingSize(pbufferWidth_, pbufferHeight_, true);
     window->setWorldView(0.0f, 0.0f, 0.0f, 1.0f, false);
-    glViewport(0, 0, pbufferWidth_, pbufferHeight_);
-    glDisable(GL_SCISSOR_TEST);
+    GLDeviceRecord::viewport(0, 0, pbufferWidth_, pbufferHeight_);
+    GLDeviceRecord::disable(GL_SCISSOR_TEST);
     // Cleared to transparent black, whatever the window's clear colour.
     if (takeClearRequest()) {
-        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+        GLDeviceRecord::clearColor(0.0f, 0.0f, 0.0f, 0.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
     GLDrawState::setFlipHeight(0.0f);
@@ -1186,19 +1109,17 @@ void KGraphicGL::leaveTarget()
     GLSpriteBatch::flush();
     glFlush();
     wglMakeCurrent(window->getDeviceContext(), window->getRenderingContext());
-    GLDeferredFrame::leaveTarget();
-    GLDeferredFrame::texelsChanged(textures_[0].name);
     glBindTexture(textures_[0].target, static_cast<GLuint>(textures_[0].name));
     reinterpret_cast<WglBindTexImageArb>(GLExtensions::instance().bindTexImageARB)(pbuffer_, WGL_FRONT_LEFT_ARB);
     GLDrawState::forgetCachedState();
     GLDrawState::setFlipHeight(static_cast<float>(window->getHeight()));
     window->setDrawingSize(window->getWidth(), window->getHeight(), false);
-    glViewport(window->getAreaX(), window->getAreaY(), window->getViewWidth(), window->getViewHeight());
+    GLDeviceRecord::viewport(window->getAreaX(), window->getAreaY(), window->getViewWidth(), window->getViewHeight());
     if (window->isAspectCorrected()) {
-        glScissor(window->getAreaX(), window->getAreaY(), window->getViewWidth(), window->getViewHeight());
-        glEnable(GL_SCISSOR_TEST);
+        GLDeviceRecord::scissor(window->getAreaX(), window->getAreaY(), window->getViewWidth(), window->getViewHeight());
+        GLDeviceRecord::enable(GL_SCISSOR_TEST);
     } else {
-        glDisable(GL_SCISSOR_TEST);
+        GLDeviceRecord::disable(GL_SCISSOR_TEST);
     }
     window->setWorldView(0.0f, 0.0f, 0.0f, 1.0f, false);
     GLDrawState::applyFixedState();

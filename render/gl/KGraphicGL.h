@@ -35,11 +35,6 @@ public:
     float getTextureScaleU() override;
     float getTextureScaleV() override;
 
-    // Deletes the textures that pictures gave up and that were kept for reuse; the window's context
-    // must be current.
-    static void releaseKeptTextures();
-    static size_t keptTextureCount();
-
     // The bindings of the OpenGL back end's draws; the OpenGL batch binds its picture with the
     // blended one. Untextured: the picture's blend factors and the colour. Opaque: the texture
     // with blending off, coloured by the texture colour. Blended: the texture with the picture's

@@ -9,17 +9,16 @@
 #include "gfx/text/TextBatch.h"
 #include "platform/Clock.h"
 #include "platform/PathResolver.h"
-#include "platform/win32/Win32Api.h"
 #include "platform/win32/Wgl.h"
+#include "platform/win32/Win32Api.h"
 #include "platform/win32/WindowLayerServices.h"
 #include "render/KAspectRule.h"
 #include "render/KGraphicBase.h"
 #include "render/KStoredPointer.h"
 #include "render/KWindowEventMap.h"
-#include "render/gl/GLDeferredFrame.h"
+#include "render/gl/GLDeviceRecord.h"
 #include "render/gl/GLDrawState.h"
 #include "render/gl/GLExtensions.h"
-#include "render/gl/GLPresentDamage.h"
 #include "render/gl/GLSpriteBatch.h"
 
 #include <GL/gl.h>
@@ -182,7 +181,7 @@ bool KWindowGL::createGameWindow(int width, int height, int depth, bool windowed
     }
 
     PIXELFORMATDESCRIPTOR format;
-    format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER | PFD_SWAP_COPY;
+    format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
     format.iPixelType = PFD_TYPE_RGBA;
     format.cColorBits = static_cast<BYTE>(depth_);
     format.cDepthBits = depthBufferWanted_ ? 16 : 0;
@@ -197,21 +196,23 @@ bool KWindowGL::createGameWindow(int width, int height, int depth, bool windowed
         return failCreation("OpenGL: wglCreateContext ERROR");
     if (!wglMakeCurrent(deviceContext_, renderingContext_))
         return failCreation("OpenGL: wglMakeCurrent ERROR");
+    // The state the drawing decisions look at is what the back end set from here on.
+    GLDeviceRecord::reset(displayWidth_, displayHeight_);
 
     drawingWidth_ = surfaceWidth_ = gameWidth_;
     drawingHeight_ = surfaceHeight_ = gameHeight_;
     renderingToTarget_ = false;
     if (!testWindow_) {
         glShadeModel(GL_SMOOTH);
-        glDisable(GL_DEPTH_TEST);
+        GLDeviceRecord::disable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
-        glDisable(GL_LIGHTING);
+        GLDeviceRecord::disable(GL_LIGHTING);
         glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(0, gameWidth_, 0, gameHeight_, kNearPlane, kFarPlane);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        GLDeviceRecord::matrixMode(GL_PROJECTION);
+        GLDeviceRecord::loadIdentity();
+        GLDeviceRecord::ortho(0, gameWidth_, 0, gameHeight_, kNearPlane, kFarPlane);
+        GLDeviceRecord::matrixMode(GL_MODELVIEW);
+        GLDeviceRecord::loadIdentity();
         setGameAreaViewport();
         for (int i = 0; i < 2; ++i) {
             clearToBlack();
@@ -233,11 +234,6 @@ bool KWindowGL::createGameWindow(int width, int height, int depth, bool windowed
     }
 
     GLDrawState::resetDrawState(this);
-    // A window that keeps its frame across the present lets a frame draw only what changed. Stored
-    // as the window's own pixels are, the frame reaches the window by copies, not conversions.
-    GLDeferredFrame::setHolding(retainsFrame());
-    GLDeferredFrame::setSpareAlpha(retainsFrame() && platform::win32::StoreRetainedFrameInWindowLayout(deviceContext_));
-    GLDeferredFrame::start(displayWidth_, displayHeight_);
     platform::win32::InstallWindowLayerServices();
     KInput::initialize(this);
     if (fullScreen_)
@@ -296,7 +292,6 @@ void KWindowGL::readCapabilities()
         functions.framebufferParameteri = hasExtension(extensions_, "GL_MESA_framebuffer_flip_y")
             ? lookUp<PFNGLFRAMEBUFFERPARAMETERIPROC>("glFramebufferParameteri")
             : nullptr;
-        functions.getFramebufferParameteriv = lookUp<PFNGLGETFRAMEBUFFERPARAMETERIVPROC>("glGetFramebufferParameteriv");
         functions.multiTexCoord2fARB = lookUp<PFNGLMULTITEXCOORD2FARBPROC>("glMultiTexCoord2fARB");
         functions.activeTextureARB = lookUp<PFNGLACTIVETEXTUREARBPROC>("glActiveTextureARB");
         functions.clientActiveTextureARB = lookUp<PFNGLCLIENTACTIVETEXTUREARBPROC>("glClientActiveTextureARB");
@@ -311,12 +306,10 @@ void KWindowGL::readCapabilities()
         functions.bindBufferARB = lookUp<PFNGLBINDBUFFERARBPROC>("glBindBufferARB");
         functions.bufferDataARB = lookUp<PFNGLBUFFERDATAARBPROC>("glBufferDataARB");
         functions.deleteBuffersARB = lookUp<PFNGLDELETEBUFFERSARBPROC>("glDeleteBuffersARB");
-        functions.getBufferSubDataARB = lookUp<PFNGLGETBUFFERSUBDATAARBPROC>("glGetBufferSubDataARB");
         vertexBuffers_ = hasExtension(extensions_, "GL_ARB_vertex_buffer_object") &&
                          allFound(functions.genBuffersARB, functions.bindBufferARB, functions.bufferDataARB,
-                                  functions.deleteBuffersARB, functions.getBufferSubDataARB);
+                                  functions.deleteBuffersARB);
         if (!vertexBuffers_) {
-            functions.getBufferSubDataARB = nullptr;
             functions.genBuffersARB = nullptr;
             functions.bindBufferARB = nullptr;
             functions.bufferDataARB = nullptr;
@@ -460,14 +453,14 @@ bool KWindowGL::hasHardwareAcceleration()
 
 void KWindowGL::setGameAreaViewport()
 {
-    glViewport(areaX_, areaY_, areaWidth_, areaHeight_);
+    GLDeviceRecord::viewport(areaX_, areaY_, areaWidth_, areaHeight_);
 }
 
 void KWindowGL::clearToBlack()
 {
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    GLDeviceRecord::clearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClearDepth(1.0);
-    GLDeferredFrame::clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void KWindowGL::applySwapInterval()
@@ -552,13 +545,13 @@ bool KWindowGL::toggleFullScreen(bool fullScreen)
     KInput::setMousePosition(pointerX, pointerY);
     setCurrentKWindow(this);
 
-    glDisable(GL_SCISSOR_TEST);
+    GLDeviceRecord::disable(GL_SCISSOR_TEST);
     clearToBlack();
     flipBackBuffer(true);
     clearToBlack();
     if (corrected_) {
-        glScissor(areaX_, areaY_, areaWidth_, areaHeight_);
-        glEnable(GL_SCISSOR_TEST);
+        GLDeviceRecord::scissor(areaX_, areaY_, areaWidth_, areaHeight_);
+        GLDeviceRecord::enable(GL_SCISSOR_TEST);
     }
     if (pointerOverFrame_) {
         if (KInput::isCursorHidden())
@@ -571,8 +564,8 @@ bool KWindowGL::toggleFullScreen(bool fullScreen)
     if (result) {
         version11_ = true;
         alphaTestEnabled_ = true;
-        glEnable(GL_ALPHA_TEST);
-        glAlphaFunc(GL_GEQUAL, static_cast<float>(alphaReference_) / 255.0f);
+        GLDeviceRecord::enable(GL_ALPHA_TEST);
+        GLDeviceRecord::alphaFunc(GL_GEQUAL, static_cast<float>(alphaReference_) / 255.0f);
     }
     KGraphicBase::resumeTargets(openTargets);
     return result;
@@ -630,31 +623,31 @@ void KWindowGL::setWorldView(float dx, float dy, float angle, float zoom, bool c
         setClipRect(false, 0, 0, 0, 0, false);
     const float halfWidth = static_cast<float>(drawingWidth_ / 2);
     const float halfHeight = static_cast<float>(drawingHeight_ / 2);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
+    GLDeviceRecord::matrixMode(GL_PROJECTION);
+    GLDeviceRecord::loadIdentity();
     if (renderingToTarget_)
-        glOrtho(0, drawingWidth_, drawingHeight_, 0, kNearPlane, kFarPlane);
+        GLDeviceRecord::ortho(0, drawingWidth_, drawingHeight_, 0, kNearPlane, kFarPlane);
     else
-        glOrtho(0, drawingWidth_, 0, drawingHeight_, kNearPlane, kFarPlane);
+        GLDeviceRecord::ortho(0, drawingWidth_, 0, drawingHeight_, kNearPlane, kFarPlane);
     if (clear) {
-        glClearColor(clearColor_[0], clearColor_[1], clearColor_[2], clearColor_[3]);
-        GLDeferredFrame::clear(GL_COLOR_BUFFER_BIT);
+        GLDeviceRecord::clearColor(clearColor_[0], clearColor_[1], clearColor_[2], clearColor_[3]);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    GLDeviceRecord::matrixMode(GL_MODELVIEW);
+    GLDeviceRecord::loadIdentity();
     if (renderingToTarget_) {
-        glTranslatef(0.0f, static_cast<float>(drawingHeight_ - gameHeight_), 0.0f);
-        glTranslatef(dx, dy, 0.0f);
-        glTranslatef(static_cast<float>(gameWidth_ / 2), static_cast<float>(gameHeight_ / 2), 0.0f);
-        glRotatef(angle, 0.0f, 0.0f, 1.0f);
-        glScalef(zoom, zoom, 1.0f);
-        glTranslatef(-static_cast<float>(gameWidth_ / 2), -static_cast<float>(gameHeight_ / 2), 0.0f);
-        glTranslatef(0.0f, static_cast<float>(gameHeight_), 0.0f);
+        GLDeviceRecord::translate(0.0f, static_cast<float>(drawingHeight_ - gameHeight_), 0.0f);
+        GLDeviceRecord::translate(dx, dy, 0.0f);
+        GLDeviceRecord::translate(static_cast<float>(gameWidth_ / 2), static_cast<float>(gameHeight_ / 2), 0.0f);
+        GLDeviceRecord::rotate(angle, 0.0f, 0.0f, 1.0f);
+        GLDeviceRecord::scale(zoom, zoom, 1.0f);
+        GLDeviceRecord::translate(-static_cast<float>(gameWidth_ / 2), -static_cast<float>(gameHeight_ / 2), 0.0f);
+        GLDeviceRecord::translate(0.0f, static_cast<float>(gameHeight_), 0.0f);
     } else {
-        glTranslatef(dx + halfWidth, dy + halfHeight, 0.0f);
-        glRotatef(angle, 0.0f, 0.0f, 1.0f);
-        glScalef(zoom, zoom, 1.0f);
-        glTranslatef(-halfWidth, -halfHeight, 0.0f);
+        GLDeviceRecord::translate(dx + halfWidth, dy + halfHeight, 0.0f);
+        GLDeviceRecord::rotate(angle, 0.0f, 0.0f, 1.0f);
+        GLDeviceRecord::scale(zoom, zoom, 1.0f);
+        GLDeviceRecord::translate(-halfWidth, -halfHeight, 0.0f);
     }
 }
 
@@ -674,13 +667,13 @@ void KWindowGL::setWorldMatrix(const float matrix[16])
     std::copy_n(matrix, 16, loaded.matrix);
     loaded.flipHeight = flipHeight;
     loaded.targetHeight = targetHeight;
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    GLDeviceRecord::matrixMode(GL_MODELVIEW);
+    GLDeviceRecord::loadIdentity();
     if (renderingToTarget_)
-        glTranslatef(0.0f, static_cast<float>(drawingHeight_), 0.0f);
-    glTranslatef(0.0f, flipHeight, 0.0f);
-    glMultMatrixf(matrix);
-    glTranslatef(0.0f, -flipHeight, 0.0f);
+        GLDeviceRecord::translate(0.0f, static_cast<float>(drawingHeight_), 0.0f);
+    GLDeviceRecord::translate(0.0f, flipHeight, 0.0f);
+    GLDeviceRecord::multMatrix(matrix);
+    GLDeviceRecord::translate(0.0f, -flipHeight, 0.0f);
 }
 
 bool KWindowGL::LoadedWorldMatrix::holds(const float wanted[16], float wantedFlipHeight, float wantedTargetHeight) const
@@ -699,15 +692,15 @@ void KWindowGL::setClipRect(bool enable, float x1, float y1, float x2, float y2,
         if (renderingToTarget_) {
             // The whole target again: the game area's place and size belong to the window and
             // would stretch the target's projection over another rectangle, or cut it.
-            glViewport(0, 0, surfaceWidth_, surfaceHeight_);
-            glDisable(GL_SCISSOR_TEST);
+            GLDeviceRecord::viewport(0, 0, surfaceWidth_, surfaceHeight_);
+            GLDeviceRecord::disable(GL_SCISSOR_TEST);
         } else {
             setGameAreaViewport();
             if (corrected_) {
-                glScissor(areaX_, areaY_, areaWidth_, areaHeight_);
-                glEnable(GL_SCISSOR_TEST);
+                GLDeviceRecord::scissor(areaX_, areaY_, areaWidth_, areaHeight_);
+                GLDeviceRecord::enable(GL_SCISSOR_TEST);
             } else {
-                glDisable(GL_SCISSOR_TEST);
+                GLDeviceRecord::disable(GL_SCISSOR_TEST);
             }
         }
         clipActive_ = false;
@@ -737,9 +730,9 @@ void KWindowGL::setClipRect(bool enable, float x1, float y1, float x2, float y2,
         lastRow = areaY_ + areaHeight_ - areaHeight_ * upper / drawingHeight_;
     }
     if (setViewport)
-        glViewport(px1, firstRow, px2 - px1, lastRow - firstRow);
-    glScissor(px1, firstRow, px2 - px1, lastRow - firstRow);
-    glEnable(GL_SCISSOR_TEST);
+        GLDeviceRecord::viewport(px1, firstRow, px2 - px1, lastRow - firstRow);
+    GLDeviceRecord::scissor(px1, firstRow, px2 - px1, lastRow - firstRow);
+    GLDeviceRecord::enable(GL_SCISSOR_TEST);
     clipActive_ = true;
 }
 
@@ -747,7 +740,7 @@ void KWindowGL::begin3D(bool clearDepth, bool depthWrite, int cullMode)
 {
     GLSpriteBatch::flush();
     appliedClip_.reset();
-    glEnable(GL_DEPTH_TEST);
+    GLDeviceRecord::enable(GL_DEPTH_TEST);
     glDepthMask(depthWrite ? GL_TRUE : GL_FALSE);
     // A target's rows are stored top first, which turns the projection upside down (setTransform)
     // and with it the winding of every triangle.
@@ -761,14 +754,13 @@ void KWindowGL::begin3D(bool clearDepth, bool depthWrite, int cullMode)
     // The 2-D drawing of a target spans the whole surface and clips by the scissor box alone; the
     // 3-D projection spans the clip, as the Direct3D windows have it.
     if (renderingToTarget_ && clipActive_) {
-        GLint box[4] = {0, 0, surfaceWidth_, surfaceHeight_};
-        glGetIntegerv(GL_SCISSOR_BOX, box);
-        glViewport(box[0], box[1], box[2], box[3]);
+        const std::array<GLint, 4> box = GLDeviceRecord::scissorBox();
+        GLDeviceRecord::viewport(box[0], box[1], box[2], box[3]);
     }
     glClearDepth(1.0);
     if (clearDepth)
-        GLDeferredFrame::clear(GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    GLDeviceRecord::disable(GL_SCISSOR_TEST);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
 }
 
@@ -778,16 +770,16 @@ int KWindowGL::setTransform(int kind, const float matrix[16])
     loadedWorldMatrix_.reset();
     if (kind == 0 || kind == 1) {
         std::memcpy(kind == 0 ? projectionMatrix_ : viewMatrix_, matrix, sizeof(projectionMatrix_));
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
+        GLDeviceRecord::matrixMode(GL_PROJECTION);
+        GLDeviceRecord::loadIdentity();
         if (renderingToTarget_)
-            glScalef(1.0f, -1.0f, 1.0f);
-        glMultMatrixf(projectionMatrix_);
-        glMultMatrixf(viewMatrix_);
-        glMatrixMode(GL_MODELVIEW);
+            GLDeviceRecord::scale(1.0f, -1.0f, 1.0f);
+        GLDeviceRecord::multMatrix(projectionMatrix_);
+        GLDeviceRecord::multMatrix(viewMatrix_);
+        GLDeviceRecord::matrixMode(GL_MODELVIEW);
     } else if (kind == 2) {
-        glMatrixMode(GL_MODELVIEW);
-        glLoadMatrixf(matrix);
+        GLDeviceRecord::matrixMode(GL_MODELVIEW);
+        GLDeviceRecord::loadMatrix(matrix);
     }
     return 0;
 }
@@ -795,7 +787,7 @@ int KWindowGL::setTransform(int kind, const float matrix[16])
 void KWindowGL::enableLighting(float r, float g, float b, float a)
 {
     GLSpriteBatch::flush();
-    glEnable(GL_LIGHTING);
+    GLDeviceRecord::enable(GL_LIGHTING);
     GLDrawState::setLighting(true);
     const float ambient[4] = {r, g, b, a};
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
@@ -813,9 +805,9 @@ void KWindowGL::setLight(int index, const KLight* light)
     const float white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     const float* source = light->type == 1 ? light->direction : light->position;
     const float position[4] = {source[0], source[1], source[2], light->type == 1 ? 0.0f : 1.0f};
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
+    GLDeviceRecord::matrixMode(GL_MODELVIEW);
+    GLDeviceRecord::pushMatrix();
+    GLDeviceRecord::loadIdentity();
     glLightfv(id, GL_AMBIENT, black);
     glLightfv(id, GL_DIFFUSE, light->diffuse);
     glLightfv(id, GL_SPECULAR, white);
@@ -826,9 +818,9 @@ void KWindowGL::setLight(int index, const KLight* light)
     glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, white);
     glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, white);
     glEnable(id);
-    glEnable(GL_LIGHTING);
+    GLDeviceRecord::enable(GL_LIGHTING);
     GLDrawState::setLighting(true);
-    glPopMatrix();
+    GLDeviceRecord::popMatrix();
 }
 
 void KWindowGL::setMaterial(float r, float g, float b, float a)
@@ -846,10 +838,10 @@ void KWindowGL::setMaterial(float r, float g, float b, float a)
 void KWindowGL::end3D()
 {
     GLSpriteBatch::flush();
-    glDisable(GL_LIGHTING);
+    GLDeviceRecord::disable(GL_LIGHTING);
     GLDrawState::setLighting(false);
     glDisable(GL_COLOR_MATERIAL);
-    glDisable(GL_DEPTH_TEST);
+    GLDeviceRecord::disable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     const float none[4] = {0.0f, 0.0f, 0.0f, 0.0f};
@@ -871,17 +863,17 @@ void KWindowGL::drawBars()
         black(x1 + shiftX, y1 + shiftY, x2 + shiftX, y2 + shiftY);
     });
     if (hasBars()) {
-        glViewport(0, 0, displayWidth_, displayHeight_);
-        glDisable(GL_SCISSOR_TEST);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(0, displayWidth_, 0, displayHeight_, kNearPlane, kFarPlane);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        GLDeviceRecord::viewport(0, 0, displayWidth_, displayHeight_);
+        GLDeviceRecord::disable(GL_SCISSOR_TEST);
+        GLDeviceRecord::matrixMode(GL_PROJECTION);
+        GLDeviceRecord::loadIdentity();
+        GLDeviceRecord::ortho(0, displayWidth_, 0, displayHeight_, kNearPlane, kFarPlane);
+        GLDeviceRecord::matrixMode(GL_MODELVIEW);
+        GLDeviceRecord::loadIdentity();
         GLDrawState::setFlipHeight(static_cast<float>(displayHeight_));
         fillBars(black);
         setGameAreaViewport();
-        glEnable(GL_SCISSOR_TEST);
+        GLDeviceRecord::enable(GL_SCISSOR_TEST);
         GLDrawState::setFlipHeight(static_cast<float>(gameHeight_));
     }
     resetWorldView();
@@ -909,14 +901,7 @@ void KWindowGL::flipBackBuffer(bool waitWhileInactive)
                                     0, 0, 0, 1.0f - brightness_);
     // The frame's last held draws (the software cursor's among them) belong to this frame.
     GLSpriteBatch::flush();
-    // The frame was drawn over the one presented last unless the window made its frame anew since.
-    const std::optional<std::vector<PixelBox>> damage =
-        GLDeferredFrame::finish(retainsFrame() && retainedFrameGeneration() == presentedGeneration_);
-    if (damage)
-        SetPresentDamage(deviceContext_, displayHeight_, *damage);
     SwapBuffers(deviceContext_);
-    presentedGeneration_ = retainedFrameGeneration();
-    GLDeferredFrame::start(displayWidth_, displayHeight_);
     GLDrawState::endFrameTargets();
     processMessages();
     if (waitWhileInactive)
@@ -936,26 +921,11 @@ bool KWindowGL::readDisplayPixels(int x, int y, int width, int height, bool fron
     if (!pixels || !renderingContext_ || width <= 0 || height <= 0)
         return false;
     GLSpriteBatch::flush();
-    GLDeferredFrame::sendHeld();
     std::vector<uint8_t> rows(static_cast<size_t>(width) * height * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    // The back buffer is the retained frame where there is one, even while a render target is bound;
-    // GL_BACK and GL_FRONT name buffers of the window's own framebuffer only, whose front buffer is
-    // what the window shows. The framebuffer object reads its one colour buffer.
-    const GLuint retained = GetRetainedFramebuffer(deviceContext_);
-    const bool windowsOwn = frontBuffer || !retained;
-    GLint previousRead = 0;
-    if (retained) {
-        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previousRead);
-        GLExtensions::instance().bindFramebuffer(GL_READ_FRAMEBUFFER, frontBuffer ? 0 : retained);
-    }
-    if (windowsOwn)
-        glReadBuffer(frontBuffer ? GL_FRONT : GL_BACK);
+    glReadBuffer(frontBuffer ? GL_FRONT : GL_BACK);
     glReadPixels(x, displayHeight_ - y - height, width, height, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
-    if (windowsOwn)
-        glReadBuffer(GL_BACK);
-    if (retained)
-        GLExtensions::instance().bindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previousRead));
+    glReadBuffer(GL_BACK);
     for (int row = 0; row < height; ++row) {
         const uint8_t* source = rows.data() + static_cast<size_t>(height - 1 - row) * width * 3;
         uint32_t* target = pixels + static_cast<size_t>(row) * width;
@@ -963,16 +933,6 @@ bool KWindowGL::readDisplayPixels(int x, int y, int width, int height, bool fron
             target[column] = source[0] | (source[1] << 8) | (source[2] << 16) | 0xFF000000u;
     }
     return true;
-}
-
-bool KWindowGL::retainsFrame() const
-{
-    return deviceContext_ && GetRetainedFramebuffer(deviceContext_) != 0;
-}
-
-uint32_t KWindowGL::retainedFrameGeneration() const
-{
-    return deviceContext_ ? GetRetainedFrameGeneration(deviceContext_) : 0;
 }
 
 bool KWindowGL::readGameArea(uint32_t* pixels)
@@ -1040,10 +1000,10 @@ void KWindowGL::setAlphaTest(bool enable, uint8_t reference)
     alphaTestEnabled_ = enable;
     alphaReference_ = reference;
     if (enable) {
-        glEnable(GL_ALPHA_TEST);
-        glAlphaFunc(GL_GEQUAL, static_cast<float>(reference) / 255.0f);
+        GLDeviceRecord::enable(GL_ALPHA_TEST);
+        GLDeviceRecord::alphaFunc(GL_GEQUAL, static_cast<float>(reference) / 255.0f);
     } else {
-        glDisable(GL_ALPHA_TEST);
+        GLDeviceRecord::disable(GL_ALPHA_TEST);
     }
 }
 

@@ -54,14 +54,6 @@ public:
     bool readGameArea(uint32_t* pixels);
     // A rectangle of the display (rows counted from the top) from the back or the front buffer.
     bool readDisplayPixels(int x, int y, int width, int height, bool frontBuffer, uint32_t* pixels);
-    // True while the frame survives the flip: drawing goes into a retained back buffer that the flip
-    // copies to the window, so the next frame starts from the last one's pixels. Without framebuffer
-    // objects the window's own back buffer is drawn into, undefined after every flip.
-    bool retainsFrame() const;
-    // Names the retained back buffer's current making: a number other than the one read right after
-    // a flip says the next frame does not start from the frame that flip presented (the window was
-    // resized, its mode switched or its context made anew). Never repeated; 0 without one.
-    uint32_t retainedFrameGeneration() const;
 
     struct DriverKind {
         bool accelerated;
@@ -128,6 +120,4 @@ private:
     void forgetLoadedState();
     std::optional<LoadedWorldMatrix> loadedWorldMatrix_;
     std::optional<AppliedClip> appliedClip_;
-    // The retained frame's generation at the last present.
-    uint32_t presentedGeneration_ = 0;
 };

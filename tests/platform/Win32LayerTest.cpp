@@ -5,11 +5,8 @@
 #include "platform/win32/Win32Resources.h"
 #include "platform/win32/Wgl.h"
 #include "tests/support/PrivateDisplay.h"
-#include "tests/support/TempDir.h"
 #include "tests/support/ThreadCount.h"
 #include "tests/support/TestPaths.h"
-#include "tests/support/WindowPaint.h"
-#include "tests/support/WindowPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +22,6 @@
 #include <iterator>
 #include <string>
 #include <thread>
-#include <tuple>
 #include <vector>
 
 using namespace platform::win32;
@@ -171,34 +167,16 @@ protected:
         return window;
     }
 
-    // A GL context made current on the window, in the layer's pixel format with the further flags
-    // (PFD_SWAP_COPY for a retained frame); null on failure.
-    static HGLRC makeCurrentContext(HWND window, DWORD flags = 0)
+    // A GL context made current on the window, in the layer's one pixel format; null on failure.
+    static HGLRC makeCurrentContext(HWND window)
     {
         HDC deviceContext = GetDC(window);
         PIXELFORMATDESCRIPTOR format;
-        format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER | flags;
+        format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
         if (!SetPixelFormat(deviceContext, ChoosePixelFormat(deviceContext, &format), &format))
             return nullptr;
         HGLRC context = wglCreateContext(deviceContext);
         return context && wglMakeCurrent(deviceContext, context) ? context : nullptr;
-    }
-
-    // A new window with a context current on it whose frame is retained; null members on failure.
-    struct RetainedWindow {
-        HWND window = nullptr;
-        HGLRC context = nullptr;
-        HDC deviceContext = nullptr;
-    };
-    RetainedWindow makeRetainedWindow()
-    {
-        RetainedWindow made;
-        made.window = makeWindow(0);
-        if (made.window) {
-            made.context = makeCurrentContext(made.window, PFD_SWAP_COPY);
-            made.deviceContext = GetDC(made.window);
-        }
-        return made;
     }
 
     // The message loop of a window, with the accelerators when a table is set.
@@ -650,182 +628,6 @@ TEST_F(Win32LayerTest, TheGLBindingMakesContextsOnWindows)
     EXPECT_TRUE(wglDeleteContext(context));
     EXPECT_EQ(wglGetCurrentContext(), nullptr);
     EXPECT_EQ(ReleaseDC(window, deviceContext), 1);
-}
-
-// A window that asks for PFD_SWAP_COPY keeps its back buffer in a framebuffer object of its client
-// area's size, with a depth buffer when it asks for one; other windows draw into their own.
-TEST_F(Win32LayerTest, ASwapCopyFormatKeepsTheBackBufferInAFramebufferObject)
-{
-    struct Case {
-        DWORD flags;
-        BYTE depthBits;
-        bool retained;
-        bool depth;
-    };
-    const Case cases[] = {
-        {0, 16, false, true},
-        {PFD_SWAP_COPY, 16, true, true},
-        {PFD_SWAP_COPY, 0, true, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "flags " << c.flags << ", depth " << int(c.depthBits));
-        HWND window = makeWindow(0);
-        ASSERT_TRUE(window);
-        HDC deviceContext = GetDC(window);
-        PIXELFORMATDESCRIPTOR format;
-        format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER | c.flags;
-        format.cDepthBits = c.depthBits;
-        ASSERT_TRUE(SetPixelFormat(deviceContext, ChoosePixelFormat(deviceContext, &format), &format));
-        HGLRC context = wglCreateContext(deviceContext);
-        ASSERT_TRUE(context && wglMakeCurrent(deviceContext, context));
-        const unsigned framebuffer = GetRetainedFramebuffer(deviceContext);
-        EXPECT_EQ(framebuffer != 0, c.retained);
-        EXPECT_EQ(GetRetainedFrameGeneration(deviceContext) != 0, c.retained);
-        GLint bound = -1;
-        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-        EXPECT_EQ(static_cast<unsigned>(bound), framebuffer);
-        GLint depthBits = 0;
-        glGetIntegerv(GL_DEPTH_BITS, &depthBits);
-        EXPECT_EQ(depthBits > 0, c.depth);
-        wglDeleteContext(context);
-    }
-}
-
-// A resize reaches the retained frame at once: drawing right after it covers the new client area,
-// and the frame's new generation says its pixels are not the last frame's.
-TEST_F(Win32LayerTest, TheRetainedFrameFollowsAResizeAtOnce)
-{
-    const auto [window, context, deviceContext] = makeRetainedWindow();
-    ASSERT_TRUE(context);
-    const uint32_t before = GetRetainedFrameGeneration(deviceContext);
-    ASSERT_NE(before, 0u);
-    glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    EXPECT_TRUE(SwapBuffers(deviceContext));
-    EXPECT_EQ(GetRetainedFrameGeneration(deviceContext), before) << "a swap keeps the frame";
-
-    ASSERT_TRUE(SetWindowPos(window, nullptr, 0, 0, 606, 429, SWP_NOMOVE | SWP_NOZORDER));
-    EXPECT_NE(GetRetainedFrameGeneration(deviceContext), before);
-    glViewport(0, 0, 600, 400);
-    glClearColor(1.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    uint8_t pixel[4] = {};
-    glReadPixels(550, 350, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-    EXPECT_EQ(pixel[0], 255) << "the frame has the new size";
-    EXPECT_EQ(pixel[2], 0);
-    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-    wglDeleteContext(context);
-}
-
-// A swap brings the rectangles set for it alone to the window, leaving what the window shows
-// elsewhere; without them, with the frame made anew by a resize, the whole frame.
-TEST_F(Win32LayerTest, ASwapBringsOnlyTheDamageSetForItWhileTheWindowHoldsTheLastFrame)
-{
-    const testsupport::Rgb blue{0, 0, 255};
-    const testsupport::Rgb red{255, 0, 0};
-    const testsupport::Rgb mark{0, 200, 100};
-    const RECT damaged{100, 60, 164, 124};
-    const struct {
-        const char* name;
-        bool resized;
-        std::vector<RECT> damage;
-        bool damageSet;
-        // What the window shows after the swap: inside the damage, outside it, and at the mark.
-        testsupport::Rgb inside;
-        testsupport::Rgb outside;
-        testsupport::Rgb atMark;
-    } cases[] = {
-        {"damage", false, {damaged}, true, red, blue, mark},
-        // Joined into one, they would bring the pixels between them too.
-        {"damage far apart", false, {damaged, {320, 220, 380, 280}}, true, red, blue, mark},
-        {"frames alike", false, {}, true, blue, blue, mark},
-        {"no damage set", false, {}, false, red, red, red},
-        {"resized", true, {damaged}, true, red, red, red},
-    };
-    testsupport::TempDir dir;
-    const std::string shotFile = (dir.path() / "shown.xwd").string();
-    const auto fill = [](testsupport::Rgb colour) {
-        glClearColor(colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-    };
-    // Each layout on a window of its own: the window system's word of the last resize may come late.
-    for (const bool windowLayout : {false, true}) {
-        const auto [window, context, deviceContext] = makeRetainedWindow();
-        ASSERT_TRUE(context);
-        if (windowLayout) {
-            ASSERT_TRUE(StoreRetainedFrameInWindowLayout(deviceContext));
-        }
-        int width = 400;
-        for (const auto& c : cases) {
-            SCOPED_TRACE(testing::Message() << c.name << (windowLayout ? ", in the window's layout" : ""));
-            fill(blue);
-            ASSERT_TRUE(SwapBuffers(deviceContext));
-            pump();
-            ASSERT_TRUE(testsupport::PaintWindowNamed("Layer test", 4, 4, 20, 20, mark));
-            if (c.resized) {
-                width += 40;
-                ASSERT_TRUE(SetWindowPos(window, nullptr, 0, 0, width + 6, 329, SWP_NOMOVE | SWP_NOZORDER));
-                glViewport(0, 0, width, 300);
-            }
-            fill(red);
-            if (c.damageSet)
-                SetRetainedFrameDamage(deviceContext, c.damage);
-            ASSERT_TRUE(SwapBuffers(deviceContext));
-            const testsupport::WindowPicture shown = testsupport::WindowPicture::TakeNamed("Layer test", shotFile);
-            ASSERT_EQ(shown.width(), width);
-            for (const auto& [x, y, colour] :
-                 {std::tuple{120, 100, c.inside}, {300, 200, c.outside}, {10, 10, c.atMark}})
-                EXPECT_TRUE(testsupport::Near(shown.at(x, y), colour, 0))
-                    << "at " << x << ", " << y << ": " << shown.at(x, y) << ", not " << colour;
-        }
-        wglDeleteContext(context);
-        DestroyWindow(window);
-    }
-}
-
-// Stored in the window's own layout, the frame is made anew, still drawn into by default, and has
-// an alpha channel where the pixel format has none: cleared to one, changed by what is drawn, and
-// kept through a resize. A window drawn into directly has no frame to store.
-TEST_F(Win32LayerTest, TheRetainedFrameInTheWindowsLayoutHasASpareAlphaChannelClearedToOne)
-{
-    const auto alphaAt = [](int x, int y) {
-        uint8_t pixel[4] = {};
-        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-        return int(pixel[3]);
-    };
-    HWND direct = makeWindow(0);
-    ASSERT_TRUE(direct);
-    HGLRC directContext = makeCurrentContext(direct);
-    ASSERT_TRUE(directContext);
-    EXPECT_FALSE(StoreRetainedFrameInWindowLayout(GetDC(direct)));
-    wglDeleteContext(directContext);
-
-    const auto [window, context, deviceContext] = makeRetainedWindow();
-    ASSERT_TRUE(context);
-    const uint32_t before = GetRetainedFrameGeneration(deviceContext);
-    glClearColor(0.0f, 0.0f, 1.0f, 0.5f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    EXPECT_EQ(alphaAt(10, 10), 255) << "a frame without alpha reads one";
-
-    EXPECT_TRUE(StoreRetainedFrameInWindowLayout(deviceContext));
-    EXPECT_NE(GetRetainedFrameGeneration(deviceContext), before);
-    GLint bound = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-    EXPECT_EQ(static_cast<unsigned>(bound), GetRetainedFramebuffer(deviceContext));
-    EXPECT_EQ(alphaAt(10, 10), 255) << "made anew, cleared to black and an alpha of one";
-    const uint32_t stored = GetRetainedFrameGeneration(deviceContext);
-    EXPECT_TRUE(StoreRetainedFrameInWindowLayout(deviceContext));
-    EXPECT_EQ(GetRetainedFrameGeneration(deviceContext), stored) << "asked again, the frame stays";
-    glClear(GL_COLOR_BUFFER_BIT);
-    EXPECT_NEAR(alphaAt(10, 10), 128, 1) << "the alpha channel keeps what is drawn";
-
-    ASSERT_TRUE(SetWindowPos(window, nullptr, 0, 0, 446, 329, SWP_NOMOVE | SWP_NOZORDER));
-    glViewport(0, 0, 440, 300);
-    EXPECT_EQ(alphaAt(420, 280), 255) << "made anew at the new size";
-    glClear(GL_COLOR_BUFFER_BIT);
-    EXPECT_NEAR(alphaAt(420, 280), 128, 1) << "still in the window's layout";
-    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-    wglDeleteContext(context);
 }
 
 TEST_F(Win32LayerTest, PbuffersRenderIntoTextures)

@@ -1,4 +1,6 @@
 #include "render/gl/GLBackdropCopies.h"
+#include "render/gl/GLDeviceRecord.h"
+#include "render/gl/GLExtensions.h"
 
 #include "render/gl/GLSpriteBatch.h"
 #include "tests/render/GLDrawingTest.h"
@@ -87,8 +89,16 @@ TEST_F(GLBackdropCopiesTest, FramesDrawnFromTheCopyAreThoseOfTheStretchedDraw)
         {"texels with alpha, all opaque", true, true},
         {"one texture", false, false},
     };
+    // Stored top row first where the driver can, as on this one, and the usual way up as on any
+    // other driver: the same frames.
+    GLExtensions& gl = GLExtensions::instance();
+    const PFNGLFRAMEBUFFERPARAMETERIPROC topRowFirst = gl.framebufferParameteri;
+    for (const bool storedTopRowFirst : {true, false})
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        SCOPED_TRACE(storedTopRowFirst ? "stored as the driver can" : "stored the usual way up");
+        gl.framebufferParameteri = storedTopRowFirst ? topRowFirst : nullptr;
+        GLBackdropCopies::dropAll(window.get());
         const std::vector<uint32_t> pixels = noise(c.alpha ? 7u : 3u);
         const testsupport::Frame direct = directFrame(pixels, drawStretched, c.alpha, c.tiled);
         auto drawn = backdrop(pixels, c.alpha, c.tiled);
@@ -108,6 +118,7 @@ TEST_F(GLBackdropCopiesTest, FramesDrawnFromTheCopyAreThoseOfTheStretchedDraw)
         EXPECT_EQ(GLBackdropCopies::drawsFromCopies() - used, 3u);
         EXPECT_EQ(lastDrawCalls, 0u);
     }
+    gl.framebufferParameteri = topRowFirst;
 }
 
 TEST_F(GLBackdropCopiesTest, ThePicturesNewPixelsShowOnTheFrameAfterTheyChange)
@@ -150,10 +161,10 @@ TEST_F(GLBackdropCopiesTest, DrawsThatWouldLeaveOtherPixelsDoNotUseTheCopy)
             true},
         {"a smaller viewport, as a resized game area has",
             [](KGraphicGL& p) {
-                glViewport(0, 0, 150, 90);
+                GLDeviceRecord::viewport(0, 0, 150, 90);
                 drawStretched(p);
                 GLSpriteBatch::flush();
-                glViewport(0, 0, kWidth, kHeight);
+                GLDeviceRecord::viewport(0, 0, kWidth, kHeight);
             },
             true},
         {"tinted",
@@ -182,11 +193,11 @@ TEST_F(GLBackdropCopiesTest, DrawsThatWouldLeaveOtherPixelsDoNotUseTheCopy)
             false},
         {"cut by the scissor",
             [](KGraphicGL& p) {
-                glScissor(10, 10, 100, 100);
-                glEnable(GL_SCISSOR_TEST);
+                GLDeviceRecord::scissor(10, 10, 100, 100);
+                GLDeviceRecord::enable(GL_SCISSOR_TEST);
                 drawStretched(p);
                 GLSpriteBatch::flush();
-                glDisable(GL_SCISSOR_TEST);
+                GLDeviceRecord::disable(GL_SCISSOR_TEST);
             },
             false},
         {"texel for pixel", [](KGraphicGL& p) { drawAt(p, 10, 10, kPictureWidth, kPictureHeight); }, false},

@@ -1,4 +1,5 @@
 #include "render/gl/GLBackdropCopies.h"
+#include "render/gl/GLDeviceRecord.h"
 #include "render/gl/GLSpriteBatch.h"
 #include "render/gl/GLStillRuns.h"
 #include "tests/render/GLDrawingTest.h"
@@ -227,11 +228,11 @@ TEST_F(GLStillSequenceTest, ACopyIsDrawnOnlyUnderTheAlphaTestItWasTakenUnder)
 {
     const float references[] = {0.0f, 0.0f, 0.0f, 0.6f, 0.6f, 0.0f};
     const uint64_t used = runCopiesOver(9, 6, [&](Scene& s, int frameNumber) {
-        glEnable(GL_ALPHA_TEST);
-        glAlphaFunc(GL_GREATER, references[frameNumber]);
+        GLDeviceRecord::enable(GL_ALPHA_TEST);
+        GLDeviceRecord::alphaFunc(GL_GREATER, references[frameNumber]);
         drawScene(s);
         GLSpriteBatch::flush();
-        glAlphaFunc(GL_GREATER, 0.0f);
+        GLDeviceRecord::alphaFunc(GL_GREATER, 0.0f);
     });
     // The copy was in use before the reference changed.
     EXPECT_GE(used, 1u);

@@ -103,11 +103,9 @@ TEST_F(KGraphicGLTest, TheFlipEndsTargetsLeftOpenWithALogLine)
     target.beginRenderToTarget();
     window->flipBackBuffer(false);
     EXPECT_FALSE(window->isRenderingToTarget());
-    // The window's own framebuffer is bound again: its retained frame.
     GLint framebuffer = -1;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-    ASSERT_TRUE(window->retainsFrame());
-    EXPECT_EQ(static_cast<unsigned>(framebuffer), platform::win32::GetRetainedFramebuffer(window->getDeviceContext()));
+    EXPECT_EQ(framebuffer, 0);
     const std::vector<std::string> lines = log.texts();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "OpenGL: missing endRenderToTarget"), 1);
     EXPECT_FALSE(target.isRenderTargetLost());
@@ -246,9 +244,9 @@ size_t Mismatches(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b
 
 } // namespace
 
-// A picture gives its textures up to the next picture that needs the same kind: the texels it
-// left must not show through what the next one did not fill (its padding, the gaps between tiles).
-TEST_F(KGraphicGLTest, AFreedPicturesTexturesServeTheNextOfTheirSizeFilledAsIfNew)
+// The upload's staging texels serve one picture after another: what the last picture left must not
+// show through what the next one did not fill (its padding, the gaps between tiles).
+TEST_F(KGraphicGLTest, APicturesTexturesHoldOnlyItsOwnTexelsAfterAnotherPictures)
 {
     const KTileRecord cornerTiles[] = {{0, 0, 70, 40, 0, 0, 0}, {70, 0, 100, 40, 1, 0, 0}, {}};
     const KTileRecord smallerCornerTiles[] = {{0, 0, 70, 30, 0, 0, 0}, {70, 0, 90, 30, 1, 0, 0}, {}};
@@ -259,30 +257,24 @@ TEST_F(KGraphicGLTest, AFreedPicturesTexturesServeTheNextOfTheirSizeFilledAsIfNe
         int width, height;
         const KTileRecord* plan;
         bool alpha;
-        bool reused;
     } const cases[] = {
-        {"untiled, smaller in the same texture", 100, 40, nullptr, 90, 33, nullptr, true, true},
-        {"a tile at each texture's corner", 100, 40, cornerTiles, 90, 30, smallerCornerTiles, true, true},
-        {"tiles sharing textures", 64, 48, kSixTiles, 64, 48, kSixTiles, true, true},
-        {"the same size without alpha", 100, 40, nullptr, 100, 40, nullptr, false, false},
+        {"untiled, smaller in the same texture", 100, 40, nullptr, 90, 33, nullptr, true},
+        {"a tile at each texture's corner", 100, 40, cornerTiles, 90, 30, smallerCornerTiles, true},
+        {"tiles sharing textures", 64, 48, kSixTiles, 64, 48, kSixTiles, true},
+        {"the same size without alpha", 100, 40, nullptr, 100, 40, nullptr, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::vector<uint32_t> red(static_cast<size_t>(c.firstWidth) * c.firstHeight, kRed);
         auto first = picture(red, c.firstWidth, c.firstHeight, true, c.firstPlan != nullptr, c.firstPlan);
-        std::vector<GLint> names;
-        for (int t = 0; t < first->textureCount(); ++t)
-            names.push_back(first->texture(t).name);
+        const int firstTextures = first->textureCount();
         first.reset();
-        for (GLint name : names)
-            EXPECT_TRUE(glIsTexture(static_cast<GLuint>(name))) << "kept, not deleted";
 
         const std::vector<uint32_t> gradient = Gradient(c.width, c.height);
         auto second = picture(gradient, c.width, c.height, c.alpha, c.plan != nullptr, c.plan);
-        ASSERT_EQ(second->textureCount(), static_cast<int>(names.size()));
+        ASSERT_EQ(second->textureCount(), firstTextures);
         for (int t = 0; t < second->textureCount(); ++t) {
             const GLTexture& texture = second->texture(t);
-            EXPECT_EQ(std::find(names.begin(), names.end(), texture.name) != names.end(), c.reused) << t;
             std::vector<uint32_t> expected = ExpectedTexels(gradient, c.width, c.plan, t,
                 static_cast<int>(texture.width), static_cast<int>(texture.height));
             std::vector<uint32_t> texels = TexelsOf(*second, t);
@@ -296,33 +288,6 @@ TEST_F(KGraphicGLTest, AFreedPicturesTexturesServeTheNextOfTheirSizeFilledAsIfNe
             EXPECT_EQ(Mismatches(texels, expected), 0u) << "texture " << t;
         }
     }
-    KGraphicGL::releaseKeptTextures();
-}
-
-TEST_F(KGraphicGLTest, KeptTexturesAreOnlyPlainOnesAndGoWithTheWindow)
-{
-    const std::vector<uint32_t> pixels = Quadrants(64);
-    KGraphicGL mipmapped;
-    mipmapped.setMipmaps(true);
-    ASSERT_TRUE(mipmapped.makePictureFromPixels(pixels.data(), 64, 64, true, true, false, nullptr));
-    const GLuint levels = static_cast<GLuint>(mipmapped.texture(0).name);
-    mipmapped.freePicture();
-    EXPECT_FALSE(glIsTexture(levels));
-
-    KGraphicGL target;
-    ASSERT_TRUE(target.makeRenderTarget(64, 64, true, true, false));
-    const GLuint drawnInto = static_cast<GLuint>(target.texture(0).name);
-    target.freePicture();
-    EXPECT_FALSE(glIsTexture(drawnInto));
-
-    KGraphicGL::releaseKeptTextures();
-    auto plain = picture(pixels, 64, 64);
-    const GLuint kept = static_cast<GLuint>(plain->texture(0).name);
-    plain.reset();
-    EXPECT_TRUE(glIsTexture(kept));
-    EXPECT_EQ(KGraphicGL::keptTextureCount(), 1u);
-    window.reset();
-    EXPECT_EQ(KGraphicGL::keptTextureCount(), 0u);
 }
 
 TEST_F(KGraphicGLTest, RepeatedDrawsSendNoStateThatIsAlreadySet)

@@ -157,8 +157,8 @@ protected:
         return "mousemove " + std::to_string(point.x) + " " + std::to_string(point.y);
     }
 
-    // A pixel of the frame the last flip presented. The window's retained back buffer keeps it over
-    // the flip, which lets the whole composed frame, bars included, be read.
+    // A pixel of the frame the last flip presented. The software renderer copies the back buffer to
+    // the window at a swap and keeps it, which lets the whole composed frame, bars included, be read.
     static uint32_t frontPixel(KWindowGL& window, int x, int y)
     {
         uint32_t pixel = 0;

@@ -25,6 +25,7 @@
 #include "scene/HoGameScene.h"
 #include "scene/XmlScene.h"
 #include "tests/support/PrivateDisplay.h"
+#include "tests/support/WindowCapture.h"
 #include "tests/support/XTestInput.h"
 
 #include <algorithm>
@@ -32,6 +33,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <list>
 #include <sstream>
@@ -103,13 +105,15 @@ public:
         TolvarenApp::HandleWindowEvent(event);
     }
 
+    // A picture asked for is taken after the present, of what the window shows (through the X
+    // server): the frame the player sees, by whatever way the drawing took to put it there.
     void Present() override
     {
+        TolvarenApp::Present();
         if (!screenshotPath.empty()) {
-            screenshotSaved = window_ && window_->saveBackBuffer(screenshotPath.c_str(), K_IMAGE_PNG, 0, 0);
+            screenshotSaved = SaveShownFrame(screenshotPath);
             screenshotPath.clear();
         }
-        TolvarenApp::Present();
     }
 
     // The screen drawn into the back buffer, not shown, cut to the rectangle as far as the drawing
@@ -146,6 +150,8 @@ public:
 
     std::deque<InputRecord> input;
     std::function<void()> onScreenSwitch;
+    // The game window's id on the display, for the pictures of what it shows.
+    std::string windowId;
     std::string screenshotPath;
     bool screenshotSaved = false;
 
@@ -154,6 +160,26 @@ protected:
     void InstallCrashHandling() override {}
 
 private:
+    bool SaveShownFrame(const std::string& path) const
+    {
+        const WindowPixels shown = CaptureWindow(windowId);
+        uint32_t* pixels = shown.pixels.empty() ? nullptr : KImage::allocatePixels(shown.width, shown.height);
+        if (!pixels)
+            return false;
+        std::copy(shown.pixels.begin(), shown.pixels.end(), pixels);
+        KImage image;
+        image.setPixels(shown.width, shown.height, false, pixels);
+        unsigned char* encoded = nullptr;
+        size_t size = 0;
+        if (!KImage::encode(K_IMAGE_PNG, &encoded, &size, image))
+            return false;
+        std::ofstream file(path, std::ios::binary);
+        file.write(reinterpret_cast<const char*>(encoded), static_cast<std::streamsize>(size));
+        std::free(encoded);
+        file.close();
+        return static_cast<bool>(file);
+    }
+
     std::u16string programFolder_;
 };
 
@@ -194,6 +220,7 @@ GameHarness::GameHarness(const std::string& programFolder, unsigned seed, StartA
         startError_ = "the game's window cannot be found or focused";
         return;
     }
+    app_->windowId = window_;
     input_ = std::make_unique<XTestInput>(window_);
     if (!input_->Error().empty()) {
         startError_ = "no input can be sent to the game's window: " + input_->Error();

@@ -150,7 +150,8 @@ public:
     // The whole screen drawn into the back buffer as DrawnPixels draws it, nothing read back or
     // shown: a frame's drawing alone, for the frame benchmark. False when it could not be drawn.
     bool DrawScreen();
-    // Saves the next presented frame as a PNG picture (a frame without game time is run for it).
+    // Saves the next presented frame as a PNG picture, as the window shows it once presented (a frame
+    // without game time is run for it).
     bool Screenshot(const std::string& path, std::string& error);
     // Every message box shown since the start, "caption: text" one per line.
     std::string MessageBoxes() const;

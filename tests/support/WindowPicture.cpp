@@ -28,19 +28,9 @@ bool Near(const Rgb& c, const Rgb& expected, int tolerance)
 
 WindowPicture WindowPicture::Take(const std::string& window, const std::string& file)
 {
-    return takeOf("-id " + window, file);
-}
-
-WindowPicture WindowPicture::TakeNamed(const std::string& title, const std::string& file)
-{
-    return takeOf("-name '" + title + "'", file);
-}
-
-WindowPicture WindowPicture::takeOf(const std::string& choice, const std::string& file)
-{
     WindowPicture shot;
     UsePrivateDisplay();
-    if (std::system(("xwd " + choice + " -silent > '" + file + "' 2>/dev/null").c_str()) != 0)
+    if (std::system(("xwd -id " + window + " -silent > '" + file + "' 2>/dev/null").c_str()) != 0)
         return shot;
     shot.data_ = ReadFile(file);
     if (shot.data_.size() < kHeaderWords * 4)

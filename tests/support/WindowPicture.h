@@ -20,8 +20,6 @@ class WindowPicture {
 public:
     // Of size 0 when the picture could not be taken or read; the dump stays in the file.
     static WindowPicture Take(const std::string& window, const std::string& file);
-    // The same of the window of the title.
-    static WindowPicture TakeNamed(const std::string& title, const std::string& file);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -30,9 +28,6 @@ public:
     size_t distinctColours() const;
 
 private:
-    // xwd's choice of the window: its options before the output.
-    static WindowPicture takeOf(const std::string& choice, const std::string& file);
-
     std::string data_;
     int width_ = 0, height_ = 0, bytesPerPixel_ = 0, bytesPerLine_ = 0;
     bool lsbFirst_ = true;

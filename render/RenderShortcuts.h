@@ -1,0 +1,21 @@
+#pragma once
+// The drawing path's speed shortcuts give the frame the plain path gives, pixel for pixel. One
+// setting turns them off at run time, so that a played frame can be compared with and without them
+// and each one's saving measured: ZUVO_RENDER_SHORTCUTS=off turns every one off, a comma-separated
+// list of their names ("copies,cells") only those. Read once, at the first question. The names
+// follow the order of the kinds below.
+
+enum class RenderShortcut {
+    // A stretched opaque background, and the still draws after it, put back from a copy of their
+    // pixels (GLBackdropCopies, GLStillSequence).
+    Copies,
+    // Opaque samples drawn unblended, texel-for-pixel draws sampled at the nearest texel, a texture
+    // of one value drawn as a flat colour, an opaque black or white fill made a clear.
+    Fragments,
+    // The transparent cells of large textures left out of draws that they leave unchanged.
+    Cells,
+    // A game left alone presents only the frames a share of a core allows (IdlePresentPacing).
+    IdlePacing,
+};
+
+bool RenderShortcutOn(RenderShortcut shortcut);
