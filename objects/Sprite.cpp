@@ -18,6 +18,18 @@ float Clamped01(float fraction)
     return std::clamp(fraction, 0.0f, 1.0f);
 }
 
+// The picture's grid as the sprite cuts it: a count below one, which no caller should have let
+// through, is one whole cell rather than a division by zero.
+int GridColumns(const ZuvoImage& picture)
+{
+    return std::max(1, picture.GetCols());
+}
+
+int GridRows(const ZuvoImage& picture)
+{
+    return std::max(1, picture.GetRows());
+}
+
 } // namespace
 
 Sprite::Sprite(ZuvoScene* owner) : BaseGameObj(owner), resourceManager(gApp->GetResourceManager())
@@ -69,8 +81,8 @@ void Sprite::SetImage(const std::u16string& newImageId, int newFrame)
         customPolygon.push_back({p.x, p.y});
     imageRef_ = found;
     image = found.Get();
-    cellWidth = static_cast<float>(image->GetWidth()) / static_cast<float>(image->GetCols());
-    cellHeight = static_cast<float>(image->GetHeight()) / static_cast<float>(image->GetRows());
+    cellWidth = static_cast<float>(image->GetWidth()) / static_cast<float>(GridColumns(*image));
+    cellHeight = static_cast<float>(image->GetHeight()) / static_cast<float>(GridRows(*image));
     const auto& images = resourceManager->GetResourceMap(ResourceManager::kImageType);
     if (auto record = images.find(newImageId); record != images.end()) {
         const auto& res = static_cast<const ResourceManager::ImageRes&>(*record->second);
@@ -92,8 +104,8 @@ void Sprite::SetFrame(int newFrame)
 {
     if (isAtlasCell || !image)
         return;
-    const int columns = image->GetCols();
-    const int last = image->GetRows() * columns - 1;
+    const int columns = GridColumns(*image);
+    const int last = GridRows(*image) * columns - 1;
     // A negative index is no cell either.
     if (newFrame >= 0 && newFrame <= last)
         frame = newFrame;
