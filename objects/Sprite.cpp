@@ -4,6 +4,7 @@
 #include "app/ZuvoAppBase.h"
 #include "gfx/Graphics.h"
 #include "gfx/ZuvoImage.h"
+#include "objects/DescriptionFileScope.h"
 #include "resources/ResourceManager.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ void Sprite::SetImage(const std::u16string& newImageId, int newFrame)
         imageRef_ = resourceManager->GetImage(cell->ownerImageId);
         image = imageRef_.Get();
         if (!image)
-            ShowErrorW(u"!!!ATLAS!!! Image - [" + cell->ownerImageId + u"] - not found!!!");
+            ShowErrorW(u"!!!ATLAS!!! Image - [" + cell->ownerImageId + u"] - not found!!!" + DescriptionFileScope::InFileText());
         // Cells are kept in pixels of the atlas image.
         srcX = cell->left;
         srcY = cell->top;
@@ -74,7 +75,7 @@ void Sprite::SetImage(const std::u16string& newImageId, int newFrame)
     if (!found) {
         // A declared picture that failed to load was reported with its file and why.
         if (!resourceManager->ImageFailedToLoad(newImageId))
-            ShowErrorW(u"Image - [" + newImageId + u"] - not found!!!");
+            ShowErrorW(u"Image - [" + newImageId + u"] - not found!!!" + DescriptionFileScope::InFileText());
         return;
     }
     for (const PolygonPoint& p : polygon)
