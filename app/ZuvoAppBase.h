@@ -5,6 +5,7 @@
 
 #include "app/IdlePresentPacing.h"
 #include "app/KWindowEvent.h"
+#include "app/SaveFailureNotice.h"
 #include "audio/AppSound.h"
 #include "audio/SoundHost.h"
 #include "platform/win32/Win32Types.h"
@@ -294,6 +295,8 @@ protected:
     bool paceToDisplay_ = true;
     // While the pacer sets the loop's rate, a game left alone presents only some of its frames.
     IdlePresentPacing idlePacing_;
+    // A save of the player's files that fails is told once a run.
+    SaveFailureNotice saveFailureNotice_;
     bool loggingOn_ = true;
     std::unique_ptr<KWindow> window_;
     bool aspectCorrection_ = true;
