@@ -95,6 +95,11 @@ public:
     virtual void OpenLog();
     virtual void AfterInit() {}
     virtual void OnShutdown() {}
+    // The player's progress, as a quit saves it; the game knows where it lives.
+    virtual void SaveProgress() {}
+    // What a quit writes (the progress and the settings), for an end that leaves no shut-down: the
+    // display server's connection is gone.
+    void SaveBeforeAbruptEnd();
     virtual void CloseRequested() {}
     void OnMusicStreamEnded(int streamId) override {}
     virtual void FadeOutDone() {}
