@@ -338,6 +338,9 @@ bool ZuvoAppBase::Init()
     BeforeInit();
     OpenLog();
     platform::SetWindowSystemErrorReports({&LogWindowSystemError, &SaveBeforeLostDisplayEnds});
+    // A process asked to end (its session gone, SIGTERM, Ctrl+C) ends as a quit does, also while
+    // the window is being made: in place of the video layer's handlers, set before it starts.
+    platform::InstallEndRequestSignals();
     RemoveUnfinishedWrites();
     ReadSettings();
     ReadProperties();
@@ -609,8 +612,6 @@ void ZuvoAppBase::MessageBox(const std::u16string& caption, const std::u16string
 
 int ZuvoAppBase::Start()
 {
-    // A process asked to end (its session gone, SIGTERM, Ctrl+C) ends as a quit does.
-    platform::InstallEndRequestSignals();
     PreLoop();
     while (!quitting_ && window_ && !window_->isQuitting() && !platform::EndRequested())
         ProcessFrame();
