@@ -43,6 +43,11 @@ std::string Emptied(const std::string&)
     return {};
 }
 
+std::string CutInHalf(const std::string& original)
+{
+    return original.substr(0, original.size() / 2);
+}
+
 std::string CutTo40Percent(const std::string& original)
 {
     return original.substr(0, original.size() * 2 / 5);
@@ -114,7 +119,7 @@ const Row kRows[] = {
      Replace("<Image id=\"IMAGE_CH1-Port_crates_f\"", "<Image cols=\"0\" id=\"IMAGE_CH1-Port_crates_f\""), "CH1-Port",
      "image IMAGE_CH1-Port_crates_f: cols=", "Data error: Res/Scenes/CH1-Port/resources.xml: line ",
      "expect visible CH1-Port_crates_f\n"},
-    {"SceneManifestCutShort", "Res/Scenes/CH1-Port/resources.xml", Damage(CutTo40Percent), "CH1-Port",
+    {"SceneManifestCutInHalf", "Res/Scenes/CH1-Port/resources.xml", Damage(CutInHalf), "CH1-Port",
      "Image - [IMAGE_CH1-Port_tree-programmer-animation_f] - not found!!! in File 'Res/Scenes/CH1-Port/scene_base.xml'",
      "Zuvo::ResourceManager::DoParseResources : ERROR : Unexpected End of File", kBackToTheQuarter},
     {"DamagedPicture", "Res/Scenes/CH1-Port/pictures/CH1-Port_crates_f.png", Damage(Garbage), "CH1-Port",
