@@ -4,6 +4,7 @@
 #include "app/KResource.h"
 #include "app/KResourceArchiveDirect.h"
 #include "app/Log.h"
+#include "app/MessageBoxBatch.h"
 #include "app/TextTools.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
@@ -67,6 +68,8 @@ std::string utf8FromNarrow(const char* text)
 // next flip, and a cursor the game hid is shown for as long as the box is up.
 void showBox(const std::string& caption, const std::string& text)
 {
+    if (Zuvo::MessageBoxBatch::Gather(caption, text))
+        return;
     const bool cursorWasHidden = KInput::isCursorHidden();
     if (cursorWasHidden)
         KInput::showCursor();

@@ -262,9 +262,14 @@ void TolvarenApp::SwitchScreen(Widget* oldScreen)
     }
 }
 
-void TolvarenApp::OnShutdown()
+void TolvarenApp::SaveProgress()
 {
     Profile::GetInstance()->Save();
+}
+
+void TolvarenApp::OnShutdown()
+{
+    SaveProgress();
     if (WidgetManager* manager = GetWidgetManager())
         manager->RemoveAllWidgets(true, false);
     // An empty group name frees the resources of every group.

@@ -66,6 +66,8 @@ public:
     bool Init() override;
     // Saves the profile, deletes every top-level widget and frees the resource groups.
     void OnShutdown() override;
+    // The profile of the player and save slot in play.
+    void SaveProgress() override;
     // The window lost the focus: a dimming overlay comes over the screen.
     void LostFocus() override;
 

@@ -29,12 +29,14 @@
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/DisplaySession.h"
+#include "platform/EndRequestSignals.h"
 #include "platform/HeapThresholds.h"
 #include "platform/PathResolver.h"
 #include "platform/StockCursors.h"
 #include "platform/UserFileCopy.h"
 #include "platform/SystemInfo.h"
 #include "platform/WindowDressing.h"
+#include "platform/WindowSystemErrors.h"
 #include "render/Factories.h"
 #include "render/KGraphic.h"
 #include "render/KWindow.h"
@@ -64,6 +66,20 @@ constexpr UINT kMessageCommand = 273;
 // The accelerator command of Alt+Enter.
 constexpr unsigned kCommandToggleFullScreen = 1024;
 constexpr int kWheelDeltaPerNotch = 120;
+
+void LogWindowSystemError(const char* text)
+{
+    logMessage("System: %s", text);
+}
+
+// Inside the X library's handler, on the thread that found the connection gone; the library ends
+// the process after it.
+void SaveBeforeLostDisplayEnds()
+{
+    logMessage("System: the connection to the display is lost; the game saves and ends");
+    if (gApp)
+        gApp->SaveBeforeAbruptEnd();
+}
 
 // The renderers the window is tried with, best first.
 constexpr int kRendererKindsInOrder[] = {kRendererDirect3D9, kRendererDirect3D8, kRendererOpenGL};
@@ -158,6 +174,7 @@ ZuvoAppBase::ZuvoAppBase()
 
 ZuvoAppBase::~ZuvoAppBase()
 {
+    platform::SetWindowSystemErrorReports({});
     if (GetSoundHost() == this)
         SetSoundHost(nullptr);
     // The loading thread may still use the managers. A layer above that gives it work must wait for
@@ -344,6 +361,10 @@ bool ZuvoAppBase::Init()
 
     BeforeInit();
     OpenLog();
+    platform::SetWindowSystemErrorReports({&LogWindowSystemError, &SaveBeforeLostDisplayEnds});
+    // A process asked to end (its session gone, SIGTERM, Ctrl+C) ends as a quit does, also while
+    // the window is being made: in place of the video layer's handlers, set before it starts.
+    platform::InstallEndRequestSignals();
     RemoveUnfinishedWrites();
     ReadSettings();
     ReadProperties();
@@ -777,9 +798,15 @@ void ZuvoAppBase::MessageBox(const std::u16string& caption, const std::u16string
 int ZuvoAppBase::Start()
 {
     PreLoop();
-    while (!quitting_ && window_ && !window_->isQuitting())
+    while (!quitting_ && window_ && !window_->isQuitting() && !platform::EndRequested())
         ProcessFrame();
     return Shutdown();
+}
+
+void ZuvoAppBase::SaveBeforeAbruptEnd()
+{
+    SaveProgress();
+    WriteSettings();
 }
 
 void ZuvoAppBase::PreLoop()

@@ -5,6 +5,7 @@
 
 #include "app/IdlePresentPacing.h"
 #include "app/KWindowEvent.h"
+#include "app/SaveFailureNotice.h"
 #include "audio/AppSound.h"
 #include "audio/SoundHost.h"
 #include "platform/win32/Win32Types.h"
@@ -96,6 +97,11 @@ public:
     virtual void OpenLog();
     virtual void AfterInit() {}
     virtual void OnShutdown() {}
+    // The player's progress, as a quit saves it; the game knows where it lives.
+    virtual void SaveProgress() {}
+    // What a quit writes (the progress and the settings), for an end that leaves no shut-down: the
+    // display server's connection is gone.
+    void SaveBeforeAbruptEnd();
     virtual void CloseRequested() {}
     void OnMusicStreamEnded(int streamId) override {}
     virtual void FadeOutDone() {}
@@ -332,6 +338,8 @@ protected:
     bool paceToDisplay_ = true;
     // While the pacer sets the loop's rate, a game left alone presents only some of its frames.
     IdlePresentPacing idlePacing_;
+    // A save of the player's files that fails is told once a run.
+    SaveFailureNotice saveFailureNotice_;
     bool loggingOn_ = true;
     std::unique_ptr<KWindow> window_;
     bool aspectCorrection_ = true;

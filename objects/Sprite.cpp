@@ -4,6 +4,7 @@
 #include "app/ZuvoAppBase.h"
 #include "gfx/Graphics.h"
 #include "gfx/ZuvoImage.h"
+#include "objects/DescriptionFileScope.h"
 #include "resources/ResourceManager.h"
 
 #include <algorithm>
@@ -16,6 +17,18 @@ namespace {
 float Clamped01(float fraction)
 {
     return std::clamp(fraction, 0.0f, 1.0f);
+}
+
+// The picture's grid as the sprite cuts it: a count below one, which no caller should have let
+// through, is one whole cell rather than a division by zero.
+int GridColumns(const ZuvoImage& picture)
+{
+    return std::max(1, picture.GetCols());
+}
+
+int GridRows(const ZuvoImage& picture)
+{
+    return std::max(1, picture.GetRows());
 }
 
 } // namespace
@@ -43,7 +56,7 @@ void Sprite::SetImage(const std::u16string& newImageId, int newFrame)
         imageRef_ = resourceManager->GetImage(cell->ownerImageId);
         image = imageRef_.Get();
         if (!image)
-            ShowErrorW(u"!!!ATLAS!!! Image - [" + cell->ownerImageId + u"] - not found!!!");
+            ShowErrorW(u"!!!ATLAS!!! Image - [" + cell->ownerImageId + u"] - not found!!!" + DescriptionFileScope::InFileText());
         // Cells are kept in pixels of the atlas image.
         srcX = cell->left;
         srcY = cell->top;
@@ -62,15 +75,15 @@ void Sprite::SetImage(const std::u16string& newImageId, int newFrame)
     if (!found) {
         // A declared picture that failed to load was reported with its file and why.
         if (!resourceManager->ImageFailedToLoad(newImageId))
-            ShowErrorW(u"Image - [" + newImageId + u"] - not found!!!");
+            ShowErrorW(u"Image - [" + newImageId + u"] - not found!!!" + DescriptionFileScope::InFileText());
         return;
     }
     for (const PolygonPoint& p : polygon)
         customPolygon.push_back({p.x, p.y});
     imageRef_ = found;
     image = found.Get();
-    cellWidth = static_cast<float>(image->GetWidth()) / static_cast<float>(image->GetCols());
-    cellHeight = static_cast<float>(image->GetHeight()) / static_cast<float>(image->GetRows());
+    cellWidth = static_cast<float>(image->GetWidth()) / static_cast<float>(GridColumns(*image));
+    cellHeight = static_cast<float>(image->GetHeight()) / static_cast<float>(GridRows(*image));
     const auto& images = resourceManager->GetResourceMap(ResourceManager::kImageType);
     if (auto record = images.find(newImageId); record != images.end()) {
         const auto& res = static_cast<const ResourceManager::ImageRes&>(*record->second);
@@ -92,8 +105,8 @@ void Sprite::SetFrame(int newFrame)
 {
     if (isAtlasCell || !image)
         return;
-    const int columns = image->GetCols();
-    const int last = image->GetRows() * columns - 1;
+    const int columns = GridColumns(*image);
+    const int last = GridRows(*image) * columns - 1;
     // A negative index is no cell either.
     if (newFrame >= 0 && newFrame <= last)
         frame = newFrame;

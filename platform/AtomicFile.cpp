@@ -9,10 +9,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
 #include <vector>
 
 namespace platform {
 namespace {
+
+WriteFailureListener& writeFailureListener()
+{
+    static WriteFailureListener listener;
+    return listener;
+}
+
+// The error number of the call that failed, before cleaning up can change it.
+bool failedWriting(const std::string& target, int error)
+{
+    if (writeFailureListener())
+        writeFailureListener()(target, error);
+    return false;
+}
 
 // A temporary file is hidden and named after its target: "." + name + this + six random characters.
 constexpr std::string_view kTemporaryMark = ".tmp-";
@@ -143,13 +158,18 @@ bool AtomicFile::stage(const void* data, size_t size)
     std::string pattern = folder + "/." + name + std::string(kTemporaryMark) + std::string(kTemporaryRandomChars, 'X');
     int file = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (file < 0)
-        return false;
+        return failedWriting(target_, errno);
     temporary_ = pattern;
     bool ok = writeAll(file, data, size) && ::fsync(file) == 0;
-    ok = ::close(file) == 0 && ok;
-    if (!ok)
-        discard();
-    return ok;
+    int error = ok ? 0 : errno;
+    if (::close(file) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok)
+        return true;
+    discard();
+    return failedWriting(target_, error);
 }
 
 bool AtomicFile::commit()
@@ -157,12 +177,18 @@ bool AtomicFile::commit()
     if (temporary_.empty())
         return false;
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        const int error = errno;
         discard();
-        return false;
+        return failedWriting(target_, error);
     }
     temporary_.clear();
     NoteFolderChanged(target_);
-    return syncFolder(target_);
+    return syncFolder(target_) || failedWriting(target_, errno);
+}
+
+void SetWriteFailureListener(WriteFailureListener listener)
+{
+    writeFailureListener() = std::move(listener);
 }
 
 bool WriteFileAtomically(std::string_view path, const void* data, size_t size)

@@ -4,10 +4,17 @@
 // mix, and a change is on disk when the call reports success.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace platform {
+
+// Told of every write of a player's file that failed (staged or committed), with the file and the
+// system's error number; the folder the player's files live in may be full or read-only, which the
+// caller of a write cannot tell from a false alone. An empty listener stops the telling.
+using WriteFailureListener = std::function<void(const std::string& path, int error)>;
+void SetWriteFailureListener(WriteFailureListener listener);
 
 // A new content for one file, first written beside it under a temporary name and flushed, then
 // put in the file's place by commit. Dropping an uncommitted file removes the temporary one and

@@ -13,6 +13,7 @@
 #include "gfx/FontManager.h"
 #include "gfx/ImageManager.h"
 #include "gfx/ZuvoImage.h"
+#include "platform/FileSystem.h"
 #include "platform/PathResolver.h"
 #include "resources/AtlasParser.h"
 #include "resources/CollisionMask.h"
@@ -38,6 +39,14 @@ constexpr int kColorComponents = 4;
 
 // Values of "anim", by animation type.
 constexpr std::u16string_view kAnimationTypes[] = {u"none", u"once", u"pingpong", u"loop"};
+
+// An empty file cannot be opened by the parser either, but "not found" alone sends whoever reads the
+// box looking for a file that is there.
+bool IsEmptyFile(const std::u16string& path)
+{
+    platform::FileStatus status;
+    return platform::StatPath(platform::PathFromWide(path), status) && !status.isFolder && status.size == 0;
+}
 
 struct AttributeSet {
     std::u16string_view element;
@@ -226,7 +235,8 @@ bool ResourceManager::ParseResourcesFile(const std::u16string& path)
 {
     parser_ = std::make_unique<XMLParser>();
     if (!parser_->OpenFile(path))
-        Fail(u"Zuvo::ResourceManager::ParseResourcesFile : ERROR : Resource file not found: " + path);
+        Fail(u"Zuvo::ResourceManager::ParseResourcesFile : ERROR : Resource file not found: " + path +
+             (IsEmptyFile(path) ? u" (the file is empty)" : u""));
     bool result = false;
     XMLElement element;
     while (!parser_->HasFailed()) {
@@ -873,8 +883,11 @@ bool ResourceManager::DoLoadImage(ImageRes& record)
     ZuvoImage::SetSixteenBitRequest(false);
     ZuvoImage* image = handle.Get();
     if (!image) {
-        const auto [file, reason] = ZuvoImage::DescribeLoadFailure(record.path);
-        ReportDataFileError(file, "image " + NarrowString(record.id) + " " + reason);
+        if (!record.failureReported) {
+            const auto [file, reason] = ZuvoImage::DescribeLoadFailure(record.path);
+            ReportDataFileError(file, "image " + NarrowString(record.id) + " " + reason);
+            record.failureReported = true;
+        }
         return Fail(u"Failed to load image: " + record.path);
     }
     // What changes the pixels is done once, by the load that made the image: another record of

@@ -81,6 +81,9 @@ public:
         CollisionMaskRef mask;
         bool sixteenBit = false;
         std::u16string atlasPath;
+        // A picture that failed is asked for again by every sprite that names it; its file was
+        // reported at the first failure.
+        bool failureReported = false;
     };
 
     struct SoundRes : BaseRes {

@@ -1,9 +1,11 @@
 #include "scene/CloseUpLoaderBase.h"
 
 #include "app/KMiscTools.h"
+#include "app/MessageBoxBatch.h"
 #include "app/TextTools.h"
 #include "audio/SoundEffectList.h"
 #include "hud/inventory/InventoryPanel.h"
+#include "objects/DescriptionFileScope.h"
 #include "objects/EmptyMouseListener.h"
 #include "objects/ImagePlayer.h"
 #include "objects/MagicParticleEffect_ext.h"
@@ -114,12 +116,16 @@ void CloseUpLoaderBase::Build(const std::string& closeUpId, int layer, int gui, 
     // The veil answers to the close-up's id.
     SetId(closeUpId);
 
+    // A close-up's description damaged throughout is told in one box, once it is built.
+    const MessageBoxBatch problems;
     std::vector<ObjectDescription> records;
     auto* game = dynamic_cast<HoGameScene*>(scene);
     XmlScene::ReadSceneFile(game ? game->GetSceneName() : std::string(), closeUpId, records);
-    if (game)
+    if (game) {
+        const DescriptionFileScope described(XmlScene::SceneFilePath(game->GetSceneName(), closeUpId));
         for (const ObjectDescription& record : records)
             BuildRecord(record, layer, gui);
+    }
     MeasureContent(records);
 
     if (note_) {

@@ -1,6 +1,7 @@
 #include "scene/SceneManager.h"
 
 #include "app/KMiscTools.h"
+#include "app/MessageBoxBatch.h"
 #include "app/ProfileVariables.h"
 #include "app/TextTools.h"
 #include "app/TolvarenApp.h"
@@ -171,11 +172,16 @@ HoGameScene* SceneManager::CreateScene(const std::string& key)
         factory = GenericSceneFactory();
         name = kDefaultSceneKey;
     }
-    HoGameScene* scene = factory(gApp);
-    if (gApp)
-        scene->Resize(0, 0, gApp->GetWidth(), gApp->GetHeight());
-    scene->SetSceneName(name);
-    scene->Load(name);
+    HoGameScene* scene = nullptr;
+    {
+        // A scene folder damaged throughout is told in one box, after the scene is built.
+        const MessageBoxBatch problems;
+        scene = factory(gApp);
+        if (gApp)
+            scene->Resize(0, 0, gApp->GetWidth(), gApp->GetHeight());
+        scene->SetSceneName(name);
+        scene->Load(name);
+    }
     StartSceneMusic(scene);
     return scene;
 }

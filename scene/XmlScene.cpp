@@ -6,6 +6,7 @@
 #include "app/TolvarenApp.h"
 #include "menus/AchievementsViewSistem.h"
 #include "objects/AnimSprite.h"
+#include "objects/DescriptionFileScope.h"
 #include "objects/ImagePlayer.h"
 #include "objects/MagicParticleEffect_ext.h"
 #include "objects/MovieObj.h"
@@ -94,8 +95,11 @@ void XmlScene::Load(const std::string& sceneName)
     objects_.clear();
     objectsById_.clear();
     idsByObject_.clear();
-    for (const ObjectDescription& record : records)
-        BuildDescribedObject(record);
+    {
+        const DescriptionFileScope described(SceneFilePath(sceneName, ""));
+        for (const ObjectDescription& record : records)
+            BuildDescribedObject(record);
+    }
     OnObjectsCreated();
     for (BaseGameObj* object : objects_)
         object->SendEvent(kLoadedEvent);

@@ -1,6 +1,7 @@
 #include "platform/win32/Win32Session.h"
 
 #include "platform/LoadedLibraries.h"
+#include "platform/WindowSystemErrors.h"
 #include "platform/win32/Win32Constants.h"
 
 #include <SDL_syswm.h>
@@ -72,6 +73,8 @@ bool Win32Session::ensureVideo()
         return false;
     }
     videoProblem_.clear();
+    // The video layer's own handlers end the process on a display server's error.
+    InstallWindowSystemErrorHandlers();
     // A click that activates the window is still a click, as on the system the engine expects.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");

@@ -19,6 +19,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -35,6 +36,16 @@ std::string Garbage(const std::string&)
     for (char& byte : bytes)
         byte = static_cast<char>(random());
     return bytes;
+}
+
+std::string Emptied(const std::string&)
+{
+    return {};
+}
+
+std::string CutInHalf(const std::string& original)
+{
+    return original.substr(0, original.size() / 2);
 }
 
 std::string CutTo40Percent(const std::string& original)
@@ -108,6 +119,9 @@ const Row kRows[] = {
      Replace("<Image id=\"IMAGE_CH1-Port_crates_f\"", "<Image cols=\"0\" id=\"IMAGE_CH1-Port_crates_f\""), "CH1-Port",
      "image IMAGE_CH1-Port_crates_f: cols=", "Data error: Res/Scenes/CH1-Port/resources.xml: line ",
      "expect visible CH1-Port_crates_f\n"},
+    {"SceneManifestCutInHalf", "Res/Scenes/CH1-Port/resources.xml", Damage(CutInHalf), "CH1-Port",
+     "Image - [IMAGE_CH1-Port_tree-programmer-animation_f] - not found!!! in File 'Res/Scenes/CH1-Port/scene_base.xml'",
+     "Zuvo::ResourceManager::DoParseResources : ERROR : Unexpected End of File", kBackToTheQuarter},
     {"DamagedPicture", "Res/Scenes/CH1-Port/pictures/CH1-Port_crates_f.png", Damage(Garbage), "CH1-Port",
      "CH1-Port_crates_f.png: image IMAGE_CH1-Port_crates_f is no picture the game can decode",
      "Data error: Res/Scenes/CH1-Port/pictures/CH1-Port_crates_f.png", ""},
@@ -122,7 +136,20 @@ const Row kRows[] = {
      "Res/Scenes/CE-AbbeyStreet/video/../../../../../../tmp/outside.ogv\"\n"},
     {"MissingManifest", "Res/resdb/resources.xml", std::nullopt, "",
      "cannot go on: the default font FONT_DEFAULT is not loaded", "Resourse.xml Error!!!", ""},
+    {"EmptyManifest", "Res/resdb/resources.xml", Damage(Emptied), "",
+     "cannot go on: the default font FONT_DEFAULT is not loaded",
+     "Resource file not found: res/resdb/resources.xml (the file is empty)", ""},
 };
+
+// The boxes a headless game recorded, each logged as one line.
+int BoxesIn(const std::string& log)
+{
+    constexpr std::string_view kBoxLine = "System: message box: ";
+    int count = 0;
+    for (size_t at = log.find(kBoxLine); at != std::string::npos; at = log.find(kBoxLine, at + 1))
+        ++count;
+    return count;
+}
 
 // Rows are named by their names in the test's report.
 void PrintTo(const Row& row, std::ostream* out)
@@ -160,6 +187,9 @@ TEST_P(DamagedDataTest, IsReportedAndTheGameGoesOnOrEndsWithItsReason)
                              copy.Folder().string()};
         const testsupport::ChildResult result = testsupport::RunChild(options, kWalkLimit);
         EXPECT_EQ(result.exitCode, 0) << result.output;
+        // However many things one damaged file spoils, the player gets one box about it.
+        const std::string log = testsupport::ReadFile(work.path() / "out" / "user" / "log.txt");
+        EXPECT_LE(BoxesIn(log), 1) << log;
     } else {
         testsupport::GameProcess game((copy.Folder() / "quintarra").string(),
                                       testsupport::GameProcess::Start{true, {{"ZUVO_HEADLESS", "1"}}, {}});

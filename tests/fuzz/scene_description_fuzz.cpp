@@ -31,11 +31,14 @@ bool Finite(std::initializer_list<float> values)
 }
 
 // The nesting scan must find every element TinyXML opens deeper than a limit: parsed here without
-// the scan, with a limit small enough for the fuzzer's inputs to pass it.
+// the scan, with a limit small enough for the fuzzer's inputs to pass it. Text the game refuses for
+// its depth is not parsed by TinyXML here either: its recursion would overflow the stack.
 void CheckNestingScan(std::string_view bytes)
 {
     constexpr int kLimit = 4;
     const std::string text(bytes.substr(0, std::min(bytes.find('\0'), bytes.size())));
+    if (Zuvo::FindXmlNestingExcess(text, TIXML_DEFAULT_ENCODING, Zuvo::kMaxXmlNesting) != std::string::npos)
+        return;
     std::string padded = text;
     padded.append(8, '\0');
     TiXmlDocument document;

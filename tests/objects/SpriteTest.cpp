@@ -119,6 +119,25 @@ TEST_F(SpriteTest, TheCollisionMaskStaysWithTheSpriteWhenItsRecordGoes)
     EXPECT_EQ(hits(), (std::pair{true, false}));
 }
 
+// The manifest refuses an empty grid, but a picture can reach a sprite by other ways: a grid of no
+// columns or rows is taken as one whole cell.
+TEST_F(SpriteTest, APictureWithoutColumnsOrRowsIsOneWholeCell)
+{
+    Sprite* first = Make();
+    first->SetImage(u"IMAGE_SHEET", 0);
+    ASSERT_NE(first->image, nullptr);
+    first->image->SetCols(0);
+    first->image->SetRows(0);
+    Sprite* s = Make();
+    s->SetImage(u"IMAGE_SHEET", 3);
+    EXPECT_EQ((Zuvo::FRect{s->srcX, s->srcY, s->srcWidth, s->srcHeight}), (Zuvo::FRect{0, 0, 48, 32}));
+    EXPECT_EQ(s->frame, 0);
+    s->SetFrame(1);
+    EXPECT_EQ(s->frame, 0);
+    first->image->SetCols(3);
+    first->image->SetRows(2);
+}
+
 TEST_F(SpriteTest, CropsAreCorrectedAndRevealsSnapToWholePixels)
 {
     Sprite* s = Make();

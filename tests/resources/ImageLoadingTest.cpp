@@ -122,6 +122,20 @@ TEST_F(ImageLoadingTest, LoadFailuresAndTheirTexts)
     }
 }
 
+// Every sprite that names a picture asks for it again; a file that failed is told once, naming it.
+TEST_F(ImageLoadingTest, APictureThatFailedIsReportedOnceHoweverOftenItIsAskedFor)
+{
+    resourcetest::TakeBoxes();
+    EXPECT_FALSE(manager_.LoadGroup(u"missing"));
+    EXPECT_FALSE(manager_.GetImage(u"IMAGE_GONE"));
+    EXPECT_FALSE(manager_.GetImage(u"IMAGE_GONE"));
+    EXPECT_TRUE(manager_.ImageFailedToLoad(u"IMAGE_GONE"));
+    const std::vector<platform::RecordedMessageBox> boxes = resourcetest::TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Error");
+    EXPECT_NE(boxes[0].text.find("res/pics/gone.png: image IMAGE_GONE "), std::string::npos) << boxes[0].text;
+}
+
 // The modifiers change the cached pixels once, whichever record loads the image and however
 // often: here a mirror that applied twice would undo itself.
 TEST_F(ImageLoadingTest, ModifiersApplyOnceToASharedImage)

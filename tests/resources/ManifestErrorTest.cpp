@@ -16,7 +16,9 @@ struct ManifestError {
 };
 
 const ManifestError kErrors[] = {
-    {"empty.xml", u"Zuvo::ResourceManager::ParseResourcesFile : ERROR : Resource file not found: manifests/errors/empty.xml", 0},
+    {"empty.xml",
+     u"Zuvo::ResourceManager::ParseResourcesFile : ERROR : Resource file not found: manifests/errors/empty.xml (the file is empty)",
+     0},
     {"absent.xml", u"Zuvo::ResourceManager::ParseResourcesFile : ERROR : Resource file not found: manifests/errors/absent.xml", 0},
     {"comments_only.xml", u"Zuvo::ResourceManager::ParseResourcesFile : ERROR : ", 3},
     {"cut_before_root.xml", u"Zuvo::ResourceManager::ParseResourcesFile : ERROR : Unexpected End of File", 2},

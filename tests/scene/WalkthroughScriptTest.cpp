@@ -51,11 +51,15 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
                                "expect on-screen A_box_f\n"
                                "expect hint A_door_f\n"
                                "expect legible \"text:Full screen\"\n"
-                               "expect centred image:IMAGE_box on A_box_f\n";
+                               "expect centred image:IMAGE_box on A_box_f\n"
+                               "user-folder read-only\n"
+                               "user-folder full\n"
+                               "window-size 900 500\n"
+                               "expect messages 1\n";
     std::vector<WalkthroughStep> steps;
     std::string error;
     ASSERT_TRUE(ParseWalkthrough(script, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 38u);
+    ASSERT_EQ(steps.size(), 42u);
     EXPECT_EQ(steps[0].command, "start");
     EXPECT_EQ(steps[1].command, "probe");
     EXPECT_EQ(steps[1].arguments, (std::vector<std::string>{"TEST-A", "TEST-B"}));
@@ -80,6 +84,8 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
     EXPECT_EQ(steps[35].arguments, (std::vector<std::string>{"hint", "A_door_f"}));
     EXPECT_EQ(steps[36].arguments, (std::vector<std::string>{"legible", "text:Full screen"}));
     EXPECT_EQ(steps[37].arguments, (std::vector<std::string>{"centred", "image:IMAGE_box", "on", "A_box_f"}));
+    EXPECT_EQ(steps[39].arguments, (std::vector<std::string>{"full"}));
+    EXPECT_EQ(steps[40].arguments, (std::vector<std::string>{"900", "500"}));
 }
 
 // A chained script names the one whose per-user folder it starts on; no other start does.
@@ -117,7 +123,7 @@ TEST(WalkthroughScriptTest, AQuotedWordKeepsItsBlanks)
 
 TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
 {
-    const std::string expectUsage = "expect visible|hidden|on-screen|hint <object id> | expect at <object id> <x> <y> | expect legible <shown thing> | expect centred <shown thing> on <object id> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect remark [<text key>] | expect no-messages | expect end | expect user-file <path> <text> | expect unchanged <path> | expect inventory <item>... | expect inventory none";
+    const std::string expectUsage = "expect visible|hidden|on-screen|hint <object id> | expect at <object id> <x> <y> | expect legible <shown thing> | expect centred <shown thing> on <object id> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect messages <count> | expect remark [<text key>] | expect no-messages | expect end | expect user-file <path> <text> | expect unchanged <path> | expect inventory <item>... | expect inventory none";
     const std::string dragAtUsage = "drag-at <scene x> <scene y> to <scene x> <scene y>";
     const std::string setUsage = "set <save slot> <global key> <whole number>|true|false";
     const std::string startUsage = "start main-menu | start after <script> (the first step only)";
@@ -166,6 +172,10 @@ TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
         {"expect on-screen\n", "line 1: \"expect on-screen\" does not read as " + expectUsage},
         {"expect hint a b\n", "line 1: \"expect hint a b\" does not read as " + expectUsage},
         {"remember\n", "line 1: \"remember\" does not read as remember <path below the per-user folder>"},
+        {"user-folder gone\n", "line 1: \"user-folder gone\" does not read as user-folder read-only|full"},
+        {"window-size 900\n", "line 1: \"window-size 900\" does not read as window-size <width> <height>"},
+        {"window-size 0 500\n", "line 1: \"window-size 0 500\" does not read as window-size <width> <height>"},
+        {"expect messages some\n", "line 1: \"expect messages some\" does not read as " + expectUsage},
     };
     for (const auto& [script, message] : cases) {
         std::vector<WalkthroughStep> steps;

@@ -169,7 +169,7 @@ TEST_F(XmlSceneTest, AMissingDescriptionStillCompletesTheLoad)
 }
 
 // An element of a kind nobody builds, without an image, shows the image id "UNKNOWN_IMAGE", which
-// no manifest knows: the picture reports it and stays empty.
+// no manifest knows: the picture reports it, naming the description to look in, and stays empty.
 TEST_F(XmlSceneTest, AnElementWithoutImageIsAnEmptyPicture)
 {
     WriteScene("Odd", R"(<Whatever id="CH1_odd_f" pos="10 10" size="5 5"/>)");
@@ -177,7 +177,8 @@ TEST_F(XmlSceneTest, AnElementWithoutImageIsAnEmptyPicture)
     auto* odd = scene->FindAnimSprite("CH1_odd_f");
     ASSERT_NE(odd, nullptr);
     EXPECT_EQ(odd->image, nullptr);
-    EXPECT_EQ(Boxes(), std::vector<std::string>{"Error!!!: Image - [UNKNOWN_IMAGE] - not found!!!"});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{
+                           "Error!!!: Image - [UNKNOWN_IMAGE] - not found!!! in File 'Res/Scenes/Odd/scene_base.xml'"});
 }
 
 // A described object that the scene destroys leaves the lookups instead of staying there dangling.

@@ -61,6 +61,9 @@ constexpr int kDragSteps = 8;
 // Game time of the rest between a drag's press and its first move: two fixed steps.
 constexpr uint32_t kPressRestMs = 20;
 constexpr char16_t kPlayerName[] = u"Walkthrough";
+// Drawn frames after the window system resized the window: the window takes the new size, and the
+// frames are presented into it.
+constexpr int kResizedFrames = 5;
 
 struct InputRecord {
     int kind;
@@ -604,6 +607,19 @@ bool GameHarness::TypeText(const std::string& text, std::string& error)
 bool GameHarness::PressKey(const std::string& key, std::string& error)
 {
     return Sent(input_->Key(key), "key " + key, error) && AwaitKeys(0, error);
+}
+
+bool GameHarness::ResizeWindow(int width, int height, std::string& error)
+{
+    if (!RunXdotool("windowsize --sync " + window_ + " " + std::to_string(width) + " " + std::to_string(height))) {
+        error = "xdotool did not resize the window " + window_;
+        return false;
+    }
+    for (int frame = 0; frame < kResizedFrames; ++frame) {
+        app_->GetWindow()->processMessages();
+        Frame(kFrameMs);
+    }
+    return true;
 }
 
 // ---- The end ----

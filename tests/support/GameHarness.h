@@ -114,6 +114,9 @@ public:
     bool TypeText(const std::string& text, std::string& error);
     // Presses and releases the key (an X key name: Return, Escape, ...).
     bool PressKey(const std::string& key, std::string& error);
+    // The window system gives the game's window another size, as a window manager or a player's
+    // tool does, behind the game's back; then a few drawn frames show it.
+    bool ResizeWindow(int width, int height, std::string& error);
 
     // ---- Time ----
     // Runs frames of kWaitFrameMs game time each for the seconds (a shorter last one when needed),

@@ -9,6 +9,7 @@
 #include "hud/inventory/ItemInInventory.h"
 #include "objects/BaseGameObj.h"
 #include "objects/TextML.h"
+#include "platform/MessageBoxService.h"
 #include "scene/KeySceneBase.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/HintCheck.h"
@@ -19,6 +20,7 @@
 #include "tests/support/TestPuzzle.h"
 #include "tests/support/TestSmellLab.h"
 #include "tests/support/TestStudy.h"
+#include "tests/support/UserFolderMount.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,6 +112,8 @@ WalkthroughRunner::WalkthroughRunner(GameHarness& harness, std::string scriptNam
     std::filesystem::remove(EnteredScenesFile(outputFolder_));
 }
 
+WalkthroughRunner::~WalkthroughRunner() = default;
+
 bool WalkthroughRunner::Run(const std::vector<WalkthroughStep>& steps, std::string& report)
 {
     for (const WalkthroughStep& step : steps) {
@@ -127,6 +131,9 @@ bool WalkthroughRunner::Run(const std::vector<WalkthroughStep>& steps, std::stri
 bool WalkthroughRunner::Finish(std::string& error)
 {
     harness_.ShutDown();
+    // What lies under the mount is kept: the files as the game left them before, and the log, which
+    // it opened there before the folder became unwritable.
+    userFolderMount_.reset();
     const std::string kept = KeptUserFolder(outputFolder_);
     std::error_code failure;
     std::filesystem::remove_all(kept, failure);
@@ -218,6 +225,18 @@ WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& ste
     }
     if (step.command == "give")
         return Give(a[0]);
+    if (step.command == "user-folder") {
+        userFolderMount_ = std::make_unique<UserFolderMount>(
+            harness_.UserFolder(), a[0] == "full" ? UserFolderMount::Kind::Full : UserFolderMount::Kind::ReadOnly);
+        if (!userFolderMount_->Error().empty())
+            return Failed("the per-user folder " + a[0], userFolderMount_->Error());
+        return {};
+    }
+    if (step.command == "window-size") {
+        if (!harness_.ResizeWindow(std::atoi(a[0].c_str()), std::atoi(a[1].c_str()), error))
+            return Failed("the window resized by the window system", error);
+        return {};
+    }
     if (step.command == "screenshot") {
         const std::string path = outputFolder_ + "/" + a[0] + ".png";
         if (!harness_.Screenshot(path, error))
@@ -619,6 +638,12 @@ WalkthroughRunner::Outcome WalkthroughRunner::Expect(const WalkthroughStep& step
         if (a.size() == 2 && Zuvo::NarrowString(text->textKey) != a[1])
             return Failed("the remark " + a[1] + " on show", "the remark " + Zuvo::NarrowString(text->textKey) + ": \"" +
                                                                Zuvo::NarrowString(text->GetText()) + "\"");
+        return {};
+    }
+    if (what == "messages") {
+        const size_t shown = platform::MessageBoxService::recorded().size();
+        if (shown != static_cast<size_t>(std::atoi(a[1].c_str())))
+            return Failed(a[1] + " message boxes", std::to_string(shown) + ":\n" + boxes);
         return {};
     }
     if (what == "no-messages") {

@@ -8,6 +8,7 @@
 #include "tests/support/WalkthroughScript.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ class InventoryPanel;
 namespace testsupport {
 
 class GameHarness;
+class UserFolderMount;
 
 // Where a walkthrough's output folder keeps the per-user folder its game left.
 std::string KeptUserFolder(const std::string& outputFolder);
@@ -40,6 +42,7 @@ public:
     };
 
     WalkthroughRunner(GameHarness& harness, std::string scriptName, std::string outputFolder);
+    ~WalkthroughRunner();
 
     // True when every step passed; otherwise the report says why.
     bool Run(const std::vector<WalkthroughStep>& steps, std::string& report);
@@ -83,6 +86,8 @@ private:
     std::string outputFolder_;
     // Files below the per-user folder as `remember` found them; no value for a missing file.
     std::map<std::string, std::optional<std::string>> remembered_;
+    // The per-user folder made unwritable by `user-folder`, until the game has ended.
+    std::unique_ptr<UserFolderMount> userFolderMount_;
 };
 
 } // namespace testsupport

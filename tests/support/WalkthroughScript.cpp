@@ -1,5 +1,6 @@
 #include "tests/support/WalkthroughScript.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -38,11 +39,13 @@ const std::vector<Shape>& Shapes()
         {"expect", 1, -1, {}, "expect visible|hidden|on-screen|hint <object id> | expect at <object id> <x> <y> | "
                               "expect legible <shown thing> | expect centred <shown thing> on <object id> | "
                               "expect scene <key> | expect screen <name> | "
-                              "expect scene-value|global-value <key> <text> | expect message <text> | "
+                              "expect scene-value|global-value <key> <text> | expect message <text> | expect messages <count> | "
                               "expect remark [<text key>] | expect no-messages | expect end | expect user-file <path> <text> | "
                               "expect unchanged <path> | expect inventory <item>... | expect inventory none"},
         {"screenshot", 1, 1, {}, "screenshot <name>"},
         {"kill", 0, 0, {}, "kill"},
+        {"user-folder", 1, 1, {}, "user-folder read-only|full"},
+        {"window-size", 2, 2, {}, "window-size <width> <height>"},
     };
     return shapes;
 }
@@ -68,6 +71,10 @@ bool ArgumentsFit(const WalkthroughStep& step)
         return (a.size() == 3 && a[1] == "to") || (a.size() == 4 && a[1] == "by" && IsNumber(a[2]) && IsNumber(a[3]));
     if (step.command == "drag-at")
         return IsNumber(a[0]) && IsNumber(a[1]) && IsNumber(a[3]) && IsNumber(a[4]);
+    if (step.command == "user-folder")
+        return a[0] == "read-only" || a[0] == "full";
+    if (step.command == "window-size")
+        return IsNumber(a[0]) && IsNumber(a[1]) && std::atoi(a[0].c_str()) > 0 && std::atoi(a[1].c_str()) > 0;
     if (step.command == "wait")
         return IsNumber(a[0]) && std::strtod(a[0].c_str(), nullptr) >= 0.0;
     if (step.command == "type")
@@ -93,6 +100,8 @@ bool ArgumentsFit(const WalkthroughStep& step)
             return a.size() == 1;
         if (what == "message")
             return true;
+        if (what == "messages")
+            return a.size() == 2 && IsNumber(a[1]);
         if (what == "inventory")
             return a.size() >= 2;
         return what == "no-messages" && a.size() == 1;
@@ -154,6 +163,11 @@ bool ParseWalkthrough(const std::string& script, std::vector<WalkthroughStep>& s
         steps.push_back(std::move(step));
     }
     return true;
+}
+
+bool MountsUserFolder(const std::vector<WalkthroughStep>& steps)
+{
+    return std::any_of(steps.begin(), steps.end(), [](const WalkthroughStep& step) { return step.command == "user-folder"; });
 }
 
 std::string StartsAfter(const std::vector<WalkthroughStep>& steps)

@@ -19,6 +19,10 @@ struct WalkthroughStep {
 // False with "line N: what is wrong" for the first unknown command or wrong arguments.
 bool ParseWalkthrough(const std::string& script, std::vector<WalkthroughStep>& steps, std::string& error);
 
+// True when a step makes the per-user folder unwritable (`user-folder`), which needs a mount
+// namespace of the process's own (UserFolderMount.h).
+bool MountsUserFolder(const std::vector<WalkthroughStep>& steps);
+
 // The script whose per-user folder the walkthrough starts on (`start after <script>`); empty for
 // any other start.
 std::string StartsAfter(const std::vector<WalkthroughStep>& steps);

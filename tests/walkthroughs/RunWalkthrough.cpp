@@ -8,6 +8,7 @@
 
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/UserFolderMount.h"
 #include "tests/support/WalkthroughRunner.h"
 #include "tests/support/WalkthroughScript.h"
 #include "tests/support/TestPaths.h"
@@ -21,6 +22,8 @@ namespace {
 
 constexpr unsigned kSeed = 1;
 constexpr int kUsageError = 2;
+// CTest's word for a walkthrough this machine cannot play (SKIP_RETURN_CODE).
+constexpr int kSkipped = 77;
 
 } // namespace
 
@@ -44,6 +47,13 @@ int main(int argc, char** argv)
         return kUsageError;
     }
 
+    // Before any thread starts, so that the game's threads see the per-user folder as the script
+    // makes it.
+    if (testsupport::MountsUserFolder(steps) && !testsupport::EnterPrivateMountNamespace(error)) {
+        std::fprintf(stderr, "%s: the per-user folder cannot be made unwritable here (%s); skipped\n", script.c_str(),
+                     error.c_str());
+        return kSkipped;
+    }
     const auto start = std::chrono::steady_clock::now();
     const bool atMainMenu = !steps.empty() && steps.front().command == "start";
     const std::string earlier = testsupport::StartsAfter(steps);

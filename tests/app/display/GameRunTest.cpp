@@ -233,7 +233,8 @@ TEST(GameRunTest, GoesFromTheMainMenuThroughANewGameIntoTheStreet)
     EXPECT_TRUE(visited) << "no saved game holds the street's first visit";
 }
 
-// Ctrl+C in the terminal (SIGINT) and SIGTERM end the game as closing its window does.
+// Ctrl+C in the terminal (SIGINT), SIGTERM and the end of its terminal's session (SIGHUP) end the
+// game as closing its window does.
 class GameSignalTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(GameSignalTest, EndsTheGameAsClosingItsWindowDoes)
@@ -323,8 +324,9 @@ TEST(GameRunTest, WithoutADisplayTheGameSaysWhyAndFailsAtOnce)
     }
 }
 
-// A game whose display goes away while it runs does not sleep on: it ends at once, with a failure.
-TEST(GameRunTest, WhenItsDisplayGoesAwayTheGameEnds)
+// A game whose display goes away while it runs does not sleep on: it ends at once, with a failure,
+// after writing what a quit writes.
+TEST(GameRunTest, WhenItsDisplayGoesAwayTheGameSavesAndEnds)
 {
     testsupport::XServer server;
     ASSERT_FALSE(server.name().empty());
@@ -332,10 +334,14 @@ TEST(GameRunTest, WhenItsDisplayGoesAwayTheGameEnds)
     ASSERT_TRUE(game.started());
     ASSERT_TRUE(WaitUntil(60s, [&] { return Contains(game.logTexts(), "OpenGL: game window successfully created"); }))
         << game.output() << game.log();
+    ASSERT_FALSE(std::filesystem::exists(game.userFile("settings.xml")));
     server.stop();
     const int exitCode = game.waitForExit(10s);
     EXPECT_NE(exitCode, -1) << "still running";
     EXPECT_NE(exitCode, 0);
+    EXPECT_TRUE(Contains(game.logTexts(), "System: the connection to the display is lost; the game saves and ends"))
+        << game.log();
+    EXPECT_TRUE(std::filesystem::exists(game.userFile("settings.xml")));
 }
 
 // The game started from tools/run-game.sh where there is no display runs under a virtual X display for
@@ -410,9 +416,11 @@ TEST(GameRunTest, AStartThatCannotGoOnIsToldByTheGameAndTheRunScript)
     EXPECT_EQ(run.output.find("was closed"), std::string::npos) << run.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(GameRunTest, GameSignalTest, ::testing::Values(SIGINT, SIGTERM),
+INSTANTIATE_TEST_SUITE_P(GameRunTest, GameSignalTest, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
                          [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(info.param == SIGINT ? "Interrupt" : "Terminate");
+                             return std::string(info.param == SIGINT    ? "Interrupt"
+                                                : info.param == SIGTERM ? "Terminate"
+                                                                        : "HangUp");
                          });
 
 } // namespace

@@ -1,0 +1,51 @@
+#include "app/SaveFailureNotice.h"
+
+#include "app/KMiscTools.h"
+#include "app/Log.h"
+#include "platform/AtomicFile.h"
+#include "platform/PathResolver.h"
+
+#include <cstdio>
+#include <system_error>
+
+namespace Zuvo {
+namespace {
+
+constexpr char16_t kSaveFailureCaption[] = u"Error";
+
+std::string folderOfFile(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+} // namespace
+
+SaveFailureNotice::SaveFailureNotice()
+{
+    platform::SetWriteFailureListener([this](const std::string& path, int error) { Tell(path, error); });
+}
+
+SaveFailureNotice::~SaveFailureNotice()
+{
+    platform::SetWriteFailureListener(nullptr);
+}
+
+std::string SaveFailureNotice::Describe(const std::string& path, int error)
+{
+    return "Progress cannot be saved in " + folderOfFile(path) + ": " + std::system_category().message(error) +
+           ". The game goes on, but what is not saved is lost when it ends.";
+}
+
+void SaveFailureNotice::Tell(const std::string& path, int error)
+{
+    logMessage("Save failed: %s: %s", path.c_str(), std::system_category().message(error).c_str());
+    if (told_.exchange(true))
+        return;
+    const std::string text = Describe(path, error);
+    std::fprintf(stderr, "%s\n", text.c_str());
+    // Paths are UTF-8; the narrow box would take them for one byte a character.
+    KMiscTools::messageBoxW(kSaveFailureCaption, platform::WideFromPath(text).c_str());
+}
+
+} // namespace Zuvo

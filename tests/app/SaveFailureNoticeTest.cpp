@@ -1,0 +1,69 @@
+// A write of a player's file that fails, whether the temporary file cannot be made or cannot be put
+// in the file's place, is logged each time and told to the player once a run, naming the folder
+// and the system's reason; the file in place stays as it was. Without a notice nothing is told.
+
+#include "app/SaveFailureNotice.h"
+#include "platform/AtomicFile.h"
+#include "platform/MessageBoxService.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+int FailureLines(const testsupport::LogCapture& log)
+{
+    const std::vector<std::string> texts = log.texts();
+    return static_cast<int>(std::count_if(texts.begin(), texts.end(),
+                                          [](const std::string& text) { return text.rfind("Save failed: ", 0) == 0; }));
+}
+
+class SaveFailureNoticeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::MessageBoxService::setHeadless(true);
+        platform::MessageBoxService::clearRecorded();
+    }
+    void TearDown() override { platform::MessageBoxService::clearRecorded(); }
+
+    testsupport::TempDir folder;
+};
+
+TEST_F(SaveFailureNoticeTest, EveryFailedWriteIsLoggedAndThePlayerIsToldOnce)
+{
+    // A file whose folder is gone cannot be staged; a folder standing at a file's name cannot be
+    // replaced by the file.
+    const std::string unstaged = (folder.path() / "gone" / "User_0.xml").string();
+    const std::string uncommitted = (folder.path() / "settings.xml").string();
+    std::filesystem::create_directory(uncommitted);
+    testsupport::LogCapture log;
+    {
+        const Zuvo::SaveFailureNotice notice;
+        EXPECT_FALSE(platform::WriteFileAtomically(unstaged, "a", 1));
+        EXPECT_FALSE(platform::WriteFileAtomically(uncommitted, "b", 1));
+        EXPECT_FALSE(platform::WriteFileAtomically(unstaged, "c", 1));
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(uncommitted));
+    EXPECT_EQ(FailureLines(log), 3) << log.text();
+    const std::vector<std::string> texts = log.texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Save failed: " + uncommitted + ": Is a directory"), texts.end())
+        << log.text();
+    const auto boxes = platform::MessageBoxService::recorded();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Error");
+    EXPECT_EQ(boxes[0].text, "Progress cannot be saved in " + (folder.path() / "gone").string() +
+                                 ": No such file or directory. The game goes on, but what is not saved is lost when it ends.");
+
+    // The notice has gone: a failure now is only the false of the write.
+    EXPECT_FALSE(platform::WriteFileAtomically(unstaged, "d", 1));
+    EXPECT_EQ(platform::MessageBoxService::recorded().size(), 1u);
+    EXPECT_EQ(FailureLines(log), 3);
+}
+
+} // namespace
