@@ -32,14 +32,16 @@ const SampleScene kStreetNewStreetScene{
     "CH1-StreetNew",
     {
         {"Picture", "CH1-Street_background_f", 640, 384, 1280, 768, kStreetNewStreet, "layer=\"31\""},
-        // The house, its door and the ways through it.
-        {"Picture", "CH1-Street_house_f", 570, 330, 300, 400, kPanelBrown, "layer=\"25\""},
-        {"CatcherTeleport", "CATHCER_TELEPORT_VALERY_HAUSE", 570, 360, 120, 220, 0,
+        // The house, its door and the ways through it. The door keeps clear of the tutorial box's
+        // skip button in the first two steps (up to x 590 at y 347 to 400), which a click meant for
+        // the door would otherwise press.
+        {"Picture", "CH1-Street_house_f", 640, 330, 300, 400, kPanelBrown, "layer=\"25\""},
+        {"CatcherTeleport", "CATHCER_TELEPORT_VALERY_HAUSE", 650, 360, 100, 220, 0,
          "sceneId=\"CH1-ValerieHouseNew\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"5\""},
-        {"CatcherClick", "CATHCER_CLICK_VAL_HAU_BLOCK", 570, 360, 120, 220, 0, "layer=\"5\""},
-        {"CatcherCloseUp", "CATCHER_CLOSEUP_DOOR", 570, 360, 120, 220, 0,
+        {"CatcherClick", "CATHCER_CLICK_VAL_HAU_BLOCK", 650, 360, 100, 220, 0, "layer=\"5\""},
+        {"CatcherCloseUp", "CATCHER_CLOSEUP_DOOR", 650, 360, 100, 220, 0,
          "closeUpId=\"CH1-Street-DoorCU\" frameType=\"square\" layer=\"2\""},
-        {"Picture", "InTheMask", 570, 250, 80, 60, kPanelPlum, "layer=\"6\""},
+        {"Picture", "InTheMask", 650, 250, 80, 60, kPanelPlum, "layer=\"6\""},
         // Gaston, his shadows and his hand.
         gastonVao("STREETGASTON_1_VAO", "animName=\"door\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"8\""),
         gastonVao("STREETGASTON_2_VAO"),
