@@ -293,7 +293,7 @@ void writeVertexAnimations(SampleTree& tree)
     // unfolds, and so do the organ game's comic pages, whose secret cover opens like a door; the lair's
     // colour mixing game opens its curtain and fills its three vials.
     const Source sources[] = {wavingCloth("cloth", 512, 300, "cloth.png"), openingDoor("door", 800, 420),
-                              openingDoor("Dver01", 570, 360), openingDoor("CraftQuarter2Door", 1000, 410),
+                              openingDoor("Dver01", 555, 450), openingDoor("CraftQuarter2Door", 1000, 410),
                               openingDoor("BeggarQuarterGate", 830, 390), openingDoor("BeggarQuarterDoor", 600, 260),
                               openingDoor("Door-1", 800, 420), openingDoor("Door-2", 800, 420),
                               openingDoor("Gate", 300, 380), openingDoor("DoorBasement", 640, 260),
