@@ -12,6 +12,7 @@
 #include "tests/support/PrivateDisplay.h"
 #include "tests/support/TempDir.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -285,6 +286,25 @@ TEST_F(KWindowGLTest, TogglesToFullScreenWithTheLetterboxAndBack)
     window->flipBackBuffer(true);
     EXPECT_EQ(frontPixel(*window, 0, 0), packColour(0, 0, 255));
     EXPECT_EQ(frontPixel(*window, 1023, 767), packColour(0, 0, 255));
+}
+
+// The screensaver may run while the game is windowed and is kept off while it is full screen; a
+// suspend minimises the window in the foreground.
+TEST_F(KWindowGLTest, TheScreensaverRunsOnlyWhileWindowedAndASuspendMinimisesTheWindow)
+{
+    auto window = open(1024, 768, true);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    ASSERT_TRUE(window->toggleFullScreen(true));
+    EXPECT_TRUE(pumpUntil(*window, [] { return !SDL_IsScreenSaverEnabled(); }));
+    ASSERT_TRUE(window->toggleFullScreen(false));
+    EXPECT_TRUE(pumpUntil(*window, [] { return SDL_IsScreenSaverEnabled(); }));
+
+    ASSERT_TRUE(pumpUntil(*window, [&] { return window->isForeground(); }));
+    SDL_Event suspend{};
+    suspend.type = SDL_APP_WILLENTERBACKGROUND;
+    ASSERT_EQ(SDL_PushEvent(&suspend), 1);
+    EXPECT_TRUE(pumpUntil(*window, [&] { return IsIconic(window->getWindowHandle()) != 0; }));
 }
 
 TEST_F(KWindowGLTest, OpensFullScreenWhenAsked)
