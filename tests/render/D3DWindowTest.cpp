@@ -466,6 +466,20 @@ TYPED_TEST(D3DWindowTest, TheBackBufferIsSavedAsAnImageFile)
     EXPECT_EQ(saved.pixels[0], drawingscenes::kRed);
 }
 
+// The capture reads the 16- and 32-bit back buffers; a 24-bit one is refused.
+TYPED_TEST(D3DWindowTest, ABackBufferOfTwentyFourBitsIsNotCaptured)
+{
+    Simulation::adapter().displayFormats = {D3DFMT_R8G8B8};
+    this->window = this->open(160, 120, false, 32);
+    ASSERT_TRUE(this->window);
+    testsupport::LogCapture log;
+    KImage image;
+    EXPECT_FALSE(this->window->getBackBufferAsImage(160, 120, image));
+    EXPECT_FALSE(image.hasPixels());
+    EXPECT_TRUE(contains(log.texts(), line<TypeParam>("unsupported backbuffer format 0x14 in getBackBufferAsImage, ERROR")));
+    EXPECT_FALSE(this->window->saveBackBuffer((this->folder.str() + "/shot.png").c_str(), K_IMAGE_PNG, 0, 0));
+}
+
 // Switching to full screen resets the device for a back buffer of the desktop's size with the
 // game letterboxed in it; switching back resets it for the game's size. Render targets come back
 // empty and are reported lost once each time.
