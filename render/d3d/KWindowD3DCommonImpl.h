@@ -479,8 +479,7 @@ bool KWindowD3DCommon<Api>::createGameWindow(int width, int height, int depth, b
         return failCreation(nullptr);
     // Asked only once the library is there: the question opens a display connection and a GL
     // driver of its own, which a machine without the library would pay for nothing.
-    if constexpr (!Api::kDirect3D8)
-        videoMemory_ = getAvailableVideoMemory();
+    videoMemory_ = getAvailableVideoMemory();
 
     if (!registerWindowClass(preparedClassName()))
         return failCreation("RegisterClassEx ERROR");

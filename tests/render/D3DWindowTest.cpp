@@ -3,6 +3,7 @@
 // render target, and the frame-rate changes that reset the device.
 
 #include "platform/win32/Win32Api.h"
+#include "render/VideoMemory.h"
 #include "tests/render/D3DTestBackends.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <thread>
 
 using namespace d3dtest;
@@ -161,11 +163,10 @@ TYPED_TEST(D3DWindowTest, RequirementsThatAreNotMetFailCreation)
          "minimum requirement of 512x512 textures not met, ERROR"},
         {"sides reported as 0", nullptr,
          [] { Simulation::adapter().maxTextureWidth = Simulation::adapter().maxTextureHeight = 0; }, nullptr},
-        // Direct3D 8 takes the device's texture memory as the video memory (Direct3D 9 measures it
-        // through the display server first, which the test cannot choose).
+        // The video memory measured through the display server, more than the device's texture
+        // memory here, is what the requirement asks of.
         {"video memory", [](typename TypeParam::Window& w) { w.setMinimumRequirements(512, 4194304, 0); },
-         [] { Simulation::adapter().videoMemoryBytes = TypeParam::kDirect3D8 ? 3u << 20 : 512u << 20; },
-         TypeParam::kDirect3D8 ? "minimum requirement of 4 MB of VRAM not met, ERROR" : nullptr},
+         [] { Simulation::adapter().videoMemoryBytes = 3u << 20; }, nullptr},
         {"render targets", [](typename TypeParam::Window& w) { w.setMinimumRequirements(512, 4194304, 1); }, nullptr,
          nullptr},
         {"no render targets", [](typename TypeParam::Window& w) { w.setMinimumRequirements(512, 4194304, 1); },
@@ -193,6 +194,21 @@ TYPED_TEST(D3DWindowTest, RequirementsThatAreNotMetFailCreation)
         }
         EXPECT_EQ(getCurrentKWindow(), created ? made.get() : nullptr) << c.name;
     }
+}
+
+// Both windows measure the video memory through the display server before they ask the device for
+// its texture memory, and the requirement asks of the measured amount.
+TYPED_TEST(D3DWindowTest, TheVideoMemoryIsMeasuredBeforeTheDeviceIsAsked)
+{
+    const uint32_t measured = getAvailableVideoMemory();
+    ASSERT_GT(measured, 4u << 20) << "the display server measures the renderer's memory";
+    Simulation::adapter().videoMemoryBytes = 3u << 20;
+    testsupport::LogCapture log;
+    this->window = this->open();
+    ASSERT_TRUE(this->window) << "the device's 3 MB are not what the default 4 MB requirement asks of";
+    const std::string available = std::to_string(measured) + " bytes (" +
+                                  std::to_string((uint64_t{measured} + (1u << 20) - 1) >> 20) + " MB) of VRAM available";
+    EXPECT_TRUE(contains(log.texts(), line<TypeParam>(available))) << available;
 }
 
 // The full screen's back buffer: 32 bits only when asked for, and only in a format the display has.
