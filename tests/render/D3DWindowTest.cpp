@@ -2,6 +2,7 @@
 // choices, a device that is lost and reset, resets that fail, running out of video memory for a
 // render target, and the frame-rate changes that reset the device.
 
+#include "platform/Clock.h"
 #include "platform/win32/Win32Api.h"
 #include "render/VideoMemory.h"
 #include "tests/render/D3DTestBackends.h"
@@ -404,6 +405,28 @@ TYPED_TEST(D3DWindowTest, FrameRateChangesResetTheDeviceOnlyAcrossVerticalSync)
         EXPECT_EQ(Simulation::counters().resetsSucceeded, step.resets) << step.rate;
         EXPECT_FALSE(this->window->isDeviceLost());
     }
+}
+
+// A Direct3D 8 window presents without waiting for the vertical blank, so windowed, a maximum rate
+// of 0 holds it to the desktop's refresh rate instead.
+class D3D8WindowPacingTest : public D3DTest<D3D8Backend> {};
+
+TEST_F(D3D8WindowPacingTest, AWindowedRateOfNoneIsTheDesktopsRefreshRate)
+{
+    window = open();
+    ASSERT_TRUE(window);
+    const int refresh = window->getDesktopRefreshRate();
+    ASSERT_GT(refresh, 0);
+    platform::SteppedClock clock(10000);
+    platform::ScopedClock installed(clock);
+    window->setMaxFrameRate(0);
+    window->resetFrameTiming();
+    window->flipBackBuffer(true);
+    const uint32_t start = clock.milliseconds();
+    for (int i = 0; i < 8; ++i)
+        window->flipBackBuffer(true);
+    EXPECT_NEAR(static_cast<double>(clock.milliseconds() - start), 8.0 * 1000.0 / refresh, 8.0);
+    EXPECT_NEAR(window->getFrameTime(), 1000.0 / refresh, 1.0);
 }
 
 // A render target that finds no room frees the oldest pictures loaded from files until it fits,
