@@ -1,5 +1,6 @@
 #include "app/KInput.h"
 
+#include "app/RendererCursorPicture.h"
 #include "platform/InputBackend.h"
 #include "render/KWindow.h"
 
@@ -126,9 +127,10 @@ void KInput::initialize(KWindow* window)
     s.offsetX = 0;
     s.offsetY = 0;
     s.window = window;
+    // The old picture goes before the new one is made, for the (possibly new) device.
     s.cursorPicture.reset();
-    if (s.cursorPictureMaker)
-        s.cursorPicture = s.cursorPictureMaker(kCursorPng, sizeof kCursorPng);
+    const KInputCursorPictureMaker make = s.cursorPictureMaker ? s.cursorPictureMaker : &MakeRendererCursorPicture;
+    s.cursorPicture = make(kCursorPng, sizeof kCursorPng);
 }
 
 void KInput::shutdown()

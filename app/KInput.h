@@ -58,6 +58,7 @@ public:
     static int virtualKeyFromKeyIndex(int keyIndex);
 
     static void drawCursor();
+    // Replaces the maker of the cursor picture (null: a picture of the window's renderer again).
     static void setCursorPictureMaker(KInputCursorPictureMaker maker);
     // The built-in cursor: a 16 x 23 RGBA arrow whose tip is the pixel (1, 1).
     static std::span<const uint8_t> builtInCursorPng();

@@ -1,7 +1,8 @@
 #pragma once
 // What the engine's built-in software cursor needs of the renderer: a picture made from the
-// cursor's PNG bytes and its blended blit. The renderer back end supplies it through a maker that
-// KInput calls whenever it is initialised for a window.
+// cursor's PNG bytes and its blended blit. KInput makes it whenever it is initialised for a window,
+// as a picture of the window's renderer (app/RendererCursorPicture.h) unless a test installs a maker
+// of its own.
 
 #include <cstddef>
 #include <cstdint>

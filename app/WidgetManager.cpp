@@ -375,6 +375,8 @@ void WidgetManager::ForgetWidget(Widget* w)
         LeaveOver();
     if (w == captured_) {
         captured_ = nullptr;
+        // In the widget's own coordinates, as MouseUp gives a release; for the top-level widgets
+        // (every screen) that is the pointer less the widget's position.
         const IntPoint pos = w->GetAbsPos();
         const int held = heldButtons_;
         heldButtons_ = 0;

@@ -108,7 +108,7 @@ AchievementsScene::AchievementsScene(TolvarenApp* app)
     BuildAchievementLevels(levels_);
     AddPicture(this, u"IMAGE_achieve_back_f", 30, 640, 384, 1280, 768);
     AddAnimSprite(u"ANIM_CANDLE_SMALL", 334, 408, 14, 28, 10);
-    AddMenuVertexAnimation(this, u"GuiAchCurtains", 25, false);
+    AddMenuVertexAnimation(this, u"GuiAchCurtains", 0, 25, false);
     for (const Trophy& trophy : kTrophies) {
         trophies_.push_back(new AchieveObj(this, trophy.id, trophy.threshold, trophy.textKey, trophy.image, trophy.x,
                                            trophy.y, trophy.width, trophy.height));

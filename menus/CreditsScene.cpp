@@ -126,7 +126,7 @@ CreditsScene::CreditsScene(TolvarenApp* app) : XmlScene(app), game_(app)
     exit_->SetId("credits_exit");
     for (const Candle& candle : kCandles)
         AddSmallCandle(this, candle.x, candle.y, 12, 24);
-    AddMenuVertexAnimation(this, u"MenuSreditsPlants", 20, true);
+    AddMenuVertexAnimation(this, u"MenuSreditsPlants", 0, 20, true);
     AddSprite(u"IMAGE_credits_background_f", 0, 640, 384, 1280, 768, 30);
     for (const Light& light : kLights)
         AddFlickerLightMap(this, light.image, light.x, light.y, light.size, light.size, 28);

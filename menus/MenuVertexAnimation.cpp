@@ -5,7 +5,7 @@
 
 namespace Zuvo {
 
-VertexAnimObj* AddMenuVertexAnimation(ZuvoScene* scene, const std::u16string& name, int layer, bool looped)
+VertexAnimObj* AddMenuVertexAnimation(ZuvoScene* scene, const std::u16string& name, int gui, int layer, bool looped)
 {
     auto* animation = new VertexAnimObj(scene);
     animation->SetVertexAnimatiobName(name);
@@ -14,7 +14,7 @@ VertexAnimObj* AddMenuVertexAnimation(ZuvoScene* scene, const std::u16string& na
     else
         animation->SetLayer(layer);
     animation->looped = looped;
-    animation->AddToScene(0);
+    animation->AddToScene(gui);
     animation->PlayAnimation(0.0f);
     return animation;
 }

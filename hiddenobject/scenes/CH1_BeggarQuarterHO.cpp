@@ -244,17 +244,15 @@ void CH1_BeggarQuarterHO::OnVaoMarkerEnter(VertexAnimObj* animation, VertexAnimO
 
 void CH1_BeggarQuarterHO::OnVaoFinished(VertexAnimObj* animation)
 {
+    // Every animation's end lets the scene go, the growing flower's and leaves' too.
+    SetGuiLayerCount(0);
     const std::string id = GetObjectId(animation);
-    if (id == kWateringAnimation) {
-        SetGuiLayerCount(0);
+    if (id == kWateringAnimation)
         ApplyFlowerState(0.0f);
-    } else if (id == kWeightAnimation) {
-        SetGuiLayerCount(0);
+    else if (id == kWeightAnimation)
         ApplyPigState(0.0f);
-    } else if (id == kBookAnimation) {
-        SetGuiLayerCount(0);
+    else if (id == kBookAnimation)
         ApplyBookState(kBookFade);
-    }
 }
 
 void CH1_BeggarQuarterHO::OnCatcherAction(const std::string& id, bool)

@@ -30,8 +30,10 @@ constexpr char16_t kCorkscrewUsed[] = u"isAppCorkscrew";
 constexpr char16_t kTweezersUsed[] = u"isAppTweezers";
 constexpr char16_t kScrollTaken[] = u"isTakeScroll";
 
-// The cut picture lets the scene go a moment after its animation ends.
+// Every step lets the scene go through the delayed form: the cut picture a moment after its
+// animation ends, the bottle and the scroll in the update after theirs.
 constexpr float kPictureUnlockDelay = 0.5f;
+constexpr float kBottleUnlockDelay = 0.0f;
 constexpr float kPictureFade = 0.5f;
 constexpr float kScrollTakenFade = 0.25f;
 
@@ -111,15 +113,15 @@ void CH3_LivingQuarterStore_HO::OnVaoFinished(VertexAnimObj* animation)
 {
     const std::string id = GetObjectId(animation);
     if (id == kPictureAnimation) {
-        steps_.Unlock(kPictureUnlockDelay);
+        steps_.UnlockLater(kPictureUnlockDelay);
         ToolSteps::MarkDone(kScissorsUsed);
         ApplyPictureState(kPictureFade);
     } else if (id == kCorkscrewAnimation) {
-        steps_.Unlock();
+        steps_.UnlockLater(kBottleUnlockDelay);
         ToolSteps::MarkDone(kCorkscrewUsed);
         ApplyScrollState(0.0f);
     } else if (id == kScrollAnimation) {
-        steps_.Unlock();
+        steps_.UnlockLater(kBottleUnlockDelay);
         ToolSteps::MarkDone(kTweezersUsed);
         ApplyScrollState(0.0f);
     }

@@ -48,12 +48,14 @@ void ToolSteps::Lock()
     scene_.SetGuiLayerCount(kLockedLayers);
 }
 
-void ToolSteps::Unlock(float delay)
+void ToolSteps::Unlock()
 {
-    if (delay > 0.0f)
-        scene_.SetGuiLayerCountLater(0, delay);
-    else
-        scene_.SetGuiLayerCount(0);
+    scene_.SetGuiLayerCount(0);
+}
+
+void ToolSteps::UnlockLater(float delay)
+{
+    scene_.SetGuiLayerCountLater(0, delay);
 }
 
 bool ToolSteps::IsLocked() const

@@ -73,8 +73,11 @@ public:
     // While locked only GUI layer 1 takes the mouse: the picture, its tools and catchers and the
     // heads-up display ignore clicks.
     void Lock();
-    // At once, or in the first scene update at or after the delay.
-    void Unlock(float delay = 0.0f);
+    // At once.
+    void Unlock();
+    // In the first scene update at or after the delay: with none, the next update, so the rest of
+    // the update that asks stays locked.
+    void UnlockLater(float delay);
     bool IsLocked() const;
 
     // The usual start of a step: the tool vanishes over the fade, the scene locks, the animation

@@ -1,15 +1,9 @@
 #include "hud/tutorial/TutorialInfoDlg.h"
 
 #include "gfx/Color.h"
-#include "hud/tutorial/TutorialReCover.h"
 #include "menus/dialogs/ButtonWithText.h"
 #include "menus/dialogs/DialogKit.h"
-#include "menus/dialogs/YesNoDlg.h"
-#include "menus/dialogs/YesNoDlgListener.h"
 #include "objects/TextML.h"
-#include "scene/ZuvoScene.h"
-
-#include <algorithm>
 
 namespace Zuvo {
 namespace {
@@ -26,28 +20,6 @@ constexpr float kBodyWidth = 360.641f;
 constexpr float kBodyHeight = 163.0f;
 constexpr float kBodySize = 30.0f;
 constexpr float kBodyLineSpacing = 0.8f;
-constexpr int kSkipQuestion = 1;
-
-// The question before the whole tutorial is skipped: the box often lies over the very thing a step
-// points at (the first one's button over the house door), and a click that misses its mark must not
-// throw away every lesson unasked. Under the question lies a cover of its own, so that nothing else
-// of its GUI layer (the heads-up display's, when the box is there) answers while it is up; the cover
-// hears the answer. Both are scene objects: an answer that comes after the box has gone (a step
-// closed meanwhile by the scene) still finds its listener.
-class SkipQuestion : public Tutorial::TutorialReCover, public YesNoDlgListener {
-public:
-    SkipQuestion(ZuvoScene* scene, int gui) : TutorialReCover(scene, gui, 0)
-    {
-        new YesNoDlg(scene, gui, kSkipQuestion, this, u"TT_TUTORIAL_DLG_CAPTION", u"TT_SKIP_TUTORIAL_QUERY",
-                     u"TT_YES", u"TT_NO");
-    }
-    void OnYesNoAnswered(int, bool yes) override
-    {
-        if (yes)
-            Tutorial::SkipAll();
-    }
-    void OnYesNoClosed(int, bool) override { Remove(); }
-};
 
 } // namespace
 
@@ -102,9 +74,8 @@ TextML* Tutorial::TutorialInfoDlg::CreateBody(ZuvoScene* scene, int guiLayer, in
 
 void Tutorial::TutorialInfoDlg::OnButton(BaseGameObj*)
 {
-    // Above the box and above whatever layer the scene has raised its input to.
-    const int questionGui = std::min(std::max(guiLayer, scene->GetGuiLayerCount()) + 1, ZuvoScene::kGuiLayerCount);
-    new SkipQuestion(scene, questionGui);
+    done = true;
+    Tutorial::SkipAll();
 }
 
 void Tutorial::TutorialInfoDlg::OnMounted()

@@ -21,8 +21,8 @@ public:
     TutorialInfoDlg(ZuvoScene* scene, float x, float y, const std::u16string& bodyKey,
                     const std::u16string& captionKey, int guiLayer, int layer);
 
-    // The skip button asks first; "Yes" disables every step and closes the open ones, so their hooks
-    // take the box away; "No" leaves the tutorial as it was.
+    // The skip button: every step is disabled and the open ones close, so their hooks take the box
+    // away.
     void OnButton(BaseGameObj* object) override;
     // The body takes the height of its laid-out text and shows.
     void OnMounted() override;

@@ -1,6 +1,9 @@
 #include "menus/dialogs/HelpDlg.h"
 
+#include "menus/AttachInPlace.h"
+#include "menus/MenuVertexAnimation.h"
 #include "menus/dialogs/ButtonWithText.h"
+#include "objects/VertexAnimObj.h"
 
 namespace Zuvo {
 namespace {
@@ -12,6 +15,7 @@ constexpr float kHelpHeight = 750.0f;
 // Where the button goes on the large picture, relative to its place on the message box.
 constexpr float kButtonShiftX = 0.01f;
 constexpr float kButtonShiftY = -0.21f;
+constexpr char16_t kHelpAnimation[] = u"help_Kalesa01";
 
 } // namespace
 
@@ -24,6 +28,8 @@ HelpDlg::HelpDlg(ZuvoScene* owner, int gui, const std::u16string& captionKey, co
     button_->relX += kButtonShiftX;
     button_->relY += kButtonShiftY;
     PlaceChild(this, button_);
+    // Drawn over the picture, it fades and goes with the window.
+    AttachInPlace(AddMenuVertexAnimation(owner, kHelpAnimation, gui, 0, true), this);
 }
 
 } // namespace Zuvo

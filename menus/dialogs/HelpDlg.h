@@ -1,5 +1,6 @@
 #pragma once
-// The help screen of the pause menu: a large picture window with the plain button.
+// The help screen of the pause menu: a large picture window with the plain button and a looping
+// vertex animation on it.
 
 #include "menus/dialogs/InfoDlg.h"
 

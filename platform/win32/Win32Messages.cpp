@@ -149,6 +149,10 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         case SC_RESTORE:
             ShowWindow(window, SW_RESTORE);
             break;
+        case SC_SCREENSAVE:
+            // The window lets the screensaver run (Win32Session::askAboutScreenSaver).
+            SDL_EnableScreenSaver();
+            break;
         default:
             break;
         }

@@ -2,6 +2,7 @@
 
 #include "platform/LoadedLibraries.h"
 #include "platform/WindowSystemErrors.h"
+#include "platform/win32/Win32Api.h"
 #include "platform/win32/Win32Constants.h"
 
 #include <SDL_syswm.h>
@@ -61,6 +62,9 @@ bool Win32Session::ensureVideo()
 {
     if (videoStarted_)
         return true;
+    // SDL would keep the screensaver off for as long as video runs; here the foreground window
+    // decides (askAboutScreenSaver).
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         videoProblem_ = describeMissingDisplay(SDL_GetError());
         return false;
@@ -98,6 +102,7 @@ bool Win32Session::endVideo()
     queue_.clear();
     hasInputTime_ = false;
     warpPending_ = false;
+    screenSaverDecided_ = false;
     KeepLoadedLibraries();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     videoStarted_ = false;
@@ -169,6 +174,30 @@ void Win32Session::pumpEvents()
             warpPending_ = false;
         TranslateSdlEvent(*this, event);
     }
+    askAboutScreenSaver();
+}
+
+// The system asks the foreground window before it starts the screensaver (WM_SYSCOMMAND with
+// SC_SCREENSAVE): default processing lets it start, a window procedure that takes the message keeps
+// it off. SDL can only allow or inhibit the screensaver ahead of time, so the foreground window is
+// asked again whenever it changes or starts or stops covering the display, and its answer holds
+// until then; with no window in the foreground the screensaver may run.
+void Win32Session::askAboutScreenSaver()
+{
+    Win32Window* window = find(GetForegroundWindow());
+    const uint32_t id = window ? window->sdlId() : 0;
+    const bool covered = window && window->coversDisplay;
+    if (screenSaverDecided_ && id == screenSaverWindow_ && covered == screenSaverWindowCovered_)
+        return;
+    screenSaverDecided_ = true;
+    screenSaverWindow_ = id;
+    screenSaverWindowCovered_ = covered;
+    if (!window) {
+        SDL_EnableScreenSaver();
+        return;
+    }
+    SDL_DisableScreenSaver();
+    SendMessageW(window, WM_SYSCOMMAND, SC_SCREENSAVE, 0);
 }
 
 void Win32Session::noteServerEvent(const SDL_Event& event)

@@ -60,7 +60,8 @@ public:
     // Puts a message ahead of everything queued, as messages made from the one just taken come
     // before later input.
     void postNext(HWND window, UINT message, WPARAM wParam, LPARAM lParam, uint32_t time, const KeySnapshot& keys);
-    // Moves every pending SDL event into the queue as messages.
+    // Moves every pending SDL event into the queue as messages, then lets the foreground window
+    // decide on the screensaver when it has changed.
     void pumpEvents();
     // The time the display server gave the input event being translated, in ms; the fallback where
     // the server gives none.
@@ -96,6 +97,7 @@ private:
         KeySnapshot keys;
     };
     void noteServerEvent(const SDL_Event& event);
+    void askAboutScreenSaver();
     QueuedMessage makeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, uint32_t time,
                               const KeySnapshot& keys);
 
@@ -115,6 +117,11 @@ private:
     RECT clipRect_;
     bool modeChanged_ = false;
     SDL_DisplayMode changedMode_{};
+    // The foreground window the screensaver was last decided for (its SDL id, 0 for none) and
+    // whether it covered the display then.
+    bool screenSaverDecided_ = false;
+    uint32_t screenSaverWindow_ = 0;
+    bool screenSaverWindowCovered_ = false;
 };
 
 // Key state and coordinate helpers shared by the layer's parts.

@@ -50,8 +50,8 @@ void Win32Window::applyPlacement()
     // A visible pop-up covering the whole display is what the engine means by full screen. On the
     // desktop's own mode it is a borderless window over everything, which needs no window manager;
     // a changed mode needs SDL to take the display and switch it.
-    const bool coversDisplay = visible && (style & WS_POPUP) != 0 && outer.left == 0 && outer.top == 0 &&
-                               outer.right == mode.w && outer.bottom == mode.h;
+    coversDisplay = visible && (style & WS_POPUP) != 0 && outer.left == 0 && outer.top == 0 &&
+                    outer.right == mode.w && outer.bottom == mode.h;
     const bool wantModeSwitch = coversDisplay && session.modeChanged();
     SDL_SetWindowBordered(sdl, (style & WS_CAPTION) != 0 && (style & WS_POPUP) == 0 ? SDL_TRUE : SDL_FALSE);
     if (wantModeSwitch) {

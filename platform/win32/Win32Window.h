@@ -31,7 +31,10 @@ struct Win32Window {
     RECT outer;
     bool visible = false;
     bool minimized = false;
+    // SDL holds the display for it in a mode of its own.
     bool fullScreen = false;
+    // A visible pop-up over the whole display: what the engine means by full screen, in either mode.
+    bool coversDisplay = false;
     Win32DeviceContext deviceContext;
 
     // The frame our layer draws around a window of the style: left, top, right and bottom widths.

@@ -102,11 +102,7 @@ inline uint32_t capturedPixel(D3DFORMAT format, const uint8_t* texel)
     uint32_t r = 0;
     uint32_t g = 0;
     uint32_t b = 0;
-    if (format == D3DFMT_R8G8B8) {
-        b = texel[0];
-        g = texel[1];
-        r = texel[2];
-    } else if (format == D3DFMT_X8R8G8B8 || format == D3DFMT_A8R8G8B8) {
+    if (format == D3DFMT_X8R8G8B8 || format == D3DFMT_A8R8G8B8) {
         uint32_t value;
         std::memcpy(&value, texel, 4);
         r = (value >> 16) & 0xFF;
@@ -127,14 +123,13 @@ inline uint32_t capturedPixel(D3DFORMAT format, const uint8_t* texel)
     return KImage::pixel(r, g, b, 255);
 }
 
+// Bytes per texel of the formats the capture reads (16 and 32 bits); 0 for any other.
 inline int capturedBytes(D3DFORMAT format)
 {
     switch (format) {
     case D3DFMT_X8R8G8B8:
     case D3DFMT_A8R8G8B8:
         return 4;
-    case D3DFMT_R8G8B8:
-        return 3;
     case D3DFMT_R5G6B5:
     case D3DFMT_X1R5G5B5:
     case D3DFMT_A1R5G5B5:
@@ -484,8 +479,7 @@ bool KWindowD3DCommon<Api>::createGameWindow(int width, int height, int depth, b
         return failCreation(nullptr);
     // Asked only once the library is there: the question opens a display connection and a GL
     // driver of its own, which a machine without the library would pay for nothing.
-    if constexpr (!Api::kDirect3D8)
-        videoMemory_ = getAvailableVideoMemory();
+    videoMemory_ = getAvailableVideoMemory();
 
     if (!registerWindowClass(preparedClassName()))
         return failCreation("RegisterClassEx ERROR");

@@ -157,7 +157,7 @@ TEST_F(KInputTest, CursorDisplayCounterIsSteppedToTheWantedSide)
 
 TEST_F(KInputTest, SoftwareCursorDrawsItsTipAtThePointer)
 {
-    KInput::drawCursor(); // no picture maker: nothing
+    KInput::drawCursor(); // no renderer for a picture of its own: nothing
     EXPECT_EQ(window.worldViewResets, 0);
 
     KInput::setCursorPictureMaker(&MakeRecordingPicture);

@@ -378,6 +378,7 @@ TEST(SampleDataTest, VertexAnimationsRegisterAndLoadWithTheirTextures)
         u"JitkostLeft",
         u"JitkostMiddle",
         u"JitkostRight",
+        u"help_Kalesa01",
     };
     EXPECT_EQ(manager.GetGroups().at(u"COMMON").animationCount, static_cast<int>(std::size(shipped)));
     for (const char16_t* name : shipped) {

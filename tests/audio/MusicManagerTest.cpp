@@ -131,6 +131,25 @@ TEST_F(MusicManagerTest, FadeOutStopsTheStreamWithoutAnEndNotice)
     music.FadeOutStream(kVoice, 5.0f); // only logs: not playing
 }
 
+// Each stream's fade starts from that stream's own volume, whatever the other channel plays at.
+TEST_F(MusicManagerTest, TwoFadingStreamsEachStartFromTheirOwnVolume)
+{
+    Zuvo::MusicManager& music = *world_.music;
+    music.PlayStream(kMusic, true, 0);
+    music.PlayStream(kVoice, true, 0);
+    music.SetStreamVolume(kVoice, 40);
+    music.FadeOutStream(kMusic, 5.0f);
+    music.FadeOutStream(kVoice, 5.0f);
+    for (int update = 1; update <= 3; ++update) {
+        world_.step();
+        EXPECT_EQ(stream(kMusic)->getVolume(), 85 - 5 * update) << "update " << update;
+        EXPECT_EQ(stream(kVoice)->getVolume(), 40 - 5 * update) << "update " << update;
+    }
+    world_.step(5);
+    EXPECT_FALSE(stream(kVoice)->isPlaying()) << "faded out after eight updates";
+    EXPECT_TRUE(stream(kMusic)->isPlaying());
+}
+
 TEST_F(MusicManagerTest, AStreamThatRunsOutIsReportedOnceAfterItStopped)
 {
     Zuvo::MusicManager& music = *world_.music;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace audiotest;
 
 namespace {
@@ -241,3 +243,46 @@ TEST_F(SoundManagerTest, ARepeatedWarningIsLoggedOncePerCause)
 }
 
 } // namespace
+
+// The per-sample controls reach the slot's sound: a volume step kept within 0..100, the panning
+// clamped to -100..100, a raised pitch that plays the sample through sooner, a pause that stops a
+// sample played once, and the stop of every loaded sample.
+TEST_F(SoundManagerTest, TheSampleControlsReachTheSlotsSound)
+{
+    Zuvo::SoundManager& sounds = *world_.sounds;
+    const struct {
+        int delta;
+        int volume;
+    } steps[] = {{-30, 70}, {50, 100}, {-150, 0}, {25, 25}};
+    for (const auto& step : steps) {
+        sounds.IncSampleVolume(kOther, step.delta);
+        EXPECT_EQ(sounds.GetCurrentSampleVolume(kOther), step.volume) << step.delta;
+        EXPECT_EQ(volumeOf(kOther), step.volume) << step.delta;
+    }
+    EXPECT_EQ(sounds.GetInitialSampleVolume(kOther), 100);
+
+    for (const auto& [pan, applied] : {std::pair{60, 60}, std::pair{300, 100}, std::pair{-300, -100}}) {
+        sounds.SetSamplePanning(kOther, pan);
+        EXPECT_EQ(sounds.GetSoundInstance(kOther)->getPan(), applied) << pan;
+    }
+
+    sounds.PlaySample(kTenthSecond);
+    world_.step(6);
+    EXPECT_TRUE(playing(kTenthSecond)) << "a tenth of a second at its own pitch";
+    world_.step(5);
+    sounds.SetSamplePitch(kTenthSecond, 100);
+    sounds.PlaySample(kTenthSecond);
+    world_.step(6);
+    EXPECT_FALSE(playing(kTenthSecond)) << "over in less than half the time";
+
+    sounds.SetSamplePitch(kTenthSecond, 0);
+    sounds.PlaySample(kTenthSecond);
+    sounds.PauseSample(kTenthSecond, true);
+    EXPECT_FALSE(playing(kTenthSecond));
+
+    sounds.PlaySample(kTenthSecond);
+    sounds.PlaySample(kOther);
+    sounds.StopAllSamples();
+    EXPECT_FALSE(playing(kTenthSecond));
+    EXPECT_FALSE(playing(kOther));
+}

@@ -110,6 +110,30 @@ TEST_F(LivingQuarterStoreTest, TheCutPictureLetsTheSceneGoHalfASecondAfterItsAni
     EXPECT_FALSE(InContainer(kSledgehammer));
 }
 
+// The bottle's two steps let the scene go through the delayed form with no delay: the update in which
+// the animation ends stays locked to its end, the next one unlocks.
+TEST_F(LivingQuarterStoreTest, TheBottleAndTheScrollLetTheSceneGoInTheUpdateAfterTheirAnimations)
+{
+    LoadToolStepScene<StoreHo>();
+    const struct {
+        const char* tool;
+        const char16_t* done;
+    } steps[] = {{kCorkscrew, u"isAppCorkscrew"}, {kTweezers, u"isAppTweezers"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.tool);
+        Click(step.tool);
+        ClickAt(400.0f, 350.0f);
+        ASSERT_EQ(scene->GetGuiLayerCount(), 1);
+        int updates = 0;
+        while (!Zuvo::GetSceneBool(step.done, false) && updates++ < 200)
+            scene->Update();
+        ASSERT_TRUE(Zuvo::GetSceneBool(step.done, false)) << "the animation ended";
+        EXPECT_EQ(scene->GetGuiLayerCount(), 1) << "still locked in the update that ended it";
+        scene->Update();
+        EXPECT_EQ(scene->GetGuiLayerCount(), 0);
+    }
+}
+
 TEST_F(LivingQuarterStoreTest, AHintOnAnObjectBehindAStepPointsAtTheStep)
 {
     const HintCase cases[] = {

@@ -183,7 +183,7 @@ TEST_F(ToolStepsTest, ADelayedUnlockTakesEffectAtTheFirstUpdateAfterItsDelay)
 {
     BoxScene& box = LoadBoxScene();
     box.steps.Lock();
-    box.steps.Unlock(0.5f);
+    box.steps.UnlockLater(0.5f);
     Run(0.45f);
     EXPECT_TRUE(box.steps.IsLocked());
     Run(0.1f);

@@ -142,8 +142,7 @@ private:
         "IMAGE_INVENTORY_ARROW_E",    "IMAGE_inventory_spider",         "IMAGE_HIDEN_WINDOW_COMPLETE",
         "IMAGE_FG_BLACK",             "IMAGE_options_button",           "IMAGE_options_checkbutton",
         "IMAGE_difficultylevel_difficulty-back_f",
-        "IMAGE_helpsmall",            "IMAGE_skipTutorial",             "IMAGE_options_confirmback",
-        "IMAGE_options_yes_button",   "IMAGE_options_no_button",
+        "IMAGE_helpsmall",            "IMAGE_skipTutorial",
     };
     static constexpr const char* kHudFonts[] = {"FONT_MINION24", "FONT_MINION24_OUTLINE",
                                                 "FONT_GABRIOLA60", "FONT_SEGOE_PRINT20"};

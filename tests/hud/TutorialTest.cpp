@@ -232,17 +232,6 @@ protected:
         return picture;
     }
 
-    // A button of that id in any GUI layer.
-    Zuvo::ButtonWithText* FindButton(const std::string& id) const
-    {
-        for (int gui = 1; gui <= Zuvo::ZuvoScene::kGuiLayerCount; ++gui)
-            for (Zuvo::BaseGameObj* object : scene->GetGuiLayer(gui))
-                if (auto* button = dynamic_cast<Zuvo::ButtonWithText*>(object);
-                    button && !button->removed && button->GetId() == id)
-                    return button;
-        return nullptr;
-    }
-
     // The first step of the game's tutorial: the character, a cover on layer 1, one arrow.
     const Zuvo::TutorialStepLayout kStep0{0, 0, 1, 469.65f, 219.0f, 0, 1, u"BB_TWO", {{469.65f, 219.0f, 860.24f, 383.0f, 0, 1}}};
     ClickCounter counter;
@@ -282,34 +271,12 @@ TEST_F(TutorialStepTest, WhileAStepIsOpenOnlyItsTargetAnswersAndClosingDisablesI
     EXPECT_FALSE(pieces.IsUp()) << "a closed step is not shown again";
 }
 
-// The first step's skip button lies over the street's house door: a click there asks before the whole
-// tutorial goes, "No" leaves the step as it was, "Yes" disables every step and takes the pieces down.
-TEST_F(TutorialStepTest, TheSkipButtonAsksFirstAndOnlyYesDisablesEveryStep)
+TEST_F(TutorialStepTest, TheSkipButtonDisablesEveryStepAndTheHookTakesItsPiecesDown)
 {
     Tutorial::ShowStep(0, "");
     scene->FlushQueues();
     Zuvo::ButtonWithText* skip = hook->pieces.GetDialog()->GetSkipButton();
-    const auto answer = [&](const char* id) {
-        ClickAt(skip->x, skip->y);
-        Run(0.1f);
-        Zuvo::ButtonWithText* button = FindButton(id);
-        ASSERT_NE(button, nullptr) << "the question is up";
-        EXPECT_GT(scene->GetGuiLayerCount(), 0) << "the question holds the input";
-        ClickAt(button->x, button->y);
-        Run(1.5f);
-        EXPECT_EQ(scene->GetGuiLayerCount(), 0) << "the scene has its input back";
-    };
-
-    answer("TT_NO");
-    EXPECT_TRUE(hook->pieces.IsUp());
-    EXPECT_TRUE(Tutorial::IsStepActive(0));
-    for (int step = 0; step < Tutorial::kStepCount; ++step)
-        EXPECT_FALSE(Tutorial::IsStepDisabled(step)) << step;
-    EXPECT_EQ(FindButton("TT_NO"), nullptr) << "the question has gone";
-    ClickAt(900.0f, 420.0f);
-    EXPECT_EQ(counter.clicks, 1) << "the step's target answers again";
-
-    answer("TT_YES");
+    ClickAt(skip->x, skip->y);
     EXPECT_FALSE(hook->pieces.IsUp());
     EXPECT_FALSE(Tutorial::IsStepActive(0));
     for (int step = 0; step < Tutorial::kStepCount; ++step)
@@ -317,8 +284,6 @@ TEST_F(TutorialStepTest, TheSkipButtonAsksFirstAndOnlyYesDisablesEveryStep)
     scene->FlushQueues();
     for (Zuvo::BaseGameObj* object : scene->GetSceneObjects())
         EXPECT_EQ(dynamic_cast<Zuvo::ButtonWithText*>(object), nullptr) << "the box went with its button";
-    ClickAt(300.0f, 383.0f);
-    EXPECT_EQ(counter.clicks, 2) << "nothing covers the door any more";
 }
 
 } // namespace

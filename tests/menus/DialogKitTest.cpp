@@ -10,7 +10,14 @@
 #include "menus/dialogs/YesNoDlg.h"
 #include "menus/dialogs/YesNoDlgListener.h"
 #include "objects/TextML.h"
+#include "objects/VertexAnimObj.h"
+#include "objects/VertexAnimationEntry.h"
+#include "objects/VertexAnimationManager.h"
 #include "tests/menus/MenuTestSupport.h"
+
+#include <algorithm>
+#include <iterator>
+#include <list>
 
 namespace {
 
@@ -174,8 +181,14 @@ TEST_F(DialogKitTest, TheMainMenuGetsTheMenuVariantsOfTheBoxes)
     }
 }
 
-TEST_F(DialogKitTest, TheHelpWindowIsALargePictureWithThePlainButtonAndNoVeil)
+// The help window is a large picture with the plain button and no veil, and a looping vertex
+// animation drawn over the picture where the animation stands, which goes with the window.
+TEST_F(DialogKitTest, TheHelpWindowIsALargePictureWithThePlainButtonNoVeilAndItsAnimation)
 {
+    Zuvo::VertexAnimationManager animations;
+    animations.LoadAllGroups();
+    const Zuvo::VertexAnimationEntry* entry = animations.GetAnimation(u"help_Kalesa01");
+    ASSERT_NE(entry, nullptr);
     Zuvo::XmlScene* scene = AddScene();
     scene->SetGuiLayerCount(1);
     auto* help = new Zuvo::HelpDlg(scene, 2, u"", u"", u"");
@@ -187,9 +200,32 @@ TEST_F(DialogKitTest, TheHelpWindowIsALargePictureWithThePlainButtonAndNoVeil)
     ButtonWithText* button = help->GetButton();
     EXPECT_GT(button->y, help->y);
     EXPECT_LT(button->y + button->height / 2, help->y + help->height / 2);
+
+    const std::list<Zuvo::BaseGameObj*>& layer = scene->GetGuiLayer(2);
+    const auto window = std::find(layer.begin(), layer.end(), help);
+    const auto found = std::find_if(layer.begin(), layer.end(), [](Zuvo::BaseGameObj* object) {
+        auto* played = dynamic_cast<Zuvo::VertexAnimObj*>(object);
+        return played && played->GetAnimationName() == u"help_Kalesa01";
+    });
+    ASSERT_NE(found, layer.end());
+    EXPECT_GT(std::distance(window, found), 0) << "drawn over the picture";
+    auto* animation = static_cast<Zuvo::VertexAnimObj*>(*found);
+    EXPECT_EQ(animation->parent, help);
+    EXPECT_TRUE(animation->playing);
+    EXPECT_TRUE(animation->looped);
+    EXPECT_GT(animation->frame, 0.0f);
+    EXPECT_FLOAT_EQ(animation->x, entry->centreX);
+    EXPECT_FLOAT_EQ(animation->y, entry->centreY);
+    EXPECT_FLOAT_EQ(animation->width, entry->sizeX);
+    EXPECT_FLOAT_EQ(animation->height, entry->sizeY);
+    app.steps(150);
+    EXPECT_TRUE(animation->playing) << "looped past its last frame";
+
     Click(scene, button);
     app.steps(30);
     EXPECT_EQ(scene->GetGuiLayerCount(), 1);
+    EXPECT_TRUE(scene->GetGuiLayer(2).empty()) << "the animation went with the window";
+    EXPECT_TRUE(Boxes().empty()) << Boxes().front();
 }
 
 } // namespace

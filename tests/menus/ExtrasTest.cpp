@@ -4,6 +4,8 @@
 
 #include "app/ProfileVariables.h"
 #include "app/UserAccounts.h"
+#include "audio/KSound.h"
+#include "audio/MusicManager.h"
 #include "menus/MainMenuScene.h"
 #include "menus/achievements/AchievementTable.h"
 #include "menus/dialogs/InfoDlg.h"
@@ -222,6 +224,43 @@ TEST_F(ExtrasTest, SavingATrackCopiesTheSelectedRowsFileIntoTheMusicFolder)
 }
 
 // ---- mini-game replay ----
+
+// Leaving the player brings the menu theme (stream 12) back: a track the player left playing fades
+// out for it, and the theme left playing goes on as it was, at the volume it had.
+TEST_F(ExtrasTest, ClosingThePlayerStartsTheMenuThemeOnlyWhenItIsNotPlaying)
+{
+    testsupport::ScopedEnv audio{"ZUVO_AUDIO", "null"};
+    app.CreateSoundManagers();
+    ASSERT_TRUE(app.LoadMusicTable());
+    Zuvo::MusicManager* music = app.GetMusicManager();
+    ASSERT_NE(music, nullptr);
+    constexpr int kMenuTheme = 12;
+    constexpr int kSecondTrack = 13;
+    for (const int row : {1, 0}) {
+        SCOPED_TRACE(row);
+        auto* page = OpenPage<Zuvo::CeMusic>();
+        Click(scene, page->GetTracks()[static_cast<size_t>(row)]);
+        app.steps(20);
+        const int played = row == 0 ? kMenuTheme : kSecondTrack;
+        ASSERT_TRUE(music->IsStreamPlaying(played));
+        // The theme as something else left it, quieter than the music volume.
+        constexpr int kQuieter = 30;
+        if (played == kMenuTheme)
+            music->SetStreamVolume(kMenuTheme, kQuieter);
+        const long volume = music->GetSoundInstance(played)->getVolume();
+        page->Close();
+        for (int step = 0; step < 70; ++step) {
+            app.steps(1);
+            if (played == kMenuTheme) {
+                ASSERT_EQ(music->GetSoundInstance(kMenuTheme)->getVolume(), volume) << "not faded and started again";
+            }
+        }
+        EXPECT_TRUE(music->IsStreamPlaying(kMenuTheme));
+        if (played == kSecondTrack) {
+            EXPECT_FALSE(music->GetSoundInstance(kSecondTrack)->isPlaying()) << "faded out for the theme";
+        }
+    }
+}
 
 TEST_F(ExtrasTest, TheBonusMiniGameIsLockedUntilTheBonusChapterIsWon)
 {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
+#include <SDL.h>
 
 #include <chrono>
 #include <csignal>
@@ -22,6 +23,8 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace platform::win32;
@@ -34,6 +37,10 @@ std::vector<MSG>& received()
     return messages;
 }
 
+constexpr RECT kWholeDisplay{0, 0, 1920, 1080};
+
+// Records every message. Like the game's window in full screen, it keeps the screensaver off while it
+// covers the display by taking the request to start it.
 LRESULT recordingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     MSG record;
@@ -42,6 +49,11 @@ LRESULT recordingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     record.wParam = wParam;
     record.lParam = lParam;
     received().push_back(record);
+    RECT outer{};
+    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_SCREENSAVE && GetWindowRect(window, &outer) &&
+        outer.left == kWholeDisplay.left && outer.top == kWholeDisplay.top && outer.right == kWholeDisplay.right &&
+        outer.bottom == kWholeDisplay.bottom)
+        return 0;
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
@@ -177,6 +189,16 @@ protected:
             return nullptr;
         HGLRC context = wglCreateContext(deviceContext);
         return context && wglMakeCurrent(deviceContext, context) ? context : nullptr;
+    }
+
+    // Two windows side by side, the second in the foreground, with nothing left to hear.
+    std::pair<HWND, HWND> makeTwoWindows()
+    {
+        HWND first = makeWindow(0);
+        HWND second = makeWindow(0, WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 700, 100);
+        pump();
+        received().clear();
+        return {first, second};
     }
 
     // The message loop of a window, with the accelerators when a table is set.
@@ -589,6 +611,73 @@ TEST_F(Win32LayerTest, ThePopUpCoveringTheDisplayIsFullScreen)
     EXPECT_EQ(GET_Y_LPARAM(press->lParam), 1000);
 }
 
+// The screensaver runs unless the foreground window takes the request to start it; the window is
+// asked again whenever it starts or stops covering the display or another window comes to the
+// foreground, and its answer holds until then.
+TEST_F(Win32LayerTest, TheForegroundWindowDecidesWhetherTheScreensaverRuns)
+{
+    const auto asked = [] {
+        int requests = 0;
+        for (const MSG& message : received())
+            requests += message.message == WM_SYSCOMMAND && (message.wParam & 0xFFF0) == SC_SCREENSAVE;
+        received().clear();
+        return requests;
+    };
+    const auto place = [](HWND window, DWORD style, const RECT& outer) {
+        SetWindowLongPtrW(window, GWL_STYLE, static_cast<LONG_PTR>(style));
+        SetWindowPos(window, nullptr, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
+                     SWP_SHOWWINDOW | SWP_FRAMECHANGED | SWP_NOZORDER);
+    };
+    HWND window = makeWindow(0);
+    ASSERT_TRUE(window);
+    pump();
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled()) << "a window that passes the request on";
+
+    place(window, WS_POPUP | WS_VISIBLE, kWholeDisplay);
+    pump();
+    EXPECT_EQ(asked(), 1);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled()) << "the window over the whole display keeps it off";
+    pump();
+    pump();
+    EXPECT_EQ(asked(), 0) << "nothing changed";
+
+    place(window, WS_CAPTION | WS_SYSMENU | WS_VISIBLE, RECT{200, 100, 606, 429});
+    pump();
+    EXPECT_EQ(asked(), 1);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+
+    place(window, WS_POPUP | WS_VISIBLE, kWholeDisplay);
+    pump();
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    ShowWindow(window, SW_MINIMIZE);
+    pump();
+    EXPECT_EQ(GetForegroundWindow(), nullptr);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled()) << "with no window in the foreground";
+    EXPECT_EQ(asked(), 1) << "asked while it covered the display, not after";
+}
+
+// Where SDL tells of the session being suspended and resumed, every window hears the system's power
+// notices.
+TEST_F(Win32LayerTest, ASuspendAndAResumeReachEveryWindowAsPowerNotices)
+{
+    const auto [first, second] = makeTwoWindows();
+    ASSERT_TRUE(first && second);
+    for (const Uint32 type : {SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERFOREGROUND}) {
+        SDL_Event event{};
+        event.type = type;
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    }
+    pump();
+    std::vector<std::pair<HWND, WPARAM>> notices;
+    for (const MSG& message : received())
+        if (message.message == WM_POWERBROADCAST)
+            notices.emplace_back(message.hwnd, message.wParam);
+    EXPECT_EQ(notices, (std::vector<std::pair<HWND, WPARAM>>{{first, PBT_APMSUSPEND},
+                                                              {second, PBT_APMSUSPEND},
+                                                              {first, PBT_APMRESUMESUSPEND},
+                                                              {second, PBT_APMRESUMESUSPEND}}));
+}
+
 TEST_F(Win32LayerTest, TheGLBindingMakesContextsOnWindows)
 {
     HWND window = makeWindow(0);
@@ -724,11 +813,8 @@ TEST_F(Win32LayerTest, PbuffersRenderIntoTextures)
 // close message its close button would send, once.
 TEST_F(Win32LayerTest, TheProcessAskedToEndClosesEveryWindow)
 {
-    HWND first = makeWindow(0);
-    HWND second = makeWindow(0, WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 700, 100);
+    const auto [first, second] = makeTwoWindows();
     ASSERT_TRUE(first && second);
-    pump();
-    received().clear();
     struct sigaction current {};
     ASSERT_EQ(sigaction(SIGTERM, nullptr, &current), 0);
     ASSERT_NE(current.sa_handler, SIG_DFL) << "the display layer takes the signal over";

@@ -2,7 +2,9 @@
 // choices, a device that is lost and reset, resets that fail, running out of video memory for a
 // render target, and the frame-rate changes that reset the device.
 
+#include "platform/Clock.h"
 #include "platform/win32/Win32Api.h"
+#include "render/VideoMemory.h"
 #include "tests/render/D3DTestBackends.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -11,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <thread>
 
 using namespace d3dtest;
@@ -161,11 +164,10 @@ TYPED_TEST(D3DWindowTest, RequirementsThatAreNotMetFailCreation)
          "minimum requirement of 512x512 textures not met, ERROR"},
         {"sides reported as 0", nullptr,
          [] { Simulation::adapter().maxTextureWidth = Simulation::adapter().maxTextureHeight = 0; }, nullptr},
-        // Direct3D 8 takes the device's texture memory as the video memory (Direct3D 9 measures it
-        // through the display server first, which the test cannot choose).
+        // The video memory measured through the display server, more than the device's texture
+        // memory here, is what the requirement asks of.
         {"video memory", [](typename TypeParam::Window& w) { w.setMinimumRequirements(512, 4194304, 0); },
-         [] { Simulation::adapter().videoMemoryBytes = TypeParam::kDirect3D8 ? 3u << 20 : 512u << 20; },
-         TypeParam::kDirect3D8 ? "minimum requirement of 4 MB of VRAM not met, ERROR" : nullptr},
+         [] { Simulation::adapter().videoMemoryBytes = 3u << 20; }, nullptr},
         {"render targets", [](typename TypeParam::Window& w) { w.setMinimumRequirements(512, 4194304, 1); }, nullptr,
          nullptr},
         {"no render targets", [](typename TypeParam::Window& w) { w.setMinimumRequirements(512, 4194304, 1); },
@@ -193,6 +195,21 @@ TYPED_TEST(D3DWindowTest, RequirementsThatAreNotMetFailCreation)
         }
         EXPECT_EQ(getCurrentKWindow(), created ? made.get() : nullptr) << c.name;
     }
+}
+
+// Both windows measure the video memory through the display server before they ask the device for
+// its texture memory, and the requirement asks of the measured amount.
+TYPED_TEST(D3DWindowTest, TheVideoMemoryIsMeasuredBeforeTheDeviceIsAsked)
+{
+    const uint32_t measured = getAvailableVideoMemory();
+    ASSERT_GT(measured, 4u << 20) << "the display server measures the renderer's memory";
+    Simulation::adapter().videoMemoryBytes = 3u << 20;
+    testsupport::LogCapture log;
+    this->window = this->open();
+    ASSERT_TRUE(this->window) << "the device's 3 MB are not what the default 4 MB requirement asks of";
+    const std::string available = std::to_string(measured) + " bytes (" +
+                                  std::to_string((uint64_t{measured} + (1u << 20) - 1) >> 20) + " MB) of VRAM available";
+    EXPECT_TRUE(contains(log.texts(), line<TypeParam>(available))) << available;
 }
 
 // The full screen's back buffer: 32 bits only when asked for, and only in a format the display has.
@@ -390,6 +407,28 @@ TYPED_TEST(D3DWindowTest, FrameRateChangesResetTheDeviceOnlyAcrossVerticalSync)
     }
 }
 
+// A Direct3D 8 window presents without waiting for the vertical blank, so windowed, a maximum rate
+// of 0 holds it to the desktop's refresh rate instead.
+class D3D8WindowPacingTest : public D3DTest<D3D8Backend> {};
+
+TEST_F(D3D8WindowPacingTest, AWindowedRateOfNoneIsTheDesktopsRefreshRate)
+{
+    window = open();
+    ASSERT_TRUE(window);
+    const int refresh = window->getDesktopRefreshRate();
+    ASSERT_GT(refresh, 0);
+    platform::SteppedClock clock(10000);
+    platform::ScopedClock installed(clock);
+    window->setMaxFrameRate(0);
+    window->resetFrameTiming();
+    window->flipBackBuffer(true);
+    const uint32_t start = clock.milliseconds();
+    for (int i = 0; i < 8; ++i)
+        window->flipBackBuffer(true);
+    EXPECT_NEAR(static_cast<double>(clock.milliseconds() - start), 8.0 * 1000.0 / refresh, 8.0);
+    EXPECT_NEAR(window->getFrameTime(), 1000.0 / refresh, 1.0);
+}
+
 // A render target that finds no room frees the oldest pictures loaded from files until it fits,
 // then loads them again.
 TYPED_TEST(D3DWindowTest, ARenderTargetMakesRoomByFlushingPicturesLoadedFromFiles)
@@ -464,6 +503,20 @@ TYPED_TEST(D3DWindowTest, TheBackBufferIsSavedAsAnImageFile)
     EXPECT_EQ(saved.width, 160);
     EXPECT_EQ(saved.height, 120);
     EXPECT_EQ(saved.pixels[0], drawingscenes::kRed);
+}
+
+// The capture reads the 16- and 32-bit back buffers; a 24-bit one is refused.
+TYPED_TEST(D3DWindowTest, ABackBufferOfTwentyFourBitsIsNotCaptured)
+{
+    Simulation::adapter().displayFormats = {D3DFMT_R8G8B8};
+    this->window = this->open(160, 120, false, 32);
+    ASSERT_TRUE(this->window);
+    testsupport::LogCapture log;
+    KImage image;
+    EXPECT_FALSE(this->window->getBackBufferAsImage(160, 120, image));
+    EXPECT_FALSE(image.hasPixels());
+    EXPECT_TRUE(contains(log.texts(), line<TypeParam>("unsupported backbuffer format 0x14 in getBackBufferAsImage, ERROR")));
+    EXPECT_FALSE(this->window->saveBackBuffer((this->folder.str() + "/shot.png").c_str(), K_IMAGE_PNG, 0, 0));
 }
 
 // Switching to full screen resets the device for a back buffer of the desktop's size with the

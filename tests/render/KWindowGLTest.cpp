@@ -8,9 +8,11 @@
 #include "platform/WindowDressing.h"
 #include "gfx/KImage.h"
 #include "platform/win32/Win32Api.h"
+#include "render/Factories.h"
 #include "tests/support/PrivateDisplay.h"
 #include "tests/support/TempDir.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -284,6 +286,25 @@ TEST_F(KWindowGLTest, TogglesToFullScreenWithTheLetterboxAndBack)
     window->flipBackBuffer(true);
     EXPECT_EQ(frontPixel(*window, 0, 0), packColour(0, 0, 255));
     EXPECT_EQ(frontPixel(*window, 1023, 767), packColour(0, 0, 255));
+}
+
+// The screensaver may run while the game is windowed and is kept off while it is full screen; a
+// suspend minimises the window in the foreground.
+TEST_F(KWindowGLTest, TheScreensaverRunsOnlyWhileWindowedAndASuspendMinimisesTheWindow)
+{
+    auto window = open(1024, 768, true);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    ASSERT_TRUE(window->toggleFullScreen(true));
+    EXPECT_TRUE(pumpUntil(*window, [] { return !SDL_IsScreenSaverEnabled(); }));
+    ASSERT_TRUE(window->toggleFullScreen(false));
+    EXPECT_TRUE(pumpUntil(*window, [] { return SDL_IsScreenSaverEnabled(); }));
+
+    ASSERT_TRUE(pumpUntil(*window, [&] { return window->isForeground(); }));
+    SDL_Event suspend{};
+    suspend.type = SDL_APP_WILLENTERBACKGROUND;
+    ASSERT_EQ(SDL_PushEvent(&suspend), 1);
+    EXPECT_TRUE(pumpUntil(*window, [&] { return IsIconic(window->getWindowHandle()) != 0; }));
 }
 
 TEST_F(KWindowGLTest, OpensFullScreenWhenAsked)
@@ -615,6 +636,49 @@ TEST_F(KWindowGLTest, AWindowInTheBackgroundWaitsAtTheFlipUntilItIsActivatedAgai
     EXPECT_DOUBLE_EQ(window->getFrameTime(), 1000.0 / 60.0);
     DestroyWindow(otherWindow);
     UnregisterClassW(u"other_window_class", nullptr);
+}
+
+// With the software cursor on, every flip draws the built-in arrow, a picture of the window's own
+// renderer, with its tip (the picture's pixel (1, 1)) on the pointer.
+TEST_F(KWindowGLTest, TheSoftwareCursorDrawsTheBuiltInArrowWithItsTipOnThePointer)
+{
+    // The game makes its window object through the factory, which sets the renderer kind that the
+    // cursor's picture takes.
+    struct RendererKind {
+        RendererKind() { delete createKWindow(kRendererOpenGL); }
+        ~RendererKind() { renderdetail::ResetRendererKindForTests(); }
+    } kind;
+    auto window = open(320, 240, true);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(testsupport::RunXdotool(moveTo(onScreen(*window, 100, 80))));
+    ASSERT_TRUE(pumpUntil(*window, [] { return KInput::getCursorX() == 100 && KInput::getCursorY() == 80; }));
+    const auto png = KInput::builtInCursorPng();
+    KImage arrow;
+    ASSERT_TRUE(KImage::decode(K_IMAGE_PNG, png.data(), png.size(), &arrow));
+    // An opaque white pixel inside the outline.
+    int insideX = -1;
+    int insideY = -1;
+    for (int y = 0; y < arrow.height && insideX < 0; ++y)
+        for (int x = 0; x < arrow.width && insideX < 0; ++x)
+            if (arrow.pixels[static_cast<size_t>(y * arrow.width + x)] == KImage::pixel(255, 255, 255, 255)) {
+                insideX = x;
+                insideY = y;
+            }
+    ASSERT_GE(insideX, 0);
+
+    const uint32_t blue = packColour(0, 0, 255);
+    window->setClearColor(0.0f, 0.0f, 1.0f, 1.0f);
+    window->setWorldView(0, 0, 0, 1, true);
+    window->flipBackBuffer(false);
+    EXPECT_EQ(frontPixel(*window, 100, 80), blue) << "no cursor drawn while it is off";
+
+    window->setSoftwareCursor(true);
+    window->setWorldView(0, 0, 0, 1, true);
+    window->flipBackBuffer(false);
+    EXPECT_EQ(frontPixel(*window, 100, 80), kBlack) << "the tip's outline";
+    EXPECT_EQ(frontPixel(*window, 100 - 1 + insideX, 80 - 1 + insideY), packColour(255, 255, 255));
+    EXPECT_EQ(frontPixel(*window, 98, 78), blue) << "above and left of the tip";
+    window->setSoftwareCursor(false);
 }
 
 TEST_F(KWindowGLTest, ReportsItsCapabilities)

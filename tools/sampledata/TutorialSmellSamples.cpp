@@ -34,7 +34,6 @@ const std::vector<Picture> kTutorialSmellPictures = {
 const std::pair<const char*, const char*> kTutorialSmellStrings[] = {
     {"TT_TUTORIAL_DLG_CAPTION", "Tutorial"},
     {"TT_SKIP_TUTORIAL_BTN", "Skip tutorial"},
-    {"TT_SKIP_TUTORIAL_QUERY", "Do you want to skip the whole tutorial?"},
     {"TT_TUTORIAL_PERS", "Click on a person to talk."},
     {"TT_TUTORIAL_CLICK_ON_SMELL_CATCHER", "Click on the smell catcher, then on the smell."},
     {"TT_TUTORIAL_PERFUME_BOX_NEED_OPEN", "A perfume can be mixed now: open the casket."},

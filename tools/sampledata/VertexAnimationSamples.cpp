@@ -281,25 +281,26 @@ Source fillingVial(const char* name, float centreX, float centreY, const char* t
 
 void writeVertexAnimations(SampleTree& tree)
 {
-    // The credits' plants and the trophy room's curtains wave like the cloth; the street's house, the
-    // second craft street's tannery and the beggars' quarter's gate and workshop have doors of their
-    // own; the nobles' quarter has its gate and the house door in its two locked looks (its untouched
-    // look is the shared door, whose name it shares but for the case); the cargo hold's seal stamps;
-    // the basement's door leads up and the workshop's door down, whose lock a pencil hatches; the
-    // palace's door at Versailles leads in; the island's door opens on the path up to the girls' house,
-    // whose own door opens on the way down to the island; the cathedral's door opens on the square; the
-    // abbey street's column door opens into the abbey; the ship weights game has its waves and its
-    // rope; the abbey roof's crystals burst like the cloth waves; the bone-chain figures' clue page
-    // unfolds, and so do the organ game's comic pages, whose secret cover opens like a door; the lair's
-    // colour mixing game opens its curtain and fills its three vials.
+    // The credits' plants, the trophy room's curtains and the help window's carriage wave like the
+    // cloth; the street's house, the second craft street's tannery and the beggars' quarter's gate and
+    // workshop have doors of their own; the nobles' quarter has its gate and the house door in its two
+    // locked looks (its untouched look is the shared door, whose name it shares but for the case); the
+    // cargo hold's seal stamps; the basement's door leads up and the workshop's door down, whose lock
+    // a pencil hatches; the palace's door at Versailles leads in; the island's door opens on the path
+    // up to the girls' house, whose own door opens on the way down to the island; the cathedral's door
+    // opens on the square; the abbey street's column door opens into the abbey; the ship weights game
+    // has its waves and its rope; the abbey roof's crystals burst like the cloth waves; the bone-chain
+    // figures' clue page unfolds, and so do the organ game's comic pages, whose secret cover opens
+    // like a door; the lair's colour mixing game opens its curtain and fills its three vials.
     const Source sources[] = {wavingCloth("cloth", 512, 300, "cloth.png"), openingDoor("door", 800, 420),
-                              openingDoor("Dver01", 570, 360), openingDoor("CraftQuarter2Door", 1000, 410),
+                              openingDoor("Dver01", 555, 450), openingDoor("CraftQuarter2Door", 1000, 410),
                               openingDoor("BeggarQuarterGate", 830, 390), openingDoor("BeggarQuarterDoor", 600, 260),
                               openingDoor("Door-1", 800, 420), openingDoor("Door-2", 800, 420),
                               openingDoor("Gate", 300, 380), openingDoor("DoorBasement", 640, 260),
                               openingDoor("TolvarenDoorIdle", 640, 280), openingDoor("VersailleDoor", 640, 330),
                               wavingCloth("MenuSreditsPlants", 160, 660, "plants.png"),
-                              wavingCloth("GuiAchCurtains", 1160, 110, "curtains.png"), pointingArrow(),
+                              wavingCloth("GuiAchCurtains", 1160, 110, "curtains.png"),
+                              wavingCloth("help_Kalesa01", 930, 560, "carriage.png"), pointingArrow(),
                               toolStep(), pencilHatching(), stamp(),
                               openingDoor("IslandDoorOpen", 1000, 260), openingDoor("DooroutGirlsHouse", 1180, 330),
                               openingDoor("NotreDammeSquareDoor", 776, 420), openingDoor("AbbeyStreetColumnDoor", 640, 330),
@@ -322,6 +323,8 @@ void writeVertexAnimations(SampleTree& tree)
              tree.at(std::string(kGroupFolder) + "textures/plants.png"));
     writePng(labelledPanel(tree.labels(), 128, 128, kPanelPlum, "Curtains"),
              tree.at(std::string(kGroupFolder) + "textures/curtains.png"));
+    writePng(labelledPanel(tree.labels(), 128, 128, kPanelBrown, "Carriage"),
+             tree.at(std::string(kGroupFolder) + "textures/carriage.png"));
     writePng(labelledPanel(tree.labels(), 128, 64, kVertexAnimationCalling, ""),
              tree.at(std::string(kGroupFolder) + "textures/arrow.png"));
     writePng(labelledPanel(tree.labels(), 128, 128, kPanelGreen, "Step"),

@@ -32,14 +32,17 @@ const SampleScene kStreetNewStreetScene{
     "CH1-StreetNew",
     {
         {"Picture", "CH1-Street_background_f", 640, 384, 1280, 768, kStreetNewStreet, "layer=\"31\""},
-        // The house, its door and the ways through it.
-        {"Picture", "CH1-Street_house_f", 570, 330, 300, 400, kPanelBrown, "layer=\"25\""},
-        {"CatcherTeleport", "CATHCER_TELEPORT_VALERY_HAUSE", 570, 360, 120, 220, 0,
+        // The house, its door and the ways through it. The door's middle, where it is clicked, lies
+        // below the tutorial box's skip button in the first two steps (x 310 to 590, y 347 to 400),
+        // which a click there would press; its top holds the point the hints lead to and the last
+        // step's arrow points at.
+        {"Picture", "CH1-Street_house_f", 555, 380, 300, 400, kPanelBrown, "layer=\"25\""},
+        {"CatcherTeleport", "CATHCER_TELEPORT_VALERY_HAUSE", 555, 450, 110, 220, 0,
          "sceneId=\"CH1-ValerieHouseNew\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"5\""},
-        {"CatcherClick", "CATHCER_CLICK_VAL_HAU_BLOCK", 570, 360, 120, 220, 0, "layer=\"5\""},
-        {"CatcherCloseUp", "CATCHER_CLOSEUP_DOOR", 570, 360, 120, 220, 0,
+        {"CatcherClick", "CATHCER_CLICK_VAL_HAU_BLOCK", 555, 450, 110, 220, 0, "layer=\"5\""},
+        {"CatcherCloseUp", "CATCHER_CLOSEUP_DOOR", 555, 450, 110, 220, 0,
          "closeUpId=\"CH1-Street-DoorCU\" frameType=\"square\" layer=\"2\""},
-        {"Picture", "InTheMask", 570, 250, 80, 60, kPanelPlum, "layer=\"6\""},
+        {"Picture", "InTheMask", 555, 330, 80, 60, kPanelPlum, "layer=\"6\""},
         // Gaston, his shadows and his hand.
         gastonVao("STREETGASTON_1_VAO", "animName=\"door\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"8\""),
         gastonVao("STREETGASTON_2_VAO"),
