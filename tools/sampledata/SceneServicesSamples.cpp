@@ -1,6 +1,6 @@
-// What the interactive parts of the game scenes show and play: the cursors of the catchers, the
-// gesture arrows, the frames and exit buttons of the close-ups, the mini-game panel with its rules
-// button and dialog, and the sounds of close-ups and won mini-games.
+// What the interactive parts of the game scenes show and play: the gesture arrows, the frames and
+// exit buttons of the close-ups, the mini-game panel with its rules button and dialog, and the sounds
+// of close-ups and won mini-games.
 
 #include "tools/moviewriter/OggMovieWriter.h"
 #include "tools/sampledata/SampleImages.h"
@@ -8,11 +8,6 @@
 
 namespace sampledata {
 namespace {
-
-constexpr const char* kCursors[] = {"ANIM_CURSOR_ZOOM",   "ANIM_CURSOR_WORK",   "ANIM_CURSOR_ARROW_WORK",
-                                    "ANIM_CURSOR_TAKE",   "ANIM_CURSOR_BACK",   "ANIM_CURSOR_TALK",
-                                    "ANIM_CURSOR_WALK",   "ANIM_CURSOR_WALK_2", "ANIM_CURSOR_WALK_4",
-                                    "ANIM_CURSOR_WALK_6", "ANIM_CURSOR_WALK_8"};
 
 const std::vector<Picture> kSceneServicesPictures = {
     {"IMAGE_ARROW_LINEAR", "Res/images/Interface/arrow_linear.png", 84, 84, kPanelGreen, "Pull"},
@@ -49,10 +44,7 @@ constexpr double kSceneServicesEffectSeconds = 0.25;
 void writeSceneServices(SampleTree& tree)
 {
     const std::string first = SampleTree::kFirstManifest;
-    std::string lines;
-    for (const char* cursor : kCursors)
-        lines += std::string("    <Animation id=\"") + cursor + "\" imgname=\"IMAGE_CURSOR_ARROW\" frames=\"0\"/>\n";
-    lines += "    <Animation id=\"ANIM_ARROW_LINEAR\" imgname=\"IMAGE_ARROW_LINEAR\" frames=\"0\"/>\n"
+    std::string lines = "    <Animation id=\"ANIM_ARROW_LINEAR\" imgname=\"IMAGE_ARROW_LINEAR\" frames=\"0\"/>\n"
              "    <Animation id=\"ANIM_ARROW_ROTATE\" imgname=\"IMAGE_ARROW_ROTATE\" frames=\"0\"/>\n";
     for (const Edge& edge : kEdges) {
         const std::vector<Cell> cells(edge.cells, Cell{kPanelBrown, ""});
@@ -69,7 +61,6 @@ void writeSceneServices(SampleTree& tree)
     }
 }
 
-// After the cursors' own pictures.
 const SampleTopicRegistration kSceneServices(20, "scene services", writeSceneServices);
 
 } // namespace
