@@ -52,6 +52,8 @@ public:
 private:
     Outcome RunStep(const WalkthroughStep& step);
     Outcome Click(const WalkthroughStep& step);
+    // The pointer onto the object where a click would land, to rest there.
+    Outcome Point(const std::string& id);
     Outcome ClickAtScenePoint(const WalkthroughStep& step);
     Outcome Drag(const WalkthroughStep& step);
     Outcome DragAtScenePoints(const WalkthroughStep& step);
@@ -74,6 +76,7 @@ private:
     bool AimAt(const std::string& id, int& x, int& y, Outcome& outcome);
     Outcome ExpectOnScreen(const std::string& id);
     Outcome ExpectHint(const std::string& id);
+    Outcome ExpectCursor(const std::string& shape);
     std::string Report(const WalkthroughStep& step, const Outcome& outcome);
 
     GameHarness& harness_;
