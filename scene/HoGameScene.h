@@ -108,6 +108,8 @@ public:
 
     // The bottom back zone "CATHER_NONE" that leads to the back scene, unless there is none.
     virtual void CreateBackCatcher();
+    // The back zone where it is made: across the bottom edge, reaching below the screen.
+    void PlaceBackCatcher();
     MotionCatcherTeleport* GetBackCatcher() const { return backCatcher_; }
 
     // ---- Services on described objects by id ----

@@ -48,10 +48,18 @@ void HoGameScene::CreateBackCatcher()
     backCatcher_->SetCursorKind(MotionCatcher::kCursorBack);
     backCatcher_->SetId(kTeleportId);
     AddToRender(backCatcher_, kHudLayer);
-    backCatcher_->Place(0, kBackZoneX, kBackZoneY, kBackZoneWidth, kBackZoneHeight);
+    PlaceBackCatcher();
     backCatcher_->SetHoverPriority(true);
     if (!backCatcher_->mouseListener)
         backCatcher_->SetMouseListener(EmptyMouseListener::Instance());
+}
+
+void HoGameScene::PlaceBackCatcher()
+{
+    if (!backCatcher_)
+        return;
+    backCatcher_->SetPos(kBackZoneX, kBackZoneY);
+    backCatcher_->SetSize(kBackZoneWidth, kBackZoneHeight);
 }
 
 void HoGameScene::HideObject(const std::string& id, float fade, float delay)

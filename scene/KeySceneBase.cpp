@@ -14,6 +14,7 @@
 #include "hud/smell/SmellTypes.h"
 #include "menus/AchievementsViewSistem.h"
 #include "scene/CloseUpLoaderBase.h"
+#include "scene/MotionCatcherTeleport.h"
 
 namespace Zuvo {
 
@@ -105,6 +106,29 @@ void KeySceneBase::OnTick(double gameClock)
     firstUpdate_ = false;
     if (AchievementsViewSistem* popups = GetPopupView())
         popups->ShowPending(AchievementsViewSistem::kMomentNextScene);
+}
+
+void KeySceneBase::OnEveryTick(double runningClock)
+{
+    HoGameScene::OnEveryTick(runningClock);
+    KeepBackZoneClearOfStrip();
+}
+
+void KeySceneBase::KeepBackZoneClearOfStrip()
+{
+    MotionCatcherTeleport* back = GetBackCatcher();
+    const bool pinned = inventory_->IsPinned();
+    if (!back || pinned == backZoneAboveStrip_)
+        return;
+    backZoneAboveStrip_ = pinned;
+    PlaceBackCatcher();
+    if (!pinned)
+        return;
+    constexpr float kClosedTop = InventoryPanel::kClosedY - InventoryPanel::kHeight / 2.0f;
+    constexpr float kOpenTop = InventoryPanel::kOpenY - InventoryPanel::kHeight / 2.0f;
+    const float band = kClosedTop - (back->y - back->halfHeight);
+    back->SetPos(back->x, kOpenTop - band / 2.0f);
+    back->SetSize(back->width, band);
 }
 
 void KeySceneBase::MouseDown(int mx, int my, int button, int clickCount)

@@ -18,11 +18,34 @@ const std::vector<Picture> kSceneServicesPictures = {
     {"IMAGE_CIRCLECU_MIDDLE", "Res/images/Interface/circle_middle.png", 388, 382, kPanelBrown, "Circle"},
     {"IMAGE_CIRCLECU_SMALL", "Res/images/Interface/circle_small.png", 280, 276, kPanelBrown, "Circle"},
     {"IMAGE_GAME_SCENE_HIDDEN_PANEL", "Res/images/Interface/minigame_panel.png", 664, 142, kPanelBrown, "Panel"},
-    {"IMAGE_MG_BUTTON", "Res/images/Interface/minigame_button.png", 160, 74, kPanelBlue, "Rules"},
-    {"IMAGE_MG_BUTTON_INDUCED", "Res/images/Interface/minigame_button_lit.png", 160, 74, kPanelGreen, "Rules"},
     {"IMAGE_MG_INFO", "Res/images/Interface/minigame_info.png", 46, 38, kPanelPlum, "i"},
     {"IMAGE_MG_FRAME", "Res/images/Interface/minigame_frame.png", 984, 244, kPanelBrown, ""},
 };
+
+// The rules button and its lit look. The scene sets the "i" icon over the button's middle, so the
+// label stands to the right of it.
+const Picture kRulesButtons[] = {
+    {"IMAGE_MG_BUTTON", "Res/images/Interface/minigame_button.png", 160, 74, kPanelBlue, "Rules"},
+    {"IMAGE_MG_BUTTON_INDUCED", "Res/images/Interface/minigame_button_lit.png", 160, 74, kPanelGreen, "Rules"},
+};
+// Where the icon ends on the button (its 46 pixels about the button's middle, one to the right), and
+// the margin the label keeps from it and from the border.
+constexpr int kRulesIconRight = 81 + 23;
+constexpr int kRulesLabelMargin = 5;
+constexpr uint32_t kRulesLabelColour = kWhite;
+
+std::string writeRulesButton(SampleTree& tree, const Picture& button)
+{
+    KImage picture = labelledPanel(tree.labels(), button.width, button.height, button.colour, "");
+    const int left = kRulesIconRight + kRulesLabelMargin;
+    const int room = button.width - kRulesLabelMargin - left;
+    int size = button.height / 3;
+    while (size > 6 && tree.labels().textWidth(button.label, size) > room)
+        --size;
+    tree.labels().drawCentred(picture, button.label, left + room / 2, button.height / 2, size, kRulesLabelColour);
+    writePng(picture, tree.at(button.path));
+    return std::string("    <Image id=\"") + button.id + "\" path=\"" + button.path + "\"/>\n";
+}
 
 struct Edge {
     const char* id;
@@ -46,6 +69,8 @@ void writeSceneServices(SampleTree& tree)
     const std::string first = SampleTree::kFirstManifest;
     std::string lines = "    <Animation id=\"ANIM_ARROW_LINEAR\" imgname=\"IMAGE_ARROW_LINEAR\" frames=\"0\"/>\n"
              "    <Animation id=\"ANIM_ARROW_ROTATE\" imgname=\"IMAGE_ARROW_ROTATE\" frames=\"0\"/>\n";
+    for (const Picture& button : kRulesButtons)
+        lines += writeRulesButton(tree, button);
     for (const Edge& edge : kEdges) {
         const std::vector<Cell> cells(edge.cells, Cell{kPanelBrown, ""});
         lines += tree.writeCells(edge.id, edge.path, edge.width, edge.height, cells);
