@@ -39,6 +39,11 @@ public:
     static constexpr const char* kDefaultSceneKey = "SCENE_DEFAULT";
     // Save slot of a mini-game replayed from the extras: the heads-up buttons stay out of sight.
     static constexpr int kReplaySlot = 3;
+    // The bottom back zone: across the bottom edge, reaching below the screen.
+    static constexpr float kBackZoneX = 600.0f;
+    static constexpr float kBackZoneY = 758.673f;
+    static constexpr float kBackZoneWidth = 470.0f;
+    static constexpr float kBackZoneHeight = 250.0f;
 
     class GlintsDistribute;
     class MapBtn;
@@ -108,8 +113,6 @@ public:
 
     // The bottom back zone "CATHER_NONE" that leads to the back scene, unless there is none.
     virtual void CreateBackCatcher();
-    // The back zone where it is made: across the bottom edge, reaching below the screen.
-    void PlaceBackCatcher();
     MotionCatcherTeleport* GetBackCatcher() const { return backCatcher_; }
 
     // ---- Services on described objects by id ----

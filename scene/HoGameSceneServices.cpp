@@ -21,10 +21,6 @@ namespace {
 constexpr char kHoSceneErrorCaption[] = "HoGameScene Error";
 constexpr char kNoBackScene[] = "SCENE_NONE";
 constexpr char kTeleportId[] = "CATHER_NONE";
-constexpr float kBackZoneX = 600.0f;
-constexpr float kBackZoneY = 758.673f;
-constexpr float kBackZoneWidth = 470.0f;
-constexpr float kBackZoneHeight = 250.0f;
 constexpr int kDownDirection = 2;
 
 constexpr const char16_t* kWrongItemRemarks[] = {u"bb_you_must_try_something_else", u"bb_this_wont_help",
@@ -48,18 +44,10 @@ void HoGameScene::CreateBackCatcher()
     backCatcher_->SetCursorKind(MotionCatcher::kCursorBack);
     backCatcher_->SetId(kTeleportId);
     AddToRender(backCatcher_, kHudLayer);
-    PlaceBackCatcher();
+    backCatcher_->Place(0, kBackZoneX, kBackZoneY, kBackZoneWidth, kBackZoneHeight);
     backCatcher_->SetHoverPriority(true);
     if (!backCatcher_->mouseListener)
         backCatcher_->SetMouseListener(EmptyMouseListener::Instance());
-}
-
-void HoGameScene::PlaceBackCatcher()
-{
-    if (!backCatcher_)
-        return;
-    backCatcher_->SetPos(kBackZoneX, kBackZoneY);
-    backCatcher_->SetSize(kBackZoneWidth, kBackZoneHeight);
 }
 
 void HoGameScene::HideObject(const std::string& id, float fade, float delay)

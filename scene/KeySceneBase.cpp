@@ -121,14 +121,12 @@ void KeySceneBase::KeepBackZoneClearOfStrip()
     if (!back || pinned == backZoneAboveStrip_)
         return;
     backZoneAboveStrip_ = pinned;
-    PlaceBackCatcher();
-    if (!pinned)
-        return;
+    // Only the height changes: a scene that has taken its way out off the screen keeps it there.
     constexpr float kClosedTop = InventoryPanel::kClosedY - InventoryPanel::kHeight / 2.0f;
     constexpr float kOpenTop = InventoryPanel::kOpenY - InventoryPanel::kHeight / 2.0f;
-    const float band = kClosedTop - (back->y - back->halfHeight);
-    back->SetPos(back->x, kOpenTop - band / 2.0f);
-    back->SetSize(back->width, band);
+    constexpr float kBand = kClosedTop - (kBackZoneY - kBackZoneHeight / 2.0f);
+    back->SetPos(back->x, pinned ? kOpenTop - kBand / 2.0f : kBackZoneY);
+    back->SetSize(back->width, pinned ? kBand : kBackZoneHeight);
 }
 
 void KeySceneBase::MouseDown(int mx, int my, int button, int clickCount)

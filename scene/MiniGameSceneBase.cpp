@@ -260,8 +260,8 @@ void MiniGameSceneBase::PlaceBackZone()
     if (!back)
         return;
     RemoveFromRender(back);
-    // The panel lies wholly over the zone and the rules button over its middle: under the panel in
-    // its own layer the zone takes every click on the panel that the buttons on it do not take.
+    // The panel lies wholly over the zone: under the panel in its own layer, the zone takes every
+    // click on the panel that the buttons on it do not take.
     if (panelUp_)
         AddChildObject(back, panel_);
     else
