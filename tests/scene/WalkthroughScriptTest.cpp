@@ -49,11 +49,13 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
                                "click-at 369 560.5\n"
                                "drag-at 330 200 to 280.5 250\n"
                                "expect on-screen A_box_f\n"
-                               "expect hint A_door_f\n";
+                               "expect hint A_door_f\n"
+                               "point A_door_f\n"
+                               "expect cursor IMAGE_NOT_CUSTOM_WALK_2\n";
     std::vector<WalkthroughStep> steps;
     std::string error;
     ASSERT_TRUE(ParseWalkthrough(script, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 36u);
+    ASSERT_EQ(steps.size(), 38u);
     EXPECT_EQ(steps[0].command, "start");
     EXPECT_EQ(steps[1].command, "probe");
     EXPECT_EQ(steps[1].arguments, (std::vector<std::string>{"TEST-A", "TEST-B"}));
@@ -76,6 +78,9 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
     EXPECT_EQ(steps[33].arguments, (std::vector<std::string>{"330", "200", "to", "280.5", "250"}));
     EXPECT_EQ(steps[34].arguments, (std::vector<std::string>{"on-screen", "A_box_f"}));
     EXPECT_EQ(steps[35].arguments, (std::vector<std::string>{"hint", "A_door_f"}));
+    EXPECT_EQ(steps[36].command, "point");
+    EXPECT_EQ(steps[36].arguments, (std::vector<std::string>{"A_door_f"}));
+    EXPECT_EQ(steps[37].arguments, (std::vector<std::string>{"cursor", "IMAGE_NOT_CUSTOM_WALK_2"}));
 }
 
 // A chained script names the one whose per-user folder it starts on; no other start does.
@@ -113,7 +118,7 @@ TEST(WalkthroughScriptTest, AQuotedWordKeepsItsBlanks)
 
 TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
 {
-    const std::string expectUsage = "expect visible|hidden|on-screen|hint <object id> | expect at <object id> <x> <y> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect remark | expect no-messages | expect end | expect user-file <path> <text> | expect unchanged <path> | expect inventory <item>... | expect inventory none";
+    const std::string expectUsage = "expect visible|hidden|on-screen|hint <object id> | expect at <object id> <x> <y> | expect cursor arrow|hand|<picture id> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect remark | expect no-messages | expect end | expect user-file <path> <text> | expect unchanged <path> | expect inventory <item>... | expect inventory none";
     const std::string dragAtUsage = "drag-at <scene x> <scene y> to <scene x> <scene y>";
     const std::string setUsage = "set <save slot> <global key> <whole number>|true|false";
     const std::string startUsage = "start main-menu | start after <script> (the first step only)";
@@ -158,6 +163,10 @@ TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
         {"expect on-screen\n", "line 1: \"expect on-screen\" does not read as " + expectUsage},
         {"expect hint a b\n", "line 1: \"expect hint a b\" does not read as " + expectUsage},
         {"remember\n", "line 1: \"remember\" does not read as remember <path below the per-user folder>"},
+        {"point\n", "line 1: \"point\" does not read as point <object id>"},
+        {"point a b\n", "line 1: \"point a b\" does not read as point <object id>"},
+        {"expect cursor\n", "line 1: \"expect cursor\" does not read as " + expectUsage},
+        {"expect cursor hand arrow\n", "line 1: \"expect cursor hand arrow\" does not read as " + expectUsage},
     };
     for (const auto& [script, message] : cases) {
         std::vector<WalkthroughStep> steps;
