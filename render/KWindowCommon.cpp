@@ -350,6 +350,21 @@ bool KWindowCommon::isPointerInside()
 void KWindowCommon::setCursor(HCURSOR cursor)
 {
     arrowCursor_ = cursor;
+    // The system asks for the cursor only when the pointer next moves: a cursor set while the
+    // pointer rests over the client area would otherwise show one move late, or not at all after a
+    // scene change under a still pointer.
+    if (!KInput::isCursorHidden() && isPointerOverClient())
+        SetCursor(arrowCursor_);
+}
+
+bool KWindowCommon::isPointerOverClient()
+{
+    POINT pointer;
+    RECT client;
+    if (!window_ || pointerOverFrame_ || !GetCursorPos(&pointer) || !ScreenToClient(window_, &pointer) ||
+        !GetClientRect(window_, &client))
+        return false;
+    return pointer.x >= client.left && pointer.x < client.right && pointer.y >= client.top && pointer.y < client.bottom;
 }
 
 bool KWindowCommon::enumerateDisplayModes(KDisplayModeCallback callback)

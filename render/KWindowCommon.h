@@ -95,6 +95,8 @@ protected:
     void releaseCursorConfinement();
     static void showSystemCursor();
     static void hideSystemCursor();
+    // The pointer lies over the window's client area, not over its frame.
+    bool isPointerOverClient();
     // Dispatches messages until the window is in the foreground again, unless a deactivation in
     // windowed mode asked to skip one wait.
     void waitWhileInactive();

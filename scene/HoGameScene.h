@@ -40,6 +40,11 @@ public:
     static constexpr const char* kDefaultSceneKey = "SCENE_DEFAULT";
     // Save slot of a mini-game replayed from the extras: the heads-up buttons stay out of sight.
     static constexpr int kReplaySlot = 3;
+    // The bottom back zone: across the bottom edge, reaching below the screen.
+    static constexpr float kBackZoneX = 600.0f;
+    static constexpr float kBackZoneY = 758.673f;
+    static constexpr float kBackZoneWidth = 470.0f;
+    static constexpr float kBackZoneHeight = 250.0f;
 
     class GlintsDistribute;
     class MapBtn;

@@ -21,10 +21,6 @@ namespace {
 constexpr char kHoSceneErrorCaption[] = "HoGameScene Error";
 constexpr char kNoBackScene[] = "SCENE_NONE";
 constexpr char kTeleportId[] = "CATHER_NONE";
-constexpr float kBackZoneX = 600.0f;
-constexpr float kBackZoneY = 758.673f;
-constexpr float kBackZoneWidth = 470.0f;
-constexpr float kBackZoneHeight = 250.0f;
 constexpr int kDownDirection = 2;
 
 constexpr const char16_t* kWrongItemRemarks[] = {u"bb_you_must_try_something_else", u"bb_this_wont_help",

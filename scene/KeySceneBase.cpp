@@ -15,6 +15,7 @@
 #include "hud/smell/SmellTypes.h"
 #include "menus/AchievementsViewSistem.h"
 #include "scene/CloseUpLoaderBase.h"
+#include "scene/MotionCatcherTeleport.h"
 
 namespace Zuvo {
 
@@ -115,6 +116,27 @@ void KeySceneBase::OnTick(double gameClock)
     firstUpdate_ = false;
     if (AchievementsViewSistem* popups = GetPopupView())
         popups->ShowPending(AchievementsViewSistem::kMomentNextScene);
+}
+
+void KeySceneBase::OnEveryTick(double runningClock)
+{
+    HoGameScene::OnEveryTick(runningClock);
+    KeepBackZoneClearOfStrip();
+}
+
+void KeySceneBase::KeepBackZoneClearOfStrip()
+{
+    MotionCatcherTeleport* back = GetBackCatcher();
+    const bool pinned = inventory_->IsPinned();
+    if (!back || pinned == backZoneAboveStrip_)
+        return;
+    backZoneAboveStrip_ = pinned;
+    // Only the height changes: a scene that has taken its way out off the screen keeps it there.
+    constexpr float kClosedTop = InventoryPanel::kClosedY - InventoryPanel::kHeight / 2.0f;
+    constexpr float kOpenTop = InventoryPanel::kOpenY - InventoryPanel::kHeight / 2.0f;
+    constexpr float kBand = kClosedTop - (kBackZoneY - kBackZoneHeight / 2.0f);
+    back->SetPos(back->x, pinned ? kOpenTop - kBand / 2.0f : kBackZoneY);
+    back->SetSize(back->width, pinned ? kBand : kBackZoneHeight);
 }
 
 void KeySceneBase::MouseDown(int mx, int my, int button, int clickCount)

@@ -53,6 +53,7 @@ public:
 
     bool OnHintButton(bool& handled, float point[2]) override;
     void OnTick(double gameClock) override;
+    void OnEveryTick(double runningClock) override;
     // The remark goes on a single press; the inventory hears of every pointer event after the scene.
     void MouseDown(int mx, int my, int button, int clickCount) override;
     void MouseMove(int mx, int my) override;
@@ -63,10 +64,15 @@ protected:
     void SetHintButton(HintPanelBtn* button) { hintButton_ = button; }
 
 private:
+    // The back zone shows the band above the closed strip; a strip pinned open would lie over that
+    // band, so the zone then keeps a band as high just above the open strip.
+    void KeepBackZoneClearOfStrip();
+
     std::string openCloseUpId_;
     // The walking direction of the last hint's way out; 0 when it stays in the scene.
     int hintCursor_ = 0;
     bool firstUpdate_ = true;
+    bool backZoneAboveStrip_ = false;
     InventoryPanel* inventory_ = nullptr; // owned by the scene
     HintPanelBtn* hintButton_ = nullptr;  // owned by the scene
     std::vector<CloseUpLoaderBase*> openCloseUps_; // owned by the scene

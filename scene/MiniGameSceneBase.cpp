@@ -34,6 +34,13 @@ constexpr float kRulesHeight = 20.0f;
 constexpr float kOutOfSightY = -1000.0f;
 
 constexpr float kHighlightSeconds = 0.2f;
+// The rules button stands at the panel's right end, where it leaves the middle of the way back
+// (the back zone across the bottom, x 365 to 835) free; at the panel's middle it took the clicks a
+// player aimed at the way back.
+constexpr float kInfoButtonX = 884.0f;
+constexpr float kInfoButtonY = 728.0f;
+constexpr float kInfoButtonWidth = 160.0f;
+constexpr float kInfoButtonHeight = 74.0f;
 
 } // namespace
 
@@ -131,6 +138,7 @@ void MiniGameSceneBase::SlidePanelAway()
 {
     GetInventory()->Enable();
     panel_->MoveTo(kSlideEasing, kSlideSeconds, kPanelX, panel_->height + kPanelShownY);
+    panelUp_ = false;
     RaiseHudButtons();
 }
 
@@ -224,6 +232,7 @@ void MiniGameSceneBase::ShowPanel()
     if (panelShown_)
         return;
     panelShown_ = true;
+    panelUp_ = true;
     BringToFront(panel_);
     panel_->SetImage(u"IMAGE_GAME_SCENE_HIDDEN_PANEL", 0);
     panel_->SetSize(kPanelWidth, kPanelHeight);
@@ -242,10 +251,21 @@ void MiniGameSceneBase::RaiseHudButtons()
     GetGameMenuButton()->BringToFront();
     if (HintPanelBtn* button = GetHintButton())
         button->BringToFront();
-    if (MotionCatcherTeleport* back = GetBackCatcher()) {
-        RemoveFromRender(back);
+    PlaceBackZone();
+}
+
+void MiniGameSceneBase::PlaceBackZone()
+{
+    MotionCatcherTeleport* back = GetBackCatcher();
+    if (!back)
+        return;
+    RemoveFromRender(back);
+    // The panel lies wholly over the zone: under the panel in its own layer, the zone takes every
+    // click on the panel that the buttons on it do not take.
+    if (panelUp_)
+        AddChildObject(back, panel_);
+    else
         AddToRender(back, 0);
-    }
 }
 
 void MiniGameSceneBase::PlaceInfoButton()
@@ -265,6 +285,17 @@ void MiniGameSceneBase::PlaceInfoButton()
     hang(infoButton_, panel_);
     hang(highlight, infoButton_);
     hang(icon, infoButton_);
+}
+
+void MiniGameSceneBase::AddBelowBackZone(BaseGameObj* object)
+{
+    // Removing and adding the zone again would not do: when the zone waits in the addition queue
+    // already, as it does in the frame that built the scene, the second addition is dropped.
+    MotionCatcherTeleport* back = GetBackCatcher();
+    if (back && back->inRender && back->guiLayer == 0)
+        AddChildObject(object, back);
+    else
+        AddToRender(object, 0);
 }
 
 // ---- Info button ----
@@ -287,19 +318,18 @@ MiniGameSceneBase::Button::Button(MiniGameSceneBase* owner) : AnimSprite(owner),
 {
     SetId("MG_INFO_BUTTON");
     owner->AddToRender(this, ZuvoScene::kHudLayer);
-    Place(0, 644.0f, 728.0f, 160.0f, 74.0f);
+    Place(0, kInfoButtonX, kInfoButtonY, kInfoButtonWidth, kInfoButtonHeight);
     SetImage(u"IMAGE_MG_BUTTON", 0);
     SetAlpha(0);
     SetMouseListener(this);
-    // Unseen until the panel places it, where it would take clicks meant for the strip and the way
-    // back that lie under it.
-    EnableMouse(false);
     SetHoverPriority(true);
-    // Unseen until the panel brings it into view, it would lie over the inventory strip's middle
-    // items, which a game not yet started still hands out: it takes the pointer with the panel.
+    // Unseen until the panel brings it into view, it would lie over the inventory strip's items,
+    // which a game not yet started still hands out, and over the way back: it takes the pointer
+    // with the panel.
     EnableMouse(false);
-    highlight_ = AddHudPicture(owner, u"IMAGE_MG_BUTTON_INDUCED", 644.0f, 728.0f, 160.0f, 74.0f);
-    icon_ = AddHudPicture(owner, u"IMAGE_MG_INFO", 645.0f, 731.0f, 46.0f, 38.0f);
+    highlight_ = AddHudPicture(owner, u"IMAGE_MG_BUTTON_INDUCED", kInfoButtonX, kInfoButtonY, kInfoButtonWidth,
+                               kInfoButtonHeight);
+    icon_ = AddHudPicture(owner, u"IMAGE_MG_INFO", kInfoButtonX + 1.0f, kInfoButtonY + 3.0f, 46.0f, 38.0f);
 }
 
 void MiniGameSceneBase::Button::OnMouseEnter(BaseGameObj*)

@@ -88,6 +88,9 @@ public:
     void UpdateHintButton();
     void RaiseHudButtons();
     void PlaceInfoButton();
+    // Adds the object to the drawing layers; where the back zone lies among them, right below it, so
+    // that the way back stays above an object that covers the play field.
+    void AddBelowBackZone(BaseGameObj* object);
 
     AnimSprite* GetPanel() const { return panel_; }
     Button* GetInfoButton() const { return infoButton_; }
@@ -103,11 +106,17 @@ private:
     void CreateHintButton(bool hintMode);
     void RetireHintButton();
     void SlidePanelAway();
+    // The back zone over what covers the bottom of the screen: with the panel up, in the heads-up
+    // layer right below the panel, which takes no pointer; else the last object of the drawing
+    // layers, over the play field, under the inventory strip.
+    void PlaceBackZone();
 
     std::vector<BaseGameObj*> adopted_; // owned, while the scene's lists do not hold them
     int gameState_ = kNotStarted;
     AnimSprite* panel_ = nullptr; // owned by the scene
     bool panelShown_ = false;
+    // The panel is up or sliding in, not away.
+    bool panelUp_ = false;
     bool keepOpen_;
     Button* infoButton_ = nullptr; // owned by the scene
     TextML* rulesText_ = nullptr;  // owned by the scene

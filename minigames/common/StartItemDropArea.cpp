@@ -10,13 +10,12 @@ namespace Zuvo {
 StartItemDropArea::StartItemDropArea(MiniGameSceneBase* owner, std::u16string startItem, std::u16string emptyHandKey)
     : BaseGameObj(owner), game_(owner), startItem_(std::move(startItem)), emptyHandKey_(std::move(emptyHandKey))
 {
-    game_->AddToRender(this, 0);
+    // The way back stays above the area: the zone's band above a strip pinned open reaches into it.
+    game_->AddBelowBackZone(this);
     SetPos(640.0f, 300.0f);
     SetSize(1280.0f, 645.0f);
     SetLayer(0);
     SetMouseListener(this);
-    // The area ends above the way back (the back zone begins at y 633), so the way back stays
-    // usable whatever the order of the two in their layer.
     SetHoverPriority(true);
 }
 

@@ -55,11 +55,13 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
                                "user-folder read-only\n"
                                "user-folder full\n"
                                "window-size 900 500\n"
-                               "expect messages 1\n";
+                               "expect messages 1\n"
+                               "point A_door_f\n"
+                               "expect cursor IMAGE_NOT_CUSTOM_WALK_2\n";
     std::vector<WalkthroughStep> steps;
     std::string error;
     ASSERT_TRUE(ParseWalkthrough(script, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 42u);
+    ASSERT_EQ(steps.size(), 44u);
     EXPECT_EQ(steps[0].command, "start");
     EXPECT_EQ(steps[1].command, "probe");
     EXPECT_EQ(steps[1].arguments, (std::vector<std::string>{"TEST-A", "TEST-B"}));
@@ -86,6 +88,9 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
     EXPECT_EQ(steps[37].arguments, (std::vector<std::string>{"centred", "image:IMAGE_box", "on", "A_box_f"}));
     EXPECT_EQ(steps[39].arguments, (std::vector<std::string>{"full"}));
     EXPECT_EQ(steps[40].arguments, (std::vector<std::string>{"900", "500"}));
+    EXPECT_EQ(steps[42].command, "point");
+    EXPECT_EQ(steps[42].arguments, (std::vector<std::string>{"A_door_f"}));
+    EXPECT_EQ(steps[43].arguments, (std::vector<std::string>{"cursor", "IMAGE_NOT_CUSTOM_WALK_2"}));
 }
 
 // A chained script names the one whose per-user folder it starts on; no other start does.
@@ -123,7 +128,7 @@ TEST(WalkthroughScriptTest, AQuotedWordKeepsItsBlanks)
 
 TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
 {
-    const std::string expectUsage = "expect visible|hidden|on-screen|hint <object id> | expect at <object id> <x> <y> | expect legible <shown thing> | expect centred <shown thing> on <object id> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect messages <count> | expect remark [<text key>] | expect no-messages | expect end | expect user-file <path> <text> | expect unchanged <path> | expect inventory <item>... | expect inventory none";
+    const std::string expectUsage = "expect visible|hidden|on-screen|hint <object id> | expect at <object id> <x> <y> | expect legible <shown thing> | expect centred <shown thing> on <object id> | expect cursor arrow|hand|<picture id> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect messages <count> | expect remark [<text key>] | expect no-messages | expect end | expect user-file <path> <text> | expect unchanged <path> | expect inventory <item>... | expect inventory none";
     const std::string dragAtUsage = "drag-at <scene x> <scene y> to <scene x> <scene y>";
     const std::string setUsage = "set <save slot> <global key> <whole number>|true|false";
     const std::string startUsage = "start main-menu | start after <script> (the first step only)";

@@ -122,11 +122,13 @@ public:
     // The screen drawn into the back buffer, not shown, cut to the rectangle as far as the drawing
     // keeps to the screen context's clip; then the rectangle's pixels. Empty while the frame is
     // drawn into an image first (buffered render), whose pixels reach the window only when shown.
-    std::vector<uint32_t> DrawnPixels(const Zuvo::Rect& rect)
+    std::vector<uint32_t> DrawnPixels(const Zuvo::Rect& rect, bool withCursorPicture)
     {
         auto* window = dynamic_cast<KWindowGL*>(window_.get());
         if (!window || !DrawScreen(rect))
             return {};
+        if (withCursorPicture)
+            DrawCursorPicture();
         std::vector<uint32_t> pixels(static_cast<size_t>(rect.width) * static_cast<size_t>(rect.height));
         if (!window->readDisplayPixels(rect.x, rect.y, rect.width, rect.height, false, pixels.data()))
             return {};
@@ -524,6 +526,13 @@ bool GameHarness::MovePointer(int x, int y, std::string& error)
     return true;
 }
 
+bool GameHarness::PointerPosition(int& x, int& y) const
+{
+    x = pointerX_;
+    y = pointerY_;
+    return pointerX_ >= 0;
+}
+
 void GameHarness::KeepApartFromLastPress(int& x, int& y) const
 {
     if (std::abs(x - lastPressX_) > kPairDistance || std::abs(y - lastPressY_) > kPairDistance)
@@ -726,11 +735,11 @@ std::u16string GameHarness::ProfileValueText(const std::u16string& key, bool& fo
     return {};
 }
 
-std::vector<uint32_t> GameHarness::DrawnPixels(const Zuvo::Rect& rect)
+std::vector<uint32_t> GameHarness::DrawnPixels(const Zuvo::Rect& rect, bool withCursorPicture)
 {
     if (ended_ || rect.width <= 0 || rect.height <= 0)
         return {};
-    return app_->DrawnPixels(rect);
+    return app_->DrawnPixels(rect, withCursorPicture);
 }
 
 bool GameHarness::Screenshot(const std::string& path, std::string& error)

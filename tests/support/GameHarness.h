@@ -106,6 +106,8 @@ public:
     bool ScreenPointOf(const Zuvo::BaseGameObj* object, int& x, int& y, std::string& error) const;
     // Moves the pointer to the point and hands the move to the game (in an undrawn frame).
     bool MovePointer(int x, int y, std::string& error);
+    // Where the harness last moved the pointer (game pixels); false before it moved it at all.
+    bool PointerPosition(int& x, int& y) const;
     // The button is kLeftMouseButton or kRightMouseButton; clicks 1 or 2.
     bool ClickAt(int x, int y, int button, int clicks, std::string& error);
     // Presses at the first point, moves in steps to the second and releases there.
@@ -148,8 +150,9 @@ public:
     // Draws the screen as it stands into the back buffer, without game time and without showing it,
     // and reads back the rectangle's pixels (game pixels inside the screen), one word per pixel, top
     // row first; the drawing is cut to the rectangle as far as it keeps to the screen's clip, which
-    // makes it cheap. Empty when the window's pixels cannot be read.
-    std::vector<uint32_t> DrawnPixels(const Zuvo::Rect& rect);
+    // makes it cheap. Empty when the window's pixels cannot be read. With the cursor picture, the
+    // picture the game draws over the system cursor is added as presenting the frame adds it.
+    std::vector<uint32_t> DrawnPixels(const Zuvo::Rect& rect, bool withCursorPicture = false);
     // The whole screen drawn into the back buffer as DrawnPixels draws it, nothing read back or
     // shown: a frame's drawing alone, for the frame benchmark. False when it could not be drawn.
     bool DrawScreen();

@@ -11,6 +11,7 @@
 #include "objects/TextML.h"
 #include "platform/MessageBoxService.h"
 #include "scene/KeySceneBase.h"
+#include "tests/support/CursorCheck.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/HintCheck.h"
 #include "tests/support/LegibilityCheck.h"
@@ -45,6 +46,8 @@ constexpr char kPauseMenuFirstButton[] = "TT_CONTINUE";
 constexpr double kMostStripWaitSeconds = 4 * Zuvo::InventoryPanel::kSlideSeconds;
 constexpr double kStripWaitStepSeconds = 0.04;
 constexpr double kTakeIntoHandSeconds = 0.6;
+// The moves of a `point` step, a pixel apart, the last onto the object.
+constexpr int kPointSteps = 4;
 
 WalkthroughRunner::Outcome Failed(std::string expected, std::string found)
 {
@@ -181,6 +184,8 @@ WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& ste
     }
     if (step.command == "click" || step.command == "double-click")
         return Click(step);
+    if (step.command == "point")
+        return Point(step.arguments[0]);
     if (step.command == "click-at")
         return ClickAtScenePoint(step);
     if (step.command == "drag")
@@ -328,6 +333,35 @@ WalkthroughRunner::Outcome WalkthroughRunner::Click(const WalkthroughStep& step)
     if (!harness_.ClickAt(x, y, right ? kRightMouseButton : kLeftMouseButton, clicks, error))
         return Failed("the click to reach the game", error);
     return outcome;
+}
+
+WalkthroughRunner::Outcome WalkthroughRunner::Point(const std::string& id)
+{
+    Outcome outcome;
+    int x = 0;
+    int y = 0;
+    if (!AimAt(id, x, y, outcome))
+        return outcome;
+    // A scene tests what lies under the pointer on every second move, and a move that leaves a
+    // heads-up object only tells that one it was left: the pointer comes the last pixels in steps,
+    // as a player's does, from the side away from where it is, so that every step is a move.
+    int fromX = 0;
+    int fromY = 0;
+    const bool fromRight = harness_.PointerPosition(fromX, fromY) && fromY == y && fromX > x - kPointSteps && fromX < x;
+    const int side = fromRight ? 1 : -1;
+    std::string error;
+    for (int step = kPointSteps - 1; step >= 0; --step)
+        if (!harness_.MovePointer(x + side * step, y, error))
+            return Failed("the pointer's moves to reach the game", error);
+    return outcome;
+}
+
+WalkthroughRunner::Outcome WalkthroughRunner::ExpectCursor(const std::string& shape)
+{
+    const std::string missed = CursorMisses(harness_, shape);
+    if (!missed.empty())
+        return Failed("the cursor " + shape + " at the pointer", missed);
+    return {};
 }
 
 bool WalkthroughRunner::ScenePointOnScreen(const std::string& sceneX, const std::string& sceneY, int& x, int& y,
@@ -608,6 +642,8 @@ WalkthroughRunner::Outcome WalkthroughRunner::Expect(const WalkthroughStep& step
         return ExpectReadable(a);
     if (what == "hint")
         return ExpectHint(a[1]);
+    if (what == "cursor")
+        return ExpectCursor(a[1]);
     if (what == "inventory")
         return ExpectInventory({a.begin() + 1, a.end()});
     if (what == "visible" || what == "hidden") {

@@ -55,6 +55,8 @@ public:
 private:
     Outcome RunStep(const WalkthroughStep& step);
     Outcome Click(const WalkthroughStep& step);
+    // The pointer onto the object where a click would land, to rest there.
+    Outcome Point(const std::string& id);
     Outcome ClickAtScenePoint(const WalkthroughStep& step);
     Outcome Drag(const WalkthroughStep& step);
     Outcome DragAtScenePoints(const WalkthroughStep& step);
@@ -79,6 +81,7 @@ private:
     // legible <shown thing> | centred <shown thing> on <object id>: the letters as the player reads them.
     Outcome ExpectReadable(const std::vector<std::string>& arguments);
     Outcome ExpectHint(const std::string& id);
+    Outcome ExpectCursor(const std::string& shape);
     std::string Report(const WalkthroughStep& step, const Outcome& outcome);
 
     GameHarness& harness_;

@@ -25,6 +25,7 @@ const std::vector<Shape>& Shapes()
         {"go", 1, 1, {}, "go <scene key>"},
         {"click", 1, 2, {}, "click <object id> [right]"},
         {"double-click", 1, 1, {}, "double-click <object id>"},
+        {"point", 1, 1, {}, "point <object id>"},
         {"click-at", 2, 2, {}, "click-at <scene x> <scene y>"},
         {"drag", 3, 4, {}, "drag <object id> to <object id> | drag <object id> by <dx> <dy>"},
         {"drag-at", 5, 5, {{2, "to"}}, "drag-at <scene x> <scene y> to <scene x> <scene y>"},
@@ -38,6 +39,7 @@ const std::vector<Shape>& Shapes()
         {"give", 1, 1, {}, "give <inventory item>"},
         {"expect", 1, -1, {}, "expect visible|hidden|on-screen|hint <object id> | expect at <object id> <x> <y> | "
                               "expect legible <shown thing> | expect centred <shown thing> on <object id> | "
+                              "expect cursor arrow|hand|<picture id> | "
                               "expect scene <key> | expect screen <name> | "
                               "expect scene-value|global-value <key> <text> | expect message <text> | expect messages <count> | "
                               "expect remark [<text key>] | expect no-messages | expect end | expect user-file <path> <text> | "
@@ -84,7 +86,7 @@ bool ArgumentsFit(const WalkthroughStep& step)
     if (step.command == "expect") {
         const std::string& what = a[0];
         if (what == "visible" || what == "hidden" || what == "scene" || what == "screen" || what == "unchanged" ||
-            what == "on-screen" || what == "hint")
+            what == "on-screen" || what == "hint" || what == "cursor")
             return a.size() == 2;
         if (what == "at")
             return a.size() == 4 && IsNumber(a[2]) && IsNumber(a[3]);

@@ -32,7 +32,6 @@ const std::vector<Picture> kHintPictures = {
     {"IMAGE_HINT_LIGHTMAP", "Res/images/Interface/hint-light.png", 116, 140, kHintLight, ""},
     {"IMAGE_GameSceneGui_hint-darkhint_f", "Res/images/Interface/hint-label-back.png", 48, 16, kHintDark, ""},
     {"IMAGE_GameSceneGui_hint-skipblack", "Res/images/Interface/skip-label-back.png", 48, 16, kHintDark, ""},
-    {"IMAGE_HINT_WALK_ARROW", "Res/images/Cursors/hint-walk.png", 64, 64, kHintLight, "go"},
 };
 
 // The words the button shows when it is charged: pale letters on the dark of the label back.
@@ -122,10 +121,6 @@ void writeHintFiles(SampleTree& tree)
     }
     writePng(cells, tree.at(sphere));
     std::string lines = "    <Image id=\"IMAGE_sphere_f\" path=\"" + sphere + "\" rows=\"4\" cols=\"4\"/>\n";
-    // The scene services' cursors give the straight directions; the hint arrows add the diagonals.
-    for (int direction : {1, 3, 7, 9})
-        lines += "    <Animation id=\"ANIM_CURSOR_WALK_" + std::to_string(direction) +
-                 "\" imgname=\"IMAGE_HINT_WALK_ARROW\" frames=\"0\"/>\n";
     tree.addResources(SampleTree::kFirstManifest, "gamescene", lines);
 
     writeParticleEffect(tree, "Res/particles/gui/MenuHintOn.ptc", kMenuHintOn);

@@ -36,6 +36,21 @@ constexpr SceneObject sparkleBurst(const char* id, float x, float y)
 {
     return particles(id, x, y, "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"2\"");
 }
+// A mini-game's way back to its location, a labelled picture and a teleport over it, in the bottom
+// left corner: higher up, a start item's drop area takes every click above y 622 until the item is
+// given, and the heads-up buttons, the inventory strip and the mini-game panel leave the corner free.
+inline constexpr float kWayBackX = 70.0f;
+inline constexpr float kWayBackY = 680.0f;
+inline constexpr float kWayBackWidth = 120.0f;
+inline constexpr float kWayBackHeight = 90.0f;
+constexpr SceneObject wayBackPicture(const char* id, uint32_t colour, const char* attributes)
+{
+    return {"Picture", id, kWayBackX, kWayBackY, kWayBackWidth, kWayBackHeight, colour, attributes};
+}
+constexpr SceneObject wayBackTeleport(const char* attributes)
+{
+    return {"CatcherTeleport", "GO_BACK", kWayBackX, kWayBackY, kWayBackWidth, kWayBackHeight, 0, attributes};
+}
 constexpr SceneObject closeUpOpener(const char* id, float x, float y, float w, float h, const char* attributes)
 {
     return {"CatcherCloseUp", id, x, y, w, h, 0, attributes};

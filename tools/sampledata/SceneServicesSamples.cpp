@@ -1,6 +1,6 @@
-// What the interactive parts of the game scenes show and play: the cursors of the catchers, the
-// gesture arrows, the frames and exit buttons of the close-ups, the mini-game panel with its rules
-// button and dialog, and the sounds of close-ups and won mini-games.
+// What the interactive parts of the game scenes show and play: the gesture arrows, the frames and
+// exit buttons of the close-ups, the mini-game panel with its rules button and dialog, and the sounds
+// of close-ups and won mini-games.
 
 #include "tools/moviewriter/OggMovieWriter.h"
 #include "tools/sampledata/SampleImages.h"
@@ -8,11 +8,6 @@
 
 namespace sampledata {
 namespace {
-
-constexpr const char* kCursors[] = {"ANIM_CURSOR_ZOOM",   "ANIM_CURSOR_WORK",   "ANIM_CURSOR_ARROW_WORK",
-                                    "ANIM_CURSOR_TAKE",   "ANIM_CURSOR_BACK",   "ANIM_CURSOR_TALK",
-                                    "ANIM_CURSOR_WALK",   "ANIM_CURSOR_WALK_2", "ANIM_CURSOR_WALK_4",
-                                    "ANIM_CURSOR_WALK_6", "ANIM_CURSOR_WALK_8"};
 
 const std::vector<Picture> kSceneServicesPictures = {
     {"IMAGE_ARROW_LINEAR", "Res/images/Interface/arrow_linear.png", 84, 84, kPanelGreen, "Pull"},
@@ -22,11 +17,34 @@ const std::vector<Picture> kSceneServicesPictures = {
     {"IMAGE_CIRCLECU_BIG", "Res/images/Interface/circle_big.png", 540, 540, kPanelBrown, "Circle"},
     {"IMAGE_CIRCLECU_MIDDLE", "Res/images/Interface/circle_middle.png", 388, 382, kPanelBrown, "Circle"},
     {"IMAGE_CIRCLECU_SMALL", "Res/images/Interface/circle_small.png", 280, 276, kPanelBrown, "Circle"},
-    {"IMAGE_MG_BUTTON", "Res/images/Interface/minigame_button.png", 160, 74, kPanelBlue, "Rules"},
-    {"IMAGE_MG_BUTTON_INDUCED", "Res/images/Interface/minigame_button_lit.png", 160, 74, kPanelGreen, "Rules"},
     {"IMAGE_MG_INFO", "Res/images/Interface/minigame_info.png", 46, 38, kPanelPlum, "i"},
     {"IMAGE_MG_FRAME", "Res/images/Interface/minigame_frame.png", 984, 244, kPanelBrown, ""},
 };
+
+// The rules button and its lit look. The scene sets the "i" icon over the button's middle, so the
+// label stands to the right of it.
+const Picture kRulesButtons[] = {
+    {"IMAGE_MG_BUTTON", "Res/images/Interface/minigame_button.png", 160, 74, kPanelBlue, "Rules"},
+    {"IMAGE_MG_BUTTON_INDUCED", "Res/images/Interface/minigame_button_lit.png", 160, 74, kPanelGreen, "Rules"},
+};
+// Where the icon ends on the button (its 46 pixels about the button's middle, one to the right), and
+// the margin the label keeps from it and from the border.
+constexpr int kRulesIconRight = 81 + 23;
+constexpr int kRulesLabelMargin = 5;
+constexpr uint32_t kRulesLabelColour = kWhite;
+
+std::string writeRulesButton(SampleTree& tree, const Picture& button)
+{
+    KImage picture = labelledPanel(tree.labels(), button.width, button.height, button.colour, "");
+    const int left = kRulesIconRight + kRulesLabelMargin;
+    const int room = button.width - kRulesLabelMargin - left;
+    int size = button.height / 3;
+    while (size > 6 && tree.labels().textWidth(button.label, size) > room)
+        --size;
+    tree.labels().drawCentred(picture, button.label, left + room / 2, button.height / 2, size, kRulesLabelColour);
+    writePng(picture, tree.at(button.path));
+    return std::string("    <Image id=\"") + button.id + "\" path=\"" + button.path + "\"/>\n";
+}
 
 struct Edge {
     const char* id;
@@ -48,11 +66,10 @@ constexpr double kSceneServicesEffectSeconds = 0.25;
 void writeSceneServices(SampleTree& tree)
 {
     const std::string first = SampleTree::kFirstManifest;
-    std::string lines;
-    for (const char* cursor : kCursors)
-        lines += std::string("    <Animation id=\"") + cursor + "\" imgname=\"IMAGE_CURSOR_ARROW\" frames=\"0\"/>\n";
-    lines += "    <Animation id=\"ANIM_ARROW_LINEAR\" imgname=\"IMAGE_ARROW_LINEAR\" frames=\"0\"/>\n"
+    std::string lines = "    <Animation id=\"ANIM_ARROW_LINEAR\" imgname=\"IMAGE_ARROW_LINEAR\" frames=\"0\"/>\n"
              "    <Animation id=\"ANIM_ARROW_ROTATE\" imgname=\"IMAGE_ARROW_ROTATE\" frames=\"0\"/>\n";
+    for (const Picture& button : kRulesButtons)
+        lines += writeRulesButton(tree, button);
     for (const Edge& edge : kEdges) {
         const std::vector<Cell> cells(edge.cells, Cell{kPanelBrown, ""});
         lines += tree.writeCells(edge.id, edge.path, edge.width, edge.height, cells);
@@ -68,7 +85,6 @@ void writeSceneServices(SampleTree& tree)
     }
 }
 
-// After the cursors' own pictures.
 const SampleTopicRegistration kSceneServices(20, "scene services", writeSceneServices);
 
 } // namespace

@@ -112,28 +112,18 @@ void writeSettings(SampleTree& tree)
     tree.writeProperties("Res/resdb/default.xml", properties);
 }
 
-void writeCursors(SampleTree& tree)
+// The shapes of the cursors are a topic of their own (CursorSamples.cpp); start-up needs the empty one.
+void writeNoCursor(SampleTree& tree)
 {
-    KImage none = makeImage(64, 64, 0);
-    writePng(none, tree.at("Res/images/Cursors/cursor_none.png"));
-    // An arrow whose tip lies at (28, 29), the hot spot the scenes give it.
-    KImage arrow = makeImage(64, 64, 0);
-    for (int row = 0; row < 26; ++row)
-        for (int column = 0; column <= row * 2 / 3; ++column) {
-            const bool edge = column == 0 || column == row * 2 / 3 || row == 25;
-            blendPixel(arrow, 28 + column, 29 + row, edge ? kBlack : kWhite);
-        }
-    writePng(arrow, tree.at("Res/images/Cursors/cursor_arrow.png"));
+    writePng(makeImage(64, 64, 0), tree.at("Res/images/Cursors/cursor_none.png"));
 }
 
 void writeManifests(SampleTree& tree)
 {
-    writeCursors(tree);
+    writeNoCursor(tree);
     const std::string first = SampleTree::kFirstManifest;
     tree.addResources(first, "cursors",
-                      "    <Image id=\"IMAGE_CURSOR_NONE\" path=\"Res/images/Cursors/cursor_none.png\"/>\n"
-                      "    <Image id=\"IMAGE_CURSOR_ARROW\" path=\"Res/images/Cursors/cursor_arrow.png\"/>\n"
-                      "    <Animation id=\"ANIM_CURSOR_ARROW\" imgname=\"IMAGE_CURSOR_ARROW\" frames=\"0\"/>\n");
+                      "    <Image id=\"IMAGE_CURSOR_NONE\" path=\"Res/images/Cursors/cursor_none.png\"/>\n");
     tree.addResources(first, "fonts",
                       std::string("    <Font id=\"FONT_DEFAULT\" path=\"") + kOutlineFontPath + "\" size=\"16\"/>\n" +
                           "    <Font id=\"FONT_VANI20\" path=\"" + kOutlineFontPath + "\" size=\"20\"/>\n" +

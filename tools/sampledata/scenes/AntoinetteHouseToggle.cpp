@@ -53,10 +53,8 @@ std::vector<SceneObject> toggleObjects(std::deque<std::string>& texts)
                 kPartSize, kAntoinetteHouseTogglePatch, "layer=\"9\""});
     }
     // The way back that every registered scene has (the walks between scenes use it).
-    objects.push_back(
-        {"Picture", "CH1-NobleQuarter-AntoinetteHouseMG_BACK", 80, 450, 120, 200, kPanelBrown, "layer=\"10\""});
-    objects.push_back({"CatcherTeleport", "GO_BACK", 80, 450, 120, 200, 0,
-        "sceneId=\"CH1-NobleQuarter\" teleportDirection=\"2\" layer=\"2\""});
+    objects.push_back(wayBackPicture("CH1-NobleQuarter-AntoinetteHouseMG_BACK", kPanelBrown, "layer=\"10\""));
+    objects.push_back(wayBackTeleport("sceneId=\"CH1-NobleQuarter\" teleportDirection=\"2\" layer=\"2\""));
     return objects;
 }
 

@@ -5,6 +5,7 @@
 
 #include "tools/sampledata/SampleParticles.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <deque>
 #include <string>
@@ -50,10 +51,8 @@ std::vector<SceneObject> houseObjects()
         {"Picture", element("reset-button-not-push-text_f"), 974, 543, 60, 24, kPanelBrown, "layer=\"19\""},
         {"Picture", element("reset-button-base-text_f"), 974, 543, 54, 20, kPanelGreen, "layer=\"19\""},
         {"MagicParticleObj", "SMOKE", 640, 300, 0, 0, 0, "ptcName=\"ChimneySmoke\" changeDefaultPos=\"\" layer=\"8\""},
-        // The way back at the left edge, where every registered scene has it.
-        {"Picture", element("way-back_f"), 80, 450, 120, 200, kPanelBrown, "layer=\"10\""},
-        {"CatcherTeleport", "GO_BACK", 80, 450, 120, 200, 0,
-         "sceneId=\"CH1-CraftQuarterNew\" teleportDirection=\"2\" layer=\"2\""},
+        wayBackPicture(element("way-back_f"), kPanelBrown, "layer=\"10\""),
+        wayBackTeleport("sceneId=\"CH1-CraftQuarterNew\" teleportDirection=\"2\" layer=\"2\""),
     };
     // The layout's levers and letters.
     objects.push_back({"Picture", element("button-09_f"), 970, 205, 154, 76, kCraftQuarterTolvarenHouseMGCopper, "hidden=\"\" layer=\"18\""});

@@ -50,9 +50,9 @@ const std::vector<SceneObject> kObjects = {
     {"Picture", "CH1-Port-BoxMG_reset-not-push_f", 1180, 520, 100, 60, kPanelBlue, "layer=\"14\""},
     {"Picture", "CH1-Port-BoxMG_reset-patch_f", 1180, 520, 110, 70, kPortBoxGameCover, "layer=\"13\""},
     // The way back that every registered scene has (the walks between scenes use it), at the left
-    // edge beside the box, where the start item's area leaves it free.
-    {"Picture", "CH1-Port-BoxMG_BACK", 95, 450, 150, 200, kPanelBrown, "layer=\"10\""},
-    {"CatcherTeleport", "GO_BACK", 95, 450, 150, 200, 0, "sceneId=\"CH1-Port\" teleportDirection=\"2\" layer=\"2\""},
+    // corner below the start item's area.
+    wayBackPicture("CH1-Port-BoxMG_BACK", kPanelBrown, "layer=\"10\""),
+    wayBackTeleport("sceneId=\"CH1-Port\" teleportDirection=\"2\" layer=\"2\""),
 };
 
 const std::vector<const char*> kPortBoxGameSounds = {"ch1_port/insert_anchor", "ch1_port/mg_move_wood", "ch1_port/mg_wood_insert",

@@ -3,11 +3,13 @@
 // the mixing device, green for hidden-object scenes) and, for every scene whose back scene it is, a
 // teleport "GO_<target>" there with a picture labelled "TO_<target>" (each key has one back scene,
 // so the label names one picture of the whole game); and, when the scene has a back scene, a
-// teleport "GO_BACK" there at the left edge, labelled "<key>_BACK", beside the back zone that the
-// scene builds itself at the bottom (where the inventory strip lies over it).
+// teleport "GO_BACK" there at the left edge (a mini-game's in the bottom left corner, below the drop
+// area of its start item), labelled "<key>_BACK", beside the back zone that the scene builds itself
+// at the bottom.
 
 #include "scene/SceneRegistrationTable.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <algorithm>
 #include <deque>
@@ -72,10 +74,16 @@ void writeRegisteredScene(SampleTree& tree, const Zuvo::SceneTableRow& row)
     }
     const std::string back = row.backScene;
     if (!back.empty() && back != "SCENE_NONE") {
-        scene.objects.push_back({"Picture", keep(std::string(row.key) + "_BACK"), kBackX, kBackY, kBackWidth,
-                                 kBackHeight, kPanelBrown, "layer=\"10\""});
-        scene.objects.push_back({"CatcherTeleport", "GO_BACK", kBackX, kBackY, kBackWidth, kBackHeight, 0,
-                                 keep("sceneId=\"" + back + "\" teleportDirection=\"2\" layer=\"2\"")});
+        const char* picture = keep(std::string(row.key) + "_BACK");
+        const char* teleport = keep("sceneId=\"" + back + "\" teleportDirection=\"2\" layer=\"2\"");
+        if (row.kind == Zuvo::kMiniGameKind) {
+            scene.objects.push_back(wayBackPicture(picture, kPanelBrown, "layer=\"10\""));
+            scene.objects.push_back(wayBackTeleport(teleport));
+        } else {
+            scene.objects.push_back(
+                {"Picture", picture, kBackX, kBackY, kBackWidth, kBackHeight, kPanelBrown, "layer=\"10\""});
+            scene.objects.push_back({"CatcherTeleport", "GO_BACK", kBackX, kBackY, kBackWidth, kBackHeight, 0, teleport});
+        }
     }
     writeSampleScene(tree, scene);
 }

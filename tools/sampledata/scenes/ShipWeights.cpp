@@ -4,6 +4,7 @@
 
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 namespace sampledata {
 namespace {
@@ -52,8 +53,8 @@ const SampleScene kWeightsScene{
         {"Picture", "CH1-Ship-SuspendedWeightMG_right-button-push_f", 1225, 520, 90, 90, kPushed, "layer=\"6\""},
         // The way back to the deck where every registered scene has its own (the registered scenes'
         // walks use it).
-        {"Picture", "CH1-Ship-SuspendedWeightMG_BACK", 110, 450, 160, 200, kPanelBrown, "layer=\"20\""},
-        {"CatcherTeleport", "GO_BACK", 110, 450, 160, 200, 0, "sceneId=\"CH1-Ship\" teleportDirection=\"2\" layer=\"2\""},
+        wayBackPicture("CH1-Ship-SuspendedWeightMG_BACK", kPanelBrown, "layer=\"20\""),
+        wayBackTeleport("sceneId=\"CH1-Ship\" teleportDirection=\"2\" layer=\"2\""),
     },
     {
         {"CH1-ship_suspended_weight-minigame", "Hang the water weights left and the air weights right."},

@@ -127,7 +127,9 @@ SampleScene device()
     o.push_back({"CatcherCloseUp", "CATCHER_CLOSEUP_NOTE", 110, 330, 140, 200, 0,
                  "closeUpId=\"TOLVAREN-BOX-Recept\" frameType=\"square\" layer=\"2\""});
     o.push_back({"CatcherClick", "CATHCER_GLOBAL_LOCK_FIELD", 760, 370, 1000, 500, 0, "layer=\"2\""});
-    o.push_back({"CatcherClick", "CATHCER_FAKE_EXIT_ATCHER", 600, 740, 200, 50, 0, "layer=\"2\""});
+    // The exit lesson's stand-in for the way back takes its place and shows the pointer the way down.
+    o.push_back({"CatcherClick", "CATHCER_FAKE_EXIT_ATCHER", 600, 740, 200, 50, 0,
+                 "goto=\"\" teleportDirection=\"2\" layer=\"2\""});
     for (int recipe = 0; recipe < 10; ++recipe)
         o.push_back({"Picture", kRecipeImages[recipe], 280.0f + 95.0f * static_cast<float>(recipe), 50, 80, 50, kPage,
                      "layer=\"12\""});

@@ -66,9 +66,8 @@ std::vector<SceneObject> jigsawObjects(std::deque<std::string>& texts)
         }
     // The way back that every registered scene has (the walks between scenes use
     // it).
-    objects.push_back({"Picture", "Ch1-Valeri-house-mg_BACK", 110, 450, 160, 200, kPanelBrown, "layer=\"10\""});
-    objects.push_back({"CatcherTeleport", "GO_BACK", 110, 450, 160, 200, 0,
-        "sceneId=\"CH1-ValerieHouseNew\" teleportDirection=\"2\" layer=\"2\""});
+    objects.push_back(wayBackPicture("Ch1-Valeri-house-mg_BACK", kPanelBrown, "layer=\"10\""));
+    objects.push_back(wayBackTeleport("sceneId=\"CH1-ValerieHouseNew\" teleportDirection=\"2\" layer=\"2\""));
     return objects;
 }
 
