@@ -94,9 +94,10 @@ std::string PictureMisses(GameHarness& harness, const std::string& id)
 
 std::string CursorMisses(GameHarness& harness, const std::string& shape)
 {
-    for (const auto& [name, shown] : kSystemCursors) {
+    for (const auto& [name, systemName] : kSystemCursors) {
         if (shape != name)
             continue;
+        const std::string shown = systemName;
         const ShownCursor cursor =
             AwaitShownCursor([shown](const ShownCursor& candidate) { return candidate.name == shown; });
         return cursor.name == shown ? std::string() : "the X server shows " + Describe(cursor);
