@@ -15,6 +15,7 @@ StartItemDropArea::StartItemDropArea(MiniGameSceneBase* owner, std::u16string st
     SetSize(1280.0f, 645.0f);
     SetLayer(0);
     SetMouseListener(this);
+    SetId(kId);
     // The area ends above the way back (the back zone begins at y 633), so the way back stays
     // usable whatever the order of the two in their layer.
     SetHoverPriority(true);

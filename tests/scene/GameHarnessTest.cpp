@@ -272,10 +272,10 @@ TEST_F(GameHarnessTest, WhatAPlayerCannotSeeIsNotSeenOnTheScreenNorClicked)
     EXPECT_EQ(Zuvo::GetSceneInt(u"ACTIONS_CATCHER_bell", 0), 2);
 }
 
-// A hint leads to an object when its ring lands on the object's rectangle, or its walking arrow stands
-// at it; a ring at the screen centre is the fallback of a hint without a point of its own, and fails
-// whatever lies there.
-TEST_F(GameHarnessTest, AHintLeadsToTheObjectItsRingOrArrowLiesOn)
+// A hint leads to the object that a click where it points reaches: its ring, or its walking arrow at
+// a way out. A ring at the screen centre is the fallback of a hint without a point of its own, and
+// fails whatever lies there; a way out that does not take the click (shut, or covered) is not led to.
+TEST_F(GameHarnessTest, AHintLeadsToWhatAClickWhereItPointsReaches)
 {
     std::string error;
     ASSERT_TRUE(harness.GoToScene("TEST-Gallery", error)) << error;
@@ -291,7 +291,8 @@ TEST_F(GameHarnessTest, AHintLeadsToTheObjectItsRingOrArrowLiesOn)
     EXPECT_EQ(RunScript("expect hint TEST_box_f\n"), "");
     EXPECT_NE(RunScript("expect hint TEST_shelf_f\n")
                   .find("  expected:   the hint leading to \"TEST_shelf_f\"\n"
-                        "  found:      the hint's ring lies at (319, 400) on the screen, off \"TEST_shelf_f\"'s rectangle"),
+                        "  found:      the hint's ring lies at (319, 400) on the screen: a press there reaches "
+                        "\"TEST_box_f\" first, not \"TEST_shelf_f\"\n"),
               std::string::npos);
 
     flight->FlyTo(false, 640.0f, 384.0f);
@@ -301,11 +302,43 @@ TEST_F(GameHarnessTest, AHintLeadsToTheObjectItsRingOrArrowLiesOn)
                         "of its own falls back to, not on \"TEST_box_f\""),
               std::string::npos);
 
-    // A hint into another scene shows the way out: the arrow at the door.
+    // A hint into another scene shows the way out: the arrow at the door. Shut, the door takes no
+    // click: a press there reaches the wall behind it.
     new Zuvo::HintArrow({1180.0f, 400.0f}, scene, 6);
     harness.Advance(0.5);
     EXPECT_EQ(RunScript("expect hint TEST_door_t\n"), "");
     EXPECT_NE(RunScript("expect hint TEST_box_f\n").find("  found:      the walking arrow lies at"), std::string::npos);
+    harness.CurrentScene()->DisableCatcher("TEST_door_t");
+    const std::string shut = RunScript("expect hint TEST_door_t\n");
+    EXPECT_NE(shut.find("  found:      the walking arrow lies at (1254, 400) on the screen: a press there reaches "
+                        "\"TEST_gallery_f\" first, not \"TEST_door_t\"\n"),
+              std::string::npos)
+        << shut;
+}
+
+// `click-at` aims at a point of the piece it names: the press must reach that piece first, and the
+// player must see it there. Where another piece lies over it, the click is refused and never sent.
+TEST_F(GameHarnessTest, AClickAtAPointMustReachThePieceItNamesWhereThePlayerSeesIt)
+{
+    std::string error;
+    ASSERT_TRUE(harness.GoToScene("TEST-Gallery", error)) << error;
+    // The shelf, drawn in front, covers the box's right part.
+    Zuvo::BaseGameObj* shelf = harness.FindObject("TEST_shelf_f");
+    shelf->SetLayer(4);
+    shelf->SetPos(450.0f, 400.0f);
+    harness.Frame(0);
+    EXPECT_EQ(RunScript("click-at 240 400 on TEST_box_f\n"), "");
+    EXPECT_EQ(Zuvo::GetSceneInt(u"CLICKS_TEST_box_f", 0), 1);
+    const std::string covered = RunScript("click-at 360 400 on TEST_box_f\n");
+    EXPECT_NE(covered.find("  expected:   a press at (360, 400), at (383, 400) on the screen on \"TEST_box_f\", seen there\n"
+                           "  found:      a press there reaches \"TEST_shelf_f\" first, which lies above \"TEST_box_f\"\n"),
+              std::string::npos)
+        << covered;
+    EXPECT_NE(RunScript("click-at 240 400 on TEST_shelf_f\n").find("  found:      a press there reaches \"TEST_box_f\" first, not "
+                                                                  "\"TEST_shelf_f\"\n"),
+              std::string::npos);
+    EXPECT_EQ(Zuvo::GetSceneInt(u"CLICKS_TEST_box_f", 0), 1);
+    EXPECT_EQ(Zuvo::GetSceneInt(u"CLICKS_TEST_shelf_f", 0), 0);
 }
 
 // The test program folder with one row of the hint table changed: the note on Valerie's table is

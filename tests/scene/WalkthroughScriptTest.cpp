@@ -46,8 +46,8 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
                                "give CH1-KNIFE\n"
                                "expect inventory CH1-KNIFE CH1-PIN\n"
                                "expect inventory none\n"
-                               "click-at 369 560.5\n"
-                               "drag-at 330 200 to 280.5 250\n"
+                               "click-at 369 560.5 on A_box_f\n"
+                               "drag-at 330 200 on A_wheel_f to 280.5 250\n"
                                "expect on-screen A_box_f\n"
                                "expect hint A_door_f\n";
     std::vector<WalkthroughStep> steps;
@@ -71,9 +71,9 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
     EXPECT_EQ(steps[29].command, "give");
     EXPECT_EQ(steps[30].arguments, (std::vector<std::string>{"inventory", "CH1-KNIFE", "CH1-PIN"}));
     EXPECT_EQ(steps[32].command, "click-at");
-    EXPECT_EQ(steps[32].arguments, (std::vector<std::string>{"369", "560.5"}));
+    EXPECT_EQ(steps[32].arguments, (std::vector<std::string>{"369", "560.5", "on", "A_box_f"}));
     EXPECT_EQ(steps[33].command, "drag-at");
-    EXPECT_EQ(steps[33].arguments, (std::vector<std::string>{"330", "200", "to", "280.5", "250"}));
+    EXPECT_EQ(steps[33].arguments, (std::vector<std::string>{"330", "200", "on", "A_wheel_f", "to", "280.5", "250"}));
     EXPECT_EQ(steps[34].arguments, (std::vector<std::string>{"on-screen", "A_box_f"}));
     EXPECT_EQ(steps[35].arguments, (std::vector<std::string>{"hint", "A_door_f"}));
 }
@@ -114,7 +114,8 @@ TEST(WalkthroughScriptTest, AQuotedWordKeepsItsBlanks)
 TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
 {
     const std::string expectUsage = "expect visible|hidden|on-screen|hint <object id> | expect at <object id> <x> <y> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect remark | expect no-messages | expect end | expect user-file <path> <text> | expect unchanged <path> | expect inventory <item>... | expect inventory none";
-    const std::string dragAtUsage = "drag-at <scene x> <scene y> to <scene x> <scene y>";
+    const std::string clickAtUsage = "click-at <scene x> <scene y> on <object id>";
+    const std::string dragAtUsage = "drag-at <scene x> <scene y> on <object id> to <scene x> <scene y>";
     const std::string setUsage = "set <save slot> <global key> <whole number>|true|false";
     const std::string startUsage = "start main-menu | start after <script> (the first step only)";
     const std::pair<std::string, std::string> cases[] = {
@@ -125,11 +126,16 @@ TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
         {"drag a onto b\n", "line 1: \"drag a onto b\" does not read as drag <object id> to <object id> | drag <object id> by <dx> <dy>"},
         {"drag a by x 2\n", "line 1: \"drag a by x 2\" does not read as drag <object id> to <object id> | drag <object id> by <dx> <dy>"},
         {"use key at door\n", "line 1: \"use key at door\" does not read as use <inventory item> on <object id>"},
-        {"click-at 369\n", "line 1: \"click-at 369\" does not read as click-at <scene x> <scene y>"},
-        {"click-at left 560\n", "line 1: \"click-at left 560\" does not read as click-at <scene x> <scene y>"},
-        {"drag-at 330 200 280 250\n", "line 1: \"drag-at 330 200 280 250\" does not read as " + dragAtUsage},
-        {"drag-at 330 200 onto 280 250\n", "line 1: \"drag-at 330 200 onto 280 250\" does not read as " + dragAtUsage},
-        {"drag-at 330 top to 280 250\n", "line 1: \"drag-at 330 top to 280 250\" does not read as " + dragAtUsage},
+        {"click-at 369\n", "line 1: \"click-at 369\" does not read as " + clickAtUsage},
+        {"click-at left 560 on a\n", "line 1: \"click-at left 560 on a\" does not read as " + clickAtUsage},
+        // A point alone says nothing of what the player means to click there.
+        {"click-at 369 560\n", "line 1: \"click-at 369 560\" does not read as " + clickAtUsage},
+        {"click-at 369 560 at a\n", "line 1: \"click-at 369 560 at a\" does not read as " + clickAtUsage},
+        {"drag-at 330 200 to 280 250\n", "line 1: \"drag-at 330 200 to 280 250\" does not read as " + dragAtUsage},
+        {"drag-at 330 200 on a 280 250\n", "line 1: \"drag-at 330 200 on a 280 250\" does not read as " + dragAtUsage},
+        {"drag-at 330 200 on a onto 280 250\n", "line 1: \"drag-at 330 200 on a onto 280 250\" does not read as " + dragAtUsage},
+        {"drag-at 330 top on a to 280 250\n", "line 1: \"drag-at 330 top on a to 280 250\" does not read as " + dragAtUsage},
+        {"drag-at 330 200 on a to 280 low\n", "line 1: \"drag-at 330 200 on a to 280 low\" does not read as " + dragAtUsage},
         {"wait soon\n", "line 1: \"wait soon\" does not read as wait <seconds>"},
         {"wait -1\n", "line 1: \"wait -1\" does not read as wait <seconds>"},
         {"expect shown a\n", "line 1: \"expect shown a\" does not read as " + expectUsage},

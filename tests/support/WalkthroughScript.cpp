@@ -24,9 +24,9 @@ const std::vector<Shape>& Shapes()
         {"go", 1, 1, {}, "go <scene key>"},
         {"click", 1, 2, {}, "click <object id> [right]"},
         {"double-click", 1, 1, {}, "double-click <object id>"},
-        {"click-at", 2, 2, {}, "click-at <scene x> <scene y>"},
+        {"click-at", 4, 4, {{2, "on"}}, "click-at <scene x> <scene y> on <object id>"},
         {"drag", 3, 4, {}, "drag <object id> to <object id> | drag <object id> by <dx> <dy>"},
-        {"drag-at", 5, 5, {{2, "to"}}, "drag-at <scene x> <scene y> to <scene x> <scene y>"},
+        {"drag-at", 7, 7, {{2, "on"}, {4, "to"}}, "drag-at <scene x> <scene y> on <object id> to <scene x> <scene y>"},
         {"use", 3, 3, {{1, "on"}}, "use <inventory item> on <object id>"},
         {"type", 1, 1, {}, "type <text without blanks or quotes>"},
         {"key", 1, 1, {}, "key <key name>"},
@@ -66,7 +66,7 @@ bool ArgumentsFit(const WalkthroughStep& step)
     if (step.command == "drag")
         return (a.size() == 3 && a[1] == "to") || (a.size() == 4 && a[1] == "by" && IsNumber(a[2]) && IsNumber(a[3]));
     if (step.command == "drag-at")
-        return IsNumber(a[0]) && IsNumber(a[1]) && IsNumber(a[3]) && IsNumber(a[4]);
+        return IsNumber(a[0]) && IsNumber(a[1]) && IsNumber(a[5]) && IsNumber(a[6]);
     if (step.command == "wait")
         return IsNumber(a[0]) && std::strtod(a[0].c_str(), nullptr) >= 0.0;
     if (step.command == "type")
