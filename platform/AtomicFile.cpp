@@ -18,6 +18,9 @@ namespace {
 constexpr std::string_view kTemporaryMark = ".tmp-";
 constexpr size_t kTemporaryRandomChars = 6;
 
+AtomicWriteWatcher gWatcher = nullptr;
+void* gWatcherContext = nullptr;
+
 bool isTemporaryName(std::string_view name)
 {
     if (name.size() < 1 + 1 + kTemporaryMark.size() + kTemporaryRandomChars || name[0] != '.')
@@ -145,7 +148,11 @@ bool AtomicFile::stage(const void* data, size_t size)
     if (file < 0)
         return false;
     temporary_ = pattern;
-    bool ok = writeAll(file, data, size) && ::fsync(file) == 0;
+    const size_t half = size / 2;
+    bool ok = writeAll(file, data, half);
+    if (ok && gWatcher)
+        gWatcher(target_, gWatcherContext);
+    ok = ok && writeAll(file, static_cast<const char*>(data) + half, size - half) && ::fsync(file) == 0;
     ok = ::close(file) == 0 && ok;
     if (!ok)
         discard();
@@ -163,6 +170,12 @@ bool AtomicFile::commit()
     temporary_.clear();
     NoteFolderChanged(target_);
     return syncFolder(target_);
+}
+
+void WatchAtomicWrites(AtomicWriteWatcher watcher, void* context)
+{
+    gWatcher = watcher;
+    gWatcherContext = context;
 }
 
 bool WriteFileAtomically(std::string_view path, const void* data, size_t size)

@@ -167,6 +167,45 @@ TEST_F(GameHarnessTest, AKilledGameWritesNothingMoreAndItsUserFolderIsKeptAsOnDi
     EXPECT_EQ(kept.find("CLICKS_TEST_box_f"), std::string::npos) << kept;
 }
 
+// `kill during-save` lands in the middle of the game's next write of the player's profile: what the
+// walkthrough keeps, and what its file steps read, is the folder at that instant, the old profile
+// whole beside half of the new one. A script that ends before such a write fails at that line.
+TEST_F(GameHarnessTest, AKillDuringASaveLeavesTheOldProfileWholeBesideHalfTheNewOne)
+{
+    const std::string unsaved = RunScript("go TEST-Gallery\nkill during-save\nclick TEST_box_f\n", "nosave.walk");
+    EXPECT_NE(unsaved.find("nosave.walk:2: kill during-save\n"), std::string::npos) << unsaved;
+    EXPECT_NE(unsaved.find("  found:      the game saved no profile before the script ended\n"), std::string::npos)
+        << unsaved;
+    EXPECT_FALSE(harness.HasEnded());
+
+    // A way to the workshop and back saves the game with the box clicked once; the box clicked again
+    // after that lives in memory only, until the next way through the door saves it.
+    ASSERT_EQ(RunScript("click TEST_door_t\nwait 1\nclick TEST_back_t\nwait 1\nclick TEST_box_f\n"
+                        "remember users/User_0.xml\nkill during-save\nclick TEST_door_t\nwait 1\n"
+                        "expect unchanged users/User_0.xml\n"),
+              "");
+    EXPECT_TRUE(harness.HasEnded());
+    EXPECT_NE(RunScript("wait 1\n").find("  found:      the game has ended\n"), std::string::npos);
+    std::string error;
+    ASSERT_TRUE(testsupport::WalkthroughRunner(harness, "killed.walk", output.str()).Finish(error)) << error;
+    const std::filesystem::path kept = testsupport::KeptUserFolder(output.str()) + "/users";
+    const std::string old = testsupport::ReadFile(kept / "User_0.xml");
+    // The first click was saved by the way through the door; the second never was.
+    EXPECT_NE(old.find("CLICKS_TEST_box_f\" value=\"1\""), std::string::npos) << old;
+    std::vector<std::string> halves;
+    for (const auto& entry : std::filesystem::directory_iterator(kept))
+        if (entry.path().filename().string().rfind(".User_0.xml.tmp-", 0) == 0)
+            halves.push_back(testsupport::ReadFile(entry.path()));
+    ASSERT_EQ(halves.size(), 1u);
+    // Half a profile: the start of a document, shorter than the old one, whose root never closes.
+    const std::string rootStart = old.substr(0, old.find('\n'));
+    const std::string rootEnd = old.substr(old.rfind("</"));
+    EXPECT_EQ(halves[0].rfind(rootStart, 0), 0u) << rootStart;
+    EXPECT_GT(halves[0].size(), 0u);
+    EXPECT_LT(halves[0].size(), old.size());
+    EXPECT_EQ(halves[0].find(rootEnd), std::string::npos) << halves[0];
+}
+
 TEST_F(GameHarnessTest, AGameLeftRunningIsShutDownBeforeItsUserFolderIsKept)
 {
     std::string error;

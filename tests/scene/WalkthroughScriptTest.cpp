@@ -49,11 +49,12 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
                                "click-at 369 560.5 on A_box_f\n"
                                "drag-at 330 200 on A_wheel_f to 280.5 250\n"
                                "expect on-screen A_box_f\n"
-                               "expect hint A_door_f\n";
+                               "expect hint A_door_f\n"
+                               "kill during-save\n";
     std::vector<WalkthroughStep> steps;
     std::string error;
     ASSERT_TRUE(ParseWalkthrough(script, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 36u);
+    ASSERT_EQ(steps.size(), 37u);
     EXPECT_EQ(steps[0].command, "start");
     EXPECT_EQ(steps[1].command, "probe");
     EXPECT_EQ(steps[1].arguments, (std::vector<std::string>{"TEST-A", "TEST-B"}));
@@ -76,6 +77,7 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
     EXPECT_EQ(steps[33].arguments, (std::vector<std::string>{"330", "200", "on", "A_wheel_f", "to", "280.5", "250"}));
     EXPECT_EQ(steps[34].arguments, (std::vector<std::string>{"on-screen", "A_box_f"}));
     EXPECT_EQ(steps[35].arguments, (std::vector<std::string>{"hint", "A_door_f"}));
+    EXPECT_EQ(steps[36].arguments, (std::vector<std::string>{"during-save"}));
 }
 
 // A chained script names the one whose per-user folder it starts on; no other start does.
@@ -145,7 +147,8 @@ TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
         {"start after\n", "line 1: \"start after\" does not read as " + startUsage},
         {"start main-menu after\n", "line 1: \"start main-menu after\" does not read as " + startUsage},
         {"go A\nstart after ce_abbey\n", "line 2: \"start after ce_abbey\" does not read as " + startUsage},
-        {"kill now\n", "line 1: \"kill now\" does not read as kill"},
+        {"kill now\n", "line 1: \"kill now\" does not read as kill | kill during-save"},
+        {"kill during-save now\n", "line 1: \"kill during-save now\" does not read as kill | kill during-save"},
         {"type it's\n", "line 1: \"type it's\" does not read as type <text without blanks or quotes>"},
         {"pause now\n", "line 1: \"pause now\" does not read as pause"},
         {"set two KEY 1\n", "line 1: \"set two KEY 1\" does not read as " + setUsage},

@@ -112,14 +112,26 @@ WalkthroughRunner::WalkthroughRunner(GameHarness& harness, std::string scriptNam
 
 bool WalkthroughRunner::Run(const std::vector<WalkthroughStep>& steps, std::string& report)
 {
+    const WalkthroughStep* armedKill = nullptr;
     for (const WalkthroughStep& step : steps) {
         std::printf("  %d: %s\n", step.line, step.text.c_str());
         std::fflush(stdout);
-        const Outcome outcome = RunStep(step);
+        Outcome outcome = RunStep(step);
+        if (step.command == "kill" && !step.arguments.empty())
+            armedKill = &step;
+        if (outcome.passed && !harness_.KillError().empty())
+            outcome = Failed("the per-user folder as the kill during the save left it", harness_.KillError());
         if (!outcome.passed) {
             report = Report(step, outcome);
             return false;
         }
+    }
+    // A kill meant to land inside a save must have found one.
+    if (armedKill && harness_.AwaitsSaveToKill()) {
+        harness_.DisarmKill();
+        report = Report(*armedKill, Failed("a save of the player's profile after it, for the kill to land in",
+                                           "the game saved no profile before the script ended"));
+        return false;
     }
     return true;
 }
@@ -159,7 +171,10 @@ WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& ste
     if (step.command == "start")
         return {};
     if (step.command == "kill") {
-        harness_.Kill();
+        if (a.empty())
+            harness_.Kill();
+        else
+            harness_.KillDuringNextSave();
         return {};
     }
     if (step.command == "probe") {

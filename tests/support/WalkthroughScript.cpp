@@ -41,7 +41,7 @@ const std::vector<Shape>& Shapes()
                               "expect remark | expect no-messages | expect end | expect user-file <path> <text> | "
                               "expect unchanged <path> | expect inventory <item>... | expect inventory none"},
         {"screenshot", 1, 1, {}, "screenshot <name>"},
-        {"kill", 0, 0, {}, "kill"},
+        {"kill", 0, 1, {}, "kill | kill during-save"},
     };
     return shapes;
 }
@@ -67,6 +67,8 @@ bool ArgumentsFit(const WalkthroughStep& step)
         return (a.size() == 3 && a[1] == "to") || (a.size() == 4 && a[1] == "by" && IsNumber(a[2]) && IsNumber(a[3]));
     if (step.command == "drag-at")
         return IsNumber(a[0]) && IsNumber(a[1]) && IsNumber(a[5]) && IsNumber(a[6]);
+    if (step.command == "kill")
+        return a.empty() || a[0] == "during-save";
     if (step.command == "wait")
         return IsNumber(a[0]) && std::strtod(a[0].c_str(), nullptr) >= 0.0;
     if (step.command == "type")
