@@ -142,6 +142,7 @@ void CH3_CavesLabyrinth_MG::Finish()
     // Should the scene change not come, the way back does.
     AddTimer(kLeaveTimer, kLeaveFallbackSeconds);
     CompleteHint(kSolvedObjective);
+    CompleteHint(kCavesObjective);
 }
 
 // ---- The buttons ----

@@ -122,6 +122,9 @@ inline constexpr char16_t kChipRowKey[] = u"character_data_y";
 inline constexpr char16_t kChipRotationKey[] = u"character_data_rotation_angle";
 
 inline constexpr int kSolvedObjective = 386;
+// The caves' own objective for the labyrinth: its way out leads on to Grasse, not back to the caves,
+// so the win marks it too; a hint in Grasse would otherwise send the player back down.
+inline constexpr int kCavesObjective = 333;
 
 // Element ids: the fragments of the gates and levers, the arrows, the reset button and its label,
 // the chip's light.

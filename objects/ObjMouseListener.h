@@ -18,6 +18,10 @@ public:
     virtual void OnMouseWheel(BaseGameObj* object, int delta) {}
     virtual void OnMouseEnter(BaseGameObj* object) {}
     virtual void OnMouseLeave(BaseGameObj* object) {}
+
+    // False for a listener that only follows the pointer over its object and lets presses pass
+    // without doing anything: a press there is the business of what lies beneath.
+    virtual bool AnswersPresses() const { return true; }
 };
 
 } // namespace Zuvo

@@ -33,6 +33,9 @@ bool failedWriting(const std::string& target, int error)
 constexpr std::string_view kTemporaryMark = ".tmp-";
 constexpr size_t kTemporaryRandomChars = 6;
 
+AtomicWriteWatcher gWatcher = nullptr;
+void* gWatcherContext = nullptr;
+
 bool isTemporaryName(std::string_view name)
 {
     if (name.size() < 1 + 1 + kTemporaryMark.size() + kTemporaryRandomChars || name[0] != '.')
@@ -160,7 +163,11 @@ bool AtomicFile::stage(const void* data, size_t size)
     if (file < 0)
         return failedWriting(target_, errno);
     temporary_ = pattern;
-    bool ok = writeAll(file, data, size) && ::fsync(file) == 0;
+    const size_t half = size / 2;
+    bool ok = writeAll(file, data, half);
+    if (ok && gWatcher)
+        gWatcher(target_, gWatcherContext);
+    ok = ok && writeAll(file, static_cast<const char*>(data) + half, size - half) && ::fsync(file) == 0;
     int error = ok ? 0 : errno;
     if (::close(file) != 0 && ok) {
         ok = false;
@@ -189,6 +196,12 @@ bool AtomicFile::commit()
 void SetWriteFailureListener(WriteFailureListener listener)
 {
     writeFailureListener() = std::move(listener);
+}
+
+void WatchAtomicWrites(AtomicWriteWatcher watcher, void* context)
+{
+    gWatcher = watcher;
+    gWatcherContext = context;
 }
 
 bool WriteFileAtomically(std::string_view path, const void* data, size_t size)

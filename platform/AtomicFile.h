@@ -39,6 +39,12 @@ private:
     std::string temporary_;
 };
 
+// A test's view into a write under way: once set, it is called with the target's path each time
+// the first half of a staged content is in the temporary file and the rest not yet, which is where
+// the scene harness lands a kill inside a save. Null to stop.
+using AtomicWriteWatcher = void (*)(const std::string& target, void* context);
+void WatchAtomicWrites(AtomicWriteWatcher watcher, void* context);
+
 // stage and commit in one call.
 bool WriteFileAtomically(std::string_view path, const void* data, size_t size);
 // Reads the whole source and writes it atomically to the destination; false when the source

@@ -32,6 +32,8 @@ public:
     void OnAnimationFinished() override;
     void OnMouseEnter(BaseGameObj* object) override;
     void OnMouseLeave(BaseGameObj* object) override;
+    // The zone swings the door at the pointer; the click is the door catcher's beneath.
+    bool AnswersPresses() const override { return false; }
 
     BaseGameObj* GetClickZone() const { return clickZone_; }
     const std::u16string& GetDoorAnimation() const { return doorAnimation_; }

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <utility>
 
@@ -887,6 +888,45 @@ void ZuvoScene::HitTestScene(int x, int y, int button, int clickCount, int kind)
     DeliverMouseEvent(x, y, scenePoint.x, scenePoint.y, button, clickCount, kind);
 }
 
+BaseGameObj* ZuvoScene::Topmost(const std::vector<BaseGameObj*>& objects) const
+{
+    BaseGameObj* top = objects.front();
+    for (BaseGameObj* candidate : objects)
+        if (IsAbove(candidate, top))
+            top = candidate;
+    return top;
+}
+
+std::vector<BaseGameObj*> ZuvoScene::ObjectsTakingPressAt(int x, int y) const
+{
+    // The lists a press is tested against, in the dispatch's order: the top active GUI layer alone,
+    // else the heads-up layer and, when it has nothing there, the drawing layers' mouse list.
+    std::vector<std::pair<const std::list<BaseGameObj*>*, bool>> lists;
+    if (activeGuiLayers_ > 0)
+        lists.emplace_back(&guiLayers_[activeGuiLayers_ - 1], true);
+    else
+        lists = {{&guiLayers_[kHudLayer - 1], true}, {&mouseList_, false}};
+    std::vector<BaseGameObj*> hits;
+    for (const auto& [objects, gui] : lists) {
+        const FPoint point = ScreenToScene(gui, static_cast<float>(x), static_cast<float>(y));
+        for (BaseGameObj* object : *objects)
+            if ((!gui || object->IsMouseEnabled()) && object->HitTest(x, y, point.x, point.y, false))
+                hits.push_back(object);
+        if (!hits.empty())
+            break;
+    }
+    std::vector<BaseGameObj*> priority;
+    std::copy_if(hits.begin(), hits.end(), std::back_inserter(priority),
+                 [](const BaseGameObj* object) { return object->hoverPriority; });
+    const BaseGameObj* top = priority.empty() ? nullptr : Topmost(priority);
+    std::erase_if(hits, [&](const BaseGameObj* object) {
+        return (top && object != top && IsAbove(top, object)) || object->removed || !object->mouseEnabled ||
+               !object->mouseListener || !object->mouseListener->AnswersPresses();
+    });
+    std::stable_sort(hits.begin(), hits.end(), [&](const BaseGameObj* a, const BaseGameObj* b) { return IsAbove(a, b); });
+    return hits;
+}
+
 void ZuvoScene::HitTestGuiLayer(int x, int y, int button, int clickCount, int kind)
 {
     const FPoint hudPoint = ScreenToScene(true, static_cast<float>(x), static_cast<float>(y));
@@ -925,10 +965,7 @@ void ZuvoScene::DeliverMouseEvent(int x, int y, float sceneX, float sceneY, int 
     lastScenePointer_ = {sceneX, sceneY};
     const bool move = IsMoveKind(kind);
     if (!priorityList_.empty()) {
-        BaseGameObj* top = priorityList_.front();
-        for (BaseGameObj* candidate : priorityList_)
-            if (IsAbove(candidate, top))
-                top = candidate;
+        BaseGameObj* top = Topmost(priorityList_);
         priorityList_.clear();
         std::erase_if(hitList_, [&](BaseGameObj* object) {
             if (object == top || !IsAbove(top, object))

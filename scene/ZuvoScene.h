@@ -59,6 +59,10 @@ public:
     virtual void HitTestScene(int x, int y, int button, int clickCount, int kind);
     virtual void HitTestGuiLayer(int x, int y, int button, int clickCount, int kind);
     virtual void DeliverMouseEvent(int x, int y, float sceneX, float sceneY, int button, int clickCount, int kind);
+    // The objects that a press at the widget point would be delivered to, as the dispatch finds them,
+    // topmost first, leaving out those whose listener lets presses pass; for tests that aim as a
+    // player's pointer does.
+    std::vector<BaseGameObj*> ObjectsTakingPressAt(int x, int y) const;
     virtual void ResetPressedObjects(bool reset);
     // Just before a queued object is destroyed.
     virtual void OnObjectDeleted(BaseGameObj* object) {}
@@ -202,6 +206,8 @@ private:
     // Tests the objects of a list against the point; true when any was hit or lost its hover.
     bool TestObjects(const std::list<BaseGameObj*>& objects, int mx, int my, FPoint point, int kind,
                      bool requireListener);
+    // The one of the objects (at least one) that lies above all the others.
+    BaseGameObj* Topmost(const std::vector<BaseGameObj*>& objects) const;
     void EndHover(BaseGameObj* object);
     void RefreshHover();
     void CreateCursor();

@@ -18,6 +18,8 @@ inline constexpr int kFlaskSlotCount = 6;
 inline constexpr int kNoFluid = -1;
 // The judge's answer when no recipe matches.
 inline constexpr int kNoRecipe = -1;
+// The potion that drives the rats away, chapter 3's first step; its recipe is found at chapter 2's end.
+inline constexpr int kAntiRatsPotionRecipe = 4;
 
 using FlaskSlots = std::array<int, kFlaskSlotCount>;
 

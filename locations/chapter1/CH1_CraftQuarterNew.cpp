@@ -3,12 +3,14 @@
 #include "app/ProfileVariables.h"
 #include "app/ZuvoApp.h"
 #include "audio/MusicManager.h"
+#include "hiddenobject/device/TolvarenRecipes.h"
 #include "hud/HoMsg.h"
 #include "hud/hints/HintGraph.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/journal/JournalSystem.h"
 #include "hud/map/Map.h"
 #include "hud/monologue/CutSceneMonolog.h"
+#include "hud/smell/SmellTypes.h"
 #include "locations/chapter1/CH1_CraftQuarterNewKeys.h"
 #include "locations/chapter1/CH1_CraftQuarterNewTutorialListener.h"
 #include "locations/chapter1/LocationCommon.h"
@@ -26,6 +28,9 @@
 #include "scene/MotionCatcherTeleport.h"
 #include "scene/ObjectDescription.h"
 #include "scene/VaoDoors.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace Zuvo {
 namespace {
@@ -56,6 +61,15 @@ constexpr FgBranch::Row kTrees[] = {
     {"CH1-CraftQuarter_left-tree-programmer-animation_f", -1.0f, -1.0f},
     {"CH1-CraftQuarter_right-tree-programmer-animation_f", 1.0f, -1.0f},
 };
+
+// The explosion shuts every way back into Paris, where the smells of the potion whose recipe sets it
+// off are caught. It waits until the player holds all of them, as the other steps of the story wait
+// for the smells that a later recipe needs: a smell walked past would leave chapter 3 unable to begin.
+bool AntiRatsSmellsCaught()
+{
+    const std::vector<int>& smells = RecipeTable()[kAntiRatsPotionRecipe].ingredients;
+    return std::all_of(smells.begin(), smells.end(), [](int smell) { return IsSmellTypeEnabled(smell); });
+}
 
 } // namespace
 
@@ -98,7 +112,8 @@ void CH1_CraftQuarterNew::OnSceneLoaded()
     ApplyWorkshopDoor();
     DisableCatcher("CATHCER_CLICK_BACK_TELEPORT");
 
-    if (GetGlobalInt(kChapter2RecipeTaken, 0) == 0) {
+    const bool exploded = GetSceneBool(kBoomShown, false);
+    if (GetGlobalInt(kChapter2RecipeTaken, 0) == 0 || (!exploded && !AntiRatsSmellsCaught())) {
         HideObject("CH1-CraftQuarter_boom-patch_f", 0.0f, 0.0f);
         HideObject("inv_CH3-HALF-RING-DOOR_o", 0.0f, 0.0f);
         DisableCatcher("CATHCER_CLICK_HOLE_EXP");
@@ -106,7 +121,7 @@ void CH1_CraftQuarterNew::OnSceneLoaded()
             smoke->Stop(true);
         return;
     }
-    if (!GetSceneBool(kBoomShown, false))
+    if (!exploded)
         StartExplosion();
     EnableCatcher("CATHCER_CLICK_BACK_TELEPORT");
     if (BaseGameObj* closedBack = FindObject("CATHCER_CLICK_BACK_TELEPORT")) {

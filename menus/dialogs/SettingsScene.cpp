@@ -56,6 +56,9 @@ constexpr SliderRow kSettingsSceneRows[] = {
     {356.227f, 240.0f, 495.557f, 353.5f, 782.806f, 355.5f, 356.0f},
     {406.227f, 238.0f, 495.557f, 403.5f, 782.806f, 405.5f, 406.0f},
 };
+// The knobs take no press of their own (the window's catcher finds the knob under a press): ids
+// let them be named where they are dragged.
+constexpr const char* kKnobIds[] = {"OPTIONS_SOUND_KNOB", "OPTIONS_MUSIC_KNOB", "OPTIONS_VOICE_KNOB"};
 constexpr float kBarX = 637.75f;
 constexpr float kBarHeight = 10.0f;
 constexpr float kEndWidth = 30.0f;
@@ -137,6 +140,7 @@ SettingsScene::SettingsScene(ZuvoScene* owner, bool veil, SettingsListener* list
         right->SetMirror(true, false);
         AttachInPlace(this, right);
         knobs_[row] = MakeSprite(this, u"IMAGE_options_slider", kKnobLeft, r.knobY, kKnobWidth, kKnobHeight);
+        knobs_[row]->SetId(kKnobIds[row]);
         knobs_[row]->SetAlpha(0);
         knobs_[row]->FadeTo(255, kSettingsScenePanelFadeSeconds, EaseLinear);
         ShowVolume(static_cast<int>(row) + 1, static_cast<float>(volumes[row]) / 100.0f);

@@ -16,6 +16,7 @@ StartItemDropArea::StartItemDropArea(MiniGameSceneBase* owner, std::u16string st
     SetSize(1280.0f, 645.0f);
     SetLayer(0);
     SetMouseListener(this);
+    SetId(kId);
     SetHoverPriority(true);
 }
 

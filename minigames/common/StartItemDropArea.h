@@ -15,6 +15,9 @@ class MiniGameSceneBase;
 
 class StartItemDropArea : public BaseGameObj, public ObjMouseListener {
 public:
+    // The id it answers to, for tests that click it.
+    static constexpr const char* kId = "MG_DROP_AREA";
+
     // The key of the item that starts the game and the text for a press with an empty hand.
     StartItemDropArea(MiniGameSceneBase* game, std::u16string startItem, std::u16string emptyHandKey);
 

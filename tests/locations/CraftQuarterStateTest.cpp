@@ -214,11 +214,22 @@ TEST_F(CraftQuarterStateTest, TheWorkshopDoorOpensOnceAfterTheMiniGame)
     EXPECT_TRUE(Zuvo::GetGlobalBool(u"isOpenDoor", false));
 }
 
-// The explosion plays on the first load after the chapter-2 recipe only: the scene draws its GUI
-// layers alone meanwhile; once it has been seen, a load shows the rubble without it.
-TEST_F(CraftQuarterStateTest, TheExplosionPlaysOnlyUntilSeen)
+// The explosion shuts the way back into Paris, so it waits after the chapter-2 recipe until every
+// smell of the potion that recipe makes is caught: with the fly smell of Antoinette's house missing
+// the quarter stays whole and its way back open. Then it plays on the first load only (the scene
+// draws its GUI layers alone meanwhile); once it has been seen, a load shows the rubble without it.
+TEST_F(CraftQuarterStateTest, TheExplosionWaitsForThePotionsSmellsAndPlaysOnlyUntilSeen)
 {
-    WriteKeys({{}, {}, {{u"IS_CH2_RECIPE_ANTIRATS_TAKEN", 1}}, {}});
+    WriteKeys({{},
+               {},
+               {{u"IS_CH2_RECIPE_ANTIRATS_TAKEN", 1}},
+               {u"ENABLED_SMELL_TYPE_ID_7", u"ENABLED_SMELL_TYPE_ID_5", u"ENABLED_SMELL_TYPE_ID_16",
+                u"ENABLED_SMELL_TYPE_ID_14"}});
+    EXPECT_FALSE(Load().hideObjects);
+    EXPECT_FALSE(Enabled("CATHCER_CLICK_BACK_TELEPORT"));
+    EXPECT_FALSE(Enabled("CATHCER_CLICK_HOLE_EXP"));
+    EXPECT_FALSE(Shown("CH1-CraftQuarter_boom-patch_f"));
+    Zuvo::SetGlobalBool(u"ENABLED_SMELL_TYPE_ID_18", true);
     EXPECT_TRUE(Load().hideObjects);
     Zuvo::SetSceneBool(u"BOOM_MONOLOG_SHOWED", true);
     EXPECT_FALSE(Load().hideObjects);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using testsupport::ReadFile;
@@ -53,6 +55,43 @@ TEST(AtomicFileTest, DroppedFileLeavesTheOldOneAndNoTrace)
     EXPECT_FALSE(nothingStaged.commit());
     platform::AtomicFile noFolder(dir.str() + "/missing/save.xml");
     EXPECT_FALSE(noFolder.stage("x", 1));
+}
+
+// What the watcher sees is what a kill at that moment leaves on disk: the old file whole and, beside
+// it, a temporary file holding the first half of the new content; the write then goes on to the end.
+TEST(AtomicFileTest, AWatcherLooksIntoAWriteHalfWayThrough)
+{
+    struct Seen {
+        fs::path folder;
+        std::string target;
+        std::vector<std::string> names;
+        std::string old;
+        std::string half;
+    } seen{};
+    testsupport::TempDir dir;
+    seen.folder = dir.path();
+    dir.write("save.xml", "old");
+    platform::WatchAtomicWrites(
+        [](const std::string& target, void* context) {
+            auto& s = *static_cast<Seen*>(context);
+            s.target = target;
+            s.names = namesIn(s.folder);
+            s.old = ReadFile(s.folder / "save.xml");
+            for (const std::string& name : s.names)
+                if (name != "save.xml")
+                    s.half = ReadFile(s.folder / name);
+        },
+        &seen);
+    const bool written = platform::WriteFileAtomically(dir.str() + "/save.xml", "abcdef", 6);
+    platform::WatchAtomicWrites(nullptr, nullptr);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(seen.target, dir.str() + "/save.xml");
+    ASSERT_EQ(seen.names.size(), 2u);
+    EXPECT_EQ(seen.names[0].rfind(".save.xml.tmp-", 0), 0u) << seen.names[0];
+    EXPECT_EQ(seen.old, "old");
+    EXPECT_EQ(seen.half, "abc");
+    EXPECT_EQ(ReadFile(dir.path() / "save.xml"), "abcdef");
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string> {"save.xml"});
 }
 
 TEST(AtomicFileTest, CopyMoveAndDelete)

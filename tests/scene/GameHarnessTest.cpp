@@ -167,6 +167,45 @@ TEST_F(GameHarnessTest, AKilledGameWritesNothingMoreAndItsUserFolderIsKeptAsOnDi
     EXPECT_EQ(kept.find("CLICKS_TEST_box_f"), std::string::npos) << kept;
 }
 
+// `kill during-save` lands in the middle of the game's next write of the player's profile: what the
+// walkthrough keeps, and what its file steps read, is the folder at that instant, the old profile
+// whole beside half of the new one. A script that ends before such a write fails at that line.
+TEST_F(GameHarnessTest, AKillDuringASaveLeavesTheOldProfileWholeBesideHalfTheNewOne)
+{
+    const std::string unsaved = RunScript("go TEST-Gallery\nkill during-save\nclick TEST_box_f\n", "nosave.walk");
+    EXPECT_NE(unsaved.find("nosave.walk:2: kill during-save\n"), std::string::npos) << unsaved;
+    EXPECT_NE(unsaved.find("  found:      the game saved no profile before the script ended\n"), std::string::npos)
+        << unsaved;
+    EXPECT_FALSE(harness.HasEnded());
+
+    // A way to the workshop and back saves the game with the box clicked once; the box clicked again
+    // after that lives in memory only, until the next way through the door saves it.
+    ASSERT_EQ(RunScript("click TEST_door_t\nwait 1\nclick TEST_back_t\nwait 1\nclick TEST_box_f\n"
+                        "remember users/User_0.xml\nkill during-save\nclick TEST_door_t\nwait 1\n"
+                        "expect unchanged users/User_0.xml\n"),
+              "");
+    EXPECT_TRUE(harness.HasEnded());
+    EXPECT_NE(RunScript("wait 1\n").find("  found:      the game has ended\n"), std::string::npos);
+    std::string error;
+    ASSERT_TRUE(testsupport::WalkthroughRunner(harness, "killed.walk", output.str()).Finish(error)) << error;
+    const std::filesystem::path kept = testsupport::KeptUserFolder(output.str()) + "/users";
+    const std::string old = testsupport::ReadFile(kept / "User_0.xml");
+    // The first click was saved by the way through the door; the second never was.
+    EXPECT_NE(old.find("CLICKS_TEST_box_f\" value=\"1\""), std::string::npos) << old;
+    std::vector<std::string> halves;
+    for (const auto& entry : std::filesystem::directory_iterator(kept))
+        if (entry.path().filename().string().rfind(".User_0.xml.tmp-", 0) == 0)
+            halves.push_back(testsupport::ReadFile(entry.path()));
+    ASSERT_EQ(halves.size(), 1u);
+    // Half a profile: the start of a document, shorter than the old one, whose root never closes.
+    const std::string rootStart = old.substr(0, old.find('\n'));
+    const std::string rootEnd = old.substr(old.rfind("</"));
+    EXPECT_EQ(halves[0].rfind(rootStart, 0), 0u) << rootStart;
+    EXPECT_GT(halves[0].size(), 0u);
+    EXPECT_LT(halves[0].size(), old.size());
+    EXPECT_EQ(halves[0].find(rootEnd), std::string::npos) << halves[0];
+}
+
 TEST_F(GameHarnessTest, AGameLeftRunningIsShutDownBeforeItsUserFolderIsKept)
 {
     std::string error;
@@ -272,10 +311,10 @@ TEST_F(GameHarnessTest, WhatAPlayerCannotSeeIsNotSeenOnTheScreenNorClicked)
     EXPECT_EQ(Zuvo::GetSceneInt(u"ACTIONS_CATCHER_bell", 0), 2);
 }
 
-// A hint leads to an object when its ring lands on the object's rectangle, or its walking arrow stands
-// at it; a ring at the screen centre is the fallback of a hint without a point of its own, and fails
-// whatever lies there.
-TEST_F(GameHarnessTest, AHintLeadsToTheObjectItsRingOrArrowLiesOn)
+// A hint leads to the object that a click where it points reaches: its ring, or its walking arrow at
+// a way out. A ring at the screen centre is the fallback of a hint without a point of its own, and
+// fails whatever lies there; a way out that does not take the click (shut, or covered) is not led to.
+TEST_F(GameHarnessTest, AHintLeadsToWhatAClickWhereItPointsReaches)
 {
     std::string error;
     ASSERT_TRUE(harness.GoToScene("TEST-Gallery", error)) << error;
@@ -291,7 +330,8 @@ TEST_F(GameHarnessTest, AHintLeadsToTheObjectItsRingOrArrowLiesOn)
     EXPECT_EQ(RunScript("expect hint TEST_box_f\n"), "");
     EXPECT_NE(RunScript("expect hint TEST_shelf_f\n")
                   .find("  expected:   the hint leading to \"TEST_shelf_f\"\n"
-                        "  found:      the hint's ring lies at (319, 400) on the screen, off \"TEST_shelf_f\"'s rectangle"),
+                        "  found:      the hint's ring lies at (319, 400) on the screen: a press there reaches "
+                        "\"TEST_box_f\" first, not \"TEST_shelf_f\"\n"),
               std::string::npos);
 
     flight->FlyTo(false, 640.0f, 384.0f);
@@ -301,11 +341,43 @@ TEST_F(GameHarnessTest, AHintLeadsToTheObjectItsRingOrArrowLiesOn)
                         "of its own falls back to, not on \"TEST_box_f\""),
               std::string::npos);
 
-    // A hint into another scene shows the way out: the arrow at the door.
+    // A hint into another scene shows the way out: the arrow at the door. Shut, the door takes no
+    // click: a press there reaches the wall behind it.
     new Zuvo::HintArrow({1180.0f, 400.0f}, scene, 6);
     harness.Advance(0.5);
     EXPECT_EQ(RunScript("expect hint TEST_door_t\n"), "");
     EXPECT_NE(RunScript("expect hint TEST_box_f\n").find("  found:      the walking arrow lies at"), std::string::npos);
+    harness.CurrentScene()->DisableCatcher("TEST_door_t");
+    const std::string shut = RunScript("expect hint TEST_door_t\n");
+    EXPECT_NE(shut.find("  found:      the walking arrow lies at (1254, 400) on the screen: a press there reaches "
+                        "\"TEST_gallery_f\" first, not \"TEST_door_t\"\n"),
+              std::string::npos)
+        << shut;
+}
+
+// `click-at` aims at a point of the piece it names: the press must reach that piece first, and the
+// player must see it there. Where another piece lies over it, the click is refused and never sent.
+TEST_F(GameHarnessTest, AClickAtAPointMustReachThePieceItNamesWhereThePlayerSeesIt)
+{
+    std::string error;
+    ASSERT_TRUE(harness.GoToScene("TEST-Gallery", error)) << error;
+    // The shelf, drawn in front, covers the box's right part.
+    Zuvo::BaseGameObj* shelf = harness.FindObject("TEST_shelf_f");
+    shelf->SetLayer(4);
+    shelf->SetPos(450.0f, 400.0f);
+    harness.Frame(0);
+    EXPECT_EQ(RunScript("click-at 240 400 on TEST_box_f\n"), "");
+    EXPECT_EQ(Zuvo::GetSceneInt(u"CLICKS_TEST_box_f", 0), 1);
+    const std::string covered = RunScript("click-at 360 400 on TEST_box_f\n");
+    EXPECT_NE(covered.find("  expected:   a press at (360, 400), at (383, 400) on the screen on \"TEST_box_f\", seen there\n"
+                           "  found:      a press there reaches \"TEST_shelf_f\" first, which lies above \"TEST_box_f\"\n"),
+              std::string::npos)
+        << covered;
+    EXPECT_NE(RunScript("click-at 240 400 on TEST_shelf_f\n").find("  found:      a press there reaches \"TEST_box_f\" first, not "
+                                                                  "\"TEST_shelf_f\"\n"),
+              std::string::npos);
+    EXPECT_EQ(Zuvo::GetSceneInt(u"CLICKS_TEST_box_f", 0), 1);
+    EXPECT_EQ(Zuvo::GetSceneInt(u"CLICKS_TEST_shelf_f", 0), 0);
 }
 
 // The test program folder with one row of the hint table changed: the note on Valerie's table is

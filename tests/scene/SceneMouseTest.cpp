@@ -4,6 +4,12 @@
 
 #include "tests/scene/SceneTestSupport.h"
 
+#include "app/TextTools.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
 using scenetest::Journal;
 using scenetest::SceneFixture;
 using scenetest::TestListener;
@@ -240,6 +246,69 @@ TEST_F(SceneMouseTest, ResizingTheSceneRescalesBothCamerasAndRelaysOutObjects)
     EXPECT_EQ(scene->width, 512);
     EXPECT_EQ(scene->GetCamera(false).scaleX, 0.5f);
     EXPECT_EQ(scene->GetCamera(true).scaleY, 0.5f);
+}
+
+// The query for what a press at a point reaches (the scene harness aims with it) names the objects the
+// dispatch then serves the press to, topmost first: hover priority hides what lies beneath, the HUD
+// comes before the drawing layers, an active GUI layer takes all, removed or disabled objects take
+// nothing, and neither does one whose listener only follows the pointer.
+TEST_F(SceneMouseTest, ThePressQueryNamesWhatAPressReachesTopmostFirst)
+{
+    TestObject* a = Target("A", 200, 200, 1);
+    TestObject* b = Target("B", 250, 200, 1); // later in layer 1: above A
+    Target("T", 260, 200, 0);
+    Target("H", 600, 200, 0, 4);
+    Target("G", 900, 200, 0, 1);
+    scene->Draw(&graphics);
+    Take();
+    const auto queried = [&](int x, int y) {
+        std::vector<std::string> names;
+        for (const Zuvo::BaseGameObj* object : scene->ObjectsTakingPressAt(x, y))
+            names.push_back(Zuvo::NarrowString(object->id));
+        return names;
+    };
+    // The press itself, by the names of what it reached, topmost first.
+    const auto pressed = [&](int x, int y, const std::vector<std::string>& topmostFirst) {
+        scene->MouseDown(x, y, 0, 1);
+        std::vector<std::string> reached;
+        for (const std::string& entry : Take())
+            reached.push_back(entry.substr(0, entry.find('.')));
+        std::vector<std::string> expected = topmostFirst;
+        std::sort(reached.begin(), reached.end());
+        std::sort(expected.begin(), expected.end());
+        return reached == expected;
+    };
+    const struct {
+        int x, y;
+        std::vector<std::string> topmostFirst;
+    } presses[] = {{240, 200, {"T", "B", "A"}}, {170, 200, {"A"}}, {600, 200, {"H"}}, {900, 200, {}}, {50, 50, {}}};
+    for (const auto& press : presses) {
+        EXPECT_EQ(queried(press.x, press.y), press.topmostFirst) << press.x;
+        EXPECT_TRUE(pressed(press.x, press.y, press.topmostFirst)) << press.x;
+    }
+    b->SetHoverPriority(true);
+    EXPECT_EQ(queried(240, 200), (std::vector<std::string>{"T", "B"}));
+    EXPECT_TRUE(pressed(240, 200, {"T", "B"}));
+    // A zone that only follows the pointer (a door that swings open under it) lets the press pass.
+    struct FollowsThePointer : Zuvo::ObjMouseListener {
+        bool AnswersPresses() const override { return false; }
+    } follower;
+    TestObject* zone = Add("Z", 170, 200, 0);
+    zone->SetMouseListener(&follower);
+    scene->FlushQueues();
+    scene->Draw(&graphics);
+    Take();
+    EXPECT_EQ(queried(170, 200), (std::vector<std::string>{"A"}));
+    EXPECT_TRUE(pressed(170, 200, {"A"}));
+    zone->SetMouseListener(nullptr);
+    a->mouseEnabled = false;
+    EXPECT_EQ(queried(170, 200), (std::vector<std::string>{}));
+    scene->SetGuiLayerCount(1);
+    scene->Draw(&graphics);
+    Take();
+    EXPECT_EQ(queried(240, 200), (std::vector<std::string>{}));
+    EXPECT_EQ(queried(900, 200), (std::vector<std::string>{"G"}));
+    EXPECT_TRUE(pressed(900, 200, {"G"}));
 }
 
 TEST_F(SceneMouseTest, RemovedAndDisabledObjectsGetNothing)

@@ -46,8 +46,8 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
                                "give CH1-KNIFE\n"
                                "expect inventory CH1-KNIFE CH1-PIN\n"
                                "expect inventory none\n"
-                               "click-at 369 560.5\n"
-                               "drag-at 330 200 to 280.5 250\n"
+                               "click-at 369 560.5 on A_box_f\n"
+                               "drag-at 330 200 on A_wheel_f to 280.5 250\n"
                                "expect on-screen A_box_f\n"
                                "expect hint A_door_f\n"
                                "expect legible \"text:Full screen\"\n"
@@ -57,11 +57,12 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
                                "window-size 900 500\n"
                                "expect messages 1\n"
                                "point A_door_f\n"
-                               "expect cursor IMAGE_NOT_CUSTOM_WALK_2\n";
+                               "expect cursor IMAGE_NOT_CUSTOM_WALK_2\n"
+                               "kill during-save\n";
     std::vector<WalkthroughStep> steps;
     std::string error;
     ASSERT_TRUE(ParseWalkthrough(script, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 44u);
+    ASSERT_EQ(steps.size(), 45u);
     EXPECT_EQ(steps[0].command, "start");
     EXPECT_EQ(steps[1].command, "probe");
     EXPECT_EQ(steps[1].arguments, (std::vector<std::string>{"TEST-A", "TEST-B"}));
@@ -79,9 +80,9 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
     EXPECT_EQ(steps[29].command, "give");
     EXPECT_EQ(steps[30].arguments, (std::vector<std::string>{"inventory", "CH1-KNIFE", "CH1-PIN"}));
     EXPECT_EQ(steps[32].command, "click-at");
-    EXPECT_EQ(steps[32].arguments, (std::vector<std::string>{"369", "560.5"}));
+    EXPECT_EQ(steps[32].arguments, (std::vector<std::string>{"369", "560.5", "on", "A_box_f"}));
     EXPECT_EQ(steps[33].command, "drag-at");
-    EXPECT_EQ(steps[33].arguments, (std::vector<std::string>{"330", "200", "to", "280.5", "250"}));
+    EXPECT_EQ(steps[33].arguments, (std::vector<std::string>{"330", "200", "on", "A_wheel_f", "to", "280.5", "250"}));
     EXPECT_EQ(steps[34].arguments, (std::vector<std::string>{"on-screen", "A_box_f"}));
     EXPECT_EQ(steps[35].arguments, (std::vector<std::string>{"hint", "A_door_f"}));
     EXPECT_EQ(steps[36].arguments, (std::vector<std::string>{"legible", "text:Full screen"}));
@@ -91,6 +92,8 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
     EXPECT_EQ(steps[42].command, "point");
     EXPECT_EQ(steps[42].arguments, (std::vector<std::string>{"A_door_f"}));
     EXPECT_EQ(steps[43].arguments, (std::vector<std::string>{"cursor", "IMAGE_NOT_CUSTOM_WALK_2"}));
+    EXPECT_EQ(steps[44].command, "kill");
+    EXPECT_EQ(steps[44].arguments, (std::vector<std::string>{"during-save"}));
 }
 
 // A chained script names the one whose per-user folder it starts on; no other start does.
@@ -129,7 +132,8 @@ TEST(WalkthroughScriptTest, AQuotedWordKeepsItsBlanks)
 TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
 {
     const std::string expectUsage = "expect visible|hidden|on-screen|hint <object id> | expect at <object id> <x> <y> | expect legible <shown thing> | expect centred <shown thing> on <object id> | expect cursor arrow|hand|<picture id> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect messages <count> | expect remark [<text key>] | expect no-messages | expect end | expect user-file <path> <text> | expect unchanged <path> | expect inventory <item>... | expect inventory none";
-    const std::string dragAtUsage = "drag-at <scene x> <scene y> to <scene x> <scene y>";
+    const std::string clickAtUsage = "click-at <scene x> <scene y> on <object id>";
+    const std::string dragAtUsage = "drag-at <scene x> <scene y> on <object id> to <scene x> <scene y>";
     const std::string setUsage = "set <save slot> <global key> <whole number>|true|false";
     const std::string startUsage = "start main-menu | start after <script> (the first step only)";
     const std::pair<std::string, std::string> cases[] = {
@@ -140,11 +144,16 @@ TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
         {"drag a onto b\n", "line 1: \"drag a onto b\" does not read as drag <object id> to <object id> | drag <object id> by <dx> <dy>"},
         {"drag a by x 2\n", "line 1: \"drag a by x 2\" does not read as drag <object id> to <object id> | drag <object id> by <dx> <dy>"},
         {"use key at door\n", "line 1: \"use key at door\" does not read as use <inventory item> on <object id>"},
-        {"click-at 369\n", "line 1: \"click-at 369\" does not read as click-at <scene x> <scene y>"},
-        {"click-at left 560\n", "line 1: \"click-at left 560\" does not read as click-at <scene x> <scene y>"},
-        {"drag-at 330 200 280 250\n", "line 1: \"drag-at 330 200 280 250\" does not read as " + dragAtUsage},
-        {"drag-at 330 200 onto 280 250\n", "line 1: \"drag-at 330 200 onto 280 250\" does not read as " + dragAtUsage},
-        {"drag-at 330 top to 280 250\n", "line 1: \"drag-at 330 top to 280 250\" does not read as " + dragAtUsage},
+        {"click-at 369\n", "line 1: \"click-at 369\" does not read as " + clickAtUsage},
+        {"click-at left 560 on a\n", "line 1: \"click-at left 560 on a\" does not read as " + clickAtUsage},
+        // A point alone says nothing of what the player means to click there.
+        {"click-at 369 560\n", "line 1: \"click-at 369 560\" does not read as " + clickAtUsage},
+        {"click-at 369 560 at a\n", "line 1: \"click-at 369 560 at a\" does not read as " + clickAtUsage},
+        {"drag-at 330 200 to 280 250\n", "line 1: \"drag-at 330 200 to 280 250\" does not read as " + dragAtUsage},
+        {"drag-at 330 200 on a 280 250\n", "line 1: \"drag-at 330 200 on a 280 250\" does not read as " + dragAtUsage},
+        {"drag-at 330 200 on a onto 280 250\n", "line 1: \"drag-at 330 200 on a onto 280 250\" does not read as " + dragAtUsage},
+        {"drag-at 330 top on a to 280 250\n", "line 1: \"drag-at 330 top on a to 280 250\" does not read as " + dragAtUsage},
+        {"drag-at 330 200 on a to 280 low\n", "line 1: \"drag-at 330 200 on a to 280 low\" does not read as " + dragAtUsage},
         {"wait soon\n", "line 1: \"wait soon\" does not read as wait <seconds>"},
         {"wait -1\n", "line 1: \"wait -1\" does not read as wait <seconds>"},
         {"expect shown a\n", "line 1: \"expect shown a\" does not read as " + expectUsage},
@@ -157,7 +166,8 @@ TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
         {"start after\n", "line 1: \"start after\" does not read as " + startUsage},
         {"start main-menu after\n", "line 1: \"start main-menu after\" does not read as " + startUsage},
         {"go A\nstart after ce_abbey\n", "line 2: \"start after ce_abbey\" does not read as " + startUsage},
-        {"kill now\n", "line 1: \"kill now\" does not read as kill"},
+        {"kill now\n", "line 1: \"kill now\" does not read as kill | kill during-save"},
+        {"kill during-save now\n", "line 1: \"kill during-save now\" does not read as kill | kill during-save"},
         {"type it's\n", "line 1: \"type it's\" does not read as type <text without blanks or quotes>"},
         {"pause now\n", "line 1: \"pause now\" does not read as pause"},
         {"set two KEY 1\n", "line 1: \"set two KEY 1\" does not read as " + setUsage},

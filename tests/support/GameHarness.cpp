@@ -16,6 +16,7 @@
 #include "menus/MainMenuScene.h"
 #include "objects/AnimSprite.h"
 #include "objects/Text.h"
+#include "platform/AtomicFile.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PathResolver.h"
 #include "render/KWindow.h"
@@ -243,6 +244,7 @@ GameHarness::GameHarness(const std::string& programFolder, unsigned seed, StartA
 
 GameHarness::~GameHarness()
 {
+    DisarmKill();
     // A killed game's objects still need their orderly release; its shut-down comes only now, when
     // nothing looks at its per-user folder any more.
     if (app_ && startError_.empty() && (!ended_ || killed_))
@@ -649,6 +651,7 @@ bool GameHarness::AwaitQuit(double seconds, std::string& error)
 
 void GameHarness::ShutDown()
 {
+    DisarmKill();
     if (ended_ || !app_ || !startError_.empty())
         return;
     app_->Shutdown();
@@ -659,6 +662,37 @@ void GameHarness::Kill()
 {
     ended_ = true;
     killed_ = true;
+}
+
+void GameHarness::KillDuringNextSave()
+{
+    killArmed_ = true;
+    platform::WatchAtomicWrites(&GameHarness::KillInProfileWrite, this);
+}
+
+void GameHarness::DisarmKill()
+{
+    if (killArmed_)
+        platform::WatchAtomicWrites(nullptr, nullptr);
+    killArmed_ = false;
+}
+
+void GameHarness::KillInProfileWrite(const std::string& target, void* context)
+{
+    auto* harness = static_cast<GameHarness*>(context);
+    const Zuvo::Profile* profile = Zuvo::Profile::GetInstance();
+    if (target != platform::ResolvePath(platform::PathFromWide(profile->GetFileName(profile->GetCurrentUser()))))
+        return;
+    harness->DisarmKill();
+    harness->Kill();
+    harness->killedState_ = std::make_unique<TempDir>();
+    const std::filesystem::path left = harness->killedState_->path() / "user";
+    std::error_code failure;
+    std::filesystem::copy(harness->user_.folder(), left, std::filesystem::copy_options::recursive, failure);
+    if (failure)
+        harness->killError_ = "the per-user folder could not be kept as the kill left it: " + failure.message();
+    else
+        harness->leftFolder_ = left.string() + "/";
 }
 
 // ---- Time ----

@@ -137,11 +137,22 @@ public:
     // The game stops at once, as a killed process: nothing more of it runs or is written; the
     // per-user folder stays as it is on disk now.
     void Kill();
+    // From now on the game plays on until it next writes its player's profile, and is killed in the
+    // middle of that write, with half the new profile in the temporary file beside the old one: the
+    // per-user folder as it was on disk at that moment is the one the game leaves.
+    void KillDuringNextSave();
+    // True while that kill waits for its save.
+    bool AwaitsSaveToKill() const { return killArmed_; }
+    // Takes back a kill that waits for a save.
+    void DisarmKill();
+    // Why the per-user folder could not be kept as that kill left it; empty when it was, or before.
+    const std::string& KillError() const { return killError_; }
     bool HasEnded() const { return ended_; }
-    // The game's per-user folder, ending with '/'.
-    const std::string& UserFolder() const { return user_.folder(); }
-    // A path below the game's per-user folder.
-    std::string UserFile(const std::string& relative) const { return user_.path(relative); }
+    // The game's per-user folder as it is on disk for the player, ending with '/': after a kill
+    // during a save, the folder as that kill left it.
+    const std::string& UserFolder() const { return leftFolder_.empty() ? user_.folder() : leftFolder_; }
+    // A path below that folder.
+    std::string UserFile(const std::string& relative) const { return UserFolder() + relative; }
 
     // ---- State ----
     // The text of the profile value under the full key (of any type: "12", "true", "0.5", a string);
@@ -194,6 +205,9 @@ private:
     static bool Sent(bool taken, const std::string& what, std::string& error);
     // Notes the current scene in EnteredScenes when it is another one than the last noted.
     void NoteCurrentScene();
+    // The atomic writes' watcher while a kill waits for a save: at the player's profile, the per-user
+    // folder is kept as it is on disk at that moment, and the game counts as killed.
+    static void KillInProfileWrite(const std::string& target, void* harness);
 
     std::string startError_;
     // The game makes its program folder the working folder; the next test finds its own again,
@@ -213,6 +227,11 @@ private:
     int lastPressY_ = -1000;
     bool ended_ = false;
     bool killed_ = false;
+    bool killArmed_ = false;
+    // What a kill during a save left on disk, once one has.
+    std::unique_ptr<TempDir> killedState_;
+    std::string leftFolder_;
+    std::string killError_;
     std::vector<EnteredScene> entered_;
     const Zuvo::HoGameScene* lastNoted_ = nullptr;
     // The key of the scene change the harness itself asked for, until that scene is noted.

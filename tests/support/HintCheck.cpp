@@ -6,6 +6,7 @@
 #include "hud/hints/HintParticleEffect.h"
 #include "objects/BaseGameObj.h"
 #include "scene/ZuvoScene.h"
+#include "tests/support/PressTarget.h"
 
 #include <cmath>
 
@@ -26,21 +27,21 @@ bool IsCentreFallback(const Zuvo::BaseGameObj& marker)
     return std::abs(marker.x - fallback.x) < kSamePoint && std::abs(marker.y - fallback.y) < kSamePoint;
 }
 
-// Where the marker stands on the screen, and whether that lies on the object's screen rectangle grown
-// by the margin; empty when it does.
-std::string MissedBy(const char* what, const Zuvo::BaseGameObj& marker, const Zuvo::BaseGameObj& object, float margin)
+// Where the marker stands on the screen, and whether a press there reaches the object first; empty
+// when it does.
+std::string MissedBy(const char* what, const Zuvo::ZuvoScene& scene, const Zuvo::BaseGameObj& marker,
+                     const Zuvo::BaseGameObj& object)
 {
-    const std::string id = "\"" + Zuvo::NarrowString(object.id) + "\"";
     if (IsCentreFallback(marker))
         return "the " + std::string(what) + " lies at the screen centre " + Point(marker.x, marker.y) +
-               ", where a hint without a point of its own falls back to, not on " + id;
+               ", where a hint without a point of its own falls back to, not on \"" + Zuvo::NarrowString(object.id) +
+               "\"";
     const Zuvo::FPoint at = marker.scene->SceneToScreen(marker.x, marker.y, marker.IsGui());
-    const Zuvo::FRect& box = object.screenBounds;
-    if (at.x >= box.x - margin && at.x <= box.x + box.width + margin && at.y >= box.y - margin &&
-        at.y <= box.y + box.height + margin)
+    const std::string missed =
+        PressMisses(scene, static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)), object);
+    if (missed.empty())
         return {};
-    return "the " + std::string(what) + " lies at " + Point(at.x, at.y) + " on the screen, off " + id +
-           "'s rectangle from " + Point(box.x, box.y) + " to " + Point(box.x + box.width, box.y + box.height);
+    return "the " + std::string(what) + " lies at " + Point(at.x, at.y) + " on the screen: " + missed;
 }
 
 } // namespace
@@ -50,7 +51,7 @@ std::string HintMisses(const Zuvo::ZuvoScene& scene, const Zuvo::BaseGameObj& ob
     const auto& hud = scene.GetGuiLayer(Zuvo::ZuvoScene::kHudLayer);
     for (const Zuvo::BaseGameObj* marker : hud)
         if (const auto* arrow = dynamic_cast<const Zuvo::HintArrow*>(marker); arrow && !arrow->removed && arrow->visible)
-            return MissedBy("walking arrow", *arrow, object, Zuvo::HintArrow::kSize / 2.0f);
+            return MissedBy("walking arrow", scene, *arrow, object);
     // A ring is put in place when its flight lands, and stays a while after it; the button's own
     // flight takes the same ring along to its next target.
     const Zuvo::BaseGameObj* ring = nullptr;
@@ -64,7 +65,7 @@ std::string HintMisses(const Zuvo::ZuvoScene& scene, const Zuvo::BaseGameObj& ob
     }
     if (!ring)
         return "no hint on the screen: no walking arrow, and no flight has left its ring";
-    return MissedBy("hint's ring", *ring, object, 0.0f);
+    return MissedBy("hint's ring", scene, *ring, object);
 }
 
 } // namespace testsupport

@@ -106,6 +106,29 @@ std::string OnScreenCheck::Clickable(Zuvo::BaseGameObj& object, int x, int y)
     // A zone draws nothing of its own: the point clicked must not show a picture above it instead.
     if (verdict.kind != Verdict::Kind::DrawsNothing)
         return verdict.why;
+    return ZoneClickable(object, x, y);
+}
+
+std::string OnScreenCheck::ClickableAt(Zuvo::BaseGameObj& object, int x, int y)
+{
+    const Verdict verdict = Judge(object);
+    if (verdict.kind == Verdict::Kind::DrawsNothing)
+        return ZoneClickable(object, x, y);
+    if (verdict.kind == Verdict::Kind::NotSeen)
+        return verdict.why;
+    const Zuvo::Rect point = AroundPoint(x, y);
+    const std::vector<uint32_t> drawn = harness_.DrawnPixels(point);
+    {
+        LeftOut hidden({&object});
+        if (harness_.DrawnPixels(point) != drawn)
+            return {};
+    }
+    return "it is seen in its rectangle, but not at the point (" + std::to_string(x) + ", " + std::to_string(y) +
+           "): leaving it out changes nothing there";
+}
+
+std::string OnScreenCheck::ZoneClickable(Zuvo::BaseGameObj& object, int x, int y)
+{
     const Zuvo::Rect point = AroundPoint(x, y);
     const std::vector<uint32_t> drawn = harness_.DrawnPixels(point);
     const std::vector<Zuvo::BaseGameObj*> covering = CoveringAZone(object);

@@ -38,6 +38,9 @@ public:
     // Empty when a click at the screen point reaches an object the player sees there: the object is
     // seen, or it is a zone and nothing seen is drawn above it at the point; else why not.
     std::string Clickable(Zuvo::BaseGameObj& object, int x, int y);
+    // The same for a point away from the object's centre: a picture must be seen at the point itself,
+    // leaving it out changing the pixels around it.
+    std::string ClickableAt(Zuvo::BaseGameObj& object, int x, int y);
 
 private:
     struct Verdict {
@@ -46,6 +49,8 @@ private:
         std::string why;
     };
     Verdict Judge(Zuvo::BaseGameObj& object);
+    // For a zone: empty when nothing seen stands in front of it at the point.
+    std::string ZoneClickable(Zuvo::BaseGameObj& zone, int x, int y);
 
     GameHarness& harness_;
 };

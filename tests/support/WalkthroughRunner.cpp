@@ -16,6 +16,7 @@
 #include "tests/support/HintCheck.h"
 #include "tests/support/LegibilityCheck.h"
 #include "tests/support/OnScreenCheck.h"
+#include "tests/support/PressTarget.h"
 #include "tests/support/ProbeLocation.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestPuzzle.h"
@@ -119,14 +120,26 @@ WalkthroughRunner::~WalkthroughRunner() = default;
 
 bool WalkthroughRunner::Run(const std::vector<WalkthroughStep>& steps, std::string& report)
 {
+    const WalkthroughStep* armedKill = nullptr;
     for (const WalkthroughStep& step : steps) {
         std::printf("  %d: %s\n", step.line, step.text.c_str());
         std::fflush(stdout);
-        const Outcome outcome = RunStep(step);
+        Outcome outcome = RunStep(step);
+        if (step.command == "kill" && !step.arguments.empty())
+            armedKill = &step;
+        if (outcome.passed && !harness_.KillError().empty())
+            outcome = Failed("the per-user folder as the kill during the save left it", harness_.KillError());
         if (!outcome.passed) {
             report = Report(step, outcome);
             return false;
         }
+    }
+    // A kill meant to land inside a save must have found one.
+    if (armedKill && harness_.AwaitsSaveToKill()) {
+        harness_.DisarmKill();
+        report = Report(*armedKill, Failed("a save of the player's profile after it, for the kill to land in",
+                                           "the game saved no profile before the script ended"));
+        return false;
     }
     return true;
 }
@@ -169,7 +182,10 @@ WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& ste
     if (step.command == "start")
         return {};
     if (step.command == "kill") {
-        harness_.Kill();
+        if (a.empty())
+            harness_.Kill();
+        else
+            harness_.KillDuringNextSave();
         return {};
     }
     if (step.command == "probe") {
@@ -251,30 +267,51 @@ WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& ste
     return Expect(step);
 }
 
-bool WalkthroughRunner::PointOf(const std::string& id, int& x, int& y, Outcome& outcome)
+bool WalkthroughRunner::AimAt(const std::string& id, int& x, int& y, Outcome& outcome)
 {
-    const Zuvo::BaseGameObj* object = harness_.FindObject(id);
+    Zuvo::BaseGameObj* object = harness_.FindObject(id);
     if (!object) {
         outcome = Failed("an object \"" + id + "\" in the scene", "no object of that id");
         return false;
     }
-    std::string error;
-    if (!harness_.ScreenPointOf(object, x, y, error)) {
-        outcome = Failed("\"" + id + "\" on the screen", error);
-        return false;
-    }
-    return true;
+    return AimAt(*object, "\"" + id + "\"", x, y, outcome);
 }
 
-bool WalkthroughRunner::AimAt(const std::string& id, int& x, int& y, Outcome& outcome)
+bool WalkthroughRunner::AimAt(Zuvo::BaseGameObj& object, const std::string& name, int& x, int& y, Outcome& outcome)
 {
-    if (!PointOf(id, x, y, outcome))
+    std::string error;
+    if (!harness_.ScreenPointOf(&object, x, y, error)) {
+        outcome = Failed(name + " on the screen", error);
         return false;
-    const std::string hidden = OnScreenCheck(harness_).Clickable(*harness_.FindObject(id), x, y);
+    }
+    const std::string hidden = OnScreenCheck(harness_).Clickable(object, x, y);
     if (hidden.empty())
         return true;
-    outcome = Failed("\"" + id + "\" seen where it is clicked, at (" + std::to_string(x) + ", " + std::to_string(y) + ")",
-                     hidden);
+    outcome = Failed(name + " seen where it is clicked, at (" + std::to_string(x) + ", " + std::to_string(y) + ")", hidden);
+    return false;
+}
+
+bool WalkthroughRunner::AimAtScenePoint(const std::string& id, const std::string& sceneX, const std::string& sceneY,
+                                        int& x, int& y, Outcome& outcome)
+{
+    Zuvo::BaseGameObj* object = harness_.FindObject(id);
+    if (!object) {
+        outcome = Failed("an object \"" + id + "\" in the scene", "no object of that id");
+        return false;
+    }
+    const Zuvo::FPoint point = object->scene->SceneToScreen(static_cast<float>(std::strtod(sceneX.c_str(), nullptr)),
+                                                            static_cast<float>(std::strtod(sceneY.c_str(), nullptr)),
+                                                            object->IsGui());
+    x = static_cast<int>(std::lround(point.x));
+    y = static_cast<int>(std::lround(point.y));
+    const std::string where = "(" + sceneX + ", " + sceneY + "), at (" + std::to_string(x) + ", " + std::to_string(y) +
+                              ") on the screen";
+    std::string missed = PressMisses(*object->scene, x, y, *object);
+    if (missed.empty())
+        missed = OnScreenCheck(harness_).ClickableAt(*object, x, y);
+    if (missed.empty())
+        return true;
+    outcome = Failed("a press at " + where + " on \"" + id + "\", seen there", missed);
     return false;
 }
 
@@ -364,29 +401,14 @@ WalkthroughRunner::Outcome WalkthroughRunner::ExpectCursor(const std::string& sh
     return {};
 }
 
-bool WalkthroughRunner::ScenePointOnScreen(const std::string& sceneX, const std::string& sceneY, int& x, int& y,
-                                           Outcome& outcome)
-{
-    const Zuvo::ZuvoScene* screen = harness_.CurrentScreen();
-    if (!screen) {
-        outcome = Failed("a scene on the screen", "none is up");
-        return false;
-    }
-    const Zuvo::FPoint point = screen->SceneToScreen(static_cast<float>(std::strtod(sceneX.c_str(), nullptr)),
-                                                     static_cast<float>(std::strtod(sceneY.c_str(), nullptr)), false);
-    x = static_cast<int>(std::lround(point.x));
-    y = static_cast<int>(std::lround(point.y));
-    return true;
-}
-
-// A left click on a point of the scene on top, for the parts of a piece that other pieces cover at
-// its centre.
+// A left click on a point of a piece away from its centre, where other pieces cover the centre.
 WalkthroughRunner::Outcome WalkthroughRunner::ClickAtScenePoint(const WalkthroughStep& step)
 {
+    const std::vector<std::string>& a = step.arguments;
     Outcome outcome;
     int x = 0;
     int y = 0;
-    if (!ScenePointOnScreen(step.arguments[0], step.arguments[1], x, y, outcome))
+    if (!AimAtScenePoint(a[3], a[0], a[1], x, y, outcome))
         return outcome;
     std::string error;
     if (!harness_.ClickAt(x, y, kLeftMouseButton, 1, error))
@@ -394,20 +416,22 @@ WalkthroughRunner::Outcome WalkthroughRunner::ClickAtScenePoint(const Walkthroug
     return outcome;
 }
 
-// A drag between two points of the scene on top, for a piece taken hold of away from its centre
-// (a wheel turned round it).
+// A drag from a point of a piece to a point of the scene, for a piece taken hold of away from its
+// centre (a wheel turned round it).
 WalkthroughRunner::Outcome WalkthroughRunner::DragAtScenePoints(const WalkthroughStep& step)
 {
     const std::vector<std::string>& a = step.arguments;
     Outcome outcome;
     int fromX = 0;
     int fromY = 0;
-    int toX = 0;
-    int toY = 0;
-    if (!ScenePointOnScreen(a[0], a[1], fromX, fromY, outcome) || !ScenePointOnScreen(a[3], a[4], toX, toY, outcome))
+    if (!AimAtScenePoint(a[3], a[0], a[1], fromX, fromY, outcome))
         return outcome;
+    const Zuvo::BaseGameObj* object = harness_.FindObject(a[3]);
+    const Zuvo::FPoint to = object->scene->SceneToScreen(static_cast<float>(std::strtod(a[5].c_str(), nullptr)),
+                                                         static_cast<float>(std::strtod(a[6].c_str(), nullptr)),
+                                                         object->IsGui());
     std::string error;
-    if (!harness_.DragBetween(fromX, fromY, toX, toY, error))
+    if (!harness_.DragBetween(fromX, fromY, static_cast<int>(std::lround(to.x)), static_cast<int>(std::lround(to.y)), error))
         return Failed("the drag to reach the game", error);
     return outcome;
 }
@@ -423,7 +447,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::Drag(const WalkthroughStep& step)
     int toX = 0;
     int toY = 0;
     if (a[1] == "to") {
-        if (!PointOf(a[2], toX, toY, outcome))
+        if (!AimAt(a[2], toX, toY, outcome))
             return outcome;
     } else {
         // By scene units from where the object's centre is drawn, through the object's camera.
@@ -461,16 +485,14 @@ WalkthroughRunner::Outcome WalkthroughRunner::Use(const WalkthroughStep& step)
     for (double waited = 0.0; waited < kMostStripWaitSeconds && !(strip->IsOpen() && strip->IsIdle());
          waited += kStripWaitStepSeconds)
         harness_.Advance(kStripWaitStepSeconds);
-    const Zuvo::BaseGameObj* slot = strip->GetStripItem(Zuvo::WidenString(key));
+    Zuvo::BaseGameObj* slot = strip->GetStripItem(Zuvo::WidenString(key));
     if (!slot)
         return Failed("the inventory item \"" + key + "\" in the strip", "no such item in the strip");
     Outcome outcome;
     int x = 0;
     int y = 0;
-    if (!PageStripTo(*strip, key, outcome))
+    if (!PageStripTo(*strip, key, outcome) || !AimAt(*slot, "\"" + key + "\" on the open page of the strip", x, y, outcome))
         return outcome;
-    if (!harness_.ScreenPointOf(slot, x, y, error))
-        return Failed("\"" + key + "\" on the open page of the strip", error);
     if (!harness_.ClickAt(x, y, kLeftMouseButton, 1, error))
         return Failed("the click to reach the game", error);
     harness_.Advance(kTakeIntoHandSeconds);
@@ -493,11 +515,13 @@ bool WalkthroughRunner::PageStripTo(Zuvo::InventoryPanel& strip, const std::stri
         const int first = strip.GetScrollIndex();
         if (index >= first && index < first + Zuvo::InventoryPanel::kSlotsPerPage)
             return true;
-        const Zuvo::BaseGameObj* arrow = strip.GetArrow(index < first);
+        Zuvo::BaseGameObj* arrow = strip.GetArrow(index < first);
         std::string error;
         int x = 0;
         int y = 0;
-        if (!harness_.ScreenPointOf(arrow, x, y, error) || !harness_.ClickAt(x, y, kLeftMouseButton, 1, error)) {
+        if (!AimAt(*arrow, "the strip's arrow towards \"" + key + "\"", x, y, outcome))
+            return false;
+        if (!harness_.ClickAt(x, y, kLeftMouseButton, 1, error)) {
             outcome = Failed("the strip's arrow towards \"" + key + "\"", error);
             return false;
         }
@@ -564,12 +588,10 @@ WalkthroughRunner::Outcome WalkthroughRunner::OpenPauseMenu()
         return Failed("the game scene's menu button", "the scene has none");
     int x = 0;
     int y = 0;
+    Outcome outcome;
+    if (!AimAt(*button, "the menu button", x, y, outcome))
+        return outcome;
     std::string error;
-    if (!harness_.ScreenPointOf(button, x, y, error))
-        return Failed("the menu button on the screen", error);
-    const std::string hidden = OnScreenCheck(harness_).Clickable(*button, x, y);
-    if (!hidden.empty())
-        return Failed("the menu button seen where it is clicked", hidden);
     if (!harness_.ClickAt(x, y, kLeftMouseButton, 1, error))
         return Failed("the click to reach the game", error);
     harness_.Advance(kPauseMenuFadeSeconds);

@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace Zuvo {
+class BaseGameObj;
 class InventoryPanel;
 } // namespace Zuvo
 
@@ -71,12 +72,17 @@ private:
     // The file as remembered: the same bytes, or still missing when it was missing then.
     Outcome ExpectUnchanged(const std::string& path);
     Outcome ExpectProfileValue(const std::string& scope, const std::string& key, const std::string& value);
-    // The screen point of a point of the scene on top, or the failure when no scene is up.
-    bool ScenePointOnScreen(const std::string& sceneX, const std::string& sceneY, int& x, int& y, Outcome& outcome);
-    // The object's screen point, or the failure that names what is missing.
-    bool PointOf(const std::string& id, int& x, int& y, Outcome& outcome);
-    // PointOf for an object the step acts on: the player must see it there (OnScreenCheck::Clickable).
+    // The screen point of the object the step acts on, or the failure that names what is missing; the
+    // player must see it there (OnScreenCheck::Clickable).
     bool AimAt(const std::string& id, int& x, int& y, Outcome& outcome);
+    // The same for an object found otherwise (the menu button, a slot or an arrow of the strip), named
+    // as given.
+    bool AimAt(Zuvo::BaseGameObj& object, const std::string& name, int& x, int& y, Outcome& outcome);
+    // The screen point of a point of the scene, in the camera of the object the step names; the press
+    // there must reach that object first, as the scene's dispatch finds it (PressTarget.h), and the
+    // player must see it at the point (OnScreenCheck::ClickableAt).
+    bool AimAtScenePoint(const std::string& id, const std::string& sceneX, const std::string& sceneY, int& x, int& y,
+                         Outcome& outcome);
     Outcome ExpectOnScreen(const std::string& id);
     // legible <shown thing> | centred <shown thing> on <object id>: the letters as the player reads them.
     Outcome ExpectReadable(const std::vector<std::string>& arguments);

@@ -26,9 +26,9 @@ const std::vector<Shape>& Shapes()
         {"click", 1, 2, {}, "click <object id> [right]"},
         {"double-click", 1, 1, {}, "double-click <object id>"},
         {"point", 1, 1, {}, "point <object id>"},
-        {"click-at", 2, 2, {}, "click-at <scene x> <scene y>"},
+        {"click-at", 4, 4, {{2, "on"}}, "click-at <scene x> <scene y> on <object id>"},
         {"drag", 3, 4, {}, "drag <object id> to <object id> | drag <object id> by <dx> <dy>"},
-        {"drag-at", 5, 5, {{2, "to"}}, "drag-at <scene x> <scene y> to <scene x> <scene y>"},
+        {"drag-at", 7, 7, {{2, "on"}, {4, "to"}}, "drag-at <scene x> <scene y> on <object id> to <scene x> <scene y>"},
         {"use", 3, 3, {{1, "on"}}, "use <inventory item> on <object id>"},
         {"type", 1, 1, {}, "type <text without blanks or quotes>"},
         {"key", 1, 1, {}, "key <key name>"},
@@ -45,7 +45,7 @@ const std::vector<Shape>& Shapes()
                               "expect remark [<text key>] | expect no-messages | expect end | expect user-file <path> <text> | "
                               "expect unchanged <path> | expect inventory <item>... | expect inventory none"},
         {"screenshot", 1, 1, {}, "screenshot <name>"},
-        {"kill", 0, 0, {}, "kill"},
+        {"kill", 0, 1, {}, "kill | kill during-save"},
         {"user-folder", 1, 1, {}, "user-folder read-only|full"},
         {"window-size", 2, 2, {}, "window-size <width> <height>"},
     };
@@ -72,7 +72,9 @@ bool ArgumentsFit(const WalkthroughStep& step)
     if (step.command == "drag")
         return (a.size() == 3 && a[1] == "to") || (a.size() == 4 && a[1] == "by" && IsNumber(a[2]) && IsNumber(a[3]));
     if (step.command == "drag-at")
-        return IsNumber(a[0]) && IsNumber(a[1]) && IsNumber(a[3]) && IsNumber(a[4]);
+        return IsNumber(a[0]) && IsNumber(a[1]) && IsNumber(a[5]) && IsNumber(a[6]);
+    if (step.command == "kill")
+        return a.empty() || a[0] == "during-save";
     if (step.command == "user-folder")
         return a[0] == "read-only" || a[0] == "full";
     if (step.command == "window-size")
