@@ -121,6 +121,22 @@ void copyFolder(const fs::path& from, const fs::path& to)
     _exit(DeleteCurrentUser() ? 0 : 3);
 }
 
+// Starts a child that deletes the user and returns once it is about to begin.
+pid_t startDeletionInChild()
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return -1;
+    const pid_t child = fork();
+    if (child == 0)
+        deleteUserInChild(pipeEnds[1]);
+    close(pipeEnds[1]);
+    char ready = 0;
+    const bool started = child > 0 && read(pipeEnds[0], &ready, 1) == 1;
+    close(pipeEnds[0]);
+    return started ? child : -1;
+}
+
 // A kill, unlike a power cut, loses nothing that was written, flushed or not: the order of the
 // renames is all that counts. In memory the rounds take a few milliseconds instead of the disk's
 // flushes, so the test runs many more of them.
@@ -139,14 +155,25 @@ TEST(UserRemovalCrashTest, KilledDeletionsLeaveTheOldOrTheNewUsers)
     makeUsers();
     copyFolder(users, saved.path() / "users");
 
-    // The kills spread over the length of a whole deletion, however fast this build deletes.
     CurrentUserIndex = kDeleted;
     ASSERT_TRUE(profile().LoadUser(kDeleted, true));
-    const auto deletionStart = std::chrono::steady_clock::now();
     ASSERT_TRUE(DeleteCurrentUser());
+    EXPECT_EQ(checkUsers({0, 2, 3}), "");
+
+    // The kills spread over the length of a whole deletion as a child runs it, however fast this
+    // build deletes: a forked child of an instrumented build runs it several times slower than its
+    // parent, which first touches every page it shares.
+    copyFolder(saved.path() / "users", users);
+    profile().ResetForTests();
+    CurrentUserIndex = -1;
+    const auto deletionStart = std::chrono::steady_clock::now();
+    const pid_t timed = startDeletionInChild();
+    ASSERT_GT(timed, 0);
+    int timedStatus = 0;
+    ASSERT_EQ(waitpid(timed, &timedStatus, 0), timed);
+    ASSERT_TRUE(WIFEXITED(timedStatus) && WEXITSTATUS(timedStatus) == 0) << "the timed deletion failed";
     const auto deletion =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - deletionStart);
-    EXPECT_EQ(checkUsers({0, 2, 3}), "");
 
     std::mt19937 random(20240919);
     std::uniform_int_distribution<long> delayMicroseconds(0, deletion.count() * 3 / 2);
@@ -159,16 +186,8 @@ TEST(UserRemovalCrashTest, KilledDeletionsLeaveTheOldOrTheNewUsers)
         copyFolder(saved.path() / "users", users);
         profile().ResetForTests();
         CurrentUserIndex = -1;
-        int pipeEnds[2];
-        ASSERT_EQ(pipe(pipeEnds), 0);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0)
-            deleteUserInChild(pipeEnds[1]);
-        close(pipeEnds[1]);
-        char ready = 0;
-        ASSERT_EQ(read(pipeEnds[0], &ready, 1), 1) << "round " << rounds;
-        close(pipeEnds[0]);
+        const pid_t child = startDeletionInChild();
+        ASSERT_GT(child, 0) << "round " << rounds;
         usleep(static_cast<useconds_t>(delayMicroseconds(random)));
         kill(child, SIGKILL);
         int status = 0;
