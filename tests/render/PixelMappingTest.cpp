@@ -55,3 +55,35 @@ TEST(PixelMappingTest, AFillsPixelsAreKnownWhereItsCornersLeaveNoPixelInDoubt)
         }
     }
 }
+
+// Whether a textured rectangle's samples stay on the texels below a limit: linear samples reach half
+// a texel further than nearest ones, and only the pixels the viewport shows are sampled, so a picture
+// that runs past the window's edge is judged by the part the window shows.
+TEST(PixelMappingTest, ASamplesReachIsJudgedOverThePixelsTheViewportShows)
+{
+    const PixelMapping mapping(kIdentity, kOntoPixels, kViewport);
+    struct Case {
+        const char* what;
+        // Drawing positions and texel positions of the rectangle's corners.
+        float x1, y1, x2, y2, u1, v1, u2, v2;
+        bool linear;
+        float limitU, limitV;
+        bool below;
+    };
+    const Case cases[] = {
+        {"texel for pixel within the limit", 0, 0, 32, 32, 0, 0, 32, 32, true, 32, 32, true},
+        {"one texel short of the rectangle", 0, 0, 32, 32, 0, 0, 32, 32, true, 31, 32, false},
+        {"magnified, linear reaches past the last texel", 0, 0, 64, 64, 0, 0, 16, 16, true, 16, 16, false},
+        {"magnified, nearest stays on it", 0, 0, 64, 64, 0, 0, 16, 16, false, 16, 16, true},
+        {"past the viewport's top, the rows shown within", 0, 0, 32, 80, 0, 0, 32, 80, true, 32, 66, true},
+        {"past the viewport's top, the rows shown beyond", 0, 0, 32, 80, 0, 0, 32, 80, true, 32, 60, false},
+        {"past the viewport's right, the columns shown within", 100, 0, 160, 32, 0, 0, 60, 32, true, 30, 32, true},
+        {"wholly outside the viewport", 140, 0, 160, 32, 0, 0, 20, 32, true, 1, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const KHeldCorner corners[4] = {
+            {c.x1, c.y1, c.u1, c.v1}, {c.x2, c.y1, c.u2, c.v1}, {c.x1, c.y2, c.u1, c.v2}, {c.x2, c.y2, c.u2, c.v2}};
+        EXPECT_EQ(mapping.samplesBelow(corners, 4, c.linear, c.limitU, c.limitV), c.below);
+    }
+}
