@@ -1,4 +1,5 @@
 #include "render/PixelMapping.h"
+#include "tests/render/PixelMappingMatrices.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +7,9 @@
 
 namespace {
 
-// Sizes whose halves invert exactly, so that far positions come out as exactly as near ones.
-constexpr int kViewport[4] = {0, 0, 128, 64};
-constexpr float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-// Drawing positions straight onto the viewport's pixels: x from 0 to 128, y from 0 to 64.
-constexpr float kOntoPixels[16] = {2.0f / 128, 0, 0, 0, 0, 2.0f / 64, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
+using pixelmatrices::kIdentity;
+using pixelmatrices::kOntoPixels;
+using pixelmatrices::kViewport;
 // A quarter turn and a little more about the origin.
 constexpr float kTurned[16] = {0.8f, 0.6f, 0, 0, -0.6f, 0.8f, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
