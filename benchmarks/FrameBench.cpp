@@ -169,7 +169,7 @@ constexpr char kMainMenuKey[] = "main menu";
 constexpr int kWarmUpFrames = 3;
 // Game time between two frames: one refresh of a 60 Hz display.
 constexpr uint32_t kRefreshMs = 16;
-constexpr int kStartupPairs = 7;
+constexpr int kStartupPairs = 11;
 int gFrames = 20;
 size_t gScenes = SIZE_MAX;
 // The scenes asked for by key; empty for every one.
@@ -488,9 +488,15 @@ bool RunStartup()
             (bare ? minimal : game).push_back(*ms);
         }
     }
+    // Each pair's own ratio too: their spread tells a steady lead from the noise of a busy machine.
+    std::vector<double> ratios;
+    for (size_t i = 0; i < game.size(); ++i)
+        ratios.push_back(game[i] / minimal[i]);
+    const auto [fewest, most] = std::minmax_element(ratios.begin(), ratios.end());
     std::printf("start-up, context to first presented frame (medians of %d pairs): %.1f ms, a minimal SDL2 "
-                "OpenGL program %.1f ms: %.2fx\n",
-                kStartupPairs, Median(game), Median(minimal), Median(game) / Median(minimal));
+                "OpenGL program %.1f ms: %.2fx; the pairs' ratios %.2fx to %.2fx, median %.2fx\n",
+                kStartupPairs, Median(game), Median(minimal), Median(game) / Median(minimal), *fewest, *most,
+                Median(ratios));
     return true;
 }
 
