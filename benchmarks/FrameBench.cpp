@@ -11,7 +11,10 @@
 // against a minimal SDL2 OpenGL program (a window, a context, a clear and a swap), in pairs.
 // Set LP_NUM_THREADS=1 for figures that compare across machines.
 // Build target bench_frames; --frames=N times N frames of each scene (20 without it),
-// --scenes=N visits only the first N registered scenes (the smoke run's setting).
+// --scenes=N visits only the first N registered scenes (the smoke run's setting), --scene=KEY only
+// the scene of the key (given more than once, those scenes; the main menu's key is "main menu"). A
+// scene reached alone may show less than in the walk: what earlier scenes left (an achievement's
+// pop-up over its veil, say) is not there.
 
 #include "platform/SystemInfo.h"
 #include "platform/win32/Wgl.h"
@@ -161,12 +164,21 @@ namespace {
 const std::string kProgramFolder = testsupport::BuildDir() + "/test-game";
 constexpr char kFramesOption[] = "--frames=";
 constexpr char kScenesOption[] = "--scenes=";
+constexpr char kSceneOption[] = "--scene=";
+constexpr char kMainMenuKey[] = "main menu";
 constexpr int kWarmUpFrames = 3;
 // Game time between two frames: one refresh of a 60 Hz display.
 constexpr uint32_t kRefreshMs = 16;
-constexpr int kStartupPairs = 7;
+constexpr int kStartupPairs = 11;
 int gFrames = 20;
 size_t gScenes = SIZE_MAX;
+// The scenes asked for by key; empty for every one.
+std::set<std::string> gOnly;
+
+bool Wanted(const std::string& key)
+{
+    return gOnly.empty() || gOnly.count(key) != 0;
+}
 
 // The processor time the X server has used, in milliseconds (its user and system ticks); 0 when it
 // cannot be read.
@@ -356,7 +368,7 @@ std::optional<SceneFigures> MainMenu(const std::string& userFolderFrom, pid_t se
     }
     const ScreenFill fill = FillOfWindow();
     SceneFigures figures = Measure(harness, fill, server);
-    figures.key = "main menu";
+    figures.key = kMainMenuKey;
     return figures;
 }
 
@@ -378,7 +390,7 @@ bool VisitScenes(std::vector<SceneFigures>& scenes, const std::filesystem::path&
     for (const Zuvo::SceneTableRow& row : Zuvo::SceneRegistrationTable()) {
         if (scenes.size() >= gScenes)
             break;
-        if (!visited.insert(row.key).second)
+        if (!visited.insert(row.key).second || !Wanted(row.key))
             continue;
         if (!harness.GoToScene(row.key, error)) {
             std::fprintf(stderr, "%s: %s\n", row.key, error.c_str());
@@ -402,11 +414,17 @@ bool RunScenes()
     pid_t server = -1;
     if (!VisitScenes(scenes, player.path(), server))
         return false;
-    const std::optional<SceneFigures> menu = MainMenu(player.str(), server);
-    if (!menu)
+    if (Wanted(kMainMenuKey)) {
+        const std::optional<SceneFigures> menu = MainMenu(player.str(), server);
+        if (!menu)
+            return false;
+        PrintScene(*menu);
+        scenes.push_back(*menu);
+    }
+    if (scenes.empty()) {
+        std::fprintf(stderr, "no scene of the keys asked for\n");
         return false;
-    PrintScene(*menu);
-    scenes.push_back(*menu);
+    }
     std::vector<double> fills;
     double queries = 0;
     const SceneFigures* worst = &scenes.front();
@@ -470,9 +488,15 @@ bool RunStartup()
             (bare ? minimal : game).push_back(*ms);
         }
     }
+    // Each pair's own ratio too: their spread tells a steady lead from the noise of a busy machine.
+    std::vector<double> ratios;
+    for (size_t i = 0; i < game.size(); ++i)
+        ratios.push_back(game[i] / minimal[i]);
+    const auto [fewest, most] = std::minmax_element(ratios.begin(), ratios.end());
     std::printf("start-up, context to first presented frame (medians of %d pairs): %.1f ms, a minimal SDL2 "
-                "OpenGL program %.1f ms: %.2fx\n",
-                kStartupPairs, Median(game), Median(minimal), Median(game) / Median(minimal));
+                "OpenGL program %.1f ms: %.2fx; the pairs' ratios %.2fx to %.2fx, median %.2fx\n",
+                kStartupPairs, Median(game), Median(minimal), Median(game) / Median(minimal), *fewest, *most,
+                Median(ratios));
     return true;
 }
 
@@ -485,8 +509,10 @@ int main(int argc, char** argv)
             gFrames = std::max(1, std::atoi(argv[i] + std::strlen(kFramesOption)));
         } else if (std::strncmp(argv[i], kScenesOption, std::strlen(kScenesOption)) == 0) {
             gScenes = size_t(std::max(1, std::atoi(argv[i] + std::strlen(kScenesOption))));
+        } else if (std::strncmp(argv[i], kSceneOption, std::strlen(kSceneOption)) == 0) {
+            gOnly.insert(argv[i] + std::strlen(kSceneOption));
         } else {
-            std::fprintf(stderr, "usage: %s [--frames=N] [--scenes=N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--frames=N] [--scenes=N] [--scene=KEY]...\n", argv[0]);
             return 2;
         }
     }

@@ -161,10 +161,12 @@ bool PixelMapping::samplesBelow(const KHeldCorner* corners, int count, bool line
         return false;
     // The pixel centres within the corners' bounds, an edge's own included whichever way the
     // rasterizer settles the tie; the samples inside the shape lie between those of the bounds.
-    const double firstColumn = std::ceil(plane->left - 0.5 - kEdgeTolerance) + 0.5;
-    const double lastColumn = std::floor(plane->right - 0.5 + kEdgeTolerance) + 0.5;
-    const double firstRow = std::ceil(plane->bottom - 0.5 - kEdgeTolerance) + 0.5;
-    const double lastRow = std::floor(plane->top - 0.5 + kEdgeTolerance) + 0.5;
+    // Only those within the viewport are drawn: a picture that runs past the window's edge (a
+    // background moved up and down) samples nothing beyond what the window shows.
+    const double firstColumn = std::max(std::ceil(plane->left - 0.5 - kEdgeTolerance), double(viewport_.x1)) + 0.5;
+    const double lastColumn = std::min(std::floor(plane->right - 0.5 + kEdgeTolerance), double(viewport_.x2 - 1)) + 0.5;
+    const double firstRow = std::max(std::ceil(plane->bottom - 0.5 - kEdgeTolerance), double(viewport_.y1)) + 0.5;
+    const double lastRow = std::min(std::floor(plane->top - 0.5 + kEdgeTolerance), double(viewport_.y2 - 1)) + 0.5;
     if (firstColumn > lastColumn || firstRow > lastRow)
         return true;
     const double highestU = std::max(plane->u(firstColumn, plane->originY), plane->u(lastColumn, plane->originY));

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::array<const char*, 4> kShortcutNames = {"copies", "fragments", "cells", "idle"};
+constexpr std::array<const char*, 5> kShortcutNames = {"copies", "fragments", "cells", "idle", "insides"};
 
 std::array<bool, kShortcutNames.size()> readShortcutSetting()
 {

@@ -16,6 +16,9 @@ enum class RenderShortcut {
     Cells,
     // A game left alone presents only the frames a share of a core allows (IdlePresentPacing).
     IdlePacing,
+    // The inside of a stretched picture of one value drawn as a flat colour, only its edges, where
+    // linear samples reach the texture's padding, sampled (SampleLimitSplit).
+    FlatInsides,
 };
 
 bool RenderShortcutOn(RenderShortcut shortcut);

@@ -37,6 +37,10 @@ struct GLTexture {
     // Every texel the same: any sample, linear or nearest, reads that value alone, so the cheaper
     // nearest one gives the same pixels.
     bool uniform = false;
+    // The texels from the first row and column up to these hold one value (the picture's own, its
+    // padding aside); equal to the size when the whole texture does, 0 when they do not.
+    int uniformWidth = 0;
+    int uniformHeight = 0;
     // That value (alpha 1 where the texture keeps none), as uploaded: red in the lowest byte.
     uint32_t uniformTexel = 0;
     // Where it is transparent enough for draws to leave parts out.

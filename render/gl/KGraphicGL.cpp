@@ -3,6 +3,7 @@
 #include "app/Log.h"
 #include "platform/win32/Wgl.h"
 #include "render/RenderShortcuts.h"
+#include "render/SampleLimitSplit.h"
 #include "render/gl/GLBackdropCopies.h"
 #include "render/gl/GLDeviceRecord.h"
 #include "render/gl/GLExtensions.h"
@@ -210,6 +211,55 @@ const std::vector<KHeldCorner>* coveredParts(const GLTexturedBinding& binding, c
     return &parts;
 }
 
+// Below this many window pixels the inside of a draw is not worth a draw of its own.
+constexpr double kPixelsWorthAFlatInside = 16384.0;
+
+// A draw of a texture whose picture holds one value, stretched so that linear samples near its far
+// edges mix in the padding beyond it, is held as the inside that samples the picture alone, drawn as
+// that value's flat colour, and the edges around it sampled as before: the same pixels without
+// sampling most of them. A strip quad (rows from baseY upwards) that is not such a draw holds
+// nothing, and false.
+bool holdFlatInside(const GLTexturedBinding& binding, const KTexVertex* corners, float baseY)
+{
+    const GLTexture& texture = *binding.texture;
+    // A render target's texels (contents 0) change without an upload that would note them.
+    if (binding.flat || binding.contents == 0 || texture.uniform || texture.uniformWidth <= 0 || texture.uniformHeight <= 0 ||
+        texture.name == -1 || binding.wrap != GL_CLAMP_TO_EDGE || readsMipmapLevels(binding.filter) ||
+        GLDrawState::lighting() || !RenderShortcutOn(RenderShortcut::FlatInsides))
+        return false;
+    KStripCorners texels;
+    for (int i = 0; i < 4; ++i)
+        texels[i] = {corners[i].x, baseY - corners[i].y, corners[i].u, corners[i].v};
+    const float limitU = static_cast<float>(texture.uniformWidth) >= texture.width
+        ? std::numeric_limits<float>::infinity()
+        : static_cast<float>(texture.uniformWidth);
+    const float limitV = static_cast<float>(texture.uniformHeight) >= texture.height
+        ? std::numeric_limits<float>::infinity()
+        : static_cast<float>(texture.uniformHeight);
+    const std::optional<SampleLimitSplit> split = splitAtSampleLimit(
+        texels, GLDeviceRecord::mapping(), binding.filter != GL_NEAREST, limitU, limitV, kPixelsWorthAFlatInside);
+    if (!split)
+        return false;
+    const float scaleU = binding.scaleU();
+    const float scaleV = binding.scaleV();
+    const auto hold = [scaleU, scaleV](const GLTexturedBinding& with, const KStripCorners& part) {
+        KStripCorners scaled = part;
+        for (KHeldCorner& corner : scaled) {
+            corner.u /= scaleU;
+            corner.v /= scaleV;
+        }
+        writeStripTriangles(GLSpriteBatch::hold(with, static_cast<int>(KQuadRun::kQuadCorners)), scaled[0],
+            scaled[1], scaled[2], scaled[3]);
+    };
+    GLTexturedBinding flat = binding;
+    flat.flat = true;
+    flat.atTexelCentres = false;
+    hold(flat, split->inside);
+    for (const KStripCorners& part : split->rest)
+        hold(binding, part);
+    return true;
+}
+
 // A shape of three or four corners as the device gets them (rows upwards, texture positions in
 // texels), with the mapping of the moment read from the device once, by the first check that needs it.
 class Placement {
@@ -308,8 +358,20 @@ void recordOpaqueTexels(GLTexture& texture, const std::vector<uint32_t>& texels,
     texture.opaqueWidth = known ? width : 0;
     texture.opaqueHeight = known ? height : 0;
     texture.uniform = std::all_of(texels.begin(), texels.end(), [&](uint32_t texel) { return texel == texels.front(); });
+    const auto filledUniform = [&]() {
+        for (int row = 0; row < height; ++row) {
+            const uint32_t* line = texels.data() + static_cast<size_t>(row) * textureWidth;
+            if (!std::all_of(line, line + width, [&](uint32_t texel) { return texel == texels.front(); }))
+                return false;
+        }
+        return width > 0 && height > 0;
+    };
+    const bool regionUniform = texture.uniform || filledUniform();
+    const int rows = static_cast<int>(texels.size()) / textureWidth;
+    texture.uniformWidth = texture.uniform ? textureWidth : regionUniform ? width : 0;
+    texture.uniformHeight = texture.uniform ? rows : regionUniform ? height : 0;
     const bool alpha = keepsAlpha(texture.internalFormat);
-    texture.uniformTexel = texture.uniform ? (alpha ? texels.front() : texels.front() | kAlpha) : 0u;
+    texture.uniformTexel = regionUniform ? (alpha ? texels.front() : texels.front() | kAlpha) : 0u;
     texture.transparentCells = alpha && !texture.uniform
         ? GLTransparentCells::of(texels.data(), textureWidth, static_cast<int>(texels.size()) / textureWidth)
         : GLTransparentCells();
@@ -838,6 +900,8 @@ bool KGraphicGL::holdStrip(const GLTexturedBinding& binding, const KTexVertex* c
     const float flipHeight = GLDrawState::flipHeight();
     for (int i = 0; i < 4; ++i)
         strip[i] = {corners[i].x, flipHeight - corners[i].y, corners[i].u / scaleU, corners[i].v / scaleV};
+    if (holdFlatInside(binding, corners, flipHeight))
+        return false;
     if (const std::vector<KHeldCorner>* parts = coveredParts(binding, corners, flipHeight)) {
         if (!parts->empty())
             std::copy(parts->begin(), parts->end(), GLSpriteBatch::hold(binding, static_cast<int>(parts->size())));

@@ -1,4 +1,5 @@
 #include "render/PixelMapping.h"
+#include "tests/render/PixelMappingMatrices.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +7,9 @@
 
 namespace {
 
-// Sizes whose halves invert exactly, so that far positions come out as exactly as near ones.
-constexpr int kViewport[4] = {0, 0, 128, 64};
-constexpr float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-// Drawing positions straight onto the viewport's pixels: x from 0 to 128, y from 0 to 64.
-constexpr float kOntoPixels[16] = {2.0f / 128, 0, 0, 0, 0, 2.0f / 64, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
+using pixelmatrices::kIdentity;
+using pixelmatrices::kOntoPixels;
+using pixelmatrices::kViewport;
 // A quarter turn and a little more about the origin.
 constexpr float kTurned[16] = {0.8f, 0.6f, 0, 0, -0.6f, 0.8f, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
@@ -53,5 +52,37 @@ TEST(PixelMappingTest, AFillsPixelsAreKnownWhereItsCornersLeaveNoPixelInDoubt)
         if (found) {
             EXPECT_EQ(*found, *c.pixels) << found->x1 << ", " << found->y1 << " to " << found->x2 << ", " << found->y2;
         }
+    }
+}
+
+// Whether a textured rectangle's samples stay on the texels below a limit: linear samples reach half
+// a texel further than nearest ones, and only the pixels the viewport shows are sampled, so a picture
+// that runs past the window's edge is judged by the part the window shows.
+TEST(PixelMappingTest, ASamplesReachIsJudgedOverThePixelsTheViewportShows)
+{
+    const PixelMapping mapping(kIdentity, kOntoPixels, kViewport);
+    struct Case {
+        const char* what;
+        // Drawing positions and texel positions of the rectangle's corners.
+        float x1, y1, x2, y2, u1, v1, u2, v2;
+        bool linear;
+        float limitU, limitV;
+        bool below;
+    };
+    const Case cases[] = {
+        {"texel for pixel within the limit", 0, 0, 32, 32, 0, 0, 32, 32, true, 32, 32, true},
+        {"one texel short of the rectangle", 0, 0, 32, 32, 0, 0, 32, 32, true, 31, 32, false},
+        {"magnified, linear reaches past the last texel", 0, 0, 64, 64, 0, 0, 16, 16, true, 16, 16, false},
+        {"magnified, nearest stays on it", 0, 0, 64, 64, 0, 0, 16, 16, false, 16, 16, true},
+        {"past the viewport's top, the rows shown within", 0, 0, 32, 80, 0, 0, 32, 80, true, 32, 66, true},
+        {"past the viewport's top, the rows shown beyond", 0, 0, 32, 80, 0, 0, 32, 80, true, 32, 60, false},
+        {"past the viewport's right, the columns shown within", 100, 0, 160, 32, 0, 0, 60, 32, true, 30, 32, true},
+        {"wholly outside the viewport", 140, 0, 160, 32, 0, 0, 20, 32, true, 1, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const KHeldCorner corners[4] = {
+            {c.x1, c.y1, c.u1, c.v1}, {c.x2, c.y1, c.u2, c.v1}, {c.x1, c.y2, c.u1, c.v2}, {c.x2, c.y2, c.u2, c.v2}};
+        EXPECT_EQ(mapping.samplesBelow(corners, 4, c.linear, c.limitU, c.limitV), c.below);
     }
 }
