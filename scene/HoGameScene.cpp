@@ -5,6 +5,7 @@
 #include "app/TextTools.h"
 #include "app/TolvarenApp.h"
 #include "hud/GameMenuBtn.h"
+#include "hud/console/HintCheatConsole.h"
 #include "hud/hints/HintGraph.h"
 #include "hud/hints/HintSystem.h"
 #include "hud/HoMsg.h"
@@ -249,6 +250,23 @@ void HoGameScene::BeginLeave()
     cover->Place(0, kScreenCentreX, kScreenCentreY, kScreenWidth, kScreenHeight);
     cover->SetMouseListener(EmptyMouseListener::Instance());
     cover->SetHoverPriority(true);
+}
+
+void HoGameScene::KeyChar(char16_t ch)
+{
+    XmlScene::KeyChar(ch);
+    if (console_ && console_->IsConsoleOpen() && ch != HintCheatConsole::kGraveAccent)
+        console_->OnConsoleChar(ch);
+}
+
+void HoGameScene::KeyUp(int key)
+{
+    if (!console_ || !console_->IsConsoleOpen())
+        return;
+    if (key == HintCheatConsole::kKeyClose)
+        console_->CloseConsole();
+    else
+        console_->OnConsoleKey(key);
 }
 
 bool HoGameScene::OnHintButton(bool& fly, float point[2])

@@ -20,6 +20,7 @@
 namespace Zuvo {
 
 class GameMenuBtn;
+class HintCheatConsole;
 class HintCheatViewBase;
 class HintSystem;
 class JournalBtn;
@@ -54,9 +55,12 @@ public:
     HoGameScene(ZuvoAppBase* app, std::string backScene);
     ~HoGameScene() override;
 
-    // Game scenes pass no key presses to their key listeners.
+    // Characters reach the key listeners and then an open developer console, which never takes the
+    // grave accent: that key closes it when released.
+    void KeyChar(char16_t ch) override;
+    // Key presses reach nobody: the console acts on releases, which only it hears.
     void KeyDown(int key) override {}
-    void KeyUp(int key) override {}
+    void KeyUp(int key) override;
 
     // The registry key of the scene; "SCENE_DEFAULT" until set.
     void SetSceneName(const std::string& key) { sceneKey_ = key; }
@@ -162,6 +166,10 @@ public:
     // itself builds none. The viewer is an object of the scene, which owns it.
     void SetHintViewer(HintCheatViewBase* viewer) { hintViewer_ = viewer; }
     HintCheatViewBase* GetHintViewer() const { return hintViewer_; }
+    // A developer's command console over the scene, which takes the keys while it is open; the game
+    // itself builds none. The console is an object of the scene, which owns it.
+    void SetConsole(HintCheatConsole* console) { console_ = console; }
+    HintCheatConsole* GetConsole() const { return console_; }
 
 protected:
     // True for the location scenes, which the map records as visited when they load; mini-games, the
@@ -186,6 +194,7 @@ private:
     SmellCatcher* smellCatcher_ = nullptr;
     AnimSprite* fadeSprite_ = nullptr;
     HintCheatViewBase* hintViewer_ = nullptr;
+    HintCheatConsole* console_ = nullptr;
     std::vector<std::u16string> resourceGroups_;
 };
 

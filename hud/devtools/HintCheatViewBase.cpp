@@ -60,6 +60,11 @@ const std::vector<HintCheatViewBase::HintCursor*>& HintCheatViewBase::GetLiveHin
     return liveHintTags;
 }
 
+float HintCheatViewBase::GetNextLabelPhase()
+{
+    return nextLabelPhase;
+}
+
 void HintCheatViewBase::SetOpenCloseUpId(const std::u16string& closeUpId)
 {
     openCloseUpId = closeUpId;

@@ -36,6 +36,9 @@ public:
 
     // Every live hint tag, in creation order.
     static const std::vector<HintCursor*>& GetLiveHintTags();
+    // The pulse phase, in seconds, that the next hint tag starts from; every tag raises it by 4, so
+    // that tags made together pulse out of step.
+    static float GetNextLabelPhase();
     const std::vector<Text*>& GetLabels() const { return labels; }
 
 protected:

@@ -7,6 +7,7 @@
 
 #include <SDL_opengl.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace platform::win32 {
@@ -14,6 +15,8 @@ namespace {
 
 constexpr int kPbufferPixelFormat = 1;
 constexpr GLsizei kDepthBits = 16;
+// The first version whose core holds framebuffer objects.
+constexpr int kFramebufferCoreMajorVersion = 3;
 
 struct FramebufferFunctions {
     PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
@@ -214,11 +217,21 @@ BOOL queryPbuffer(HPBUFFERARB pbuffer, int attribute, int* value)
     }
 }
 
+// The driver hands out the framebuffer entry points whether or not the context offers them, and a
+// context that lacks them does nothing with them: its version or its extension list decides.
+bool contextOffersFramebuffers()
+{
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (version && std::atoi(version) >= kFramebufferCoreMajorVersion)
+        return true;
+    return SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object") == SDL_TRUE;
+}
+
 } // namespace
 
 bool FramebuffersAvailable()
 {
-    return framebuffers().complete();
+    return SDL_GL_GetCurrentContext() && contextOffersFramebuffers() && framebuffers().complete();
 }
 
 void DrawIntoPbuffer(const Win32Pbuffer* pbuffer)

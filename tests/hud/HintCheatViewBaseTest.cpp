@@ -1,12 +1,15 @@
 // The developer hint viewer through a concrete viewer of the test's own: the panel's lines, their
-// order and colours, the tags' points with and without an open close-up, and the tags' layout.
+// order and colours, the tags' points with and without an open close-up, the tags' layout, and the
+// pulse of tags and crosses with the crosses' colour.
 
 #include "hud/devtools/HintCheatViewBase.h"
 #include "tests/hud/HudFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -140,6 +143,79 @@ TEST_F(HintCheatViewBaseTest, TagsAtOnePointFanOutAndArePushedApartUpToAHundredU
         lastDistance = std::max(lastDistance, distance);
     }
     EXPECT_GT(lastDistance, 20.0f) << "touching tags were pushed out";
+}
+
+// The alpha of a pulse |sin(speed x phase)|, phase in seconds; the frames' sum may round it either way.
+int PulseAlpha(double speed, double phase)
+{
+    return static_cast<int>(std::fabs(std::sin(speed * phase)) * 255.0);
+}
+
+TEST_F(HintCheatViewBaseTest, TagsPulseFromTheirOwnPhaseAndCrossesTwiceAsFastFromNought)
+{
+    TestViewer& view = Make(u"M");
+    view.hints = {Info(1, u"M", 500, 400), Info(2, u"OTHER", 300, 200)};
+    const double start = HintCheatViewBase::GetNextLabelPhase();
+    view.Refresh();
+    EXPECT_FLOAT_EQ(HintCheatViewBase::GetNextLabelPhase(), static_cast<float>(start + 8.0));
+    const auto& tags = HintCheatViewBase::GetLiveHintTags();
+    ASSERT_EQ(tags.size(), 2u);
+    const struct {
+        unsigned char red, green, blue;
+    } inks[] = {{0, 255, 0}, {255, 255, 255}};
+
+    double seconds = 0.0;
+    for (double until : {0.1, 0.4, 0.8}) {
+        Run(static_cast<float>(until - seconds));
+        seconds = until;
+        for (size_t i = 0; i < tags.size(); ++i) {
+            SCOPED_TRACE("tag " + std::to_string(i) + " at " + std::to_string(seconds) + " s");
+            const Zuvo::Color& tag = tags[i]->color;
+            EXPECT_NEAR(tag.alpha, PulseAlpha(2.0, start + 4.0 * static_cast<double>(i) + seconds), 1);
+            EXPECT_EQ(tag.red, inks[i].red);
+            EXPECT_EQ(tag.green, inks[i].green);
+            EXPECT_EQ(tag.blue, inks[i].blue);
+            EXPECT_NEAR(tags[i]->GetCross()->color.alpha, PulseAlpha(4.0, seconds), 1);
+        }
+    }
+}
+
+// The cross swings between white and magenta with its pulse: its green is 255 less its alpha. Its
+// two lines run through its point across its size, both turned into screen pixels by the camera.
+TEST_F(HintCheatViewBaseTest, TheCrossIsDrawnInTheColourOfItsPulseAcrossItsScreenSize)
+{
+    Zuvo::SceneCamera& camera = scene->GetCamera(false);
+    camera.scaleX = 2.0f;
+    camera.scaleY = 1.5f;
+    TestViewer& view = Make(u"M");
+    view.hints = {Info(1, u"M", 300, 200)};
+    view.Refresh();
+    const Zuvo::FPoint centre = scene->SceneToScreen(300.0f, 200.0f, false);
+    const int cx = static_cast<int>(centre.x);
+    const int cy = static_cast<int>(centre.y);
+    const auto line = [](float x1, float y1, float x2, float y2) {
+        return "G.DrawLine(" + std::to_string(static_cast<int>(x1)) + "," + std::to_string(static_cast<int>(y1)) +
+               "," + std::to_string(static_cast<int>(x2)) + "," + std::to_string(static_cast<int>(y2)) + ")";
+    };
+    const std::string across = line(centre.x - 20.0f, cy, centre.x + 20.0f, cy);
+    const std::string down = line(cx, centre.y - 15.0f, cx, centre.y + 15.0f);
+
+    double seconds = 0.0;
+    for (double until : {0.1, 0.4, 0.8}) {
+        Run(static_cast<float>(until - seconds));
+        seconds = until;
+        SCOPED_TRACE(std::to_string(seconds) + " s");
+        const int alpha = HintCheatViewBase::GetLiveHintTags().at(0)->GetCross()->color.alpha;
+        EXPECT_NEAR(alpha, PulseAlpha(4.0, seconds), 1);
+        drawn.clear();
+        Draw(*scene);
+        const std::vector<std::string> cross = {"G.SetColor(255," + std::to_string(255 - alpha) + ",255,255)", across,
+                                                down};
+        std::string journal;
+        for (const std::string& entry : drawn)
+            journal += entry + "\n";
+        EXPECT_NE(std::search(drawn.begin(), drawn.end(), cross.begin(), cross.end()), drawn.end()) << journal;
+    }
 }
 
 } // namespace

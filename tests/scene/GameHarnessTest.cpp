@@ -55,11 +55,7 @@ protected:
     // Runs the script's steps over the harness: empty when they passed, else the report.
     std::string RunScript(const std::string& script, const std::string& name = "script.walk")
     {
-        std::vector<testsupport::WalkthroughStep> steps;
-        std::string error;
-        EXPECT_TRUE(testsupport::ParseWalkthrough(script, steps, error)) << error;
-        std::string report;
-        return testsupport::WalkthroughRunner(harness, name, output.str()).Run(steps, report) ? "" : report;
+        return testsupport::RunScriptSteps(harness, script, output.str(), name);
     }
 
     GameHarness harness;

@@ -37,11 +37,7 @@ protected:
 
     std::string RunScript(const std::string& script)
     {
-        std::vector<testsupport::WalkthroughStep> steps;
-        std::string error;
-        EXPECT_TRUE(testsupport::ParseWalkthrough(script, steps, error)) << error;
-        std::string report;
-        return testsupport::WalkthroughRunner(harness, "viewer.walk", output.str()).Run(steps, report) ? "" : report;
+        return testsupport::RunScriptSteps(harness, script, output.str(), "viewer.walk");
     }
 
     testsupport::GameHarness harness{testsupport::ProgramDir(), 1};

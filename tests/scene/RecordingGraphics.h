@@ -54,6 +54,10 @@ public:
         note("ResetClip");
         Graphics::ResetClip();
     }
+    void DrawLine(int x1, int y1, int x2, int y2) override
+    {
+        note(format("DrawLine(%d,%d,%d,%d)", x1, y1, x2, y2));
+    }
     void FillRect(int x, int y, int w, int h) override { note(format("FillRect(%d,%d,%d,%d)", x, y, w, h)); }
     void ClearRect(int x, int y, int w, int h) override { note(format("ClearRect(%d,%d,%d,%d)", x, y, w, h)); }
     void FillPolygon(const Zuvo::IntPoint* corners, int count) override

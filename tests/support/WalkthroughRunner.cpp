@@ -107,6 +107,17 @@ std::string UserFolderLeftBy(const std::string& script, const std::string& outpu
     return KeptUserFolder((std::filesystem::path(outputFolder).parent_path() / script).string());
 }
 
+std::string RunScriptSteps(GameHarness& harness, const std::string& script, const std::string& outputFolder,
+                           const std::string& scriptName)
+{
+    std::vector<WalkthroughStep> steps;
+    std::string error;
+    if (!ParseWalkthrough(script, steps, error))
+        return "the script does not parse: " + error;
+    std::string report;
+    return WalkthroughRunner(harness, scriptName, outputFolder).Run(steps, report) ? "" : report;
+}
+
 WalkthroughRunner::WalkthroughRunner(GameHarness& harness, std::string scriptName, std::string outputFolder)
     : harness_(harness), scriptName_(std::move(scriptName)), outputFolder_(std::move(outputFolder))
 {

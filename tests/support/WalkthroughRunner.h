@@ -33,6 +33,11 @@ std::string EnteredScenesFile(const std::string& outputFolder);
 // output folder lies beside this one, as CTest places them.
 std::string UserFolderLeftBy(const std::string& script, const std::string& outputFolder);
 
+// Runs the steps of the script text over the harness, for a test that plays a few steps between its
+// own checks: empty when they parsed and passed, else the parse error or the runner's report.
+std::string RunScriptSteps(GameHarness& harness, const std::string& script, const std::string& outputFolder,
+                           const std::string& scriptName = "script.walk");
+
 class WalkthroughRunner {
 public:
     // What a step came to; a failed step says what it expected and what it found.
