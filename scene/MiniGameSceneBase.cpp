@@ -8,8 +8,12 @@
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/journal/JournalBtn.h"
 #include "menus/AchievementsViewSistem.h"
+#include "objects/EmptyMouseListener.h"
 #include "objects/TextML.h"
 #include "scene/MotionCatcherTeleport.h"
+
+#include <algorithm>
+#include <list>
 
 namespace Zuvo {
 namespace {
@@ -48,6 +52,11 @@ MiniGameSceneBase::MiniGameSceneBase(ZuvoAppBase* app, std::string parentLocatio
     : KeySceneBase(app, std::move(parentLocation), false), keepOpen_(keepOpen)
 {
     panel_ = new AnimSprite(this);
+    panel_->SetId("MG_PANEL");
+    // The panel is drawn over the heads-up map and guide buttons at its ends and over the bottom of
+    // the play field: it takes the clicks it covers, so none reaches a button or piece hidden under it.
+    panel_->SetMouseListener(EmptyMouseListener::Instance());
+    panel_->SetHoverPriority(true);
     AddToRender(panel_, kHudLayer);
 
     rulesText_ = new TextML(this);
@@ -173,6 +182,7 @@ bool MiniGameSceneBase::OnHintButton(bool& handled, float point[2])
 void MiniGameSceneBase::OnTick(double gameClock)
 {
     KeySceneBase::OnTick(gameClock);
+    StackZoneOverPanel();
     rulesText_->SetSize(rulesText_->width, rulesText_->GetTextHeight());
 }
 
@@ -239,10 +249,8 @@ void MiniGameSceneBase::ShowPanel()
     panel_->SetPos(kPanelX, kPanelHeight + kPanelShownY);
     panel_->MoveTo(kSlideEasing, kSlideSeconds, kPanelX, kPanelShownY);
     PlaceInfoButton();
-    BringToFront(infoButton_);
-    BringToFront(infoButton_->GetHighlight());
-    BringToFront(infoButton_->GetIcon());
-    RaiseHudButtons();
+    RaiseButtonsOverPanel();
+    PlaceBackZone();
 }
 
 void MiniGameSceneBase::RaiseHudButtons()
@@ -260,12 +268,42 @@ void MiniGameSceneBase::PlaceBackZone()
     if (!back)
         return;
     RemoveFromRender(back);
-    // The panel lies wholly over the zone: under the panel in its own layer, the zone takes every
-    // click on the panel that the buttons on it do not take.
-    if (panelUp_)
-        AddChildObject(back, panel_);
-    else
+    zoneToStack_ = false;
+    if (!panelUp_) {
         AddToRender(back, 0);
+        return;
+    }
+    // The panel lies wholly over the zone and hides what lies beneath it in its layer: the zone goes
+    // above the panel, under the buttons on it, and takes the clicks on the panel that they leave.
+    AddToRender(back, kHudLayer);
+    zoneToStack_ = true;
+}
+
+void MiniGameSceneBase::StackZoneOverPanel()
+{
+    // An addition of the zone may wait in the queue behind an earlier one, which lands wherever the
+    // layer ended then, below the panel: once the zone is in the layer and nothing of it waits, it
+    // goes to the top, and the buttons over the panel above it again.
+    MotionCatcherTeleport* back = GetBackCatcher();
+    if (!zoneToStack_ || !back || back->addPending || back->removePending)
+        return;
+    const std::list<BaseGameObj*>& hud = GetGuiLayer(kHudLayer);
+    if (std::find(hud.begin(), hud.end(), back) == hud.end())
+        return;
+    zoneToStack_ = false;
+    BringToFront(back);
+    RaiseButtonsOverPanel();
+}
+
+void MiniGameSceneBase::RaiseButtonsOverPanel()
+{
+    BringToFront(infoButton_);
+    BringToFront(infoButton_->GetHighlight());
+    BringToFront(infoButton_->GetIcon());
+    GetJournalButton()->BringToFront();
+    GetGameMenuButton()->BringToFront();
+    if (HintPanelBtn* button = GetHintButton())
+        button->BringToFront();
 }
 
 void MiniGameSceneBase::PlaceInfoButton()

@@ -107,9 +107,12 @@ private:
     void RetireHintButton();
     void SlidePanelAway();
     // The back zone over what covers the bottom of the screen: with the panel up, in the heads-up
-    // layer right below the panel, which takes no pointer; else the last object of the drawing
-    // layers, over the play field, under the inventory strip.
+    // layer above the panel, which takes the clicks it covers, and below the buttons on the panel;
+    // else the last object of the drawing layers, over the play field, under the inventory strip.
     void PlaceBackZone();
+    void StackZoneOverPanel();
+    // The rules button and the heads-up buttons that stand over the panel.
+    void RaiseButtonsOverPanel();
 
     std::vector<BaseGameObj*> adopted_; // owned, while the scene's lists do not hold them
     int gameState_ = kNotStarted;
@@ -117,6 +120,8 @@ private:
     bool panelShown_ = false;
     // The panel is up or sliding in, not away.
     bool panelUp_ = false;
+    // The zone has gone into the heads-up layer with the panel up and is yet to be stacked over it.
+    bool zoneToStack_ = false;
     bool keepOpen_;
     Button* infoButton_ = nullptr; // owned by the scene
     TextML* rulesText_ = nullptr;  // owned by the scene

@@ -11,6 +11,8 @@
 #include "tests/scene/LocationFixture.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -122,6 +124,44 @@ TEST_F(MiniGameSceneBaseTest, TheRulesButtonTakesThePointerOnlyWhileItIsShown)
     solved.SetGameState(MiniGameSceneBase::kSolved);
     EXPECT_EQ(solved.GetInfoButton()->color.alpha, 255);
     EXPECT_TRUE(solved.GetInfoButton()->IsMouseEnabled()) << "a game kept open shows its rules after the win";
+}
+
+// The panel is drawn over the inner ends of the heads-up map and guide buttons: a press there reaches
+// the panel, not a button the player cannot see, while the way back and the rules button on the panel
+// still answer. Before the panel comes up the guide button takes its presses.
+TEST_F(MiniGameSceneBaseTest, ThePanelTakesThePressesOnWhatItCovers)
+{
+    MiniGameSceneBase& lock = Enter(false);
+    // All that a press reaches, topmost first. Objects take their screen boxes, which presses are
+    // tested against, when they are drawn; the points are the heads-up layer's.
+    const auto reached = [this, &lock](float x, float y) {
+        Draw(lock);
+        const Zuvo::FPoint at = lock.SceneToScreen(x, y, true);
+        std::string names;
+        for (const Zuvo::BaseGameObj* object : lock.ObjectsTakingPressAt(static_cast<int>(at.x), static_cast<int>(at.y)))
+            names += (names.empty() ? "" : " ") + Zuvo::NarrowString(object->id);
+        return names;
+    };
+    struct Press {
+        float x, y;
+        const char* panelUp;
+    };
+    // Where the panel lies over the map and the guide button, over the way back, over the rules button.
+    const Press presses[] = {
+        {340, 720, "MG_PANEL"},
+        {920, 682, "MG_PANEL"},
+        {600, 740, "CATHER_NONE"},
+        {900, 740, "MG_INFO_BUTTON"},
+    };
+    EXPECT_EQ(reached(presses[1].x, presses[1].y), "GUIDE_BUTTON");
+
+    lock.SetGameState(MiniGameSceneBase::kPlaying);
+    GameFrames(40); // the panel slides in; these frames leave the queues to the flushes here
+    lock.FlushQueues();
+    GameFrames(1);
+    lock.FlushQueues();
+    for (const Press& press : presses)
+        EXPECT_EQ(reached(press.x, press.y), press.panelUp) << "panel up, at " << press.x << ", " << press.y;
 }
 
 TEST_F(MiniGameSceneBaseTest, TheRulesDialogTakesAllInputUntilClickedAway)

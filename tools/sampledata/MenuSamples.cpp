@@ -90,7 +90,9 @@ const Window kWindows[] = {
     {"IMAGE_options_optionsback", "Res/images/Options/optionsback.png", 436, 592, 160, ""},
     {"IMAGE_options_profileback", "Res/images/Options/profileback.png", 469, 524, 160, "players"},
     {"IMAGE_options_profileenter", "Res/images/Options/profileenter.png", 468, 200, 60, "new player"},
-    {"IMAGE_options_menuback", "Res/images/Options/menuback.png", 408, 622, 160, "menu"},
+    // The pause menu writes its caption in the band; a name along the bottom would stand under the
+    // last button as if it were one more.
+    {"IMAGE_options_menuback", "Res/images/Options/menuback.png", 408, 622, 160, ""},
     // The mode captions begin 171 below the top.
     {"IMAGE_difficultylevel_difficulty-back_f", "Res/images/Options/difficulty.png", 592, 692, 150, "",
      "Choose a game mode"},

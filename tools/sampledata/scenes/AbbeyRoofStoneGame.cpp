@@ -7,6 +7,7 @@
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleMovies.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <string>
 #include <vector>
@@ -79,9 +80,9 @@ const SampleScene kAbbeyRoofStoneGameGameScene{
         Beam("DestroyingOfStoneMG_beam4-1_lm2", 869, 503, 348, 81),    // 6 to 3
         Beam("DestroyingOfStoneMG_beam3-1_lm2", 475, 510, 439, 68),    // 6 to 2
         {"MovieObj", "THIRD_MOV", 640, 384, 1280, 768, 0, "movieName=\"Abbey_Roof_Final\" layer=\"1\""},
-        // The way back to the roof, named as the registered scenes name theirs.
-        {"CatcherTeleport", "GO_BACK", 60, 384, 80, 200, 0,
-         "sceneId=\"CE-AbbeyRoof\" teleportDirection=\"4\" layer=\"2\""},
+        // The way back to the roof, named as the registered scenes name theirs, a panel a player sees.
+        wayBackPicture("CE-AbbeyRoof-DestroyingOfStoneMG_BACK", kPanelBrown, "layer=\"10\""),
+        wayBackTeleport("sceneId=\"CE-AbbeyRoof\" teleportDirection=\"2\" layer=\"2\""),
     },
     {
         {"DestroyingOfStoneMG_info",

@@ -7,6 +7,7 @@
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleMovies.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 namespace sampledata {
 namespace {
@@ -29,8 +30,9 @@ const SampleScene kEscapeScene{
         {"Picture", "CH3-Island-EscapeMG_reset-button-light_f", 1200, 200, 150, 80, kIslandEscapeLight, "layer=\"8\""},
         {"Picture", "CH3-Island-EscapeMG_reset-button-light-text_f", 1200, 200, 120, 30, kIslandEscapeLight, "layer=\"7\""},
         {"MovieObj", "Fin_Se_2", 640, 384, 1280, 768, 0, "movieName=\"Fin_Se_2\" layer=\"1\""},
-        {"CatcherTeleport", "GO_BACK", 60, 640, 100, 120, 0,
-         "sceneId=\"CH3-Island\" teleportDirection=\"2\" layer=\"2\""},
+        // The way back to the island, a panel a player sees in the corner the river leaves free.
+        wayBackPicture("CH3-Island-EscapeMG_BACK", kPanelBrown, "layer=\"10\""),
+        wayBackTeleport("sceneId=\"CH3-Island\" teleportDirection=\"2\" layer=\"2\""),
     },
     {
         {"CH3_ISLAND_ESCAPE_MG_HINT", "Take the raft across to the gap in the far bank. The river drifts after every move."},

@@ -4,6 +4,7 @@
 // the pairs), the game's title and sounds, and the way back to the memorial.
 
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <string>
 #include <vector>
@@ -40,9 +41,10 @@ const SampleScene kMemorialPairsGameGameScene{
          "layer=\"25\""},
         {"Picture", "CE-Memorial-NewtonMG_final-animation-patch_f", 640, 256, 860, 460, kMemorialPairsGamePatch, "layer=\"24\""},
         {"Picture", "CE-Memorial-NewtonMG_reset-button-base-text_f", 649, 620, 160, 24, kMemorialPairsGameButton, "layer=\"10\""},
-        // The way back to the memorial, named as the registered scenes name theirs.
-        {"CatcherTeleport", "GO_BACK", 640, 730, 300, 60, 0,
-         "sceneId=\"CE-Memorial\" teleportDirection=\"2\" layer=\"2\""},
+        // The way back to the memorial, named as the registered scenes name theirs, in the corner that
+        // the panel and the inventory strip leave free.
+        wayBackPicture("CE-Memorial-NewtonMG_BACK", kPanelBrown, "layer=\"10\""),
+        wayBackTeleport("sceneId=\"CE-Memorial\" teleportDirection=\"2\" layer=\"2\""),
     },
     {
         {"CE_Memorial_NewtonMG_desc", "Find the twenty pairs of pictures."},
