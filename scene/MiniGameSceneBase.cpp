@@ -255,11 +255,16 @@ void MiniGameSceneBase::ShowPanel()
 
 void MiniGameSceneBase::RaiseHudButtons()
 {
+    BringHudButtonsToFront();
+    PlaceBackZone();
+}
+
+void MiniGameSceneBase::BringHudButtonsToFront()
+{
     GetJournalButton()->BringToFront();
     GetGameMenuButton()->BringToFront();
     if (HintPanelBtn* button = GetHintButton())
         button->BringToFront();
-    PlaceBackZone();
 }
 
 void MiniGameSceneBase::PlaceBackZone()
@@ -300,10 +305,7 @@ void MiniGameSceneBase::RaiseButtonsOverPanel()
     BringToFront(infoButton_);
     BringToFront(infoButton_->GetHighlight());
     BringToFront(infoButton_->GetIcon());
-    GetJournalButton()->BringToFront();
-    GetGameMenuButton()->BringToFront();
-    if (HintPanelBtn* button = GetHintButton())
-        button->BringToFront();
+    BringHudButtonsToFront();
 }
 
 void MiniGameSceneBase::PlaceInfoButton()

@@ -113,6 +113,7 @@ private:
     void StackZoneOverPanel();
     // The rules button and the heads-up buttons that stand over the panel.
     void RaiseButtonsOverPanel();
+    void BringHudButtonsToFront();
 
     std::vector<BaseGameObj*> adopted_; // owned, while the scene's lists do not hold them
     int gameState_ = kNotStarted;
