@@ -177,6 +177,34 @@ bool PixelMapping::samplesBelow(const KHeldCorner* corners, int count, bool line
     return highestU <= limitU - margin && highestV <= limitV - margin;
 }
 
+std::optional<PixelMapping::UprightQuad> PixelMapping::uprightQuad(const KHeldCorner (&strip)[4]) const
+{
+    // No axis turned, no perspective: each surface axis follows one drawing axis alone.
+    if (matrix_[1] != 0.0 || matrix_[4] != 0.0 || matrix_[3] != 0.0 || matrix_[7] != 0.0 || matrix_[0] == 0.0 ||
+        matrix_[5] == 0.0)
+        return std::nullopt;
+    const std::optional<TexelPlane> plane = texelPlaneOf(strip, 4);
+    if (!plane || plane->degenerate || !plane->upright())
+        return std::nullopt;
+    UprightQuad quad;
+    quad.left = plane->left;
+    quad.right = plane->right;
+    quad.bottom = plane->bottom;
+    quad.top = plane->top;
+    quad.uX = plane->uX;
+    quad.u0 = plane->originU - plane->originX * plane->uX;
+    quad.vY = plane->vY;
+    quad.v0 = plane->originV - plane->originY * plane->vY;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    place(0.0f, 0.0f, x0, y0);
+    place(1.0f, 1.0f, x1, y1);
+    quad.drawXPerColumn = 1.0 / (x1 - x0);
+    quad.drawX0 = -x0 * quad.drawXPerColumn;
+    quad.drawYPerRow = 1.0 / (y1 - y0);
+    quad.drawY0 = -y0 * quad.drawYPerRow;
+    return quad;
+}
+
 bool PixelMapping::samplesTexelCentres(const KHeldCorner* corners, int count) const
 {
     const std::optional<TexelPlane> plane = texelPlaneOf(corners, count);

@@ -64,6 +64,23 @@ public:
     // as the cheaper nearest one does.
     bool samplesTexelCentres(const KHeldCorner* corners, int count) const;
 
+    // A flat textured quad (four corners as sent, texture positions in texels, one affine mapping)
+    // that lies upright on the surface with u following the columns and v the rows, under a mapping
+    // that turns no axis: where it lies, its texture position at a surface position, and the
+    // drawing position of a surface column or row. None for any other shape.
+    struct UprightQuad {
+        // Surface bounds of the corners.
+        double left = 0, right = 0, bottom = 0, top = 0;
+        double u0 = 0, uX = 0, v0 = 0, vY = 0;
+        double drawX0 = 0, drawXPerColumn = 0, drawY0 = 0, drawYPerRow = 0;
+
+        double u(double windowX) const { return u0 + uX * windowX; }
+        double v(double windowY) const { return v0 + vY * windowY; }
+        double drawingX(double windowX) const { return drawX0 + drawXPerColumn * windowX; }
+        double drawingY(double windowY) const { return drawY0 + drawYPerRow * windowY; }
+    };
+    std::optional<UprightQuad> uprightQuad(const KHeldCorner (&strip)[4]) const;
+
     const PixelBox& viewport() const { return viewport_; }
 
 private:

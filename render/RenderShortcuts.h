@@ -12,7 +12,8 @@ enum class RenderShortcut {
     // Opaque samples drawn unblended, texel-for-pixel draws sampled at the nearest texel, a texture
     // of one value drawn as a flat colour, an opaque black or white fill made a clear.
     Fragments,
-    // The transparent cells of large textures left out of draws that they leave unchanged.
+    // The transparent cells of large textures left out of draws that they leave unchanged, and their
+    // cells of one value drawn as a flat colour (GLTextureCells).
     Cells,
     // A game left alone presents only the frames a share of a core allows (IdlePresentPacing).
     IdlePacing,

@@ -265,6 +265,29 @@ GLAlphaTestPause::~GLAlphaTestPause()
         GLDeviceRecord::enable(GL_ALPHA_TEST);
 }
 
+GLClipBox::GLClipBox(const PixelBox& box) : clipped_(!box.empty())
+{
+    if (!clipped_)
+        return;
+    wasOn_ = GLDeviceRecord::enabled(GL_SCISSOR_TEST);
+    was_ = GLDeviceRecord::scissorBox();
+    PixelBox within = box;
+    if (wasOn_)
+        within = within.intersection({was_[0], was_[1], was_[0] + was_[2], was_[1] + was_[3]});
+    GLDeviceRecord::scissor(within.x1, within.y1, std::max(0, within.x2 - within.x1), std::max(0, within.y2 - within.y1));
+    if (!wasOn_)
+        GLDeviceRecord::enable(GL_SCISSOR_TEST);
+}
+
+GLClipBox::~GLClipBox()
+{
+    if (!clipped_)
+        return;
+    GLDeviceRecord::scissor(was_[0], was_[1], was_[2], was_[3]);
+    if (!wasOn_)
+        GLDeviceRecord::disable(GL_SCISSOR_TEST);
+}
+
 void GLDrawState::bindTexture(GLTexture& texture, GLint filter, GLint wrap, bool atTexelCentres)
 {
     SharedState& state = shared();

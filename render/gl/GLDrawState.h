@@ -8,10 +8,12 @@
 
 #include "render/KQuadRun.h"
 #include "render/KRenderTargetStack.h"
-#include "render/gl/GLTransparentCells.h"
+#include "render/gl/GLTextureCells.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>
+
+#include <array>
 
 class KWindowGL;
 
@@ -43,8 +45,8 @@ struct GLTexture {
     int uniformHeight = 0;
     // That value (alpha 1 where the texture keeps none), as uploaded: red in the lowest byte.
     uint32_t uniformTexel = 0;
-    // Where it is transparent enough for draws to leave parts out.
-    GLTransparentCells transparentCells;
+    // Where it is transparent, or of one value, enough for draws to leave parts out or draw them flat.
+    GLTextureCells cells;
 
     bool wholeOpaque() const
     {
@@ -66,6 +68,21 @@ public:
 
 private:
     bool paused_ = false;
+};
+
+// Keeps one draw within a box of surface pixels (and within the scissor box in force), for a quad
+// drawn whole over a part of itself; the scissor test is as it was when this goes. No box, no change.
+class GLClipBox {
+public:
+    explicit GLClipBox(const PixelBox& box);
+    ~GLClipBox();
+    GLClipBox(const GLClipBox&) = delete;
+    GLClipBox& operator=(const GLClipBox&) = delete;
+
+private:
+    bool clipped_ = false;
+    bool wasOn_ = false;
+    std::array<GLint, 4> was_{};
 };
 
 class GLDrawState {

@@ -100,6 +100,7 @@ void GLSpriteBatch::flush()
     GLDrawState::pointArraysAtHeld(state.corners.corners, kStride);
     state.binding.apply();
     const GLAlphaTestPause pause(state.binding.opaqueSamples);
+    const GLClipBox clip(state.binding.clip);
     glDrawArrays(GL_TRIANGLES, 0, count);
     ++state.drawCalls;
 }
@@ -154,6 +155,7 @@ void GLSpriteBatch::drawRuns(std::span<const Run> runs, const Corner* corners)
         GLDrawState::pointArraysAtHeld(corners, kStride);
         run.binding.apply();
         const GLAlphaTestPause pause(run.binding.opaqueSamples);
+        const GLClipBox clip(run.binding.clip);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
         ++state.drawCalls;
     }

@@ -12,7 +12,7 @@ void GLTexturedBinding::apply() const
         GLDrawState::disableBlending();
     if (flat) {
         const auto channel = [this](int index) {
-            return static_cast<float>((texture->uniformTexel >> (8 * index)) & 0xffu) / 255.0f * colour[index];
+            return static_cast<float>((flatTexel >> (8 * index)) & 0xffu) / 255.0f * colour[index];
         };
         GLDrawState::setColour(channel(0), channel(1), channel(2), channel(3));
         return;

@@ -19,11 +19,14 @@ struct GLTexturedBinding {
     bool atTexelCentres = false;
     // Every sample is opaque: the alpha test could discard none.
     bool opaqueSamples = false;
-    // The texture holds one value and nothing else colours the texels: drawn as that colour,
-    // without sampling, as any sample reads the same.
+    // Every sample reads one value and nothing else colours the texels: drawn as that colour (red
+    // in the lowest byte), without sampling.
     bool flat = false;
+    uint32_t flatTexel = 0;
     GLenum source = GL_SRC_ALPHA;
     GLenum destination = GL_ONE_MINUS_SRC_ALPHA;
+    // Drawn only within this box of surface pixels, where not empty (GLClipBox).
+    PixelBox clip{};
     // White leaves the GL colour at rest rather than setting it.
     bool white = true;
     float colour[4] = {1.0f, 1.0f, 1.0f, 1.0f};

@@ -172,6 +172,7 @@ GLTexturedBinding flatWhereUniform(GLTexturedBinding binding)
 {
     binding.flat = RenderShortcutOn(RenderShortcut::Fragments) && binding.texture->uniform &&
         binding.texture->name != -1 && !GLDrawState::lighting();
+    binding.flatTexel = binding.flat ? binding.texture->uniformTexel : 0u;
     return binding;
 }
 
@@ -189,26 +190,60 @@ bool leavesTransparentTexelsUnchanged(const GLTexturedBinding& binding)
         binding.wrap == GL_CLAMP_TO_EDGE && !readsMipmapLevels(binding.filter);
 }
 
-// The parts of a strip quad (rows from baseY upwards) that cover cells of its texture that are not
-// transparent, as device triangles, where the draw leaves transparent texels out; else none.
-const std::vector<KHeldCorner>* coveredParts(const GLTexturedBinding& binding, const KTexVertex* corners, float baseY)
+// A draw whose every sample in a stretch of one texel value reads that value alone (from the first
+// level, clamped at the texture's edges, tinted by nothing but the binding's colour), and pays for
+// reading it: linear samples between texels.
+bool readsOneValueWhereTexelsAgree(const GLTexturedBinding& binding)
 {
-    const GLTransparentCells& cells = binding.texture->transparentCells;
-    if (cells.empty() || !leavesTransparentTexelsUnchanged(binding) || !RenderShortcutOn(RenderShortcut::Cells))
+    return !binding.flat && binding.contents != 0 && binding.wrap == GL_CLAMP_TO_EDGE &&
+        binding.filter == GL_LINEAR && !binding.atTexelCentres && !GLDrawState::lighting();
+}
+
+// The parts of a strip quad (rows from baseY upwards) cut along the cells of its texture: without
+// the transparent cells where the draw leaves transparent texels out, the cells of one value drawn
+// flat where the draw reads that value alone, the rest drawn whole within boxes; else none.
+const GLTextureCells::Parts* coveredParts(const GLTexturedBinding& binding, const KTexVertex* corners, float baseY)
+{
+    const GLTextureCells& cells = binding.texture->cells;
+    const GLTextureCells::Uses uses{leavesTransparentTexelsUnchanged(binding), readsOneValueWhereTexelsAgree(binding)};
+    if (cells.empty() || !RenderShortcutOn(RenderShortcut::Cells))
         return nullptr;
     KHeldCorner texels[4];
     for (int i = 0; i < 4; ++i)
         texels[i] = {corners[i].x, baseY - corners[i].y, corners[i].u, corners[i].v};
-    static std::vector<KHeldCorner> parts;
-    if (!cells.coveredParts(texels, parts))
+    static GLTextureCells::Parts parts;
+    if (!cells.coveredParts(texels, GLDeviceRecord::mapping(), uses, parts))
         return nullptr;
-    const float scaleU = binding.scaleU();
-    const float scaleV = binding.scaleV();
-    for (KHeldCorner& part : parts) {
-        part.u /= scaleU;
-        part.v /= scaleV;
-    }
     return &parts;
+}
+
+// The binding drawn as the colour of one texel value instead of sampling the texture.
+GLTexturedBinding flatBinding(GLTexturedBinding binding, uint32_t texel)
+{
+    binding.flat = true;
+    binding.flatTexel = texel;
+    binding.atTexelCentres = false;
+    return binding;
+}
+
+void holdTriangles(const GLTexturedBinding& binding, const KHeldCorner* triangles, size_t count)
+{
+    if (count != 0)
+        std::copy_n(triangles, count, GLSpriteBatch::hold(binding, static_cast<int>(count)));
+}
+
+// The parts of a quad held: the flat ones, and the whole quad (its two triangles) within each box.
+void holdParts(const GLTexturedBinding& binding, const GLTextureCells::Parts& parts, const KHeldCorner (&whole)[6])
+{
+    for (size_t i = 0; i < parts.flatCount; ++i) {
+        const std::vector<KHeldCorner>& triangles = parts.flat[i].triangles;
+        holdTriangles(flatBinding(binding, parts.flat[i].texel), triangles.data(), triangles.size());
+    }
+    for (const PixelBox& box : parts.sampled) {
+        GLTexturedBinding within = binding;
+        within.clip = box;
+        holdTriangles(within, whole, 6);
+    }
 }
 
 // Below this many window pixels the inside of a draw is not worth a draw of its own.
@@ -251,10 +286,7 @@ bool holdFlatInside(const GLTexturedBinding& binding, const KTexVertex* corners,
         writeStripTriangles(GLSpriteBatch::hold(with, static_cast<int>(KQuadRun::kQuadCorners)), scaled[0],
             scaled[1], scaled[2], scaled[3]);
     };
-    GLTexturedBinding flat = binding;
-    flat.flat = true;
-    flat.atTexelCentres = false;
-    hold(flat, split->inside);
+    hold(flatBinding(binding, texture.uniformTexel), split->inside);
     for (const KStripCorners& part : split->rest)
         hold(binding, part);
     return true;
@@ -372,9 +404,9 @@ void recordOpaqueTexels(GLTexture& texture, const std::vector<uint32_t>& texels,
     texture.uniformHeight = texture.uniform ? rows : regionUniform ? height : 0;
     const bool alpha = keepsAlpha(texture.internalFormat);
     texture.uniformTexel = regionUniform ? (alpha ? texels.front() : texels.front() | kAlpha) : 0u;
-    texture.transparentCells = alpha && !texture.uniform
-        ? GLTransparentCells::of(texels.data(), textureWidth, static_cast<int>(texels.size()) / textureWidth)
-        : GLTransparentCells();
+    texture.cells = alpha && !texture.uniform
+        ? GLTextureCells::of(texels.data(), textureWidth, static_cast<int>(texels.size()) / textureWidth)
+        : GLTextureCells();
 }
 
 // Filters and wraps are sent when a texture is bound after a change; held draws are sent before
@@ -744,18 +776,24 @@ void KGraphicGL::drawTextured(int texture, KDrawMode mode, float alpha, KDrawPri
     }
     // The local frame of a transform has y upwards around the pivot.
     const float baseY = transform ? 0.0f : flipHeight;
-    const std::vector<KHeldCorner>* parts =
+    const GLTextureCells::Parts* parts =
         primitive == KDrawPrimitive::Strip && count == 4 ? coveredParts(binding, corners, baseY) : nullptr;
-    if (parts && !parts->empty()) {
-        GLDrawState::pointArraysAtHeld(parts->data(), sizeof(KHeldCorner));
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(parts->size()));
-    } else if (!parts) {
-        for (int i = 0; i < count; ++i) {
-            positions[2 * i] = corners[i].x;
-            positions[2 * i + 1] = baseY - corners[i].y;
-            coordinates[2 * i] = corners[i].u / scaleU;
-            coordinates[2 * i + 1] = corners[i].v / scaleV;
-        }
+    for (int i = 0; i < count; ++i) {
+        positions[2 * i] = corners[i].x;
+        positions[2 * i + 1] = baseY - corners[i].y;
+        coordinates[2 * i] = corners[i].u / scaleU;
+        coordinates[2 * i + 1] = corners[i].v / scaleV;
+    }
+    if (parts) {
+        // Held like any other parts, drawn at once under the matrix above.
+        KHeldCorner whole[KQuadRun::kQuadCorners];
+        writeStripTriangles(whole, {positions[0], positions[1], coordinates[0], coordinates[1]},
+            {positions[2], positions[3], coordinates[2], coordinates[3]},
+            {positions[4], positions[5], coordinates[4], coordinates[5]},
+            {positions[6], positions[7], coordinates[6], coordinates[7]});
+        holdParts(binding, *parts, whole);
+        GLSpriteBatch::flush();
+    } else {
         glDrawArrays(primitive == KDrawPrimitive::Strip ? GL_TRIANGLE_STRIP : GL_TRIANGLES, 0, count);
     }
     if (transform)
@@ -902,9 +940,10 @@ bool KGraphicGL::holdStrip(const GLTexturedBinding& binding, const KTexVertex* c
         strip[i] = {corners[i].x, flipHeight - corners[i].y, corners[i].u / scaleU, corners[i].v / scaleV};
     if (holdFlatInside(binding, corners, flipHeight))
         return false;
-    if (const std::vector<KHeldCorner>* parts = coveredParts(binding, corners, flipHeight)) {
-        if (!parts->empty())
-            std::copy(parts->begin(), parts->end(), GLSpriteBatch::hold(binding, static_cast<int>(parts->size())));
+    if (const GLTextureCells::Parts* parts = coveredParts(binding, corners, flipHeight)) {
+        KHeldCorner whole[KQuadRun::kQuadCorners];
+        writeStripTriangles(whole, strip[0], strip[1], strip[2], strip[3]);
+        holdParts(binding, *parts, whole);
         return false;
     }
     writeStripTriangles(GLSpriteBatch::hold(binding, static_cast<int>(KQuadRun::kQuadCorners)), strip[0], strip[1],

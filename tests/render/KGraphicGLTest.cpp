@@ -531,7 +531,7 @@ TEST_F(KGraphicGLTest, ALayerDrawnWithoutItsTransparentCellsShowsNoSeamAndKeepsI
             pixels[y * kSide + x] = KImage::pixel(250, 20, 0, 128);
     auto layer = picture(pixels, kSide, kSide, true);
     layer->setTextureQuality(true);
-    ASSERT_FALSE(layer->texture(0).transparentCells.empty());
+    ASSERT_FALSE(layer->texture(0).cells.empty());
     clear(0, 0, 1);
     // 1.25 times as wide from x = 10, as high from y = 5: a pixel centre c samples u = (c - 10) / 1.25.
     layer->blitArbitraryQuad(0, 0, kSide, 0, kSide, kSide, 0, kSide, 10, 5, 10 + 1.25f * kSide, 5,
@@ -556,6 +556,95 @@ TEST_F(KGraphicGLTest, ALayerDrawnWithoutItsTransparentCellsShowsNoSeamAndKeepsI
         }
     // u = 63.6: a tenth of the square's first column, sampled from the cell before it.
     EXPECT_NE(drawn.at(89, 130), blue);
+}
+
+// A faint glow of one value with a label in it, as a menu lays over its background: drawn flat over
+// the cells of that value, sampled only around the label, it gives the pixels of sampling it all.
+// The same texels in a texture too small for cells are the reference: their texture positions
+// differ only by a power of two, so every sample falls on the same place. A turned glow is drawn
+// whole: its parts would sample a hair away from the whole quad's samples (one pixel of this
+// frame a step off).
+TEST_F(KGraphicGLTest, AGlowOfOneValueDrawnFlatCellByCellGivesThePixelsOfSamplingIt)
+{
+    openWindow(400, 300);
+    constexpr int kGlowWidth = 128;
+    constexpr int kGlowHeight = 256;
+    std::vector<uint32_t> glow(kGlowWidth * kGlowHeight, KImage::pixel(60, 40, 20, 90));
+    const std::vector<uint32_t> label = gltest::noisePixels(20, 12, 3, true);
+    for (int y = 0; y < 12; ++y)
+        std::copy_n(label.begin() + y * 20, 20, glow.begin() + (84 + y) * kGlowWidth + 76);
+    // The label ends on the last texels before a cell: the linear samples at that cell's edge read
+    // it, so that cell is sampled too.
+    // The wide texture repeats the glow's last column, as the narrow one's clamp reads it.
+    std::vector<uint32_t> wide(2 * kGlowWidth * kGlowHeight);
+    for (int y = 0; y < kGlowHeight; ++y)
+        for (int x = 0; x < 2 * kGlowWidth; ++x)
+            wide[y * 2 * kGlowWidth + x] = glow[y * kGlowWidth + std::min(x, kGlowWidth - 1)];
+    auto narrow = picture(glow, kGlowWidth, kGlowHeight, true);
+    auto cut = picture(wide, 2 * kGlowWidth, kGlowHeight, true);
+    ASSERT_TRUE(narrow->texture(0).cells.empty());
+    ASSERT_FALSE(cut->texture(0).cells.empty());
+    auto background = picture(gltest::noisePixels(400, 300, 11, false), 400, 300, false);
+    const float w = kGlowWidth;
+    const float h = kGlowHeight;
+    struct Case {
+        const char* what;
+        std::function<void(KGraphicGL&)> draw;
+        // Held by the sprite batch, whose draw calls show the parts.
+        bool held;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"stretched",
+            [&](KGraphicGL& g) {
+                // Pixel (135, 110) samples texel (96.15, 96.14), which reads the label's last ones.
+                g.blitArbitraryQuad(0, 0, w, 0, w, h, 0, h, 10.5f, 4.75f, 10.5f + 1.3f * w, 4.75f, 10.5f + 1.3f * w,
+                    4.75f + 1.1f * h, 10.5f, 4.75f + 1.1f * h);
+            },
+            true, true},
+        {"scaled and faded",
+            [&](KGraphicGL& g) { g.blitAlphaRectFx(0, 0, w, h, 150, 20, 0, 1.2f, 0.6f, false, false, 0, 0); },
+            false, true},
+        {"turned and faded",
+            [&](KGraphicGL& g) { g.blitAlphaRectFx(0, 0, w, h, 150, 20, 12, 1.2f, 0.6f, false, false, 0, 0); },
+            false, false},
+        {"turned by its corners",
+            [&](KGraphicGL& g) {
+                g.blitArbitraryQuad(0, 0, w, 0, w, h, 0, h, 250, 10, 250 + 0.97f * w, 10 + 0.26f * w,
+                    250 + 0.97f * w - 0.26f * h, 10 + 0.26f * w + 0.97f * h, 250 - 0.26f * h, 10 + 0.97f * h);
+            },
+            true, false},
+    };
+    for (const int mode : {kBlendAdditive, kBlendAlpha})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (mode == kBlendAdditive ? ", added" : ", mixed"));
+            const auto drawn = [&](KGraphicGL& g) {
+                g.setTextureQuality(true);
+                g.setBlendMode(mode);
+                g.setTextureColor(1.0f, 0.9f, 0.8f, 0.7f);
+                return frameOf([&] {
+                    background->blitRect(0, 0, 400, 300, 0, 0, false, false);
+                    c.draw(g);
+                });
+            };
+            const uint64_t callsBefore = GLSpriteBatch::drawCalls();
+            const testsupport::Frame sampled = drawn(*narrow);
+            const uint64_t wholeCalls = GLSpriteBatch::drawCalls() - callsBefore;
+            const testsupport::Frame cells = drawn(*cut);
+            const uint64_t cutCalls = GLSpriteBatch::drawCalls() - callsBefore - wholeCalls;
+            if (c.held) {
+                EXPECT_EQ(cutCalls > wholeCalls, c.cut) << "the glow's draw calls: " << cutCalls << " against " << wholeCalls;
+            }
+            ASSERT_FALSE(sampled.pixels == frameOf([&] { background->blitRect(0, 0, 400, 300, 0, 0, false, false); }).pixels);
+            int wrong = 0;
+            for (int y = 0; y < 300 && wrong < 5; ++y)
+                for (int x = 0; x < 400 && wrong < 5; ++x)
+                    if (cells.at(x, y) != sampled.at(x, y)) {
+                        ADD_FAILURE() << "(" << x << ", " << y << ") is " << testsupport::DescribePixel(cells.at(x, y))
+                                      << ", sampled " << testsupport::DescribePixel(sampled.at(x, y));
+                        ++wrong;
+                    }
+        }
 }
 
 // A draw whose samples are all opaque goes out without the alpha test, which could discard none of
