@@ -13,8 +13,9 @@ namespace {
 // picture keeps a bounded buffer.
 constexpr size_t kMaxCorners = 6 * 4096;
 // A still sequence longer than this is sent as it stands: a menu's layers and buttons take a few
-// dozen, and each run is compared at every flush.
-constexpr size_t kMaxRuns = 64;
+// dozen, a picture cut along its cells a run for each value and each box, and each run is compared
+// at every flush.
+constexpr size_t kMaxRuns = 256;
 constexpr GLsizei kStride = sizeof(GLSpriteBatch::Corner);
 
 struct Held {

@@ -246,6 +246,34 @@ void holdParts(const GLTexturedBinding& binding, const GLTextureCells::Parts& pa
     }
 }
 
+// The window pixels a part of a quad cut on pixel edges lies over: its cut edges are pixel edges;
+// at the quad's own edges the pixels they cross, which the whole quad settles.
+PixelBox pixelsUnder(const PixelMapping& mapping, const KStripCorners& part)
+{
+    constexpr double kOnEdge = 1e-3;
+    double left = std::numeric_limits<double>::infinity();
+    double right = -left;
+    double bottom = left;
+    double top = right;
+    for (const KHeldCorner& corner : part) {
+        double x = 0;
+        double y = 0;
+        mapping.place(corner.x, corner.y, x, y);
+        left = std::min(left, x);
+        right = std::max(right, x);
+        bottom = std::min(bottom, y);
+        top = std::max(top, y);
+    }
+    const PixelBox& viewport = mapping.viewport();
+    const auto pixel = [](double position, int first, int last) {
+        return static_cast<int>(std::clamp(position, double(first), double(last)));
+    };
+    return {pixel(std::floor(left + kOnEdge), viewport.x1, viewport.x2),
+        pixel(std::floor(bottom + kOnEdge), viewport.y1, viewport.y2),
+        pixel(std::ceil(right - kOnEdge), viewport.x1, viewport.x2),
+        pixel(std::ceil(top - kOnEdge), viewport.y1, viewport.y2)};
+}
+
 // Below this many window pixels the inside of a draw is not worth a draw of its own.
 constexpr double kPixelsWorthAFlatInside = 16384.0;
 
@@ -271,24 +299,27 @@ bool holdFlatInside(const GLTexturedBinding& binding, const KTexVertex* corners,
     const float limitV = static_cast<float>(texture.uniformHeight) >= texture.height
         ? std::numeric_limits<float>::infinity()
         : static_cast<float>(texture.uniformHeight);
+    const PixelMapping mapping = GLDeviceRecord::mapping();
     const std::optional<SampleLimitSplit> split = splitAtSampleLimit(
-        texels, GLDeviceRecord::mapping(), binding.filter != GL_NEAREST, limitU, limitV, kPixelsWorthAFlatInside);
+        texels, mapping, binding.filter != GL_NEAREST, limitU, limitV, kPixelsWorthAFlatInside);
     if (!split)
         return false;
+    KHeldCorner inside[KQuadRun::kQuadCorners];
+    writeStripTriangles(inside, split->inside[0], split->inside[1], split->inside[2], split->inside[3]);
+    holdTriangles(flatBinding(binding, texture.uniformTexel), inside, KQuadRun::kQuadCorners);
+    // The edges are the whole quad within their pixels, so that every sample there is its own.
     const float scaleU = binding.scaleU();
     const float scaleV = binding.scaleV();
-    const auto hold = [scaleU, scaleV](const GLTexturedBinding& with, const KStripCorners& part) {
-        KStripCorners scaled = part;
-        for (KHeldCorner& corner : scaled) {
-            corner.u /= scaleU;
-            corner.v /= scaleV;
-        }
-        writeStripTriangles(GLSpriteBatch::hold(with, static_cast<int>(KQuadRun::kQuadCorners)), scaled[0],
-            scaled[1], scaled[2], scaled[3]);
-    };
-    hold(flatBinding(binding, texture.uniformTexel), split->inside);
-    for (const KStripCorners& part : split->rest)
-        hold(binding, part);
+    const auto scaled = [scaleU, scaleV](const KHeldCorner& c) { return KHeldCorner{c.x, c.y, c.u / scaleU, c.v / scaleV}; };
+    KHeldCorner whole[KQuadRun::kQuadCorners];
+    writeStripTriangles(whole, scaled(texels[0]), scaled(texels[1]), scaled(texels[2]), scaled(texels[3]));
+    for (const KStripCorners& part : split->rest) {
+        GLTexturedBinding within = binding;
+        within.clip = pixelsUnder(mapping, part);
+        // Outside the viewport nothing is drawn (an empty box would clip nothing).
+        if (!within.clip.empty())
+            holdTriangles(within, whole, KQuadRun::kQuadCorners);
+    }
     return true;
 }
 
