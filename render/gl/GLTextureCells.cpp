@@ -36,8 +36,9 @@ void spansOf(double low, double high, int first, int end, int cells, double lowT
     std::vector<Span>& spans)
 {
     spans.clear();
-    const int from = std::max(static_cast<int>(std::ceil(low - 0.5 - kEdgeTolerance)), first);
-    const int to = std::min(static_cast<int>(std::floor(high - 0.5 + kEdgeTolerance)), end - 1);
+    // Kept within the viewport before they become whole numbers, which a far corner would not fit.
+    const int from = static_cast<int>(std::clamp(std::ceil(low - 0.5 - kEdgeTolerance), double(first), double(end)));
+    const int to = static_cast<int>(std::clamp(std::floor(high - 0.5 + kEdgeTolerance), double(first) - 1, double(end) - 1));
     for (int pixel = from; pixel <= to; ++pixel) {
         const double position = std::clamp(t(pixel + 0.5), lowT, std::max(lowT, highT - kEdgeTolerance));
         const int cell = std::clamp(static_cast<int>(std::floor(position / GLTextureCells::kCell)), 0, cells - 1);

@@ -181,6 +181,15 @@ TEST(GLTextureCellsTest, CellsOfOneValueAreDrawnFlatByValue)
 
     ASSERT_TRUE(cells.coveredParts(kMirrored, kMapping, kBoth, parts));
     expectOnePartAPixel(texels, kSide, kMirrored, parts, kBoth);
+
+    // A quad reaching far past the window on every side, whose pixels there all sample the first
+    // cell: one flat rectangle to the quad's own edges.
+    const KHeldCorner far[4] = {{-1e9f, -1e9f, 0, 0}, {1e9f, -1e9f, 16, 0}, {-1e9f, 1e9f, 0, 16}, {1e9f, 1e9f, 16, 16}};
+    ASSERT_TRUE(cells.coveredParts(far, kMapping, kBoth, parts));
+    EXPECT_TRUE(parts.sampled.empty());
+    ASSERT_EQ(parts.flatCount, 1u);
+    EXPECT_EQ(parts.flat[0].texel, kLeft);
+    EXPECT_EQ(parts.flat[0].triangles.size(), 6u);
 }
 
 // One draw's flat parts take the first four values met; the cells of a fifth are sampled.
