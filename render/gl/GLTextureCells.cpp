@@ -1,7 +1,6 @@
 #include "render/gl/GLTextureCells.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -145,27 +144,22 @@ bool GLTextureCells::coveredParts(
         return false;
 
     const auto leftOut = [&](const Cell& c) { return uses.leaveTransparentOut && c.transparent; };
-    const auto mayBeFlat = [&](const Cell& c) { return uses.drawUniformFlat && c.uniform && !leftOut(c); };
-    // The values drawn flat are the first few met, as the parts below open their lists.
-    std::array<uint32_t, kMostValues> values{};
-    size_t valueCount = 0;
-    const auto flatValue = [&](uint32_t texel) {
-        const auto end = values.begin() + static_cast<std::ptrdiff_t>(valueCount);
-        if (std::find(values.begin(), end, texel) != end)
-            return true;
-        if (valueCount == kMostValues)
-            return false;
-        values[valueCount++] = texel;
-        return true;
+    // The flat parts of the cell's value, or none: the values drawn flat are the first few met. The
+    // count below opens every list, so that none moves while the parts are built.
+    const auto flatOf = [&](const Cell& c) {
+        return uses.drawUniformFlat && c.uniform && !leftOut(c) ? flatList(parts, c.texel) : nullptr;
     };
+    parts.clear();
     size_t apart = 0;
     for (const Span& row : rowSpans)
         for (const Span& column : columnSpans) {
             const Cell& c = cell(column.cell, row.cell);
-            apart += leftOut(c) || (mayBeFlat(c) && flatValue(c.texel)) ? 1 : 0;
+            apart += leftOut(c) || flatOf(c) ? 1 : 0;
         }
-    if (apart * kWorthPart < rowSpans.size() * columnSpans.size())
+    if (apart * kWorthPart < rowSpans.size() * columnSpans.size()) {
+        parts.clear();
         return false;
+    }
 
     // The quad's own edges where a part reaches them, so that the parts end where the quad does;
     // between parts, pixel edges.
@@ -201,20 +195,18 @@ bool GLTextureCells::coveredParts(
             {xs[1], ys[1], 0, 0});
     };
 
-    parts.clear();
     size_t rectangles = 0;
     for (const Span& row : rowSpans) {
         // Boxes a row span earlier that this one's may extend downwards.
         const size_t boxesAbove = parts.sampled.size();
         for (size_t at = 0; at < columnSpans.size();) {
             const Cell& first = cell(columnSpans[at].cell, row.cell);
-            std::vector<KHeldCorner>* flat = mayBeFlat(first) ? flatList(parts, first.texel) : nullptr;
+            std::vector<KHeldCorner>* flat = flatOf(first);
             const bool out = leftOut(first);
             size_t end = at + 1;
             for (; end < columnSpans.size(); ++end) {
                 const Cell& next = cell(columnSpans[end].cell, row.cell);
-                const bool nextFlat = mayBeFlat(next) && flatList(parts, next.texel) != nullptr;
-                if (leftOut(next) != out || nextFlat != (flat != nullptr) || (flat && next.texel != first.texel))
+                if (leftOut(next) != out || flatOf(next) != flat)
                     break;
             }
             const int x1 = columnSpans[at].first;

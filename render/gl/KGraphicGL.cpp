@@ -279,8 +279,8 @@ constexpr double kPixelsWorthAFlatInside = 16384.0;
 
 // A draw of a texture whose picture holds one value, stretched so that linear samples near its far
 // edges mix in the padding beyond it, is held as the inside that samples the picture alone, drawn as
-// that value's flat colour, and the edges around it sampled as before: the same pixels without
-// sampling most of them. A strip quad (rows from baseY upwards) that is not such a draw holds
+// that value's flat colour, and the whole quad within the pixels of the edges around it: the same
+// pixels without sampling most of them. A strip quad (rows from baseY upwards) that is not such a draw holds
 // nothing, and false.
 bool holdFlatInside(const GLTexturedBinding& binding, const KTexVertex* corners, float baseY)
 {
