@@ -5,6 +5,7 @@
 #include "app/UserAccounts.h"
 #include "hud/GameMenuBtn.h"
 #include "hud/HoMsg.h"
+#include "hud/hints/HintPanelBtn.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/inventory/ItemInInventory.h"
 #include "objects/BaseGameObj.h"
@@ -278,27 +279,34 @@ WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& ste
     return Expect(step);
 }
 
-bool WalkthroughRunner::AimAt(const std::string& id, int& x, int& y, Outcome& outcome)
+bool WalkthroughRunner::AimAt(const std::string& id, int& x, int& y, Outcome& outcome, Aim aim)
 {
     Zuvo::BaseGameObj* object = harness_.FindObject(id);
     if (!object) {
         outcome = Failed("an object \"" + id + "\" in the scene", "no object of that id");
         return false;
     }
-    return AimAt(*object, "\"" + id + "\"", x, y, outcome);
+    return AimAt(*object, "\"" + id + "\"", x, y, outcome, aim);
 }
 
-bool WalkthroughRunner::AimAt(Zuvo::BaseGameObj& object, const std::string& name, int& x, int& y, Outcome& outcome)
+bool WalkthroughRunner::AimAt(Zuvo::BaseGameObj& object, const std::string& name, int& x, int& y, Outcome& outcome,
+                              Aim aim)
 {
     std::string error;
     if (!harness_.ScreenPointOf(&object, x, y, error)) {
         outcome = Failed(name + " on the screen", error);
         return false;
     }
+    const std::string where = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    if (const std::string taken = aim == Aim::Press ? WindowTakesPress(*object.scene, x, y, object) : "";
+        !taken.empty()) {
+        outcome = Failed(name + " within reach at " + where, taken);
+        return false;
+    }
     const std::string hidden = OnScreenCheck(harness_).Clickable(object, x, y);
     if (hidden.empty())
         return true;
-    outcome = Failed(name + " seen where it is clicked, at (" + std::to_string(x) + ", " + std::to_string(y) + ")", hidden);
+    outcome = Failed(name + " seen where it is clicked, at " + where, hidden);
     return false;
 }
 
@@ -362,7 +370,9 @@ WalkthroughRunner::Outcome WalkthroughRunner::ExpectHint(const std::string& id)
     const Zuvo::BaseGameObj* object = harness_.FindObject(id);
     if (!object)
         return Failed("an object \"" + id + "\" in the scene", "no object of that id");
-    const std::string missed = HintMisses(*harness_.CurrentScreen(), *object);
+    if (!lastHintPress_)
+        return Failed("the hint leading to \"" + id + "\"", "no click on the hint button before this step");
+    const std::string missed = lastHintPress_->Misses(*harness_.CurrentScreen(), *object);
     if (!missed.empty())
         return Failed("the hint leading to \"" + id + "\"", missed);
     return {};
@@ -377,9 +387,16 @@ WalkthroughRunner::Outcome WalkthroughRunner::Click(const WalkthroughStep& step)
         return outcome;
     const bool right = step.arguments.size() == 2;
     const int clicks = step.command == "double-click" ? 2 : 1;
+    // A press on the hint button is noted, so that the hint checks know what it showed.
+    const bool onHintButton = dynamic_cast<const Zuvo::HintPanelBtn*>(harness_.FindObject(step.arguments[0]));
+    auto press = onHintButton ? std::make_unique<HintPress>(*harness_.CurrentScreen()) : nullptr;
     std::string error;
     if (!harness_.ClickAt(x, y, right ? kRightMouseButton : kLeftMouseButton, clicks, error))
         return Failed("the click to reach the game", error);
+    if (press) {
+        press->Pressed();
+        lastHintPress_ = std::move(press);
+    }
     return outcome;
 }
 
@@ -388,7 +405,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::Point(const std::string& id)
     Outcome outcome;
     int x = 0;
     int y = 0;
-    if (!AimAt(id, x, y, outcome))
+    if (!AimAt(id, x, y, outcome, Aim::Rest))
         return outcome;
     // A scene tests what lies under the pointer on every second move, and a move that leaves a
     // heads-up object only tells that one it was left: the pointer comes the last pixels in steps,

@@ -21,6 +21,7 @@ class InventoryPanel;
 namespace testsupport {
 
 class GameHarness;
+class HintPress;
 class UserFolderMount;
 
 // Where a walkthrough's output folder keeps the per-user folder its game left.
@@ -77,12 +78,16 @@ private:
     // The file as remembered: the same bytes, or still missing when it was missing then.
     Outcome ExpectUnchanged(const std::string& path);
     Outcome ExpectProfileValue(const std::string& scope, const std::string& key, const std::string& value);
+    // Whether the step aims to press there, or only to rest the pointer.
+    enum class Aim { Press, Rest };
     // The screen point of the object the step acts on, or the failure that names what is missing; the
-    // player must see it there (OnScreenCheck::Clickable).
-    bool AimAt(const std::string& id, int& x, int& y, Outcome& outcome);
+    // player must see it there (OnScreenCheck::Clickable), and a press there must not be taken by a
+    // window that holds the input (WindowTakesPress).
+    bool AimAt(const std::string& id, int& x, int& y, Outcome& outcome, Aim aim = Aim::Press);
     // The same for an object found otherwise (the menu button, a slot or an arrow of the strip), named
     // as given.
-    bool AimAt(Zuvo::BaseGameObj& object, const std::string& name, int& x, int& y, Outcome& outcome);
+    bool AimAt(Zuvo::BaseGameObj& object, const std::string& name, int& x, int& y, Outcome& outcome,
+               Aim aim = Aim::Press);
     // The screen point of a point of the scene, in the camera of the object the step names; the press
     // there must reach that object first, as the scene's dispatch finds it (PressTarget.h), and the
     // player must see it at the point (OnScreenCheck::ClickableAt).
@@ -102,6 +107,8 @@ private:
     std::map<std::string, std::optional<std::string>> remembered_;
     // The per-user folder made unwritable by `user-folder`, until the game has ended.
     std::unique_ptr<UserFolderMount> userFolderMount_;
+    // What the last click on the hint button showed; none before the first.
+    std::unique_ptr<HintPress> lastHintPress_;
 };
 
 } // namespace testsupport
