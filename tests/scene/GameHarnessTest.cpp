@@ -438,7 +438,7 @@ TEST_F(GameHarnessTest, AClickAtAPointMustReachThePieceItNamesWhereThePlayerSees
     EXPECT_EQ(RunScript("click-at 240 400 on TEST_box_f\n"), "");
     EXPECT_EQ(Zuvo::GetSceneInt(u"CLICKS_TEST_box_f", 0), 1);
     const std::string covered = RunScript("click-at 360 400 on TEST_box_f\n");
-    EXPECT_NE(covered.find("  expected:   a press at (360, 400), at (383, 400) on the screen on \"TEST_box_f\", seen there\n"
+    EXPECT_NE(covered.find("  expected:   a press at (360, 400) on \"TEST_box_f\", at (383, 400) on the screen, seen there\n"
                            "  found:      a press there reaches \"TEST_shelf_f\" first, which lies above \"TEST_box_f\"\n"),
               std::string::npos)
         << covered;

@@ -127,7 +127,8 @@ std::vector<HintPress::Shown> HintPress::FindAll(const Zuvo::ZuvoScene& scene) c
         if (!flight->IsIdle())
             shown.push_back({nullptr, false,
                              "the hint's flight is still on its way to " +
-                                 Point(flight->GetTarget().x, flight->GetTarget().y)});
+                                 Point(flight->GetTarget().x, flight->GetTarget().y),
+                             true});
         else if (OnHud(scene, flight->GetCircleEffect()))
             shown.push_back({flight->GetCircleEffect(), false, {}});
     }

@@ -28,6 +28,8 @@ public:
         const Zuvo::BaseGameObj* marker = nullptr;
         bool arrow = false;
         std::string missing;
+        // No marker yet: a flight of the press is still on its way.
+        bool flying = false;
     };
 
     // Notes the hint's markers on the screen, and where the player is, just before the press.
