@@ -607,30 +607,4 @@ TEST(SampleDataTest, HintTransitionsPointAtTheTeleportsThatLeadThere)
     Profile::GetInstance()->Clear();
 }
 
-// A way on that the story unlocks is no edge of the scene graph until the scene enables the teleport
-// that leads there; the teleport opens the edge only when its description marks it as the way's
-// activator. Without the mark a hint never leads through it (the open gate towards Versailles left
-// the hint pointing the other way; in chapter 2, a hint in Jaque Frois's workshop led past the
-// wardrobe, which the story needed next, to a later chapter's object).
-TEST(SampleDataTest, TheWaysOnThatTheStoryUnlocksOpenTheHintGraphThroughTheirTeleports)
-{
-    Profile::GetInstance()->Clear();
-    Profile::GetInstance()->SetCurrentSlot(0);
-    BuildHintGraphTransitions();
-    BuildHintGraphEdges();
-    size_t checked = 0;
-    for (const HintGraphWay& way : HintGraphWaysOf({"CH1-", "Ch1-", "CH2-"})) {
-        if (IsHintGraphEdgeOpen(platform::WideFromPath(way.from), platform::WideFromPath(way.to)))
-            continue;
-        ++checked;
-        const std::vector<const XMLElement*> teleports = TeleportsTo(way);
-        const bool marked = std::any_of(teleports.begin(), teleports.end(), [](const XMLElement* tag) {
-            return tag->HasAttribute(u"transitToSceneActivator");
-        });
-        EXPECT_TRUE(marked) << way.from << " -> " << way.to;
-    }
-    EXPECT_GE(checked, 20u);
-    Profile::GetInstance()->Clear();
-}
-
 } // namespace

@@ -64,7 +64,7 @@ const SampleScene kNaveScene{
         closeUpOpener("CATCHER_CU_DOORTOTHEROOF", 1050, 300, 100, 190,
                       "closeUpId=\"CE-Abbey-DoorToTheRoofCU\" frameType=\"square\" layer=\"2\""),
         {"CatcherTeleport", "CATHCER_TELEPORT_ROOF", 1050, 300, 100, 190, 0,
-         "sceneId=\"CE-AbbeyRoof\" teleportDirection=\"8\" layer=\"2\""},
+         "sceneId=\"CE-AbbeyRoof\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"2\""},
         // The door to Newton's tomb, its rune symbols (moved with the stones of its close-up), its open
         // look and the way through.
         {"Picture", "CE-Abbey_tomb-door_f", 1190, 480, 120, 200, kAbbeyStone, "layer=\"28\""},
@@ -79,7 +79,7 @@ const SampleScene kNaveScene{
         closeUpOpener("CATCHER_CU_DOORTONEWTONSTOMB", 1190, 480, 120, 200,
                       "closeUpId=\"CE-Abbey-DoorToNewtonsTombCU\" frameType=\"square\" layer=\"2\""),
         {"CatcherTeleport", "CATHCER_TELEPORT_NEWTONSTOMB", 1190, 480, 120, 200, 0,
-         "sceneId=\"CE-NewtonTomb\" teleportDirection=\"8\" layer=\"3\""},
+         "sceneId=\"CE-NewtonTomb\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"3\""},
         // The monk: wounded, bandaged, cured, done.
         vao("ABBYMONKIDLEBOLN_VAO", 640, 420, kAbbeyResting),
         vao("ABBYMONKIDLECUREDNOTUSEELIXIR_VAO", 640, 420, kAbbeyResting),

@@ -36,7 +36,7 @@ const SampleScene kAbbeyStreetStreetScene{
         // The column door to the abbey (its animation "AbbeyStreetColumnDoor" stands there) between the
         // two lions, each with its missing parts.
         {"CatcherTeleport", "CATHCER_TELEPORT_ABBEY", 640, 330, 100, 190, 0,
-         "sceneId=\"CE-Abbey\" teleportDirection=\"8\" layer=\"6\""},
+         "sceneId=\"CE-Abbey\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"6\""},
         {"Picture", "CE-AbbeyStreet_lion-left_f", 480, 400, 120, 140, kAbbeyStreetStone, "layer=\"26\""},
         {"Picture", "CE-AbbeyStreet_crown_f", 480, 335, 50, 30, kAbbeyStreetGold, "layer=\"25\""},
         {"Picture", "CE-AbbeyStreet_-emblem-part_f", 480, 420, 40, 40, kAbbeyStreetBronze, "layer=\"25\""},

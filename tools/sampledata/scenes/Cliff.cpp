@@ -45,7 +45,7 @@ const SampleScene kCliffScene{
          "closeUpId=\"CH3-Cliff-LadderCU\" frameType=\"square\" layer=\"2\""},
         // The close-up's way down lies where this one does.
         {"CatcherTeleport", "CATHCER_TELEPORT_CAVE", 640, 440, 140, 100, 0,
-         "sceneId=\"CH3-Caves\" teleportDirection=\"2\" layer=\"6\""},
+         "sceneId=\"CH3-Caves\" transitToSceneActivator=\"\" teleportDirection=\"2\" layer=\"6\""},
         // The altar of the mini-game, dark until the game is begun.
         picture("CH3-Cliff_altar_f", 640, 320, 160, 120, kCliffRock, "layer=\"25\""),
         picture("CH3-Cliff_mg-notactive-patch_f", 640, 320, 150, 110, kCliffDark, "layer=\"20\""),

@@ -32,7 +32,7 @@ const SampleScene kDeckShipDeckScene{
         {"Picture", "CE-DeckShip_background_f", 640, 384, 1280, 768, kDeckShipDeck, "layer=\"31\""},
         // The cabin door (its animation "DeckShipDoor" stands there) with the bell beside it.
         {"CatcherTeleport", "CATHCER_TELEPORT_CE-FEMALECAPTAINCABIN", 640, 300, 110, 200, 0,
-         "sceneId=\"CE-CaptainRoom\" teleportDirection=\"8\" layer=\"6\""},
+         "sceneId=\"CE-CaptainRoom\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"6\""},
         {"VertexAnimObj", "KOLOKOL_VAO", 780, 200, 0, 0, 0, kDeckShipResting},
         closeUpOpener("CATCHER_KEYCU", 780, 200, 100, 100,
                       "closeUpId=\"CE-DeckShip-KeyCU\" frameType=\"square\" layer=\"2\""),

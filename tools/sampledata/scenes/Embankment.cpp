@@ -80,7 +80,7 @@ const SampleScene kEmbankmentScene{
         closeUpOpener("CATCHER_TENT_CU", 700, 300, 140, 200,
                       "closeUpId=\"CE-Embankment-EntranceTentCU\" frameType=\"square\" layer=\"2\""),
         {"CatcherTeleport", "CATHCER_TELEPORT_TENT", 700, 300, 140, 200, 0,
-         "sceneId=\"CE-MedicalTent\" teleportDirection=\"8\" layer=\"2\""},
+         "sceneId=\"CE-MedicalTent\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"2\""},
         // The fruit basket.
         {"Picture", "CE-Embankment_basket-patch_f", 420, 540, 120, 70, kEmbankmentWood, "layer=\"25\""},
         {"Picture", "CE-Embankment_pineapple-patch_f", 380, 520, 24, 30, kEmbankmentFruit, "layer=\"24\""},
@@ -108,7 +108,7 @@ const SampleScene kEmbankmentScene{
                       "closeUpId=\"CE-Embankment-BarrelCU\" frameType=\"square\" layer=\"2\""),
         click("CATHCER_BLOCK_PIER", 1200, 400, 140, 200),
         {"CatcherTeleport", "CATHCER_TELEPORT_PIER", 1200, 400, 140, 200, 0,
-         "sceneId=\"CE-Pier\" teleportDirection=\"6\" layer=\"3\""},
+         "sceneId=\"CE-Pier\" transitToSceneActivator=\"\" teleportDirection=\"6\" layer=\"3\""},
         // The view over the town.
         click("CATHCER_BEAUTIFUL_LONDON", 640, 100, 300, 120),
     },

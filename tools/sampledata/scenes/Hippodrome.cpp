@@ -33,7 +33,7 @@ const SampleScene kHippodromeScene{
         {"CatcherTeleport", "CATCHER_Stable_MG", 960, 320, 160, 200, 0,
          "sceneId=\"CH3-Hippodrome-StableMG\" zoom=\"\" layer=\"5\""},
         {"CatcherTeleport", "CATCHER_Stable", 960, 320, 160, 200, 0,
-         "sceneId=\"CH3-Stable\" teleportDirection=\"8\" layer=\"4\""},
+         "sceneId=\"CH3-Stable\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"4\""},
         // The door ring on its wood, as the close-up leaves it.
         {"Picture", "CH3-Hippodrome_ring-patch_f", 330, 380, 70, 70, kHippodromeIron, "layer=\"18\""},
         {"Picture", "CH3-Hippodrome_without-ring-piece-patch_f", 345, 395, 30, 30, kHippodromeWood, "layer=\"17\""},

@@ -39,7 +39,7 @@ const SampleScene kIslandScene{
         // The path up behind the door, the door's lock with its mini-game, and the fire over them.
         vao("IslandDoorOpen_VAO", 1000, 260, "animName=\"door\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"16\""),
         {"CatcherTeleport", "CATHCER_ISLAND_UP", 1000, 260, 100, 190, 0,
-         "sceneId=\"CH3-GirlsHouse\" teleportDirection=\"8\" layer=\"5\""},
+         "sceneId=\"CH3-GirlsHouse\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"5\""},
         {"CatcherClick", "CATHCER_NO_PASS", 1000, 260, 100, 190, 0, "layer=\"4\""},
         {"CatcherClick", "CATCHER_CLICK_CLOSE_DOOR", 1000, 150, 60, 40, 0, "layer=\"4\""},
         {"CatcherTeleport", "CATHCER_ISLAND_DOORMG", 1100, 300, 60, 60, 0,

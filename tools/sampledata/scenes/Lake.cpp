@@ -51,7 +51,7 @@ const SampleScene kLakeScene{
         {"CatcherCloseUp", "CATCHER_RAFT_CU", 640, 470, 260, 90, 0,
          "closeUpId=\"CH3-Lake-RaftCU\" frameType=\"square\" layer=\"2\""},
         {"CatcherTeleport", "CATHCER_LAKE_UP", 640, 470, 260, 90, 0,
-         "sceneId=\"CH3-Island\" teleportDirection=\"8\" layer=\"4\""},
+         "sceneId=\"CH3-Island\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"4\""},
         // The shoal with the chest plate and the weight.
         picture("CH3-Lake_shoal_f", 840, 520, 180, 80, kLakeStone, "layer=\"25\""),
         picture("CH3-CHEST-PLATE", 810, 520, 60, 40, kLakeIron, "layer=\"22\""),
