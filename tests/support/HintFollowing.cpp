@@ -124,21 +124,30 @@ struct Progress {
 
 WalkthroughRunner::Outcome WalkthroughRunner::FollowHint()
 {
-    auto* location = dynamic_cast<Zuvo::KeySceneBase*>(harness_->CurrentScene());
-    if (!location || harness_->CurrentScreen() != location)
-        return Failed("a location with its hint button on the screen", "the screen \"" + harness_->CurrentScreenName() + "\"");
-    const Zuvo::HintPanelBtn* button = location->GetHintButton();
-    if (!button)
-        return Failed("the scene's hint button", "the scene has none");
-    if (!button->IsHintMode())
-        return Failed("the hint button", "the skip button of a mini-game in play");
-    // The player waits for the meter.
-    for (double waited = 0.0; button->GetState() != Zuvo::HintPanelBtn::kReady && waited < kMostMeterSeconds;
-         waited += kMeterStepSeconds)
+    // The player waits for the meter, in the scene the last step led to (a game that has ended leaves
+    // for its location meanwhile).
+    Zuvo::KeySceneBase* location = nullptr;
+    const Zuvo::HintPanelBtn* button = nullptr;
+    for (double waited = 0.0;; waited += kMeterStepSeconds) {
+        location = dynamic_cast<Zuvo::KeySceneBase*>(harness_->CurrentScene());
+        if (!location || harness_->CurrentScreen() != location)
+            return Failed("a location with its hint button on the screen",
+                          "the screen \"" + harness_->CurrentScreenName() + "\"");
+        button = location->GetHintButton();
+        if (!button)
+            return Failed("the scene's hint button", "the scene has none");
+        if (!button->IsHintMode())
+            return Failed("the hint button", "the skip button of a mini-game in play");
+        if (!button->IsMouseEnabled())
+            return Failed("the hint button taking a click", "it takes none now (a tutorial's step has turned it off)");
+        if (button->GetState() == Zuvo::HintPanelBtn::kReady)
+            break;
+        if (waited >= kMostMeterSeconds)
+            return Failed("the hint button's meter full within " + std::to_string(static_cast<int>(kMostMeterSeconds)) +
+                              " s",
+                          "its meter at " + std::to_string(static_cast<int>(button->GetFill())) + " of 360");
         harness_->Advance(kMeterStepSeconds);
-    if (button->GetState() != Zuvo::HintPanelBtn::kReady)
-        return Failed("the hint button's meter full within " + std::to_string(static_cast<int>(kMostMeterSeconds)) + " s",
-                      "its meter at " + std::to_string(static_cast<int>(button->GetFill())) + " of 360");
+    }
     HintPress::Shown shown;
     if (Outcome pressed = PressForHint(*location, shown); !pressed.passed)
         return pressed;
