@@ -12,6 +12,7 @@
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/smell/SmellCatcher.h"
 #include "objects/TextML.h"
+#include "scene/CloseUpLoaderBase.h"
 #include "scene/KeySceneBase.h"
 #include "scene/MotionCatcherCloseUpper.h"
 #include "tests/support/GameHarness.h"
@@ -156,7 +157,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::FollowHint()
     for (int closed = 0; !shown.marker && lastHintPress_->Remark() == kCloseUpDone &&
                          !location->GetOpenCloseUpId().empty() && closed < kMostCloseUps;
          ++closed) {
-        if (Outcome left = ClickStep(location->GetOpenCloseUpId()); !left.passed)
+        if (Outcome left = CloseCurrentCloseUp(*location); !left.passed)
             return left;
         harness_->Advance(kCloseUpOpenSeconds);
         if (Outcome pressed = PressForHint(*location, shown); !pressed.passed)
@@ -188,6 +189,23 @@ WalkthroughRunner::Outcome WalkthroughRunner::ClickStep(const std::string& id)
     click.command = "click";
     click.arguments = {id};
     return Click(click);
+}
+
+WalkthroughRunner::Outcome WalkthroughRunner::CloseCurrentCloseUp(Zuvo::KeySceneBase& location)
+{
+    Zuvo::CloseUpLoaderBase* closeUp = location.GetCurrentCloseUp();
+    if (!closeUp)
+        return Failed("the close-up " + location.GetOpenCloseUpId() + " open, as the location says",
+                      "no close-up is open");
+    Outcome outcome;
+    int x = 0;
+    int y = 0;
+    if (!AimAt(*closeUp, "the close-up " + location.GetOpenCloseUpId(), x, y, outcome))
+        return outcome;
+    std::string error;
+    if (!harness_->ClickAt(x, y, kLeftMouseButton, 1, error))
+        return Failed("the click to reach the game", error);
+    return {};
 }
 
 WalkthroughRunner::Outcome WalkthroughRunner::PressForHint(Zuvo::KeySceneBase& location, HintPress::Shown& shown)
@@ -247,37 +265,31 @@ WalkthroughRunner::Outcome WalkthroughRunner::DoHintedObjective(Zuvo::KeySceneBa
         const std::string targetName = Named(target);
         // An opener takes no item: the close-up opens first, and the objective's point there is next.
         const bool opener = dynamic_cast<const Zuvo::MotionCatcherCloseUpper*>(&target);
-        Outcome outcome;
-        const std::string act = HintedAct(location, objective, target, opener, outcome);
-        if (!outcome.passed || !AimAtPoint(target, targetName, x, y, outcome))
-            return outcome;
-        const Progress before = Progress::Of(location, objective);
-        const size_t scenesBefore = harness_->EnteredScenes().size();
-        std::string error;
-        if (!harness_->ClickAt(x, y, kLeftMouseButton, 1, error))
-            return Failed("the click to reach the game", error);
-        // The location goes with a scene change, which is what the click did.
-        const auto left = [&] { return harness_->EnteredScenes().size() != scenesBefore || harness_->CurrentScene() != &location; };
-        std::string changed;
-        for (double waited = 0.0; !left() && (changed = Progress::Of(location, objective).Since(before)).empty() &&
-                                  waited < kMostTakeSeconds;
-             waited += kStepSeconds)
-            harness_->Advance(kStepSeconds);
-        if (left())
-            changed = "now in " + harness_->CurrentSceneKey();
-        if (!changed.empty())
-            std::printf("     %s: %s on %s, %s\n", what.c_str(), act.c_str(), targetName.c_str(), changed.c_str());
-        if (left()) {
+        const std::string placeBefore = PlayerPlace(location);
+        HintedAct act;
+        if (Outcome acted = ActOnHint(location, objective, target, x, y, opener, act); !acted.passed)
+            return acted;
+        // The way into a mini-game takes no item: the player goes in bare-handed and uses it there.
+        if (act.changed.empty() && !act.left && act.withItem &&
+            location.GetInventory()->GetHeldItem() == Zuvo::InventoryPanel::kNothing) {
+            std::printf("     %s: %s on %s changed nothing; a bare hand next\n", what.c_str(), act.what.c_str(),
+                        targetName.c_str());
+            if (Outcome acted = ActOnHint(location, objective, target, x, y, true, act); !acted.passed)
+                return acted;
+        }
+        if (!act.changed.empty())
+            std::printf("     %s: %s on %s, %s\n", what.c_str(), act.what.c_str(), targetName.c_str(), act.changed.c_str());
+        if (act.left) {
             harness_->Advance(kFadeInSeconds);
             return SettleAfterHint();
         }
-        if (changed.empty())
-            return Failed("the game taking " + act + " on " + targetName + " at " + ScreenPoint(x, y) + " for " + what,
+        if (act.changed.empty())
+            return Failed("the game taking " + act.what + " on " + targetName + " at " + ScreenPoint(x, y) + " for " + what,
                           WithRemark("nothing changed"));
         // A close-up that opened on the way to the objective leads on to the objective's point there.
         const std::string closeUp = location.GetOpenCloseUpId();
         Zuvo::FPoint point;
-        if (objective.IsDone() || closeUp.empty() || PlayerPlace(location) == before.place)
+        if (objective.IsDone() || closeUp.empty() || PlayerPlace(location) == placeBefore)
             return SettleAfterHint();
         if (!objective.GetHintPoint(closeUp, point))
             return opener ? Failed(what + "'s point in the close-up " + closeUp + " that the ring opened",
@@ -292,23 +304,49 @@ WalkthroughRunner::Outcome WalkthroughRunner::DoHintedObjective(Zuvo::KeySceneBa
     return Failed(what + " within " + std::to_string(kMostCloseUps) + " close-ups", "more of them open one from another");
 }
 
-std::string WalkthroughRunner::HintedAct(Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective,
-                                         const Zuvo::BaseGameObj& target, bool opener, Outcome& outcome)
+WalkthroughRunner::Outcome WalkthroughRunner::ActOnHint(Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective,
+                                                       Zuvo::BaseGameObj& target, int x, int y, bool bare, HintedAct& act)
 {
-    if (opener)
-        return "a click";
+    act = {};
+    Outcome outcome;
+    PrepareHintedAct(location, objective, target, bare, act, outcome);
+    if (!outcome.passed || !AimAtPoint(target, Named(target), x, y, outcome))
+        return outcome;
+    const Progress before = Progress::Of(location, objective);
+    const size_t scenesBefore = harness_->EnteredScenes().size();
+    std::string error;
+    if (!harness_->ClickAt(x, y, kLeftMouseButton, 1, error))
+        return Failed("the click to reach the game", error);
+    // The location goes with a scene change, which is what the click did.
+    const auto left = [&] { return harness_->EnteredScenes().size() != scenesBefore || harness_->CurrentScene() != &location; };
+    for (double waited = 0.0; !left() && (act.changed = Progress::Of(location, objective).Since(before)).empty() &&
+                              waited < kMostTakeSeconds;
+         waited += kStepSeconds)
+        harness_->Advance(kStepSeconds);
+    act.left = left();
+    if (act.left)
+        act.changed = "now in " + harness_->CurrentSceneKey();
+    return {};
+}
+
+void WalkthroughRunner::PrepareHintedAct(Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective,
+                                         const Zuvo::BaseGameObj& target, bool bare, HintedAct& act, Outcome& outcome)
+{
+    act.what = "a click";
     const std::vector<std::u16string>& items = objective.GetRequiredItems();
-    if (!items.empty()) {
+    if (!bare && !items.empty()) {
+        act.withItem = true;
+        act.what = "\"" + Zuvo::NarrowString(items.front()) + "\" used";
         TakeIntoHand(Zuvo::NarrowString(items.front()), outcome);
-        return "\"" + Zuvo::NarrowString(items.front()) + "\" used";
+        return;
     }
     const Zuvo::SmellCatcher* catcher = location.GetSmellCatcher();
     const std::vector<Zuvo::BaseGameObj*>* sources = catcher ? &catcher->GetSources() : nullptr;
-    if (!sources || std::find(sources->begin(), sources->end(), &target) == sources->end())
-        return "a click";
+    if (bare || !sources || std::find(sources->begin(), sources->end(), &target) == sources->end())
+        return;
+    act.what = "the smell catcher used";
     outcome = ClickStep("SMELL_CATCHER");
     harness_->Advance(kStepSeconds);
-    return "the smell catcher used";
 }
 
 WalkthroughRunner::Outcome WalkthroughRunner::SettleAfterHint()

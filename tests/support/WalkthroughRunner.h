@@ -117,6 +117,8 @@ private:
     // follow hint (HintFollowing.cpp): the hint pressed once the meter is full, and what it shows
     // done, the way it shows taken or its objective's act made; the game must take each.
     Outcome FollowHint();
+    // A click on the location's current close-up beside its content, which closes it.
+    Outcome CloseCurrentCloseUp(Zuvo::KeySceneBase& location);
     // A click on the object, as the step `click <id>` makes it.
     Outcome ClickStep(const std::string& id);
     // The hint button clicked, and game time until the hint has shown (its flight landed) or shows
@@ -124,10 +126,21 @@ private:
     Outcome PressForHint(Zuvo::KeySceneBase& location, HintPress::Shown& shown);
     Outcome TakeHintedWay(Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective, int x, int y);
     Outcome DoHintedObjective(Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective, int x, int y);
-    // Makes ready the act on the hinted object: the objective's item taken into the hand, or the smell
-    // catcher for a smell's source; what the act is, for the reports.
-    std::string HintedAct(Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective, const Zuvo::BaseGameObj& target,
-                          bool opener, Outcome& outcome);
+    // What one act on the hinted object was and what it changed (empty when nothing did).
+    struct HintedAct {
+        std::string what;
+        bool withItem = false;
+        std::string changed;
+        // The act led out of the location.
+        bool left = false;
+    };
+    // A click at the hinted point on the object, made ready as the objective asks (its item in the
+    // hand, or the smell catcher for a smell's source; neither when bare), and game time until what
+    // it changed shows.
+    Outcome ActOnHint(Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective, Zuvo::BaseGameObj& target, int x,
+                      int y, bool bare, HintedAct& act);
+    void PrepareHintedAct(Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective, const Zuvo::BaseGameObj& target,
+                          bool bare, HintedAct& act, Outcome& outcome);
     // Until a caught smell has landed and a new item's window has gone by itself.
     Outcome SettleAfterHint();
     std::string Report(const WalkthroughStep& step, const Outcome& outcome);
