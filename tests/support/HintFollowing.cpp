@@ -12,7 +12,9 @@
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/smell/SmellCatcher.h"
 #include "objects/TextML.h"
+#include "resources/Profile.h"
 #include "scene/CloseUpLoaderBase.h"
+#include "scene/DreamInteractiveObj.h"
 #include "scene/KeySceneBase.h"
 #include "scene/MotionCatcherCloseUpper.h"
 #include "tests/support/GameHarness.h"
@@ -81,16 +83,42 @@ std::string WithRemark(const std::string& found)
     return remark.empty() ? found : found + "; the remark " + remark;
 }
 
+// The scene's own values of the story (a lock's wheel turned, a door opened), as text; the flags
+// that a remark was shown once are left out, since a refusal writes them.
+std::map<std::u16string, std::u16string> SceneStory(const Zuvo::KeySceneBase& location)
+{
+    const std::u16string prefix = Zuvo::WidenString(location.GetSceneName()) + u"_";
+    std::map<std::u16string, std::u16string> story;
+    const Zuvo::Profile::Values& values = Zuvo::Profile::GetInstance()->GetValues();
+    const auto ofStory = [&](const std::u16string& key) {
+        return key.rfind(prefix, 0) == 0 && key.find(u"BB_") == std::u16string::npos;
+    };
+    for (const auto& [key, value] : values.integers)
+        if (ofStory(key))
+            story[key] = Zuvo::WidenString(std::to_string(value));
+    for (const auto& [key, value] : values.booleans)
+        if (ofStory(key))
+            story[key] = value ? u"true" : u"false";
+    for (const auto& [key, value] : values.strings)
+        if (ofStory(key))
+            story[key] = value;
+    return story;
+}
+
 // What a player can tell a step of the story changed: where the player is, a window or a talk that
-// holds the input, the strip's items, a smell on its way into the catcher, the objective done.
+// holds the input, the strip's items, a smell on its way into the catcher, the scene's state, the
+// objective done.
 struct Progress {
     std::string place;
     int windows = 0;
     std::map<std::u16string, int> items;
+    std::u16string held;
     bool smellFlying = false;
+    std::map<std::u16string, std::u16string> story;
     bool done = false;
 
-    static Progress Of(const Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective)
+    // Without an objective (a spot that the scene's own hint shows) nothing is done but what changes.
+    static Progress Of(const Zuvo::KeySceneBase& location, const Zuvo::HintObj* objective)
     {
         Progress progress;
         progress.place = PlayerPlace(location);
@@ -98,9 +126,11 @@ struct Progress {
         const Zuvo::InventoryPanel* strip = location.GetInventory();
         for (const std::u16string& key : strip->GetItemKeys())
             progress.items[key] = strip->GetItemCount(key);
+        progress.held = strip->GetHeldItem();
         const Zuvo::SmellCatcher* catcher = location.GetSmellCatcher();
         progress.smellFlying = catcher && catcher->GetFlyingEffect();
-        progress.done = objective.IsDone();
+        progress.story = SceneStory(location);
+        progress.done = objective && objective->IsDone();
         return progress;
     }
 
@@ -115,8 +145,14 @@ struct Progress {
             return "a window holds the input";
         if (items != before.items)
             return "the strip changed";
+        // A refused item goes back to the strip: only a hand that takes something up tells.
+        if (held != before.held && held != Zuvo::InventoryPanel::kNothing)
+            return "the hand holds " + Zuvo::NarrowString(held);
         if (smellFlying && !before.smellFlying)
             return "a smell flies into the catcher";
+        for (const auto& [key, value] : story)
+            if (const auto was = before.story.find(key); was == before.story.end() || was->second != value)
+                return Zuvo::NarrowString(key) + " = " + Zuvo::NarrowString(value);
         return {};
     }
 };
@@ -169,18 +205,16 @@ WalkthroughRunner::Outcome WalkthroughRunner::FollowHint()
     }
     const Zuvo::HintSystem* hints = location->GetHintSystem();
     const Zuvo::HintObj* objective = hints ? hints->Find(hints->GetCurrentHintId()) : nullptr;
-    if (!objective)
-        return Failed("the objective the hint shows", "none: the store's current hint is " +
-                                                          std::to_string(hints ? hints->GetCurrentHintId() : -1));
+    // No objective: the scene showed a spot of its own (the wheel of a lock to turn next).
     const Zuvo::FPoint at = shown.marker->scene->SceneToScreen(shown.marker->x, shown.marker->y, shown.marker->IsGui());
     const int x = static_cast<int>(std::lround(at.x));
     const int y = static_cast<int>(std::lround(at.y));
-    if (objective->GetScene() != Zuvo::WidenString(location->GetSceneName()))
+    if (objective && objective->GetScene() != Zuvo::WidenString(location->GetSceneName()))
         return TakeHintedWay(*location, *objective, x, y);
     // The ring's sparkles and the flight's last ones lie over the spot a while; the harness's eye sees
     // the spot once they have faded.
     harness_->Advance(kRingSeconds);
-    return DoHintedObjective(*location, *objective, x, y);
+    return DoHintedObjective(*location, objective, x, y);
 }
 
 WalkthroughRunner::Outcome WalkthroughRunner::ClickStep(const std::string& id)
@@ -252,11 +286,12 @@ WalkthroughRunner::Outcome WalkthroughRunner::TakeHintedWay(Zuvo::KeySceneBase& 
     return {};
 }
 
-WalkthroughRunner::Outcome WalkthroughRunner::DoHintedObjective(Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective,
+WalkthroughRunner::Outcome WalkthroughRunner::DoHintedObjective(Zuvo::KeySceneBase& location, const Zuvo::HintObj* objective,
                                                                int x, int y)
 {
-    const std::string what = "objective " + std::to_string(objective.GetId()) + " \"" +
-                             Zuvo::NarrowString(objective.GetKey()) + "\"";
+    const std::string what = objective ? "objective " + std::to_string(objective->GetId()) + " \"" +
+                                             Zuvo::NarrowString(objective->GetKey()) + "\""
+                                       : std::string("the scene's own hint");
     for (int closeUps = 0; closeUps <= kMostCloseUps; ++closeUps) {
         const std::vector<Zuvo::BaseGameObj*> taking = location.ObjectsTakingPressAt(x, y);
         if (taking.empty())
@@ -289,12 +324,12 @@ WalkthroughRunner::Outcome WalkthroughRunner::DoHintedObjective(Zuvo::KeySceneBa
         // A close-up that opened on the way to the objective leads on to the objective's point there.
         const std::string closeUp = location.GetOpenCloseUpId();
         Zuvo::FPoint point;
-        if (objective.IsDone() || closeUp.empty() || PlayerPlace(location) == placeBefore)
+        if (!objective || objective->IsDone() || closeUp.empty() || PlayerPlace(location) == placeBefore)
             return SettleAfterHint();
-        if (!objective.GetHintPoint(closeUp, point))
-            return opener ? Failed(what + "'s point in the close-up " + closeUp + " that the ring opened",
-                                   "the objective has none there")
-                          : SettleAfterHint();
+        // A close-up the objective has no point in holds a step before it (a note to read, a lock's
+        // wheels to set): the next hint tells what is left there, or leads out of it.
+        if (!objective->GetHintPoint(closeUp, point))
+            return SettleAfterHint();
         // The close-up builds its objects and grows in before it takes a click.
         harness_->Advance(kCloseUpOpenSeconds);
         const Zuvo::FPoint at = location.SceneToScreen(point.x, point.y, true);
@@ -304,7 +339,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::DoHintedObjective(Zuvo::KeySceneBa
     return Failed(what + " within " + std::to_string(kMostCloseUps) + " close-ups", "more of them open one from another");
 }
 
-WalkthroughRunner::Outcome WalkthroughRunner::ActOnHint(Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective,
+WalkthroughRunner::Outcome WalkthroughRunner::ActOnHint(Zuvo::KeySceneBase& location, const Zuvo::HintObj* objective,
                                                        Zuvo::BaseGameObj& target, int x, int y, bool bare, HintedAct& act)
 {
     act = {};
@@ -317,6 +352,20 @@ WalkthroughRunner::Outcome WalkthroughRunner::ActOnHint(Zuvo::KeySceneBase& loca
     std::string error;
     if (!harness_->ClickAt(x, y, kLeftMouseButton, 1, error))
         return Failed("the click to reach the game", error);
+    // A piece the player carries: taken up at the ring, put down on its place.
+    if (auto* piece = dynamic_cast<Zuvo::DreamInteractiveObj*>(&target)) {
+        harness_->Advance(kStepSeconds);
+        if (piece->GetState() != Zuvo::DreamInteractiveObj::kCarried)
+            return Failed("\"" + Zuvo::NarrowString(piece->id) + "\" taken up at the ring", WithRemark("it stays where it is"));
+        Zuvo::BaseGameObj* place = piece->GetTarget();
+        int placeX = 0;
+        int placeY = 0;
+        act.what = "a piece carried to " + Named(*place);
+        if (!AimAt(*place, Named(*place), placeX, placeY, outcome))
+            return outcome;
+        if (!harness_->ClickAt(placeX, placeY, kLeftMouseButton, 1, error))
+            return Failed("the click to reach the game", error);
+    }
     // The location goes with a scene change, which is what the click did.
     const auto left = [&] { return harness_->EnteredScenes().size() != scenesBefore || harness_->CurrentScene() != &location; };
     for (double waited = 0.0; !left() && (act.changed = Progress::Of(location, objective).Since(before)).empty() &&
@@ -329,11 +378,11 @@ WalkthroughRunner::Outcome WalkthroughRunner::ActOnHint(Zuvo::KeySceneBase& loca
     return {};
 }
 
-void WalkthroughRunner::PrepareHintedAct(Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective,
+void WalkthroughRunner::PrepareHintedAct(Zuvo::KeySceneBase& location, const Zuvo::HintObj* objective,
                                          const Zuvo::BaseGameObj& target, bool bare, HintedAct& act, Outcome& outcome)
 {
     act.what = "a click";
-    const std::vector<std::u16string>& items = objective.GetRequiredItems();
+    const std::vector<std::u16string> items = objective ? objective->GetRequiredItems() : std::vector<std::u16string>();
     if (!bare && !items.empty()) {
         act.withItem = true;
         act.what = "\"" + Zuvo::NarrowString(items.front()) + "\" used";

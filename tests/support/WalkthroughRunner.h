@@ -125,7 +125,9 @@ private:
     // nothing.
     Outcome PressForHint(Zuvo::KeySceneBase& location, HintPress::Shown& shown);
     Outcome TakeHintedWay(Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective, int x, int y);
-    Outcome DoHintedObjective(Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective, int x, int y);
+    // The objective's act at the ring; without an objective, a click at a spot the scene's own hint
+    // shows.
+    Outcome DoHintedObjective(Zuvo::KeySceneBase& location, const Zuvo::HintObj* objective, int x, int y);
     // What one act on the hinted object was and what it changed (empty when nothing did).
     struct HintedAct {
         std::string what;
@@ -137,9 +139,9 @@ private:
     // A click at the hinted point on the object, made ready as the objective asks (its item in the
     // hand, or the smell catcher for a smell's source; neither when bare), and game time until what
     // it changed shows.
-    Outcome ActOnHint(Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective, Zuvo::BaseGameObj& target, int x,
+    Outcome ActOnHint(Zuvo::KeySceneBase& location, const Zuvo::HintObj* objective, Zuvo::BaseGameObj& target, int x,
                       int y, bool bare, HintedAct& act);
-    void PrepareHintedAct(Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective, const Zuvo::BaseGameObj& target,
+    void PrepareHintedAct(Zuvo::KeySceneBase& location, const Zuvo::HintObj* objective, const Zuvo::BaseGameObj& target,
                           bool bare, HintedAct& act, Outcome& outcome);
     // Until a caught smell has landed and a new item's window has gone by itself.
     Outcome SettleAfterHint();
