@@ -45,6 +45,7 @@ constexpr double kMostTakeSeconds = 3.0;
 // A new item's window goes by itself after 3 s; a caught smell flies into the catcher for up to 6 s.
 constexpr double kMostWindowSeconds = 3.5;
 constexpr double kMostSmellFlightSeconds = 7.0;
+constexpr double kSmellWindowSeconds = 0.6;
 // A close-up grows in over this before its objects take clicks.
 constexpr double kCloseUpOpenSeconds = 1.0;
 // What the hint says in a close-up with nothing left to do.
@@ -103,6 +104,20 @@ std::map<std::u16string, std::u16string> SceneStory(const Zuvo::KeySceneBase& lo
         if (ofStory(key))
             story[key] = value;
     return story;
+}
+
+// The ids of what the window that holds the input shows, topmost first, for a report.
+std::string WindowNamed(const Zuvo::ZuvoScene& scene)
+{
+    const int layer = scene.GetGuiLayerCount();
+    if (layer == 0)
+        return {};
+    std::string names;
+    const std::list<Zuvo::BaseGameObj*>& objects = scene.GetGuiLayer(layer);
+    for (auto object = objects.rbegin(); object != objects.rend(); ++object)
+        if (!(*object)->id.empty() && !(*object)->removed && (*object)->visible)
+            names += (names.empty() ? "" : ", ") + Named(**object);
+    return names.empty() ? std::string() : ": " + names;
 }
 
 // What a player can tell a step of the story changed: where the player is, a window or a talk that
@@ -177,12 +192,15 @@ WalkthroughRunner::Outcome WalkthroughRunner::FollowHint()
             return Failed("the hint button", "the skip button of a mini-game in play");
         if (!button->IsMouseEnabled())
             return Failed("the hint button taking a click", "it takes none now (a tutorial's step has turned it off)");
-        if (button->GetState() == Zuvo::HintPanelBtn::kReady)
+        // A cut-scene or a talk holds the input and slides the button away until it ends.
+        const bool withinReach = location->GetGuiLayerCount() == 0 && button->y == Zuvo::HintPanelBtn::kHome.y;
+        if (withinReach && button->GetState() == Zuvo::HintPanelBtn::kReady)
             break;
         if (waited >= kMostMeterSeconds)
-            return Failed("the hint button's meter full within " + std::to_string(static_cast<int>(kMostMeterSeconds)) +
-                              " s",
-                          "its meter at " + std::to_string(static_cast<int>(button->GetFill())) + " of 360");
+            return Failed("the hint button full and within reach within " +
+                              std::to_string(static_cast<int>(kMostMeterSeconds)) + " s",
+                          withinReach ? "its meter at " + std::to_string(static_cast<int>(button->GetFill())) + " of 360"
+                                      : "a window or a cut-scene holds the input" + WindowNamed(*location));
         harness_->Advance(kMeterStepSeconds);
     }
     HintPress::Shown shown;
@@ -400,16 +418,23 @@ void WalkthroughRunner::PrepareHintedAct(Zuvo::KeySceneBase& location, const Zuv
 
 WalkthroughRunner::Outcome WalkthroughRunner::SettleAfterHint()
 {
-    // A smell lands in the catcher before its window opens; a new item's window goes by itself.
+    // A smell lands in the catcher and its window opens, which takes a click once it has faded in; a
+    // new item's window goes by itself.
+    bool smellLanded = false;
     for (double waited = 0.0; waited < kMostSmellFlightSeconds; waited += kStepSeconds) {
         const Zuvo::HoGameScene* scene = harness_->CurrentScene();
         const Zuvo::SmellCatcher* catcher = scene ? scene->GetSmellCatcher() : nullptr;
         const bool smellFlying = catcher && catcher->GetFlyingEffect();
+        smellLanded = smellLanded || smellFlying;
         const bool window = scene && scene->GetGuiLayerCount() > 0 && waited < kMostWindowSeconds;
         if (!smellFlying && !window)
             break;
+        if (!smellFlying && smellLanded)
+            break;
         harness_->Advance(kStepSeconds);
     }
+    if (smellLanded)
+        harness_->Advance(kSmellWindowSeconds);
     return {};
 }
 
