@@ -50,6 +50,8 @@ constexpr double kSmellWindowSeconds = 0.6;
 constexpr double kCloseUpOpenSeconds = 1.0;
 // What the hint says in a close-up with nothing left to do.
 constexpr char kCloseUpDone[] = "TT_HINT_CLOSE_UP_NONE";
+// Scenes a hint's ways may lead through to the objective's scene.
+constexpr int kMostWays = 8;
 // Close-ups opened one from another on the way to an objective.
 constexpr int kMostCloseUps = 3;
 
@@ -227,12 +229,30 @@ WalkthroughRunner::Outcome WalkthroughRunner::FollowHint()
     const Zuvo::FPoint at = shown.marker->scene->SceneToScreen(shown.marker->x, shown.marker->y, shown.marker->IsGui());
     const int x = static_cast<int>(std::lround(at.x));
     const int y = static_cast<int>(std::lround(at.y));
-    if (objective && objective->GetScene() != Zuvo::WidenString(location->GetSceneName()))
+    followedWay_ = objective && objective->GetScene() != Zuvo::WidenString(location->GetSceneName());
+    if (followedWay_)
         return TakeHintedWay(*location, *objective, x, y);
     // The ring's sparkles and the flight's last ones lie over the spot a while; the harness's eye sees
     // the spot once they have faded.
     harness_->Advance(kRingSeconds);
     return DoHintedObjective(*location, objective, x, y);
+}
+
+WalkthroughRunner::Outcome WalkthroughRunner::FollowHintThroughWays()
+{
+    for (int ways = 0; ways <= kMostWays; ++ways) {
+        followedWay_ = false;
+        if (Outcome followed = FollowHint(); !followed.passed || !followedWay_)
+            return followed;
+        // A way into a mini-game in play or a hidden-object scene ends where the hint button is no
+        // hint button: the game or the list is played from there.
+        const auto* location = dynamic_cast<const Zuvo::KeySceneBase*>(harness_->CurrentScene());
+        const Zuvo::HintPanelBtn* button = location ? location->GetHintButton() : nullptr;
+        if (!button || !button->IsHintMode())
+            return {};
+    }
+    return Failed("the hint's ways leading to an act within " + std::to_string(kMostWays) + " scenes",
+                  "the hint still shows a way on");
 }
 
 WalkthroughRunner::Outcome WalkthroughRunner::ClickStep(const std::string& id)
@@ -286,7 +306,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::TakeHintedWay(Zuvo::KeySceneBase& 
     if (taking.empty())
         return Failed(wanted, "a press there reaches nothing");
     Outcome outcome;
-    if (!AimAtPoint(*taking.front(), Named(*taking.front()), x, y, outcome))
+    if (!AimAtPoint(*taking.front(), Named(*taking.front()), x, y, outcome, Seen::InItsRectangle))
         return outcome;
     const std::string from = PlayerPlace(location);
     // The way's scene goes with the change, and the objectives are built anew for the next one.
@@ -363,7 +383,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::ActOnHint(Zuvo::KeySceneBase& loca
     act = {};
     Outcome outcome;
     PrepareHintedAct(location, objective, target, bare, act, outcome);
-    if (!outcome.passed || !AimAtPoint(target, Named(target), x, y, outcome))
+    if (!outcome.passed || !AimAtPoint(target, Named(target), x, y, outcome, Seen::InItsRectangle))
         return outcome;
     const Progress before = Progress::Of(location, objective);
     const size_t scenesBefore = harness_->EnteredScenes().size();

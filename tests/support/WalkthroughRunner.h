@@ -107,8 +107,13 @@ private:
     // player must see it at the point (OnScreenCheck::ClickableAt).
     bool AimAtScenePoint(const std::string& id, const std::string& sceneX, const std::string& sceneY, int& x, int& y,
                          Outcome& outcome);
+    // Where a picture aimed at must be seen: at the point itself (a piece beside its centre), or
+    // anywhere in its rectangle (the place a hint rings, which may lie on the edge of a close-up's
+    // frame over the object); a zone is judged at the point either way.
+    enum class Seen { AtThePoint, InItsRectangle };
     // The same for a screen point on an object, named as given.
-    bool AimAtPoint(Zuvo::BaseGameObj& object, const std::string& name, int x, int y, Outcome& outcome);
+    bool AimAtPoint(Zuvo::BaseGameObj& object, const std::string& name, int x, int y, Outcome& outcome,
+                    Seen seen = Seen::AtThePoint);
     Outcome ExpectOnScreen(const std::string& id);
     // legible <shown thing> | centred <shown thing> on <object id>: the letters as the player reads them.
     Outcome ExpectReadable(const std::vector<std::string>& arguments);
@@ -117,6 +122,9 @@ private:
     // follow hint (HintFollowing.cpp): the hint pressed once the meter is full, and what it shows
     // done, the way it shows taken or its objective's act made; the game must take each.
     Outcome FollowHint();
+    // follow hint through ways: the hint followed while it shows a way out, and once more for the act
+    // it shows at the end of them.
+    Outcome FollowHintThroughWays();
     // A click on the location's current close-up beside its content, which closes it.
     Outcome CloseCurrentCloseUp(Zuvo::KeySceneBase& location);
     // A click on the object, as the step `click <id>` makes it.
@@ -153,6 +161,8 @@ private:
     std::string outputFolder_;
     // Files below the per-user folder as `remember` found them; no value for a missing file.
     std::map<std::string, std::optional<std::string>> remembered_;
+    // The last hint followed showed a way out of the scene, and the player took it.
+    bool followedWay_ = false;
     // The per-user folder made unwritable by `user-folder`, until the game has ended.
     std::unique_ptr<UserFolderMount> userFolderMount_;
     // What the last click on the hint button showed; none before the first.
