@@ -58,11 +58,14 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
                                "expect messages 1\n"
                                "point A_door_f\n"
                                "expect cursor IMAGE_NOT_CUSTOM_WALK_2\n"
+                               "follow hint\n"
+                               "follow hint through ways\n"
+                               "resume story_ch1_02_valerie\n"
                                "kill during-save\n";
     std::vector<WalkthroughStep> steps;
     std::string error;
     ASSERT_TRUE(ParseWalkthrough(script, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 45u);
+    ASSERT_EQ(steps.size(), 48u);
     EXPECT_EQ(steps[0].command, "start");
     EXPECT_EQ(steps[1].command, "probe");
     EXPECT_EQ(steps[1].arguments, (std::vector<std::string>{"TEST-A", "TEST-B"}));
@@ -92,8 +95,12 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
     EXPECT_EQ(steps[42].command, "point");
     EXPECT_EQ(steps[42].arguments, (std::vector<std::string>{"A_door_f"}));
     EXPECT_EQ(steps[43].arguments, (std::vector<std::string>{"cursor", "IMAGE_NOT_CUSTOM_WALK_2"}));
-    EXPECT_EQ(steps[44].command, "kill");
-    EXPECT_EQ(steps[44].arguments, (std::vector<std::string>{"during-save"}));
+    EXPECT_EQ(steps[44].command, "follow");
+    EXPECT_EQ(steps[45].arguments, (std::vector<std::string>{"hint", "through", "ways"}));
+    EXPECT_EQ(steps[46].command, "resume");
+    EXPECT_EQ(steps[46].arguments, (std::vector<std::string>{"story_ch1_02_valerie"}));
+    EXPECT_EQ(steps[47].command, "kill");
+    EXPECT_EQ(steps[47].arguments, (std::vector<std::string>{"during-save"}));
 }
 
 // A chained script names the one whose per-user folder it starts on; no other start does.
@@ -111,6 +118,16 @@ TEST(WalkthroughScriptTest, AChainedScriptNamesTheScriptItStartsAfter)
         ASSERT_TRUE(ParseWalkthrough(script, steps, error)) << error;
         EXPECT_EQ(testsupport::StartsAfter(steps), earlier) << script;
     }
+}
+
+TEST(WalkthroughScriptTest, AScriptNamesTheScriptsItStartsTheGameAgainOn)
+{
+    std::vector<WalkthroughStep> steps;
+    std::string error;
+    ASSERT_TRUE(ParseWalkthrough("start after story_a\nresume story_b\nfollow hint\nresume story_c\n", steps, error))
+        << error;
+    EXPECT_EQ(testsupport::Resumes(steps), (std::vector<std::string>{"story_b", "story_c"}));
+    EXPECT_EQ(testsupport::StartsAfter(steps), "story_a");
 }
 
 TEST(WalkthroughScriptTest, AQuotedWordKeepsItsBlanks)
@@ -191,6 +208,13 @@ TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
         {"window-size 900\n", "line 1: \"window-size 900\" does not read as window-size <width> <height>"},
         {"window-size 0 500\n", "line 1: \"window-size 0 500\" does not read as window-size <width> <height>"},
         {"expect messages some\n", "line 1: \"expect messages some\" does not read as " + expectUsage},
+        {"follow\n", "line 1: \"follow\" does not read as follow hint | follow hint through ways"},
+        {"follow the hint\n", "line 1: \"follow the hint\" does not read as follow hint | follow hint through ways"},
+        {"follow hint through\n", "line 1: \"follow hint through\" does not read as follow hint | follow hint through ways"},
+        {"follow hint along ways\n",
+         "line 1: \"follow hint along ways\" does not read as follow hint | follow hint through ways"},
+        {"resume\n", "line 1: \"resume\" does not read as resume <script>"},
+        {"resume a b\n", "line 1: \"resume a b\" does not read as resume <script>"},
     };
     for (const auto& [script, message] : cases) {
         std::vector<WalkthroughStep> steps;

@@ -221,7 +221,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::FollowHint()
     }
     if (!shown.marker) {
         const std::string remark = RemarkShown();
-        return Failed("a hint to follow", remark.empty() ? shown.missing : "the remark " + remark);
+        return Failed("a hint to follow", remark.empty() ? shown.missing : shown.missing + ": " + remark);
     }
     const Zuvo::HintSystem* hints = location->GetHintSystem();
     const Zuvo::HintObj* objective = hints ? hints->Find(hints->GetCurrentHintId()) : nullptr;
@@ -439,7 +439,7 @@ void WalkthroughRunner::PrepareHintedAct(Zuvo::KeySceneBase& location, const Zuv
 WalkthroughRunner::Outcome WalkthroughRunner::SettleAfterHint()
 {
     // A smell lands in the catcher and its window opens, which takes a click once it has faded in; a
-    // new item's window goes by itself.
+    // new item's window goes by itself, and the item flies into the strip.
     bool smellLanded = false;
     for (double waited = 0.0; waited < kMostSmellFlightSeconds; waited += kStepSeconds) {
         const Zuvo::HoGameScene* scene = harness_->CurrentScene();
@@ -447,7 +447,10 @@ WalkthroughRunner::Outcome WalkthroughRunner::SettleAfterHint()
         const bool smellFlying = catcher && catcher->GetFlyingEffect();
         smellLanded = smellLanded || smellFlying;
         const bool window = scene && scene->GetGuiLayerCount() > 0 && waited < kMostWindowSeconds;
-        if (!smellFlying && !window)
+        // An item taken flies into the strip once its window has gone.
+        const auto* location = dynamic_cast<const Zuvo::KeySceneBase*>(scene);
+        const bool itemFlying = location && !location->GetInventory()->IsIdle();
+        if (!smellFlying && !window && !itemFlying)
             break;
         if (!smellFlying && smellLanded)
             break;
