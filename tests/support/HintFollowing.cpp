@@ -50,6 +50,10 @@ constexpr double kSmellWindowSeconds = 0.6;
 constexpr double kCloseUpOpenSeconds = 1.0;
 // What the hint says in a close-up with nothing left to do.
 constexpr char kCloseUpDone[] = "TT_HINT_CLOSE_UP_NONE";
+// What the hint says when a recipe waits to be mixed: the casket's device lights up.
+constexpr char kRecipeWaits[] = "SMELL_HINT";
+// Hints followed on the way to an objective a script names.
+constexpr int kMostHintsToObjective = 80;
 // Scenes a hint's ways may lead through to the objective's scene.
 constexpr int kMostWays = 8;
 // Close-ups opened one from another on the way to an objective.
@@ -176,8 +180,9 @@ struct Progress {
 
 } // namespace
 
-WalkthroughRunner::Outcome WalkthroughRunner::FollowHint()
+WalkthroughRunner::Outcome WalkthroughRunner::FollowHint(int stopAt)
 {
+    reachedStop_ = false;
     // The player waits for the meter, in the scene the last step led to (a game that has ended leaves
     // for its location meanwhile).
     Zuvo::KeySceneBase* location = nullptr;
@@ -219,6 +224,10 @@ WalkthroughRunner::Outcome WalkthroughRunner::FollowHint()
         if (Outcome pressed = PressForHint(*location, shown); !pressed.passed)
             return pressed;
     }
+    // The remark about a scent lights up the casket: the player opens its device, where the script
+    // mixes the recipe.
+    if (!shown.marker && lastHintPress_->Remark() == kRecipeWaits)
+        return OpenLitDevice(*location);
     if (!shown.marker) {
         const std::string remark = RemarkShown();
         return Failed("a hint to follow", remark.empty() ? shown.missing : shown.missing + ": " + remark);
@@ -235,7 +244,25 @@ WalkthroughRunner::Outcome WalkthroughRunner::FollowHint()
     // The ring's sparkles and the flight's last ones lie over the spot a while; the harness's eye sees
     // the spot once they have faded.
     harness_->Advance(kRingSeconds);
-    return DoHintedObjective(*location, objective, x, y);
+    return DoHintedObjective(*location, objective, x, y, stopAt);
+}
+
+WalkthroughRunner::Outcome WalkthroughRunner::OpenLitDevice(Zuvo::KeySceneBase& location)
+{
+    const Zuvo::SmellCatcher* catcher = location.GetSmellCatcher();
+    if (!catcher || !catcher->IsBoxHighlighted())
+        return Failed("the casket lit up for the recipe that the remark " + RemarkShown() + " sends the player to",
+                      "it is not lit");
+    const std::string scene = harness_->CurrentSceneKey();
+    if (Outcome opened = ClickStep("SMELL_CASKET"); !opened.passed)
+        return opened;
+    for (double waited = 0.0; harness_->CurrentSceneKey() == scene && waited < kMostWaySeconds; waited += kStepSeconds)
+        harness_->Advance(kStepSeconds);
+    if (harness_->CurrentSceneKey() == scene)
+        return Failed("the casket's device open", WithRemark("a click on \"SMELL_CASKET\" left the player in " + scene));
+    std::printf("     the remark %s: the lit casket opened, now in %s\n", kRecipeWaits, harness_->CurrentSceneKey().c_str());
+    harness_->Advance(kFadeInSeconds);
+    return {};
 }
 
 WalkthroughRunner::Outcome WalkthroughRunner::FollowHintThroughWays()
@@ -253,6 +280,27 @@ WalkthroughRunner::Outcome WalkthroughRunner::FollowHintThroughWays()
     }
     return Failed("the hint's ways leading to an act within " + std::to_string(kMostWays) + " scenes",
                   "the hint still shows a way on");
+}
+
+WalkthroughRunner::Outcome WalkthroughRunner::FollowHintsTo(int objective)
+{
+    for (int hints = 0; hints < kMostHintsToObjective; ++hints)
+        if (Outcome followed = FollowHint(objective); !followed.passed || reachedStop_)
+            return followed;
+    return Failed("the hint ringing objective " + std::to_string(objective) + " within " +
+                      std::to_string(kMostHintsToObjective) + " hints",
+                  "it rang others");
+}
+
+WalkthroughRunner::Outcome WalkthroughRunner::FollowHintsToScene(const std::string& scene)
+{
+    for (int hints = 0; hints < kMostHintsToObjective && harness_->CurrentSceneKey() != scene; ++hints)
+        if (Outcome followed = FollowHint(); !followed.passed)
+            return followed;
+    if (harness_->CurrentSceneKey() != scene)
+        return Failed("the hint leading into " + scene + " within " + std::to_string(kMostHintsToObjective) + " hints",
+                      "it led elsewhere");
+    return {};
 }
 
 WalkthroughRunner::Outcome WalkthroughRunner::ClickStep(const std::string& id)
@@ -295,8 +343,10 @@ WalkthroughRunner::Outcome WalkthroughRunner::PressForHint(Zuvo::KeySceneBase& l
 WalkthroughRunner::Outcome WalkthroughRunner::TakeHintedWay(Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective,
                                                            int x, int y)
 {
-    // The arrow lies over the way until it fades; a player clicks through it, the harness's eye sees
-    // the way once it has gone.
+    // The arrow lies over the way until it fades, and so does a ring's sparkles on a way that a
+    // close-up holds; a player clicks through them, the harness's eye sees the way once they have gone.
+    if (Zuvo::HintArrow::GetCount() == 0)
+        harness_->Advance(kRingSeconds);
     for (double waited = 0.0; Zuvo::HintArrow::GetCount() > 0 && waited <= Zuvo::HintArrow::kLifeSeconds;
          waited += kStepSeconds)
         harness_->Advance(kStepSeconds);
@@ -314,6 +364,14 @@ WalkthroughRunner::Outcome WalkthroughRunner::TakeHintedWay(Zuvo::KeySceneBase& 
     std::string error;
     if (!harness_->ClickAt(x, y, kLeftMouseButton, 1, error))
         return Failed("the click to reach the game", error);
+    // The way leaves from a close-up: it opens, and the next hint shows the way out of it.
+    if (dynamic_cast<const Zuvo::MotionCatcherCloseUpper*>(taking.front())) {
+        harness_->Advance(kCloseUpOpenSeconds);
+        if (PlayerPlace(location) == from)
+            return Failed(wanted + " taken", WithRemark("a click on " + way + " opened nothing"));
+        std::printf("     %s: %s, now in %s\n", wanted.c_str(), way.c_str(), PlayerPlace(location).c_str());
+        return {};
+    }
     const std::string scene = harness_->CurrentSceneKey();
     for (double waited = 0.0; harness_->CurrentSceneKey() == scene && waited < kMostWaySeconds; waited += kStepSeconds)
         harness_->Advance(kStepSeconds);
@@ -325,7 +383,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::TakeHintedWay(Zuvo::KeySceneBase& 
 }
 
 WalkthroughRunner::Outcome WalkthroughRunner::DoHintedObjective(Zuvo::KeySceneBase& location, const Zuvo::HintObj* objective,
-                                                               int x, int y)
+                                                               int x, int y, int stopAt)
 {
     const std::string what = objective ? "objective " + std::to_string(objective->GetId()) + " \"" +
                                              Zuvo::NarrowString(objective->GetKey()) + "\""
@@ -338,6 +396,13 @@ WalkthroughRunner::Outcome WalkthroughRunner::DoHintedObjective(Zuvo::KeySceneBa
         const std::string targetName = Named(target);
         // An opener takes no item: the close-up opens first, and the objective's point there is next.
         const bool opener = dynamic_cast<const Zuvo::MotionCatcherCloseUpper*>(&target);
+        // The objective the script does itself: the player has reached its point.
+        if (objective && objective->GetId() == stopAt && !opener) {
+            reachedStop_ = true;
+            std::printf("     objective %d \"%s\": its point reached, at %s\n", stopAt,
+                        Zuvo::NarrowString(objective->GetKey()).c_str(), targetName.c_str());
+            return {};
+        }
         const std::string placeBefore = PlayerPlace(location);
         HintedAct act;
         if (Outcome acted = ActOnHint(location, objective, target, x, y, opener, act); !acted.passed)
@@ -370,6 +435,13 @@ WalkthroughRunner::Outcome WalkthroughRunner::DoHintedObjective(Zuvo::KeySceneBa
             return SettleAfterHint();
         // The close-up builds its objects and grows in before it takes a click.
         harness_->Advance(kCloseUpOpenSeconds);
+        // A talk or a window that the close-up opens with holds the input: the script closes it (and
+        // the objective to stop at has been reached).
+        if (location.GetGuiLayerCount() > 0) {
+            reachedStop_ = objective->GetId() == stopAt;
+            std::printf("     %s: a window holds the input in %s\n", what.c_str(), PlayerPlace(location).c_str());
+            return SettleAfterHint();
+        }
         const Zuvo::FPoint at = location.SceneToScreen(point.x, point.y, true);
         x = static_cast<int>(std::lround(at.x));
         y = static_cast<int>(std::lround(at.y));

@@ -240,7 +240,10 @@ WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& ste
     if (step.command == "use")
         return Use(step);
     if (step.command == "follow")
-        return a.size() == 1 ? FollowHint() : FollowHintThroughWays();
+        return a.size() == 1 ? FollowHint()
+               : a.size() == 3 ? FollowHintThroughWays()
+               : a[2] == "scene" ? FollowHintsToScene(a[3])
+                                 : FollowHintsTo(std::atoi(a[3].c_str()));
     if (step.command == "type") {
         if (!harness_->TypeText(a[0], error))
             return Failed("the keys to reach the game", error);

@@ -120,8 +120,16 @@ private:
     Outcome ExpectHint(const std::string& id);
     Outcome ExpectCursor(const std::string& shape);
     // follow hint (HintFollowing.cpp): the hint pressed once the meter is full, and what it shows
-    // done, the way it shows taken or its objective's act made; the game must take each.
-    Outcome FollowHint();
+    // done, the way it shows taken or its objective's act made; the game must take each. With an
+    // objective to stop at, the close-ups towards that objective's point are opened and its act is
+    // left undone (a way towards it is taken).
+    Outcome FollowHint(int stopAt = kNoObjective);
+    // follow hints to objective <id>: the hint followed until it rings that objective in the scene and
+    // the player stands at its point, whose act is left for the script (a puzzle to play).
+    Outcome FollowHintsTo(int objective);
+    // follow hints to scene <key>: the hint followed until its way has led into that scene, where the
+    // script goes on (an arrival's cut-scene, a mini-game to play).
+    Outcome FollowHintsToScene(const std::string& scene);
     // follow hint through ways: the hint followed while it shows a way out, and once more for the act
     // it shows at the end of them.
     Outcome FollowHintThroughWays();
@@ -133,9 +141,12 @@ private:
     // nothing.
     Outcome PressForHint(Zuvo::KeySceneBase& location, HintPress::Shown& shown);
     Outcome TakeHintedWay(Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective, int x, int y);
+    // The casket that the hint's remark about a recipe lights up, opened into its mixing device.
+    Outcome OpenLitDevice(Zuvo::KeySceneBase& location);
     // The objective's act at the ring; without an objective, a click at a spot the scene's own hint
-    // shows.
-    Outcome DoHintedObjective(Zuvo::KeySceneBase& location, const Zuvo::HintObj* objective, int x, int y);
+    // shows. The objective to stop at is left at its point once the close-ups on the way are open.
+    Outcome DoHintedObjective(Zuvo::KeySceneBase& location, const Zuvo::HintObj* objective, int x, int y,
+                              int stopAt);
     // What one act on the hinted object was and what it changed (empty when nothing did).
     struct HintedAct {
         std::string what;
@@ -161,8 +172,11 @@ private:
     std::string outputFolder_;
     // Files below the per-user folder as `remember` found them; no value for a missing file.
     std::map<std::string, std::optional<std::string>> remembered_;
+    static constexpr int kNoObjective = -1;
     // The last hint followed showed a way out of the scene, and the player took it.
     bool followedWay_ = false;
+    // The last hint followed rang the objective it was to stop at.
+    bool reachedStop_ = false;
     // The per-user folder made unwritable by `user-folder`, until the game has ended.
     std::unique_ptr<UserFolderMount> userFolderMount_;
     // What the last click on the hint button showed; none before the first.
