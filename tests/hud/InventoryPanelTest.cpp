@@ -456,9 +456,13 @@ struct SavedScroll {
     int saved;
 };
 
+// A strip scrolled to its end (its last seven items and the free slot, index n - 7) or beyond is saved
+// at its last full page; one scrolled short of the end keeps its place.
 TEST_F(InventoryPanelTest, TheSavedScrollPositionKeepsTheLastPageFull)
 {
-    for (const SavedScroll& c : {SavedScroll{12, 6, 4}, SavedScroll{12, 2, 2}, SavedScroll{8, 0, 0}, SavedScroll{9, 1, 1}}) {
+    for (const SavedScroll& c : {SavedScroll{12, 6, 4}, SavedScroll{12, 5, 4}, SavedScroll{12, 4, 4},
+                                 SavedScroll{12, 2, 2}, SavedScroll{8, 0, 0}, SavedScroll{9, 2, 1},
+                                 SavedScroll{9, 1, 1}, SavedScroll{15, 7, 7}, SavedScroll{15, 8, 7}}) {
         Zuvo::Profile::GetInstance()->Clear();
         NewScene();
         SaveStrip(Keys(c.items), c.index);

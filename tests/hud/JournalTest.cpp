@@ -1,5 +1,6 @@
 // The journal window: its spreads and the spread it opens on, the page items of a left and a right
-// note, page turning at the corners, closing, leaving for the map, and the pictures it unloads.
+// note, page turning at the corners, closing, leaving for the map, the pictures it unloads, and the
+// replay of a movie note with its line.
 
 #include "audio/SoundEffectList.h"
 #include "hud/journal/Journal.h"
@@ -257,9 +258,10 @@ namespace {
 
 class JournalMovieTest : public JournalTest {
 protected:
-    Journal::JournalMovie* OpenOnMovie()
+    // The journal opened on the spread of the movie note and note 0.
+    Journal::JournalMovie* OpenOnMovie(int note = 44)
     {
-        Add({44, 0});
+        Add({note, 0});
         Zuvo::SetGlobalInt(u"JOURNAL_LAST_OPENED_Razvorot", 0);
         Open();
         Run(0.4f);
@@ -301,6 +303,25 @@ TEST_F(JournalMovieTest, TheEndOfTheVideoEndsTheReplay)
     Run(0.45f);
     EXPECT_EQ(movie->GetMonolog(), nullptr);
     EXPECT_FALSE(Silenced());
+}
+
+// A replay's words come as the page's line says: note 44's at once, note 63's four seconds into the
+// line (which starts once the bars are in, 0.4 s after the click).
+TEST_F(JournalMovieTest, EachMovieLinesWordsComeAfterItsDelay)
+{
+    for (const auto& [note, delay] : {std::pair{44, 0.0f}, std::pair{63, 4.0f}}) {
+        SCOPED_TRACE(note);
+        Zuvo::Profile::GetInstance()->Clear();
+        NewScene();
+        Journal::JournalMovie* movie = OpenOnMovie(note);
+        ASSERT_NE(movie, nullptr);
+        movie->OnMouseDown(movie, movie->x, movie->y, 0, 1);
+        Run(0.35f + delay);
+        ASSERT_NE(movie->GetMonolog(), nullptr);
+        EXPECT_TRUE(movie->GetMonolog()->GetLetters().empty());
+        Run(0.1f);
+        EXPECT_FALSE(movie->GetMonolog()->GetLetters().empty());
+    }
 }
 
 } // namespace

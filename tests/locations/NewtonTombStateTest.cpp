@@ -1,9 +1,11 @@
 // Newton's tomb rebuilt from its profile keys: each row loads the tomb over a scene folder of its ids
 // with some keys set and, where the row names one, opens a close-up; then checks which catchers take
 // clicks and which pictures show. Then the first visit's cut-scene and its two guards, the lid, the
-// sarcophagus emptied, the tube seen open once, the hidden place and the empty hand's remarks.
+// sarcophagus emptied, the tube seen open once, the hidden place, the key piece under the book and the
+// empty hand's remarks.
 
 #include "app/ProfileVariables.h"
+#include "app/TextTools.h"
 #include "locations/bonus/CE_NewtonTomb.h"
 #include "objects/VertexAnimObj.h"
 #include "tests/locations/LocationStateFixture.h"
@@ -336,6 +338,32 @@ TEST_F(NewtonTombStateTest, TheHiddenPlaceOpensToTheEmptyHand)
     EXPECT_TRUE(Zuvo::GetSceneBool(u"isHOOpen", false));
     EXPECT_FALSE(Enabled(kClickHiddenPlace));
     EXPECT_TRUE(Enabled(kHiddenObjects));
+}
+
+// The socket lies under the book: while the book is there the key piece is refused like any wrong
+// item and stays in the hand; once the book is taken the piece goes in and the roof key shows.
+TEST_F(NewtonTombStateTest, TheKeyPieceGoesInOnlyOnceTheBookIsTaken)
+{
+    for (const bool bookTaken : {false, true}) {
+        SCOPED_TRACE(bookTaken ? "the book taken" : "the book on the socket");
+        WriteKeys(bookTaken ? kBookTaken : kLidOpen);
+        CE_NewtonTomb& tomb = Load();
+        const Zuvo::CloseUpLoaderBase* sarcophagus = Open(CE_NewtonTomb::kSarcophagusCloseUp);
+        HoldItem(u"CE-PIECE-ROOF-KEY");
+        tomb.OnCloseUpCatcherAction(kSocket, true);
+        Tick(60);
+        EXPECT_EQ(Zuvo::GetSceneInt(u"IS_PIECE_KEY", 0), bookTaken ? 5 : 0);
+        EXPECT_EQ(scenetest::ObjectShown(sarcophagus->FindObject(kRoofKey), kRoofKey), bookTaken);
+        EXPECT_EQ(Received(u"CE-PIECE-ROOF-KEY"), bookTaken ? 0 : 1);
+        const std::u16string held = bookTaken ? Zuvo::InventoryPanel::kNothing : u"CE-PIECE-ROOF-KEY";
+        EXPECT_EQ(tomb.GetInventory()->GetHeldItem(), held);
+        if (!bookTaken) {
+            const std::u16string refusal = Remark();
+            EXPECT_TRUE(refusal == u"bb_you_must_try_something_else" || refusal == u"bb_this_wont_help" ||
+                        refusal == u"bb_its_not_what_i_need")
+                << Zuvo::NarrowString(refusal);
+        }
+    }
 }
 
 // The empty hand gets each catcher's own remark and changes nothing; the book is taken by any hand.

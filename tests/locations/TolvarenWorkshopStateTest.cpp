@@ -4,16 +4,19 @@
 // that finish the hatching, the key's turn and the glue.
 
 #include "app/ProfileVariables.h"
+#include "gfx/KImage.h"
 #include "hud/HardMode.h"
 #include "hud/HoMsg.h"
 #include "hud/map/Map.h"
 #include "locations/chapter2/CH2_TolvarenWorkshop.h"
 #include "objects/TextML.h"
+#include "objects/VertexAnimationManager.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/MotionCatcher.h"
 #include "scene/PickUpObject.h"
 #include "scene/VaoDoors.h"
 #include "tests/locations/LocationStateFixture.h"
+#include "tests/objects/VertexAnimationTestFiles.h"
 
 #include <string>
 #include <vector>
@@ -48,6 +51,10 @@ constexpr char kPassage[] = "CATHCER_TELEPORT_BASEMENT";
 constexpr char kSecondPassage[] = "CATHER_FAKE_BASEMENT";
 
 constexpr char16_t kDoorState[] = u"doorState";
+
+// The basement door's animation in the scene's own folder: 40 frames at 20 a second.
+constexpr int kDoorFrames = 40;
+constexpr int kDoorFps = 20;
 
 class TolvarenWorkshopStateTest : public scenetest::LocationStateFixture<CH2_TolvarenWorkshop> {
 protected:
@@ -99,7 +106,13 @@ protected:
                                 {"CatcherClick", "CATHCER_PRESENT_NIGHTINGALE_TAKE", ""},
                                 {"VertexAnimObj", "PRESENT_CUT_VAO", " animName=\"toolstep\""},
                                 {"Picture", "CH2-TolvarenWorkshop-PresentCU_clouse-box_f", ""}});
+        const std::string animations = std::string("Res/Scenes/") + kKey + "/VAO";
+        vaotest::CompileSource(program, animations, "TolvarenDoorIdle",
+                               vaotest::MarkerSource(kDoorFrames, kDoorFps, [](int) { return -1500; }));
+        vaotest::WritePicture(program, animations + "/textures/mark.png", 4, 4, KImage::pixel(10, 20, 30, 255));
     }
+    // The workshop goes while the door's animation is still there.
+    ~TolvarenWorkshopStateTest() override { location.reset(); }
 
     CH2_TolvarenWorkshop& LoadWith(const LocationKeys& keys)
     {
@@ -112,6 +125,8 @@ protected:
         EXPECT_NE(catcher, nullptr) << id;
         return catcher ? catcher->GetCursorKind() : -1;
     }
+
+    Zuvo::VertexAnimationManager animations;
 };
 
 LocationKeys DoorAt(int state)
@@ -338,7 +353,22 @@ TEST_F(TolvarenWorkshopStateTest, TurningTheKeyOpensTheWayDown)
     EXPECT_TRUE(lock->IsClosing());
     EXPECT_TRUE(Enabled(kPassage));
     EXPECT_FALSE(Enabled("CATCHER_CU_DOOR"));
-    EXPECT_TRUE(workshop.GetDoor()->IsScripted());
+
+    // Half a second later the door swings open by itself and stays open, whatever the pointer does.
+    Zuvo::VaoDoors* door = workshop.GetDoor();
+    ASSERT_NE(door->animation, nullptr);
+    Tick(49);
+    EXPECT_FALSE(door->playing);
+    EXPECT_EQ(door->frame, 0.0f);
+    Tick(2);
+    EXPECT_TRUE(door->playing);
+    EXPECT_FALSE(door->reverse);
+    Tick(kDoorFrames * 100 / kDoorFps);
+    EXPECT_FALSE(door->playing);
+    EXPECT_EQ(door->frame, static_cast<float>(kDoorFrames - 1));
+    door->OnMouseLeave(door->GetClickZone());
+    Tick(10);
+    EXPECT_EQ(door->frame, static_cast<float>(kDoorFrames - 1));
 }
 
 // The glue taken after the ticket empties the box: its close-up closes and its opener goes off.
