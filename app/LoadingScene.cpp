@@ -22,6 +22,8 @@ constexpr uint8_t kPulseLow = 150;
 constexpr uint8_t kPulseHigh = 255;
 constexpr float kPulseFrequency = 0.3f;
 constexpr int kMainMenuMode = 1;
+// The click catcher's name, by which the walkthroughs click it.
+constexpr char kClickAnywhereId[] = "LOADING_CLICK_ANYWHERE";
 
 } // namespace
 
@@ -55,6 +57,7 @@ LoadingScene::LoadingScene(ZuvoAppBase* app) : XmlScene(app)
     AddTimer(kReadyTimer, kBarSeconds);
 
     auto* cover = new ReCover(this);
+    cover->SetId(kClickAnywhereId);
     cover->Place(0, 640, 384, 1280, 768);
     cover->SetMouseListener(cover);
     cover->SetHoverPriority(true);

@@ -348,21 +348,30 @@ TEST(SampleDataTest, LoopedMovieHasTwoSecondsOfPicturesWithoutSound)
     EXPECT_EQ(video.getFramesDropped(), 0);
 }
 
+// The animations of the game's folder as start-up registers them: every group below
+// "Res/VertexAnimation/", message boxes recorded instead of shown.
+struct StartupAnimations {
+    StartupAnimations()
+    {
+        platform::MessageBoxService::setHeadless(true);
+        manager.LoadAllGroups();
+    }
+    gfxtest::RecordingRenderer renderer;
+    testsupport::WorkingFolder folder{kGame};
+    Zuvo::VertexAnimationManager manager;
+};
+
 // The start-up scan finds the shipped group; each animation loads with its mesh and texture, the
 // door's handle carries its glint marker while the door is nearly shut, and the tool steps' panel
 // passes its three effect markers in turn.
 TEST(SampleDataTest, VertexAnimationsRegisterAndLoadWithTheirTextures)
 {
-    gfxtest::RecordingRenderer renderer;
-    testsupport::WorkingFolder folder{kGame};
-    platform::MessageBoxService::setHeadless(true);
-    Zuvo::VertexAnimationManager manager;
-    manager.LoadAllGroups();
+    StartupAnimations startup;
+    Zuvo::VertexAnimationManager& manager = startup.manager;
     ASSERT_EQ(manager.GetGroups().count(u"COMMON"), 1u);
     // Every shipped animation, each on a line of its own.
     const char16_t* const shipped[] = {
-        u"cloth", u"door", u"MenuSreditsPlants", u"GuiAchCurtains", u"arrow", u"toolstep", u"Dver01",
-        u"CraftQuarter2Door", u"BeggarQuarterGate", u"BeggarQuarterDoor", u"Door-1", u"Door-2", u"Gate",
+        u"cloth", u"door", u"MenuSreditsPlants", u"GuiAchCurtains", u"arrow", u"toolstep", u"CraftQuarter2Door", u"BeggarQuarterGate", u"BeggarQuarterDoor", u"Door-1", u"Door-2", u"Gate",
         u"DoorBasement", u"TolvarenDoorIdle", u"pencil", u"stamp", u"IslandDoorOpen", u"VersailleDoor",
         u"NotreDammeSquareDoor", u"DooroutGirlsHouse", u"AbbeyStreetColumnDoor", u"DeckShipDoor",
         u"Volni01",
@@ -408,6 +417,46 @@ TEST(SampleDataTest, VertexAnimationsRegisterAndLoadWithTheirTextures)
         if (point.z != -1500.0f && (strokes.empty() || strokes.back() != point.z))
             strokes.push_back(point.z);
     EXPECT_EQ(strokes, (std::vector<float>{-210.0f, -220.0f, -230.0f, -240.0f, -250.0f, -260.0f, -270.0f}));
+    EXPECT_TRUE(platform::MessageBoxService::recorded().empty());
+}
+
+// A scene's own animations (its folder "VAO/") register while the scene is on and load with their
+// textures. None takes a name of the shared group: the scene's would stand in for the shared one, and
+// releasing the scene's group would leave the name to no group for every later scene.
+TEST(SampleDataTest, ScenesOwnAnimationsLoadAndLeaveTheSharedNamesAlone)
+{
+    StartupAnimations startup;
+    Zuvo::VertexAnimationManager& manager = startup.manager;
+    std::set<std::u16string> shared;
+    for (const auto& [name, entry] : manager.GetEntries())
+        shared.insert(name);
+    std::map<std::string, std::vector<std::u16string>> owned;
+    for (const auto& scene : std::filesystem::directory_iterator(kGame + "Res/Scenes")) {
+        if (!std::filesystem::is_directory(scene.path() / "VAO"))
+            continue;
+        const std::string key = scene.path().filename().string();
+        manager.LoadGroup(u"SceneVAO", WidenString("Res/Scenes/" + key + "/VAO/"));
+        for (const auto& [name, entry] : manager.GetEntries()) {
+            if (entry.group != u"SCENEVAO")
+                continue;
+            owned[key].push_back(name);
+            EXPECT_EQ(shared.count(name), 0u) << key << ": " << NarrowString(name);
+            const Zuvo::VertexAnimationEntry* loaded = manager.GetAnimation(name);
+            ASSERT_NE(loaded, nullptr);
+            EXPECT_NE(loaded->model, nullptr) << key << ": " << NarrowString(name);
+            EXPECT_NE(loaded->texture, nullptr) << key << ": " << NarrowString(name);
+        }
+        manager.ReleaseGroup(u"SceneVAO");
+    }
+    // The scenes that build their door over a catcher of their own, each with its door; the street
+    // also with Gaston.
+    const std::vector<std::u16string> door{u"DVER01"};
+    const std::vector<std::u16string> doorAndGaston{u"DVER01", u"GASTON"};
+    EXPECT_EQ(owned, (std::map<std::string, std::vector<std::u16string>>{{"CH1-CraftQuarterNew", door},
+                                                                         {"CH1-Port", door},
+                                                                         {"CH1-Ship", door},
+                                                                         {"CH1-StreetNew", doorAndGaston},
+                                                                         {"CH1-ValerieHouseNew", door}}));
     EXPECT_TRUE(platform::MessageBoxService::recorded().empty());
 }
 

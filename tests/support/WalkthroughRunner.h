@@ -92,6 +92,9 @@ private:
     // legible <shown thing> | centred <shown thing> on <object id>: the letters as the player reads them.
     Outcome ExpectReadable(const std::vector<std::string>& arguments);
     Outcome ExpectHint(const std::string& id);
+    // `expect tutorial-arrow <id>` and `expect seen <id> on <id>`: the object is what the player sees
+    // where the tutorial's arrow points, or at the other object's centre.
+    Outcome ExpectSeenWherePointed(const std::vector<std::string>& arguments);
     Outcome ExpectCursor(const std::string& shape);
     std::string Report(const WalkthroughStep& step, const Outcome& outcome);
 

@@ -109,14 +109,18 @@ void writeJournal(SampleTree& tree)
     // The book's two buttons: as they stand, and lit while the pointer is over them.
     tree.addResources(SampleTree::kFirstManifest, kGroup,
                       tree.writeCells("IMAGE_journal_exitbtn", "Res/images/Journal/exit.png", 272, 126,
-                                      {{kPanelPlum, "Close", true}, {kButtonLit, "Close", true}}) +
+                                      {{kPanelPlum, "Close", CaptionPlace::Middle},
+                                       {kButtonLit, "Close", CaptionPlace::Middle}}) +
                           tree.writeCells("IMAGE_journal_mapbtn", "Res/images/Journal/map.png", 276, 126,
-                                          {{kPanelPlum, "Map", true}, {kButtonLit, "Map", true}}));
+                                          {{kPanelPlum, "Map", CaptionPlace::Middle},
+                                           {kButtonLit, "Map", CaptionPlace::Middle}}));
     // The book leaves the right of its box to the map button and the bottom to the menu button's plate,
-    // and its light stays on the book.
+    // and its light stays on the book. The closed book says what it is along its head, above the
+    // light, which glows over its middle while a note is new; its open pages say nothing.
+    const Cell closed{kJournalLeather, "Journal", CaptionPlace::Head};
+    const Cell opening{kNoteColour, "Journal", CaptionPlace::Head};
     std::string lines = tree.writeCells("IMAGE_JOURNAL_BOOK_OPENING", "Res/images/Journal/book_opening.png", 168, 146,
-                                        {{kJournalLeather, ""}, {kJournalLeather, ""}, {kNoteColour, ""}, {kNoteColour, ""},
-                                         {kJournalPaper, ""}, {kJournalPaper, ""}},
+                                        {closed, closed, opening, opening, {kJournalPaper, ""}, {kJournalPaper, ""}},
                                         30, 17);
     lines += tree.writeCells("IMAGE_BOOK_LM", "Res/images/Journal/book_light.png", 104, 94, {{kJournalLight, ""}}, 8, 8);
     lines += "    <Animation id=\"ANIM_GAME_SCENE_LEFT\" imgname=\"IMAGE_JOURNAL_BOOK_OPENING\" frames=\"0-5\" "

@@ -122,7 +122,8 @@ std::string polygonAttribute(const std::vector<std::pair<float, float>>& points)
     return " poly=\"" + numbers + "\"";
 }
 
-KImage labelledPanel(LabelRenderer& labels, int width, int height, uint32_t background, const std::string& label)
+KImage labelledPanel(LabelRenderer& labels, int width, int height, uint32_t background, const std::string& label,
+                     int labelCentreY)
 {
     KImage image = makeImage(width, height, background);
     drawBorder(image, std::max(1, std::min(width, height) / 24), kBorderColour);
@@ -130,7 +131,7 @@ KImage labelledPanel(LabelRenderer& labels, int width, int height, uint32_t back
     int size = std::max(6, std::min(height * 2 / 5, 96));
     while (size > 6 && labels.textWidth(label, size) > width * 9 / 10)
         --size;
-    labels.drawCentred(image, label, width / 2, height / 2, size, kLabelColour);
+    labels.drawCentred(image, label, width / 2, labelCentreY < 0 ? height / 2 : labelCentreY, size, kLabelColour);
     return image;
 }
 

@@ -56,7 +56,8 @@ std::string writeObjectPicture(SampleTree& tree, const SampleScene& scene, const
                object.id + "\" frames=\"0-" + std::to_string(kStripFrames - 1) + "\" fps=\"" +
                std::to_string(kStripFps) + "\" looped=\"\"/>\n";
     }
-    writePng(labelledPanel(tree.labels(), pictureSide(object.width), pictureSide(object.height), object.colour, object.id),
+    writePng(labelledPanel(tree.labels(), pictureSide(object.width), pictureSide(object.height), object.colour,
+                           object.label ? object.label : object.id),
              tree.at(folder + file));
     nameAttribute = std::string(" image=\"IMAGE_") + object.id + "\"";
     return std::string("    <Image id=\"IMAGE_") + object.id + "\" path=\"" + file + "\"/>\n";

@@ -29,6 +29,9 @@ struct SceneObject {
     uint32_t colour;
     // More attributes, written as in the file ("layer=\"3\" additiveMode=\"\"").
     const char* attributes;
+    // What the picture says in place of the id, where the id is too long to read at the picture's
+    // size and the picture stands for something the player must find by its word (the way back).
+    const char* label = nullptr;
 };
 
 struct SceneString {

@@ -2,14 +2,18 @@
 // handle, the tool steps' sliding panel with its effect markers (and a pencil's, with seven), a
 // stamping seal with its touch marker and the tutorial's pointing arrow, written as sources with
 // labelled textures into the group folder "Res/VertexAnimation/Common/" and compiled there by the
-// game's own compiler.
+// game's own compiler. Animations that belong to one scene go into that scene's own folder
+// ("Res/Scenes/<key>/VAO/"), which the scene registers while it is on: the door that its code builds
+// over a catcher of its own, standing over that catcher, and the street's Gaston.
 
 #include "tools/sampledata/SampleImages.h"
+#include "tools/sampledata/SceneDoors.h"
 #include "tools/sampledata/SampleTree.h"
 #include "tools/vaocompile/CompileFolder.h"
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -106,24 +110,32 @@ Source wavingCloth(const char* name, float x, float y, const char* texture)
     return cloth;
 }
 
-// A door 80 x 160 opening on its left hinge by 75 degrees; its free edge grows a little as it turns
-// towards the viewer. A marker triangle on the handle holds marker -101 (a glint) while the door is
-// nearly shut, and no marker afterwards. Centred where the door stands in its scene.
-Source openingDoor(const char* name, float centreX, float centreY)
+// The frames and the rate of a door's opening and of a figure's gesture: a second long.
+constexpr int kDoorFrames = 16;
+constexpr int kDoorFps = 15;
+
+// A door of the size (80 x 160 unless given) opening on its left hinge by 75 degrees; its free edge
+// grows a little as it turns towards the viewer. A marker triangle on the handle holds marker -101 (a
+// glint) while the door is nearly shut, and no marker afterwards. Centred where the door stands in
+// its scene.
+Source openingDoor(const char* name, float centreX, float centreY, float width = 80, float height = 160)
 {
-    constexpr int kFrames = 16;
     constexpr int kGlintFrames = 5;
     constexpr int kGlintMarker = -101;
     constexpr int kNoMarker = -1500;
+    constexpr float kGrowth = 0.15f;
+    const float halfWidth = width / 2;
+    const float halfHeight = height / 2;
     const auto angle = [](int frame) {
-        return 75.0f * std::numbers::pi_v<float> / 180.0f * static_cast<float>(frame) / (kFrames - 1);
+        return 75.0f * std::numbers::pi_v<float> / 180.0f * static_cast<float>(frame) / (kDoorFrames - 1);
     };
-    const auto freeEdge = [angle](int frame) { return -40.0f + 80.0f * std::cos(angle(frame)); };
-    const auto growth = [angle](int frame) { return 1.0f + 0.15f * std::sin(angle(frame)); };
-    Source door{name, kFrames, 15, centreX, centreY, 80, 184, "door.png", {}, [](int) { return 1.0f; }};
+    const auto freeEdge = [=](int frame) { return -halfWidth + width * std::cos(angle(frame)); };
+    const auto growth = [=](int frame) { return 1.0f + kGrowth * std::sin(angle(frame)); };
+    Source door{name, kDoorFrames, kDoorFps, centreX, centreY, width, height * (1 + kGrowth),
+                "door.png", {}, [](int) { return 1.0f; }};
     addGrid(door.corners, 1, 1, [=](int column, int row, int frame) {
-        const float height = 80.0f * (column == 0 ? 1.0f : growth(frame));
-        return Point{column == 0 ? -40.0f : freeEdge(frame), row == 0 ? -height : height};
+        const float edge = halfHeight * (column == 0 ? 1.0f : growth(frame));
+        return Point{column == 0 ? -halfWidth : freeEdge(frame), row == 0 ? -edge : edge};
     });
     const auto handle = [=](float dx, float dy) {
         return [=](int frame) {
@@ -135,6 +147,24 @@ Source openingDoor(const char* name, float centreX, float centreY)
     door.corners.push_back({handle(-2, -2), 0, 0});
     door.corners.push_back({handle(2, -2), 0, 0});
     return door;
+}
+
+// A person standing, of the size and centred where the person stands in the scene, who leans to one
+// side and back once in a gesture as long as a door's opening (scenes time their poses by it).
+Source standingFigure(const char* name, float centreX, float centreY, float width, float height, const char* texture)
+{
+    constexpr float kLean = 0.06f;
+    const auto lean = [=](int frame) {
+        return kLean * width * std::sin(std::numbers::pi_v<float> * static_cast<float>(frame) / (kDoorFrames - 1));
+    };
+    Source figure{name, kDoorFrames, kDoorFps, centreX, centreY, width * (1 + kLean), height, texture, {},
+                  [](int) { return 1.0f; }};
+    addGrid(figure.corners, 1, 1, [=](int column, int row, int frame) {
+        // The feet stay where they stand; the head moves.
+        const float top = row == 1 ? lean(frame) : 0.0f;
+        return Point{(column == 0 ? -width : width) / 2 + top, (row == 0 ? -height : height) / 2};
+    });
+    return figure;
 }
 
 // A marker and the first of the two frames that carry it.
@@ -279,66 +309,108 @@ Source fillingVial(const char* name, float centreX, float centreY, const char* t
     return vial;
 }
 
+// A texture of a group's "textures/" folder: a labelled panel, its label in the middle or with its
+// middle at the height given, from the top.
+struct Texture {
+    const char* file;
+    int width, height;
+    uint32_t colour;
+    const char* label;
+    int labelCentreY = -1;
+};
+
+// Writes the group folder afresh (an animation dropped from the data leaves no compiled file behind)
+// with the sources and their textures, and compiles it.
+void writeGroup(SampleTree& tree, const std::string& folder, const std::vector<Source>& sources,
+                const std::vector<Texture>& textures)
+{
+    std::filesystem::remove_all(tree.at(folder));
+    for (const Source& source : sources)
+        tree.writeText(folder + source.name + ".xml", sourceText(source));
+    for (const Texture& texture : textures)
+        writePng(labelledPanel(tree.labels(), texture.width, texture.height, texture.colour, texture.label,
+                               texture.labelCentreY),
+                 tree.at(folder + "textures/" + texture.file));
+    std::string problems;
+    if (!vaocompile::CompileFolder(tree.at(folder), problems))
+        fail("vertex animations of " + folder + ": " + problems);
+}
+
+const Texture kDoorTexture{"door.png", 128, 256, kPanelBrown, "Door"};
+
+// A scene's own animations: every scene that builds a door over a catcher of its own names the
+// door "Dver01", so each has its door in its own folder, standing where it stands (a name in the
+// shared group would stand in one place for all of them, and a scene's own animation of a shared
+// name would take the name from the shared group for good once the scene has gone).
+struct SceneAnimations {
+    const char* scene;
+    std::vector<Source> sources;
+    std::vector<Texture> textures;
+};
+
+Source sceneDoor(const DoorPlace& place)
+{
+    return openingDoor("Dver01", place.x, place.y, place.width, place.height);
+}
+
+std::vector<SceneAnimations> sceneAnimations()
+{
+    return {
+        // Gaston where the character's catcher is, whose middle the tutorial's first step points at
+        // from the upper left: his name stands at his head, clear of the arrow.
+        {"CH1-StreetNew",
+         {sceneDoor(kStreetHouseDoor), standingFigure("gaston", 860, 383, 150, 290, "gaston.png")},
+         {kDoorTexture, {"gaston.png", 128, 256, kPanelGreen, "Gaston", 48}}},
+        {"CH1-ValerieHouseNew", {sceneDoor(kValerieRoomDoor)}, {kDoorTexture}},
+        {"CH1-CraftQuarterNew", {sceneDoor(kTolvarenWorkshopDoor)}, {kDoorTexture}},
+        {"CH1-Port", {sceneDoor(kJacomoWorkshopDoor)}, {kDoorTexture}},
+        {"CH1-Ship", {sceneDoor(kCaptainRoomDoor)}, {kDoorTexture}},
+    };
+}
+
 void writeVertexAnimations(SampleTree& tree)
 {
     // The credits' plants, the trophy room's curtains and the help window's carriage wave like the
-    // cloth; the street's house, the second craft street's tannery and the beggars' quarter's gate and
-    // workshop have doors of their own; the nobles' quarter has its gate and the house door in its two
-    // locked looks (its untouched look is the shared door, whose name it shares but for the case); the
-    // cargo hold's seal stamps; the basement's door leads up and the workshop's door down, whose lock
-    // a pencil hatches; the palace's door at Versailles leads in; the island's door opens on the path
-    // up to the girls' house, whose own door opens on the way down to the island; the cathedral's door
-    // opens on the square; the abbey street's column door opens into the abbey; the ship weights game
-    // has its waves and its rope; the abbey roof's crystals burst like the cloth waves; the bone-chain
-    // figures' clue page unfolds, and so do the organ game's comic pages, whose secret cover opens
-    // like a door; the lair's colour mixing game opens its curtain and fills its three vials.
-    const Source sources[] = {wavingCloth("cloth", 512, 300, "cloth.png"), openingDoor("door", 800, 420),
-                              openingDoor("Dver01", 555, 450), openingDoor("CraftQuarter2Door", 1000, 410),
-                              openingDoor("BeggarQuarterGate", 830, 390), openingDoor("BeggarQuarterDoor", 600, 260),
-                              openingDoor("Door-1", 800, 420), openingDoor("Door-2", 800, 420),
-                              openingDoor("Gate", 300, 380), openingDoor("DoorBasement", 640, 260),
-                              openingDoor("TolvarenDoorIdle", 640, 280), openingDoor("VersailleDoor", 640, 330),
-                              wavingCloth("MenuSreditsPlants", 160, 660, "plants.png"),
-                              wavingCloth("GuiAchCurtains", 1160, 110, "curtains.png"),
-                              wavingCloth("help_Kalesa01", 930, 560, "carriage.png"), pointingArrow(),
-                              toolStep(), pencilHatching(), stamp(),
-                              openingDoor("IslandDoorOpen", 1000, 260), openingDoor("DooroutGirlsHouse", 1180, 330),
-                              openingDoor("NotreDammeSquareDoor", 776, 420), openingDoor("AbbeyStreetColumnDoor", 640, 330),
-                              openingDoor("DeckShipDoor", 640, 300), wavingCloth("Volni01", 649, 583, "cloth.png"),
-                              wavingCloth("Verovka01", 640, 110, "cloth.png"),
-                              wavingCloth("CristalExplosion", 640, 360, "cloth.png"), unfoldingPage("MgHint"),
-                              openingDoor("OpenCover", 1120, 300), unfoldingPage("OrganMGnote01"),
-                              unfoldingPage("OrganMGnote02"), unfoldingPage("OrganMGnote03"),
-                              unfoldingPage("OrganMGnote04"), openingCurtain("OpenCurtain", 668, 300),
-                              fillingVial("JitkostLeft", 468, 130, "vial-purple.png"),
-                              fillingVial("JitkostMiddle", 668, 130, "vial-pink.png"),
-                              fillingVial("JitkostRight", 868, 130, "vial-yellow.png")};
-    for (const Source& source : sources)
-        tree.writeText(std::string(kGroupFolder) + source.name + ".xml", sourceText(source));
-    writePng(labelledPanel(tree.labels(), 128, 128, kPanelBlue, "Cloth"),
-             tree.at(std::string(kGroupFolder) + "textures/cloth.png"));
-    writePng(labelledPanel(tree.labels(), 128, 256, kPanelBrown, "Door"),
-             tree.at(std::string(kGroupFolder) + "textures/door.png"));
-    writePng(labelledPanel(tree.labels(), 128, 128, kPanelGreen, "Plants"),
-             tree.at(std::string(kGroupFolder) + "textures/plants.png"));
-    writePng(labelledPanel(tree.labels(), 128, 128, kPanelPlum, "Curtains"),
-             tree.at(std::string(kGroupFolder) + "textures/curtains.png"));
-    writePng(labelledPanel(tree.labels(), 128, 128, kPanelBrown, "Carriage"),
-             tree.at(std::string(kGroupFolder) + "textures/carriage.png"));
-    writePng(labelledPanel(tree.labels(), 128, 64, kVertexAnimationCalling, ""),
-             tree.at(std::string(kGroupFolder) + "textures/arrow.png"));
-    writePng(labelledPanel(tree.labels(), 128, 128, kPanelGreen, "Step"),
-             tree.at(std::string(kGroupFolder) + "textures/toolstep.png"));
-    writePng(labelledPanel(tree.labels(), 128, 128, kPanelPlum, "Clue"),
-             tree.at(std::string(kGroupFolder) + "textures/clue.png"));
-    const std::pair<const char*, uint32_t> vials[] = {{"vial-purple.png", KImage::pixel(192, 0, 192, 255)},
-                                                      {"vial-pink.png", KImage::pixel(255, 128, 128, 255)},
-                                                      {"vial-yellow.png", KImage::pixel(255, 255, 0, 255)}};
-    for (const auto& [file, colour] : vials)
-        writePng(labelledPanel(tree.labels(), 128, 128, colour, ""), tree.at(std::string(kGroupFolder) + "textures/" + file));
-    std::string problems;
-    if (!vaocompile::CompileFolder(tree.at(kGroupFolder), problems))
-        fail("vertex animations: " + problems);
+    // cloth; the second craft street's tannery and the beggars' quarter's gate and workshop have doors
+    // of their own; the nobles' quarter has its gate and the house door in its two locked looks (its
+    // untouched look is the shared door, whose name it shares but for the case); the cargo hold's seal
+    // stamps; the basement's door leads up and the workshop's door down, whose lock a pencil hatches;
+    // the palace's door at Versailles leads in; the island's door opens on the path up to the girls'
+    // house, whose own door opens on the way down to the island; the cathedral's door opens on the
+    // square; the abbey street's column door opens into the abbey; the ship weights game has its waves
+    // and its rope; the abbey roof's crystals burst like the cloth waves; the bone-chain figures' clue
+    // page unfolds, and so do the organ game's comic pages, whose secret cover opens like a door; the
+    // lair's colour mixing game opens its curtain and fills its three vials.
+    const std::vector<Source> sources = {
+        wavingCloth("cloth", 512, 300, "cloth.png"), openingDoor("door", 800, 420),
+        openingDoor("CraftQuarter2Door", 1000, 410), openingDoor("BeggarQuarterGate", 830, 390),
+        openingDoor("BeggarQuarterDoor", 600, 260), openingDoor("Door-1", 800, 420), openingDoor("Door-2", 800, 420),
+        openingDoor("Gate", 300, 380), openingDoor("DoorBasement", 640, 260), openingDoor("TolvarenDoorIdle", 640, 280),
+        openingDoor("VersailleDoor", 640, 330), wavingCloth("MenuSreditsPlants", 160, 660, "plants.png"),
+        wavingCloth("GuiAchCurtains", 1160, 110, "curtains.png"), wavingCloth("help_Kalesa01", 930, 560, "carriage.png"),
+        pointingArrow(), toolStep(), pencilHatching(), stamp(), openingDoor("IslandDoorOpen", 1000, 260),
+        openingDoor("DooroutGirlsHouse", 1180, 330), openingDoor("NotreDammeSquareDoor", 776, 420),
+        openingDoor("AbbeyStreetColumnDoor", 640, 330), openingDoor("DeckShipDoor", 640, 300),
+        wavingCloth("Volni01", 649, 583, "cloth.png"), wavingCloth("Verovka01", 640, 110, "cloth.png"),
+        wavingCloth("CristalExplosion", 640, 360, "cloth.png"), unfoldingPage("MgHint"),
+        openingDoor("OpenCover", 1120, 300), unfoldingPage("OrganMGnote01"), unfoldingPage("OrganMGnote02"),
+        unfoldingPage("OrganMGnote03"), unfoldingPage("OrganMGnote04"), openingCurtain("OpenCurtain", 668, 300),
+        fillingVial("JitkostLeft", 468, 130, "vial-purple.png"), fillingVial("JitkostMiddle", 668, 130, "vial-pink.png"),
+        fillingVial("JitkostRight", 868, 130, "vial-yellow.png")};
+    writeGroup(tree, kGroupFolder, sources,
+               {{"cloth.png", 128, 128, kPanelBlue, "Cloth"},
+                kDoorTexture,
+                {"plants.png", 128, 128, kPanelGreen, "Plants"},
+                {"curtains.png", 128, 128, kPanelPlum, "Curtains"},
+                {"carriage.png", 128, 128, kPanelBrown, "Carriage"},
+                {"arrow.png", 128, 64, kVertexAnimationCalling, ""},
+                {"toolstep.png", 128, 128, kPanelGreen, "Step"},
+                {"clue.png", 128, 128, kPanelPlum, "Clue"},
+                {"vial-purple.png", 128, 128, KImage::pixel(192, 0, 192, 255), ""},
+                {"vial-pink.png", 128, 128, KImage::pixel(255, 128, 128, 255), ""},
+                {"vial-yellow.png", 128, 128, KImage::pixel(255, 255, 0, 255), ""}});
+    for (const SceneAnimations& scene : sceneAnimations())
+        writeGroup(tree, std::string("Res/Scenes/") + scene.scene + "/VAO/", scene.sources, scene.textures);
 }
 
 const SampleTopicRegistration kVertexAnimations(10, "vertex animations", writeVertexAnimations);
