@@ -93,6 +93,7 @@ ZuvoScene::~ZuvoScene()
     owned.insert(additionQueue_.begin(), additionQueue_.end());
     owned.insert(deletionQueue_.begin(), deletionQueue_.end());
     owned.insert(overlay_.begin(), overlay_.end());
+    owned.insert(setAside_.begin(), setAside_.end());
     owned.insert(cursor_);
     owned.erase(nullptr);
     for (BaseGameObj* object : owned)
@@ -112,6 +113,7 @@ bool ZuvoScene::AddToRender(BaseGameObj* object, int gui)
         gui = 0;
     }
     object->guiLayer = gui;
+    setAside_.remove(object);
     additionQueue_.push_back(object);
     object->OnAddedToScene();
     return true;
@@ -126,6 +128,7 @@ bool ZuvoScene::AddChildObject(BaseGameObj* child, BaseGameObj* parentObject)
     child->guiLayer = parentObject->guiLayer;
     child->layer = parentObject->layer;
     child->insertAnchor = parentObject;
+    setAside_.remove(child);
     additionQueue_.push_back(child);
     child->OnAddedToScene();
     return true;
@@ -139,6 +142,15 @@ bool ZuvoScene::RemoveFromRender(BaseGameObj* object)
     object->inRender = false;
     object->lastGuiLayer = object->guiLayer;
     removalQueue_.push_back(object);
+    return true;
+}
+
+bool ZuvoScene::SetAside(BaseGameObj* object)
+{
+    if (!RemoveFromRender(object))
+        return false;
+    if (!Holds(setAside_, object))
+        setAside_.push_back(object);
     return true;
 }
 
@@ -377,7 +389,7 @@ void ZuvoScene::ForgetObject(BaseGameObj* object)
     for (auto& gui : guiLayers_)
         EraseOne(gui, object);
     for (auto* list : {&mouseList_, &mouseOnQueue_, &mouseOffQueue_, &removalQueue_, &additionQueue_,
-                       &activationSubscribers_, &overlay_, &keyListeners_})
+                       &activationSubscribers_, &overlay_, &setAside_, &keyListeners_})
         list->remove(object);
     for (auto* list : {&enterList_, &leaveList_, &hitList_, &priorityList_})
         std::erase(*list, object);

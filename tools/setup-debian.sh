@@ -10,13 +10,13 @@ set -euo pipefail
 game_packages=(
   build-essential cmake ninja-build ccache pkg-config
   libsdl2-dev libfreetype-dev libpng-dev zlib1g-dev libjpeg-dev
-  libogg-dev libvorbis-dev libtheora-dev libtinyxml-dev
+  libogg-dev libvorbis-dev libtheora-dev libtinyxml-dev libdbus-1-dev
   libgl-dev libgl1-mesa-dri libglx-mesa0
   libxtst-dev xvfb xauth x11-utils x11-xkb-utils fonts-dejavu-core
 )
 test_packages=(
   clang libclang-rt-dev lld libgtest-dev libgmock-dev libbenchmark-dev
-  mesa-utils xdotool x11-apps valgrind libjemalloc2 libtcmalloc-minimal4
+  mesa-utils xdotool x11-apps valgrind libjemalloc2 libtcmalloc-minimal4 dbus-daemon
 )
 
 packages=("${game_packages[@]}")

@@ -29,8 +29,11 @@ void CH2_TolvarenWorkshop::TakeBasementPassage()
         GoToScene(kBasement, kPassageDelay);
         return;
     }
-    if (!videoCutScene_)
-        videoCutScene_ = StartStoryVideoCutScene(*this, kBasementVideo, false);
+    if (videoCutScene_)
+        return;
+    // The workshop goes out of sight with the click; the video starts when the cut-scene begins.
+    hideObjects = true;
+    videoCutScene_ = StartStoryVideoCutScene(*this, kBasementVideo, false);
 }
 
 void CH2_TolvarenWorkshop::OnMonologBegin(int id)

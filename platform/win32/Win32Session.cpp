@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace platform::win32 {
 namespace {
@@ -174,7 +175,27 @@ void Win32Session::pumpEvents()
             warpPending_ = false;
         TranslateSdlEvent(*this, event);
     }
+    postSleepNotices();
     askAboutScreenSaver();
+}
+
+void Win32Session::setSleepNotices(std::unique_ptr<platform::SleepNoticeSource> source)
+{
+    sleepNotices_ = std::move(source);
+    sleepNoticesChosen_ = true;
+}
+
+// The session manager tells of the machine going to sleep and waking up on the system bus, where
+// SDL tells of neither on a desktop; the windows hear it as the system's power notices.
+void Win32Session::postSleepNotices()
+{
+    if (!sleepNoticesChosen_)
+        setSleepNotices(platform::OpenSystemSleepNotices());
+    if (!sleepNotices_)
+        return;
+    for (const platform::SleepNotice notice : sleepNotices_->take())
+        PostPowerNotice(*this, notice == platform::SleepNotice::GoingToSleep ? PBT_APMSUSPEND : PBT_APMRESUMESUSPEND,
+                        SDL_GetTicks());
 }
 
 // The system asks the foreground window before it starts the screensaver (WM_SYSCOMMAND with

@@ -1,14 +1,20 @@
 // Newton's tomb rebuilt from its profile keys: each row loads the tomb over a scene folder of its ids
 // with some keys set and, where the row names one, opens a close-up; then checks which catchers take
 // clicks and which pictures show. Then the first visit's cut-scene and its two guards, the lid, the
-// sarcophagus emptied, the tube seen open once, the hidden place, the key piece under the book and the
-// empty hand's remarks.
+// sarcophagus emptied, the tube seen open once, its smell caught, the hidden place, the key piece
+// under the book and the empty hand's remarks.
 
 #include "app/ProfileVariables.h"
 #include "app/TextTools.h"
+#include "hud/smell/SmellCatcher.h"
+#include "hud/smell/SmellTypes.h"
 #include "locations/bonus/CE_NewtonTomb.h"
+#include "objects/MagicParticleEffect_ext.h"
 #include "objects/VertexAnimObj.h"
+#include "particlekit/MP_Emitter.h"
+#include "particlekit/MagicTypes.h"
 #include "tests/locations/LocationStateFixture.h"
+#include "tests/scene/SceneParticles.h"
 
 #include <string>
 
@@ -294,6 +300,20 @@ TEST_F(NewtonTombStateTest, ThePoursEndOpensTheLidOnce)
     EXPECT_EQ(tomb.GetGuiLayerCount(), 0);
 }
 
+// A lid opened while its close-up was shut (a game left at the pour's last moment) stands open on
+// load without playing; it is shown opening, over the closing close-up, the next time that opens.
+TEST_F(NewtonTombStateTest, TheLidIsShownOpeningOnlyFromItsCloseUp)
+{
+    WriteKeys(Seen({{{u"IS_TAKE_NOTE", 1}, {u"IS_TAKE_COVER", 2}}, {}, {}, {}}));
+    CE_NewtonTomb& tomb = Load();
+    EXPECT_FALSE(Zuvo::GetSceneBool(u"IS_SECOND_TIME2", false)) << "the load shows no opening";
+
+    Open(CE_NewtonTomb::kSarcophagusCloseUp);
+    EXPECT_TRUE(Zuvo::GetSceneBool(u"IS_SECOND_TIME2", false));
+    EXPECT_FALSE(Lid().reverse);
+    EXPECT_EQ(tomb.GetOpenCloseUpId(), "");
+}
+
 // With the book, the key, the apple and the crystal gone, the sarcophagus closes for good the next
 // time its close-up opens; while one of them is left it stays open.
 TEST_F(NewtonTombStateTest, TheEmptiedSarcophagusClosesForGood)
@@ -327,6 +347,33 @@ TEST_F(NewtonTombStateTest, TheTubeIsSeenOpeningOnce)
     EXPECT_EQ(tomb.GetOpenCloseUpId(), "");
     EXPECT_FALSE(Enabled(kTube));
     EXPECT_TRUE(Enabled(kSmell));
+}
+
+// The smell of inventions caught with the catcher clears the tube's smell at once: its particles do
+// not drift on.
+class NewtonTombSmellTest : public NewtonTombStateTest {
+protected:
+    ~NewtonTombSmellTest() override { location.reset(); }
+
+    scenetest::SceneParticles particles{program, {"SparkleBurst"}};
+};
+
+TEST_F(NewtonTombSmellTest, TheCaughtSmellsParticlesVanishAtOnce)
+{
+    WriteKeys(With(kTubeOpen, {{}, {}, {}, {Zuvo::kTolvarenBoxEnabledKey, Zuvo::kSmellCatcherEnabledKey}}));
+    CE_NewtonTomb& tomb = Load();
+    Zuvo::MagicParticleEffect_ext* smell = tomb.FindParticleEffect("SMEELS_PALTICLE");
+    ASSERT_TRUE(smell && smell->GetEmitter());
+    ASSERT_EQ(smell->GetEmitter()->GetState(), MAGIC_STATE_UPDATE);
+    Zuvo::SmellCatcher* catcher = tomb.GetSmellCatcher();
+    ASSERT_NE(catcher, nullptr);
+    catcher->OnMouseDown(catcher, catcher->x, catcher->y, 0, 1);
+    ASSERT_TRUE(catcher->IsCatching());
+
+    tomb.OnCatcherAction(kSmell, true);
+    EXPECT_TRUE(Zuvo::GetGlobalBool(u"ENABLED_SMELL_TYPE_ID_6", false));
+    EXPECT_FALSE(Enabled(kSmell));
+    EXPECT_EQ(smell->GetEmitter()->GetState(), MAGIC_STATE_STOP);
 }
 
 // The hidden place opens to the empty hand; opened, it leads to the hidden-object scene.

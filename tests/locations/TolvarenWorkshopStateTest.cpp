@@ -382,16 +382,19 @@ TEST_F(TolvarenWorkshopStateTest, TheGlueTakenLastEmptiesTheBox)
     EXPECT_FALSE(Enabled("CATCHER_CU_CARDBOX"));
 }
 
-// The first way down starts the video's cut-scene; once the video was seen there is none.
+// The first way down hides the workshop at once and starts the video's cut-scene; once the video was
+// seen there is none, and the workshop stays in sight until the scene changes.
 TEST_F(TolvarenWorkshopStateTest, OnlyTheFirstWayDownShowsTheVideo)
 {
     CH2_TolvarenWorkshop& first = LoadWith(DoorAt(5));
     first.OnCatcherAction(kPassage, true);
     EXPECT_NE(first.GetVideoCutScene(), nullptr);
+    EXPECT_TRUE(first.hideObjects) << "the workshop goes out of sight with the click";
 
     CH2_TolvarenWorkshop& later = LoadWith({{{kDoorState, 5}}, {u"IS_VIDEO_PLAYED"}, {}, {}});
     later.OnCatcherAction(kPassage, true);
     EXPECT_EQ(later.GetVideoCutScene(), nullptr);
+    EXPECT_FALSE(later.hideObjects);
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "gfx/KImage.h"
 #include "platform/DisplaySession.h"
+#include "platform/SleepNotices.h"
 #include "platform/WindowDressing.h"
 #include "platform/win32/Win32Api.h"
 #include "platform/win32/Win32Resources.h"
 #include "platform/win32/Wgl.h"
+#include "platform/win32/Win32Session.h"
 #include "tests/support/PrivateDisplay.h"
 #include "tests/support/ThreadCount.h"
 #include "tests/support/TestPaths.h"
@@ -70,6 +72,16 @@ std::vector<UINT> inputMessages()
         if (isInput(message.message))
             messages.push_back(message.message);
     return messages;
+}
+
+// The power notices received, by window and notice, in the order they came.
+std::vector<std::pair<HWND, WPARAM>> powerNotices()
+{
+    std::vector<std::pair<HWND, WPARAM>> notices;
+    for (const MSG& message : received())
+        if (message.message == WM_POWERBROADCAST)
+            notices.emplace_back(message.hwnd, message.wParam);
+    return notices;
 }
 
 const MSG* firstOf(UINT number)
@@ -668,14 +680,36 @@ TEST_F(Win32LayerTest, ASuspendAndAResumeReachEveryWindowAsPowerNotices)
         ASSERT_EQ(SDL_PushEvent(&event), 1);
     }
     pump();
-    std::vector<std::pair<HWND, WPARAM>> notices;
-    for (const MSG& message : received())
-        if (message.message == WM_POWERBROADCAST)
-            notices.emplace_back(message.hwnd, message.wParam);
-    EXPECT_EQ(notices, (std::vector<std::pair<HWND, WPARAM>>{{first, PBT_APMSUSPEND},
-                                                              {second, PBT_APMSUSPEND},
-                                                              {first, PBT_APMRESUMESUSPEND},
-                                                              {second, PBT_APMRESUMESUSPEND}}));
+    EXPECT_EQ(powerNotices(), (std::vector<std::pair<HWND, WPARAM>>{{first, PBT_APMSUSPEND},
+                                                                     {second, PBT_APMSUSPEND},
+                                                                     {first, PBT_APMRESUMESUSPEND},
+                                                                     {second, PBT_APMRESUMESUSPEND}}));
+}
+
+// The session manager's notices of the machine going to sleep and waking up reach every window as the
+// same power notices, from whatever source the session reads them.
+class ScriptedSleepNotices final : public platform::SleepNoticeSource {
+public:
+    explicit ScriptedSleepNotices(std::vector<platform::SleepNotice> notices) : notices_(std::move(notices)) {}
+    std::vector<platform::SleepNotice> take() override { return std::exchange(notices_, {}); }
+
+private:
+    std::vector<platform::SleepNotice> notices_;
+};
+
+TEST_F(Win32LayerTest, TheSessionsSleepNoticesReachEveryWindowAsPowerNotices)
+{
+    const auto [first, second] = makeTwoWindows();
+    ASSERT_TRUE(first && second);
+    platform::win32::Win32Session& session = platform::win32::Win32Session::instance();
+    session.setSleepNotices(std::make_unique<ScriptedSleepNotices>(
+        std::vector{platform::SleepNotice::GoingToSleep, platform::SleepNotice::WokeUp}));
+    pump();
+    session.setSleepNotices(nullptr);
+    EXPECT_EQ(powerNotices(), (std::vector<std::pair<HWND, WPARAM>>{{first, PBT_APMSUSPEND},
+                                                                     {second, PBT_APMSUSPEND},
+                                                                     {first, PBT_APMRESUMESUSPEND},
+                                                                     {second, PBT_APMRESUMESUSPEND}}));
 }
 
 TEST_F(Win32LayerTest, TheGLBindingMakesContextsOnWindows)
