@@ -1,11 +1,12 @@
 // The ship deck rebuilt from its profile keys: each row loads the deck over a scene folder of its ids
 // with some keys set and, where the row names one, opens a close-up; then checks which catchers take
-// clicks and which pictures show. Then the cabin door, the banana rope before the harpoon, and the
-// scalpel's two cuts.
+// clicks and which pictures show. Then the cabin door, the banana rope before the harpoon, the
+// scalpel's two cuts and the sea salt caught.
 
 #include "app/ProfileVariables.h"
 #include "locations/bonus/CE_DeckShip.h"
 #include "scene/VaoDoors.h"
+#include "tests/locations/CaughtSmellFixture.h"
 #include "tests/locations/LocationStateFixture.h"
 
 #include <string>
@@ -37,6 +38,7 @@ protected:
             {"CatcherClick", "CATHCER_CATHCER_USE_KNIFE", ""},
             {"CatcherClick", "CATHCER_BB_BANAN", ""},
             {"CatcherClick", "CATHCER_SMELL", ""},
+            scenetest::SmellParticles("CE_DECK_SHIP_SMELL_SEA_SAIT"),
             {"Picture", "CE-DeckShip_brezent-patch_f", ""},
             {"Picture", "CE-DeckShip_wheel_f", ""},
             {"Picture", "CE-DeckShip_harpoon_f", ""},
@@ -248,6 +250,16 @@ TEST_F(DeckShipStateTest, TheScalpelServesTwoCutsInEitherOrder)
         EXPECT_TRUE(Zuvo::GetSceneBool(u"isUseKnifeScene", false));
         EXPECT_EQ(Zuvo::GetGlobalInt(u"isUseCountKnife", 0), 2);
     }
+}
+
+// The sea salt caught with the catcher clears its cloud over the deck at once.
+using DeckShipSmellTest = scenetest::CaughtSmellFixture<DeckShipStateTest>;
+
+TEST_F(DeckShipSmellTest, TheCaughtSmellsParticlesVanishAtOnce)
+{
+    WriteKeys(scenetest::SmellCatcherUsable());
+    Load();
+    ExpectCaughtSmellVanishesAtOnce("CATHCER_SMELL", "CE_DECK_SHIP_SMELL_SEA_SAIT", 3);
 }
 
 } // namespace

@@ -6,15 +6,10 @@
 
 #include "app/ProfileVariables.h"
 #include "app/TextTools.h"
-#include "hud/smell/SmellCatcher.h"
-#include "hud/smell/SmellTypes.h"
 #include "locations/bonus/CE_NewtonTomb.h"
-#include "objects/MagicParticleEffect_ext.h"
 #include "objects/VertexAnimObj.h"
-#include "particlekit/MP_Emitter.h"
-#include "particlekit/MagicTypes.h"
+#include "tests/locations/CaughtSmellFixture.h"
 #include "tests/locations/LocationStateFixture.h"
-#include "tests/scene/SceneParticles.h"
 
 #include <string>
 
@@ -80,7 +75,7 @@ protected:
             {"LightMap", "CE-NewtonTomb_green-crystall-light_lm2", ""},
             {"LightMap", "CE-NewtonTomb_blue-crystall-light_lm2", ""},
             {"Picture", "CE-NewtonTomb_open-tube_f", ""},
-            {"MagicParticleObj", "SMEELS_PALTICLE", " ptcName=\"SparkleBurst\""},
+            scenetest::SmellParticles("SMEELS_PALTICLE"),
             {"VertexAnimObj", "LidOfTheSarcophagus", " animName=\"toolstep\""},
             {"VertexAnimObj", "HidenOpen", " animName=\"toolstep\" playType=\"lastframe\""},
         });
@@ -351,29 +346,13 @@ TEST_F(NewtonTombStateTest, TheTubeIsSeenOpeningOnce)
 
 // The smell of inventions caught with the catcher clears the tube's smell at once: its particles do
 // not drift on.
-class NewtonTombSmellTest : public NewtonTombStateTest {
-protected:
-    ~NewtonTombSmellTest() override { location.reset(); }
-
-    scenetest::SceneParticles particles{program, {"SparkleBurst"}};
-};
+using NewtonTombSmellTest = scenetest::CaughtSmellFixture<NewtonTombStateTest>;
 
 TEST_F(NewtonTombSmellTest, TheCaughtSmellsParticlesVanishAtOnce)
 {
-    WriteKeys(With(kTubeOpen, {{}, {}, {}, {Zuvo::kTolvarenBoxEnabledKey, Zuvo::kSmellCatcherEnabledKey}}));
-    CE_NewtonTomb& tomb = Load();
-    Zuvo::MagicParticleEffect_ext* smell = tomb.FindParticleEffect("SMEELS_PALTICLE");
-    ASSERT_TRUE(smell && smell->GetEmitter());
-    ASSERT_EQ(smell->GetEmitter()->GetState(), MAGIC_STATE_UPDATE);
-    Zuvo::SmellCatcher* catcher = tomb.GetSmellCatcher();
-    ASSERT_NE(catcher, nullptr);
-    catcher->OnMouseDown(catcher, catcher->x, catcher->y, 0, 1);
-    ASSERT_TRUE(catcher->IsCatching());
-
-    tomb.OnCatcherAction(kSmell, true);
-    EXPECT_TRUE(Zuvo::GetGlobalBool(u"ENABLED_SMELL_TYPE_ID_6", false));
-    EXPECT_FALSE(Enabled(kSmell));
-    EXPECT_EQ(smell->GetEmitter()->GetState(), MAGIC_STATE_STOP);
+    WriteKeys(With(kTubeOpen, scenetest::SmellCatcherUsable()));
+    Load();
+    ExpectCaughtSmellVanishesAtOnce(kSmell, "SMEELS_PALTICLE", 6);
 }
 
 // The hidden place opens to the empty hand; opened, it leads to the hidden-object scene.

@@ -1,7 +1,7 @@
 // The workshop rebuilt from its profile keys: each row loads the workshop over a scene folder of its
 // ids with some keys set and, where the row names one, opens a close-up; then checks which catchers
-// take clicks and which pictures show. Then the basement's map lock, the door's hover, and the steps
-// that finish the hatching, the key's turn and the glue.
+// take clicks and which pictures show. Then the basement's map lock, the door's hover, the steps that
+// finish the hatching, the key's turn and the glue, and the way down with its video.
 
 #include "app/ProfileVariables.h"
 #include "gfx/KImage.h"
@@ -15,9 +15,12 @@
 #include "scene/MotionCatcher.h"
 #include "scene/PickUpObject.h"
 #include "scene/VaoDoors.h"
+#include "objects/MovieObj.h"
+#include "tests/audio/MovieFixtures.h"
 #include "tests/locations/LocationStateFixture.h"
 #include "tests/objects/VertexAnimationTestFiles.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -49,6 +52,7 @@ constexpr char kNoKey[] = "CH2-TolvarenWorkshop-DoorCU_no-key-patch_f";
 constexpr char kKeyInLock[] = "CH2-TolvarenWorkshop-DoorCU_key-patch_f";
 constexpr char kPassage[] = "CATHCER_TELEPORT_BASEMENT";
 constexpr char kSecondPassage[] = "CATHER_FAKE_BASEMENT";
+constexpr char kBasementMovie[] = "BASE_MOVIE";
 
 constexpr char16_t kDoorState[] = u"doorState";
 
@@ -79,6 +83,7 @@ protected:
             {"Picture", kHatched, ""},
             {"Picture", kWrapping, ""},
             {"Picture", kNightingale, ""},
+            {"MovieObj", kBasementMovie, " movieName=\"base\""},
         });
         WriteCloseUp(kBill, {{"CatcherClick", "CATHCER_CHECK_RECIPE_TAKE", ""},
                              {"CatcherClick", "CATHCER_CHECK_RECKONING_CLICK", ""},
@@ -110,6 +115,9 @@ protected:
         vaotest::CompileSource(program, animations, "TolvarenDoorIdle",
                                vaotest::MarkerSource(kDoorFrames, kDoorFps, [](int) { return -1500; }));
         vaotest::WritePicture(program, animations + "/textures/mark.png", 4, 4, KImage::pixel(10, 20, 30, 255));
+        const std::filesystem::path video = program.path() / "Res/Scenes" / kKey / "video/base.ogv";
+        std::filesystem::create_directories(video.parent_path());
+        std::filesystem::copy_file(moviefixtures::moviePath("silent.ogv"), video);
     }
     // The workshop goes while the door's animation is still there.
     ~TolvarenWorkshopStateTest() override { location.reset(); }
@@ -395,6 +403,36 @@ TEST_F(TolvarenWorkshopStateTest, OnlyTheFirstWayDownShowsTheVideo)
     later.OnCatcherAction(kPassage, true);
     EXPECT_EQ(later.GetVideoCutScene(), nullptr);
     EXPECT_FALSE(later.hideObjects);
+}
+
+// The video's end, or its skip, leads down with the workshop still out of sight: the cut-scene's
+// closing leaves only the GUI layers drawn, and the movie holds its last frame, unfaded, until it
+// lets its file go 0.3 s later.
+TEST_F(TolvarenWorkshopStateTest, TheVideosEndLeadsDownWithoutShowingTheWorkshopAgain)
+{
+    CH2_TolvarenWorkshop& workshop = LoadWith(DoorAt(5));
+    workshop.OnCatcherAction(kPassage, true);
+    Tick(50);
+    Zuvo::MovieObj* movie = workshop.FindMovieObj(kBasementMovie);
+    ASSERT_NE(movie, nullptr);
+    ASSERT_NE(movie->GetMovie(), nullptr) << "the video plays from the cut-scene's beginning";
+    const auto shown = movie->color.alpha;
+
+    workshop.OnMovieFinished(movie);
+    for (int frame = 0; frame < 300 && workshop.GetVideoCutScene(); ++frame)
+        Tick(1);
+    ASSERT_EQ(workshop.GetVideoCutScene(), nullptr) << "the video's end closes the cut-scene";
+    EXPECT_TRUE(workshop.hideObjects) << "the workshop is not shown again";
+
+    Tick(25);
+    EXPECT_NE(movie->GetMovie(), nullptr) << "the last frame stands";
+    EXPECT_EQ(movie->color.alpha, shown) << "the movie does not fade";
+    Tick(6);
+    EXPECT_EQ(movie->GetMovie(), nullptr) << "released 0.3 s after the closing";
+    for (int frame = 0; frame < 300 && !Zuvo::GetSceneBool(u"IS_VIDEO_PLAYED", false); ++frame)
+        Tick(1);
+    EXPECT_TRUE(Zuvo::GetSceneBool(u"IS_VIDEO_PLAYED", false));
+    EXPECT_TRUE(workshop.hideObjects) << "out of sight until the basement comes";
 }
 
 } // namespace
