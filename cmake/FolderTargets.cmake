@@ -171,7 +171,7 @@ function(zuvo_test_program target label lock)
     return()
   endif()
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE zuvo_test_support zuvo_all GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE zuvo_test_support zuvo_all zuvo_test_main)
   # The folder's name only: paths of the checkout reach the tests at run time (tests/support/TestPaths.h).
   target_compile_definitions(${target} PRIVATE ZUVO_TEST_LABEL="${label}")
   zuvo_apply_build_flags(${target})
