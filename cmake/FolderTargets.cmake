@@ -121,11 +121,12 @@ function(zuvo_precompile target)
   target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
-# zuvo_folder_library(<folder> [DEPS <targets>...]): every .cpp below <folder> except the entry point.
+# zuvo_folder_library(<folder> [DEPS <targets>...]): every .cpp below <folder> except the programs'
+# entry points (the game's, and the message-box program's).
 function(zuvo_folder_library folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/app/EntryPoint\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "/(app/EntryPoint|platform/MessageBoxProgram)\\.cpp$")
   if(NOT sources)
     return()
   endif()
