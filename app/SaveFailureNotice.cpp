@@ -5,6 +5,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/EndRequestSignals.h"
 #include "platform/PathResolver.h"
+#include "platform/WriteFailureCause.h"
 
 #include <cstdio>
 #include <system_error>
@@ -41,12 +42,13 @@ std::string SaveFailureNotice::Describe(const std::string& path, int error, bool
 
 void SaveFailureNotice::Tell(const std::string& path, int error)
 {
-    logMessage("Save failed: %s: %s", path.c_str(), std::system_category().message(error).c_str());
+    const int cause = platform::WriteFailureCause(path, error);
+    logMessage("Save failed: %s: %s", path.c_str(), std::system_category().message(cause).c_str());
     if (told_.exchange(true))
         return;
     // A game that is ending waits for no click: a box would hold a logout or a shutdown.
     const bool ending = platform::EndRequested();
-    const std::string text = Describe(path, error, ending);
+    const std::string text = Describe(path, cause, ending);
     std::fprintf(stderr, "%s\n", text.c_str());
     if (ending)
         return;

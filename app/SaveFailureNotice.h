@@ -1,10 +1,11 @@
 #pragma once
 // A player's file that could not be written (profile, its backup, settings, best times) is told
 // to the player once a run, in the data-error box captioned "Error" and on standard error, naming
-// the folder and the system's reason: a full or read-only per-user folder otherwise loses every save
-// in silence, as the log that would say so lives in the same folder. Every failure is logged; the
-// game goes on, and the files on disk stay as their last good write left them. A game that is
-// ending (platform/EndRequestSignals.h) tells it on standard error alone.
+// the folder and the system's reason for it (platform/WriteFailureCause.h): a full or read-only
+// per-user folder otherwise loses every save in silence, as the log that would say so lives in the
+// same folder. Every failure is logged; the game goes on, and the files on disk stay as their last
+// good write left them. A game that is ending (platform/EndRequestSignals.h) tells it on standard
+// error alone.
 
 #include <atomic>
 #include <string>
