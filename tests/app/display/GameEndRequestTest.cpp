@@ -144,9 +144,11 @@ TEST_P(GameEndRequestTest, EndsAtOnceWithTheProgressSaved)
     ASSERT_TRUE(game.started());
     const std::string window = game.waitForWindow(60s);
     ASSERT_FALSE(window.empty()) << game.output();
-    // The game takes the focus itself once its window is made.
-    ASSERT_TRUE(WaitUntil(60s, [&] { return testsupport::XdotoolOutput("getwindowfocus") == window; }))
-        << game.output() << game.log();
+    // The game takes the focus itself while it makes its window.
+    ASSERT_TRUE(WaitUntil(60s, [&] {
+        return testsupport::XdotoolOutput("getwindowfocus") == window &&
+               game.log().find("OpenGL: game window successfully created") != std::string::npos;
+    })) << game.output() << game.log();
     ASSERT_TRUE(Enter(state, game, window)) << game.output() << game.log();
 
     const ino_t savedBefore = FileNumber(game.userFile(kProfile));
