@@ -47,7 +47,7 @@ void SaveFailureNotice::Tell(const std::string& path, int error)
     if (told_.exchange(true))
         return;
     // A game that is ending waits for no click: a box would hold a logout or a shutdown.
-    const bool ending = platform::EndRequested();
+    const bool ending = ending_ || platform::EndRequested();
     const std::string text = Describe(path, cause, ending);
     std::fprintf(stderr, "%s\n", text.c_str());
     if (ending)

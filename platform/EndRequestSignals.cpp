@@ -27,11 +27,6 @@ void InstallEndRequestSignals()
         sigaction(signal, &action, nullptr);
 }
 
-void RequestEnd()
-{
-    endRequested = 1;
-}
-
 bool EndRequested()
 {
     return endRequested != 0;

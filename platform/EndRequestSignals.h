@@ -8,11 +8,7 @@ namespace platform {
 // Replaces the handlers of those signals in this process.
 void InstallEndRequestSignals();
 
-// The same request from inside the process: the shut-down makes it, so that from then on nothing
-// waits for the player (a message box, a window in the background).
-void RequestEnd();
-
-// True once one of those signals has arrived or the end was requested.
+// True once one of them has arrived.
 bool EndRequested();
 
 } // namespace platform

@@ -1,8 +1,8 @@
 #pragma once
 // A message box drawn by the box program (platform/MessageBoxProgram.h) in a process of its own and
-// waited for as a modal box is, except that a request to end this process (a signal, or the
-// shut-down, platform/EndRequestSignals.h) takes the box down and ends the wait: an end never waits
-// for a click, and no box outlives the process that showed it.
+// waited for as a modal box is, except that a request to end this process (a signal,
+// platform/EndRequestSignals.h) takes the box down and ends the wait: an end never waits for a
+// click, and no box outlives the process that showed it.
 
 #include <string>
 

@@ -6,6 +6,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/TestShard.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -45,15 +46,16 @@ std::string StandIn(const testsupport::TempDir& folder, const std::string& name,
     return path.string();
 }
 
-// Gone, or only waiting for its parent to take its exit status.
-bool ProcessIsGone(const std::string& pidFile)
+// Gone, or only waiting for its parent to take its exit status. A process killed goes once the
+// system has run it again, a moment after the kill.
+bool ProcessGoes(const std::string& pidFile)
 {
     const std::string pid = testsupport::ReadFile(pidFile);
-    if (pid.empty())
-        return false;
-    std::ifstream status("/proc/" + pid.substr(0, pid.find('\n')) + "/stat");
-    std::string id, name, state;
-    return !(status >> id >> name >> state) || state == "Z";
+    return !pid.empty() && testsupport::WaitUntil(std::chrono::seconds(10), [&] {
+        std::ifstream status("/proc/" + pid.substr(0, pid.find('\n')) + "/stat");
+        std::string id, name, state;
+        return !(status >> id >> name >> state) || state == "Z";
+    });
 }
 
 // Run by BoxesThatCannotBeShownGoToStandardError in a process of its own, where the display cannot
@@ -139,8 +141,8 @@ TEST_F(MessageBoxProgramTest, ShowsABoxUntilTheEndIsRequested)
     MessageBoxService::setBoxProgram(
         StandIn(folder_, "waits", "echo $$ >" + program + "; sleep 600 & echo $! >" + box + "; kill -TERM $PPID; wait"));
     EXPECT_FALSE(MessageBoxService::show(kCaption, kText));
-    EXPECT_TRUE(ProcessIsGone(program));
-    EXPECT_TRUE(ProcessIsGone(box));
+    EXPECT_TRUE(ProcessGoes(program));
+    EXPECT_TRUE(ProcessGoes(box));
 
     // Once the end is requested no box opens: the program is not even looked for, and the line on
     // standard error says why.

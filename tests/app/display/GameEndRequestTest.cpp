@@ -165,7 +165,8 @@ TEST_P(GameEndRequestTest, EndsAtOnceWithTheProgressSaved)
     const std::vector<std::string> lines = game.logTexts();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "End log");
-    EXPECT_FALSE(BoxIsUp()) << "a box stayed up after the game";
+    // A box killed goes a moment later, once its process has died.
+    EXPECT_TRUE(WaitUntil(10s, [] { return !BoxIsUp(); })) << "a box stayed up after the game";
     if (settingsUnwritable) {
         // The folder named as the system names it, and what the player may expect after it.
         std::string folder = game.userFile("");
