@@ -2,6 +2,7 @@
 # Copies the data of program folders that another build of the same checkout wrote: everything in
 # each folder except the programs (the game, its message-box program), which each build links for
 # itself.
+cmake_minimum_required(VERSION 3.25)
 string(REPLACE "," ";" FOLDERS "${FOLDERS}")
 string(REPLACE "," ";" EXECUTABLES "${EXECUTABLES}")
 foreach(folder ${FOLDERS})
