@@ -89,16 +89,38 @@ struct Case {
     bool closedByThePlayer = false;
 };
 
-class GameEndRequestTest : public ::testing::TestWithParam<Case> {
+class GameEndTest : public ::testing::Test {
 protected:
+    // Starts the game with a saved player, its own boxes real ones, and waits until it is in front.
+    // With the settings unwritable, the settings file is a folder (a file is put below its name):
+    // writing the settings, which the game does when its window loses the focus and at its end,
+    // fails, and the player is told in a box.
+    void StartInFront(bool settingsUnwritable)
+    {
+        GameProcess::Start start;
+        start.environment = {{"ZUVO_HEADLESS", std::nullopt}};
+        start.userFiles = {{kProfile, SavedPlayersProfile()}};
+        if (settingsUnwritable)
+            start.userFiles.push_back({"settings.xml/folder", ""});
+        game_ = std::make_unique<GameProcess>(kProgram, start);
+        ASSERT_TRUE(game_->started());
+        window_ = game_->waitForWindow(60s);
+        ASSERT_FALSE(window_.empty()) << game_->output();
+        // The game takes the focus itself while it makes its window.
+        ASSERT_TRUE(WaitUntil(60s, [&] {
+            return testsupport::XdotoolOutput("getwindowfocus") == window_ &&
+                   game_->log().find("OpenGL: game window successfully created") != std::string::npos;
+        })) << game_->output() << game_->log();
+    }
+
     // Puts the running game, in front, into the state; false when that could not be done.
-    bool Enter(State state, GameProcess& game, const std::string& window)
+    bool Enter(State state)
     {
         switch (state) {
         case State::Unfocused:
-            return FocusAnotherWindow() && SettingsWritten(game);
+            return FocusAnotherWindow() && SettingsWritten();
         case State::Unmapped:
-            return testsupport::RunXdotool("windowunmap --sync " + window) && SettingsWritten(game);
+            return testsupport::RunXdotool("windowunmap --sync " + window_) && SettingsWritten();
         case State::BoxUp:
             return FocusAnotherWindow() && WaitUntil(30s, BoxIsUp);
         case State::EndSaveFails:
@@ -107,12 +129,15 @@ protected:
         return false;
     }
 
+    std::unique_ptr<GameProcess> game_;
+    std::string window_;
+
 private:
     // The game writes its settings when it loses the focus, which tells that it has seen the change;
     // the flip of that frame does not wait yet, a later one does.
-    static bool SettingsWritten(GameProcess& game)
+    bool SettingsWritten()
     {
-        if (!WaitUntil(30s, [&] { return std::filesystem::is_regular_file(game.userFile("settings.xml")); }))
+        if (!WaitUntil(30s, [&] { return std::filesystem::is_regular_file(game_->userFile("settings.xml")); }))
             return false;
         std::this_thread::sleep_for(1s);
         return true;
@@ -128,34 +153,21 @@ private:
     std::unique_ptr<testsupport::ChildProcess> other_;
 };
 
+class GameEndRequestTest : public GameEndTest, public ::testing::WithParamInterface<Case> {};
+
 TEST_P(GameEndRequestTest, EndsAtOnceWithTheProgressSaved)
 {
     const State state = GetParam().state;
-    // The settings file a folder (a file is put below its name): writing the settings, which the game
-    // does when its window loses the focus and at its end, fails, and the player is told in a box.
     const bool settingsUnwritable = state == State::BoxUp || state == State::EndSaveFails;
-    GameProcess::Start start;
-    // The game's own boxes are real ones here.
-    start.environment = {{"ZUVO_HEADLESS", std::nullopt}};
-    start.userFiles = {{kProfile, SavedPlayersProfile()}};
-    if (settingsUnwritable)
-        start.userFiles.push_back({"settings.xml/folder", ""});
-    GameProcess game(kProgram, start);
-    ASSERT_TRUE(game.started());
-    const std::string window = game.waitForWindow(60s);
-    ASSERT_FALSE(window.empty()) << game.output();
-    // The game takes the focus itself while it makes its window.
-    ASSERT_TRUE(WaitUntil(60s, [&] {
-        return testsupport::XdotoolOutput("getwindowfocus") == window &&
-               game.log().find("OpenGL: game window successfully created") != std::string::npos;
-    })) << game.output() << game.log();
-    ASSERT_TRUE(Enter(state, game, window)) << game.output() << game.log();
+    ASSERT_NO_FATAL_FAILURE(StartInFront(settingsUnwritable));
+    GameProcess& game = *game_;
+    ASSERT_TRUE(Enter(state)) << game.output() << game.log();
 
     const ino_t savedBefore = FileNumber(game.userFile(kProfile));
     ASSERT_NE(savedBefore, 0u);
     if (GetParam().closedByThePlayer) {
         // xdotool may report a failure when the window is gone before it has sent the key release.
-        testsupport::RunXdotool("key --window " + window + " alt+F4");
+        testsupport::RunXdotool("key --window " + window_ + " alt+F4");
     } else {
         ASSERT_TRUE(game.signal(SIGTERM));
     }
@@ -175,6 +187,17 @@ TEST_P(GameEndRequestTest, EndsAtOnceWithTheProgressSaved)
         EXPECT_NE(game.output().find(told + (state == State::BoxUp ? "goes on" : "ends")), std::string::npos)
             << game.output();
     }
+}
+
+// The box is drawn by a process of its own, which would stay on the screen after a game that could
+// not end it: a game killed outright takes its box with it all the same.
+TEST_F(GameEndTest, ABoxGoesWithAGameKilledOutright)
+{
+    ASSERT_NO_FATAL_FAILURE(StartInFront(true));
+    ASSERT_TRUE(Enter(State::BoxUp)) << game_->output() << game_->log();
+    ASSERT_TRUE(game_->signal(SIGKILL));
+    EXPECT_NE(game_->waitForExit(kEndLimit), -1);
+    EXPECT_TRUE(WaitUntil(10s, [] { return !BoxIsUp(); })) << "the box stayed up after the game";
 }
 
 void PrintTo(const Case& c, std::ostream* out)
