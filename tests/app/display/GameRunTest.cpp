@@ -18,6 +18,7 @@
 #include "tests/support/SampleScreens.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,6 @@
 #include <chrono>
 #include <filesystem>
 #include <csignal>
-#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -40,6 +40,7 @@ using testsupport::kPanelGreen;
 using testsupport::MiddleShows;
 using testsupport::ProbeShows;
 using testsupport::ScreenWatch;
+using testsupport::WaitUntil;
 using testsupport::WindowPicture;
 
 const std::string kProgram = testsupport::ProgramDir() + "/quintarra";
@@ -61,17 +62,6 @@ size_t CountOf(const std::vector<std::string>& lines, const std::string& text)
 bool Contains(const std::vector<std::string>& lines, const std::string& text)
 {
     return CountOf(lines, text) > 0;
-}
-
-bool WaitUntil(std::chrono::milliseconds limit, const std::function<bool()>& condition)
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return condition();
 }
 
 WindowPicture WaitFor(ScreenWatch& watch, const std::string& name, std::chrono::milliseconds limit,
