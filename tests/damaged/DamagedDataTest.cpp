@@ -192,7 +192,7 @@ TEST_P(DamagedDataTest, IsReportedAndTheGameGoesOnOrEndsWithItsReason)
         EXPECT_LE(BoxesIn(log), 1) << log;
     } else {
         testsupport::GameProcess game((copy.Folder() / "quintarra").string(),
-                                      testsupport::GameProcess::Start{true, {{"ZUVO_HEADLESS", "1"}}, {}});
+                                      testsupport::GameProcess::Start{true, {{"ZUVO_HEADLESS", "1"}}, {}, {}});
         ASSERT_TRUE(game.started());
         EXPECT_EQ(game.waitForExit(kStartLimit), 1) << game.output();
         EXPECT_NE(game.output().find(row.message), std::string::npos) << game.output();
