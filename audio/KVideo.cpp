@@ -155,12 +155,14 @@ bool KVideo::openVideo(const char* path, KVideo* alphaCompanion, bool preload)
 
     if (!setUpVideo() || !setUpSound())
         return false;
+    // A file of sound alone on a machine without sound is whole all the same.
+    if (!hasVideo() && !hasSound())
+        loadProblem_ = "holds neither a video nor a sound stream";
     if (hasSound() && !createSoundStream())
         dropSound();
     if (!hasVideo() && !hasSound()) {
         // Nothing will ever play, so an owner waiting for the end must not wait forever.
         finished_ = true;
-        loadProblem_ = "holds neither a video nor a sound stream";
         return true;
     }
 
