@@ -1,5 +1,6 @@
 #include "app/LoadingScene.h"
 
+#include "app/MessageBoxBatch.h"
 #include "app/TolvarenApp.h"
 #include "audio/MusicManager.h"
 #include "objects/Sprite.h"
@@ -85,7 +86,9 @@ void LoadingScene::OnTimer(int timerId)
     switch (timerId) {
     case kLoadTimer:
         if (ResourceManager* resources = app_->GetResourceManager()) {
-            resources->ParseResourcesFile(u"Res/resdb/resources2.xml");
+            const MessageBoxBatch problems;
+            if (!resources->ParseResourcesFile(u"Res/resdb/resources2.xml"))
+                resources->ShowErrorBox();
             resources->LoadGroup(u"mainmenu");
         }
         break;

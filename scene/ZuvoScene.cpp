@@ -78,8 +78,14 @@ ZuvoScene::ZuvoScene(ZuvoAppBase* app) : app_(app)
         defaultFontRef_ = resources->GetFont(kDefaultFontResource);
     defaultFont_ = defaultFontRef_.Get();
     if (!defaultFont_) {
-        KMiscTools::messageBox("Error", "<FONT_DEFAULT> not loaded");
-        app_->QuitWithError("the default font FONT_DEFAULT is not loaded (is res/resdb/resources.xml there and whole?)");
+        // A font file that failed was told with its name already; the end names it too.
+        const std::string fileProblem = resources ? resources->DescribeFontFailure(kDefaultFontResource) : std::string();
+        if (fileProblem.empty()) {
+            KMiscTools::messageBox("Error", "<FONT_DEFAULT> not loaded");
+            app_->QuitWithError("the default font FONT_DEFAULT is not loaded (is res/resdb/resources.xml there and whole?)");
+        } else {
+            app_->QuitWithError("the default font FONT_DEFAULT is not loaded: " + fileProblem);
+        }
     }
     Resize(0, 0, app_->GetWidth(), app_->GetHeight());
 }

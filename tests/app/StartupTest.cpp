@@ -321,8 +321,7 @@ TEST_F(StartupTest, ManifestThatDoesNotParseIsShownAndStartUpGoesOn)
     StartupApp app(programFolder(), {{3, {}}});
     ASSERT_TRUE(app.Init());
     const std::vector<platform::RecordedMessageBox> boxes = platform::MessageBoxService::recorded();
-    ASSERT_FALSE(boxes.empty());
-    EXPECT_EQ(boxes[0].caption, "Resourse.xml Error!!!");
+    ASSERT_EQ(boxes.size(), 1u) << "what the start finds wrong comes as one box";
     EXPECT_NE(boxes[0].text.find("Expecting ResourceManifest tag."), std::string::npos) << boxes[0].text;
     // The string table and the rest still came.
     EXPECT_EQ(app.GetStringManager()->GetString(u"TT_A"), u"Alpha");

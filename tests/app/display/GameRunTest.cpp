@@ -305,7 +305,7 @@ TEST(GameRunTest, WithoutADisplayTheGameSaysWhyAndFailsAtOnce)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameProcess game(kProgram, GameProcess::Start{false, c.environment, {}});
+        GameProcess game(kProgram, GameProcess::Start{false, c.environment, {}, {}});
         ASSERT_TRUE(game.started());
         EXPECT_EQ(game.waitForExit(10s), 1) << game.output() << game.log();
         const std::string told = std::string("Quintarra: Lumbrisk Collector's Edition cannot start: ") + c.reason;
@@ -320,7 +320,7 @@ TEST(GameRunTest, WhenItsDisplayGoesAwayTheGameSavesAndEnds)
 {
     testsupport::XServer server;
     ASSERT_FALSE(server.name().empty());
-    GameProcess game(kProgram, GameProcess::Start{true, {{"DISPLAY", server.name()}}, {}});
+    GameProcess game(kProgram, GameProcess::Start{true, {{"DISPLAY", server.name()}}, {}, {}});
     ASSERT_TRUE(game.started());
     ASSERT_TRUE(WaitUntil(60s, [&] { return Contains(game.logTexts(), "OpenGL: game window successfully created"); }))
         << game.output() << game.log();
