@@ -38,6 +38,14 @@ void OpenHintGraphEdgeBothWays(const std::u16string& a, const std::u16string& b)
     OpenHintGraphEdge(b, a);
 }
 
+void SetHintGraphEdgeOpen(const std::u16string& from, const std::u16string& to, bool open)
+{
+    if (open)
+        OpenHintGraphEdge(from, to);
+    else
+        CloseHintGraphEdge(from, to);
+}
+
 bool IsHintGraphEdgeOpen(const std::u16string& from, const std::u16string& to)
 {
     return GetGlobalInt(EdgeKey(from, to), 0) != 0;

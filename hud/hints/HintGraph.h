@@ -19,6 +19,9 @@ struct HintPathStep {
 void OpenHintGraphEdge(const std::u16string& from, const std::u16string& to);
 void CloseHintGraphEdge(const std::u16string& from, const std::u16string& to);
 void OpenHintGraphEdgeBothWays(const std::u16string& a, const std::u16string& b);
+// For a way that a scene's own state opens rather than an exit zone it enables: open while the
+// player can take it, closed otherwise.
+void SetHintGraphEdgeOpen(const std::u16string& from, const std::u16string& to, bool open);
 bool IsHintGraphEdgeOpen(const std::u16string& from, const std::u16string& to);
 
 // The way back of a two-way transition is clicked at the bottom centre with the downward cursor.

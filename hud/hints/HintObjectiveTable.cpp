@@ -108,14 +108,16 @@ std::string ParseRow(std::string_view line, HintObjectiveRow& row)
         return "done by default is not 0 or 1";
     row.doneByDefault = fields[3] == "1";
 
-    row.itemIsPlaceholder = fields[4] == kPlaceholder;
     if (fields[4].empty())
         return "empty required item";
-    if (fields[4] != kNone && !row.itemIsPlaceholder)
+    if (fields[4] == kPlaceholder)
+        return "the required item is unknown";
+    if (fields[4] != kNone)
         row.requiredItem = WidenString(std::string(fields[4]));
 
-    row.prerequisitesArePlaceholders = fields[5] == kPlaceholder;
-    if (fields[5] != kNone && !row.prerequisitesArePlaceholders) {
+    if (fields[5] == kPlaceholder)
+        return "the prerequisites are unknown";
+    if (fields[5] != kNone) {
         for (std::string_view text : Split(fields[5], ',')) {
             const std::optional<int> prerequisite = ParseNumber<int>(text);
             if (!prerequisite)
@@ -124,8 +126,7 @@ std::string ParseRow(std::string_view line, HintObjectiveRow& row)
         }
     }
 
-    row.closeUpPointsArePlaceholders = fields[6] == kPlaceholder;
-    if (fields[6] != kNone && !row.closeUpPointsArePlaceholders) {
+    if (fields[6] != kNone) {
         for (std::string_view entry : Split(fields[6], ';')) {
             const size_t equals = entry.find('=');
             if (equals == 0 || equals == std::string_view::npos)

@@ -2,10 +2,11 @@
 // The table of the story's hint objectives as the game data keeps it: one line per objective,
 // fields separated by tabs (id, scene, point "x,y", done by default 1/0, required item,
 // prerequisites "a,b,c", close-up points "closeUp=x,y;...", objects "object;closeUp=object;...",
-// key), "-" for none, "?" for a value no design source gives (built as none; "closeUp=?" names a
-// close-up the objective lives in). The objects are the ids, in the scene's description and in each
-// close-up's, of what the player acts on for the objective; a point given as "?" is the centre of
-// that object as the description places it, and the screen centre only for a row naming none.
+// key), "-" for none. The objects are the ids, in the scene's description and in each close-up's, of
+// what the player acts on for the objective; a point given as "?" (also "closeUp=?") is the centre
+// of that object as the description places it, and the screen centre only for a row naming none.
+// The required item and the prerequisites are never unknown: a "?" there is a malformed line, as an
+// objective taken to need nothing would be offered before the game lets the player take it.
 // Lines starting with "#" and empty lines are comments. The table's text is ASCII; any other byte
 // is taken as Latin-1.
 
@@ -30,12 +31,9 @@ struct HintObjectiveRow {
     std::string object;
     std::vector<std::pair<std::string, std::string>> closeUpObjects;
     std::u16string key;
-    // Fields filled with the placeholder marker.
+    // The point is the centre of the scene's object ("?").
     bool pointIsPlaceholder = false;
-    bool itemIsPlaceholder = false;
-    bool prerequisitesArePlaceholders = false;
-    bool closeUpPointsArePlaceholders = false;
-    // Close-ups known to hold the objective whose point there is a placeholder ("closeUp=?").
+    // Close-ups whose point is the centre of the row's object there ("closeUp=?").
     std::vector<std::string> closeUpsWithPlaceholderPoint;
 };
 

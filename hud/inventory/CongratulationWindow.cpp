@@ -33,6 +33,7 @@ InventoryPanel::CongratulationWindow::CongratulationWindow(ZuvoScene* scene, Inv
     : AnimSprite(scene), panel_(panel), key_(key)
 {
     scene->SetGuiLayerCount(kGui);
+    SetId("NEW_ITEM_WINDOW");
     ShowItemWindowPanel(this);
     SetAlpha(0);
     picture_ = AttachItemPicture(this, ItemLargeImageIdOrEmpty(key));

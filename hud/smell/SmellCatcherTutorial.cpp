@@ -38,6 +38,7 @@ SmellCatcherTutorial::SmellCatcherTutorial(ZuvoScene* scene) : AnimSprite(scene)
     blocker->SetHoverPriority(true);
 
     AddToScene(kTutorialGui);
+    SetId("CASKET_TIP");
     SetImage(u"IMAGE_helpsmall", 0);
     Place(0, kTutorialDialogX, kTutorialDialogY, kTutorialDialogWidth, kTutorialDialogHeight);
     arrow = new Tutorial::TutorialArrow(scene, 0.0f, kTutorialGui, kArrowLayer, kTutorialDialogX, kTutorialDialogY, kCasketX, kCasketY);

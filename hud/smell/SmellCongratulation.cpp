@@ -43,6 +43,7 @@ SmellCongratulation::SmellCongratulation(ZuvoScene* scene, int smellId, SmellCat
     : Sprite(scene), listener(listener)
 {
     const bool smellVariant = recipe == kSmellVariant;
+    SetId(smellVariant ? "SMELL_WINDOW" : "RECIPE_WINDOW");
     SetImage(u"IMAGE_backBlack", 0);
     Place(0, kCongratulationCentreX, kCongratulationCentreY, kScreenWidth, kScreenHeight);
     SetAlpha(0);

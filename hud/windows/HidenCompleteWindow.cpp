@@ -58,6 +58,7 @@ HidenCompleteWindow* HidenCompleteWindow::RestoreIfOpen(ZuvoScene* scene, bool w
 HidenCompleteWindow::HidenCompleteWindow(ZuvoScene* scene, bool waitForClick) : AnimSprite(scene)
 {
     scene->SetGuiLayerCount(kInputLayers);
+    SetId("HO_COMPLETE_WINDOW");
     ShowItemWindowPanel(this);
     if (waitForClick) {
         new ReCover(scene, this);

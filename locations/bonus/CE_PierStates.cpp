@@ -5,6 +5,7 @@
 #include "locations/bonus/CE_Pier.h"
 
 #include "app/ProfileVariables.h"
+#include "hud/hints/HintGraph.h"
 #include "locations/bonus/CE_PierKeys.h"
 #include "locations/bonus/ShownObjects.h"
 #include "locations/chapter1/LocationCommon.h"
@@ -120,6 +121,9 @@ void CE_Pier::RefreshBoat(float fade)
     const bool gameActive = IsSceneFlagSet(kBoatGameActive);
     const bool sailedOff = IsSceneFlagSet(kBoatSailedOff);
     CloseUpLoaderBase* boat = OpenCloseUp(kBoatCloseUp);
+    // The way into the boat's game lies in the boat's close-up: open once the tarpaulin is off, until
+    // the boat has sailed.
+    SetHintGraphEdgeOpen(u"CE-Pier", u"CE-Pier-BoatMG", tarpaulin && !sailedOff);
     if (sailedOff)
         ShowVertexAnimationLastFrame("LodkaUplivaet", 0.0f);
     DisableCatcher("CATHCER_TELEPORT_TO_ABBEY_STREET");

@@ -7,6 +7,7 @@
 #include "audio/SoundEffectList.h"
 #include "hud/HardMode.h"
 #include "hud/HoMsg.h"
+#include "hud/hints/HintGraph.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/smell/SmellCatcher.h"
 #include "hud/smell/SmellTypes.h"
@@ -225,6 +226,10 @@ void CH3_ArdenneForest::ApplyChestState(float fade, bool announce)
     const bool crownTaken = GetSceneBool(kCrownTaken, false);
     const bool plateUsed = GetSceneBool(kPlateUsed, false);
     const int state = MiniGameSceneBase::StoredState(kChestGameState);
+    // The way into the chest's game lies inside the chest's close-up, which the boar keeps shut and
+    // whose way in the plate opens; the won game leaves it.
+    SetHintGraphEdgeOpen(u"CH3-ArdenneForest", u"CH3-ArdenneForest-ChestMG",
+                         GetSceneBool(kBoarGone, false) && plateUsed && state != MiniGameSceneBase::kSolved);
 
     if (state == MiniGameSceneBase::kPlaying) {
         if (chest) {

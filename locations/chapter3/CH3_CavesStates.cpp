@@ -6,6 +6,7 @@
 #include "app/ProfileVariables.h"
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
+#include "hud/hints/HintGraph.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "locations/chapter3/CH3_CavesKeys.h"
 #include "objects/LeftClickListener.h"
@@ -39,6 +40,17 @@ void SetCatcherCursor(MotionCatcher* catcher, int kind)
         catcher->SetCursorKind(kind);
 }
 
+// The labyrinth's teleport lies under its dark mouth, which takes every click until the burning
+// torch has lit it: the way in is open from then until the labyrinth is solved.
+void HoldLabyrinthWay()
+{
+    using namespace caves;
+    const bool solved = MiniGameSceneBase::StoredState(std::u16string(kLabyrinthGame) + u"_GAME_STATE") ==
+                        MiniGameSceneBase::kSolved;
+    SetHintGraphEdgeOpen(u"CH3-Caves", u"CH3-Caves-LabyrinthMG",
+                         GetSceneBool(kDoorBlown, false) && GetSceneBool(kTorchAtMouth, false) && !solved);
+}
+
 } // namespace
 
 void CH3_Caves::PrepareDoorCloseUp(CloseUpLoaderBase& door)
@@ -66,6 +78,7 @@ void CH3_Caves::PrepareDoorCloseUp(CloseUpLoaderBase& door)
 void CH3_Caves::UpdateDoor()
 {
     using namespace caves;
+    HoldLabyrinthWay();
     if (CloseUpLoaderBase* door = OpenCloseUp(kDoorCloseUp))
         PrepareDoorCloseUp(*door);
     if (GetSceneBool(kBombPlaced, false))
@@ -131,6 +144,7 @@ void CH3_Caves::UpdateNotes()
 void CH3_Caves::UpdateLabyrinth()
 {
     using namespace caves;
+    HoldLabyrinthWay();
     if (MiniGameSceneBase::StoredState(std::u16string(kLabyrinthGame) + u"_GAME_STATE") !=
         MiniGameSceneBase::kSolved) {
         DisableCatcher("CATCHER_TP_GRASS");

@@ -615,29 +615,45 @@ std::vector<HintGraphWay> HintGraphWaysOf(const std::vector<std::string>& chapte
     return ways;
 }
 
-// The description's ways to the scene: its teleports there, and the click zones that name the scene
-// because the scene's own code leads through them (the workshop's door down to the basement).
+bool LeadsTo(const XMLElement& tag, const std::string& scene)
+{
+    return (tag.value == u"CatcherTeleport" || tag.value == u"CatcherClick") &&
+           tag.GetAttribute(u"sceneId") == platform::WideFromPath(scene);
+}
+
+// The description's ways to the scene: its teleports there, the click zones that name the scene
+// because the scene's own code leads through them (the workshop's door down to the basement), and the
+// openers of close-ups that hold such a way (the chest's game in the forest).
 std::vector<const XMLElement*> TeleportsTo(const HintGraphWay& way)
 {
     std::vector<const XMLElement*> teleports;
-    for (const XMLElement& tag : way.description)
-        if ((tag.value == u"CatcherTeleport" || tag.value == u"CatcherClick") &&
-            tag.GetAttribute(u"sceneId") == platform::WideFromPath(way.to))
+    for (const XMLElement& tag : way.description) {
+        if (LeadsTo(tag, way.to)) {
             teleports.push_back(&tag);
+            continue;
+        }
+        if (tag.value != u"CatcherCloseUp")
+            continue;
+        const std::string closeUp = "Res/Scenes/" + way.from + "/closeups/" +
+                                    NarrowString(tag.GetAttribute(u"closeUpId")) + "/scene_base.xml";
+        const std::vector<XMLElement> inside = StartTags(closeUp);
+        if (std::any_of(inside.begin(), inside.end(), [&](const XMLElement& in) { return LeadsTo(in, way.to); }))
+            teleports.push_back(&tag);
+    }
     return teleports;
 }
 
 // A hint that leads out of a scene shows its arrow at the transition's point of the scene graph; the
 // player follows it with a click there. A way back lies on the back zone that every scene with a back
 // scene has along the bottom; any other point must lie on a teleport of the scene's description to
-// the scene the way leads to (descriptions give a zone's centre and size). Chapter 1's scenes are
-// placed so; the other chapters join the check as their sample scenes follow.
+// the scene the way leads to, or on the opener of the close-up that holds it (descriptions give a
+// zone's centre and size).
 TEST(SampleDataTest, HintTransitionsPointAtTheTeleportsThatLeadThere)
 {
     Profile::GetInstance()->Clear();
     Profile::GetInstance()->SetCurrentSlot(0);
     BuildHintGraphTransitions();
-    const std::vector<HintGraphWay> ways = HintGraphWaysOf({"CH1-", "Ch1-"});
+    const std::vector<HintGraphWay> ways = HintGraphWaysOf({"CH1-", "Ch1-", "CH2-", "CH3-", "CE-"});
     for (const HintGraphWay& way : ways) {
         if (way.point.x == kHintGraphWayBackPoint.x && way.point.y == kHintGraphWayBackPoint.y) {
             EXPECT_EQ(way.backScene, way.to) << way.from << ": the way back";
@@ -653,32 +669,6 @@ TEST(SampleDataTest, HintTransitionsPointAtTheTeleportsThatLeadThere)
         EXPECT_TRUE(reached) << way.from << " -> " << way.to << " at (" << way.point.x << ", " << way.point.y << ")";
     }
     EXPECT_GE(ways.size(), 40u);
-    Profile::GetInstance()->Clear();
-}
-
-// A way on that the story unlocks is no edge of the scene graph until the scene enables the teleport
-// that leads there; the teleport opens the edge only when its description marks it as the way's
-// activator. Without the mark a hint never leads through it (the open gate towards Versailles left
-// the hint pointing the other way; in chapter 2, a hint in Jaque Frois's workshop led past the
-// wardrobe, which the story needed next, to a later chapter's object).
-TEST(SampleDataTest, TheWaysOnThatTheStoryUnlocksOpenTheHintGraphThroughTheirTeleports)
-{
-    Profile::GetInstance()->Clear();
-    Profile::GetInstance()->SetCurrentSlot(0);
-    BuildHintGraphTransitions();
-    BuildHintGraphEdges();
-    size_t checked = 0;
-    for (const HintGraphWay& way : HintGraphWaysOf({"CH1-", "Ch1-", "CH2-"})) {
-        if (IsHintGraphEdgeOpen(platform::WideFromPath(way.from), platform::WideFromPath(way.to)))
-            continue;
-        ++checked;
-        const std::vector<const XMLElement*> teleports = TeleportsTo(way);
-        const bool marked = std::any_of(teleports.begin(), teleports.end(), [](const XMLElement* tag) {
-            return tag->HasAttribute(u"transitToSceneActivator");
-        });
-        EXPECT_TRUE(marked) << way.from << " -> " << way.to;
-    }
-    EXPECT_GE(checked, 20u);
     Profile::GetInstance()->Clear();
 }
 

@@ -82,7 +82,7 @@ std::string InstalledTable()
     return text.str();
 }
 
-TEST(HintObjectiveTableTest, ReadsEveryFieldAndMarksPlaceholders)
+TEST(HintObjectiveTableTest, ReadsEveryFieldAndMarksPointsTakenFromObjects)
 {
     HintObjectiveTable table;
     EXPECT_FALSE(table.Parse("# comment\r\n\n"
@@ -109,10 +109,9 @@ TEST(HintObjectiveTableTest, ReadsEveryFieldAndMarksPlaceholders)
     ASSERT_EQ(table.GetProblems().size(), 1u);
     EXPECT_EQ(table.GetProblems()[0], "line 4: expected 9 fields, found 10");
 
-    ASSERT_TRUE(table.Parse("5\tCH1-StreetNew\t?\t0\t?\t?\t?\t-\tTake a blazon\n"));
+    ASSERT_TRUE(table.Parse("5\tCH1-StreetNew\t?\t0\t-\t-\t-\t-\tTake a blazon\n"));
     const Zuvo::HintObjectiveRow& placeholder = table.GetRows()[0];
-    EXPECT_TRUE(placeholder.pointIsPlaceholder && placeholder.itemIsPlaceholder &&
-                placeholder.prerequisitesArePlaceholders && placeholder.closeUpPointsArePlaceholders);
+    EXPECT_TRUE(placeholder.pointIsPlaceholder);
     EXPECT_FLOAT_EQ(placeholder.point.x, 640.0f);
     EXPECT_FLOAT_EQ(placeholder.point.y, 384.0f);
     EXPECT_TRUE(placeholder.requiredItem.empty() && placeholder.prerequisites.empty() && placeholder.closeUpPoints.empty());
@@ -132,7 +131,6 @@ TEST(HintObjectiveTableTest, ReadsEveryFieldAndMarksPlaceholders)
     EXPECT_EQ(known.object, "CATCHER_CLOSEUP_DOOR");
     EXPECT_EQ(known.closeUpObjects, (std::vector<std::pair<std::string, std::string>>{
                                         {"CH1-Street-DoorCU", "CATHCER_PUT_KEY"}}));
-    EXPECT_FALSE(known.closeUpPointsArePlaceholders);
 }
 
 TEST(HintObjectiveTableTest, MalformedRowsAreLeftOutWithTheirReason)
@@ -150,6 +148,10 @@ TEST(HintObjectiveTableTest, MalformedRowsAreLeftOutWithTheirReason)
         {"1\tS\t1,y\t0\t-\t-\t-\t-\tk", "the point is not \"x,y\""},
         {"1\tS\t1,1\t2\t-\t-\t-\t-\tk", "done by default is not 0 or 1"},
         {"1\tS\t1,1\t0\t\t-\t-\t-\tk", "empty required item"},
+        // An objective taken to need nothing would be offered before the game lets the player take it.
+        {"1\tS\t1,1\t0\t?\t-\t-\t-\tk", "the required item is unknown"},
+        {"1\tS\t1,1\t0\t-\t?\t-\t-\tk", "the prerequisites are unknown"},
+        {"1\tS\t1,1\t0\t-\t-\t?\t-\tk", "a close-up point is not \"closeUp=x,y\""},
         {"1\tS\t1,1\t0\t-\t1,,2\t-\t-\tk", "a prerequisite is not a number"},
         {"1\tS\t1,1\t0\t-\t-\tCU=1\t-\tk", "a close-up point is not \"closeUp=x,y\""},
         {"1\tS\t1,1\t0\t-\t-\t=1,1\t-\tk", "a close-up point is not \"closeUp=x,y\""},
@@ -213,8 +215,10 @@ TEST(HintObjectiveTableTest, TheInstalledTableIsCompleteAndSound)
     const std::string text = InstalledTable();
     ASSERT_FALSE(text.empty()) << "the build copies the table into the program folder";
     HintObjectiveTable table;
-    ASSERT_TRUE(table.Parse(text)) << (table.GetProblems().empty() ? "" : table.GetProblems()[0]);
-    EXPECT_TRUE(table.CheckPrerequisites().empty());
+    // Every line is well formed: above all, no objective's required item or prerequisites are unknown.
+    ASSERT_TRUE(table.Parse(text)) << testing::PrintToString(table.GetProblems());
+    // Every prerequisite is an objective, none is its own, and no chain of them closes on itself.
+    EXPECT_EQ(table.CheckPrerequisites(), std::vector<std::string>{});
     std::set<int> ids;
     std::set<std::u16string> scenes;
     std::vector<int> doneByDefault;

@@ -5,17 +5,21 @@
 // entered is noted with how it came, and what a player cannot see cannot be clicked.
 
 #include "app/ProfileVariables.h"
+#include "app/TextTools.h"
 #include "app/ZuvoAppBase.h"
 #include "gfx/KImage.h"
 #include "hud/hints/HintArrow.h"
 #include "hud/hints/HintParticleEffect.h"
+#include "hud/smell/SmellCongratulation.h"
 #include "objects/Sprite.h"
 #include "scene/SceneManager.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/HintCheck.h"
 #include "tests/support/LinkedCopy.h"
 #include "tests/support/ProbeLocation.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WalkthroughRunner.h"
+#include "tests/support/WalkthroughScript.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -307,48 +311,117 @@ TEST_F(GameHarnessTest, WhatAPlayerCannotSeeIsNotSeenOnTheScreenNorClicked)
     EXPECT_EQ(Zuvo::GetSceneInt(u"ACTIONS_CATCHER_bell", 0), 2);
 }
 
-// A hint leads to the object that a click where it points reaches: its ring, or its walking arrow at
-// a way out. A ring at the screen centre is the fallback of a hint without a point of its own, and
-// fails whatever lies there; a way out that does not take the click (shut, or covered) is not led to.
-TEST_F(GameHarnessTest, AHintLeadsToWhatAClickWhereItPointsReaches)
+// A hint leads to the object that a click where it points reaches: the ring of the press's flight, or
+// its walking arrow at a way out. A ring at the screen centre is the fallback of a hint without a point
+// of its own, and fails whatever lies there; a way out that does not take the click (shut, or covered)
+// is not led to. Only what the press itself made counts: a press that showed nothing leads nowhere,
+// though the ring of an earlier one still lies on the object, and a hint shown in a scene the player
+// has left leads nowhere either.
+TEST_F(GameHarnessTest, AHintLeadsToWhatAClickWhereItPointsReachesAndOnlyThePressItselfCounts)
 {
     std::string error;
     ASSERT_TRUE(harness.GoToScene("TEST-Gallery", error)) << error;
     Zuvo::ZuvoScene* scene = harness.CurrentScene();
-    EXPECT_NE(RunScript("expect hint TEST_box_f\n").find("  found:      no hint on the screen"), std::string::npos);
-
+    const Zuvo::BaseGameObj& box = *harness.FindObject("TEST_box_f");
+    const Zuvo::BaseGameObj& shelf = *harness.FindObject("TEST_shelf_f");
+    const Zuvo::BaseGameObj& door = *harness.FindObject("TEST_door_t");
     auto* flight = new Zuvo::HintParticleEffect(scene);
-    flight->FlyTo(false, 300.0f, 400.0f);
     harness.Advance(0.1);
-    EXPECT_NE(RunScript("expect hint TEST_box_f\n").find("  found:      the hint's flight is still on its way to (300, 400)"),
-              std::string::npos);
-    harness.Advance(3.0);
-    EXPECT_EQ(RunScript("expect hint TEST_box_f\n"), "");
-    EXPECT_NE(RunScript("expect hint TEST_shelf_f\n")
-                  .find("  expected:   the hint leading to \"TEST_shelf_f\"\n"
-                        "  found:      the hint's ring lies at (319, 400) on the screen: a press there reaches "
-                        "\"TEST_box_f\" first, not \"TEST_shelf_f\"\n"),
-              std::string::npos);
+    // A press made while the meter fills.
+    testsupport::HintPress early(*scene);
+    early.Pressed();
+    EXPECT_EQ(early.Misses(*scene, box), "the press showed no hint: the button's meter was not full");
 
-    flight->FlyTo(false, 640.0f, 384.0f);
+    testsupport::HintPress toBox(*scene);
+    flight->FlyTo(false, 300.0f, 400.0f);
+    toBox.Pressed();
+    harness.Advance(0.1);
+    EXPECT_EQ(toBox.Misses(*scene, box), "the hint's flight is still on its way to (300, 400)");
     harness.Advance(3.0);
-    EXPECT_NE(RunScript("expect hint TEST_box_f\n")
-                  .find("  found:      the hint's ring lies at the screen centre (640, 384), where a hint without a point "
-                        "of its own falls back to, not on \"TEST_box_f\""),
-              std::string::npos);
+    EXPECT_EQ(toBox.Misses(*scene, box), "");
+    EXPECT_EQ(toBox.Misses(*scene, shelf),
+              "the hint's ring lies at (319, 400) on the screen: a press there reaches \"TEST_box_f\" first, not "
+              "\"TEST_shelf_f\"");
+    // The next press sends nothing off; the ring of the last one still lies on the box.
+    testsupport::HintPress nothing(*scene);
+    nothing.Pressed();
+    EXPECT_EQ(nothing.Misses(*scene, box), "the press showed no hint: the button's meter was not full");
+
+    testsupport::HintPress toCentre(*scene);
+    flight->FlyTo(false, 640.0f, 384.0f);
+    toCentre.Pressed();
+    harness.Advance(3.0);
+    EXPECT_EQ(toCentre.Misses(*scene, box), "the hint's ring lies at the screen centre (640, 384), where a hint without "
+                                            "a point of its own falls back to, not on \"TEST_box_f\"");
 
     // A hint into another scene shows the way out: the arrow at the door. Shut, the door takes no
     // click: a press there reaches the wall behind it.
+    testsupport::HintPress toDoor(*scene);
     new Zuvo::HintArrow({1180.0f, 400.0f}, scene, 6);
+    toDoor.Pressed();
     harness.Advance(0.5);
-    EXPECT_EQ(RunScript("expect hint TEST_door_t\n"), "");
-    EXPECT_NE(RunScript("expect hint TEST_box_f\n").find("  found:      the walking arrow lies at"), std::string::npos);
+    EXPECT_EQ(toDoor.Misses(*scene, door), "");
+    EXPECT_NE(toDoor.Misses(*scene, box).find("the walking arrow lies at"), std::string::npos);
+    EXPECT_NE(toCentre.Misses(*scene, door).find("the hint's ring lies at the screen centre"), std::string::npos)
+        << "the arrow of a later press is not the hint of an earlier one";
     harness.CurrentScene()->DisableCatcher("TEST_door_t");
-    const std::string shut = RunScript("expect hint TEST_door_t\n");
-    EXPECT_NE(shut.find("  found:      the walking arrow lies at (1254, 400) on the screen: a press there reaches "
-                        "\"TEST_gallery_f\" first, not \"TEST_door_t\"\n"),
+    EXPECT_EQ(toDoor.Misses(*scene, door), "the walking arrow lies at (1254, 400) on the screen: a press there reaches "
+                                           "\"TEST_gallery_f\" first, not \"TEST_door_t\"");
+
+    ASSERT_TRUE(harness.GoToScene("TEST-Workshop", error)) << error;
+    EXPECT_EQ(toDoor.Misses(*harness.CurrentScene(), *harness.FindObject("TEST_back_t")),
+              "the hint was shown in TEST-Gallery, and the player is in TEST-Workshop now");
+}
+
+// The game's own hints: in the street a full meter rings Gaston; in the door's close-up, which
+// holds nothing to do yet, the next press says so. The ring of the first hint still lies where it
+// landed, now over the close-up, and a press there reaches the close-up: `expect hint` names the
+// press that showed nothing, not that ring.
+TEST_F(GameHarnessTest, AHintPressThatShowedNothingLeadsNowhereThoughAnOldRingLiesOnTheObject)
+{
+    std::vector<testsupport::WalkthroughStep> steps;
+    std::string error;
+    testsupport::WalkthroughRunner runner(harness, "close-up.walk", output.str());
+    std::string report;
+    ASSERT_TRUE(testsupport::ParseWalkthrough("go CH1-StreetNew\nwait 2\nclick TT_NO\nwait 37\nclick HINT_BUTTON\n"
+                                              "wait 3\nexpect hint CATHCER_CHARACTER\nclick CATCHER_CLOSEUP_DOOR\n"
+                                              "wait 37\nclick HINT_BUTTON\nwait 3\nexpect remark TT_HINT_CLOSE_UP_NONE\n",
+                                              steps, error))
+        << error;
+    ASSERT_TRUE(runner.Run(steps, report)) << report;
+    const Zuvo::BaseGameObj* ring = harness.FindObject("HINT_CIRCLE");
+    ASSERT_NE(ring, nullptr);
+    const Zuvo::FPoint at = ring->scene->SceneToScreen(ring->x, ring->y, ring->IsGui());
+    const std::vector<Zuvo::BaseGameObj*> reached =
+        harness.CurrentScene()->ObjectsTakingPressAt(static_cast<int>(at.x), static_cast<int>(at.y));
+    ASSERT_FALSE(reached.empty());
+    const std::string under = Zuvo::NarrowString(reached.front()->id);
+    ASSERT_FALSE(under.empty());
+    ASSERT_TRUE(testsupport::ParseWalkthrough("expect hint " + under + "\n", steps, error)) << error;
+    EXPECT_FALSE(runner.Run(steps, report));
+    EXPECT_NE(report.find("  found:      the press showed no hint: no walking arrow and no flight, the remark "
+                          "TT_HINT_CLOSE_UP_NONE\n"),
               std::string::npos)
-        << shut;
+        << report;
+}
+
+// A window that holds the input (a smell caught) takes every press beside its own: a click on the
+// scene under it is refused and never sent, and the window is closed by a click on it.
+TEST_F(GameHarnessTest, AClickThatAWindowTakesFailsAndTheWindowIsClosedByItsOwnClick)
+{
+    std::string error;
+    ASSERT_TRUE(harness.GoToScene("TEST-Gallery", error)) << error;
+    new Zuvo::SmellCongratulation(harness.CurrentScene(), 1, nullptr, Zuvo::SmellCongratulation::kSmellVariant);
+    harness.Advance(1.0);
+    const std::string taken = RunScript("click TEST_box_f\n");
+    EXPECT_NE(taken.find("  expected:   \"TEST_box_f\" within reach at (319, 400)\n"
+                         "  found:      a window holds the input (GUI layer 1): a press there reaches the zone of "
+                         "\"SMELL_WINDOW\", not \"TEST_box_f\"\n"),
+              std::string::npos)
+        << taken;
+    EXPECT_EQ(Zuvo::GetSceneInt(u"CLICKS_TEST_box_f", 0), 0);
+    EXPECT_EQ(RunScript("click SMELL_WINDOW\nwait 1\nclick TEST_box_f\n"), "");
+    EXPECT_EQ(Zuvo::GetSceneInt(u"CLICKS_TEST_box_f", 0), 1);
 }
 
 // `click-at` aims at a point of the piece it names: the press must reach that piece first, and the
@@ -365,7 +438,7 @@ TEST_F(GameHarnessTest, AClickAtAPointMustReachThePieceItNamesWhereThePlayerSees
     EXPECT_EQ(RunScript("click-at 240 400 on TEST_box_f\n"), "");
     EXPECT_EQ(Zuvo::GetSceneInt(u"CLICKS_TEST_box_f", 0), 1);
     const std::string covered = RunScript("click-at 360 400 on TEST_box_f\n");
-    EXPECT_NE(covered.find("  expected:   a press at (360, 400), at (383, 400) on the screen on \"TEST_box_f\", seen there\n"
+    EXPECT_NE(covered.find("  expected:   a press at (360, 400) on \"TEST_box_f\", at (383, 400) on the screen, seen there\n"
                            "  found:      a press there reaches \"TEST_shelf_f\" first, which lies above \"TEST_box_f\"\n"),
               std::string::npos)
         << covered;

@@ -5,6 +5,7 @@
 #include "app/UserAccounts.h"
 #include "hud/GameMenuBtn.h"
 #include "hud/HoMsg.h"
+#include "hud/hints/HintPanelBtn.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/inventory/ItemInInventory.h"
 #include "objects/BaseGameObj.h"
@@ -120,7 +121,7 @@ std::string RunScriptSteps(GameHarness& harness, const std::string& script, cons
 }
 
 WalkthroughRunner::WalkthroughRunner(GameHarness& harness, std::string scriptName, std::string outputFolder)
-    : harness_(harness), scriptName_(std::move(scriptName)), outputFolder_(std::move(outputFolder))
+    : harness_(&harness), scriptName_(std::move(scriptName)), outputFolder_(std::move(outputFolder))
 {
     std::filesystem::create_directories(outputFolder_);
     // What an earlier run kept must not pass for what this one leaves.
@@ -139,16 +140,16 @@ bool WalkthroughRunner::Run(const std::vector<WalkthroughStep>& steps, std::stri
         Outcome outcome = RunStep(step);
         if (step.command == "kill" && !step.arguments.empty())
             armedKill = &step;
-        if (outcome.passed && !harness_.KillError().empty())
-            outcome = Failed("the per-user folder as the kill during the save left it", harness_.KillError());
+        if (outcome.passed && !harness_->KillError().empty())
+            outcome = Failed("the per-user folder as the kill during the save left it", harness_->KillError());
         if (!outcome.passed) {
             report = Report(step, outcome);
             return false;
         }
     }
     // A kill meant to land inside a save must have found one.
-    if (armedKill && harness_.AwaitsSaveToKill()) {
-        harness_.DisarmKill();
+    if (armedKill && harness_->AwaitsSaveToKill()) {
+        harness_->DisarmKill();
         report = Report(*armedKill, Failed("a save of the player's profile after it, for the kill to land in",
                                            "the game saved no profile before the script ended"));
         return false;
@@ -156,22 +157,37 @@ bool WalkthroughRunner::Run(const std::vector<WalkthroughStep>& steps, std::stri
     return true;
 }
 
+WalkthroughRunner::Outcome WalkthroughRunner::Resume(const std::string& script)
+{
+    if (!restart_)
+        return Failed("a game that can start again on what " + script + " left", "this run cannot start one");
+    // The game goes as a player quits it; what it left is no longer this run's.
+    harness_->ShutDown();
+    userFolderMount_.reset();
+    lastHintPress_.reset();
+    std::string error;
+    harness_ = &restart_(script, error);
+    if (!error.empty())
+        return Failed("the game started again on what " + script + " left", error);
+    return {};
+}
+
 bool WalkthroughRunner::Finish(std::string& error)
 {
-    harness_.ShutDown();
+    harness_->ShutDown();
     // What lies under the mount is kept: the files as the game left them before, and the log, which
     // it opened there before the folder became unwritable.
     userFolderMount_.reset();
     const std::string kept = KeptUserFolder(outputFolder_);
     std::error_code failure;
     std::filesystem::remove_all(kept, failure);
-    std::filesystem::copy(harness_.UserFolder(), kept, std::filesystem::copy_options::recursive, failure);
+    std::filesystem::copy(harness_->UserFolder(), kept, std::filesystem::copy_options::recursive, failure);
     if (failure) {
-        error = "the per-user folder " + harness_.UserFolder() + " could not be kept in " + kept + ": " + failure.message();
+        error = "the per-user folder " + harness_->UserFolder() + " could not be kept in " + kept + ": " + failure.message();
         return false;
     }
     std::string lines;
-    for (const GameHarness::EnteredScene& scene : harness_.EnteredScenes())
+    for (const GameHarness::EnteredScene& scene : harness_->EnteredScenes())
         lines += (scene.byScript ? "go " : "play ") + scene.key + (scene.asked != scene.key ? " " + scene.asked : "") + "\n";
     const std::string list = EnteredScenesFile(outputFolder_);
     std::ofstream out(list, std::ios::binary);
@@ -186,27 +202,29 @@ WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& ste
 {
     const std::vector<std::string>& a = step.arguments;
     std::string error;
+    if (step.command == "resume")
+        return Resume(a[0]);
     const bool readsFiles =
         step.command == "remember" || (step.command == "expect" && (a[0] == "user-file" || a[0] == "unchanged"));
-    if (harness_.HasEnded() && !readsFiles)
+    if (harness_->HasEnded() && !readsFiles)
         return Failed("a running game", "the game has ended");
     // The harness was started at the main menu or the loading screen for it.
     if (step.command == "start")
         return {};
     if (step.command == "kill") {
         if (a.empty())
-            harness_.Kill();
+            harness_->Kill();
         else
-            harness_.KillDuringNextSave();
+            harness_->KillDuringNextSave();
         return {};
     }
     if (step.command == "probe") {
         for (const std::string& key : a)
-            harness_.RegisterScene(key, TestSceneFactory(key));
+            harness_->RegisterScene(key, TestSceneFactory(key));
         return {};
     }
     if (step.command == "go") {
-        if (!harness_.GoToScene(a[0], error))
+        if (!harness_->GoToScene(a[0], error))
             return Failed("the scene \"" + a[0] + "\" on the screen", error);
         return {};
     }
@@ -222,20 +240,22 @@ WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& ste
         return DragAtScenePoints(step);
     if (step.command == "use")
         return Use(step);
+    if (step.command == "follow")
+        return FollowHint();
     if (step.command == "type") {
-        if (!harness_.TypeText(a[0], error))
+        if (!harness_->TypeText(a[0], error))
             return Failed("the keys to reach the game", error);
         return {};
     }
     if (step.command == "key") {
-        if (!harness_.PressKey(a[0], error))
+        if (!harness_->PressKey(a[0], error))
             return Failed("the key to reach the game", error);
         return {};
     }
     if (step.command == "pause")
         return OpenPauseMenu();
     if (step.command == "wait") {
-        harness_.Advance(std::strtod(a[0].c_str(), nullptr));
+        harness_->Advance(std::strtod(a[0].c_str(), nullptr));
         return {};
     }
     if (step.command == "set") {
@@ -252,7 +272,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& ste
         return {};
     }
     if (step.command == "remember") {
-        const std::string file = harness_.UserFile(a[0]);
+        const std::string file = harness_->UserFile(a[0]);
         remembered_[a[0]] = std::filesystem::exists(file) ? std::optional<std::string>(ReadFile(file)) : std::nullopt;
         return {};
     }
@@ -260,53 +280,60 @@ WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& ste
         return Give(a[0]);
     if (step.command == "user-folder") {
         userFolderMount_ = std::make_unique<UserFolderMount>(
-            harness_.UserFolder(), a[0] == "full" ? UserFolderMount::Kind::Full : UserFolderMount::Kind::ReadOnly);
+            harness_->UserFolder(), a[0] == "full" ? UserFolderMount::Kind::Full : UserFolderMount::Kind::ReadOnly);
         if (!userFolderMount_->Error().empty())
             return Failed("the per-user folder " + a[0], userFolderMount_->Error());
         return {};
     }
     if (step.command == "window-size") {
-        if (!harness_.ResizeWindow(std::atoi(a[0].c_str()), std::atoi(a[1].c_str()), error))
+        if (!harness_->ResizeWindow(std::atoi(a[0].c_str()), std::atoi(a[1].c_str()), error))
             return Failed("the window resized by the window system", error);
         return {};
     }
     if (step.command == "screenshot") {
         const std::string path = outputFolder_ + "/" + a[0] + ".png";
-        if (!harness_.Screenshot(path, error))
+        if (!harness_->Screenshot(path, error))
             return Failed("a picture in " + path, error);
         return {};
     }
     return Expect(step);
 }
 
-bool WalkthroughRunner::AimAt(const std::string& id, int& x, int& y, Outcome& outcome)
+bool WalkthroughRunner::AimAt(const std::string& id, int& x, int& y, Outcome& outcome, Aim aim)
 {
-    Zuvo::BaseGameObj* object = harness_.FindObject(id);
+    Zuvo::BaseGameObj* object = harness_->FindObject(id);
     if (!object) {
         outcome = Failed("an object \"" + id + "\" in the scene", "no object of that id");
         return false;
     }
-    return AimAt(*object, "\"" + id + "\"", x, y, outcome);
+    return AimAt(*object, "\"" + id + "\"", x, y, outcome, aim);
 }
 
-bool WalkthroughRunner::AimAt(Zuvo::BaseGameObj& object, const std::string& name, int& x, int& y, Outcome& outcome)
+bool WalkthroughRunner::AimAt(Zuvo::BaseGameObj& object, const std::string& name, int& x, int& y, Outcome& outcome,
+                              Aim aim)
 {
     std::string error;
-    if (!harness_.ScreenPointOf(&object, x, y, error)) {
+    if (!harness_->ScreenPointOf(&object, x, y, error)) {
         outcome = Failed(name + " on the screen", error);
         return false;
     }
-    const std::string hidden = OnScreenCheck(harness_).Clickable(object, x, y);
+    const std::string where = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    if (const std::string taken = aim == Aim::Press ? WindowTakesPress(*object.scene, x, y, object) : "";
+        !taken.empty()) {
+        outcome = Failed(name + " within reach at " + where, taken);
+        return false;
+    }
+    const std::string hidden = OnScreenCheck(*harness_).Clickable(object, x, y);
     if (hidden.empty())
         return true;
-    outcome = Failed(name + " seen where it is clicked, at (" + std::to_string(x) + ", " + std::to_string(y) + ")", hidden);
+    outcome = Failed(name + " seen where it is clicked, at " + where, hidden);
     return false;
 }
 
 bool WalkthroughRunner::AimAtScenePoint(const std::string& id, const std::string& sceneX, const std::string& sceneY,
                                         int& x, int& y, Outcome& outcome)
 {
-    Zuvo::BaseGameObj* object = harness_.FindObject(id);
+    Zuvo::BaseGameObj* object = harness_->FindObject(id);
     if (!object) {
         outcome = Failed("an object \"" + id + "\" in the scene", "no object of that id");
         return false;
@@ -316,23 +343,28 @@ bool WalkthroughRunner::AimAtScenePoint(const std::string& id, const std::string
                                                             object->IsGui());
     x = static_cast<int>(std::lround(point.x));
     y = static_cast<int>(std::lround(point.y));
-    const std::string where = "(" + sceneX + ", " + sceneY + "), at (" + std::to_string(x) + ", " + std::to_string(y) +
-                              ") on the screen";
-    std::string missed = PressMisses(*object->scene, x, y, *object);
+    return AimAtPoint(*object, "(" + sceneX + ", " + sceneY + ") on \"" + id + "\"", x, y, outcome);
+}
+
+bool WalkthroughRunner::AimAtPoint(Zuvo::BaseGameObj& object, const std::string& name, int x, int y, Outcome& outcome)
+{
+    std::string missed = PressMisses(*object.scene, x, y, object);
     if (missed.empty())
-        missed = OnScreenCheck(harness_).ClickableAt(*object, x, y);
+        missed = OnScreenCheck(*harness_).ClickableAt(object, x, y);
     if (missed.empty())
         return true;
-    outcome = Failed("a press at " + where + " on \"" + id + "\", seen there", missed);
+    outcome = Failed("a press at " + name + ", at (" + std::to_string(x) + ", " + std::to_string(y) +
+                         ") on the screen, seen there",
+                     missed);
     return false;
 }
 
 WalkthroughRunner::Outcome WalkthroughRunner::ExpectOnScreen(const std::string& id)
 {
-    Zuvo::BaseGameObj* object = harness_.FindObject(id);
+    Zuvo::BaseGameObj* object = harness_->FindObject(id);
     if (!object)
         return Failed("an object \"" + id + "\" in the scene", "no object of that id");
-    const std::string hidden = OnScreenCheck(harness_).Seen(*object);
+    const std::string hidden = OnScreenCheck(*harness_).Seen(*object);
     if (!hidden.empty())
         return Failed("\"" + id + "\" seen on the screen", hidden);
     return {};
@@ -340,19 +372,19 @@ WalkthroughRunner::Outcome WalkthroughRunner::ExpectOnScreen(const std::string& 
 
 WalkthroughRunner::Outcome WalkthroughRunner::ExpectReadable(const std::vector<std::string>& a)
 {
-    Zuvo::BaseGameObj* object = harness_.FindShown(a[1]);
+    Zuvo::BaseGameObj* object = harness_->FindShown(a[1]);
     if (!object)
         return Failed("\"" + a[1] + "\" shown on the screen", "nothing of that id, text or picture is shown");
     if (a[0] == "legible") {
-        const std::string unreadable = LegibilityCheck(harness_).Legible(*object);
+        const std::string unreadable = LegibilityCheck(*harness_).Legible(*object);
         if (!unreadable.empty())
             return Failed("\"" + a[1] + "\" legible", unreadable);
         return {};
     }
-    const Zuvo::BaseGameObj* other = harness_.FindObject(a[3]);
+    const Zuvo::BaseGameObj* other = harness_->FindObject(a[3]);
     if (!other)
         return Failed("an object \"" + a[3] + "\" in the scene", "no object of that id");
-    const std::string offCentre = LegibilityCheck(harness_).CentredOn(*object, *other);
+    const std::string offCentre = LegibilityCheck(*harness_).CentredOn(*object, *other);
     if (!offCentre.empty())
         return Failed("\"" + a[1] + "\" centred on \"" + a[3] + "\"", offCentre);
     return {};
@@ -360,10 +392,12 @@ WalkthroughRunner::Outcome WalkthroughRunner::ExpectReadable(const std::vector<s
 
 WalkthroughRunner::Outcome WalkthroughRunner::ExpectHint(const std::string& id)
 {
-    const Zuvo::BaseGameObj* object = harness_.FindObject(id);
+    const Zuvo::BaseGameObj* object = harness_->FindObject(id);
     if (!object)
         return Failed("an object \"" + id + "\" in the scene", "no object of that id");
-    const std::string missed = HintMisses(*harness_.CurrentScreen(), *object);
+    if (!lastHintPress_)
+        return Failed("the hint leading to \"" + id + "\"", "no click on the hint button before this step");
+    const std::string missed = lastHintPress_->Misses(*harness_->CurrentScreen(), *object);
     if (!missed.empty())
         return Failed("the hint leading to \"" + id + "\"", missed);
     return {};
@@ -371,24 +405,24 @@ WalkthroughRunner::Outcome WalkthroughRunner::ExpectHint(const std::string& id)
 
 WalkthroughRunner::Outcome WalkthroughRunner::ExpectSeenWherePointed(const std::vector<std::string>& a)
 {
-    Zuvo::BaseGameObj* object = harness_.FindObject(a[1]);
+    Zuvo::BaseGameObj* object = harness_->FindObject(a[1]);
     if (!object)
         return Failed("an object \"" + a[1] + "\" in the scene", "no object of that id");
     if (a[0] == "tutorial-arrow") {
-        const std::string missed = TutorialArrowMisses(harness_, *object);
+        const std::string missed = TutorialArrowMisses(*harness_, *object);
         if (!missed.empty())
             return Failed("the tutorial's arrow pointing at \"" + a[1] + "\"", missed);
         return {};
     }
-    const Zuvo::BaseGameObj* place = harness_.FindObject(a[3]);
+    const Zuvo::BaseGameObj* place = harness_->FindObject(a[3]);
     if (!place)
         return Failed("an object \"" + a[3] + "\" in the scene", "no object of that id");
     int x = 0;
     int y = 0;
     std::string error;
-    if (!harness_.ScreenPointOf(place, x, y, error))
+    if (!harness_->ScreenPointOf(place, x, y, error))
         return Failed("\"" + a[3] + "\" on the screen", error);
-    const std::string missed = OnScreenCheck(harness_).SeenAt(*object, x, y);
+    const std::string missed = OnScreenCheck(*harness_).SeenAt(*object, x, y);
     if (!missed.empty())
         return Failed("\"" + a[1] + "\" seen on \"" + a[3] + "\", at (" + std::to_string(x) + ", " +
                           std::to_string(y) + ")",
@@ -405,9 +439,16 @@ WalkthroughRunner::Outcome WalkthroughRunner::Click(const WalkthroughStep& step)
         return outcome;
     const bool right = step.arguments.size() == 2;
     const int clicks = step.command == "double-click" ? 2 : 1;
+    // A press on the hint button is noted, so that the hint checks know what it showed.
+    const bool onHintButton = dynamic_cast<const Zuvo::HintPanelBtn*>(harness_->FindObject(step.arguments[0]));
+    auto press = onHintButton ? std::make_unique<HintPress>(*harness_->CurrentScreen()) : nullptr;
     std::string error;
-    if (!harness_.ClickAt(x, y, right ? kRightMouseButton : kLeftMouseButton, clicks, error))
+    if (!harness_->ClickAt(x, y, right ? kRightMouseButton : kLeftMouseButton, clicks, error))
         return Failed("the click to reach the game", error);
+    if (press) {
+        press->Pressed();
+        lastHintPress_ = std::move(press);
+    }
     return outcome;
 }
 
@@ -416,25 +457,25 @@ WalkthroughRunner::Outcome WalkthroughRunner::Point(const std::string& id)
     Outcome outcome;
     int x = 0;
     int y = 0;
-    if (!AimAt(id, x, y, outcome))
+    if (!AimAt(id, x, y, outcome, Aim::Rest))
         return outcome;
     // A scene tests what lies under the pointer on every second move, and a move that leaves a
     // heads-up object only tells that one it was left: the pointer comes the last pixels in steps,
     // as a player's does, from the side away from where it is, so that every step is a move.
     int fromX = 0;
     int fromY = 0;
-    const bool fromRight = harness_.PointerPosition(fromX, fromY) && fromY == y && fromX > x - kPointSteps && fromX < x;
+    const bool fromRight = harness_->PointerPosition(fromX, fromY) && fromY == y && fromX > x - kPointSteps && fromX < x;
     const int side = fromRight ? 1 : -1;
     std::string error;
     for (int step = kPointSteps - 1; step >= 0; --step)
-        if (!harness_.MovePointer(x + side * step, y, error))
+        if (!harness_->MovePointer(x + side * step, y, error))
             return Failed("the pointer's moves to reach the game", error);
     return outcome;
 }
 
 WalkthroughRunner::Outcome WalkthroughRunner::ExpectCursor(const std::string& shape)
 {
-    const std::string missed = CursorMisses(harness_, shape);
+    const std::string missed = CursorMisses(*harness_, shape);
     if (!missed.empty())
         return Failed("the cursor " + shape + " at the pointer", missed);
     return {};
@@ -450,7 +491,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::ClickAtScenePoint(const Walkthroug
     if (!AimAtScenePoint(a[3], a[0], a[1], x, y, outcome))
         return outcome;
     std::string error;
-    if (!harness_.ClickAt(x, y, kLeftMouseButton, 1, error))
+    if (!harness_->ClickAt(x, y, kLeftMouseButton, 1, error))
         return Failed("the click to reach the game", error);
     return outcome;
 }
@@ -465,12 +506,12 @@ WalkthroughRunner::Outcome WalkthroughRunner::DragAtScenePoints(const Walkthroug
     int fromY = 0;
     if (!AimAtScenePoint(a[3], a[0], a[1], fromX, fromY, outcome))
         return outcome;
-    const Zuvo::BaseGameObj* object = harness_.FindObject(a[3]);
+    const Zuvo::BaseGameObj* object = harness_->FindObject(a[3]);
     const Zuvo::FPoint to = object->scene->SceneToScreen(static_cast<float>(std::strtod(a[5].c_str(), nullptr)),
                                                          static_cast<float>(std::strtod(a[6].c_str(), nullptr)),
                                                          object->IsGui());
     std::string error;
-    if (!harness_.DragBetween(fromX, fromY, static_cast<int>(std::lround(to.x)), static_cast<int>(std::lround(to.y)), error))
+    if (!harness_->DragBetween(fromX, fromY, static_cast<int>(std::lround(to.x)), static_cast<int>(std::lround(to.y)), error))
         return Failed("the drag to reach the game", error);
     return outcome;
 }
@@ -490,7 +531,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::Drag(const WalkthroughStep& step)
             return outcome;
     } else {
         // By scene units from where the object's centre is drawn, through the object's camera.
-        const Zuvo::BaseGameObj* object = harness_.FindObject(a[0]);
+        const Zuvo::BaseGameObj* object = harness_->FindObject(a[0]);
         const Zuvo::FPoint centre = object->LocalToWorld(0.0f, 0.0f);
         const Zuvo::FPoint target =
             object->scene->SceneToScreen(centre.x + static_cast<float>(std::strtod(a[2].c_str(), nullptr)),
@@ -500,7 +541,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::Drag(const WalkthroughStep& step)
         toY = static_cast<int>(target.y);
     }
     std::string error;
-    if (!harness_.DragBetween(fromX, fromY, toX, toY, error))
+    if (!harness_->DragBetween(fromX, fromY, toX, toY, error))
         return Failed("the drag to reach the game", error);
     return outcome;
 }
@@ -509,39 +550,56 @@ WalkthroughRunner::Outcome WalkthroughRunner::Drag(const WalkthroughStep& step)
 // the hand and clicks the object with it.
 WalkthroughRunner::Outcome WalkthroughRunner::Use(const WalkthroughStep& step)
 {
-    const std::string& key = step.arguments[0];
-    auto* location = dynamic_cast<Zuvo::KeySceneBase*>(harness_.CurrentScene());
-    if (!location || harness_.CurrentScreen() != location)
-        return Failed("a location with its inventory strip on the screen",
-                      "the screen \"" + harness_.CurrentScreenName() + "\"");
+    Outcome outcome;
+    int x = 0;
+    int y = 0;
+    if (!TakeIntoHand(step.arguments[0], outcome) || !AimAt(step.arguments[2], x, y, outcome))
+        return outcome;
+    std::string error;
+    if (!harness_->ClickAt(x, y, kLeftMouseButton, 1, error))
+        return Failed("the click to reach the game", error);
+    return outcome;
+}
+
+bool WalkthroughRunner::TakeIntoHand(const std::string& key, Outcome& outcome)
+{
+    auto* location = dynamic_cast<Zuvo::KeySceneBase*>(harness_->CurrentScene());
+    if (!location || harness_->CurrentScreen() != location) {
+        outcome = Failed("a location with its inventory strip on the screen",
+                         "the screen \"" + harness_->CurrentScreenName() + "\"");
+        return false;
+    }
     Zuvo::InventoryPanel* strip = location->GetInventory();
     std::string error;
     const Zuvo::FPoint band = location->SceneToScreen(Zuvo::InventoryPanel::kCentreX,
                                                       Zuvo::InventoryPanel::kClosedY - Zuvo::InventoryPanel::kHeight / 4, true);
-    if (!harness_.MovePointer(static_cast<int>(band.x), static_cast<int>(band.y), error))
-        return Failed("the pointer on the inventory strip", error);
+    if (!harness_->MovePointer(static_cast<int>(band.x), static_cast<int>(band.y), error)) {
+        outcome = Failed("the pointer on the inventory strip", error);
+        return false;
+    }
     // A strip still sliding shut finishes that first.
     for (double waited = 0.0; waited < kMostStripWaitSeconds && !(strip->IsOpen() && strip->IsIdle());
          waited += kStripWaitStepSeconds)
-        harness_.Advance(kStripWaitStepSeconds);
+        harness_->Advance(kStripWaitStepSeconds);
     Zuvo::BaseGameObj* slot = strip->GetStripItem(Zuvo::WidenString(key));
-    if (!slot)
-        return Failed("the inventory item \"" + key + "\" in the strip", "no such item in the strip");
-    Outcome outcome;
+    if (!slot) {
+        outcome = Failed("the inventory item \"" + key + "\" in the strip", "no such item in the strip");
+        return false;
+    }
     int x = 0;
     int y = 0;
     if (!PageStripTo(*strip, key, outcome) || !AimAt(*slot, "\"" + key + "\" on the open page of the strip", x, y, outcome))
-        return outcome;
-    if (!harness_.ClickAt(x, y, kLeftMouseButton, 1, error))
-        return Failed("the click to reach the game", error);
-    harness_.Advance(kTakeIntoHandSeconds);
-    if (strip->GetHeldItem() != Zuvo::WidenString(key))
-        return Failed("\"" + key + "\" in the hand", "\"" + Zuvo::NarrowString(strip->GetHeldItem()) + "\" in the hand");
-    if (!AimAt(step.arguments[2], x, y, outcome))
-        return outcome;
-    if (!harness_.ClickAt(x, y, kLeftMouseButton, 1, error))
-        return Failed("the click to reach the game", error);
-    return outcome;
+        return false;
+    if (!harness_->ClickAt(x, y, kLeftMouseButton, 1, error)) {
+        outcome = Failed("the click to reach the game", error);
+        return false;
+    }
+    harness_->Advance(kTakeIntoHandSeconds);
+    if (strip->GetHeldItem() != Zuvo::WidenString(key)) {
+        outcome = Failed("\"" + key + "\" in the hand", "\"" + Zuvo::NarrowString(strip->GetHeldItem()) + "\" in the hand");
+        return false;
+    }
+    return true;
 }
 
 // A strip holds more items than its window shows: a player pages to the item with the strip's arrows.
@@ -560,12 +618,12 @@ bool WalkthroughRunner::PageStripTo(Zuvo::InventoryPanel& strip, const std::stri
         int y = 0;
         if (!AimAt(*arrow, "the strip's arrow towards \"" + key + "\"", x, y, outcome))
             return false;
-        if (!harness_.ClickAt(x, y, kLeftMouseButton, 1, error)) {
+        if (!harness_->ClickAt(x, y, kLeftMouseButton, 1, error)) {
             outcome = Failed("the strip's arrow towards \"" + key + "\"", error);
             return false;
         }
         for (double waited = 0.0; waited < kMostStripWaitSeconds && !strip.IsIdle(); waited += kStripWaitStepSeconds)
-            harness_.Advance(kStripWaitStepSeconds);
+            harness_->Advance(kStripWaitStepSeconds);
         if (strip.GetScrollIndex() == first) {
             outcome = Failed("the strip paging towards \"" + key + "\"", "its arrow did not move the strip");
             return false;
@@ -578,15 +636,15 @@ bool WalkthroughRunner::PageStripTo(Zuvo::InventoryPanel& strip, const std::stri
 // An item that another scene would have given: it lands in the strip as a pick-up does.
 WalkthroughRunner::Outcome WalkthroughRunner::Give(const std::string& key)
 {
-    auto* location = dynamic_cast<Zuvo::KeySceneBase*>(harness_.CurrentScene());
-    if (!location || harness_.CurrentScreen() != location)
+    auto* location = dynamic_cast<Zuvo::KeySceneBase*>(harness_->CurrentScene());
+    if (!location || harness_->CurrentScreen() != location)
         return Failed("a location with its inventory strip on the screen",
-                      "the screen \"" + harness_.CurrentScreenName() + "\"");
+                      "the screen \"" + harness_->CurrentScreenName() + "\"");
     Zuvo::InventoryPanel* strip = location->GetInventory();
     strip->AddItem(Zuvo::WidenString(key), Zuvo::InventoryPanel::kCentreX, Zuvo::InventoryPanel::kOpenY, 0.0f, 0.0f,
                    true);
     for (double waited = 0.0; waited < kMostStripWaitSeconds && !strip->IsIdle(); waited += kStripWaitStepSeconds)
-        harness_.Advance(kStripWaitStepSeconds);
+        harness_->Advance(kStripWaitStepSeconds);
     if (!strip->HasItem(Zuvo::WidenString(key)))
         return Failed("\"" + key + "\" in the strip", "no such item in the strip");
     return {};
@@ -595,12 +653,12 @@ WalkthroughRunner::Outcome WalkthroughRunner::Give(const std::string& key)
 // The strip's items in their order, after what it still has to do.
 WalkthroughRunner::Outcome WalkthroughRunner::ExpectInventory(const std::vector<std::string>& keys)
 {
-    auto* location = dynamic_cast<Zuvo::KeySceneBase*>(harness_.CurrentScene());
+    auto* location = dynamic_cast<Zuvo::KeySceneBase*>(harness_->CurrentScene());
     if (!location)
-        return Failed("a location with its inventory strip", "the screen \"" + harness_.CurrentScreenName() + "\"");
+        return Failed("a location with its inventory strip", "the screen \"" + harness_->CurrentScreenName() + "\"");
     Zuvo::InventoryPanel* strip = location->GetInventory();
     for (double waited = 0.0; waited < kMostStripWaitSeconds && !strip->IsIdle(); waited += kStripWaitStepSeconds)
-        harness_.Advance(kStripWaitStepSeconds);
+        harness_->Advance(kStripWaitStepSeconds);
     std::string found;
     for (const std::u16string& key : strip->GetItemKeys())
         found += (found.empty() ? "" : " ") + Zuvo::NarrowString(key);
@@ -614,9 +672,9 @@ WalkthroughRunner::Outcome WalkthroughRunner::ExpectInventory(const std::vector<
 // window holds the input (its layers above the scene take every click) the button is out of reach.
 WalkthroughRunner::Outcome WalkthroughRunner::OpenPauseMenu()
 {
-    Zuvo::HoGameScene* scene = harness_.CurrentScene();
-    if (!scene || harness_.CurrentScreen() != scene)
-        return Failed("a game scene on the screen", "the screen \"" + harness_.CurrentScreenName() + "\"");
+    Zuvo::HoGameScene* scene = harness_->CurrentScene();
+    if (!scene || harness_->CurrentScreen() != scene)
+        return Failed("a game scene on the screen", "the screen \"" + harness_->CurrentScreenName() + "\"");
     if (const int held = scene->GetGuiLayerCount(); held > 0)
         return Failed("the heads-up menu button within reach",
                       "a window holding the input (" + std::to_string(held) + (held == 1 ? " layer" : " layers") +
@@ -631,17 +689,17 @@ WalkthroughRunner::Outcome WalkthroughRunner::OpenPauseMenu()
     if (!AimAt(*button, "the menu button", x, y, outcome))
         return outcome;
     std::string error;
-    if (!harness_.ClickAt(x, y, kLeftMouseButton, 1, error))
+    if (!harness_->ClickAt(x, y, kLeftMouseButton, 1, error))
         return Failed("the click to reach the game", error);
-    harness_.Advance(kPauseMenuFadeSeconds);
-    if (!harness_.FindObject(kPauseMenuFirstButton))
+    harness_->Advance(kPauseMenuFadeSeconds);
+    if (!harness_->FindObject(kPauseMenuFirstButton))
         return Failed("the pause menu open after a click on the menu button", "the click opened nothing");
     return {};
 }
 
 WalkthroughRunner::Outcome WalkthroughRunner::ExpectUserFile(const std::string& path, const std::string& text)
 {
-    const std::string file = harness_.UserFile(path);
+    const std::string file = harness_->UserFile(path);
     if (!std::filesystem::exists(file))
         return Failed("the file " + file, "no such file");
     if (ReadFile(file).find(text) == std::string::npos)
@@ -654,7 +712,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::ExpectUnchanged(const std::string&
     const auto before = remembered_.find(path);
     if (before == remembered_.end())
         return Failed("a `remember " + path + "` step before this one", "none");
-    const std::string file = harness_.UserFile(path);
+    const std::string file = harness_->UserFile(path);
     const bool exists = std::filesystem::exists(file);
     if (!before->second)
         return exists ? Failed("no file " + file + ", as before", ReadFile(file)) : Outcome{};
@@ -671,21 +729,21 @@ WalkthroughRunner::Outcome WalkthroughRunner::Expect(const WalkthroughStep& step
     const std::vector<std::string>& a = step.arguments;
     const std::string& what = a[0];
     if (what == "screen") {
-        const std::string current = harness_.CurrentScreenName();
+        const std::string current = harness_->CurrentScreenName();
         if (current != a[1])
             return Failed("the screen \"" + a[1] + "\"", "the screen \"" + current + "\"");
         return {};
     }
     if (what == "end") {
         std::string error;
-        if (!harness_.AwaitQuit(kMostEndSeconds, error))
+        if (!harness_->AwaitQuit(kMostEndSeconds, error))
             return Failed("the game to end", error);
         return {};
     }
     if (what == "user-file")
         return ExpectUserFile(a[1], Rest(a, 2));
     if (what == "at") {
-        const Zuvo::BaseGameObj* object = harness_.FindObject(a[1]);
+        const Zuvo::BaseGameObj* object = harness_->FindObject(a[1]);
         if (!object)
             return Failed("an object \"" + a[1] + "\" in the scene", "no object of that id");
         const double x = std::strtod(a[2].c_str(), nullptr);
@@ -710,7 +768,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::Expect(const WalkthroughStep& step
     if (what == "inventory")
         return ExpectInventory({a.begin() + 1, a.end()});
     if (what == "visible" || what == "hidden") {
-        const Zuvo::BaseGameObj* object = harness_.FindObject(a[1]);
+        const Zuvo::BaseGameObj* object = harness_->FindObject(a[1]);
         if (!object)
             return Failed("an object \"" + a[1] + "\" in the scene", "no object of that id");
         if (IsShown(*object) != (what == "visible"))
@@ -718,14 +776,14 @@ WalkthroughRunner::Outcome WalkthroughRunner::Expect(const WalkthroughStep& step
         return {};
     }
     if (what == "scene") {
-        const std::string current = harness_.CurrentSceneKey();
+        const std::string current = harness_->CurrentSceneKey();
         if (current != a[1])
             return Failed("the scene \"" + a[1] + "\"", current.empty() ? "no scene" : "the scene \"" + current + "\"");
         return {};
     }
     if (what == "scene-value" || what == "global-value")
         return ExpectProfileValue(what, a[1], Rest(a, 2));
-    const std::string boxes = harness_.MessageBoxes();
+    const std::string boxes = harness_->MessageBoxes();
     if (what == "remark") {
         const Zuvo::HoMsg* strip = Zuvo::HoMsg::GetInstance();
         if (!strip)
@@ -762,7 +820,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::ExpectProfileValue(const std::stri
     const std::u16string fullKey =
         scope == "scene-value" ? Zuvo::GetCurrentSceneKey() + u"_" + Zuvo::WidenString(key) : Zuvo::WidenString(key);
     bool found = false;
-    const std::string text = Zuvo::NarrowString(harness_.ProfileValueText(fullKey, found));
+    const std::string text = Zuvo::NarrowString(harness_->ProfileValueText(fullKey, found));
     const std::string shown = found ? "\"" + text + "\"" : kNoValue;
     const std::string wanted = value == kNoValue ? kNoValue : "\"" + value + "\"";
     if (shown != wanted)
@@ -774,13 +832,13 @@ std::string WalkthroughRunner::Report(const WalkthroughStep& step, const Outcome
 {
     const std::string shot = outputFolder_ + "/failure-line" + std::to_string(step.line) + ".png";
     std::string error;
-    const bool saved = harness_.Screenshot(shot, error);
-    const std::string scene = harness_.CurrentSceneKey();
+    const bool saved = harness_->Screenshot(shot, error);
+    const std::string scene = harness_->CurrentSceneKey();
     std::string report = scriptName_ + ":" + std::to_string(step.line) + ": " + step.text + "\n" +
-                         "  scene:      " + (scene.empty() ? harness_.CurrentScreenName() : scene) + "\n" +
+                         "  scene:      " + (scene.empty() ? harness_->CurrentScreenName() : scene) + "\n" +
                          "  expected:   " + outcome.expected + "\n" + "  found:      " + outcome.found + "\n" +
                          "  screenshot: " + (saved ? shot : "not saved: " + error) + "\n";
-    const std::string boxes = harness_.MessageBoxes();
+    const std::string boxes = harness_->MessageBoxes();
     if (!boxes.empty())
         report += "  message boxes so far:\n" + boxes;
     return report;

@@ -5,8 +5,10 @@
 // (where the script's own screenshots go too). At its end the runner keeps a copy of the game's
 // per-user folder there, from which a later script can start again.
 
+#include "tests/support/HintCheck.h"
 #include "tests/support/WalkthroughScript.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,7 +17,9 @@
 
 namespace Zuvo {
 class BaseGameObj;
+class HintObj;
 class InventoryPanel;
+class KeySceneBase;
 } // namespace Zuvo
 
 namespace testsupport {
@@ -50,6 +54,13 @@ public:
     WalkthroughRunner(GameHarness& harness, std::string scriptName, std::string outputFolder);
     ~WalkthroughRunner();
 
+    // Starts the game anew on the per-user folder that the script of the name left, in place of the
+    // current one (which is gone by then), and gives the game to go on with; the error says why when
+    // it could not start one.
+    using Restart = std::function<GameHarness&(const std::string& script, std::string& error)>;
+    // A runner without one fails at `resume`.
+    void SetRestart(Restart restart) { restart_ = std::move(restart); }
+
     // True when every step passed; otherwise the report says why.
     bool Run(const std::vector<WalkthroughStep>& steps, std::string& report);
     // The game, unless it has ended or was killed, shuts down as the program does; then the per-user
@@ -60,6 +71,8 @@ public:
 
 private:
     Outcome RunStep(const WalkthroughStep& step);
+    // resume <script>: the game quits, and starts again on what the script left.
+    Outcome Resume(const std::string& script);
     Outcome Click(const WalkthroughStep& step);
     // The pointer onto the object where a click would land, to rest there.
     Outcome Point(const std::string& id);
@@ -67,6 +80,8 @@ private:
     Outcome Drag(const WalkthroughStep& step);
     Outcome DragAtScenePoints(const WalkthroughStep& step);
     Outcome Use(const WalkthroughStep& step);
+    // Points at the strip until it has slid open, pages to the item and clicks it into the hand.
+    bool TakeIntoHand(const std::string& key, Outcome& outcome);
     Outcome OpenPauseMenu();
     Outcome Give(const std::string& key);
     // Pages the strip with its arrows until the item's slot is in its window.
@@ -77,17 +92,23 @@ private:
     // The file as remembered: the same bytes, or still missing when it was missing then.
     Outcome ExpectUnchanged(const std::string& path);
     Outcome ExpectProfileValue(const std::string& scope, const std::string& key, const std::string& value);
+    // Whether the step aims to press there, or only to rest the pointer.
+    enum class Aim { Press, Rest };
     // The screen point of the object the step acts on, or the failure that names what is missing; the
-    // player must see it there (OnScreenCheck::Clickable).
-    bool AimAt(const std::string& id, int& x, int& y, Outcome& outcome);
+    // player must see it there (OnScreenCheck::Clickable), and a press there must not be taken by a
+    // window that holds the input (WindowTakesPress).
+    bool AimAt(const std::string& id, int& x, int& y, Outcome& outcome, Aim aim = Aim::Press);
     // The same for an object found otherwise (the menu button, a slot or an arrow of the strip), named
     // as given.
-    bool AimAt(Zuvo::BaseGameObj& object, const std::string& name, int& x, int& y, Outcome& outcome);
+    bool AimAt(Zuvo::BaseGameObj& object, const std::string& name, int& x, int& y, Outcome& outcome,
+               Aim aim = Aim::Press);
     // The screen point of a point of the scene, in the camera of the object the step names; the press
     // there must reach that object first, as the scene's dispatch finds it (PressTarget.h), and the
     // player must see it at the point (OnScreenCheck::ClickableAt).
     bool AimAtScenePoint(const std::string& id, const std::string& sceneX, const std::string& sceneY, int& x, int& y,
                          Outcome& outcome);
+    // The same for a screen point on an object, named as given.
+    bool AimAtPoint(Zuvo::BaseGameObj& object, const std::string& name, int x, int y, Outcome& outcome);
     Outcome ExpectOnScreen(const std::string& id);
     // legible <shown thing> | centred <shown thing> on <object id>: the letters as the player reads them.
     Outcome ExpectReadable(const std::vector<std::string>& arguments);
@@ -96,15 +117,35 @@ private:
     // where the tutorial's arrow points, or at the other object's centre.
     Outcome ExpectSeenWherePointed(const std::vector<std::string>& arguments);
     Outcome ExpectCursor(const std::string& shape);
+    // follow hint (HintFollowing.cpp): the hint pressed once the meter is full, and what it shows
+    // done, the way it shows taken or its objective's act made; the game must take each.
+    Outcome FollowHint();
+    // A click on the object, as the step `click <id>` makes it.
+    Outcome ClickStep(const std::string& id);
+    // The hint button clicked, and game time until the hint has shown (its flight landed) or shows
+    // nothing.
+    Outcome PressForHint(Zuvo::KeySceneBase& location, HintPress::Shown& shown);
+    Outcome TakeHintedWay(Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective, int x, int y);
+    Outcome DoHintedObjective(Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective, int x, int y);
+    // Makes ready the act on the hinted object: the objective's item taken into the hand, or the smell
+    // catcher for a smell's source; what the act is, for the reports.
+    std::string HintedAct(Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective, const Zuvo::BaseGameObj& target,
+                          bool opener, Outcome& outcome);
+    // Until a caught smell has landed and a new item's window has gone by itself.
+    Outcome SettleAfterHint();
     std::string Report(const WalkthroughStep& step, const Outcome& outcome);
 
-    GameHarness& harness_;
+    // The game the steps play; another one after each `resume`.
+    GameHarness* harness_;
     std::string scriptName_;
     std::string outputFolder_;
     // Files below the per-user folder as `remember` found them; no value for a missing file.
     std::map<std::string, std::optional<std::string>> remembered_;
     // The per-user folder made unwritable by `user-folder`, until the game has ended.
     std::unique_ptr<UserFolderMount> userFolderMount_;
+    // What the last click on the hint button showed; none before the first.
+    std::unique_ptr<HintPress> lastHintPress_;
+    Restart restart_;
 };
 
 } // namespace testsupport

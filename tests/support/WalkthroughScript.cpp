@@ -21,6 +21,8 @@ const std::vector<Shape>& Shapes()
 {
     static const std::vector<Shape> shapes = {
         {"start", 1, 2, {}, "start main-menu | start loading-screen | start after <script> (the first step only)"},
+        {"resume", 1, 1, {}, "resume <script>"},
+        {"follow", 1, 1, {{0, "hint"}}, "follow hint"},
         {"probe", 1, -1, {}, "probe <scene key>..."},
         {"go", 1, 1, {}, "go <scene key>"},
         {"click", 1, 2, {}, "click <object id> [right]"},
@@ -175,6 +177,15 @@ bool ParseWalkthrough(const std::string& script, std::vector<WalkthroughStep>& s
 bool MountsUserFolder(const std::vector<WalkthroughStep>& steps)
 {
     return std::any_of(steps.begin(), steps.end(), [](const WalkthroughStep& step) { return step.command == "user-folder"; });
+}
+
+std::vector<std::string> Resumes(const std::vector<WalkthroughStep>& steps)
+{
+    std::vector<std::string> scripts;
+    for (const WalkthroughStep& step : steps)
+        if (step.command == "resume")
+            scripts.push_back(step.arguments[0]);
+    return scripts;
 }
 
 std::string StartsAfter(const std::vector<WalkthroughStep>& steps)

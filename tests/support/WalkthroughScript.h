@@ -26,5 +26,8 @@ bool MountsUserFolder(const std::vector<WalkthroughStep>& steps);
 // The script whose per-user folder the walkthrough starts on (`start after <script>`); empty for
 // any other start.
 std::string StartsAfter(const std::vector<WalkthroughStep>& steps);
+// The scripts on whose per-user folders the game starts again later in the walkthrough (`resume
+// <script>`), in order.
+std::vector<std::string> Resumes(const std::vector<WalkthroughStep>& steps);
 
 } // namespace testsupport

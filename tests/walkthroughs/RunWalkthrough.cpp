@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
@@ -65,17 +66,27 @@ int main(int argc, char** argv)
         return 1;
     }
     using StartAt = testsupport::GameHarness::StartAt;
-    testsupport::GameHarness harness(program, kSeed,
-                                     atLoadingScreen ? StartAt::LoadingScreen
-                                     : started       ? StartAt::MainMenu
-                                                     : StartAt::Scenes,
-                                     userFolderFrom);
-    if (!harness.StartError().empty()) {
-        std::fprintf(stderr, "%s: %s\n", script.c_str(), harness.StartError().c_str());
+    auto harness = std::make_unique<testsupport::GameHarness>(
+        program, kSeed, atLoadingScreen ? StartAt::LoadingScreen : started ? StartAt::MainMenu : StartAt::Scenes,
+        userFolderFrom);
+    if (!harness->StartError().empty()) {
+        std::fprintf(stderr, "%s: %s\n", script.c_str(), harness->StartError().c_str());
         return 1;
     }
     std::printf("%s\n", script.c_str());
-    testsupport::WalkthroughRunner runner(harness, script, output);
+    testsupport::WalkthroughRunner runner(*harness, script, output);
+    // `resume <script>`: one game at a time, so the one before goes first.
+    runner.SetRestart([&](const std::string& earlierScript, std::string& restartError) -> testsupport::GameHarness& {
+        const std::string folder = testsupport::UserFolderLeftBy(earlierScript, output);
+        if (!std::filesystem::is_directory(folder)) {
+            restartError = earlierScript + " left no per-user folder in " + folder + ": run it first";
+            return *harness;
+        }
+        harness.reset();
+        harness = std::make_unique<testsupport::GameHarness>(program, kSeed, StartAt::MainMenu, folder);
+        restartError = harness->StartError();
+        return *harness;
+    });
     std::string report;
     const bool passed = runner.Run(steps, report);
     if (!passed)

@@ -33,14 +33,14 @@ const SampleScene kAbbeyStreetStreetScene{
     "CE-AbbeyStreet",
     {
         {"Picture", "CE-AbbeyStreet_background_f", 640, 384, 1280, 768, kAbbeyStreetStreet, "layer=\"31\""},
-        // The column door to the abbey (its animation "AbbeyStreetColumnDoor" stands there) between the
+        // The column door to the abbey (its animation "AbbeyStreetColumnDoor" stands there) beside the
         // two lions, each with its missing parts.
-        {"CatcherTeleport", "CATHCER_TELEPORT_ABBEY", 640, 330, 100, 190, 0,
-         "sceneId=\"CE-Abbey\" teleportDirection=\"8\" layer=\"6\""},
-        {"Picture", "CE-AbbeyStreet_lion-left_f", 480, 400, 120, 140, kAbbeyStreetStone, "layer=\"26\""},
-        {"Picture", "CE-AbbeyStreet_crown_f", 480, 335, 50, 30, kAbbeyStreetGold, "layer=\"25\""},
-        {"Picture", "CE-AbbeyStreet_-emblem-part_f", 480, 420, 40, 40, kAbbeyStreetBronze, "layer=\"25\""},
-        closeUpOpener("CATCHER_CU_ENTRANCE", 480, 400, 120, 140,
+        {"CatcherTeleport", "CATHCER_TELEPORT_ABBEY", 480, 420, 100, 190, 0,
+         "sceneId=\"CE-Abbey\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"6\""},
+        {"Picture", "CE-AbbeyStreet_lion-left_f", 640, 400, 120, 140, kAbbeyStreetStone, "layer=\"26\""},
+        {"Picture", "CE-AbbeyStreet_crown_f", 640, 335, 50, 30, kAbbeyStreetGold, "layer=\"25\""},
+        {"Picture", "CE-AbbeyStreet_-emblem-part_f", 640, 420, 40, 40, kAbbeyStreetBronze, "layer=\"25\""},
+        closeUpOpener("CATCHER_CU_ENTRANCE", 640, 400, 120, 140,
                       "closeUpId=\"CE-AbbeyStreet-EntranceCU\" frameType=\"square\" layer=\"2\""),
         {"Picture", "CE-AbbeyStreet_lion-right_f", 800, 400, 120, 140, kAbbeyStreetStone, "layer=\"26\""},
         {"Picture", "CE-AbbeyStreet_lion-paw_f", 770, 455, 40, 30, kAbbeyStreetStone, "layer=\"25\""},

@@ -38,7 +38,7 @@ const SampleScene kForestScene{
         // The road to the lake, blocked by the boar's tree, and the way up to the cliff. The blocked
         // ways take the press from the ways beneath them while they are on.
         {"CatcherTeleport", "CATCHER_LAKE", 480, 150, 160, 120, 0,
-         "sceneId=\"CH3-Lake\" teleportDirection=\"8\" layer=\"5\""},
+         "sceneId=\"CH3-Lake\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"5\""},
         {"CatcherClick", "CATCHER_ROAD_TO_LAKE_BB", 480, 150, 160, 120, 0, "forcedBlockMouse=\"\" layer=\"4\""},
         {"CatcherTeleport", "CATCHER_CLIFF", 916, 162, 160, 140, 0,
          "sceneId=\"CH3-Cliff\" teleportDirection=\"8\" layer=\"5\""},

@@ -52,11 +52,11 @@ const SampleScene kBasementScene{
         {"CatcherCloseUp", "CATCHER_OLD_BROOM_CU", 110, 330, 130, 300, 0,
          "closeUpId=\"CH2-Basement-OldBroom\" frameType=\"square\" layer=\"2\""},
         // The door up to the workshop, its lock, and the passage once the key is turned.
-        {"CatcherTeleport", "TELEPORT_TOLVAREN_WORKSHOP", 640, 260, 90, 190, 0,
+        {"CatcherTeleport", "TELEPORT_TOLVAREN_WORKSHOP", 540, 300, 90, 190, 0,
          "sceneId=\"CH2-TolvarenWorkshop\" teleportDirection=\"8\" layer=\"5\""},
-        {"Picture", "CH2-Basement_without-key-patch_f", 700, 270, 30, 30, kBasementEmpty, "layer=\"19\""},
-        {"Picture", "CH2-Basement_turned-key-patch_f", 700, 270, 30, 30, kBasementBrass, "layer=\"20\""},
-        {"CatcherCloseUp", "CATCHER_DOOR_CU", 710, 270, 60, 70, 0,
+        {"Picture", "CH2-Basement_without-key-patch_f", 600, 310, 30, 30, kBasementEmpty, "layer=\"19\""},
+        {"Picture", "CH2-Basement_turned-key-patch_f", 600, 310, 30, 30, kBasementBrass, "layer=\"20\""},
+        {"CatcherCloseUp", "CATCHER_DOOR_CU", 610, 310, 60, 70, 0,
          "closeUpId=\"CH2-Basement-DoorCU\" frameType=\"square\" layer=\"2\""},
         // The drain with its empty places, the stand with its lever and the key, the pipe's water.
         {"Picture", "CH2-Basement_drain_f", 760, 540, 200, 90, kBasementWater, "layer=\"25\""},

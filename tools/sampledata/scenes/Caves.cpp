@@ -62,7 +62,7 @@ const SampleScene kCavesScene{
         {"CatcherTeleport", "CATCHER_LabyrinthMG", kMouthX, kMouthY, 180, 260, 0,
          "sceneId=\"CH3-Caves-LabyrinthMG\" teleportDirection=\"8\" layer=\"4\""},
         {"CatcherTeleport", "CATCHER_TP_GRASS", kMouthX, kMouthY, 180, 260, 0,
-         "sceneId=\"CH3-Grass\" teleportDirection=\"8\" layer=\"4\""},
+         "sceneId=\"CH3-Grass\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"4\""},
         // The way back to the cliff at the left edge (the bottom one lies under the inventory
         // strip), named as the registered scenes name theirs.
         {"Picture", "CH3-Caves_way-back_f", 80, 450, 120, 200, kPanelBrown, "layer=\"10\""},

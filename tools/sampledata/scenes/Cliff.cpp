@@ -39,24 +39,23 @@ const SampleScene kCliffScene{
         {"CatcherCloseUp", "CATCHER_CU_LUTE", 220, 560, 150, 90, 0,
          "closeUpId=\"CH3-Cliff-LuteCU\" frameType=\"square\" layer=\"2\""},
         // The edge, the rope ladder over it and the way down to the caves.
-        picture("CH3-Cliff_edge_f", 640, 440, 140, 100, kCliffRock, "layer=\"25\""),
-        picture("CH3-Cliff_rope-stair-patch_f", 640, 440, 50, 100, kCliffRope, "layer=\"20\""),
-        {"CatcherCloseUp", "CATCHER_CU_LADDER", 640, 440, 140, 100, 0,
+        picture("CH3-Cliff_edge_f", 450, 280, 140, 100, kCliffRock, "layer=\"25\""),
+        picture("CH3-Cliff_rope-stair-patch_f", 450, 280, 50, 100, kCliffRope, "layer=\"20\""),
+        {"CatcherCloseUp", "CATCHER_CU_LADDER", 450, 280, 140, 100, 0,
          "closeUpId=\"CH3-Cliff-LadderCU\" frameType=\"square\" layer=\"2\""},
-        // The close-up's way down lies where this one does.
-        {"CatcherTeleport", "CATHCER_TELEPORT_CAVE", 640, 440, 140, 100, 0,
-         "sceneId=\"CH3-Caves\" teleportDirection=\"2\" layer=\"6\""},
+        {"CatcherTeleport", "CATHCER_TELEPORT_CAVE", 450, 280, 140, 100, 0,
+         "sceneId=\"CH3-Caves\" transitToSceneActivator=\"\" teleportDirection=\"2\" layer=\"6\""},
         // The altar of the mini-game, dark until the game is begun.
-        picture("CH3-Cliff_altar_f", 640, 320, 160, 120, kCliffRock, "layer=\"25\""),
-        picture("CH3-Cliff_mg-notactive-patch_f", 640, 320, 150, 110, kCliffDark, "layer=\"20\""),
-        {"CatcherTeleport", "CATHCER_TELEPORT_ALTARY_MG", 640, 320, 160, 120, 0,
+        picture("CH3-Cliff_altar_f", 800, 250, 160, 120, kCliffRock, "layer=\"25\""),
+        picture("CH3-Cliff_mg-notactive-patch_f", 800, 250, 150, 110, kCliffDark, "layer=\"20\""),
+        {"CatcherTeleport", "CATHCER_TELEPORT_ALTARY_MG", 800, 250, 160, 120, 0,
          "sceneId=\"CH3-Cliff-AltarMG2\" zoom=\"\" layer=\"5\""},
         // The stone face, which the altar's win opens onto the ruin.
-        picture("CH3-Cliff_stone-face_f", 900, 380, 170, 220, kCliffRock, "layer=\"25\""),
-        {"VertexAnimObj", "CAVEOPENS_VAO", 900, 380, 0, 0, 0,
+        picture("CH3-Cliff_stone-face_f", 1000, 420, 170, 220, kCliffRock, "layer=\"25\""),
+        {"VertexAnimObj", "CAVEOPENS_VAO", 1000, 420, 0, 0, 0,
          "animName=\"door\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"22\""},
-        {"CatcherClick", "CATHCER_STONE_FACE", 900, 380, 170, 220, 0, "layer=\"5\""},
-        {"CatcherTeleport", "CATHCER_TELEPORT_CH3_CLIFF_HO", 900, 380, 170, 220, 0,
+        {"CatcherClick", "CATHCER_STONE_FACE", 1000, 420, 170, 220, 0, "layer=\"5\""},
+        {"CatcherTeleport", "CATHCER_TELEPORT_CH3_CLIFF_HO", 1000, 420, 170, 220, 0,
          "sceneId=\"CH3-Cliff-RuinHO\" zoom=\"\" layer=\"6\""},
         // The way back to the forest at the left edge (the bottom one lies under the inventory
         // strip), named as the registered scenes name theirs.

@@ -31,14 +31,14 @@ const SampleScene kDeckShipDeckScene{
     {
         {"Picture", "CE-DeckShip_background_f", 640, 384, 1280, 768, kDeckShipDeck, "layer=\"31\""},
         // The cabin door (its animation "DeckShipDoor" stands there) with the bell beside it.
-        {"CatcherTeleport", "CATHCER_TELEPORT_CE-FEMALECAPTAINCABIN", 640, 300, 110, 200, 0,
-         "sceneId=\"CE-CaptainRoom\" teleportDirection=\"8\" layer=\"6\""},
+        {"CatcherTeleport", "CATHCER_TELEPORT_CE-FEMALECAPTAINCABIN", 920, 300, 110, 200, 0,
+         "sceneId=\"CE-CaptainRoom\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"6\""},
         {"VertexAnimObj", "KOLOKOL_VAO", 780, 200, 0, 0, 0, kDeckShipResting},
         closeUpOpener("CATCHER_KEYCU", 780, 200, 100, 100,
                       "closeUpId=\"CE-DeckShip-KeyCU\" frameType=\"square\" layer=\"2\""),
         // The wheel.
-        {"Picture", "CE-DeckShip_wheel_f", 1050, 350, 160, 160, kDeckShipWood, "layer=\"20\""},
-        closeUpOpener("CATCHER_CONTROL_WHEEL", 1050, 350, 170, 170,
+        {"Picture", "CE-DeckShip_wheel_f", 1120, 380, 160, 160, kDeckShipWood, "layer=\"20\""},
+        closeUpOpener("CATCHER_CONTROL_WHEEL", 1120, 380, 170, 170,
                       "closeUpId=\"CE-DeckShip-ControlWheelCU\" frameType=\"square\" layer=\"2\""),
         // The tarpaulin over the way into the hidden-object scene.
         {"CatcherTeleport", "CATHCER_TELEPORT_DECKSHIP_HO", 250, 500, 220, 140, 0,

@@ -76,11 +76,11 @@ const SampleScene kEmbankmentScene{
         closeUpOpener("CATCHER_PRESS_CU", 520, 430, 140, 160,
                       "closeUpId=\"CE-Embankment-MintPressCU\" frameType=\"square\" layer=\"2\""),
         // The medical tent, closed until cut.
-        {"Picture", "CE-Embankment_tent-patch_f", 700, 300, 140, 200, kEmbankmentCanvas, "layer=\"25\""},
-        closeUpOpener("CATCHER_TENT_CU", 700, 300, 140, 200,
+        {"Picture", "CE-Embankment_tent-patch_f", 990, 370, 140, 200, kEmbankmentCanvas, "layer=\"25\""},
+        closeUpOpener("CATCHER_TENT_CU", 990, 370, 140, 200,
                       "closeUpId=\"CE-Embankment-EntranceTentCU\" frameType=\"square\" layer=\"2\""),
-        {"CatcherTeleport", "CATHCER_TELEPORT_TENT", 700, 300, 140, 200, 0,
-         "sceneId=\"CE-MedicalTent\" teleportDirection=\"8\" layer=\"2\""},
+        {"CatcherTeleport", "CATHCER_TELEPORT_TENT", 990, 370, 140, 200, 0,
+         "sceneId=\"CE-MedicalTent\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"2\""},
         // The fruit basket.
         {"Picture", "CE-Embankment_basket-patch_f", 420, 540, 120, 70, kEmbankmentWood, "layer=\"25\""},
         {"Picture", "CE-Embankment_pineapple-patch_f", 380, 520, 24, 30, kEmbankmentFruit, "layer=\"24\""},
@@ -91,24 +91,25 @@ const SampleScene kEmbankmentScene{
         closeUpOpener("CATCHER_BASKET_CU", 420, 540, 130, 80,
                       "closeUpId=\"CE-Embankment-BasketCU\" frameType=\"square\" layer=\"2\""),
         // The niche with its doors and the wrench.
-        {"Picture", "CE-Embankment_wrench-patch_f", 860, 300, 50, 30, kEmbankmentIron, "layer=\"25\""},
-        {"Picture", "CE-Embankment_box-patch_f", 860, 300, 90, 90, kEmbankmentStone, "layer=\"24\""},
-        closeUpOpener("CATCHER_NICHE_CU", 860, 300, 100, 100,
+        {"Picture", "CE-Embankment_wrench-patch_f", 600, 230, 50, 30, kEmbankmentIron, "layer=\"25\""},
+        {"Picture", "CE-Embankment_box-patch_f", 600, 230, 90, 90, kEmbankmentStone, "layer=\"24\""},
+        closeUpOpener("CATCHER_NICHE_CU", 600, 230, 100, 100,
                       "closeUpId=\"CE-Embankment-NicheCU\" frameType=\"square\" layer=\"2\""),
         // The street lamp and its medal.
-        {"Picture", "CE-Embankment_lamp_f", 1000, 260, 50, 300, kEmbankmentIron, "layer=\"26\""},
-        vao("EmbankmentMedalIdle_VAO", 1000, 160, kEmbankmentIdle),
-        closeUpOpener("CATCHER_LAMP_CU", 1000, 200, 80, 120,
+        {"Picture", "CE-Embankment_lamp_f", 1150, 260, 50, 300, kEmbankmentIron, "layer=\"26\""},
+        vao("EmbankmentMedalIdle_VAO", 1150, 160, kEmbankmentIdle),
+        closeUpOpener("CATCHER_LAMP_CU", 1150, 200, 80, 120,
                       "closeUpId=\"CE-Embankment-StreetLampCU\" frameType=\"square\" layer=\"2\""),
-        // The barrel that blocks the pier, the stick in it, and the barrel afloat.
+        // The barrel, the stick in it and the barrel afloat; the way on to the pier, blocked until the
+        // barrel is knocked into the water.
         {"Picture", "CE-Embankment_barrel_f", 1160, 480, 100, 120, kEmbankmentWood, "layer=\"25\""},
         {"Picture", "CE-Embankment_cane_f", 1160, 420, 20, 100, kEmbankmentWood, "layer=\"24\""},
         vao("BarrelinWater_VAO", 1160, 580, kEmbankmentResting),
         closeUpOpener("CATCHER_BARREL_CU", 1160, 480, 100, 120,
                       "closeUpId=\"CE-Embankment-BarrelCU\" frameType=\"square\" layer=\"2\""),
-        click("CATHCER_BLOCK_PIER", 1200, 400, 140, 200),
-        {"CatcherTeleport", "CATHCER_TELEPORT_PIER", 1200, 400, 140, 200, 0,
-         "sceneId=\"CE-Pier\" teleportDirection=\"6\" layer=\"3\""},
+        click("CATHCER_BLOCK_PIER", 770, 300, 140, 200),
+        {"CatcherTeleport", "CATHCER_TELEPORT_PIER", 770, 300, 140, 200, 0,
+         "sceneId=\"CE-Pier\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"3\""},
         // The view over the town.
         click("CATHCER_BEAUTIFUL_LONDON", 640, 100, 300, 120),
     },

@@ -38,7 +38,7 @@ const SampleScene kEntranceLondonStreetScene{
         {"Picture", "CE-EntranceLondon_background_f", 640, 384, 1280, 768, kEntranceLondonStreet, "layer=\"31\""},
         // The way on, closed by the smell over it until the mask is worn, and the mask's video.
         {"CatcherTeleport", "CATHCER_WAY", 767, 249, 140, 200, 0,
-         "sceneId=\"CE-Embankment\" teleportDirection=\"8\" layer=\"6\""},
+         "sceneId=\"CE-Embankment\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"6\""},
         {"CatcherClick", "CATCHER_WAY_INFO", 767, 249, 140, 200, 0, "layer=\"5\""},
         {"MagicParticleObj", "MASK_SMELL", 767, 249, 0, 0, 0,
          "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" playAlways=\"\" layer=\"4\""},

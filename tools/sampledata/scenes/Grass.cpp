@@ -36,7 +36,7 @@ const SampleScene kTownScene{
         {"Picture", "CH3-Grass_door_f", 482, 309, 120, 200, kGrassWood, "layer=\"25\""},
         {"Picture", "CH3-Grass_door-open-patch_f", 482, 309, 120, 200, kPanelPlum, "layer=\"20\""},
         {"CatcherTeleport", "CATHCER_GRASS_UP", 482, 309, 120, 200, 0,
-         "sceneId=\"CH3-LairTolvaren\" teleportDirection=\"4\" layer=\"4\""},
+         "sceneId=\"CH3-LairTolvaren\" transitToSceneActivator=\"\" teleportDirection=\"4\" layer=\"4\""},
         {"CatcherCloseUp", "CATCHER_DOOR_CU", 482, 309, 120, 200, 0,
          "closeUpId=\"CH3-Grass-DoorCU\" frameType=\"square\" layer=\"2\""},
         // The street up to the living quarter, open from the first visit: the perfume that opens the

@@ -27,13 +27,13 @@ const SampleScene kHippodromeScene{
          "sceneId=\"CH1-CraftQuarter2-New\" teleportDirection=\"4\" layer=\"2\""},
         // The stable with its door, which leads into the stable's game until that is solved, and
         // into the stable once the door has opened.
-        {"Picture", "CH3-Hippodrome_stable_f", 960, 300, 280, 300, kHippodromeWood, "layer=\"26\""},
-        {"VertexAnimObj", "StableDoor", 960, 320, 0, 0, 0,
+        {"Picture", "CH3-Hippodrome_stable_f", 530, 200, 280, 300, kHippodromeWood, "layer=\"26\""},
+        {"VertexAnimObj", "StableDoor", 530, 220, 0, 0, 0,
          "animName=\"door\" playType=\"firstframe\" changeDefaultPos=\"\" layer=\"20\""},
-        {"CatcherTeleport", "CATCHER_Stable_MG", 960, 320, 160, 200, 0,
+        {"CatcherTeleport", "CATCHER_Stable_MG", 530, 220, 160, 200, 0,
          "sceneId=\"CH3-Hippodrome-StableMG\" zoom=\"\" layer=\"5\""},
-        {"CatcherTeleport", "CATCHER_Stable", 960, 320, 160, 200, 0,
-         "sceneId=\"CH3-Stable\" teleportDirection=\"8\" layer=\"4\""},
+        {"CatcherTeleport", "CATCHER_Stable", 530, 220, 160, 200, 0,
+         "sceneId=\"CH3-Stable\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"4\""},
         // The door ring on its wood, as the close-up leaves it.
         {"Picture", "CH3-Hippodrome_ring-patch_f", 330, 380, 70, 70, kHippodromeIron, "layer=\"18\""},
         {"Picture", "CH3-Hippodrome_without-ring-piece-patch_f", 345, 395, 30, 30, kHippodromeWood, "layer=\"17\""},

@@ -37,8 +37,8 @@ const SampleScene kLibraryScene{
         // The shelves; behind the last of them waits the book mini-game.
         picture("CH2-Library_shelves_f", 200, 300, 300, 420, kShelf, "layer=\"25\""),
         {"CatcherClick", "CATCHER_BOOKS", 200, 300, 300, 420, 0, "layer=\"6\""},
-        picture("CH2-Library_secret-shelf_f", 1110, 300, 180, 360, kShelf, "layer=\"25\""),
-        {"CatcherTeleport", "CATHCER_TELEPORT_MG", 1110, 300, 180, 360, 0,
+        picture("CH2-Library_secret-shelf_f", 1010, 300, 180, 340, kShelf, "layer=\"25\""),
+        {"CatcherTeleport", "CATHCER_TELEPORT_MG", 1010, 300, 180, 340, 0,
          "sceneId=\"CH2-Library-BookMG\" zoom=\"\" layer=\"6\""},
         // The book of Molière on its lectern.
         picture("CH2-Library_open-book_f", 480, 520, 200, 120, kLibraryPaper, "layer=\"25\""),

@@ -50,7 +50,7 @@ const SampleScene kMemorialScene{
         {"CatcherCloseUp", "CATCHER_CU_NEWTON", 640, 200, 140, 120, 0,
          "closeUpId=\"CE-Memorial-NewtonCU\" frameType=\"square\" layer=\"2\""},
         {"CatcherTeleport", "CATHCER_TELEPORT_MG", 640, 360, 160, 90, 0,
-         "sceneId=\"CE-Memorial-NewtonMG\" teleportDirection=\"8\" layer=\"6\""},
+         "sceneId=\"CE-Memorial-NewtonMG\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"6\""},
         {"VertexAnimObj", "PLATESARELEAVINGOUT01_VAO", 600, 360, 0, 0, 0, kMemorialResting},
         {"VertexAnimObj", "PLATESARELEAVINGOUT02_VAO", 680, 360, 0, 0, 0, kMemorialResting},
         {"CatcherTeleport", "CATHCER_TELEPORT_HO_NEWTON", 640, 470, 200, 80, 0,

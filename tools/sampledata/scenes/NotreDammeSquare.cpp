@@ -31,7 +31,7 @@ const SampleScene kSquareScene{
         // The cathedral's front, and its door into the nave under the hover door's animation.
         {"Picture", "CH2-NotreDammeSquare_cathedral_f", 640, 150, 900, 200, kNotreDammeSquareStone, "layer=\"30\""},
         {"CatcherClick", "CATCHER_CATHEDRAL", 640, 150, 900, 200, 0, "layer=\"6\""},
-        {"CatcherTeleport", "CATHCER_TP_NOTREDAMECATHEDRAL", 776, 420, 90, 190, 0,
+        {"CatcherTeleport", "CATHCER_TP_NOTREDAMECATHEDRAL", 776, 430, 90, 200, 0,
          "sceneId=\"CH2-NotreDameCathedral\" teleportDirection=\"8\" layer=\"5\""},
         // The hidden-object scene among the market's crates.
         {"Picture", "CH2-NotreDammeSquare_crates_f", 180, 330, 200, 150, kNotreDammeSquareLeather, "layer=\"25\""},

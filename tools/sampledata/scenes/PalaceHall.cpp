@@ -50,24 +50,25 @@ const SampleScene kPalaceHallHallScene{
         {"CatcherCloseUp", "CATCHER_CANNON_CU", 640, 560, 300, 140, 0,
          "closeUpId=\"CH2-PalaceHall-CannonCU\" frameType=\"square\" layer=\"2\""},
         // The royal edict on the wall and the note beside it.
-        picture("CH2-PalaceHall_edict_f", 1040, 300, 140, 180, kPalaceHallPaper, "layer=\"25\""),
-        picture("CH2-PalaceHall_note-patch_f", 1040, 420, 60, 40, kPalaceHallPaper, "layer=\"20\""),
-        {"CatcherCloseUp", "CATCHER_ROYAL_EDICT_CU", 1040, 340, 150, 260, 0,
+        picture("CH2-PalaceHall_edict_f", 880, 300, 140, 180, kPalaceHallPaper, "layer=\"25\""),
+        picture("CH2-PalaceHall_note-patch_f", 880, 420, 60, 40, kPalaceHallPaper, "layer=\"20\""),
+        {"CatcherCloseUp", "CATCHER_ROYAL_EDICT_CU", 880, 340, 150, 260, 0,
          "closeUpId=\"CH2-PalaceHall-RoyalEdictCU\" frameType=\"square\" layer=\"2\""},
         // The barred library door and the way through once the shot has broken it.
-        picture("CH2-PalaceHall_libruari-door_f", 900, 300, 130, 240, kPalaceHallWood, "layer=\"20\""),
-        {"CatcherClick", "TELEPORT_CH2_LIBRARY_INFO", 900, 300, 130, 240, 0, "layer=\"6\""},
-        {"CatcherTeleport", "TELEPORT_CH2_LIBRARY", 900, 300, 130, 240, 0,
+        picture("CH2-PalaceHall_libruari-door_f", 1060, 330, 130, 240, kPalaceHallWood, "layer=\"20\""),
+        {"CatcherClick", "TELEPORT_CH2_LIBRARY_INFO", 1060, 330, 130, 240, 0, "layer=\"6\""},
+        {"CatcherTeleport", "TELEPORT_CH2_LIBRARY", 1060, 330, 130, 240, 0,
          "sceneId=\"CH2-Library\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"7\""},
         // The way back to the Versailles entrance at the left edge (the bottom one lies under the
         // inventory strip), named as the registered scenes name theirs.
         picture("CH2-PalaceHall_way-back_f", 80, 450, 120, 200, kPanelBrown, "layer=\"10\""),
         {"CatcherTeleport", "GO_BACK", 80, 450, 120, 200, 0,
          "sceneId=\"CH2-VersailleEntrance\" teleportDirection=\"4\" layer=\"2\""},
-        // The way on to the ceremony hall at the right edge, named as the registered scenes name theirs.
-        picture("TO_CH2-CeremonyHall", 1200, 450, 120, 200, kPanelBrown, "layer=\"10\""),
-        {"CatcherTeleport", "GO_CH2-CeremonyHall", 1200, 450, 120, 200, 0,
-         "sceneId=\"CH2-CeremonyHall\" teleportDirection=\"6\" layer=\"2\""},
+        // The way on to the ceremony hall at the back of the hall, named as the registered scenes name
+        // theirs.
+        picture("TO_CH2-CeremonyHall", 560, 190, 120, 200, kPanelBrown, "layer=\"10\""),
+        {"CatcherTeleport", "GO_CH2-CeremonyHall", 560, 190, 120, 200, 0,
+         "sceneId=\"CH2-CeremonyHall\" teleportDirection=\"7\" layer=\"2\""},
         {"MovieObj", "CANNON_FIRE_MOVIE", 640, 384, 1280, 768, 0, "movieName=\"CannonFire\" layer=\"1\""},
     },
     {

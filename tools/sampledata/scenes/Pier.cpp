@@ -44,7 +44,7 @@ const SampleScene kPierScene{
         click("CATHCER_CLICK_TELEPORT_FORWARD", 980, 220, 180, 140, "layer=\"4\""),
         click("CATHCER_CLICK_DESTROY_INFO", 980, 220, 180, 140, "layer=\"4\""),
         {"CatcherTeleport", "CATHCER_TELEPORT_TO_ABBEY_STREET", 984, 209, 140, 120, 0,
-         "sceneId=\"CE-AbbeyStreet\" teleportDirection=\"8\" layer=\"3\""},
+         "sceneId=\"CE-AbbeyStreet\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"3\""},
         click("CATHCER_CLICK_ABATSTVO_INFO", 1150, 90, 200, 120, "layer=\"5\""),
         // The ladder up to the ship deck.
         picture("CE-Pier_ladder-up_f", 460, 250, 60, 140, kPierWood, "layer=\"20\""),
@@ -53,7 +53,7 @@ const SampleScene kPierScene{
         closeUpOpener("CATCHER_CLOSEUP_LADDER", 460, 250, 100, 160,
                       "closeUpId=\"CE-Pier-LadderCU\" frameType=\"square\" layer=\"2\""),
         {"CatcherTeleport", "CATHCER_TELEPORT_TO_DECK_SHIP", 461, 250, 100, 160, 0,
-         "sceneId=\"CE-DeckShip\" teleportDirection=\"9\" layer=\"3\""},
+         "sceneId=\"CE-DeckShip\" transitToSceneActivator=\"\" teleportDirection=\"9\" layer=\"3\""},
         // The boat with its tarpaulin; it sails off after its game.
         vao("LodkaUplivaet", 560, 420, kPierResting),
         picture("CE-Pier_tarpaulin-patch-01_f", 560, 380, 160, 60, kPierCanvas, "layer=\"10\""),

@@ -28,10 +28,10 @@ const SampleScene kTanneryScene{
     {
         {"Picture", "CH3-Tannery_background_f", 640, 384, 1280, 768, kTanneryWalls, "layer=\"31\""},
         // The saddle, won in its mini-game and then taken.
-        {"Picture", "CH3-Tannery_saddle_f", 180, 270, 160, 100, kTanneryLeather, "layer=\"20\""},
-        {"CatcherTeleport", "CATCHER_MG_SADDLE", 180, 270, 170, 110, 0,
+        {"Picture", "CH3-Tannery_saddle_f", 700, 350, 160, 100, kTanneryLeather, "layer=\"20\""},
+        {"CatcherTeleport", "CATCHER_MG_SADDLE", 700, 350, 170, 110, 0,
          "sceneId=\"CH3-Tannery-SaddleMG_Temp\" zoom=\"\" layer=\"5\""},
-        {"CatcherClick", "CATHCER_TAKE_SADDLE", 180, 270, 170, 110, 0, "layer=\"4\""},
+        {"CatcherClick", "CATHCER_TAKE_SADDLE", 700, 350, 170, 110, 0, "layer=\"4\""},
         // The bridle the cane pulls off.
         vao("SnimaemSedlo_VAO", 180, 440, kTanneryStepResting),
         {"CatcherClick", "CATHCER_ADD_CANE", 180, 440, 180, 120, 0, "layer=\"5\""},
@@ -42,9 +42,9 @@ const SampleScene kTanneryScene{
         {"CatcherCloseUp", "CATCHER_BOILER_CU", 450, 280, 170, 170, 0,
          "closeUpId=\"CH3-Tannery-BoilerCU\" frameType=\"square\" layer=\"2\""},
         // The mechanism: its first run, the chain pulled, its second run, and its turning parts.
-        vao("VAO1", 700, 150, kTanneryStepResting),
-        vao("VAO2", 700, 260, kTanneryStepResting),
-        vao("VAO3", 700, 370, kTanneryStepResting),
+        vao("VAO1", 700, 120, kTanneryStepResting),
+        vao("VAO2", 700, 235, kTanneryStepResting),
+        vao("VAO3", 880, 420, kTanneryStepResting),
         {"ImageAnim", "Mex1_ImPl", 0, 0, 0, 0, 0,
          "imageParamXml=\"CH3-Tannery_mex1\" animation=\"0-5,0-5,0-5,0-5\" fps=\"24\" layer=\"17\""},
         {"ImageAnim", "Mex2_ImPl", 0, 0, 0, 0, 0,

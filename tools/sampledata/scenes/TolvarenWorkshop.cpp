@@ -33,11 +33,11 @@ const SampleScene kTolvarenWorkshopWorkshopScene{
         {"Picture", "CH2-TolvarenWorkshop_background_f", 640, 384, 1280, 768, kTolvarenWorkshopWorkshop, "layer=\"31\""},
         // The door down to the basement, the paper on its lock, and a second way down the scene
         // describes for itself.
-        {"CatcherClick", "CATHCER_TELEPORT_BASEMENT", 640, 280, 90, 190, 0,
+        {"CatcherClick", "CATHCER_TELEPORT_BASEMENT", 600, 300, 90, 190, 0,
          "sceneId=\"CH2-Basement\" transitToSceneActivator=\"\" layer=\"5\""},
-        {"Picture", "CH2-TolvarenWorkshop_clean-paper-patch_f", 672, 270, 30, 40, kTolvarenWorkshopPaper, "layer=\"8\""},
-        {"Picture", "CH2-TolvarenWorkshop_scetch-patch_f", 672, 270, 30, 40, kGraphite, "layer=\"7\""},
-        {"CatcherCloseUp", "CATCHER_CU_DOOR", 672, 270, 36, 50, 0,
+        {"Picture", "CH2-TolvarenWorkshop_clean-paper-patch_f", 632, 290, 30, 40, kTolvarenWorkshopPaper, "layer=\"8\""},
+        {"Picture", "CH2-TolvarenWorkshop_scetch-patch_f", 632, 290, 30, 40, kGraphite, "layer=\"7\""},
+        {"CatcherCloseUp", "CATCHER_CU_DOOR", 632, 290, 36, 50, 0,
          "closeUpId=\"CH2-TolvarenWorkshop-DoorCU\" frameType=\"square\" layer=\"2\""},
         {"CatcherClick", "CATHER_FAKE_BASEMENT", 770, 420, 80, 60, 0, "layer=\"5\""},
         {"MovieObj", "BASE_MOVIE", 640, 384, 1280, 768, 0, "movieName=\"CH2-TolvarenWorkshop_Basement\" layer=\"1\""},

@@ -51,12 +51,12 @@ const SampleScene kEntranceScene{
         {"Picture", "CH2-VersailleEntrance_without-sword-02-patch_f", 900, 470, 30, 80, kVersailleEntranceEmpty, "layer=\"20\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_MUSKETEER", 860, 420, 140, 300, 0,
          "closeUpId=\"CH2-VersailleEntrance-MusketeerCU\" frameType=\"square\" layer=\"2\""},
-        // The palace door, its lock (under the window close-up's sword: a click there must stay in the
-        // close-up), the open doorway before and after the destruction.
-        {"CatcherTeleport", "CATHCER_TELEPORT_PALACE_HALL", 640, 330, 140, 260, 0,
+        // The palace door, its lock in the middle of it (the door takes the clicks there once the lock
+        // is open), the open doorway before and after the destruction.
+        {"CatcherTeleport", "CATHCER_TELEPORT_PALACE_HALL", 470, 340, 140, 260, 0,
          "sceneId=\"CH2-PalaceHall\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"5\""},
-        {"CatcherClick", "CATHCER_CLICK_FAKE_TELEPORT", 640, 330, 140, 260, 0, "layer=\"4\""},
-        {"CatcherCloseUp", "CATCHER_CLOSEUP_DOOR", 700, 340, 60, 70, 0,
+        {"CatcherClick", "CATHCER_CLICK_FAKE_TELEPORT", 470, 340, 140, 260, 0, "layer=\"4\""},
+        {"CatcherCloseUp", "CATCHER_CLOSEUP_DOOR", 470, 340, 60, 70, 0,
          "closeUpId=\"CH2-VersailleEntrance-DoorCU\" frameType=\"square\" layer=\"2\""},
         {"PickUpObj", "CH2-HALBERD", 520, 560, 60, 160, kVersailleEntranceIron, "layer=\"4\""},
         {"MovieObj", "destroy", 640, 384, 1280, 768, 0, "movieName=\"destroy\" layer=\"1\""},
