@@ -187,12 +187,16 @@ TEST(GameRunTest, GoesFromTheMainMenuThroughANewGameIntoTheStreet)
         return testsupport::RunXdotool("mousemove --window " + window + " " + std::to_string(x) + " " +
                                        std::to_string(y) + " click 1");
     };
-    // The first Play asks for the game mode; its window fades in over the menu.
-    ASSERT_TRUE(clickAt(testsupport::kPlayX, testsupport::kPlayY));
-    ASSERT_GT(WaitFor(watch, "game mode", 20s,
-                      [](const WindowPicture& s) { return MiddleShows(s, testsupport::kDialogParchment); })
-                  .width(),
-              0);
+    // The first Play asks for the game mode; its window fades in over the menu. The menu takes clicks
+    // once its own fade-in has ended, which a loaded machine may not have drawn by now: Play is
+    // clicked again while no mode window has come.
+    const auto isModeChoice = [](const WindowPicture& s) { return MiddleShows(s, testsupport::kDialogParchment); };
+    WindowPicture modeChoice;
+    for (int click = 0; click < 4 && modeChoice.width() == 0; ++click) {
+        ASSERT_TRUE(clickAt(testsupport::kPlayX, testsupport::kPlayY));
+        modeChoice = watch.tryFor("game mode", 5s, isModeChoice);
+    }
+    ASSERT_GT(modeChoice.width(), 0) << watch.describeLast();
     std::this_thread::sleep_for(1s);
     ASSERT_TRUE(clickAt(testsupport::kCasualModeX, testsupport::kCasualModeY));
     std::this_thread::sleep_for(500ms);
