@@ -422,7 +422,8 @@ TEST(SampleDataTest, VertexAnimationsRegisterAndLoadWithTheirTextures)
 
 // A scene's own animations (its folder "VAO/") register while the scene is on and load with their
 // textures. None takes a name of the shared group: the scene's would stand in for the shared one, and
-// releasing the scene's group would leave the name to no group for every later scene.
+// releasing the scene's group would leave the name to no group for every later scene. Nor does one
+// take another scene's name, but for the door that the code of several scenes builds under one name.
 TEST(SampleDataTest, ScenesOwnAnimationsLoadAndLeaveTheSharedNamesAlone)
 {
     StartupAnimations startup;
@@ -430,7 +431,7 @@ TEST(SampleDataTest, ScenesOwnAnimationsLoadAndLeaveTheSharedNamesAlone)
     std::set<std::u16string> shared;
     for (const auto& [name, entry] : manager.GetEntries())
         shared.insert(name);
-    std::map<std::string, std::vector<std::u16string>> owned;
+    std::map<std::u16string, std::vector<std::string>> scenesOf;
     for (const auto& scene : std::filesystem::directory_iterator(kGame + "Res/Scenes")) {
         if (!std::filesystem::is_directory(scene.path() / "VAO"))
             continue;
@@ -439,7 +440,7 @@ TEST(SampleDataTest, ScenesOwnAnimationsLoadAndLeaveTheSharedNamesAlone)
         for (const auto& [name, entry] : manager.GetEntries()) {
             if (entry.group != u"SCENEVAO")
                 continue;
-            owned[key].push_back(name);
+            scenesOf[name].push_back(key);
             EXPECT_EQ(shared.count(name), 0u) << key << ": " << NarrowString(name);
             const Zuvo::VertexAnimationEntry* loaded = manager.GetAnimation(name);
             ASSERT_NE(loaded, nullptr);
@@ -450,13 +451,73 @@ TEST(SampleDataTest, ScenesOwnAnimationsLoadAndLeaveTheSharedNamesAlone)
     }
     // The scenes that build their door over a catcher of their own, each with its door; the street
     // also with Gaston.
-    const std::vector<std::u16string> door{u"DVER01"};
-    const std::vector<std::u16string> doorAndGaston{u"DVER01", u"GASTON"};
-    EXPECT_EQ(owned, (std::map<std::string, std::vector<std::u16string>>{{"CH1-CraftQuarterNew", door},
-                                                                         {"CH1-Port", door},
-                                                                         {"CH1-Ship", door},
-                                                                         {"CH1-StreetNew", doorAndGaston},
-                                                                         {"CH1-ValerieHouseNew", door}}));
+    std::vector<std::string> doors = scenesOf[u"DVER01"];
+    std::sort(doors.begin(), doors.end());
+    EXPECT_EQ(doors, (std::vector<std::string>{"CH1-CraftQuarterNew", "CH1-Port", "CH1-Ship", "CH1-StreetNew",
+                                               "CH1-ValerieHouseNew"}));
+    EXPECT_EQ(scenesOf[u"GASTON"], std::vector<std::string>{"CH1-StreetNew"});
+    scenesOf.erase(u"DVER01");
+    for (const auto& [name, scenes] : scenesOf)
+        EXPECT_EQ(scenes.size(), 1u) << NarrowString(name);
+    EXPECT_TRUE(platform::MessageBoxService::recorded().empty());
+}
+
+// Every vertex-animation object of a scene description (a location's, a close-up's, a test scene's)
+// shows an animation of its location's own folder, whose texture is a card of its own: the shared
+// group's animations stand in for the game's own, and their cards name what they are ("Door", "Step",
+// "Cloth"), not the brush or the pin that an object would show with one of them.
+TEST(SampleDataTest, EveryAnimatedObjectShowsACardOfItsOwn)
+{
+    StartupAnimations startup;
+    Zuvo::VertexAnimationManager& manager = startup.manager;
+    std::vector<KImage> sharedCards;
+    for (const auto& file : std::filesystem::directory_iterator(kGame + "Res/VertexAnimation/Common/textures")) {
+        KImage card;
+        ASSERT_TRUE(DecodePicture(GamePath("Res/VertexAnimation/Common/textures/" + file.path().filename().string()), card));
+        sharedCards.push_back(std::move(card));
+    }
+    const auto sameCard = [](const KImage& a, const KImage& b) {
+        return a.width == b.width && a.height == b.height &&
+               std::equal(a.pixels, a.pixels + static_cast<size_t>(a.width) * static_cast<size_t>(a.height), b.pixels);
+    };
+    // Each location's objects, its close-ups' among them, as (scene, id, animation).
+    struct AnimatedObject {
+        std::string scene;
+        std::string id;
+        std::u16string animation;
+    };
+    std::map<std::string, std::vector<AnimatedObject>> objectsOf;
+    const std::string scenes = kGame + "Res/Scenes/";
+    for (const auto& file : std::filesystem::recursive_directory_iterator(scenes)) {
+        if (file.path().filename() != "scene_base.xml")
+            continue;
+        const std::string scene = std::filesystem::relative(file.path().parent_path(), scenes).generic_string();
+        for (const XMLElement& tag : StartTags("Res/Scenes/" + scene + "/scene_base.xml"))
+            if (tag.value == u"VertexAnimObj" || tag.value == u"VertexAnimObjLm")
+                objectsOf[scene.substr(0, scene.find('/'))].push_back(
+                    {scene, NarrowString(tag.GetAttribute(u"id")), tag.GetAttribute(u"animName")});
+    }
+    std::set<std::string> checked;
+    for (const auto& [location, objects] : objectsOf) {
+        const std::string folder = "Res/Scenes/" + location + "/VAO/";
+        manager.LoadGroup(u"SceneVAO", WidenString(folder));
+        for (const AnimatedObject& object : objects) {
+            const std::string what = object.scene + ": " + object.id;
+            const Zuvo::VertexAnimationEntry* entry = manager.GetAnimation(object.animation);
+            ASSERT_NE(entry, nullptr) << what;
+            EXPECT_EQ(entry->group, u"SCENEVAO") << what << " shows " << NarrowString(object.animation);
+            KImage card;
+            ASSERT_TRUE(DecodePicture(GamePath(folder + "textures/" + NarrowString(entry->textureName)), card)) << what;
+            EXPECT_TRUE(std::none_of(sharedCards.begin(), sharedCards.end(),
+                                     [&](const KImage& shared) { return sameCard(card, shared); }))
+                << what << " shows a card of the shared group";
+            checked.insert(what);
+        }
+        manager.ReleaseGroup(u"SceneVAO");
+    }
+    for (const char* object : {"CH1-CraftQuarterNew: VAO_BRUSH", "CH1-ValerieHouseNew/closeups/CH1-ValerieHouse-TableCU: BYLAVKA_VAO",
+                               "CH3-IslandHO: BirdIdle_VAO", "TEST-Workshop: TEST_cloth_v"})
+        EXPECT_EQ(checked.count(object), 1u) << object;
     EXPECT_TRUE(platform::MessageBoxService::recorded().empty());
 }
 

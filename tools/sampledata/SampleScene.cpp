@@ -1,6 +1,7 @@
 #include "tools/sampledata/SampleScene.h"
 
 #include "tools/moviewriter/OggMovieWriter.h"
+#include "tools/sampledata/ObjectAnimations.h"
 #include "tools/sampledata/SampleImages.h"
 
 #include <algorithm>
@@ -97,9 +98,10 @@ void writeSampleScene(SampleTree& tree, const SampleScene& scene)
         std::string nameAttribute;
         if (object.colour != 0)
             manifest += writeObjectPicture(tree, scene, object, nameAttribute);
+        const std::string attributes = objectAnimationAttributes(scene.key, object);
         description += std::string("  <") + object.kind + " id=\"" + object.id + "\" pos=\"" + formatSceneNumber(object.x) + " " +
                        formatSceneNumber(object.y) + "\" size=\"" + formatSceneNumber(object.width) + " " + formatSceneNumber(object.height) + "\"" +
-                       nameAttribute + (*object.attributes ? " " : "") + object.attributes + "/>\n";
+                       nameAttribute + (attributes.empty() ? "" : " ") + attributes + "/>\n";
     }
     for (const SceneImageAnimation& animation : scene.imageAnimations)
         manifest += writeImageAnimation(tree, scene, animation);
