@@ -101,6 +101,7 @@ private:
         KeySnapshot keys;
     };
     void noteServerEvent(const SDL_Event& event);
+    void noteWindowGone(unsigned long serverId);
     void postSleepNotices();
     void askAboutScreenSaver();
     QueuedMessage makeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, uint32_t time,

@@ -117,7 +117,6 @@ protected:
     {
         KMiscTools::initialize();
         KSound::initDevice();
-        platform::MessageBoxService::setHeadless(true);
         ASSERT_TRUE(resources.LoadGroup(u"fonts"));
         for (const char* id : {"FONT_VANI20", "FONT_VANI24", "GRELLWICK_FONT14_2"})
             fontIds[resources.GetFont(platform::WideFromPath(id)).Get()] = id;

@@ -353,7 +353,6 @@ TEST(SampleDataTest, LoopedMovieHasTwoSecondsOfPicturesWithoutSound)
 struct StartupAnimations {
     StartupAnimations()
     {
-        platform::MessageBoxService::setHeadless(true);
         manager.LoadAllGroups();
     }
     gfxtest::RecordingRenderer renderer;

@@ -37,7 +37,6 @@ class SaveFailureNoticeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        platform::MessageBoxService::setHeadless(true);
         platform::MessageBoxService::clearRecorded();
     }
     void TearDown() override { platform::MessageBoxService::clearRecorded(); }

@@ -143,7 +143,6 @@ protected:
     StartupTest()
     {
         logdetail::ResetForTests();
-        platform::MessageBoxService::setHeadless(true);
         platform::MessageBoxService::clearRecorded();
     }
     ~StartupTest() override { logdetail::ResetForTests(); }

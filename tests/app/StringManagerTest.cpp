@@ -17,7 +17,6 @@ class StringManagerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MessageBoxService::setHeadless(true);
         MessageBoxService::clearRecorded();
     }
 

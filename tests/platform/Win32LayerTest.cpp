@@ -6,6 +6,7 @@
 #include "platform/win32/Win32Resources.h"
 #include "platform/win32/Wgl.h"
 #include "platform/win32/Win32Session.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/PrivateDisplay.h"
 #include "tests/support/ThreadCount.h"
 #include "tests/support/TestPaths.h"
@@ -15,6 +16,7 @@
 #include <GL/gl.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -862,6 +864,39 @@ TEST_F(Win32LayerTest, TheProcessAskedToEndClosesEveryWindow)
     EXPECT_EQ(closed, (std::vector<HWND>{first, second}));
     EXPECT_FALSE(IsWindow(first));
     EXPECT_FALSE(IsWindow(second));
+}
+
+// Any program on the X server may destroy our window there. The window closes as its close button
+// would close it and shows nothing more; drawing into it goes on unharmed until the program lets it
+// go. The program waits as the game waits in the background, where the video layer wakes itself with
+// messages to the window that is gone: the refusals of those, and of the requests that take the window
+// down, come only when the display session ends, and must not end the process.
+TEST_F(Win32LayerTest, AWindowDestroyedByAnotherProgramClosesAndShowsNothing)
+{
+    HWND window = makeWindow(0);
+    ASSERT_TRUE(window);
+    HGLRC context = makeCurrentContext(window);
+    ASSERT_TRUE(context);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ASSERT_TRUE(SwapBuffers(GetDC(window)));
+
+    testsupport::ChildProcess destroyer({{"xdotool", "windowclose", std::to_string(window->serverId())}, {}, "", ""});
+    ASSERT_TRUE(destroyer.started());
+    MSG closing{};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!PeekMessageW(&closing, window, WM_CLOSE, WM_CLOSE, PM_NOREMOVE) && std::chrono::steady_clock::now() < deadline)
+        MsgWaitForMultipleObjects(0, nullptr, 0, 100, QS_ALLINPUT);
+    ASSERT_EQ(destroyer.waitForExit(std::chrono::seconds(10)), 0);
+    ASSERT_EQ(closing.message, static_cast<UINT>(WM_CLOSE)) << "no close for a window that is gone";
+    EXPECT_FALSE(SwapBuffers(GetDC(window))) << "a window that is gone shows nothing";
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFinish();
+
+    pump();
+    EXPECT_EQ(std::count_if(received().begin(), received().end(), [](const MSG& m) { return m.message == WM_CLOSE; }), 1);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_TRUE(wglDeleteContext(context));
+    EXPECT_TRUE(platform::EndDisplaySession());
 }
 
 // The display connection ends before the program exits, and with it the threads the GL driver

@@ -2,7 +2,9 @@
 // moments with what a quit saves, whatever it is doing: also in the background, where it waits for
 // its window to come back (another window has the focus, or its window is unmapped as a minimised
 // one is), and while a message box is up, which goes with it. A shut-down whose save fails, also
-// after the player closed the window, tells so on standard error and waits for no click.
+// after the player closed the window, tells so on standard error and waits for no click. A window
+// destroyed by another program ends the game as a closed one does, however far the game got with
+// drawing into it, and a signal meanwhile is answered too.
 
 #include "platform/PathResolver.h"
 #include "resources/Profile.h"
@@ -72,6 +74,8 @@ bool BoxIsUp()
 
 // Where the game stands when it is asked to end.
 enum class State {
+    // In front, nothing in the way.
+    InFront,
     // Another window has the focus: the game waits for its own to come back.
     Unfocused,
     // Its window is unmapped, as a minimised window is.
@@ -82,11 +86,22 @@ enum class State {
     EndSaveFails,
 };
 
+// Who asks for the end.
+enum class Request {
+    // SIGTERM.
+    Signal,
+    // The player closes the window.
+    PlayerCloses,
+    // Another program destroys the game's window.
+    AnotherProgramDestroys,
+    // Another program destroys the game's window, and SIGTERM follows at once.
+    DestroyedThenSignal,
+};
+
 struct Case {
     const char* name;
     State state;
-    // The player closes the window instead of a signal asking for the end.
-    bool closedByThePlayer = false;
+    Request request = Request::Signal;
 };
 
 class GameEndTest : public ::testing::Test {
@@ -117,6 +132,8 @@ protected:
     bool Enter(State state)
     {
         switch (state) {
+        case State::InFront:
+            return true;
         case State::Unfocused:
             return FocusAnotherWindow() && SettingsWritten();
         case State::Unmapped:
@@ -165,11 +182,22 @@ TEST_P(GameEndRequestTest, EndsAtOnceWithTheProgressSaved)
 
     const ino_t savedBefore = FileNumber(game.userFile(kProfile));
     ASSERT_NE(savedBefore, 0u);
-    if (GetParam().closedByThePlayer) {
+    switch (GetParam().request) {
+    case Request::Signal:
+        ASSERT_TRUE(game.signal(SIGTERM));
+        break;
+    case Request::PlayerCloses:
         // xdotool may report a failure when the window is gone before it has sent the key release.
         testsupport::RunXdotool("key --window " + window_ + " alt+F4");
-    } else {
-        ASSERT_TRUE(game.signal(SIGTERM));
+        break;
+    case Request::AnotherProgramDestroys:
+    case Request::DestroyedThenSignal:
+        // xdotool destroys the window through a connection of its own, leaving the game connected.
+        ASSERT_TRUE(testsupport::RunXdotool("windowclose " + window_));
+        if (GetParam().request == Request::DestroyedThenSignal) {
+            ASSERT_TRUE(game.signal(SIGTERM));
+        }
+        break;
     }
     ASSERT_EQ(game.waitForExit(kEndLimit), 0) << "no end after the request; " << game.output() << game.log();
     EXPECT_NE(FileNumber(game.userFile(kProfile)), savedBefore) << "the end saved no progress";
@@ -210,7 +238,10 @@ const Case kCases[] = {
     {"Unmapped", State::Unmapped},
     {"BoxUp", State::BoxUp},
     {"EndSaveFails", State::EndSaveFails},
-    {"QuitSaveFails", State::EndSaveFails, true},
+    {"QuitSaveFails", State::EndSaveFails, Request::PlayerCloses},
+    {"DestroyedByAnotherProgram", State::InFront, Request::AnotherProgramDestroys},
+    {"DestroyedInTheBackground", State::Unfocused, Request::AnotherProgramDestroys},
+    {"DestroyedThenAskedToEnd", State::InFront, Request::DestroyedThenSignal},
 };
 
 INSTANTIATE_TEST_SUITE_P(GameRunTest, GameEndRequestTest, ::testing::ValuesIn(kCases),
