@@ -320,11 +320,15 @@ TEST(SampleDataTest, SoundEffectsAndMusicLoadAsSounds)
 
 TEST(SampleDataTest, IntroMovieOpensWithPicturesAndSound)
 {
-    KVideo video;
-    ASSERT_TRUE(video.openVideo((kGame + "Res/video/p1.ogv").c_str(), nullptr, false));
-    EXPECT_EQ(video.getFrameWidth(), 640);
-    EXPECT_EQ(video.getFrameHeight(), 360);
-    EXPECT_EQ(video.getSoundChannels(), 2);
+    {
+        KVideo video;
+        ASSERT_TRUE(video.openVideo((kGame + "Res/video/p1.ogv").c_str(), nullptr, false));
+        EXPECT_EQ(video.getFrameWidth(), 640);
+        EXPECT_EQ(video.getFrameHeight(), 360);
+        EXPECT_EQ(video.getSoundChannels(), 2);
+    }
+    // The movie's sound brought the device up; the next test of this process starts without it.
+    KSound::releaseDevice();
 }
 
 TEST(SampleDataTest, LoopedMovieHasTwoSecondsOfPicturesWithoutSound)

@@ -583,6 +583,8 @@ TEST_F(StartupTest, ShutdownTearsDownInOrderAndWritesTheSettings)
 // exits, and the game can be started again in the same process.
 TEST_F(StartupTest, ShutdownJoinsTheThreadsStartUpStartedAndTheGameStartsAgain)
 {
+    // Counted without a sound device that something else in this process may have left on.
+    KSound::releaseDevice();
     const int before = testsupport::ThreadCount();
     for (int run = 0; run < 2; ++run) {
         StartupApp app(programFolder(), {{3, {}}});
