@@ -1,5 +1,6 @@
 #include "app/LoadingScene.h"
 
+#include "app/MessageBoxBatch.h"
 #include "app/TolvarenApp.h"
 #include "audio/MusicManager.h"
 #include "objects/Sprite.h"
@@ -22,6 +23,8 @@ constexpr uint8_t kPulseLow = 150;
 constexpr uint8_t kPulseHigh = 255;
 constexpr float kPulseFrequency = 0.3f;
 constexpr int kMainMenuMode = 1;
+// The click catcher's name, by which the walkthroughs click it.
+constexpr char kClickAnywhereId[] = "LOADING_CLICK_ANYWHERE";
 
 } // namespace
 
@@ -55,6 +58,7 @@ LoadingScene::LoadingScene(ZuvoAppBase* app) : XmlScene(app)
     AddTimer(kReadyTimer, kBarSeconds);
 
     auto* cover = new ReCover(this);
+    cover->SetId(kClickAnywhereId);
     cover->Place(0, 640, 384, 1280, 768);
     cover->SetMouseListener(cover);
     cover->SetHoverPriority(true);
@@ -82,7 +86,9 @@ void LoadingScene::OnTimer(int timerId)
     switch (timerId) {
     case kLoadTimer:
         if (ResourceManager* resources = app_->GetResourceManager()) {
-            resources->ParseResourcesFile(u"Res/resdb/resources2.xml");
+            const MessageBoxBatch problems;
+            if (!resources->ParseResourcesFile(u"Res/resdb/resources2.xml"))
+                resources->ShowErrorBox();
             resources->LoadGroup(u"mainmenu");
         }
         break;

@@ -1,5 +1,6 @@
 #include "app/StringManager.h"
 
+#include "app/DataFileError.h"
 #include "app/KMiscTools.h"
 #include "app/Log.h"
 #include "app/TextTools.h"
@@ -24,8 +25,10 @@ bool StringManager::Load(const std::u16string& path, bool reportDuplicates)
     }
     XMLElement element;
     std::u16string currentId;
+    bool listFound = false;
     while (parser.NextElement(element)) {
         if (element.type == XMLElement::StartTag && element.value == u"Stringlist" && element.section.empty()) {
+            listFound = true;
             fileLanguage_ = element.GetAttribute(u"lang");
             if (language_.empty())
                 language_ = fileLanguage_;
@@ -41,9 +44,13 @@ bool StringManager::Load(const std::u16string& path, bool reportDuplicates)
             idsInFileOrder_.push_back(currentId);
         }
     }
-    if (parser.HasFailed())
-        logMessage("Zuvo::StringManager::Load :Error: %s on Line %d in %s, the texts after it are missing",
-                   NarrowString(parser.GetErrorText()).c_str(), parser.GetLineNumber(), platform::PathFromWide(path).c_str());
+    const std::string problem = listFound ? parser.DescribeProblem() : std::string("it holds no Stringlist");
+    if (!problem.empty()) {
+        // One box names the file; the texts it lacks are not each told again.
+        damaged_ = true;
+        ReportDataFileError(platform::PathFromWide(path),
+                            problem + (listFound ? "; the texts after that are missing" : "; every text is missing"));
+    }
     return true;
 }
 
@@ -52,7 +59,10 @@ std::u16string StringManager::GetString(const std::u16string& id) const
     auto found = table_.find(id);
     if (found != table_.end())
         return found->second;
-    KMiscTools::messageBox(NarrowString(id).c_str(), "no string!!!");
+    if (!damaged_)
+        KMiscTools::messageBox(NarrowString(id).c_str(), "no string!!!");
+    else if (missingLogged_.insert(id).second)
+        logMessage("Zuvo::StringManager::GetString : %s: no string (the table is damaged)", NarrowString(id).c_str());
     return {};
 }
 

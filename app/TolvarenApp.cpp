@@ -4,6 +4,7 @@
 #include "app/Folders.h"
 #include "app/KInput.h"
 #include "app/LoadingScene.h"
+#include "app/MessageBoxBatch.h"
 #include "app/MovieWidget.h"
 #include "app/ProfileVariables.h"
 #include "app/Random.h"
@@ -114,6 +115,8 @@ bool TolvarenApp::Init()
     if (!ZuvoAppBase::Init())
         return false;
 
+    // What the start finds wrong with the player's saves and the program's files comes as one box.
+    const MessageBoxBatch problems;
     loadPreEndSymbols(kPreEndSymbolsPath);
     noCurrentUser = true;
     damagedProfileDeleted = ValidateUserProfiles();

@@ -1,5 +1,6 @@
 #include "app/UserAccounts.h"
 
+#include "app/DamagedSaveNotice.h"
 #include "app/Folders.h"
 #include "app/KMiscTools.h"
 #include "app/Log.h"
@@ -57,20 +58,35 @@ bool saveCurrent()
     return false;
 }
 
-// Loads the user in slot 0 and checks its stored checksum.
-bool userPassesCheck(int user)
+// What became of the user's file in the current slot once it was looked at.
+enum class SlotFileRepair {
+    Usable,   // whole, or not there at all
+    Restored, // damaged; its backup took its place and the player was told
+    Damaged,  // damaged, with no sound backup to take its place
+};
+
+// A damaged file is never read as a save: the backup, one save older, takes its place, and the
+// damaged file is kept aside.
+SlotFileRepair repairSlotFile(int user)
 {
-    return TheProfile().LoadUser(user, true) && TheProfile().ChecksumMatches();
+    Profile& store = TheProfile();
+    const std::u16string path = store.GetFileName(user);
+    const ProfileFileState state = Profile::InspectFile(path);
+    if (state == ProfileFileState::Missing || state == ProfileFileState::Whole)
+        return SlotFileRepair::Usable;
+    const char* reason = Profile::DescribeDamage(state);
+    std::u16string keptAs;
+    if (!store.ReplaceWithBackup(user, reason, keptAs)) {
+        logMessage("Profile: '%s' %s; no sound backup could take its place", platform::PathFromWide(path).c_str(), reason);
+        return SlotFileRepair::Damaged;
+    }
+    TellSaveRestored(path, reason, keptAs);
+    return SlotFileRepair::Restored;
 }
 
-std::vector<bool> findDamagedUsers(int count)
+bool hasSoundBackup(int user)
 {
-    std::vector<bool> damaged(static_cast<size_t>(count));
-    for (int user = 0; user < count; ++user)
-        damaged[static_cast<size_t>(user)] = !userPassesCheck(user);
-    TheProfile().SetCurrentUser(-1);
-    TheProfile().Clear();
-    return damaged;
+    return Profile::InspectFile(TheProfile().GetBackupFileName(user)) == ProfileFileState::Whole;
 }
 
 // Removes the current user's files (deleted, or set aside when damaged) and closes the gap, as one
@@ -189,34 +205,29 @@ bool ResetCurrentProfile()
 bool ValidateUserProfiles()
 {
     UserRemoval::FinishInterrupted();
-    int count = GetUserCount();
-    if (count == 0)
-        return false;
-    std::vector<bool> damaged = findDamagedUsers(count);
-    if (std::find(damaged.begin(), damaged.end(), true) == damaged.end())
-        return false;
+    const int count = GetUserCount();
+    TheProfile().SetCurrentSlot(0);
+    std::vector<int> damaged;
+    for (int user = 0; user < count; ++user)
+        if (repairSlotFile(user) == SlotFileRepair::Damaged)
+            damaged.push_back(user);
 
-    for (int user = 0; user < count; ++user) {
-        if (!damaged[static_cast<size_t>(user)])
-            continue;
-        TheProfile().SetCurrentUser(user);
-        TheProfile().RestoreFromBackup();
-    }
-    TheProfile().SetCurrentUser(-1);
-
-    damaged = findDamagedUsers(count);
-    if (std::find(damaged.begin(), damaged.end(), true) == damaged.end())
-        return false;
-
+    bool removed = false;
     // From the highest index down, so that closing a gap never moves a user still to be removed.
-    for (int user = count - 1; user >= 0; --user) {
-        if (!damaged[static_cast<size_t>(user)])
+    for (auto user = damaged.rbegin(); user != damaged.rend(); ++user) {
+        // The last good save must never be put away with its user: it stays where the next start
+        // finds it again.
+        if (hasSoundBackup(*user)) {
+            logMessage("Users: user %d stays; its backup is sound but could not take the place of its file", *user);
             continue;
-        CurrentUserIndex = user;
+        }
+        CurrentUserIndex = *user;
         removeCurrentUser(true);
+        removed = true;
     }
-    setLastUser(GetUserCount() - 1);
-    return true;
+    if (removed)
+        setLastUser(GetUserCount() - 1);
+    return removed;
 }
 
 bool SelectStartupUser()
@@ -240,19 +251,18 @@ bool SelectSaveSlot(int slot)
         return false;
     Profile& store = TheProfile();
     store.SetCurrentSlot(slot);
-    int user = store.GetCurrentUser();
+    const int user = store.GetCurrentUser();
+    if (user >= 0 && repairSlotFile(user) == SlotFileRepair::Damaged) {
+        // Nothing earlier to go back to: the slot starts empty, and the damaged file is kept aside
+        // rather than overwritten.
+        const std::u16string path = store.GetFileName(user);
+        const char* reason = Profile::DescribeDamage(Profile::InspectFile(path));
+        std::u16string keptAs;
+        if (store.SetAsideFile(path, reason, &keptAs))
+            TellSaveStartedAnew(path, reason, keptAs);
+    }
     if (store.LoadUser(user, false))
         return true;
-    std::u16string path = store.GetFileName(user);
-    if (user >= 0 && FileExists(platform::PathFromWide(path))) {
-        // The slot's file is damaged: its last good state is in the backup, and the damaged file
-        // is kept aside rather than overwritten.
-        if (store.ReadProfileFile(store.GetBackupFileName(user))) {
-            logMessage("Users: slot %d of user %d is damaged; its backup is taken", slot, user);
-            return store.Save();
-        }
-        store.SetAsideFile(path, kDamagedReason);
-    }
     store.Clear();
     return store.Save();
 }

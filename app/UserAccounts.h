@@ -36,15 +36,18 @@ bool DeleteCurrentUser();
 // Clears the current user's state for a new game, keeping "KGC_UserId", and saves.
 bool ResetCurrentProfile();
 // The start-up check of every user's main file, once a removal of a user that was cut short has
-// been carried to its end. A damaged user is restored from its backups; one that still fails is set
-// aside into "users/damaged/" (logged) and the later users move down. True when a user had to be
-// set aside.
+// been carried to its end. A damaged file (cut short, failing its checksum, a folder or a pipe at
+// its name, which is never opened) is kept aside in "users/damaged/" and its backup takes its
+// place, and the player is told; a user whose file stays damaged without a sound backup is set
+// aside whole (logged) and the later users move down. A sound backup is never set aside. True when
+// a user had to be set aside.
 bool ValidateUserProfiles();
 // Selects the user named by "LastUserId" (the last user when that is out of range or -1).
 bool SelectStartupUser();
 // Saves the current slot, then loads the slot (clamped to 0..4). A missing slot starts empty; a
-// damaged one is taken from its backup, or set aside and started empty. False, with the slot
-// unchanged, when the current slot could not be saved.
+// damaged one is kept aside and taken from its backup, or, without a sound backup, started empty;
+// either way the player is told. False, with the slot unchanged, when the current slot could not
+// be saved.
 bool SelectSaveSlot(int slot);
 
 // Runs the work with the slot current, then makes the slot that was current before current again;

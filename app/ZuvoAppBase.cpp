@@ -805,6 +805,7 @@ int ZuvoAppBase::Start()
 
 void ZuvoAppBase::SaveBeforeAbruptEnd()
 {
+    saveFailureNotice_.GameEnds();
     SaveProgress();
     WriteSettings();
 }
@@ -1029,6 +1030,10 @@ void ZuvoAppBase::FlushDeferredDeletes()
 
 int ZuvoAppBase::Shutdown()
 {
+    // The player, the window system or a signal asked for the end: a save that fails from here is
+    // told on standard error and in the log, not in a box that would hold the end (a logout, a
+    // shutdown) until someone clicks it.
+    saveFailureNotice_.GameEnds();
     FlushDeferredDeletes();
     running_ = false;
     WaitForLoadingThread();

@@ -1,10 +1,12 @@
 #include "app/ZuvoMovieWidget.h"
 
+#include "app/DataFileError.h"
 #include "app/KMiscTools.h"
 #include "app/StringManager.h"
 #include "app/WidgetManager.h"
 #include "app/ZuvoApp.h"
 #include "app/ZuvoMovieWidget_Callbacks.h"
+#include "audio/KVideo.h"
 #include "audio/MusicManager.h"
 #include "audio/ZuvoMovie.h"
 #include "gfx/Graphics.h"
@@ -12,6 +14,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/ObjMouseListener.h"
 #include "platform/Clock.h"
+#include "platform/PathResolver.h"
 #include "render/KGraphic.h"
 #include "resources/ResourceManager.h"
 
@@ -133,6 +136,10 @@ ZuvoMovieWidget::ZuvoMovieWidget(ZuvoAppBase* app, const std::u16string& file, i
     cjkText_ = language_ == u"jap" || language_ == u"ko-kr" || language_ == u"zh-chs";
 
     movie_->OpenFile(file, false, u"");
+    const std::string& problem = movie_->GetVideo()->getLoadProblem();
+    unplayable_ = !problem.empty();
+    if (unplayable_)
+        ReportDataFileError(platform::PathFromWide(file), problem);
 
     app_->GetWidgetManager()->AddWidget(this);
     app_->GetWidgetManager()->SetFocus(this);
@@ -204,7 +211,7 @@ void ZuvoMovieWidget::Update()
     if (width != app_->GetWidth() || height != app_->GetHeight() || movie_->GetWidth() != fittedMovieWidth_ ||
         movie_->GetHeight() != fittedMovieHeight_)
         Resize(0, 0, app_->GetWidth(), app_->GetHeight());
-    if (movie_->IsFinished()) {
+    if (unplayable_ || movie_->IsFinished()) {
         timeAfterEnd_ += kSecondsPerStep;
         if (timeAfterEnd_ > endWait_) {
             if (!closing_ && callbacks_)

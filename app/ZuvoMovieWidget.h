@@ -98,6 +98,8 @@ private:
     int fittedMovieWidth_ = -1;
     int fittedMovieHeight_ = -1;
     bool closed_ = false;
+    // The file gives nothing to play (told when the widget was made): it ends as a movie that played.
+    bool unplayable_ = false;
     float fadeOutMs_;
     bool fadingOut_ = false;
     float fadeOutElapsed_ = 0.0f;

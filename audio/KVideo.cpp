@@ -104,8 +104,11 @@ KVideo::~KVideo()
 bool KVideo::openVideo(const char* path, KVideo* alphaCompanion, bool preload)
 {
     closeVideo();
-    if (!path || !hasMovieExtension(path))
+    loadProblem_.clear();
+    if (!path || !hasMovieExtension(path)) {
+        loadProblem_ = "is no .ogv or .ogg file";
         return false;
+    }
     if (alphaCompanion && alphaCompanion != this) {
         alphaCompanion->setAlphaCompanion();
         companion_ = alphaCompanion;
@@ -117,6 +120,7 @@ bool KVideo::openVideo(const char* path, KVideo* alphaCompanion, bool preload)
     if (file_->open(path_.c_str()) != kResourceOk || file_->seek(SEEK_END, 0) != kResourceOk ||
         file_->getFile()->tell(size) != kResourceOk || file_->seek(SEEK_SET, 0) != kResourceOk) {
         closeVideo();
+        loadProblem_ = "cannot be read";
         return false;
     }
     fileSize_ = size;
@@ -124,6 +128,7 @@ bool KVideo::openVideo(const char* path, KVideo* alphaCompanion, bool preload)
         fileData_.resize(static_cast<size_t>(size));
         if (size > 0 && file_->read(fileData_.data(), fileData_.size()) != kResourceOk) {
             closeVideo();
+            loadProblem_ = "cannot be read";
             return false;
         }
         file_.reset();
@@ -150,6 +155,9 @@ bool KVideo::openVideo(const char* path, KVideo* alphaCompanion, bool preload)
 
     if (!setUpVideo() || !setUpSound())
         return false;
+    // A file of sound alone on a machine without sound is whole all the same.
+    if (!hasVideo() && !hasSound())
+        loadProblem_ = "holds neither a video nor a sound stream";
     if (hasSound() && !createSoundStream())
         dropSound();
     if (!hasVideo() && !hasSound()) {
@@ -255,6 +263,7 @@ bool KVideo::failOpen(const char* message)
 {
     logMessage("KVideo: %s: %s", path_.c_str(), message);
     closeVideo();
+    loadProblem_ = message;
     return false;
 }
 

@@ -42,6 +42,9 @@ public:
     // Preloading reads the whole file into memory first. A file with neither stream opens with
     // nothing to play and counts as finished; without a sound device the sound is left out.
     bool openVideo(const char* path, KVideo* alphaCompanion, bool preload);
+    // Why the last openVideo gave nothing to play ("cannot be read", "holds neither a video nor a
+    // sound stream", the decoder's complaint); empty when it opened with something to play.
+    const std::string& getLoadProblem() const { return loadProblem_; }
     // Stops and joins the decoding thread and frees everything; safe on a video that is not open.
     void closeVideo();
     // Main thread, once per drawn frame: shows at most one frame whose time has come.
@@ -208,4 +211,5 @@ private:
     bool clockRuns_ = false;
 
     std::string path_;
+    std::string loadProblem_;
 };

@@ -1,5 +1,6 @@
 #include "audio/SoundEffectList.h"
 
+#include "app/DataFileError.h"
 #include "app/Folders.h"
 #include "app/KMiscTools.h"
 #include "app/TextTools.h"
@@ -7,6 +8,7 @@
 #include "audio/MusicManager.h"
 #include "audio/SoundHost.h"
 #include "audio/SoundManager.h"
+#include "platform/FileSystem.h"
 #include "platform/PathResolver.h"
 
 #include <algorithm>
@@ -31,6 +33,25 @@ bool isBlank(char c)
 bool isLineBlank(const std::string& line)
 {
     return std::all_of(line.begin(), line.end(), [](char c) { return isBlank(c) || c == '\r' || c == '\n'; });
+}
+
+// The file's bytes; none when it cannot be read.
+void readWholeFile(const char* path, std::string& text)
+{
+    std::unique_ptr<FILE, int (*)(FILE*)> file(platform::OpenFileForReading(path), &std::fclose);
+    char chunk[4096];
+    for (size_t got; file && (got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;)
+        text.append(chunk, got);
+}
+
+// A text line holds no control characters but its blanks and its end: one that does is a piece of
+// something else (a binary file, a damaged one), whose "names" would each become an entry.
+bool holdsControlBytes(const std::string& line)
+{
+    return std::any_of(line.begin(), line.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
+    });
 }
 
 // A field is one letter and a decimal number; a field whose number does not parse keeps its default.
@@ -136,19 +157,41 @@ void SoundEffectList::load(const char* path)
     effects_.clear();
     nextSampleId_ = 0;
     cursor_ = effects_.end();
-    std::unique_ptr<FILE, int (*)(FILE*)> file(platform::OpenFile(path, "r"), &std::fclose);
-    if (file) {
-        char buffer[kLineBufferBytes];
-        while (std::fgets(buffer, sizeof(buffer), file.get()))
-            addLine(buffer);
+    std::string text;
+    readWholeFile(path, text);
+    int line = 1;
+    int lastRefused = 0;
+    int refused = 0;
+    int firstRefused = 0;
+    // Lines come in pieces as a line buffer of kLineBufferBytes reads them; a zero byte is a byte of
+    // its piece like any other.
+    for (size_t at = 0; at < text.size();) {
+        const size_t newline = text.find('\n', at);
+        const size_t lineEnd = newline == std::string::npos ? text.size() : newline + 1;
+        const size_t end = std::min(lineEnd, at + kLineBufferBytes - 1);
+        const std::string piece = text.substr(at, end - at);
+        at = end;
+        if (!addLine(piece) && lastRefused != line) {
+            lastRefused = line;
+            if (refused++ == 0)
+                firstRefused = line;
+        }
+        if (end == lineEnd)
+            ++line;
     }
     cursor_ = effects_.begin();
+    if (refused > 0)
+        ReportDataFileError(path, StrFormat("%d lines hold control bytes, the first line %d: they are no sound entries and "
+                                            "are left out",
+                                            refused, firstRefused));
 }
 
-void SoundEffectList::addLine(const std::string& rawLine)
+bool SoundEffectList::addLine(const std::string& rawLine)
 {
+    if (holdsControlBytes(rawLine))
+        return false;
     if (isLineBlank(rawLine))
-        return;
+        return true;
     std::string line = StringToUpper(rawLine);
     line.erase(std::find_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }), line.end());
 
@@ -166,7 +209,7 @@ void SoundEffectList::addLine(const std::string& rawLine)
     skipBlanks();
     const std::string name = takeWord();
     if (!CheckPathInsideProgramFolder("Zuvo::LoadSfxList", soundPath(name)))
-        return;
+        return true;
     SoundEffect effect;
     for (skipBlanks(); at < line.size(); skipBlanks())
         readField(takeWord(), effect);
@@ -178,6 +221,7 @@ void SoundEffectList::addLine(const std::string& rawLine)
     }
     effect.sampleId = nextSampleId_++;
     effects_[name] = effect;
+    return true;
 }
 
 SoundEffect* SoundEffectList::find(const std::string& name)

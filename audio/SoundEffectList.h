@@ -29,11 +29,13 @@ public:
 
     static SoundEffectList& instance();
 
-    // Reads the list; a missing file leaves it empty.
+    // Reads the list; a missing file leaves it empty. Lines that are no text (control bytes) are
+    // left out and reported once, as a data error naming the file.
     void load(const char* path);
     // One line of the list into the table; blank lines are skipped, and so is, with a log line, a name
-    // whose sound file would lie outside the program folder.
-    void addLine(const std::string& line);
+    // whose sound file would lie outside the program folder. False, with nothing added, for a line
+    // that holds control bytes other than its blanks and its end.
+    bool addLine(const std::string& line);
     // Upper-cased lookup; null when the name is not listed.
     SoundEffect* find(const std::string& name);
     std::map<std::string, SoundEffect>& effects() { return effects_; }

@@ -121,11 +121,12 @@ function(zuvo_precompile target)
   target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
-# zuvo_folder_library(<folder> [DEPS <targets>...]): every .cpp below <folder> except the entry point.
+# zuvo_folder_library(<folder> [DEPS <targets>...]): every .cpp below <folder> except the programs'
+# entry points (the game's, and the message-box program's).
 function(zuvo_folder_library folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/app/EntryPoint\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "/(app/EntryPoint|platform/MessageBoxProgram)\\.cpp$")
   if(NOT sources)
     return()
   endif()
@@ -171,7 +172,7 @@ function(zuvo_test_program target label lock)
     return()
   endif()
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE zuvo_test_support zuvo_all GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE zuvo_test_support zuvo_all zuvo_test_main)
   # The folder's name only: paths of the checkout reach the tests at run time (tests/support/TestPaths.h).
   target_compile_definitions(${target} PRIVATE ZUVO_TEST_LABEL="${label}")
   zuvo_apply_build_flags(${target})

@@ -8,6 +8,7 @@
 #include "app/ZuvoAppBase.h"
 #include "gfx/ImageManager.h"
 #include "gfx/ZuvoImage.h"
+#include "gfx/text/KGlyphSet.h"
 #include "gfx/text/KText.h"
 #include "gfx/text/KTrueText.h"
 #include "platform/FileSystem.h"
@@ -152,6 +153,7 @@ bool ZuvoFont::Load(const std::u16string& path)
     glyphs_.clear();
     glyphTable_.clear();
     path_ = path;
+    loadProblem_.clear();
     size_t dot = path.find_last_of(u'.');
     std::u16string extension =
         dot == std::u16string::npos ? std::u16string() : StringToLowerCopyW(path.substr(dot + 1));
@@ -168,7 +170,10 @@ bool ZuvoFont::Load(const std::u16string& path)
             return false;
         face_ = std::make_unique<KText>();
     } else {
-        face_ = std::make_unique<KTrueText>(platform::PathFromWide(path).c_str());
+        auto outline = std::make_unique<KTrueText>(platform::PathFromWide(path).c_str());
+        if (!outline->isOpen())
+            loadProblem_ = fileExists(path) ? "is no font the game can read" : "cannot be read";
+        face_ = std::move(outline);
     }
     realised_ = false;
     return true;
@@ -196,6 +201,7 @@ bool ZuvoFont::LoadPage(int index, const std::u16string& imagePath, const std::u
         return true;
     logMessage("Zuvo::ZuvoFont::ParseXMLFile :XML Font Loading Error: Could not load Glyph Page: %s",
                platform::PathFromWide(imagePath).c_str());
+    loadProblem_ = "its glyph page " + platform::PathFromWide(imagePath) + " cannot be loaded";
     return false;
 }
 
@@ -204,6 +210,7 @@ bool ZuvoFont::ParseXMLFile(const std::u16string& path)
     XMLParser parser;
     if (!parser.OpenFile(path)) {
         logMessage("Zuvo::ZuvoFont::ParseXMLFile :XML Font Loading Error: Could not open %s", platform::PathFromWide(path).c_str());
+        loadProblem_ = "cannot be read";
         return false;
     }
     bool inPlanes = false;
@@ -259,10 +266,12 @@ bool ZuvoFont::ParseXMLFile(const std::u16string& path)
     if (metricsHeld)
         ReportDataFileError(platform::PathFromWide(path),
                             StrFormat("glyph metrics beyond %.0f are held there", static_cast<double>(kMaxGlyphMetric)));
-    if (!parser.HasFailed())
+    // A description cut right after a whole element reads without an error, and lacks glyphs.
+    loadProblem_ = parser.DescribeProblem();
+    if (loadProblem_.empty())
         return true;
-    logMessage("Zuvo::ZuvoFont::ParseXMLFile :XML Font Loading Error: %s on Line %d in %s",
-               NarrowString(parser.GetErrorText()).c_str(), parser.GetLineNumber(), platform::PathFromWide(path).c_str());
+    logMessage("Zuvo::ZuvoFont::ParseXMLFile :XML Font Loading Error: %s in %s", loadProblem_.c_str(),
+               platform::PathFromWide(path).c_str());
     return false;
 }
 
@@ -359,6 +368,15 @@ bool ZuvoFont::HasChar(char16_t character) const
         if (glyph.code == character)
             return true;
     return false;
+}
+
+bool ZuvoFont::CanDraw(char16_t character)
+{
+    if (IsBitmapFont())
+        return HasChar(character);
+    const std::vector<uint32_t>& codes = KGlyphSet::current().codes();
+    return face_ && face_->hasChar(character) && character != KGlyphSet::kReplacementChar &&
+           std::binary_search(codes.begin(), codes.end(), static_cast<uint32_t>(character));
 }
 
 ZuvoImage* ZuvoFont::GetPageImage(int index) const

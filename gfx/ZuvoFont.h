@@ -41,7 +41,8 @@ public:
     virtual bool Load(const std::string& path);
     // A path ending in "xml" is a bitmap-font description, anything else an outline font. False
     // only for a description that cannot be read (the font then has no face); an outline font
-    // that does not open still gives a face, which measures nothing.
+    // that does not open still gives a face, which measures nothing. Either way GetLoadProblem
+    // says what is wrong with the file.
     virtual bool Load(const std::u16string& path);
     // Loads nothing: always false.
     virtual bool LoadFromStrings(const std::string& first, const std::string& second);
@@ -74,6 +75,12 @@ public:
 
     // Whether the description has a glyph for the character; never for an outline font.
     bool HasChar(char16_t character) const;
+    // Whether the font draws the character with a glyph of its own: a bitmap font's description
+    // has one, or an outline font that opened holds it in the glyph set of every outline face.
+    bool CanDraw(char16_t character);
+    // Why the last Load left the font unusable, as a message after the file's name says it ("line
+    // 3: Illegal Character", "is no font the game can read"); empty when it loaded.
+    const std::string& GetLoadProblem() const { return loadProblem_; }
     const std::u16string& GetPath() const { return path_; }
     // The page image of a bitmap font; null when unused.
     ZuvoImage* GetPageImage(int index) const;
@@ -90,6 +97,7 @@ private:
     bool realised_ = false;
     int kerning_ = 0;
     std::u16string path_;
+    std::string loadProblem_;
     std::u16string name_;
     std::u16string style_;
     int size_ = kDefaultSize;

@@ -102,7 +102,10 @@ void SimpleTextEdit::InsertChar(char16_t ch)
 {
     if (static_cast<int>(text.size()) >= maxLength)
         return;
-    if (!font || !font->HasChar(ch) || ch == kCaretCharacter)
+    // Only what the field's font draws with a glyph of its own: the name font's description lists
+    // the letters a name may hold, and the default font that stands in for a damaged one its glyph set.
+    const bool control = ch < u' ' || ch == u'\x7F';
+    if (!font || control || !font->CanDraw(ch) || ch == kCaretCharacter)
         return;
     SetText(TextBeforeCaret() + ch + TextAfterCaret());
     ++caret;

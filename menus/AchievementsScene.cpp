@@ -8,7 +8,6 @@
 #include "app/UserAccounts.h"
 #include "menus/LeaveScreen.h"
 #include "menus/MenuVertexAnimation.h"
-#include "objects/MouseButtons.h"
 #include "objects/TextML.h"
 #include "resources/Profile.h"
 #include "resources/ResourceManager.h"
@@ -287,10 +286,9 @@ void AchievementsScene::ExitBtn::OnMouseLeave(BaseGameObj*)
     SetGlow(false);
 }
 
-void AchievementsScene::ExitBtn::OnMouseUp(BaseGameObj*, float, float, int button, int)
+// Any button's release leaves the room: there is nothing else a click on the way out could mean.
+void AchievementsScene::ExitBtn::OnMouseUp(BaseGameObj*, float, float, int, int)
 {
-    if (button != kMouseLeftButton)
-        return;
     EnableMouse(false);
     FadeTo(0, kExitSeconds, EaseLinear);
     scene->AddTimer(kLeaveTimer, kExitSeconds);

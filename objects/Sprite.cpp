@@ -1,5 +1,6 @@
 #include "objects/Sprite.h"
 
+#include "app/Log.h"
 #include "app/TextTools.h"
 #include "app/ZuvoAppBase.h"
 #include "gfx/Graphics.h"
@@ -73,9 +74,13 @@ void Sprite::SetImage(const std::u16string& newImageId, int newFrame)
     std::vector<PolygonPoint> polygon;
     SharedItemRef<ZuvoImage> found = resourceManager->GetImage(newImageId, customPolygon.empty() ? &polygon : nullptr);
     if (!found) {
-        // A declared picture that failed to load was reported with its file and why.
-        if (!resourceManager->ImageFailedToLoad(newImageId))
-            ShowErrorW(u"Image - [" + newImageId + u"] - not found!!!" + DescriptionFileScope::InFileText());
+        // A declared picture that failed to load was reported with its file and why, and so was a
+        // manifest whose damage lost the records after it.
+        const std::u16string text = u"Image - [" + newImageId + u"] - not found!!!" + DescriptionFileScope::InFileText();
+        if (resourceManager->ManifestWasDamaged())
+            logMessage("%s (a damaged manifest was told)", NarrowString(text).c_str());
+        else if (!resourceManager->ImageFailedToLoad(newImageId))
+            ShowErrorW(text);
         return;
     }
     for (const PolygonPoint& p : polygon)

@@ -88,7 +88,8 @@ SharedItemRef<ZuvoFont> Text::FindFont(const std::u16string& id)
     SharedItemRef<ZuvoFont> found;
     if (resources)
         found = resources->GetFont(id);
-    if (!found)
+    // A font whose file failed was told with the file once; its texts take the default font.
+    if (!found && !(resources && !resources->DescribeFontFailure(id).empty()))
         KMiscTools::messageBox("Error", ("font [" + NarrowString(id) + "] not exists").c_str());
     return found;
 }

@@ -112,7 +112,9 @@ bool writeAll(int file, const void* data, size_t size)
 
 bool readWholeFile(const std::string& path, std::string& contents)
 {
-    int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a pipe at the name is refused at once instead of waited on; a regular
+    // file reads the same either way.
+    int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file < 0)
         return false;
     struct stat info {};

@@ -30,6 +30,7 @@ bool StatPath(std::string_view path, FileStatus& status)
     if (!statResolved(ResolvePath(path), info))
         return false;
     status.isFolder = S_ISDIR(info.st_mode);
+    status.isRegularFile = S_ISREG(info.st_mode);
     status.modifiedSeconds = info.st_mtim.tv_sec;
     status.modifiedNanoseconds = info.st_mtim.tv_nsec;
     status.size = info.st_size;
@@ -38,16 +39,21 @@ bool StatPath(std::string_view path, FileStatus& status)
 
 FILE* OpenFileForReading(std::string_view path)
 {
-    FILE* file = OpenFile(path, "rb");
-    if (!file)
+    const std::string resolved = ResolvePath(path);
+    if (resolved.empty())
         return nullptr;
-    // The C library opens folders for reading too; their "size" is meaningless.
+    // Without O_NONBLOCK, opening a pipe that nobody writes waits for a writer for good.
+    int file = ::open(resolved.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return nullptr;
+    // The C library opens folders for reading too, and a pipe or a device never reads to a size.
     struct stat info {};
-    if (::fstat(::fileno(file), &info) != 0 || S_ISDIR(info.st_mode)) {
-        std::fclose(file);
-        return nullptr;
-    }
-    return file;
+    bool usable = ::fstat(file, &info) == 0 && S_ISREG(info.st_mode) &&
+                  ::fcntl(file, F_SETFL, ::fcntl(file, F_GETFL) & ~O_NONBLOCK) == 0;
+    FILE* stream = usable ? ::fdopen(file, "rb") : nullptr;
+    if (!stream)
+        ::close(file);
+    return stream;
 }
 
 FILE* CreatePrivateFile(std::string_view path)

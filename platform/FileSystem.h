@@ -12,6 +12,8 @@ namespace platform {
 
 struct FileStatus {
     bool isFolder = false;
+    // Neither a folder nor a pipe, device or socket: something that reads to an end.
+    bool isRegularFile = false;
     int64_t modifiedSeconds = 0; // since the epoch
     int64_t modifiedNanoseconds = 0; // within that second
     int64_t size = 0;
@@ -30,7 +32,9 @@ enum class FolderAccess {
 bool PathExists(std::string_view path);
 bool StatPath(std::string_view path, FileStatus& status);
 
-// Opens an existing file for binary reading; null for a folder or anything that cannot be opened.
+// Opens an existing regular file for binary reading; null for a folder, a pipe, a device or anything
+// that cannot be opened. The open itself never waits: a pipe planted at the name cannot hold the
+// program there.
 FILE* OpenFileForReading(std::string_view path);
 
 // Creates or empties a file for writing that only its owner may read or write, whatever an earlier

@@ -1,6 +1,8 @@
 #include "platform/MessageBoxService.h"
 
-#include <SDL.h>
+#include "platform/MessageBoxProcess.h"
+#include "platform/MessageBoxProgram.h"
+#include "platform/SystemInfo.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +15,7 @@ namespace {
 
 std::mutex serviceMutex;
 std::optional<bool> headlessOverride;
+std::string boxProgram;
 std::vector<RecordedMessageBox> recordedBoxes;
 
 bool environmentIsHeadless()
@@ -23,6 +26,19 @@ bool environmentIsHeadless()
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return !(display && *display) && !(wayland && *wayland);
+}
+
+std::string defaultBoxProgram()
+{
+    const std::string running = ExecutablePath();
+    const size_t slash = running.rfind('/');
+    return (slash == std::string::npos ? std::string(".") : running.substr(0, slash)) + "/" + messageboxprogram::kName;
+}
+
+void record(const std::string& caption, const std::string& text)
+{
+    std::lock_guard<std::mutex> lock(serviceMutex);
+    recordedBoxes.push_back({caption, text});
 }
 
 } // namespace
@@ -39,20 +55,31 @@ void MessageBoxService::setHeadless(bool headless)
     headlessOverride = headless;
 }
 
+void MessageBoxService::setBoxProgram(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(serviceMutex);
+    boxProgram = path;
+}
+
 bool MessageBoxService::show(const std::string& caption, const std::string& text)
 {
     if (headless()) {
-        std::lock_guard<std::mutex> lock(serviceMutex);
-        recordedBoxes.push_back({caption, text});
+        record(caption, text);
         return false;
     }
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, caption.c_str(), text.c_str(), nullptr) == 0)
+    std::string program;
+    {
+        std::lock_guard<std::mutex> lock(serviceMutex);
+        program = boxProgram.empty() ? defaultBoxProgram() : boxProgram;
+    }
+    const BoxResult result = ShowBoxInProgram(program, caption, text);
+    if (result.outcome == BoxOutcome::ClosedByThePlayer)
         return true;
-    // No dialog could be shown (no display server to reach, no way to draw one): the text must still
-    // reach someone, so it goes where a person starting the program from a terminal reads it.
-    std::fprintf(stderr, "%s: %s (no message box could be shown: %s)\n", caption.c_str(), text.c_str(), SDL_GetError());
-    std::lock_guard<std::mutex> lock(serviceMutex);
-    recordedBoxes.push_back({caption, text});
+    // The text must still reach someone: it goes where a person starting the program from a
+    // terminal reads it. A box program that could not draw the box has written it there itself.
+    if (result.outcome != BoxOutcome::NotShown)
+        std::fprintf(stderr, "%s\n", messageboxprogram::UnshownLine(caption, text, result.reason).c_str());
+    record(caption, text);
     return false;
 }
 

@@ -57,6 +57,7 @@ int onLostConnection(Display*)
 void SetWindowSystemErrorReports(const WindowSystemErrorReports& reports)
 {
     windowSystemReports = reports;
+    refusals = 0;
 }
 
 void InstallWindowSystemErrorHandlers()

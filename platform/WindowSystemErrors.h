@@ -14,12 +14,14 @@ struct WindowSystemErrorReports {
     void (*lost)() = nullptr;
 };
 
-// Whom the handlers tell; empty reports tell nobody (a refused request is still survived).
+// Whom the handlers tell from now on, the first refusals afresh; empty reports tell nobody (a
+// refused request is still survived).
 void SetWindowSystemErrorReports(const WindowSystemErrorReports& reports);
 
 // Puts the handlers in place of the X library's (and of the video layer's, which hands errors on
 // to the library's) where the video layer talks to an X server through it; nothing elsewhere.
-// Called where the display is opened, after the video layer has set its own.
+// Called where the display is opened: before the video layer starts, which keeps the handlers it
+// finds and puts them back when it closes the display, and after it has set its own.
 void InstallWindowSystemErrorHandlers();
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "app/KWindowEvent.h"
 #include "app/Log.h"
 #include "app/TextTools.h"
+#include "platform/EndRequestSignals.h"
 #include "platform/SingleInstance.h"
 #include "platform/WindowDressing.h"
 #include "platform/win32/Win32Api.h"
@@ -301,8 +302,11 @@ void KWindowCommon::waitWhileInactive()
         return;
     }
     // A window closed while in the background stops waiting: nobody would bring it back; so does a
-    // window whose display went away. A later start of the game may bring it back meanwhile.
-    while (window_ && IsWindow(window_) && !quitting_ && GetForegroundWindow() != window_) {
+    // window whose display went away, and a process asked to end (a logout, a shutdown, a kill),
+    // which must not wait for the player to come back first. A later start of the game may bring
+    // it back meanwhile.
+    while (window_ && IsWindow(window_) && !quitting_ && !platform::EndRequested() &&
+           GetForegroundWindow() != window_) {
         comeForwardWhenAsked();
         MSG message;
         if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {

@@ -97,8 +97,8 @@ protected:
     static void hideSystemCursor();
     // The pointer lies over the window's client area, not over its frame.
     bool isPointerOverClient();
-    // Dispatches messages until the window is in the foreground again, unless a deactivation in
-    // windowed mode asked to skip one wait.
+    // Dispatches messages until the window is in the foreground again or the process is asked to
+    // end, unless a deactivation in windowed mode asked to skip one wait.
     void waitWhileInactive();
     // A later start of the game ends at once and asks the running one to come forward: the window
     // is restored when minimised and brought to the foreground, as the later start itself does on

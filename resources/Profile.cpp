@@ -1,9 +1,11 @@
 #include "resources/Profile.h"
 
+#include "app/Buffer.h"
 #include "app/Folders.h"
 #include "app/Log.h"
 #include "app/TextTools.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileSystem.h"
 #include "platform/PathResolver.h"
 #include "resources/ValueTables.h"
 #include "resources/XMLParser.h"
@@ -128,8 +130,7 @@ bool readValues(const std::u16string& path, Profile::Values& values)
 // A file that reads whole and passes its checksum.
 bool isSoundProfile(const std::u16string& path)
 {
-    Profile::Values values;
-    return readValues(path, values) && checksumMatches(values);
+    return Profile::InspectFile(path) == ProfileFileState::Whole;
 }
 
 } // namespace
@@ -379,16 +380,55 @@ bool Profile::MoveUser(int from, int to)
     return allMoved;
 }
 
-bool Profile::RestoreFromBackup()
+ProfileFileState Profile::InspectFile(const std::u16string& path)
 {
-    return forEachSlot([&] {
-        // A damaged backup would only overwrite what is left of the file.
-        std::u16string backup = GetBackupFileName(currentUser_);
-        return isSoundProfile(backup) && platform::CopyFileAtomically(narrowPath(backup), narrowPath(GetFileName(currentUser_)));
-    });
+    platform::FileStatus status;
+    if (!platform::StatPath(narrowPath(path), status))
+        return ProfileFileState::Missing;
+    if (status.isFolder)
+        return ProfileFileState::Folder;
+    if (!status.isRegularFile)
+        return ProfileFileState::NotAFile;
+    Values values;
+    if (!readValues(path, values))
+        return ProfileFileState::NotWhole;
+    return checksumMatches(values) ? ProfileFileState::Whole : ProfileFileState::FailsCheck;
 }
 
-bool Profile::SetAsideFile(const std::u16string& path, const char* reason)
+const char* Profile::DescribeDamage(ProfileFileState state)
+{
+    switch (state) {
+    case ProfileFileState::Folder:
+        return "is a folder, not a file";
+    case ProfileFileState::NotAFile:
+        return "is not a regular file";
+    case ProfileFileState::NotWhole:
+        return "is not a whole profile";
+    case ProfileFileState::FailsCheck:
+        return kDamagedReason;
+    default:
+        return "";
+    }
+}
+
+bool Profile::ReplaceWithBackup(int user, const char* reason, std::u16string& keptAs)
+{
+    const std::u16string backup = GetBackupFileName(user);
+    Buffer copy;
+    if (!isSoundProfile(backup) || !copy.LoadFromFile(backup))
+        return false;
+    const std::u16string path = GetFileName(user);
+    platform::AtomicFile file(narrowPath(path));
+    if (!file.stage(copy.GetData(), static_cast<size_t>(copy.GetDataLength())) || !SetAsideFile(path, reason, &keptAs))
+        return false;
+    if (file.commit())
+        return true;
+    // Without a file at its name the user would drop out of the list: what was there comes back.
+    platform::MoveFileReplacing(narrowPath(keptAs), narrowPath(path));
+    return false;
+}
+
+bool Profile::SetAsideFile(const std::u16string& path, const char* reason, std::u16string* keptAs)
 {
     if (!exists(path))
         return false;
@@ -403,6 +443,8 @@ bool Profile::SetAsideFile(const std::u16string& path, const char* reason)
     bool moved = platform::MoveFileReplacing(narrowPath(path), narrowPath(unique));
     logMessage("Profile: '%s' %s; %s '%s'", narrowPath(path).c_str(), reason, moved ? "moved to" : "could not be moved to",
                narrowPath(unique).c_str());
+    if (keptAs)
+        *keptAs = unique;
     return moved;
 }
 

@@ -29,6 +29,16 @@ inline constexpr char16_t kChecksumKey[] = u"zCRC32";
 inline constexpr int kChecksumPassValue = static_cast<int>(kCrc32StartValue);
 // Why files are set aside: they fail their checksum or do not read.
 inline constexpr char kDamagedReason[] = "does not pass its check";
+
+// What lies at a profile's path, as the start-up check and the slot switch look at it.
+enum class ProfileFileState {
+    Missing,
+    Whole,      // a regular file that reads to the end of its root and passes its checksum
+    Folder,     // a folder stands at the name
+    NotAFile,   // a pipe, a device or a socket, never opened
+    NotWhole,   // cut short, emptied or no profile at all
+    FailsCheck, // reads whole, but its checksum does not match its entries
+};
 // The user index whose file is the best-times record.
 inline constexpr int kBestTimeUser = 1000;
 inline constexpr int kSlotCount = 5;
@@ -95,14 +105,22 @@ public:
     // run again; the destination holds no files of its own when the renumbering asks for a move.
     // False when a file could not be renamed (the result does not depend on slot 0 alone).
     bool MoveUser(int from, int to);
-    // Copies the current user's backups over its files; a backup that is not a sound profile itself
-    // is left out.
-    bool RestoreFromBackup();
+    // What lies at the path; a pipe or a device there is looked at, never opened.
+    static ProfileFileState InspectFile(const std::u16string& path);
+    // Why a file in a damaged state is no save, as a notice and the log say it ("is a folder, not a
+    // file"); empty for Missing and Whole.
+    static const char* DescribeDamage(ProfileFileState state);
+    // Puts the user's backup in the current slot in the place of its file, which is kept in
+    // "users/damaged/" (keptAs tells where). The backup's copy is written beside the file first, so
+    // that a failure at any step leaves the file where it was; false then, and when the backup is
+    // not a whole profile that passes its check. The backup itself stays.
+    bool ReplaceWithBackup(int user, const char* reason, std::u16string& keptAs);
     // Moves the files and backups into "users/damaged/" under names not yet taken, and logs each
     // with the reason.
     bool SetAsideUserFiles(int user, const char* reason);
-    // The same for one file; false when there is none or it could not be moved.
-    bool SetAsideFile(const std::u16string& path, const char* reason);
+    // The same for one file or whatever else stands at the path (keptAs, when given, tells where it
+    // went); false when there is none or it could not be moved.
+    bool SetAsideFile(const std::u16string& path, const char* reason, std::u16string* keptAs = nullptr);
 
     std::u16string GetUserName() const { return userName_; }
     void SetCurrentUser(int user) { currentUser_ = user; }

@@ -233,8 +233,11 @@ bool ResourceManager::CheckPathInside(const char16_t* function, const std::u16st
 
 bool ResourceManager::ParseResourcesFile(const std::u16string& path)
 {
+    errorText_.clear();
+    failed_ = false;
     parser_ = std::make_unique<XMLParser>();
-    if (!parser_->OpenFile(path))
+    const bool opened = parser_->OpenFile(path);
+    if (!opened)
         Fail(u"Zuvo::ResourceManager::ParseResourcesFile : ERROR : Resource file not found: " + path +
              (IsEmptyFile(path) ? u" (the file is empty)" : u""));
     bool result = false;
@@ -247,13 +250,23 @@ bool ResourceManager::ParseResourcesFile(const std::u16string& path)
         if (element.type != XMLElement::StartTag)
             continue;
         if (element.value == u"ResourceManifest")
-            result = DoParseResources();
+            result = DoParseResources() && ReachedManifestEnd();
         else
             Fail(u"Zuvo::ResourceManager::ParseResourceFile : ERROR : Expecting ResourceManifest tag.");
         break;
     }
     parser_.reset();
+    manifestDamaged_ = manifestDamaged_ || (opened && !result);
     return result;
+}
+
+bool ResourceManager::ReachedManifestEnd()
+{
+    if (parser_->GetOpenSection().empty())
+        return true;
+    // The rest of the file is lost: what came before is kept, and the cut is told.
+    return Fail(u"Zuvo::ResourceManager::ParseResourcesFile : ERROR : the file ends inside '" + parser_->GetOpenSection() +
+                u"'; it is cut short there, and what followed is missing");
 }
 
 bool ResourceManager::DoParseResources()
@@ -1011,10 +1024,16 @@ bool ResourceManager::DoLoadFont(FontRes& record)
     ZuvoFont* font = handle.Get();
     if (font && record.trueType)
         font->SetSize(record.size);
-    // An outline font whose file did not open still comes with a face, one that measures nothing:
-    // that is a failed load too.
-    if (!font || (record.trueType && font->GetHeight() <= 0))
+    // A description that did not read leaves a font without a face, and an outline font whose file
+    // did not open comes with a face that measures nothing: both are failed loads.
+    record.problem = font ? font->GetLoadProblem() : "cannot be read";
+    if (record.problem.empty() && record.trueType && font->GetHeight() <= 0)
+        record.problem = "gives no glyphs at size " + std::to_string(record.size);
+    if (!record.problem.empty()) {
+        if (reportedFontFiles_.insert(record.path).second)
+            ReportDataFileError(platform::PathFromWide(record.path), record.problem);
         return Fail(u"Failed to load font: " + record.path);
+    }
     record.font = handle;
     OnResourceLoaded(&record);
     return true;
@@ -1067,6 +1086,15 @@ SharedItemRef<ZuvoFont> ResourceManager::GetFont(const std::u16string& id)
     if (!IsLoaded(record) && (record.programMade || !DoLoadFont(record)))
         return {};
     return record.font;
+}
+
+std::string ResourceManager::DescribeFontFailure(const std::u16string& id) const
+{
+    const auto found = tables_[kFontType].find(id);
+    if (found == tables_[kFontType].end())
+        return {};
+    const auto& record = static_cast<const FontRes&>(*found->second);
+    return record.problem.empty() ? std::string() : platform::PathFromWide(record.path) + ": " + record.problem;
 }
 
 SharedItemRef<ZuvoImage> ResourceManager::GetLoadedImage(const std::u16string& id) const

@@ -106,6 +106,8 @@ public:
         bool trueType = false;
         int size = 0;
         bool sixteenBit = false;
+        // What is wrong with the font's file, once a load failed.
+        std::string problem;
     };
 
     struct MovieRes : BaseRes {
@@ -148,8 +150,9 @@ public:
     ResourceManager(const ResourceManager&) = delete;
     ResourceManager& operator=(const ResourceManager&) = delete;
 
-    // Reads one manifest into the tables; true when no error has been recorded. Does not clear an
-    // earlier failure: after one, the records still register but the result stays false.
+    // Reads one manifest into the tables; true when it read without error and reached the end of
+    // its root (what a file cut short held before the cut is kept). An earlier failure (a picture
+    // that did not load) is forgotten first, so that the result and the error text are this file's.
     bool ParseResourcesFile(const std::u16string& path);
     // A message box "ResourceManager Error" with the error text.
     void ShowErrorBox() const;
@@ -201,14 +204,22 @@ public:
 
     // The manifests declare a picture file under this id, and loading it failed (and was reported).
     bool ImageFailedToLoad(const std::u16string& id) const;
+    // A manifest that was there did not read whole (its failure was told): the records after its
+    // damage are missing, so an id asked for in vain is most likely one of them.
+    bool ManifestWasDamaged() const { return manifestDamaged_; }
     // The image of the id, loaded now when it is not loaded yet (program-made images are never
     // loaded here); the polygon, when given and empty, receives the image's collision polygon. An
     // empty handle when the id is unknown or the image does not load.
     SharedItemRef<ZuvoImage> GetImage(const std::u16string& id, std::vector<PolygonPoint>* polygon = nullptr);
     // The image of the id when it is loaded; never loads.
     SharedItemRef<ZuvoImage> GetLoadedImage(const std::u16string& id) const;
-    // The font of the id, loaded now when it is not loaded yet, as GetImage does for images.
+    // The font of the id, loaded now when it is not loaded yet, as GetImage does for images. A font
+    // file that cannot be used (no face, or an outline font that does not open) is no font: its
+    // file is reported once however many ids name it, and the handle is empty.
     SharedItemRef<ZuvoFont> GetFont(const std::u16string& id);
+    // "<file>: <what is wrong>" for a font whose file failed to load (and was reported); empty
+    // otherwise.
+    std::string DescribeFontFailure(const std::u16string& id) const;
     // Makes the textures of every loaded image current. Always true.
     bool PrepareGroupImages();
 
@@ -237,6 +248,9 @@ private:
     // kept already; logs it when it names this class. Always false.
     bool Fail(const std::u16string& text);
     bool DoParseResources();
+    // A manifest read without error must also have closed its root: a file cut right after a whole
+    // element reads without one. Fails otherwise.
+    bool ReachedManifestEnd();
     void ParseFrameList(const std::u16string& text, std::vector<int>& list);
     void ParsePolygon(const std::u16string& text, std::vector<PolygonPoint>& points);
     // Fails with the function's text when a path from a manifest leaves the program folder.
@@ -274,6 +288,8 @@ private:
     size_t loadCursor_ = 0;
     ImageManager* imageManager_ = nullptr;
     FontManager* fontManager_ = nullptr;
+    std::set<std::u16string> reportedFontFiles_;
+    bool manifestDamaged_ = false;
 };
 
 } // namespace Zuvo

@@ -53,6 +53,15 @@ bool XMLParser::OpenFile(const std::u16string& path)
     return OpenBytes(buffer.GetData(), static_cast<size_t>(buffer.GetDataLength()), path);
 }
 
+std::string XMLParser::DescribeProblem() const
+{
+    if (failed_)
+        return StrFormat("line %d: %s", lineNumber_, NarrowString(errorText_).c_str());
+    if (!section_.empty())
+        return StrFormat("cut short at line %d, inside '%s'", lineNumber_, NarrowString(section_).c_str());
+    return {};
+}
+
 bool XMLParser::OpenBytes(const void* data, size_t size, const std::u16string& name)
 {
     fileName_ = name;

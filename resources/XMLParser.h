@@ -47,6 +47,13 @@ public:
     // Line feeds consumed so far plus one; 0 before a file is open and after a failed open.
     int GetLineNumber() const { return lineNumber_; }
     bool HasFailed() const { return failed_; }
+    // The names of the elements open at this point, outermost first, joined by "/". Not empty at the
+    // end of a text: the file was cut short after a whole item, which reads without an error.
+    const std::u16string& GetOpenSection() const { return section_; }
+    // Why the text read so far is not a whole document, for a message that names the file:
+    // "line 3: Illegal Character", "cut short at line 40, inside 'Stringlist/Text'"; empty when
+    // nothing is wrong so far.
+    std::string DescribeProblem() const;
 
     // Inserts or replaces the attribute and lists it in the tag's order (except "/").
     static void AddAttribute(XMLElement& element, const std::u16string& name, const std::u16string& value);

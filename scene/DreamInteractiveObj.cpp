@@ -44,9 +44,12 @@ DreamInteractiveObj::DreamInteractiveObj(BaseGameObj* source, ZuvoScene* owner, 
         source_ = placeholderSource_.get();
         SetVisible(false);
     }
-    // The source stays the scene's, hidden and deaf, so the scene ends its life with its own.
     source_->SetVisible(false);
     source_->EnableMouse(false);
+    // Out of render, so that nothing the scene does to it by its id shows it again; the scene still
+    // ends its life with its own.
+    if (!placeholderSource_)
+        scene->SetAside(source_);
 
     if (const auto* picture = dynamic_cast<const Sprite*>(source_))
         SetImage(picture->GetImageId(), 0);

@@ -1,5 +1,6 @@
 #include "scene/VaoDoors.h"
 
+#include "app/TextTools.h"
 #include "audio/SoundEffectList.h"
 #include "objects/VertexAnimationEntry.h"
 #include "scene/ZuvoScene.h"
@@ -15,6 +16,8 @@ VaoDoors::VaoDoors(ZuvoScene* owner, const std::u16string& animationName, int dr
                    const BaseGameObj* placeholder, CutSceneDoorListener* listener)
     : VertexAnimObj(owner), doorListener_(listener), doorAnimation_(animationName)
 {
+    // Named as the scene's door is named: by its animation.
+    SetId(NarrowString(animationName));
     scene->AddToRender(this, 0);
     SetLayer(drawingLayer);
     PlayAnimation(doorAnimation_, 0.0f);

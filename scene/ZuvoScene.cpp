@@ -78,8 +78,14 @@ ZuvoScene::ZuvoScene(ZuvoAppBase* app) : app_(app)
         defaultFontRef_ = resources->GetFont(kDefaultFontResource);
     defaultFont_ = defaultFontRef_.Get();
     if (!defaultFont_) {
-        KMiscTools::messageBox("Error", "<FONT_DEFAULT> not loaded");
-        app_->QuitWithError("the default font FONT_DEFAULT is not loaded (is res/resdb/resources.xml there and whole?)");
+        // A font file that failed was told with its name already; the end names it too.
+        const std::string fileProblem = resources ? resources->DescribeFontFailure(kDefaultFontResource) : std::string();
+        if (fileProblem.empty()) {
+            KMiscTools::messageBox("Error", "<FONT_DEFAULT> not loaded");
+            app_->QuitWithError("the default font FONT_DEFAULT is not loaded (is res/resdb/resources.xml there and whole?)");
+        } else {
+            app_->QuitWithError("the default font FONT_DEFAULT is not loaded: " + fileProblem);
+        }
     }
     Resize(0, 0, app_->GetWidth(), app_->GetHeight());
 }
@@ -93,6 +99,7 @@ ZuvoScene::~ZuvoScene()
     owned.insert(additionQueue_.begin(), additionQueue_.end());
     owned.insert(deletionQueue_.begin(), deletionQueue_.end());
     owned.insert(overlay_.begin(), overlay_.end());
+    owned.insert(setAside_.begin(), setAside_.end());
     owned.insert(cursor_);
     owned.erase(nullptr);
     for (BaseGameObj* object : owned)
@@ -112,6 +119,7 @@ bool ZuvoScene::AddToRender(BaseGameObj* object, int gui)
         gui = 0;
     }
     object->guiLayer = gui;
+    setAside_.remove(object);
     additionQueue_.push_back(object);
     object->OnAddedToScene();
     return true;
@@ -126,6 +134,7 @@ bool ZuvoScene::AddChildObject(BaseGameObj* child, BaseGameObj* parentObject)
     child->guiLayer = parentObject->guiLayer;
     child->layer = parentObject->layer;
     child->insertAnchor = parentObject;
+    setAside_.remove(child);
     additionQueue_.push_back(child);
     child->OnAddedToScene();
     return true;
@@ -139,6 +148,15 @@ bool ZuvoScene::RemoveFromRender(BaseGameObj* object)
     object->inRender = false;
     object->lastGuiLayer = object->guiLayer;
     removalQueue_.push_back(object);
+    return true;
+}
+
+bool ZuvoScene::SetAside(BaseGameObj* object)
+{
+    if (!RemoveFromRender(object))
+        return false;
+    if (!Holds(setAside_, object))
+        setAside_.push_back(object);
     return true;
 }
 
@@ -377,7 +395,7 @@ void ZuvoScene::ForgetObject(BaseGameObj* object)
     for (auto& gui : guiLayers_)
         EraseOne(gui, object);
     for (auto* list : {&mouseList_, &mouseOnQueue_, &mouseOffQueue_, &removalQueue_, &additionQueue_,
-                       &activationSubscribers_, &overlay_, &keyListeners_})
+                       &activationSubscribers_, &overlay_, &setAside_, &keyListeners_})
         list->remove(object);
     for (auto* list : {&enterList_, &leaveList_, &hitList_, &priorityList_})
         std::erase(*list, object);

@@ -97,6 +97,9 @@ public:
     bool AddChildObject(BaseGameObj* child, BaseGameObj* parentObject);
     // Out of render at the next flush; the object stays alive.
     bool RemoveFromRender(BaseGameObj* object);
+    // Out of render as above, but still the scene's: destroyed with the scene unless it is deleted or
+    // comes back into render first.
+    bool SetAside(BaseGameObj* object);
     // Moves an inserted scene object to another drawing layer at once.
     bool SetObjectLayer(BaseGameObj* object, int newLayer);
     using Widget::BringToFront;
@@ -245,6 +248,7 @@ private:
     std::list<BaseGameObj*> mouseOffQueue_;
     std::list<BaseGameObj*> mouseOnQueue_;
     std::list<BaseGameObj*> overlay_;
+    std::list<BaseGameObj*> setAside_;
     bool pointerInside_ = false;
     int activeGuiLayers_ = 0;
     std::array<std::list<BaseGameObj*>, kGuiLayerCount> guiLayers_;

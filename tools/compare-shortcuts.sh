@@ -6,8 +6,9 @@
 # what is photographed. The set enters every kind of scene: locations, a close-up, a hidden-object
 # scene, a mini-game, the mixing device and the menus.
 #   tools/compare-shortcuts.sh <build folder>
-# The pictures with the shortcuts on are the ones the walkthrough stage left in
-# <build>/walkthroughs/<name>/; a walkthrough without them there is played with the shortcuts on too.
+# Both sides are played here, into folders of this script's own, so that the comparison is always
+# between two runs of the program as it is built now (pictures an earlier walkthrough run left behind
+# may come from an older build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/build-env.sh
@@ -16,9 +17,10 @@ jobs=${ZUVO_JOBS:-2}
 names=(main_menu extras_and_menus ch1_street_tutorial_yes ch1_cargo_hold_ho ch1_port_box_game_resume
        ch1_jacomo_workshop ch2_notre_dame_cathedral ce_abbey_rune_door journal map_and_lilies hints_street
        scene_services)
+on="$dir/walkthroughs-shortcuts-on"
 off="$dir/walkthroughs-shortcuts-off"
-rm -rf "$off"
-mkdir -p "$off"
+rm -rf "$on" "$off"
+mkdir -p "$on" "$off"
 
 play() {
   local name=$1 out=$2 setting=$3
@@ -35,17 +37,14 @@ export dir
 
 runs=()
 for name in "${names[@]}"; do
-  if ! compgen -G "$dir/walkthroughs/$name/*.png" > /dev/null; then
-    runs+=("$name $dir/walkthroughs/$name on")
-  fi
-  runs+=("$name $off/$name off")
+  runs+=("$name $on/$name on" "$name $off/$name off")
 done
 printf '%s\n' "${runs[@]}" | xargs -P "$jobs" -L 1 bash -c 'play "$0" "$1" "$([ "$2" = off ] && echo off)"'
 
 compared=0
 differ=0
 for name in "${names[@]}"; do
-  for shot in "$dir/walkthroughs/$name"/*.png; do
+  for shot in "$on/$name"/*.png; do
     base=$(basename "$shot")
     [[ $base == failure-line* ]] && continue
     compared=$((compared + 1))

@@ -55,7 +55,11 @@ one_run() {
   start_virtual_display
   xvfb_pid=$virtual_display_pid
   home=$(mktemp -d)
-  (cd "$build/game" && DISPLAY="$virtual_display" HOME="$home" XDG_DATA_HOME="$home" ZUVO_HEADLESS=1 \
+  # A runtime folder of its own, as a login session has one: the libraries under the game look
+  # for it, and a run from a plain shell (CI, SSH) has none.
+  mkdir -m 700 "$home/runtime"
+  (cd "$build/game" && DISPLAY="$virtual_display" HOME="$home" XDG_DATA_HOME="$home" \
+    XDG_RUNTIME_DIR="$home/runtime" ZUVO_HEADLESS=1 \
     ZUVO_AUDIO=${ZUVO_AUDIO:-null} exec "${ZUVO_IDLE_PROGRAM:-./quintarra}" >"$home/output.txt" 2>&1) &
   game_pid=$!
   export DISPLAY="$virtual_display"

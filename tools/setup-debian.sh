@@ -7,16 +7,19 @@
 #                                    installed earlier is upgraded, so that CI tests what a new user gets
 set -euo pipefail
 
+# xfonts-base: the X core fonts that SDL draws message boxes with on X11; without them a box only
+# reaches standard error. CI's tests run where a box can be drawn, so that a test that showed a real
+# box would be seen waiting for a click, not pass because no box could be drawn.
 game_packages=(
   build-essential cmake ninja-build ccache pkg-config
   libsdl2-dev libfreetype-dev libpng-dev zlib1g-dev libjpeg-dev
-  libogg-dev libvorbis-dev libtheora-dev libtinyxml-dev
+  libogg-dev libvorbis-dev libtheora-dev libtinyxml-dev libdbus-1-dev
   libgl-dev libgl1-mesa-dri libglx-mesa0
-  libxtst-dev xvfb xauth x11-utils x11-xkb-utils fonts-dejavu-core
+  libxtst-dev xvfb xauth x11-utils x11-xkb-utils fonts-dejavu-core xfonts-base
 )
 test_packages=(
   clang libclang-rt-dev lld libgtest-dev libgmock-dev libbenchmark-dev
-  mesa-utils xdotool x11-apps valgrind libjemalloc2 libtcmalloc-minimal4
+  mesa-utils xdotool x11-apps valgrind libjemalloc2 libtcmalloc-minimal4 dbus-daemon
 )
 
 packages=("${game_packages[@]}")

@@ -46,6 +46,11 @@ bool KTrueText::loadFont(const char* path)
     return true;
 }
 
+bool KTrueText::isOpen() const
+{
+    return font_.isOpen();
+}
+
 void KTrueText::setSize(int points)
 {
     if (!font_.isOpen())

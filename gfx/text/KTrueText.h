@@ -32,6 +32,8 @@ public:
     KTrueText& operator=(const KTrueText&) = delete;
 
     bool loadFont(const char* path);
+    // A font file was read and taken by the font library.
+    bool isOpen() const;
     // Whole points at 96 dots per inch; the pages are made again at once when the line height
     // changes.
     void setSize(int points);

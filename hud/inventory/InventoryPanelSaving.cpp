@@ -47,14 +47,10 @@ void InventoryPanel::SaveState()
     std::vector<std::u16string> names = order_;
     std::map<std::u16string, int> counts = pieceCounts_;
     // The item in its pick-up window has left the queue but not landed yet: it is saved as held.
-    std::u16string arriving;
-    if (state_ == Arriving && arrivingItem_) {
-        arriving = arrivingItem_->GetKey();
-        ProjectArrival(names, counts, arriving);
-    }
+    if (state_ == Arriving && arrivingItem_)
+        ProjectArrival(names, counts, arrivingItem_->GetKey());
     for (const Action& action : actions_) {
         if (action.kind == Arrive) {
-            arriving = action.key;
             ProjectArrival(names, counts, action.key);
         } else if (action.kind == Remove) {
             const auto found = std::find(names.begin(), names.end(), action.key);
@@ -65,14 +61,8 @@ void InventoryPanel::SaveState()
         }
     }
     const int n = static_cast<int>(names.size());
-    // An arriving item brings the strip to its page as it lands; the saved page shows it too, or an
-    // item won just before a scene change would wait unseen on another page.
+    // The page the strip shows, kept full at the end; an item still flying in does not move it.
     int scroll = scrollIndex_;
-    const auto arrived = std::find(names.begin(), names.end(), arriving);
-    if (!arriving.empty() && arrived != names.end()) {
-        const int index = static_cast<int>(arrived - names.begin());
-        scroll = std::clamp(scroll, index - (kSlotsPerPage - 1), index);
-    }
     if (n <= kSlotsPerPage)
         scroll = 0;
     else if (scroll + kSlotsPerPage - 1 >= n)

@@ -38,39 +38,27 @@ struct Note {
     PageBox picturePlace = kUsualPicture;
 };
 
-// Where the note's body text stands: its own place, moved down as far as it must to begin at the
-// picture's lower edge. The picture is built after the body, so a body box placed over that edge
-// would have its first lines covered; the first line's letters stand a little below the box's top.
-PageBox BodyPlace(const Note& note)
-{
-    PageBox body = note.text;
-    const float pictureBottom = note.picturePlace.y + note.picturePlace.h / 2.0f;
-    if (body.y - body.h / 2.0f < pictureBottom)
-        body.y = pictureBottom + body.h / 2.0f;
-    return body;
-}
-
 constexpr Note kNotes[] = {
     {0, "journal_note-anoldtolvaren", {399, 454, 346, 10}, 0, nullptr, {395, 280, 336, 336}},
     {1, "journal_note-cholera", {392, 477, 360, 10}, 0, nullptr, {406, 291, 386, 360}},
-    {2, "journal_note-closedbox"},
+    {2, "journal_note-closedbox", {396, 482, 330, 10}, 0, nullptr, {392, 288, 380, 370}},
     {4, "journal_note-policereport", {398, 480, 330, 10}, 16, nullptr, {400, 290, 380, 380}},
-    {5, "journal_note-valeriecoatofarms"},
+    {5, "journal_note-valeriecoatofarms", {404, 488, 320, 10}, 0, nullptr, {400, 292, 360, 380}},
     {6, "journal_note-giacomobertoluccidiary", {390, 470, 340, 10}, 0, nullptr, {330, 300, 340, 360}},
-    {7, "journal_note-astangedeath", {396, 486, 320, 10}, 15.5f},
-    {8, "journal_note-test_tube"},
+    {7, "journal_note-astangedeath", {396, 486, 320, 10}, 15.5f, nullptr, {388, 290, 400, 372}},
+    {8, "journal_note-test_tube", kUsualText, 0, nullptr, {398, 296, 344, 388}},
     {9, "journal_note-ATTEMPT_TO_LIFE", kUsualText, 0, "IMAGE_journal_Attempttolife_f", {395, 301, 364, 364}},
-    {10, "journal_note-A_DOCTOR"},
-    {11, "journal_note-CONVERSATION_WITH_TOLVAREN", {400, 475, 330, 10}},
-    {12, "journal_note-NOTE_A_SMUGGLER"},
+    {10, "journal_note-A_DOCTOR", {392, 478, 344, 10}, 0, nullptr, {396, 286, 420, 360}},
+    {11, "journal_note-CONVERSATION_WITH_TOLVAREN", {400, 475, 330, 10}, 0, nullptr, {394, 284, 392, 352}},
+    {12, "journal_note-NOTE_A_SMUGGLER", {398, 470, 336, 10}, 0, nullptr, {390, 280, 436, 346}},
     {13, "journal_note-NOTE_THE_SMELL_CATCHER", kUsualText, 0, "IMAGE_journal_smellcatcher_f", {395, 301, 364, 364}},
     {14, "journal_note-NOTE_MORNING_DEW", {394, 490, 316, 10}, 0, nullptr, {394, 290, 380, 340}},
-    {15, "journal_note-NOTE_A_MUSKETEER"},
+    {15, "journal_note-NOTE_A_MUSKETEER", kUsualText, 0, nullptr, {394, 298, 350, 392}},
     {16, "journal_note-NOTE_VALERIES_DIARY", {388, 470, 350, 10}, 15, nullptr, {380, 288, 420, 380}},
     {17, "journal_note-DANGER_IN_THE_PORT"},
     {18, "journal_note-GIACOMOS_DEATH"},
-    {19, "journal_note-CONVERSATION_WITH_A_STEWARD", {400, 480, 330, 10}, 16},
-    {20, "journal_note-NOTE_WEAR_MASK"},
+    {19, "journal_note-CONVERSATION_WITH_A_STEWARD", {400, 480, 330, 10}, 16, nullptr, {396, 288, 388, 376}},
+    {20, "journal_note-NOTE_WEAR_MASK", kUsualText, 0, nullptr, {402, 300, 340, 400}},
     {21, "journal_note-NOTE_ROYAL_STEWARD_LETTER", {384, 468, 340, 10}, 0, nullptr, {392, 286, 400, 390}},
     {23, "journal_note_NOTE_RUNNING_MAN"},
     {26, "journal_note_a_new_case"},
@@ -80,24 +68,24 @@ constexpr Note kNotes[] = {
     {30, "journal_note_hidden_diary", {392, 472, 336, 10}, 0, nullptr, {384, 284, 440, 410}},
     {31, "journal_note_halberd"},
     {32, "journal_note_code"},
-    {33, "journal_note_victim_in_cathedral"},
+    {33, "journal_note_victim_in_cathedral", kUsualText, 0, nullptr, {392, 294, 372, 396}},
     {34, "journal_note_kings_edict", {386, 466, 350, 10}, 15, nullptr, {394, 282, 460, 420}},
     {35, "journal_note_steward_portrait"},
     {36, "journal_note_another_part_of_writings", {394, 476, 330, 10}, 0, nullptr, {390, 290, 400, 380}},
     {37, "journal_note_diary_in_notre", {394, 476, 330, 10}, 0, nullptr, {390, 290, 400, 380}},
     {38, "journal_note_lock_on_basement"},
-    {39, "journal_note_meeting_jaque", {400, 482, 320, 10}, 17},
+    {39, "journal_note_meeting_jaque", {400, 482, 320, 10}, 17, nullptr, {396, 290, 380, 384}},
     {40, "journal_note_dead_steward"},
     {41, "journal_note_locked"},
-    {42, "journal_note_an_ecrypted_writing", {398, 480, 326, 10}, 15},
-    {43, "journal_note_gastons_diary", {396, 478, 330, 10}, 16},
+    {42, "journal_note_an_ecrypted_writing", {398, 480, 326, 10}, 15, nullptr, {394, 288, 410, 378}},
+    {43, "journal_note_gastons_diary", {396, 478, 330, 10}, 16, nullptr, {390, 286, 424, 372}},
     {44, "journal_note_explosion"},
-    {45, "journal_note_gastons_story", {400, 484, 320, 10}, 17.5f},
+    {45, "journal_note_gastons_story", {400, 484, 320, 10}, 17.5f, nullptr, {398, 292, 366, 388}},
     {46, "journal_note_antoinette_house_picture"},
     {47, "journal_note_craftman", {396, 478, 330, 10}, 0, nullptr, {392, 292, 410, 380}},
     {48, "journal_note_smart_woman"},
     {49, "journal_note_road_to_grass"},
-    {50, "journal_note_conversation_with_valerie", {400, 480, 320, 10}, 16},
+    {50, "journal_note_conversation_with_valerie", {400, 480, 320, 10}, 16, nullptr, {396, 290, 384, 380}},
     {51, "journal_note_gastons_writings", {394, 476, 330, 10}, 0, nullptr, {390, 290, 410, 390}},
     {52, "journal_note_coward"},
     {53, "journal_note_gaston_entered_lair"},
@@ -107,7 +95,7 @@ constexpr Note kNotes[] = {
     {57, "journal_note_francoise"},
     {58, "journal_note_francoise_writings", {390, 470, 340, 10}, 15, nullptr, {386, 286, 440, 400}},
     {59, "journal_note_AFTER_SE"},
-    {60, "journal_note_SISTER_MARY", {400, 482, 320, 10}, 16.5f},
+    {60, "journal_note_SISTER_MARY", {400, 482, 320, 10}, 16.5f, nullptr, {394, 294, 376, 384}},
     {61, "journal_note_POISON_WATER"},
     {62, "journal_note_MEDICAL_REPORT", {394, 476, 330, 10}, 14.5f, nullptr, {390, 290, 410, 390}},
     {63, "journal_note_DESTRUCTED_BRIDGE"},
@@ -119,7 +107,7 @@ constexpr Note kNotes[] = {
     {69, "journal_note_TOMB_CODE", {396, 480, 326, 10}, 0, nullptr, {392, 292, 400, 380}},
     {70, "journal_note_WATER_CLEARNING"},
     {71, "journal_note_NEWTON_RECORD", kUsualText, 0, nullptr, {421, 303, 432, 362}},
-    {72, "journal_note_GASTONS_NOTES", {396, 480, 326, 10}, 0, nullptr, {318, 306, 516, 426}},
+    {72, "journal_note_GASTONS_NOTES", {396, 480, 326, 10}, 0, nullptr, {380, 300, 440, 420}},
     {73, "journal_note_MIST"},
     {74, "journal_note_stolen_stone", kUsualText, 0, "IMAGE_journal_note_stolen_stone_f", kUsualPicture},
 };
@@ -285,7 +273,9 @@ void Journal::BuildNotePage(int noteId)
         return;
     const std::u16string stem = Widen(note->stem);
     AddPageTitle(stem + u"_title", kTitleOffset);
-    const PageBox bodyPlace = BodyPlace(*note);
+    // The picture is built after the body and may reach down over its line: the notes' pictures leave
+    // their lower part clear for it.
+    const PageBox& bodyPlace = note->text;
     TextML* body = AddPageText(stem + u"_text", bodyPlace.x, bodyPlace.y, bodyPlace.w, true);
     if (note->bodyFontSize > 0)
         body->SetFont(kBodyFont, note->bodyFontSize);

@@ -24,8 +24,9 @@ inline constexpr char16_t kHiddenObjectsComplete[] = u"CE-DeckShip-HO_complete_n
 
 inline constexpr char16_t kDeckAmbient[] = u"Res/Sounds/Music/ambients/sick_town_amb.ogg";
 
-// Smell 3, the sea salt over the deck.
+// Smell 3, the sea salt over the deck; caught, its cloud clears at once.
 inline constexpr LocationSmell kSeaSaltSmell{3, "CATHCER_SMELL", "CE_DECK_SHIP_SMELL_SEA_SAIT",
-                                             "Smeels/CE_DECK_SHIP_SMELL_SEA_SAIT_FLY", 4.2f, 481};
+                                             "Smeels/CE_DECK_SHIP_SMELL_SEA_SAIT_FLY", 4.2f, 481,
+                                             CaughtSmellParticles::VanishAtOnce};
 
 } // namespace Zuvo::deckship

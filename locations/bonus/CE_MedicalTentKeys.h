@@ -23,8 +23,9 @@ inline constexpr char16_t kTentAmbient[] = u"Res/Sounds/Music/ambients/interior_
 inline constexpr int kReportsNote = 62;
 inline constexpr int kElixirRecipe = 7;
 
-// Smell 5, the mint in the tent.
+// Smell 5, the mint in the tent; caught, its cloud clears at once.
 inline constexpr LocationSmell kMintSmell{5, "CATHCER_SMELL", "CE_MEDICAL_TENT_SMELL_MINT",
-                                          "Smeels/CE-MedicalTent_Smell_Mint_Fly", 4.2f, 504};
+                                          "Smeels/CE-MedicalTent_Smell_Mint_Fly", 4.2f, 504,
+                                          CaughtSmellParticles::VanishAtOnce};
 
 } // namespace Zuvo::medicaltent

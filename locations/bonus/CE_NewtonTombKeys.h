@@ -46,8 +46,9 @@ inline constexpr char16_t kHiddenObjectsComplete[] = u"CE-NewtonTomb-FlintHO_com
 
 inline constexpr char16_t kTombAmbient[] = u"Res/Sounds/Music/ambients/interior_ambience.ogg";
 
-// Smell 6, the smell of inventions from the opened tube.
+// Smell 6, the smell of inventions from the opened tube; caught, it leaves the tube clear at once.
 inline constexpr LocationSmell kInventionsSmell{6, "CATCHER_SMELL_INVENTIONS", "SMEELS_PALTICLE",
-                                                "Smeels/CE_NEWTON_TOMB_SMELL_INSPIRE_FLY", 7.2f, 465};
+                                                "Smeels/CE_NEWTON_TOMB_SMELL_INSPIRE_FLY", 7.2f, 465,
+                                                CaughtSmellParticles::VanishAtOnce};
 
 } // namespace Zuvo::newtontomb

@@ -68,15 +68,14 @@ void CE_NewtonTomb::UpdateSarcophagus(bool opened)
         DisableCatcher("CATCHER_SARCOPHAGUS_CU");
 
     if (poured) {
-        if (lidOpened && !GetSceneBool(kLidShown, false)) {
-            // The lid opens in the scene, seen from outside the close-up.
+        if (lidOpened && closeUp && !GetSceneBool(kLidShown, false)) {
+            // The close-up makes way for the lid opening in the scene. With the close-up shut the lid
+            // already stands open, and is shown opening the next time the close-up opens.
             SetSceneBool(kLidShown, true);
-            if (closeUp) {
-                closeUp->EnableCatcher("CATCHER_NOTE_CU");
-                closeUp->DisableCatcher("CATCHER_CLICK_TAKE_COVER_CU_SARCOPHAGUS");
-                CloseUpLoaderBase::Close(closeUp);
-                closeUp = nullptr;
-            }
+            closeUp->EnableCatcher("CATCHER_NOTE_CU");
+            closeUp->DisableCatcher("CATCHER_CLICK_TAKE_COVER_CU_SARCOPHAGUS");
+            CloseUpLoaderBase::Close(closeUp);
+            closeUp = nullptr;
             if (VertexAnimObj* lid = FindVertexAnimObj("LidOfTheSarcophagus"))
                 lid->reverse = false;
             PlayVertexAnimation("LidOfTheSarcophagus", 0.0f);

@@ -50,7 +50,7 @@ bool CatchLocationSmell(KeySceneBase& scene, const LocationSmell& smell)
         hints->Complete(smell.objective);
     scene.DisableCatcher(smell.sourceCatcher);
     if (MagicParticleEffect_ext* particles = scene.FindParticleEffect(smell.particles))
-        particles->Stop(false);
+        particles->Stop(smell.onCatch == CaughtSmellParticles::VanishAtOnce);
     return true;
 }
 

@@ -7,6 +7,10 @@ namespace Zuvo {
 
 class KeySceneBase;
 
+// What the particles do once the smell is caught: most places let them die out, a few clear them away
+// with the catch.
+enum class CaughtSmellParticles { DieOut, VanishAtOnce };
+
 struct LocationSmell {
     int smellId;
     const char* sourceCatcher;
@@ -15,6 +19,7 @@ struct LocationSmell {
     const char* flightEffect;
     float flightSeconds;
     int objective;
+    CaughtSmellParticles onCatch = CaughtSmellParticles::DieOut;
 };
 
 // A smell caught before leaves its zone off and its particles stopped at once; otherwise the smell
@@ -26,8 +31,8 @@ void OfferLocationSmell(KeySceneBase& scene, const LocationSmell& smell);
 void OfferReleasedLocationSmell(KeySceneBase& scene, const LocationSmell& smell, bool released);
 
 // A click on the zone with an empty hand. Only the smell catcher in the hand takes the smell: then the
-// smell flies into it, the objective is done, the zone goes off and the particles die out, and the
-// result is true. Otherwise nothing changes (a bare click would use the smell up unrecorded) and the
+// smell flies into it, the objective is done, the zone goes off and the particles end as the smell
+// says, and the result is true. Otherwise nothing changes (a bare click would use the smell up unrecorded) and the
 // caller shows its remark.
 bool CatchLocationSmell(KeySceneBase& scene, const LocationSmell& smell);
 

@@ -1,5 +1,6 @@
 // The first way down to the basement: its video, full screen inside a cut-scene. Seen to its end or
-// skipped, it counts as seen and leads down; later ways down go at once.
+// skipped, it counts as seen and leads down with the workshop still out of sight; later ways down go
+// at once.
 
 #include "locations/chapter2/CH2_TolvarenWorkshop.h"
 
@@ -17,7 +18,7 @@ namespace {
 constexpr char kTolvarenWorkshopBasementVideoMovie[] = "BASE_MOVIE";
 constexpr char16_t kTolvarenWorkshopBasementVideoVideoMusic[] = u"Res/Sounds/Music/Deadlock.ogg";
 constexpr char kBasement[] = "CH2-Basement";
-constexpr float kTolvarenWorkshopBasementVideoMovieFadeOut = 0.3f;
+constexpr float kTolvarenWorkshopBasementVideoMovieRelease = 0.3f;
 constexpr float kPassageDelay = 0.35f;
 
 } // namespace
@@ -29,8 +30,11 @@ void CH2_TolvarenWorkshop::TakeBasementPassage()
         GoToScene(kBasement, kPassageDelay);
         return;
     }
-    if (!videoCutScene_)
-        videoCutScene_ = StartStoryVideoCutScene(*this, kBasementVideo, false);
+    if (videoCutScene_)
+        return;
+    // The workshop goes out of sight with the click; the video starts when the cut-scene begins.
+    hideObjects = true;
+    videoCutScene_ = StartStoryVideoCutScene(*this, kBasementVideo, false);
 }
 
 void CH2_TolvarenWorkshop::OnMonologBegin(int id)
@@ -53,7 +57,10 @@ void CH2_TolvarenWorkshop::OnMonologClosing(int id)
     if (id != kBasementVideo)
         return;
     videoCutScene_ = nullptr;
-    EndStoryVideo(*this, kTolvarenWorkshopBasementVideoMovie, kTolvarenWorkshopBasementVideoMovieFadeOut);
+    // The basement follows the video: the workshop is not shown again, and the movie's last frame
+    // stands until it lets its file go.
+    if (MovieObj* movie = FindMovieObj(kTolvarenWorkshopBasementVideoMovie))
+        movie->ReleaseMovie(kTolvarenWorkshopBasementVideoMovieRelease);
 }
 
 void CH2_TolvarenWorkshop::OnMonologEnd(int id)

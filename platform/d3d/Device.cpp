@@ -627,6 +627,9 @@ HRESULT Device::Present(const RECT*, const RECT*, HWND, const void*)
     RECT client;
     if (!backBuffer_ || !GetClientRect(focus_, &client))
         return D3DERR_INVALIDCALL;
+    // A window that another program destroyed shows nothing; the driver must not draw into it.
+    if (!ShowsOnDisplay(deviceContext_))
+        return D3D_OK;
     gl_.bindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
     gl_.framebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, backBuffer_->glTexture(), 0);
     gl_.bindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

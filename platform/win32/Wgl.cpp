@@ -235,10 +235,16 @@ PROC wglGetProcAddress(const char* name)
     return reinterpret_cast<PROC>(SDL_GL_GetProcAddress(name));
 }
 
+bool ShowsOnDisplay(HDC deviceContext)
+{
+    const Win32Window* window = windowOfContext(deviceContext);
+    return window && !deviceContext->pbuffer && !window->goneFromDisplay;
+}
+
 BOOL SwapBuffers(HDC deviceContext)
 {
     Win32Window* window = windowOfContext(deviceContext);
-    if (!window || deviceContext->pbuffer)
+    if (!ShowsOnDisplay(deviceContext))
         return 0;
     SDL_GL_SwapWindow(window->sdl);
     return 1;

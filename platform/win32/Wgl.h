@@ -23,7 +23,11 @@ HGLRC wglGetCurrentContext();
 HDC wglGetCurrentDC();
 // The window-system extensions by name; GL functions through SDL while a context is current.
 PROC wglGetProcAddress(const char* name);
+// Shows the frame drawn into a window's device context, unless the window is gone (ShowsOnDisplay).
 BOOL SwapBuffers(HDC deviceContext);
+// Whether what is drawn into the device context can show: a window's, while another program has
+// not destroyed the window on the display server.
+bool ShowsOnDisplay(HDC deviceContext);
 
 // The GL extension string as this system's driver reports it: the context's own list plus the
 // window-system extensions our layer provides (swap control).

@@ -315,14 +315,12 @@ void TranslateSdlEvent(Win32Session& session, const SDL_Event& event)
             translateWindowEvent(session, *window, event.window);
         break;
     case SDL_APP_WILLENTERBACKGROUND:
-    case SDL_APP_DIDENTERFOREGROUND: {
+    case SDL_APP_DIDENTERFOREGROUND:
         // Where SDL tells of the session being suspended and resumed (never on X11 or Wayland
-        // desktops), every window hears it as the system's power notice.
-        const WPARAM notice = event.type == SDL_APP_WILLENTERBACKGROUND ? PBT_APMSUSPEND : PBT_APMRESUMESUSPEND;
-        for (const auto& window : session.windows())
-            session.post(window.get(), WM_POWERBROADCAST, notice, 0, event.common.timestamp, runningKeys());
+        // desktops, where the session manager's notices on the system bus stand in).
+        PostPowerNotice(session, event.type == SDL_APP_WILLENTERBACKGROUND ? PBT_APMSUSPEND : PBT_APMRESUMESUSPEND,
+                        event.common.timestamp);
         break;
-    }
     case SDL_QUIT:
         // The process is asked to end (SIGINT, SIGTERM): every window closes as its close button
         // would close it, so the program ends the way it ends when the player closes it.
@@ -332,6 +330,12 @@ void TranslateSdlEvent(Win32Session& session, const SDL_Event& event)
     default:
         break;
     }
+}
+
+void PostPowerNotice(Win32Session& session, WPARAM notice, uint32_t time)
+{
+    for (const auto& window : session.windows())
+        session.post(window.get(), WM_POWERBROADCAST, notice, 0, time, runningKeys());
 }
 
 } // namespace platform::win32

@@ -1,6 +1,7 @@
 #include "platform/win32/Win32Session.h"
 
 #include "platform/LoadedLibraries.h"
+#include "platform/RefusedGeometry.h"
 #include "platform/WindowSystemErrors.h"
 #include "platform/win32/Win32Api.h"
 #include "platform/win32/Win32Constants.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace platform::win32 {
 namespace {
@@ -65,6 +67,12 @@ bool Win32Session::ensureVideo()
     // SDL would keep the screensaver off for as long as video runs; here the foreground window
     // decides (askAboutScreenSaver).
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The GL driver reads the size of a window through ours (a window that is gone at its last size).
+    KeepRefusedGeometryDefined();
+    // Ours before the video layer starts too: it keeps the handlers it finds and puts them back
+    // before it closes the display, where refusals not yet read come in (of its wake-up messages to
+    // a window that another program destroyed, sent on a connection that nothing else reads).
+    InstallWindowSystemErrorHandlers();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         videoProblem_ = describeMissingDisplay(SDL_GetError());
         return false;
@@ -174,7 +182,27 @@ void Win32Session::pumpEvents()
             warpPending_ = false;
         TranslateSdlEvent(*this, event);
     }
+    postSleepNotices();
     askAboutScreenSaver();
+}
+
+void Win32Session::setSleepNotices(std::unique_ptr<platform::SleepNoticeSource> source)
+{
+    sleepNotices_ = std::move(source);
+    sleepNoticesChosen_ = true;
+}
+
+// The session manager tells of the machine going to sleep and waking up on the system bus, where
+// SDL tells of neither on a desktop; the windows hear it as the system's power notices.
+void Win32Session::postSleepNotices()
+{
+    if (!sleepNoticesChosen_)
+        setSleepNotices(platform::OpenSystemSleepNotices());
+    if (!sleepNotices_)
+        return;
+    for (const platform::SleepNotice notice : sleepNotices_->take())
+        PostPowerNotice(*this, notice == platform::SleepNotice::GoingToSleep ? PBT_APMSUSPEND : PBT_APMRESUMESUSPEND,
+                        SDL_GetTicks());
 }
 
 // The system asks the foreground window before it starts the screensaver (WM_SYSCOMMAND with
@@ -218,12 +246,28 @@ void Win32Session::noteServerEvent(const SDL_Event& event)
         inputTime_ = static_cast<uint32_t>(serverEvent.xkey.time);
         hasInputTime_ = true;
         break;
+    case DestroyNotify:
+        noteWindowGone(serverEvent.xdestroywindow.window);
+        break;
     default:
         break;
     }
 #else
     (void)event;
 #endif
+}
+
+// Any program on an X server may destroy our window there. It closes as its close button would close
+// it, so that the program ends as the player would end it, and nothing is shown in it any more: the
+// software GL driver draws into a window that is gone at whatever size it then reads for it.
+void Win32Session::noteWindowGone(unsigned long serverId)
+{
+    for (const auto& window : windows_) {
+        if (window->goneFromDisplay || window->serverId() != serverId)
+            continue;
+        window->goneFromDisplay = true;
+        post(window.get(), WM_CLOSE, 0, 0, SDL_GetTicks(), currentKeys_);
+    }
 }
 
 uint32_t Win32Session::inputTime(uint32_t fallback) const

@@ -3,6 +3,7 @@
 // classes, the windows, the thread's message queue with the key state recorded for each message,
 // the cursor's display counter and confinement, and the display mode in force.
 
+#include "platform/SleepNotices.h"
 #include "platform/win32/Win32Types.h"
 #include "platform/win32/Win32Window.h"
 
@@ -60,9 +61,12 @@ public:
     // Puts a message ahead of everything queued, as messages made from the one just taken come
     // before later input.
     void postNext(HWND window, UINT message, WPARAM wParam, LPARAM lParam, uint32_t time, const KeySnapshot& keys);
-    // Moves every pending SDL event into the queue as messages, then lets the foreground window
-    // decide on the screensaver when it has changed.
+    // Moves every pending SDL event and the system's sleep notices into the queue as messages, then
+    // lets the foreground window decide on the screensaver when it has changed.
     void pumpEvents();
+    // Where the system's sleep and wake-up notices come from: the system bus, opened at the first
+    // pump, unless another source was given first (null: none).
+    void setSleepNotices(std::unique_ptr<platform::SleepNoticeSource> source);
     // The time the display server gave the input event being translated, in ms; the fallback where
     // the server gives none.
     uint32_t inputTime(uint32_t fallback) const;
@@ -97,6 +101,8 @@ private:
         KeySnapshot keys;
     };
     void noteServerEvent(const SDL_Event& event);
+    void noteWindowGone(unsigned long serverId);
+    void postSleepNotices();
     void askAboutScreenSaver();
     QueuedMessage makeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, uint32_t time,
                               const KeySnapshot& keys);
@@ -122,13 +128,17 @@ private:
     bool screenSaverDecided_ = false;
     uint32_t screenSaverWindow_ = 0;
     bool screenSaverWindowCovered_ = false;
+    std::unique_ptr<platform::SleepNoticeSource> sleepNotices_;
+    bool sleepNoticesChosen_ = false;
 };
 
 // Key state and coordinate helpers shared by the layer's parts.
 KeySnapshot LiveKeySnapshot();
 // Translates SDL events into window messages (double clicks, key codes, characters, activation,
-// and the process's quit request as a close of every window).
+// the session's suspend and resume, and the process's quit request as a close of every window).
 void TranslateSdlEvent(Win32Session& session, const SDL_Event& event);
+// Every window hears the system's power notice (PBT_APMSUSPEND or PBT_APMRESUMESUSPEND).
+void PostPowerNotice(Win32Session& session, WPARAM notice, uint32_t time);
 // Frees the SDL cursors behind the shared stock shapes; their handles stay valid and load again.
 void ReleaseStockCursors();
 

@@ -3,6 +3,8 @@
 #include "platform/win32/Win32Constants.h"
 #include "platform/win32/Win32Session.h"
 
+#include <SDL_syswm.h>
+
 #include <algorithm>
 
 namespace {
@@ -23,6 +25,17 @@ RECT Win32Window::frameOf(DWORD style)
         frame.bottom = kBorder;
     }
     return frame;
+}
+
+unsigned long Win32Window::serverId() const
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (sdl && SDL_GetWindowWMInfo(sdl, &info) && info.subsystem == SDL_SYSWM_X11)
+        return info.info.x11.window;
+#endif
+    return 0;
 }
 
 RECT Win32Window::clientOnScreen() const

@@ -35,6 +35,9 @@ struct Win32Window {
     bool fullScreen = false;
     // A visible pop-up over the whole display: what the engine means by full screen, in either mode.
     bool coversDisplay = false;
+    // Another program destroyed the window on the display server (any client of an X server may):
+    // nothing drawn shows any more, and the window only waits to be closed.
+    bool goneFromDisplay = false;
     Win32DeviceContext deviceContext;
 
     // The frame our layer draws around a window of the style: left, top, right and bottom widths.
@@ -43,4 +46,6 @@ struct Win32Window {
     // Brings the SDL window in line with the style, placement and visibility recorded here.
     void applyPlacement();
     uint32_t sdlId() const { return sdl ? SDL_GetWindowID(sdl) : 0; }
+    // The window's id on the X server; 0 where the video layer talks to another display server.
+    unsigned long serverId() const;
 };

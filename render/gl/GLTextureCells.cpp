@@ -9,8 +9,13 @@ namespace {
 
 // Below this many texels a texture's draws cost too little for their cells to matter.
 constexpr int kWorthTexels = 256 * 256;
-// Cutting a quad pays once at least this part of the cells it covers is left out or drawn flat.
-constexpr int kWorthPart = 4;
+// Cutting a quad pays once at least this part of the pixels it covers is left out or drawn flat, and
+// what it saves is at least this part of a screen fill of the viewport: each box and each flat value
+// is a draw of its own, whose fixed cost only a large share of the window's pixels outweighs (small
+// pictures cut apart made frames no cheaper, with up to twice the draws). A pixel left out saves its
+// whole draw; one drawn flat saves the sample, about half of it.
+constexpr long kWorthPartOfQuad = 4;
+constexpr long kWorthPartOfViewport = 8;
 // The most flat rectangles one draw is cut into, within what the held draws take at once.
 constexpr size_t kMostRectangles = 1024;
 // The most boxes one draw is drawn whole within: each is a draw call of its own.
@@ -150,13 +155,22 @@ bool GLTextureCells::coveredParts(
         return uses.drawUniformFlat && c.uniform && !leftOut(c) ? flatList(parts, c.texel) : nullptr;
     };
     parts.clear();
-    size_t apart = 0;
+    long covered = 0;
+    long apart = 0;
+    // In half pixels: a pixel left out saves two, one drawn flat one.
+    long saved = 0;
     for (const Span& row : rowSpans)
         for (const Span& column : columnSpans) {
+            const long pixels = static_cast<long>(row.end - row.first) * (column.end - column.first);
             const Cell& c = cell(column.cell, row.cell);
-            apart += leftOut(c) || flatOf(c) ? 1 : 0;
+            const bool out = leftOut(c);
+            const bool flat = !out && flatOf(c);
+            covered += pixels;
+            apart += out || flat ? pixels : 0;
+            saved += out ? 2 * pixels : flat ? pixels : 0;
         }
-    if (apart * kWorthPart < rowSpans.size() * columnSpans.size()) {
+    const long viewportPixels = static_cast<long>(viewport.x2 - viewport.x1) * (viewport.y2 - viewport.y1);
+    if (apart * kWorthPartOfQuad < covered || saved * kWorthPartOfViewport < 2 * viewportPixels) {
         parts.clear();
         return false;
     }

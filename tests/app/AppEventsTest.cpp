@@ -131,7 +131,6 @@ TEST_F(FrameworkEventsTest, WithoutTheGameHookKeyPressesReachTheFocus)
 TEST_F(FrameworkEventsTest, F2UnderTheDebugOverlayTimesTheGameClockInTheProfiler)
 {
     constexpr int kF2 = 11;
-    platform::MessageBoxService::setHeadless(true);
     platform::MessageBoxService::clearRecorded();
     Zuvo::Profiler& profiler = Zuvo::Profiler::Instance();
     frameWith({KeyEvent(K_EVENT_KEYDOWN, kF2)});

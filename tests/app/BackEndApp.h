@@ -81,7 +81,6 @@ protected:
     BackEndAppFixture()
     {
         testsupport::UsePrivateDisplay();
-        platform::MessageBoxService::setHeadless(true);
         platform::d3d::Simulation::restoreDefaults();
         platform::win32::SetLibraryOffered("d3d9.dll", true);
         platform::win32::SetLibraryOffered("d3d8.dll", true);

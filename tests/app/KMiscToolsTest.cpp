@@ -83,7 +83,6 @@ TEST(KMiscTools, ToBackslashes)
 
 TEST(KMiscTools, MessageBoxesAreRecordedAndLoggedWhenHeadless)
 {
-    platform::MessageBoxService::setHeadless(true);
     platform::MessageBoxService::clearRecorded();
     LogCapture log;
     KMiscTools::messageBox("Error", "caf\xE9 missing");
@@ -110,7 +109,6 @@ TEST(KMiscTools, MessageBoxesAreRecordedAndLoggedWhenHeadless)
 // again afterwards. A cursor the game shows stays as it is.
 TEST(KMiscTools, AMessageBoxLeavesFullScreenAndShowsAHiddenCursorWhileItIsUp)
 {
-    platform::MessageBoxService::setHeadless(true);
     platform::MessageBoxService::clearRecorded();
     platform::VirtualInputBackend input;
     platform::ScopedInputBackend installed(input);

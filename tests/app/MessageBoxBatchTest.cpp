@@ -20,7 +20,6 @@ class MessageBoxBatchTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        platform::MessageBoxService::setHeadless(true);
         platform::MessageBoxService::clearRecorded();
     }
     void TearDown() override { platform::MessageBoxService::clearRecorded(); }

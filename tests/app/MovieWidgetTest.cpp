@@ -10,6 +10,7 @@
 #include "audio/ZuvoMovie.h"
 #include "gfx/ZuvoFont.h"
 #include "platform/Clock.h"
+#include "platform/MessageBoxService.h"
 #include "platform/PathResolver.h"
 #include "resources/ResourceManager.h"
 #include "tests/audio/MovieFixtures.h"
@@ -116,7 +117,6 @@ protected:
     {
         KMiscTools::initialize();
         KSound::initDevice();
-        platform::MessageBoxService::setHeadless(true);
         ASSERT_TRUE(resources.LoadGroup(u"fonts"));
         for (const char* id : {"FONT_VANI20", "FONT_VANI24", "GRELLWICK_FONT14_2"})
             fontIds[resources.GetFont(platform::WideFromPath(id)).Get()] = id;
@@ -244,6 +244,50 @@ TEST_F(MovieWidgetTest, PlaysTheMovieToItsEndThenEndsAndClosesAfterTheWaitAndThe
         drawn.clear();
         widget->Draw(&graphics);
         EXPECT_TRUE(drawn.empty());
+        app.FlushDeferredDeletes();
+    }
+}
+
+// A movie with nothing to play is told once, naming the file and what is wrong with it, and ends as
+// a movie that played does, so that the screens after it come: garbage, a file cut inside its
+// headers (the decoder gives up on it, which once left the screen waiting for an end for good), and
+// no file at all.
+TEST_F(MovieWidgetTest, AMovieWithNothingToPlayIsToldAndEndsAsAPlayedOneDoes)
+{
+    const std::string silent = testsupport::ReadFile(platform::PathFromWide(MoviePath("silent.ogv")));
+    const struct {
+        const char* name;
+        std::string contents;
+        const char* problem;
+    } rows[] = {
+        {"garbage.ogv", std::string(4096, '\x5A'), "holds neither a video nor a sound stream"},
+        {"cut.ogv", silent.substr(0, 200), "end of file while searching for codec headers, ERROR"},
+        {"missing.ogv", "", "cannot be read"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        journal.clear();
+        platform::MessageBoxService::clearRecorded();
+        const std::string path = dir.str() + "/" + row.name;
+        if (!row.contents.empty())
+            dir.write(row.name, row.contents);
+        ZuvoMovieWidget* widget =
+            new ZuvoMovieWidget(&app, platform::WideFromPath(path), -1, nullptr, &callbacks, 600.0f, 600.0f, 1.0f, false, "NULL");
+        // (The test's program folder lacks the default font, which every screen tells of.)
+        std::vector<std::string> told;
+        for (const platform::RecordedMessageBox& box : platform::MessageBoxService::recorded())
+            if (box.text.find(row.name) != std::string::npos)
+                told.push_back(box.caption + ": " + box.text);
+        EXPECT_EQ(told, std::vector<std::string>{"Error: " + path + ": " + row.problem});
+        for (int frame = 0; frame < 300 && !widget->IsClosed(); ++frame) {
+            clock.advance(10);
+            widget->Update();
+            widget->UpdateF(1.0f);
+            if (!widget->IsClosed())
+                widget->PrepareDraw();
+        }
+        EXPECT_TRUE(widget->IsClosed());
+        EXPECT_THAT(journal, testing::ElementsAre("OnMovieEnding", "OnMovieFinished"));
         app.FlushDeferredDeletes();
     }
 }

@@ -320,11 +320,15 @@ TEST(SampleDataTest, SoundEffectsAndMusicLoadAsSounds)
 
 TEST(SampleDataTest, IntroMovieOpensWithPicturesAndSound)
 {
-    KVideo video;
-    ASSERT_TRUE(video.openVideo((kGame + "Res/video/p1.ogv").c_str(), nullptr, false));
-    EXPECT_EQ(video.getFrameWidth(), 640);
-    EXPECT_EQ(video.getFrameHeight(), 360);
-    EXPECT_EQ(video.getSoundChannels(), 2);
+    {
+        KVideo video;
+        ASSERT_TRUE(video.openVideo((kGame + "Res/video/p1.ogv").c_str(), nullptr, false));
+        EXPECT_EQ(video.getFrameWidth(), 640);
+        EXPECT_EQ(video.getFrameHeight(), 360);
+        EXPECT_EQ(video.getSoundChannels(), 2);
+    }
+    // The movie's sound brought the device up; the next test of this process starts without it.
+    KSound::releaseDevice();
 }
 
 TEST(SampleDataTest, LoopedMovieHasTwoSecondsOfPicturesWithoutSound)
@@ -348,21 +352,29 @@ TEST(SampleDataTest, LoopedMovieHasTwoSecondsOfPicturesWithoutSound)
     EXPECT_EQ(video.getFramesDropped(), 0);
 }
 
+// The animations of the game's folder as start-up registers them: every group below
+// "Res/VertexAnimation/", message boxes recorded instead of shown.
+struct StartupAnimations {
+    StartupAnimations()
+    {
+        manager.LoadAllGroups();
+    }
+    gfxtest::RecordingRenderer renderer;
+    testsupport::WorkingFolder folder{kGame};
+    Zuvo::VertexAnimationManager manager;
+};
+
 // The start-up scan finds the shipped group; each animation loads with its mesh and texture, the
 // door's handle carries its glint marker while the door is nearly shut, and the tool steps' panel
 // passes its three effect markers in turn.
 TEST(SampleDataTest, VertexAnimationsRegisterAndLoadWithTheirTextures)
 {
-    gfxtest::RecordingRenderer renderer;
-    testsupport::WorkingFolder folder{kGame};
-    platform::MessageBoxService::setHeadless(true);
-    Zuvo::VertexAnimationManager manager;
-    manager.LoadAllGroups();
+    StartupAnimations startup;
+    Zuvo::VertexAnimationManager& manager = startup.manager;
     ASSERT_EQ(manager.GetGroups().count(u"COMMON"), 1u);
     // Every shipped animation, each on a line of its own.
     const char16_t* const shipped[] = {
-        u"cloth", u"door", u"MenuSreditsPlants", u"GuiAchCurtains", u"arrow", u"toolstep", u"Dver01",
-        u"CraftQuarter2Door", u"BeggarQuarterGate", u"BeggarQuarterDoor", u"Door-1", u"Door-2", u"Gate",
+        u"cloth", u"door", u"MenuSreditsPlants", u"GuiAchCurtains", u"arrow", u"toolstep", u"CraftQuarter2Door", u"BeggarQuarterGate", u"BeggarQuarterDoor", u"Door-1", u"Door-2", u"Gate",
         u"DoorBasement", u"TolvarenDoorIdle", u"pencil", u"stamp", u"IslandDoorOpen", u"VersailleDoor",
         u"NotreDammeSquareDoor", u"DooroutGirlsHouse", u"AbbeyStreetColumnDoor", u"DeckShipDoor",
         u"Volni01",
@@ -408,6 +420,107 @@ TEST(SampleDataTest, VertexAnimationsRegisterAndLoadWithTheirTextures)
         if (point.z != -1500.0f && (strokes.empty() || strokes.back() != point.z))
             strokes.push_back(point.z);
     EXPECT_EQ(strokes, (std::vector<float>{-210.0f, -220.0f, -230.0f, -240.0f, -250.0f, -260.0f, -270.0f}));
+    EXPECT_TRUE(platform::MessageBoxService::recorded().empty());
+}
+
+// A scene's own animations (its folder "VAO/") register while the scene is on and load with their
+// textures. None takes a name of the shared group: the scene's would stand in for the shared one, and
+// releasing the scene's group would leave the name to no group for every later scene. Nor does one
+// take another scene's name, but for the door that the code of several scenes builds under one name.
+TEST(SampleDataTest, ScenesOwnAnimationsLoadAndLeaveTheSharedNamesAlone)
+{
+    StartupAnimations startup;
+    Zuvo::VertexAnimationManager& manager = startup.manager;
+    std::set<std::u16string> shared;
+    for (const auto& [name, entry] : manager.GetEntries())
+        shared.insert(name);
+    std::map<std::u16string, std::vector<std::string>> scenesOf;
+    for (const auto& scene : std::filesystem::directory_iterator(kGame + "Res/Scenes")) {
+        if (!std::filesystem::is_directory(scene.path() / "VAO"))
+            continue;
+        const std::string key = scene.path().filename().string();
+        manager.LoadGroup(u"SceneVAO", WidenString("Res/Scenes/" + key + "/VAO/"));
+        for (const auto& [name, entry] : manager.GetEntries()) {
+            if (entry.group != u"SCENEVAO")
+                continue;
+            scenesOf[name].push_back(key);
+            EXPECT_EQ(shared.count(name), 0u) << key << ": " << NarrowString(name);
+            const Zuvo::VertexAnimationEntry* loaded = manager.GetAnimation(name);
+            ASSERT_NE(loaded, nullptr);
+            EXPECT_NE(loaded->model, nullptr) << key << ": " << NarrowString(name);
+            EXPECT_NE(loaded->texture, nullptr) << key << ": " << NarrowString(name);
+        }
+        manager.ReleaseGroup(u"SceneVAO");
+    }
+    // The scenes that build their door over a catcher of their own, each with its door; the street
+    // also with Gaston.
+    std::vector<std::string> doors = scenesOf[u"DVER01"];
+    std::sort(doors.begin(), doors.end());
+    EXPECT_EQ(doors, (std::vector<std::string>{"CH1-CraftQuarterNew", "CH1-Port", "CH1-Ship", "CH1-StreetNew",
+                                               "CH1-ValerieHouseNew"}));
+    EXPECT_EQ(scenesOf[u"GASTON"], std::vector<std::string>{"CH1-StreetNew"});
+    scenesOf.erase(u"DVER01");
+    for (const auto& [name, scenes] : scenesOf)
+        EXPECT_EQ(scenes.size(), 1u) << NarrowString(name);
+    EXPECT_TRUE(platform::MessageBoxService::recorded().empty());
+}
+
+// Every vertex-animation object of a scene description (a location's, a close-up's, a test scene's)
+// shows an animation of its location's own folder, whose texture is a card of its own: the shared
+// group's animations stand in for the game's own, and their cards name what they are ("Door", "Step",
+// "Cloth"), not the brush or the pin that an object would show with one of them.
+TEST(SampleDataTest, EveryAnimatedObjectShowsACardOfItsOwn)
+{
+    StartupAnimations startup;
+    Zuvo::VertexAnimationManager& manager = startup.manager;
+    std::vector<KImage> sharedCards;
+    for (const auto& file : std::filesystem::directory_iterator(kGame + "Res/VertexAnimation/Common/textures")) {
+        KImage card;
+        ASSERT_TRUE(DecodePicture(GamePath("Res/VertexAnimation/Common/textures/" + file.path().filename().string()), card));
+        sharedCards.push_back(std::move(card));
+    }
+    const auto sameCard = [](const KImage& a, const KImage& b) {
+        return a.width == b.width && a.height == b.height &&
+               std::equal(a.pixels, a.pixels + static_cast<size_t>(a.width) * static_cast<size_t>(a.height), b.pixels);
+    };
+    // Each location's objects, its close-ups' among them, as (scene, id, animation).
+    struct AnimatedObject {
+        std::string scene;
+        std::string id;
+        std::u16string animation;
+    };
+    std::map<std::string, std::vector<AnimatedObject>> objectsOf;
+    const std::string scenes = kGame + "Res/Scenes/";
+    for (const auto& file : std::filesystem::recursive_directory_iterator(scenes)) {
+        if (file.path().filename() != "scene_base.xml")
+            continue;
+        const std::string scene = std::filesystem::relative(file.path().parent_path(), scenes).generic_string();
+        for (const XMLElement& tag : StartTags("Res/Scenes/" + scene + "/scene_base.xml"))
+            if (tag.value == u"VertexAnimObj" || tag.value == u"VertexAnimObjLm")
+                objectsOf[scene.substr(0, scene.find('/'))].push_back(
+                    {scene, NarrowString(tag.GetAttribute(u"id")), tag.GetAttribute(u"animName")});
+    }
+    std::set<std::string> checked;
+    for (const auto& [location, objects] : objectsOf) {
+        const std::string folder = "Res/Scenes/" + location + "/VAO/";
+        manager.LoadGroup(u"SceneVAO", WidenString(folder));
+        for (const AnimatedObject& object : objects) {
+            const std::string what = object.scene + ": " + object.id;
+            const Zuvo::VertexAnimationEntry* entry = manager.GetAnimation(object.animation);
+            ASSERT_NE(entry, nullptr) << what;
+            EXPECT_EQ(entry->group, u"SCENEVAO") << what << " shows " << NarrowString(object.animation);
+            KImage card;
+            ASSERT_TRUE(DecodePicture(GamePath(folder + "textures/" + NarrowString(entry->textureName)), card)) << what;
+            EXPECT_TRUE(std::none_of(sharedCards.begin(), sharedCards.end(),
+                                     [&](const KImage& shared) { return sameCard(card, shared); }))
+                << what << " shows a card of the shared group";
+            checked.insert(what);
+        }
+        manager.ReleaseGroup(u"SceneVAO");
+    }
+    for (const char* object : {"CH1-CraftQuarterNew: VAO_BRUSH", "CH1-ValerieHouseNew/closeups/CH1-ValerieHouse-TableCU: BYLAVKA_VAO",
+                               "CH3-IslandHO: BirdIdle_VAO", "TEST-Workshop: TEST_cloth_v"})
+        EXPECT_EQ(checked.count(object), 1u) << object;
     EXPECT_TRUE(platform::MessageBoxService::recorded().empty());
 }
 

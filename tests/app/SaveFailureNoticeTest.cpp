@@ -1,20 +1,30 @@
 // A write of a player's file that fails, whether the temporary file cannot be made or cannot be put
 // in the file's place, is logged each time and told to the player once a run, naming the folder
-// and the system's reason; the file in place stays as it was. Without a notice nothing is told.
+// and the system's reason; the file in place stays as it was. Without a notice nothing is told. A
+// folder that is missing because it cannot be made is told by why it cannot.
 
 #include "app/SaveFailureNotice.h"
 #include "platform/AtomicFile.h"
 #include "platform/MessageBoxService.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestShard.h"
+#include "tests/support/UserFolderMount.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 namespace {
+
+constexpr char kChildFlag[] = "ZUVO_SAVE_FAILURE_CHILD";
+// The child's exit code where the system does not let it mount.
+constexpr int kCannotMount = 77;
 
 int FailureLines(const testsupport::LogCapture& log)
 {
@@ -27,7 +37,6 @@ class SaveFailureNoticeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        platform::MessageBoxService::setHeadless(true);
         platform::MessageBoxService::clearRecorded();
     }
     void TearDown() override { platform::MessageBoxService::clearRecorded(); }
@@ -64,6 +73,49 @@ TEST_F(SaveFailureNoticeTest, EveryFailedWriteIsLoggedAndThePlayerIsToldOnce)
     EXPECT_FALSE(platform::WriteFileAtomically(unstaged, "d", 1));
     EXPECT_EQ(platform::MessageBoxService::recorded().size(), 1u);
     EXPECT_EQ(FailureLines(log), 3);
+}
+
+// Run by AFolderThatCannotBeMadeIsToldByWhy in a process of its own, whose mounts no other
+// process sees: the player's home is read-only, so the per-user folder below it cannot be made.
+TEST_F(SaveFailureNoticeTest, TellsWhyAFileHasNoFolder)
+{
+    if (!std::getenv(kChildFlag))
+        GTEST_SKIP() << "runs as the child of AFolderThatCannotBeMadeIsToldByWhy";
+    std::string error;
+    if (!testsupport::EnterPrivateMountNamespace(error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        std::exit(kCannotMount);
+    }
+    const testsupport::UserFolderMount readOnly(folder.str(), testsupport::UserFolderMount::Kind::ReadOnly);
+    ASSERT_EQ(readOnly.Error(), "");
+    const std::string users = (folder.path() / "ZuvoGames" / "Quintarra_Lumbrisk_ce" / "users").string();
+    testsupport::LogCapture log;
+    {
+        const Zuvo::SaveFailureNotice notice;
+        EXPECT_FALSE(platform::WriteFileAtomically(users + "/User_0.xml", "a", 1));
+    }
+    const std::vector<std::string> texts = log.texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Save failed: " + users + "/User_0.xml: Read-only file system"),
+              texts.end())
+        << log.text();
+    const auto boxes = platform::MessageBoxService::recorded();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Progress cannot be saved in " + users +
+                                 ": Read-only file system. The game goes on, but what is not saved is lost when it ends.");
+}
+
+// A read-only home was told as "No such file or directory" of the folder the game could not make.
+TEST(SaveFailureNoticeCauseTest, AFolderThatCannotBeMadeIsToldByWhy)
+{
+    testsupport::LeaveTestShard();
+    testsupport::ChildProcess::Options options;
+    options.arguments = {std::filesystem::read_symlink("/proc/self/exe").string(),
+                         "--gtest_filter=SaveFailureNoticeTest.TellsWhyAFileHasNoFolder"};
+    options.environment = {{kChildFlag, "1"}};
+    const testsupport::ChildResult result = testsupport::RunChild(options, std::chrono::seconds(60));
+    if (result.exitCode == kCannotMount)
+        GTEST_SKIP() << "no read-only folder can be mounted here: " << result.output;
+    EXPECT_EQ(result.exitCode, 0) << result.output;
 }
 
 } // namespace

@@ -15,7 +15,6 @@
 #include "menus/CreditsScene.h"
 #include "menus/MainMenuScene.h"
 #include "objects/Sprite.h"
-#include "platform/MessageBoxService.h"
 #include "resources/Profile.h"
 #include "resources/ResourceManager.h"
 #include "scene/HoGameScene.h"
@@ -78,7 +77,6 @@ private:
 
 class ScreenSwitchTest : public ::testing::Test {
 protected:
-    ScreenSwitchTest() { platform::MessageBoxService::setHeadless(true); }
     ~ScreenSwitchTest() override { KInput::showCursor(); }
 
     testsupport::UserFolderSandbox user_;

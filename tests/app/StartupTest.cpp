@@ -143,7 +143,6 @@ protected:
     StartupTest()
     {
         logdetail::ResetForTests();
-        platform::MessageBoxService::setHeadless(true);
         platform::MessageBoxService::clearRecorded();
     }
     ~StartupTest() override { logdetail::ResetForTests(); }
@@ -321,8 +320,7 @@ TEST_F(StartupTest, ManifestThatDoesNotParseIsShownAndStartUpGoesOn)
     StartupApp app(programFolder(), {{3, {}}});
     ASSERT_TRUE(app.Init());
     const std::vector<platform::RecordedMessageBox> boxes = platform::MessageBoxService::recorded();
-    ASSERT_FALSE(boxes.empty());
-    EXPECT_EQ(boxes[0].caption, "Resourse.xml Error!!!");
+    ASSERT_EQ(boxes.size(), 1u) << "what the start finds wrong comes as one box";
     EXPECT_NE(boxes[0].text.find("Expecting ResourceManifest tag."), std::string::npos) << boxes[0].text;
     // The string table and the rest still came.
     EXPECT_EQ(app.GetStringManager()->GetString(u"TT_A"), u"Alpha");
@@ -585,6 +583,8 @@ TEST_F(StartupTest, ShutdownTearsDownInOrderAndWritesTheSettings)
 // exits, and the game can be started again in the same process.
 TEST_F(StartupTest, ShutdownJoinsTheThreadsStartUpStartedAndTheGameStartsAgain)
 {
+    // Counted without a sound device that something else in this process may have left on.
+    KSound::releaseDevice();
     const int before = testsupport::ThreadCount();
     for (int run = 0; run < 2; ++run) {
         StartupApp app(programFolder(), {{3, {}}});

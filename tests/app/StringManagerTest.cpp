@@ -17,7 +17,6 @@ class StringManagerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MessageBoxService::setHeadless(true);
         MessageBoxService::clearRecorded();
     }
 
@@ -99,13 +98,38 @@ TEST_F(StringManagerTest, MissingFileLeavesAnEmptyTable)
     EXPECT_EQ(boxes(), (Boxes {{"A", "no string!!!"}}));
 }
 
-TEST_F(StringManagerTest, ATableCutShortByAnErrorIsLogged)
+// A damaged table is told once, naming the file, the line and what is wrong; the texts before the
+// damage are kept, and the ids it lost are only logged, once each, instead of a box a lookup.
+TEST_F(StringManagerTest, ADamagedTableIsToldOnceWithItsFileAndTheLostTextsOnlyLogged)
 {
-    testsupport::LogCapture log;
-    StringManager strings(write("<Stringlist><Text id=\"A\">One</Text>\n<Text id=\"B\">Two</Txet></Stringlist>"), u"en");
-    EXPECT_EQ(strings.GetString(u"A"), u"One");
-    EXPECT_EQ(log.texts(), std::vector<std::string>{"Zuvo::StringManager::Load :Error: End 'Txet' Doesn't Match Start 'Text' on "
-                                                    "Line 2 in " + dir_.str() + "/strings.xml, the texts after it are missing"});
+    const std::string path = dir_.str() + "/strings.xml";
+    const struct {
+        const char* name;
+        std::string contents;
+        std::string problem;
+    } rows[] = {
+        {"mismatched end", "<Stringlist><Text id=\"A\">One</Text>\n<Text id=\"B\">Two</Txet></Stringlist>",
+         "line 2: End 'Txet' Doesn't Match Start 'Text'; the texts after that are missing"},
+        {"cut after a whole element", "<Stringlist lang=\"en\">\n<Text id=\"A\">One</Text>\n<Text id=\"B\">Two</Text>\n",
+         "cut short at line 4, inside 'Stringlist'; the texts after that are missing"},
+        {"cut inside a tag", "<Stringlist><Text id=\"A\">One</Text><Text id=\"B", "line 1: Unexpected End of File; the texts after that are missing"},
+        {"garbage", std::string("A\x01\x93<\xFF\x02 \x7F>", 10), "it holds no Stringlist; every text is missing"},
+        {"no list", "<Texts><Text id=\"A\">One</Text></Texts>", "it holds no Stringlist; every text is missing"},
+    };
+    for (const auto& row : rows) {
+        testsupport::LogCapture log;
+        StringManager strings(write(row.contents), u"en");
+        EXPECT_EQ(boxes(), (Boxes{{"Error", path + ": " + row.problem}})) << row.name;
+        EXPECT_EQ(strings.HasString(u"A"), row.problem.find("every text") == std::string::npos) << row.name;
+        EXPECT_EQ(strings.GetString(u"TT_PLAY"), u"") << row.name;
+        EXPECT_EQ(strings.GetString(u"TT_PLAY"), u"") << row.name;
+        EXPECT_TRUE(boxes().empty()) << row.name;
+        std::vector<std::string> lines = log.texts();
+        std::erase_if(lines, [](const std::string& line) { return line.starts_with("System: message box: "); });
+        EXPECT_EQ(lines, (std::vector<std::string>{"Data error: " + path + ": " + row.problem,
+                                                   "Zuvo::StringManager::GetString : TT_PLAY: no string (the table is damaged)"}))
+            << row.name;
+    }
 }
 
 } // namespace

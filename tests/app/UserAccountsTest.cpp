@@ -2,6 +2,7 @@
 
 #include "app/UserList.h"
 #include "app/ZuvoAppBase.h"
+#include "platform/MessageBoxService.h"
 #include "platform/PathResolver.h"
 #include "resources/Profile.h"
 #include "resources/ZuvoProperties.h"
@@ -12,6 +13,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
 
 using namespace Zuvo;
 namespace fs = std::filesystem;
@@ -30,8 +36,26 @@ private:
 
 class UserAccountsTest : public ::testing::Test {
 protected:
-    void SetUp() override { CurrentUserIndex = -1; }
-    void TearDown() override { CurrentUserIndex = -1; }
+    void SetUp() override
+    {
+        CurrentUserIndex = -1;
+        platform::MessageBoxService::setHeadless(true);
+        platform::MessageBoxService::clearRecorded();
+    }
+    void TearDown() override
+    {
+        CurrentUserIndex = -1;
+        platform::MessageBoxService::clearRecorded();
+    }
+
+    // The texts of the boxes shown so far, each once told.
+    static std::vector<std::string> boxes()
+    {
+        std::vector<std::string> texts;
+        for (const platform::RecordedMessageBox& box : platform::MessageBoxService::recorded())
+            texts.push_back(box.caption + ": " + box.text);
+        return texts;
+    }
 
     Profile& profile() { return *Profile::GetInstance(); }
     int lastUserId() const { return settings_.GetInteger(u"LastUserId", -100); }
@@ -256,7 +280,7 @@ TEST_F(UserAccountsTest, BackupsNeverOutliveTheirUser)
 TEST_F(UserAccountsTest, ValidationRestoresFromBackups)
 {
     makeUsers(2);
-    // The main file is damaged, its backup is sound; a slot file with a wrong checksum is restored too.
+    // The main file is damaged, its backup is sound.
     damage("users/User_1.xml");
     EXPECT_FALSE(ValidateUserProfiles());
     EXPECT_EQ(GetUserCount(), 2);
@@ -275,6 +299,91 @@ TEST_F(UserAccountsTest, ValidationRestoresFromBackups)
     profile().SetCurrentUser(-1);
     EXPECT_FALSE(ValidateUserProfiles());
     EXPECT_EQ(tagOf("users/User_0.xml"), 55);
+}
+
+// Whatever stands damaged at a player's name (a save cut short, zeroed, garbage, one whose checksum
+// does not match, a folder, a pipe that nobody writes) is kept aside, the save before it takes its
+// place, and the player is told once, with the file, the damage and where it is kept; no player is
+// lost, and the other slots keep their newer saves.
+TEST_F(UserAccountsTest, ADamagedSaveIsKeptAsideAndTheSaveBeforeItRestoredAndTold)
+{
+    const std::string users = sandbox_.path("users/");
+    const auto rewrite = [this](const std::string& contents) {
+        return [this, contents] { write("users/User_1.xml", contents); };
+    };
+    const auto replaceWith = [this](const std::function<void(const char*)>& make) {
+        const std::string at = sandbox_.path("users/User_1.xml");
+        fs::remove(at);
+        make(at.c_str());
+    };
+    const auto wrongChecksum = [this] {
+        const std::string text = file("users/User_1.xml");
+        write("users/User_1.xml", std::string(text).replace(text.find("value=\"11\""), 10, "value=\"12\""));
+    };
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+        const char* reason;
+    } rows[] = {
+        {"cut short", [this] { damage("users/User_1.xml"); }, "is not a whole profile"},
+        {"zeroed", rewrite(std::string(700, '\0')), "is not a whole profile"},
+        {"garbage", rewrite("\x93\x01<<\xFF garbage \x7F"), "is not a whole profile"},
+        {"wrong checksum", wrongChecksum, "does not pass its check"},
+        {"folder", [&] { replaceWith([](const char* at) { fs::create_directories(std::string(at) + "/inner"); }); },
+         "is a folder, not a file"},
+        {"pipe", [&] { replaceWith([](const char* at) { ASSERT_EQ(::mkfifo(at, 0600), 0); }); }, "is not a regular file"},
+    };
+    for (const auto& row : rows) {
+        fs::remove_all(users);
+        platform::ClearPathCache();
+        platform::MessageBoxService::clearRecorded();
+        makeUsers(2);
+        // User 1's file is one save newer than its backup.
+        profile().SetCurrentUser(1);
+        ASSERT_TRUE(profile().LoadUser(1, true));
+        profile().SetInt(u"Tag", 11);
+        ASSERT_TRUE(profile().Save());
+        profile().SetCurrentUser(-1);
+        row.damage();
+        const fs::file_type kind = fs::symlink_status(sandbox_.path("users/User_1.xml")).type();
+        const std::string damagedBytes = kind == fs::file_type::regular ? file("users/User_1.xml") : "";
+        settings_.SetInteger(u"LastUserId", 1);
+
+        EXPECT_FALSE(ValidateUserProfiles()) << row.name;
+        EXPECT_EQ(GetUserCount(), 2) << row.name;
+        EXPECT_EQ(lastUserId(), 1) << row.name;
+        EXPECT_EQ(tagOf("users/User_1.xml"), 1) << row.name << ": the save before it";
+        EXPECT_EQ(tagOf("users/bcp/User_1.xml"), 1) << row.name;
+        EXPECT_EQ(tagOf("users/User_1_Slot_1.xml"), 101) << row.name << ": the other slots are left alone";
+        EXPECT_EQ(fs::symlink_status(users + "damaged/User_1.xml").type(), kind) << row.name;
+        if (kind == fs::file_type::regular) {
+            EXPECT_EQ(file("users/damaged/User_1.xml"), damagedBytes) << row.name;
+        }
+        EXPECT_EQ(boxes(), std::vector<std::string>{"Warning: The last save could not be read: " + users + "User_1.xml " +
+                                                    row.reason + ". The save before it is restored; the damaged one is kept as " +
+                                                    users + "damaged/User_1.xml."})
+            << row.name;
+        EXPECT_TRUE(SelectStartupUser()) << row.name;
+        EXPECT_EQ(GetCurrentUserName(), u"U1") << row.name;
+        EXPECT_EQ(profile().GetInt(u"Tag", -1), 1) << row.name;
+        CurrentUserIndex = -1;
+        profile().SetCurrentUser(-1);
+    }
+}
+
+// A sound backup that cannot take the place of the damaged file (here the folder for damaged files
+// cannot be made) stays, and so does its user.
+TEST_F(UserAccountsTest, ASoundBackupIsNeverPutAway)
+{
+    makeUsers(2);
+    damage("users/User_1.xml");
+    const std::string damagedBytes = file("users/User_1.xml");
+    write("users/damaged", "a file where the folder should go");
+    EXPECT_FALSE(ValidateUserProfiles());
+    EXPECT_EQ(GetUserCount(), 2);
+    EXPECT_EQ(file("users/User_1.xml"), damagedBytes);
+    EXPECT_EQ(tagOf("users/bcp/User_1.xml"), 1);
+    EXPECT_TRUE(boxes().empty());
 }
 
 TEST_F(UserAccountsTest, ValidationSetsAsideWhatStaysDamaged)
@@ -323,20 +432,31 @@ TEST_F(UserAccountsTest, SaveSlots)
     EXPECT_TRUE(SelectSaveSlot(1));
     EXPECT_EQ(profile().GetInt(u"Tag", 0), 100);
 
-    // A damaged slot file is taken from its backup.
+    // A damaged slot file is kept aside and taken from its backup, and the player is told.
+    const std::string slotFile = sandbox_.path("users/User_0_Slot_1.xml");
     profile().SetInt(u"Tag", 150);
     ASSERT_TRUE(SelectSaveSlot(0));
     damage("users/User_0_Slot_1.xml");
+    const std::string damagedBytes = file("users/User_0_Slot_1.xml");
     EXPECT_TRUE(SelectSaveSlot(1));
     EXPECT_EQ(profile().GetInt(u"Tag", 0), 100);
+    EXPECT_EQ(file("users/damaged/User_0_Slot_1.xml"), damagedBytes);
+    EXPECT_EQ(boxes(), std::vector<std::string>{"Warning: The last save could not be read: " + slotFile +
+                                                " is not a whole profile. The save before it is restored; the damaged one is kept as " +
+                                                sandbox_.path("users/damaged/User_0_Slot_1.xml") + "."});
 
-    // Without a sound backup it is set aside and the slot starts empty.
+    // Without a sound backup it is set aside, the slot starts empty, and the player is told so.
+    platform::MessageBoxService::clearRecorded();
     ASSERT_TRUE(SelectSaveSlot(0));
     damage("users/User_0_Slot_1.xml");
     damage("users/bcp/User_0_Slot_1.xml");
     EXPECT_TRUE(SelectSaveSlot(1));
     EXPECT_EQ(profile().GetInt(u"Tag", -1), -1);
-    EXPECT_TRUE(exists("users/damaged/User_0_Slot_1.xml"));
+    EXPECT_TRUE(exists("users/damaged/User_0_Slot_1.xml.1"));
+    EXPECT_EQ(boxes(), std::vector<std::string>{"Warning: A save could not be read: " + slotFile +
+                                                " is not a whole profile, and there is no earlier save of it. That part of the game "
+                                                "starts anew; the damaged one is kept as " +
+                                                sandbox_.path("users/damaged/User_0_Slot_1.xml.1") + "."});
 }
 
 TEST_F(UserAccountsTest, NoSlotSwitchWhenTheCurrentSlotCannotBeSaved)

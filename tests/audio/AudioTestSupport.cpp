@@ -2,7 +2,6 @@
 
 #include "app/Log.h"
 #include "audio/KSound.h"
-#include "platform/MessageBoxService.h"
 #include "platform/PathResolver.h"
 #include "platform/dsound/DirectSound.h"
 #include "platform/dsound/SoundMixer.h"
@@ -24,7 +23,6 @@ public:
     NullAudioEnvironment()
     {
         ::setenv("ZUVO_AUDIO", "null", 1);
-        platform::MessageBoxService::setHeadless(true);
     }
 };
 

@@ -102,6 +102,28 @@ TEST_F(SoundEffectListTest, EntriesPastTheLastSampleIdAreReported)
     EXPECT_EQ(boxes[0].text, "too many sounds in sounds.ini file(max 1023)");
 }
 
+// Lines with control bytes (garbage, a binary file, zero bytes) are no entries: they are left out and
+// told once, with the file, how many and the first; the list's text lines around them still count,
+// however long the garbage line that the line buffer reads in pieces.
+TEST_F(SoundEffectListTest, LinesThatAreNoTextAreLeftOutAndToldOnce)
+{
+    const std::string garbage = std::string("\x93\x01\xFFgarbage\x02 V10\n") + std::string(1200, '\x03') + "\n" +
+                                std::string("zero\0byte\tV20\n", 14);
+    const std::string path = world_.dir.write("garbled.ini", "misc/first\tV80\n" + garbage + "misc/last\tV70 P0\n");
+    SoundEffectList list;
+    testsupport::LogCapture log;
+    list.load(path.c_str());
+    EXPECT_EQ(list.effects().size(), 2u);
+    EXPECT_FLOAT_EQ(list.find("misc/first")->volume, 80);
+    EXPECT_EQ(list.find("misc/first")->sampleId, 0);
+    EXPECT_EQ(list.find("misc/last")->sampleId, 1);
+    const auto boxes = platform::MessageBoxService::recorded();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Error");
+    EXPECT_EQ(boxes[0].text, path + ": 3 lines hold control bytes, the first line 2: they are no sound entries and are left out");
+    EXPECT_NE(log.text().find("Data error: " + path + ": 3 lines"), std::string::npos) << log.text();
+}
+
 TEST_F(SoundEffectListTest, AListReadAgainNumbersItsSoundsFromTheFirstId)
 {
     std::string text;

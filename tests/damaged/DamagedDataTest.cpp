@@ -1,8 +1,10 @@
 // The game on damaged copies of its program folder: each row damages one file of its own copy of the
 // sample data (garbage, cut short, missing, hostile values, deep nesting), plays the game on it and
 // checks the message box the player gets, the log line that stays, and that the game goes on (a
-// walkthrough over the damage) or ends with its reason and a non-zero exit code. The copy is made of
-// hard links, and the damaged file is a new file in its place: the build's own folder stays whole.
+// walkthrough over the damage, from a scene or from the main menu of a fresh installation, or the
+// game itself until it is asked to end) or ends with its reason and a non-zero exit code. The copy
+// is made of hard links, and the damaged file is a new file in its place: the build's own folder
+// stays whole.
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/GameProcess.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -20,6 +23,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace {
 
@@ -53,6 +57,18 @@ std::string CutTo40Percent(const std::string& original)
     return original.substr(0, original.size() * 2 / 5);
 }
 
+// The first lines only: a file cut right after a whole element, which reads without an XML error.
+Damage FirstLines(int count)
+{
+    return [count](const std::string& original) {
+        size_t end = 0;
+        for (int line = 0; line < count && end != std::string::npos; ++line)
+            end = original.find('\n', end) + 1;
+        EXPECT_NE(end, std::string::npos);
+        return original.substr(0, end);
+    };
+}
+
 // 40,000 nested elements, 280 KB: once a stack overflow in the XML reader.
 std::string DeepNesting(const std::string&)
 {
@@ -81,8 +97,10 @@ struct Row {
     const char* file;
     // None: the file is removed.
     std::optional<Damage> damage;
-    // The scene a walkthrough goes to over the damage; empty: the game itself is started and must
-    // end, telling the reason on standard error and in its log.
+    // The scene a walkthrough goes to over the damage; kMainMenu: the walkthrough starts at the main
+    // menu of a fresh installation; kGameEnds: the game itself is started and must end, telling the
+    // reason on standard error and in its log; kGamePlaysOn: the game itself is started, tells and
+    // plays on until it is asked to end.
     const char* scene;
     // The box text (or, for a game that must end, its reason) and the log line, each in part.
     const char* message;
@@ -90,6 +108,14 @@ struct Row {
     // Further steps of the walkthrough.
     const char* more;
 };
+
+constexpr char kMainMenu[] = "(main menu)";
+constexpr char kGameEnds[] = "";
+constexpr char kGamePlaysOn[] = "(the game plays on)";
+
+// A first player names herself in the form the menu opens, and is the profile's player.
+constexpr char kNameThePlayer[] = "type Tess\nkey Return\nwait 0.5\nexpect screen main-menu\n"
+                                  "expect global-value UserName Tess\n";
 
 // CH1-Port's way back is the back zone the scene builds in code; it must still lead to the beggar
 // quarter whatever became of the description.
@@ -120,8 +146,10 @@ const Row kRows[] = {
      "image IMAGE_CH1-Port_crates_f: cols=", "Data error: Res/Scenes/CH1-Port/resources.xml: line ",
      "expect visible CH1-Port_crates_f\n"},
     {"SceneManifestCutInHalf", "Res/Scenes/CH1-Port/resources.xml", Damage(CutInHalf), "CH1-Port",
-     "Image - [IMAGE_CH1-Port_tree-programmer-animation_f] - not found!!! in File 'Res/Scenes/CH1-Port/scene_base.xml'",
-     "Zuvo::ResourceManager::DoParseResources : ERROR : Unexpected End of File", kBackToTheQuarter},
+     "Unexpected End of File On Line 11 in File 'Res/Scenes/CH1-Port/resources.xml'",
+     "Image - [IMAGE_CH1-Port_tree-programmer-animation_f] - not found!!! in File 'Res/Scenes/CH1-Port/scene_base.xml' "
+     "(a damaged manifest was told)",
+     kBackToTheQuarter},
     {"DamagedPicture", "Res/Scenes/CH1-Port/pictures/CH1-Port_crates_f.png", Damage(Garbage), "CH1-Port",
      "CH1-Port_crates_f.png: image IMAGE_CH1-Port_crates_f is no picture the game can decode",
      "Data error: Res/Scenes/CH1-Port/pictures/CH1-Port_crates_f.png", ""},
@@ -134,11 +162,35 @@ const Row kRows[] = {
      "", "MagicParticleEffect : ERROR : Path leaves the program folder: ../../../../../../../tmp/outside",
      "expect user-file log.txt \"Zuvo::GameObjectFactory::BuildMovie : ERROR : Path leaves the program folder: "
      "Res/Scenes/CE-AbbeyStreet/video/../../../../../../tmp/outside.ogv\"\n"},
-    {"MissingManifest", "Res/resdb/resources.xml", std::nullopt, "",
-     "cannot go on: the default font FONT_DEFAULT is not loaded", "Resourse.xml Error!!!", ""},
-    {"EmptyManifest", "Res/resdb/resources.xml", Damage(Emptied), "",
+    {"MissingManifest", "Res/resdb/resources.xml", std::nullopt, kGameEnds,
+     "cannot go on: the default font FONT_DEFAULT is not loaded", "Resource file not found: res/resdb/resources.xml", ""},
+    {"EmptyManifest", "Res/resdb/resources.xml", Damage(Emptied), kGameEnds,
      "cannot go on: the default font FONT_DEFAULT is not loaded",
      "Resource file not found: res/resdb/resources.xml (the file is empty)", ""},
+    {"ManifestCutAfterAWholeElement", "Res/resdb/resources.xml", FirstLines(503), "CH1-Port",
+     "the file ends inside 'ResourceManifest'; it is cut short there, and what followed is missing On Line 504 in "
+     "File 'res/resdb/resources.xml'",
+     "ERROR : the file ends inside 'ResourceManifest'", kBackToTheQuarter},
+    {"SceneManifestCutAfterAWholeElement", "Res/Scenes/CH1-Port/resources.xml", FirstLines(6), "CH1-Port",
+     "it is cut short there, and what followed is missing On Line 7 in File 'Res/Scenes/CH1-Port/resources.xml'",
+     "ERROR : the file ends inside 'ResourceManifest/Resources'", kBackToTheQuarter},
+    {"GarbageStringTable", "Res/resdb/strings.xml", Damage(Garbage), kMainMenu,
+     "res/resdb/strings.xml: it holds no Stringlist; every text is missing",
+     "Data error: res/resdb/strings.xml: it holds no Stringlist", kNameThePlayer},
+    {"StringTableCutAfterAWholeElement", "Res/resdb/strings.xml", FirstLines(800), kMainMenu,
+     "res/resdb/strings.xml: cut short at line 801, inside 'Stringlist'; the texts after that are missing",
+     "Data error: res/resdb/strings.xml: cut short at line 801", kNameThePlayer},
+    {"GarbageSoundList", "Res/resdb/sounds.ini", Damage(Garbage), "CH1-Port",
+     "res/resdb/sounds.ini: ", "lines hold control bytes, the first line 1: they are no sound entries and are left out",
+     kBackToTheQuarter},
+    {"GarbageDefaultFont", "Res/fonts/DejaVuSans.ttf", Damage(Garbage), kGameEnds,
+     "cannot go on: the default font FONT_DEFAULT is not loaded: Res/fonts/DejaVuSans.ttf: is no font the game can read",
+     "Data error: Res/fonts/DejaVuSans.ttf: is no font the game can read", ""},
+    {"GarbageNameFont", "Res/fonts/user_name24.xml", Damage(Garbage), kMainMenu, "Res/fonts/user_name24.xml: ",
+     "Data error: Res/fonts/user_name24.xml: ", kNameThePlayer},
+    {"GarbageIntroMovie", "Res/video/p1.ogv", Damage(Garbage), kGamePlaysOn,
+     "Res/video/p1.ogv: holds neither a video nor a sound stream",
+     "Data error: Res/video/p1.ogv: holds neither a video nor a sound stream", ""},
 };
 
 // The boxes a headless game recorded, each logged as one line.
@@ -161,7 +213,9 @@ void PrintTo(const Row& row, std::ostream* out)
 // the row's own steps.
 std::string Walkthrough(const Row& row)
 {
-    std::string walk = std::string("go ") + row.scene + "\nexpect scene " + row.scene + "\n";
+    std::string walk = row.scene == std::string_view(kMainMenu)
+                           ? std::string("start main-menu\nwait 0.5\n")
+                           : std::string("go ") + row.scene + "\nexpect scene " + row.scene + "\n";
     if (*row.message)
         walk += std::string("expect message \"") + row.message + "\"\n";
     return walk + "expect user-file log.txt \"" + row.logLine + "\"\n" + row.more;
@@ -179,7 +233,7 @@ TEST_P(DamagedDataTest, IsReportedAndTheGameGoesOnOrEndsWithItsReason)
     copy.Replace(row.file, row.damage ? std::optional<std::string>((*row.damage)(original)) : std::nullopt);
     ASSERT_EQ(testsupport::ReadFile(fs::path(testsupport::BuildDir()) / "game" / row.file), original);
 
-    if (*row.scene) {
+    if (row.scene != std::string_view(kGameEnds) && row.scene != std::string_view(kGamePlaysOn)) {
         testsupport::TempDir work;
         const fs::path script = work.write("damaged.walk", Walkthrough(row));
         testsupport::ChildProcess::Options options;
@@ -192,12 +246,24 @@ TEST_P(DamagedDataTest, IsReportedAndTheGameGoesOnOrEndsWithItsReason)
         EXPECT_LE(BoxesIn(log), 1) << log;
     } else {
         testsupport::GameProcess game((copy.Folder() / "quintarra").string(),
-                                      testsupport::GameProcess::Start{true, {{"ZUVO_HEADLESS", "1"}}, {}});
+                                      testsupport::GameProcess::Start{true, {{"ZUVO_HEADLESS", "1"}}, {}, {}});
         ASSERT_TRUE(game.started());
-        EXPECT_EQ(game.waitForExit(kStartLimit), 1) << game.output();
-        EXPECT_NE(game.output().find(row.message), std::string::npos) << game.output();
-        EXPECT_NE(game.log().find(row.message), std::string::npos) << game.log();
-        EXPECT_NE(game.log().find(row.logLine), std::string::npos) << game.log();
+        if (row.scene == std::string_view(kGamePlaysOn)) {
+            const auto end = std::chrono::steady_clock::now() + kStartLimit;
+            while (game.log().find(row.logLine) == std::string::npos && std::chrono::steady_clock::now() < end)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            ASSERT_TRUE(game.signal(SIGTERM));
+        }
+        EXPECT_EQ(game.waitForExit(kStartLimit), row.scene == std::string_view(kGameEnds) ? 1 : 0) << game.output();
+        const std::string log = game.log();
+        EXPECT_NE(log.find(row.logLine), std::string::npos) << log;
+        if (row.scene == std::string_view(kGameEnds)) {
+            EXPECT_NE(game.output().find(row.message), std::string::npos) << game.output();
+            EXPECT_NE(log.find(row.message), std::string::npos) << log;
+        } else {
+            EXPECT_NE(log.find("System: message box: Error: " + std::string(row.message)), std::string::npos) << log;
+            EXPECT_EQ(BoxesIn(log), 1) << log;
+        }
     }
 }
 

@@ -1,6 +1,6 @@
-// Ogg movies, preloaded whole into memory and decoded from there: the headers at the open, then
-// the decoding thread's frames and sound while the program clock is moved on a second per shown
-// frame, up to a bounded number of frames.
+// Ogg movies, preloaded whole into memory and decoded from there: the headers at the open (a movie
+// with nothing to play says why), then the decoding thread's frames and sound while the program
+// clock is moved on a second per shown frame, up to a bounded number of frames.
 #include "app/KMiscTools.h"
 #include "audio/KSound.h"
 #include "audio/KVideo.h"
@@ -44,7 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static FuzzFile file("ogv");
     file.write(data, size);
     KVideo video;
-    if (!video.openVideo(file.path().c_str(), nullptr, true))
+    const bool opened = video.openVideo(file.path().c_str(), nullptr, true);
+    // A movie that does not open says why, and one that plays has nothing to say.
+    const bool told = !video.getLoadProblem().empty();
+    if ((!opened && !told) || (opened && (video.hasVideo() || video.hasSound()) && told))
+        std::abort();
+    if (!opened)
         return 0;
     for (int frame = 0; frame < kMaxFrames && !video.isFinished(); ++frame) {
         waitForDecoder(video);

@@ -1,6 +1,9 @@
-// Save slots switched over fuzzed profiles: the input, split at its first zero byte, is user 0's
-// file in slot 0 and in slot 1. The user is loaded and the game switches to slot 1 and back, as the
-// menus do; it must return, and every file the game itself wrote on the way must read back whole.
+// The start-up check and save slots switched over fuzzed profiles: the input, split at its first two
+// zero bytes, is user 0's file in slot 0, that file's backup and the file in slot 1. The start-up
+// check runs first: whatever it does, nothing of the player's files may be lost (each one's bytes
+// are still in a file below "users/"). Then the user is loaded and the game switches to slot 1 and
+// back, as the menus do; it must return, and every file the game itself wrote on the way must read
+// back whole.
 
 #include "app/Folders.h"
 #include "app/UserAccounts.h"
@@ -8,10 +11,12 @@
 #include "platform/PathResolver.h"
 #include "resources/Profile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -34,11 +39,39 @@ fs::path UserFolder()
     return folder;
 }
 
+void WriteFile(const std::u16string& path, std::string_view bytes)
+{
+    const fs::path file = platform::PathFromWide(path);
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
 void WriteSlot(Zuvo::Profile& profile, int slot, std::string_view bytes)
 {
     profile.SetCurrentSlot(slot);
-    std::ofstream(platform::PathFromWide(profile.GetFileName(0)), std::ios::binary).write(bytes.data(),
-                                                                                         static_cast<std::streamsize>(bytes.size()));
+    WriteFile(profile.GetFileName(0), bytes);
+}
+
+// The next part of the input, up to its next zero byte.
+std::string_view TakePart(std::string_view& input)
+{
+    const size_t end = std::min(input.find('\0'), input.size());
+    const std::string_view part = input.substr(0, end);
+    input.remove_prefix(std::min(end + 1, input.size()));
+    return part;
+}
+
+bool KeptBelow(const fs::path& folder, std::string_view bytes)
+{
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (contents == bytes)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -51,12 +84,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     platform::ClearPathCache();
     platform::MessageBoxService::clearRecorded();
 
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const size_t split = std::min(input.find('\0'), input.size());
+    std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::string_view mainFile = TakePart(input);
+    const std::string_view backup = TakePart(input);
+    const std::string_view slotFile = input;
     Zuvo::Profile& profile = *Zuvo::Profile::GetInstance();
     profile.Clear();
-    WriteSlot(profile, 1, input.substr(std::min(split + 1, input.size())));
-    WriteSlot(profile, 0, input.substr(0, split));
+    WriteSlot(profile, 1, slotFile);
+    WriteSlot(profile, 0, mainFile);
+    WriteFile(profile.GetBackupFileName(0), backup);
+
+    Zuvo::CurrentUserIndex = -1;
+    Zuvo::ValidateUserProfiles();
+    for (const std::string_view bytes : {mainFile, backup, slotFile})
+        if (!KeptBelow(folder / "users", bytes))
+            std::abort();
+    profile.SetCurrentSlot(0);
     profile.LoadUser(0, true);
 
     // Leaving slot 0 saves it; coming back saves slot 1. Both files are then the game's own.

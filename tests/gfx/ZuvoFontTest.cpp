@@ -189,18 +189,31 @@ TEST_F(ZuvoFontTest, AMissingPageOrAnUnreadableDescriptionLeavesTheFontWithoutAF
                         "Zuvo::ZuvoFont::ParseXMLFile :XML Font Loading Error: Could not load Glyph Page: absent.png"),
               texts.end());
 
-    for (const char* body : {"", "<DovuvFont ascent=\"3\"><FontTable></DovuvFont"}) {
+    EXPECT_EQ(font.GetLoadProblem(), "its glyph page absent.png cannot be loaded");
+
+    // A description that is empty, does not parse or is cut short (even right after a whole
+    // element) gives no face either, and says why.
+    const struct {
+        const char* body;
+        const char* problem;
+    } damaged[] = {
+        {"", "cannot be read"},
+        {"<DovuvFont ascent=\"3\"><FontTable></DovuvFont", "line 1: Unexpected End of File"},
+        {"<DovuvFont>\n<FontTable>\n<Char code=\"A\"/>\n", "cut short at line 4, inside 'DovuvFont/FontTable'"},
+    };
+    for (const auto& row : damaged) {
         ZuvoFont bad;
-        EXPECT_FALSE(bad.Load(describe("bad.xml", body))) << body;
-        EXPECT_EQ(bad.GetFace(), nullptr) << body;
+        EXPECT_FALSE(bad.Load(describe("bad.xml", row.body))) << row.body;
+        EXPECT_EQ(bad.GetFace(), nullptr) << row.body;
+        EXPECT_EQ(bad.GetLoadProblem(), row.problem) << row.body;
+        EXPECT_FALSE(bad.CanDraw(u'A')) << row.body;
     }
     EXPECT_FALSE(ZuvoFont().Load(u"/nonexistent/font.xml"));
     // A description that is missing or does not read is told in the log, as a missing page is.
     texts = log.texts();
     const std::string prefix = "Zuvo::ZuvoFont::ParseXMLFile :XML Font Loading Error: ";
     EXPECT_NE(std::find(texts.begin(), texts.end(), prefix + "Could not open /nonexistent/font.xml"), texts.end());
-    EXPECT_NE(std::find(texts.begin(), texts.end(),
-                        prefix + "Unexpected End of File on Line 1 in " + dir.str() + "/bad.xml"),
+    EXPECT_NE(std::find(texts.begin(), texts.end(), prefix + "line 1: Unexpected End of File in " + dir.str() + "/bad.xml"),
               texts.end())
         << log.text();
 }
@@ -254,10 +267,21 @@ TEST_F(ZuvoFontTest, OutlineFontsLoadWithAFaceEvenWhenTheFileIsMissing)
     EXPECT_GT(font.StringWidth(u"ABC"), 0);
     EXPECT_EQ(font.GetLineAdvance(), font.GetHeight());
 
+    EXPECT_TRUE(font.GetLoadProblem().empty());
+    // It draws the characters of the outline glyph set, and no other.
+    EXPECT_TRUE(font.CanDraw(u'A'));
+    EXPECT_TRUE(font.CanDraw(u'z')) << "printable ASCII is always in the set";
+    EXPECT_FALSE(font.CanDraw(u'\u00E9'));
+
     ZuvoFont missing;
     EXPECT_TRUE(missing.Load(std::string("/nonexistent/font.ttf")));
     ASSERT_NE(missing.GetFace(), nullptr);
     EXPECT_EQ(missing.StringWidth(u"ABC"), 0);
+    EXPECT_EQ(missing.GetLoadProblem(), "cannot be read");
+    EXPECT_FALSE(missing.CanDraw(u'A'));
+    ZuvoFont garbage;
+    EXPECT_TRUE(garbage.Load(platform::WideFromPath(dir.write("garbage.ttf", std::string(4096, '\x5A')).string())));
+    EXPECT_EQ(garbage.GetLoadProblem(), "is no font the game can read");
     EXPECT_EQ(missing.GetHeight(), 0);
     textdetail::ResetGlyphSetForTests();
 }

@@ -1,6 +1,6 @@
 // Talking characters: the timing and frame files read with their defaults, and the head they drive:
-// events due together, a scripted or a random mouth, frames outside the mouth pictures, missing
-// files.
+// events due together, a scripted or a random mouth, the mouth closed by a stop, frames outside the
+// mouth pictures, missing files.
 
 #include "hud/monologue/CharactersEmotionVoice.h"
 #include "tests/hud/JournalFixture.h"
@@ -155,6 +155,36 @@ TEST_F(CharactersEmotionVoiceTest, WithoutAFrameFileTheMouthOpensAtRandomUntilHi
     Steps(30);
     EXPECT_EQ(OpenMouths(), 0);
     EXPECT_FALSE(character->IsRunning());
+}
+
+// Each stop kind closes the moving mouth in the fade time of the event before it and keeps it shut
+// while the events run on.
+TEST_F(CharactersEmotionVoiceTest, AStopEventClosesTheMouth)
+{
+    for (const char* stop : {"STOP_SPEAK", "FINISH_SPEAK", "NONE_SPEAK"}) {
+        SCOPED_TRACE(stop);
+        const std::string name = std::string("stop_") + stop;
+        WriteVoice(name,
+                   ("<Objects><Voice stype=\"START_SPEAK\" time=\"0\" emotion=\"STANDART\"/>"
+                    "<Voice stype=\"" + std::string(stop) + "\" time=\"0.5\" emotion=\"SLOW\"/>"
+                    "<Voice stype=\"EMOTION_STANDART\" time=\"0.8\"/></Objects>")
+                       .c_str(),
+                   nullptr);
+        mouths.clear();
+        CharactersEmotionVoice* character = MakeHead();
+        character->Start(name);
+        Steps(49);
+        ASSERT_TRUE(character->IsTalking());
+        ASSERT_GT(OpenMouths(), 0) << "talking until the stop";
+        Steps(2);
+        EXPECT_FALSE(character->IsTalking());
+        // The standard speed's fade is at most 0.1 s.
+        Steps(11);
+        EXPECT_EQ(OpenMouths(), 0);
+        Steps(60);
+        EXPECT_EQ(OpenMouths(), 0) << "an emotion after the stop leaves the mouth shut";
+        EXPECT_TRUE(character->IsRunning());
+    }
 }
 
 TEST_F(CharactersEmotionVoiceTest, TheFrameScriptRunsWhileTalkingAndSkipsPicturesThatDoNotExist)

@@ -20,7 +20,6 @@ protected:
         // What every game-scene construction does.
         Zuvo::BuildHintGraphTransitions();
         Zuvo::BuildHintGraphEdges();
-        platform::MessageBoxService::setHeadless(true);
         platform::MessageBoxService::clearRecorded();
     }
     ~HintGraphTest() override { Zuvo::Profile::GetInstance()->Clear(); }

@@ -239,7 +239,6 @@ TEST(HintObjectiveTableTest, TheInstalledTableIsCompleteAndSound)
 
     // The store built from it: every id, and the two close-up points of the recipe row.
     Zuvo::Profile::GetInstance()->Clear();
-    platform::MessageBoxService::setHeadless(true);
     platform::MessageBoxService::clearRecorded();
     Zuvo::HintSystem hints;
     hints.SetTable(table);

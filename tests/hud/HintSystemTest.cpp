@@ -31,7 +31,6 @@ class HintSystemTest : public hudtest::HudFixture {
 protected:
     HintSystemTest()
     {
-        platform::MessageBoxService::setHeadless(true);
         Zuvo::HintObjectiveTable table;
         EXPECT_TRUE(table.Parse(kTable));
         hints.SetTable(std::move(table));

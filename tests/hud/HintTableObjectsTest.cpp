@@ -124,7 +124,6 @@ TEST_F(HintTableObjectsTest, EveryRowNamesObjectsOfItsSceneAndCloseUps)
 TEST_F(HintTableObjectsTest, EveryHintWithoutAGivenPointGoesToItsObjectsCentre)
 {
     Zuvo::Profile::GetInstance()->Clear();
-    platform::MessageBoxService::setHeadless(true);
     const Zuvo::SceneManagerHintRegistry registry;
     Zuvo::SetHintSceneRegistry(&registry);
     Zuvo::HintSystem hints;
@@ -173,7 +172,6 @@ namespace {
 TEST_F(HintTableObjectsTest, TheCaptainsTableHintsThePartBesideTheBoxBeforeTheStatue)
 {
     Zuvo::Profile::GetInstance()->Clear();
-    platform::MessageBoxService::setHeadless(true);
     Zuvo::HintSystem hints;
     hints.SetTable(table_);
     hints.BuildTable();

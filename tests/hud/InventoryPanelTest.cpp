@@ -456,9 +456,13 @@ struct SavedScroll {
     int saved;
 };
 
+// A strip scrolled to its end (its last seven items and the free slot, index n - 7) or beyond is saved
+// at its last full page; one scrolled short of the end keeps its place.
 TEST_F(InventoryPanelTest, TheSavedScrollPositionKeepsTheLastPageFull)
 {
-    for (const SavedScroll& c : {SavedScroll{12, 6, 4}, SavedScroll{12, 2, 2}, SavedScroll{8, 0, 0}, SavedScroll{9, 1, 1}}) {
+    for (const SavedScroll& c : {SavedScroll{12, 6, 4}, SavedScroll{12, 5, 4}, SavedScroll{12, 4, 4},
+                                 SavedScroll{12, 2, 2}, SavedScroll{8, 0, 0}, SavedScroll{9, 2, 1},
+                                 SavedScroll{9, 1, 1}, SavedScroll{15, 7, 7}, SavedScroll{15, 8, 7}}) {
         Zuvo::Profile::GetInstance()->Clear();
         NewScene();
         SaveStrip(Keys(c.items), c.index);
@@ -468,27 +472,22 @@ TEST_F(InventoryPanelTest, TheSavedScrollPositionKeepsTheLastPageFull)
     }
 }
 
-// An item won just before the scene changes has not landed yet: the next scene opens its strip on the
-// page where the item is, a new one at the end, a further piece of one in the strip at that one.
-TEST_F(InventoryPanelTest, AnItemWonJustBeforeASceneChangeIsOnTheNextScenesPage)
+// An item won just before the scene changes has not landed yet: the next scene's strip holds it and
+// opens on the page the strip showed, wherever the item lies: a new one at the end, a further piece
+// of the last one or of the first one.
+TEST_F(InventoryPanelTest, AnItemWonJustBeforeASceneChangeLeavesTheStripOnItsPage)
 {
-    struct Won {
-        const char16_t* key;
-        int page;
-    };
-    for (const Won& c : {Won{u"CH1-KNIFE", 3}, Won{u"CH1-ITEM9", 2}, Won{u"CH1-ITEM0", 0}}) {
+    for (const char16_t* key : {u"CH1-KNIFE", u"CH1-ITEM9", u"CH1-ITEM0"}) {
         Zuvo::Profile::GetInstance()->Clear();
         NewScene();
         SaveStrip(Keys(10), 1);
-        MakeStrip().AddItem(c.key, 0, 0, 10, 10, true);
+        MakeStrip().AddItem(key, 0, 0, 10, 10, true);
         Run(0.01f);
         NewScene();
         InventoryPanel& next = MakeStrip();
-        EXPECT_EQ(next.GetScrollIndex(), c.page) << Zuvo::NarrowString(c.key);
+        EXPECT_EQ(next.GetScrollIndex(), 1) << Zuvo::NarrowString(key);
         const auto keys = next.GetItemKeys();
-        const int index = static_cast<int>(std::find(keys.begin(), keys.end(), c.key) - keys.begin());
-        EXPECT_GE(index, next.GetScrollIndex()) << Zuvo::NarrowString(c.key);
-        EXPECT_LT(index, next.GetScrollIndex() + InventoryPanel::kSlotsPerPage) << Zuvo::NarrowString(c.key);
+        EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << Zuvo::NarrowString(key);
     }
 }
 

@@ -31,6 +31,8 @@ protected:
                                                  "  <Text id=\"CUT_SCENE_SKIP\">Skip</Text>\n"
                                                  "  <Text id=\"CT_HELLO\">Hello there</Text>\n"
                                                  "  <Text id=\"CT_BYE\">Bye</Text>\n"
+                                                 "  <Text id=\"TT_CH1-CRAFTS_GASTON_BOOM\">Boom</Text>\n"
+                                                 "  <Text id=\"CE_PIER_GASTONE_MOVIE\">Waiting</Text>\n"
                                                  "</Stringlist>\n");
         EXPECT_TRUE(app->GetStringManager()->Load(u"res/journal_strings.xml", true));
     }
@@ -57,6 +59,7 @@ protected:
             "IMAGE_journal_note-anoldtolvaren_f", "IMAGE_journal_smellcatcher_f",
             "IMAGE_journal_note_explosion_f",     "IMAGE_journal_note_gastons_notes_f",
             "IMAGE_journal_note-cholera_f",       "IMAGE_journal_note-closedbox_f",
+            "IMAGE_journal_note_destructed_bridge_f",
         };
         for (int i = 1; i <= 25; ++i)
             if (i != 10)

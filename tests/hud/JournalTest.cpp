@@ -1,5 +1,6 @@
 // The journal window: its spreads and the spread it opens on, the page items of a left and a right
-// note, page turning at the corners, closing, leaving for the map, and the pictures it unloads.
+// note, page turning at the corners, closing, leaving for the map, the pictures it unloads, and the
+// replay of a movie note with its line.
 
 #include "audio/SoundEffectList.h"
 #include "hud/journal/Journal.h"
@@ -126,8 +127,8 @@ TEST_F(JournalTest, PageItemsOfALeftAndARightNote)
                   "movie IMAGE_journal_note_explosion_f (394, 302) 364 x 364 "
                   "Res/Scenes/CH1-CraftQuarterNew/video/boom.ogv",
                   "text journal_note_GASTONS_NOTES_title (850, 60) 210 x 10 FONT_MINION24 20 0",
-                  "text journal_note_GASTONS_NOTES_text (856, 524) 326 x 10 FONT_SEGOE_PRINT20 14 0",
-                  "picture IMAGE_journal_note_gastons_notes_f (778, 306) 516 x 426",
+                  "text journal_note_GASTONS_NOTES_text (856, 480) 326 x 10 FONT_SEGOE_PRINT20 14 0",
+                  "picture IMAGE_journal_note_gastons_notes_f (840, 300) 440 x 420",
                   "text journal_note_NEWTON_RECORD_text_1 (825, 173) 180 x 10 FONT_GABRIOLA20 12.5 -13",
               }));
     const auto* movie = dynamic_cast<Journal::JournalMovie*>(journal->GetPageItems()[2]);
@@ -149,14 +150,20 @@ TEST_F(JournalTest, EveryNoteWithContentBuildsAPageAndNoOtherDoes)
     }
 }
 
-TEST_F(JournalTest, EveryNoteBeginsItsBodyTextBelowItsPicture)
+// Every note's body text and picture stand at the usual places or within the ranges the pages allow:
+// 38 bodies at (402, 495), 314 wide, the others within x 382 to 404, y 454 to 499 and 304 to 360 wide;
+// 34 pictures of 364 x 364 at (394, 302) or (395, 301), the others centred within x 318 to 421 and
+// y 270 to 306, 336 to 516 wide and 336 to 426 high. Each note on the left or the right page as the
+// spreads fall; a right page's place is read 460 further left.
+TEST_F(JournalTest, EveryNoteStandsWithinTheRangesOfThePage)
 {
-    // The picture is built after the body, so a body that begins above the picture's lower edge loses
-    // its first lines under it. Every note, on the left or the right page as the spreads fall.
     for (int note = 0; note <= 74; ++note)
         JournalSystem::AddNote(note, scene.get(), false);
     Journal* journal = Open();
+    const auto within = [](float value, float low, float high) { return value >= low && value <= high; };
     int bodies = 0;
+    int usualBodies = 0;
+    int usualPictures = 0;
     for (int spread = 0; spread < static_cast<int>(journal->GetSpreads().size()); ++spread) {
         journal->ShowSpread(spread, false);
         const std::vector<Zuvo::BaseGameObj*>& items = journal->GetPageItems();
@@ -164,13 +171,32 @@ TEST_F(JournalTest, EveryNoteBeginsItsBodyTextBelowItsPicture)
             const auto* body = dynamic_cast<const Zuvo::TextML*>(items[i]);
             if (!body || !body->textKey.ends_with(u"_text"))
                 continue;
-            const Zuvo::BaseGameObj& picture = *items[i + 1];
             ++bodies;
-            EXPECT_GE(body->y - body->height / 2, picture.y + picture.height / 2)
-                << Zuvo::NarrowString(body->textKey) << " at (" << body->x << ", " << body->y << ")";
+            const float shift = body->x > 640 ? 460.0f : 0.0f;
+            const Zuvo::BaseGameObj& picture = *items[i + 1];
+            const float bodyX = body->x - shift;
+            const float pictureX = picture.x - shift;
+            const std::string name = Zuvo::NarrowString(body->textKey);
+            if (bodyX == 402 && body->y == 495 && body->width == 314) {
+                ++usualBodies;
+            } else {
+                EXPECT_TRUE(within(bodyX, 382, 404) && within(body->y, 454, 499) && within(body->width, 304, 360))
+                    << name << " body at (" << bodyX << ", " << body->y << ") " << body->width << " wide";
+            }
+            const bool usualPlace = (pictureX == 394 && picture.y == 302) || (pictureX == 395 && picture.y == 301);
+            if (usualPlace && picture.width == 364 && picture.height == 364) {
+                ++usualPictures;
+            } else {
+                EXPECT_TRUE(within(pictureX, 318, 421) && within(picture.y, 270, 306) &&
+                            within(picture.width, 336, 516) && within(picture.height, 336, 426))
+                    << name << " picture at (" << pictureX << ", " << picture.y << ") " << picture.width << " x "
+                    << picture.height;
+            }
         }
     }
     EXPECT_EQ(bodies, 71);
+    EXPECT_EQ(usualBodies, 38);
+    EXPECT_EQ(usualPictures, 34);
 }
 
 TEST_F(JournalTest, TheCornersTurnSpreadsOnlyWhereThereIsOne)
@@ -257,9 +283,10 @@ namespace {
 
 class JournalMovieTest : public JournalTest {
 protected:
-    Journal::JournalMovie* OpenOnMovie()
+    // The journal opened on the spread of the movie note and note 0.
+    Journal::JournalMovie* OpenOnMovie(int note = 44)
     {
-        Add({44, 0});
+        Add({note, 0});
         Zuvo::SetGlobalInt(u"JOURNAL_LAST_OPENED_Razvorot", 0);
         Open();
         Run(0.4f);
@@ -301,6 +328,25 @@ TEST_F(JournalMovieTest, TheEndOfTheVideoEndsTheReplay)
     Run(0.45f);
     EXPECT_EQ(movie->GetMonolog(), nullptr);
     EXPECT_FALSE(Silenced());
+}
+
+// A replay's words come as the page's line says: note 44's at once, note 63's four seconds into the
+// line (which starts once the bars are in, 0.4 s after the click).
+TEST_F(JournalMovieTest, EachMovieLinesWordsComeAfterItsDelay)
+{
+    for (const auto& [note, delay] : {std::pair{44, 0.0f}, std::pair{63, 4.0f}}) {
+        SCOPED_TRACE(note);
+        Zuvo::Profile::GetInstance()->Clear();
+        NewScene();
+        Journal::JournalMovie* movie = OpenOnMovie(note);
+        ASSERT_NE(movie, nullptr);
+        movie->OnMouseDown(movie, movie->x, movie->y, 0, 1);
+        Run(0.35f + delay);
+        ASSERT_NE(movie->GetMonolog(), nullptr);
+        EXPECT_TRUE(movie->GetMonolog()->GetLetters().empty());
+        Run(0.1f);
+        EXPECT_FALSE(movie->GetMonolog()->GetLetters().empty());
+    }
 }
 
 } // namespace

@@ -3,12 +3,15 @@
 
 #include "app/TextTools.h"
 #include "hud/SimpleTextEdit.h"
+#include "platform/MessageBoxService.h"
 #include "tests/hud/HudFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -77,6 +80,26 @@ TEST_F(SimpleTextEditTest, EditsFollowTheCaret)
         EXPECT_EQ(field->caret, step.caret) << step.what;
         ExpectCaretPlaced(*field);
     }
+}
+
+// A field whose font's description is damaged is told once, naming the file, and takes the default
+// font, in which the player can still type: a first player must be able to give a name.
+TEST_F(SimpleTextEditTest, AFieldOnADamagedFontTakesTheDefaultFontAndStillTakesLetters)
+{
+    program.write("res/fonts/names.xml", "<DovuvFont size=\"24\">\n<FontTable>\n<Char code=\"A\"");
+    program.write("res/names.xml", "<ResourceManifest><Resources id=\"names\">\n"
+                                   "    <Font id=\"FONT_NAMES\" path=\"fonts/names.xml\"/>\n"
+                                   "</Resources></ResourceManifest>\n");
+    ASSERT_TRUE(app->GetResourceManager()->ParseResourcesFile(u"res/names.xml")); // under the prefix "res"
+    platform::MessageBoxService::clearRecorded();
+
+    auto* field = new SimpleTextEdit(scene.get(), 2, u"FONT_NAMES", kBaseSize, kMinimumSize, 12, u"");
+    field->SetSize(1000.0f, 60.0f);
+    for (char16_t letter : std::u16string(u"TESS"))
+        field->OnKeyChar(letter);
+    EXPECT_EQ(field->GetText(), u"TESS");
+    EXPECT_EQ(field->font, scene->GetDefaultFont());
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"Error: res/fonts/names.xml: line 3: Unexpected End of File"});
 }
 
 TEST_F(SimpleTextEditTest, TheLengthLimitCountsCharactersNotBytes)

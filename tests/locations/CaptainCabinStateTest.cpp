@@ -1,9 +1,12 @@
 // The captain's cabin of the bonus chapter rebuilt from its profile keys: each row loads the cabin
 // over a scene folder of its ids with some keys set and, where the row names one, opens a close-up;
 // then checks which catchers take clicks and which pictures show. Then the captain's trades in their
-// order, her hand holding out what she offers, and the table closing once its last item is taken.
+// order, her hand holding out what she offers, the table closing once its last item is taken, and
+// how long a remark stands.
 
 #include "app/ProfileVariables.h"
+#include "app/TextTools.h"
+#include "hud/HoMsg.h"
 #include "hud/monologue/CutSceneMonolog.h"
 #include "locations/bonus/CE_CaptainRoom.h"
 #include "objects/VertexAnimObj.h"
@@ -321,6 +324,39 @@ TEST_F(CaptainCabinStateTest, AfterTheMermaidTheCaptainOnlyRemarks)
     location->OnCatcherAction("CATCHER_CAPTAIN", true);
     EXPECT_EQ(location->GetSpeech(), nullptr);
     EXPECT_EQ(Remark(), u"CE_femaleCaptainCabin-SpeachAfterRusalkaTaken");
+}
+
+// Every remark of the cabin, in the cabin or in a close-up, stands for two seconds and is then taken
+// away (the strip's own fading adds 0.4 s).
+TEST_F(CaptainCabinStateTest, EachRemarkStandsForTwoSeconds)
+{
+    const struct {
+        const char* name;
+        LocationKeys keys;
+        const char* closeUp; // opened first; its opening may itself be the remark
+        const char* catcher; // clicked with the empty hand; null for none
+    } rows[] = {
+        {"the captain after the mermaid", kMermaidTaken, nullptr, "CATCHER_CAPTAIN"},
+        {"the table's emblem", {}, CE_CaptainRoom::kTableCloseUp, "CATCHER_CLICK_ON_NETPUNE_PICT"},
+        {"the statue's place without the statue", {}, CE_CaptainRoom::kTableCloseUp, "CATCHER_USE_NEPTUNE"},
+        {"the monkey's close-up opened", {}, CE_CaptainRoom::kMonkeyCloseUp, nullptr},
+    };
+    const auto shown = [] { return Zuvo::HoMsg::GetInstance()->GetText()->color.alpha > 0; };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CE_CaptainRoom& cabin = LoadWith(row.keys);
+        if (row.closeUp)
+            Open(row.closeUp);
+        if (row.catcher && row.closeUp)
+            cabin.OnCloseUpCatcherAction(row.catcher, true);
+        else if (row.catcher)
+            cabin.OnCatcherAction(row.catcher, true);
+        ASSERT_FALSE(Remark().empty());
+        Tick(190);
+        EXPECT_TRUE(shown()) << Zuvo::NarrowString(Remark());
+        Tick(60);
+        EXPECT_FALSE(shown()) << Zuvo::NarrowString(Remark());
+    }
 }
 
 // The last of brush, coat-of-arms part and recipe, in whichever order, closes the table for good.

@@ -1,18 +1,21 @@
 // The caves rebuilt from their profile keys: each row loads the caves over a scene folder of their ids
 // with some keys set and, where the row names one, opens a close-up; then checks which catchers take
 // clicks and which pictures show. Then the stranger's cut-scene, Valery's idle and talk once per
-// visit, her coins, the letter and the notes emptied, the fuse and the explosion, and the refusals of
-// an empty hand.
+// visit, her coins, the letter and the notes emptied, the fuse and the explosion, the burning torch at
+// the fuse and at the labyrinth's mouth, and the refusals of an empty hand.
 
 #include "app/ProfileVariables.h"
 #include "app/UserAccounts.h"
 #include "hud/HardMode.h"
+#include "hud/monologue/CutSceneMonolog.h"
 #include "locations/chapter3/CH3_Caves.h"
 #include "objects/VertexAnimObj.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/MotionCatcher.h"
+#include "scene/SceneManager.h"
 #include "tests/locations/LocationStateFixture.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -281,6 +284,42 @@ TEST_F(CavesStateTest, TheFuseBurnsDownAndTheDoorBlowsOpen)
     EXPECT_FALSE(Shown(kDoorShut));
     EXPECT_TRUE(Enabled(kLabyrinth));
     EXPECT_TRUE(Enabled(kMouth));
+}
+
+// The burning torch lights the fuse and goes back into the strip; at the blown door's mouth it is used
+// up and the caves enter the labyrinth by themselves, on that load only: later loads stay in the caves.
+TEST_F(CavesStateTest, TheBurningTorchServesTheFuseAndThenTheLabyrinthsMouth)
+{
+    LoadWith(Seen({u"IS_BOMB_USED"}));
+    CloseUpLoaderBase* door = Open(kDoor);
+    HoldItem(u"CH3-TORCH-FIRE");
+    location->OnCloseUpCatcherAction("CU2_CATCHER_DOOR", true);
+    EXPECT_TRUE(Flag(u"IS_TORCH_FIRE_USED"));
+    EXPECT_EQ(location->GetGuiLayerCount(), 1) << "the fuse burns";
+    EXPECT_EQ(Received(u"CH3-TORCH-FIRE"), 1);
+    EXPECT_EQ(location->GetInventory()->GetHeldItem(), Zuvo::InventoryPanel::kNothing);
+
+    // The fuse burns down and the explosion's video ends.
+    location->OnVaoFinished(door->FindVertexAnimObj(kFuse));
+    ASSERT_NE(location->GetMonolog(), nullptr);
+    location->GetMonolog()->Finish();
+    Tick(100);
+    ASSERT_TRUE(Flag(u"IS_EXPLOSION_MOVIE_END"));
+    ASSERT_TRUE(Enabled(kMouth));
+
+    std::optional<Zuvo::SceneManager> scenes{std::in_place};
+    HoldItemFromStrip(u"CH3-TORCH-FIRE");
+    location->OnCatcherAction(kMouth, true);
+    EXPECT_TRUE(Flag(u"IS_TORCH_FIRE_SECOND_USED"));
+    EXPECT_FALSE(Enabled(kMouth));
+    EXPECT_EQ(Received(u"CH3-TORCH-FIRE"), 0);
+    EXPECT_EQ(scenes->GetNextSceneName(), "CH3-Caves-LabyrinthMG");
+
+    scenes.emplace();
+    Load();
+    EXPECT_EQ(scenes->GetNextSceneName(), "");
+    EXPECT_TRUE(Enabled(kLabyrinth)) << "the way in stays for the player";
+    EXPECT_FALSE(Enabled(kMouth));
 }
 
 // Left during the explosion, the caves play it again on the next visit.

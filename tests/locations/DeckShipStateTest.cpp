@@ -1,11 +1,12 @@
 // The ship deck rebuilt from its profile keys: each row loads the deck over a scene folder of its ids
 // with some keys set and, where the row names one, opens a close-up; then checks which catchers take
-// clicks and which pictures show. Then the cabin door, the banana rope before the harpoon, and the
-// scalpel's count of cuts.
+// clicks and which pictures show. Then the cabin door, the banana rope before the harpoon, the
+// scalpel's two cuts and the sea salt caught.
 
 #include "app/ProfileVariables.h"
 #include "locations/bonus/CE_DeckShip.h"
 #include "scene/VaoDoors.h"
+#include "tests/locations/CaughtSmellFixture.h"
 #include "tests/locations/LocationStateFixture.h"
 
 #include <string>
@@ -37,6 +38,7 @@ protected:
             {"CatcherClick", "CATHCER_CATHCER_USE_KNIFE", ""},
             {"CatcherClick", "CATHCER_BB_BANAN", ""},
             {"CatcherClick", "CATHCER_SMELL", ""},
+            scenetest::SmellParticles("CE_DECK_SHIP_SMELL_SEA_SAIT"),
             {"Picture", "CE-DeckShip_brezent-patch_f", ""},
             {"Picture", "CE-DeckShip_wheel_f", ""},
             {"Picture", "CE-DeckShip_harpoon_f", ""},
@@ -52,8 +54,35 @@ protected:
                                                  {"Picture", "CH3-ParentsHouse-KeyCU_rope_f", ""},
                                                  {"Picture", "CH3-ParentsHouse-KeyMG_open-door_f", ""},
                                                  {"VertexAnimObj", "BELLKNOCKS_VAO", " animName=\"toolstep\""}});
-        WriteCloseUp(CE_DeckShip::kTarpaulinCloseUp, {{"CatcherClick", "CATHCER_KNIFE", ""},
-                                                      {"Picture", "CE-DeckShip-Ho-openCU_sac_f", ""}});
+        WriteCloseUp(CE_DeckShip::kTarpaulinCloseUp,
+                     {{"CatcherClick", "CATHCER_KNIFE", ""},
+                      {"Picture", "CE-DeckShip-Ho-openCU_sac_f", ""},
+                      {"VertexAnimObj", "SCALPELCUTSTHEROPES_VAO", " animName=\"toolstep\""}});
+    }
+
+    // The scalpel, in the hand, cuts the tarpaulin's ropes in their close-up, to the animation's end
+    // and the close-up's closing.
+    void CutTheTarpaulin()
+    {
+        Zuvo::CloseUpLoaderBase* tarpaulin = Open(CE_DeckShip::kTarpaulinCloseUp);
+        location->OnCloseUpCatcherAction("CATHCER_KNIFE", true);
+        location->OnVaoFinished(tarpaulin->FindVertexAnimObj("SCALPELCUTSTHEROPES_VAO"));
+        Tick(150);
+        ASSERT_EQ(location->GetOpenCloseUpId(), "");
+    }
+    // The scalpel, in the hand, cuts the banana rope, to the animation's end.
+    void CutTheBananas()
+    {
+        location->OnCatcherAction("CATHCER_CATHCER_USE_KNIFE", true);
+        location->OnVaoFinished(location->FindVertexAnimObj("BANAN_VAO"));
+        location->FlushQueues();
+    }
+    void Cut(bool tarpaulin)
+    {
+        if (tarpaulin)
+            CutTheTarpaulin();
+        else
+            CutTheBananas();
     }
 };
 
@@ -199,6 +228,38 @@ TEST_F(DeckShipStateTest, EachScalpelCutCountsOnce)
         EXPECT_FALSE(Enabled("CATHCER_CATHCER_USE_KNIFE"));
         EXPECT_FALSE(Shown("BANAN_VAO"));
     }
+}
+
+// The scalpel goes back into the strip after its first cut and is used up by its second, whichever of
+// the tarpaulin's ropes and the banana rope comes first.
+TEST_F(DeckShipStateTest, TheScalpelServesTwoCutsInEitherOrder)
+{
+    for (const bool tarpaulinFirst : {true, false}) {
+        SCOPED_TRACE(tarpaulinFirst ? "the tarpaulin first" : "the bananas first");
+        WriteKeys({{}, {}, {{u"isHarpoonShotForBananas", 1}}, {}});
+        Load();
+        HoldItem(u"CE-SCALPEL");
+        Cut(tarpaulinFirst);
+        EXPECT_EQ(Received(u"CE-SCALPEL"), 1) << "back in the strip";
+        EXPECT_EQ(location->GetInventory()->GetHeldItem(), Zuvo::InventoryPanel::kNothing);
+
+        HoldItemFromStrip(u"CE-SCALPEL");
+        Cut(!tarpaulinFirst);
+        EXPECT_EQ(Received(u"CE-SCALPEL"), 0) << "used up";
+        EXPECT_TRUE(Zuvo::GetSceneBool(u"isUseKnife", false));
+        EXPECT_TRUE(Zuvo::GetSceneBool(u"isUseKnifeScene", false));
+        EXPECT_EQ(Zuvo::GetGlobalInt(u"isUseCountKnife", 0), 2);
+    }
+}
+
+// The sea salt caught with the catcher clears its cloud over the deck at once.
+using DeckShipSmellTest = scenetest::CaughtSmellFixture<DeckShipStateTest>;
+
+TEST_F(DeckShipSmellTest, TheCaughtSmellsParticlesVanishAtOnce)
+{
+    WriteKeys(scenetest::SmellCatcherUsable());
+    Load();
+    ExpectCaughtSmellVanishesAtOnce("CATHCER_SMELL", "CE_DECK_SHIP_SMELL_SEA_SAIT", 3);
 }
 
 } // namespace

@@ -261,33 +261,39 @@ TEST_F(LivingQuarterStateTest, TheThirdCoinOpensTheStore)
     EXPECT_FALSE(Enabled(kStoreOpener));
 }
 
-// Clicked round from the start, the arrow passes each bearing in turn; a strap opens only at its own
-// bearing and in its turn, so the last strap's bearing opens nothing the first time round.
+// Clicked round from the start, one press and release at a time, the arrow passes each bearing in
+// turn; a strap opens at its own bearing and in its turn only, so the last strap's bearing opens
+// nothing the first time round and the second strap's bearing nothing before the first strap.
 TEST_F(LivingQuarterStateTest, TheArrowOpensTheStrapsInTheirOrderOnly)
 {
     WriteKeys(kCompassOn);
     Load();
-    Open(kBag);
+    const Zuvo::CloseUpLoaderBase* bag = Open(kBag);
+    // The key of each strap, in the order of the close-up's strap pictures, and the press at which it
+    // opens: 150, 330, 60 and 240 degrees.
     const struct {
-        int presses;
-        int bearing;
-        const char16_t* opened;
-    } kSteps[] = {
-        {5, 150, u"is_RightDownBeltOpen"},
-        {3, 240, nullptr},
-        {3, 330, u"is_LeftUpBeltOpen"},
-        {3, 60, u"is_RightUpBeltOpen"},
-        {6, 240, u"is_LeftDownBeltOpen"},
+        const char16_t* key;
+        int press;
+    } kStrapsOpen[] = {
+        {u"is_RightDownBeltOpen", 5},
+        {u"is_LeftUpBeltOpen", 11},
+        {u"is_RightUpBeltOpen", 14},
+        {u"is_LeftDownBeltOpen", 20},
     };
-    for (const auto& step : kSteps) {
-        SCOPED_TRACE(step.bearing);
-        TurnAndRelease(step.presses);
-        EXPECT_EQ(Bearing(), step.bearing);
-        EXPECT_EQ(Zuvo::GetSceneInt(u"ARROW_ROTATE_ANGLE", -1), step.bearing);
-        if (step.opened)
-            EXPECT_TRUE(Zuvo::GetSceneBool(step.opened, false));
-        else
-            EXPECT_FALSE(Zuvo::GetSceneBool(u"is_LeftDownBeltOpen", false));
+    for (int press = 1; press <= 20; ++press) {
+        const int bearing = press * 30 % 360;
+        SCOPED_TRACE(bearing);
+        TurnAndRelease(1);
+        EXPECT_EQ(Bearing(), bearing);
+        EXPECT_EQ(Zuvo::GetSceneInt(u"ARROW_ROTATE_ANGLE", -1), bearing);
+        // The strap's picture fades away over a quarter of a second.
+        Tick(30);
+        for (size_t strap = 0; strap < std::size(kStrapsOpen); ++strap) {
+            SCOPED_TRACE(kCloseUpStraps[strap]);
+            const bool open = press >= kStrapsOpen[strap].press;
+            EXPECT_EQ(Zuvo::GetSceneBool(kStrapsOpen[strap].key, false), open);
+            EXPECT_EQ(scenetest::ObjectShown(bag->FindObject(kCloseUpStraps[strap]), kCloseUpStraps[strap]), !open);
+        }
     }
     EXPECT_TRUE(Zuvo::GetSceneBool(u"IS_BAG_OPENED", false));
     EXPECT_FALSE(location->GetCompass()->IsMouseEnabled());

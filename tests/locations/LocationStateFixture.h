@@ -258,6 +258,11 @@ protected:
     {
         TakeIntoHand(*location->GetInventory(), key, [this](int frames) { Tick(frames); });
     }
+    // An item the strip holds already taken into the hand.
+    void HoldItemFromStrip(const std::u16string& key)
+    {
+        TakeFromStrip(*location->GetInventory(), key, [this](int frames) { Tick(frames); });
+    }
     // The key of the remark the strip shows; empty while none was shown.
     static std::u16string Remark()
     {

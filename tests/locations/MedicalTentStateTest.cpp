@@ -1,11 +1,12 @@
 // The medical tent rebuilt from its profile keys: each row loads the tent over a scene folder of its
 // ids with some keys set and, where the row names one, opens a close-up; then checks which catchers
 // take clicks and which pictures show. Then the dummy game's results, the reports read, the recipe,
-// the table emptied, and the clicks that answer with words.
+// the table emptied, the clicks that answer with words and the mint caught.
 
 #include "app/ProfileVariables.h"
 #include "hud/inventory/InventoryPanel.h"
 #include "locations/bonus/CE_MedicalTent.h"
+#include "tests/locations/CaughtSmellFixture.h"
 #include "tests/locations/LocationStateFixture.h"
 
 #include <string>
@@ -62,6 +63,7 @@ protected:
             {"CatcherCloseUp", kCrateOpener, crate.c_str()},
             {"CatcherCloseUp", kTableOpener, table.c_str()},
             {"CatcherClick", "CATHCER_SMELL", ""},
+            scenetest::SmellParticles("CE_MEDICAL_TENT_SMELL_MINT"),
             {"Picture", kOpenChest, ""},
             {"Picture", kSnap, ""},
             {"Picture", kClosedBox, ""},
@@ -300,6 +302,16 @@ TEST_F(MedicalTentStateTest, BareClicksAnswerWithTheirRemarks)
     tent.OnCloseUpCatcherAction("CATHCER_USE_STAR", true);
     EXPECT_EQ(Remark(), u"BB_CE_MEDICAL_TENT_USE_MEDAL");
     EXPECT_FALSE(Zuvo::GetSceneBool(u"isUseStar", false));
+}
+
+// The mint caught with the catcher clears its cloud in the tent at once.
+using MedicalTentSmellTest = scenetest::CaughtSmellFixture<MedicalTentStateTest>;
+
+TEST_F(MedicalTentSmellTest, TheCaughtSmellsParticlesVanishAtOnce)
+{
+    WriteKeys(scenetest::SmellCatcherUsable());
+    Load();
+    ExpectCaughtSmellVanishesAtOnce("CATHCER_SMELL", "CE_MEDICAL_TENT_SMELL_MINT", 5);
 }
 
 } // namespace

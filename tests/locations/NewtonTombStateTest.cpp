@@ -1,11 +1,14 @@
 // Newton's tomb rebuilt from its profile keys: each row loads the tomb over a scene folder of its ids
 // with some keys set and, where the row names one, opens a close-up; then checks which catchers take
 // clicks and which pictures show. Then the first visit's cut-scene and its two guards, the lid, the
-// sarcophagus emptied, the tube seen open once, the hidden place and the empty hand's remarks.
+// sarcophagus emptied, the tube seen open once, its smell caught, the hidden place, the key piece
+// under the book and the empty hand's remarks.
 
 #include "app/ProfileVariables.h"
+#include "app/TextTools.h"
 #include "locations/bonus/CE_NewtonTomb.h"
 #include "objects/VertexAnimObj.h"
+#include "tests/locations/CaughtSmellFixture.h"
 #include "tests/locations/LocationStateFixture.h"
 
 #include <string>
@@ -72,7 +75,7 @@ protected:
             {"LightMap", "CE-NewtonTomb_green-crystall-light_lm2", ""},
             {"LightMap", "CE-NewtonTomb_blue-crystall-light_lm2", ""},
             {"Picture", "CE-NewtonTomb_open-tube_f", ""},
-            {"MagicParticleObj", "SMEELS_PALTICLE", " ptcName=\"SparkleBurst\""},
+            scenetest::SmellParticles("SMEELS_PALTICLE"),
             {"VertexAnimObj", "LidOfTheSarcophagus", " animName=\"toolstep\""},
             {"VertexAnimObj", "HidenOpen", " animName=\"toolstep\" playType=\"lastframe\""},
         });
@@ -292,6 +295,20 @@ TEST_F(NewtonTombStateTest, ThePoursEndOpensTheLidOnce)
     EXPECT_EQ(tomb.GetGuiLayerCount(), 0);
 }
 
+// A lid opened while its close-up was shut (a game left at the pour's last moment) stands open on
+// load without playing; it is shown opening, over the closing close-up, the next time that opens.
+TEST_F(NewtonTombStateTest, TheLidIsShownOpeningOnlyFromItsCloseUp)
+{
+    WriteKeys(Seen({{{u"IS_TAKE_NOTE", 1}, {u"IS_TAKE_COVER", 2}}, {}, {}, {}}));
+    CE_NewtonTomb& tomb = Load();
+    EXPECT_FALSE(Zuvo::GetSceneBool(u"IS_SECOND_TIME2", false)) << "the load shows no opening";
+
+    Open(CE_NewtonTomb::kSarcophagusCloseUp);
+    EXPECT_TRUE(Zuvo::GetSceneBool(u"IS_SECOND_TIME2", false));
+    EXPECT_FALSE(Lid().reverse);
+    EXPECT_EQ(tomb.GetOpenCloseUpId(), "");
+}
+
 // With the book, the key, the apple and the crystal gone, the sarcophagus closes for good the next
 // time its close-up opens; while one of them is left it stays open.
 TEST_F(NewtonTombStateTest, TheEmptiedSarcophagusClosesForGood)
@@ -327,6 +344,17 @@ TEST_F(NewtonTombStateTest, TheTubeIsSeenOpeningOnce)
     EXPECT_TRUE(Enabled(kSmell));
 }
 
+// The smell of inventions caught with the catcher clears the tube's smell at once: its particles do
+// not drift on.
+using NewtonTombSmellTest = scenetest::CaughtSmellFixture<NewtonTombStateTest>;
+
+TEST_F(NewtonTombSmellTest, TheCaughtSmellsParticlesVanishAtOnce)
+{
+    WriteKeys(With(kTubeOpen, scenetest::SmellCatcherUsable()));
+    Load();
+    ExpectCaughtSmellVanishesAtOnce(kSmell, "SMEELS_PALTICLE", 6);
+}
+
 // The hidden place opens to the empty hand; opened, it leads to the hidden-object scene.
 TEST_F(NewtonTombStateTest, TheHiddenPlaceOpensToTheEmptyHand)
 {
@@ -336,6 +364,32 @@ TEST_F(NewtonTombStateTest, TheHiddenPlaceOpensToTheEmptyHand)
     EXPECT_TRUE(Zuvo::GetSceneBool(u"isHOOpen", false));
     EXPECT_FALSE(Enabled(kClickHiddenPlace));
     EXPECT_TRUE(Enabled(kHiddenObjects));
+}
+
+// The socket lies under the book: while the book is there the key piece is refused like any wrong
+// item and stays in the hand; once the book is taken the piece goes in and the roof key shows.
+TEST_F(NewtonTombStateTest, TheKeyPieceGoesInOnlyOnceTheBookIsTaken)
+{
+    for (const bool bookTaken : {false, true}) {
+        SCOPED_TRACE(bookTaken ? "the book taken" : "the book on the socket");
+        WriteKeys(bookTaken ? kBookTaken : kLidOpen);
+        CE_NewtonTomb& tomb = Load();
+        const Zuvo::CloseUpLoaderBase* sarcophagus = Open(CE_NewtonTomb::kSarcophagusCloseUp);
+        HoldItem(u"CE-PIECE-ROOF-KEY");
+        tomb.OnCloseUpCatcherAction(kSocket, true);
+        Tick(60);
+        EXPECT_EQ(Zuvo::GetSceneInt(u"IS_PIECE_KEY", 0), bookTaken ? 5 : 0);
+        EXPECT_EQ(scenetest::ObjectShown(sarcophagus->FindObject(kRoofKey), kRoofKey), bookTaken);
+        EXPECT_EQ(Received(u"CE-PIECE-ROOF-KEY"), bookTaken ? 0 : 1);
+        const std::u16string held = bookTaken ? Zuvo::InventoryPanel::kNothing : u"CE-PIECE-ROOF-KEY";
+        EXPECT_EQ(tomb.GetInventory()->GetHeldItem(), held);
+        if (!bookTaken) {
+            const std::u16string refusal = Remark();
+            EXPECT_TRUE(refusal == u"bb_you_must_try_something_else" || refusal == u"bb_this_wont_help" ||
+                        refusal == u"bb_its_not_what_i_need")
+                << Zuvo::NarrowString(refusal);
+        }
+    }
 }
 
 // The empty hand gets each catcher's own remark and changes nothing; the book is taken by any hand.

@@ -1,20 +1,26 @@
 // The workshop rebuilt from its profile keys: each row loads the workshop over a scene folder of its
 // ids with some keys set and, where the row names one, opens a close-up; then checks which catchers
-// take clicks and which pictures show. Then the basement's map lock, the door's hover, and the steps
-// that finish the hatching, the key's turn and the glue.
+// take clicks and which pictures show. Then the basement's map lock, the door's hover, the steps that
+// finish the hatching, the key's turn and the glue, and the way down with its video.
 
 #include "app/ProfileVariables.h"
+#include "gfx/KImage.h"
 #include "hud/HardMode.h"
 #include "hud/HoMsg.h"
 #include "hud/map/Map.h"
 #include "locations/chapter2/CH2_TolvarenWorkshop.h"
 #include "objects/TextML.h"
+#include "objects/VertexAnimationManager.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/MotionCatcher.h"
 #include "scene/PickUpObject.h"
 #include "scene/VaoDoors.h"
+#include "objects/MovieObj.h"
+#include "tests/audio/MovieFixtures.h"
 #include "tests/locations/LocationStateFixture.h"
+#include "tests/objects/VertexAnimationTestFiles.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -46,8 +52,13 @@ constexpr char kNoKey[] = "CH2-TolvarenWorkshop-DoorCU_no-key-patch_f";
 constexpr char kKeyInLock[] = "CH2-TolvarenWorkshop-DoorCU_key-patch_f";
 constexpr char kPassage[] = "CATHCER_TELEPORT_BASEMENT";
 constexpr char kSecondPassage[] = "CATHER_FAKE_BASEMENT";
+constexpr char kBasementMovie[] = "BASE_MOVIE";
 
 constexpr char16_t kDoorState[] = u"doorState";
+
+// The basement door's animation in the scene's own folder: 40 frames at 20 a second.
+constexpr int kDoorFrames = 40;
+constexpr int kDoorFps = 20;
 
 class TolvarenWorkshopStateTest : public scenetest::LocationStateFixture<CH2_TolvarenWorkshop> {
 protected:
@@ -72,6 +83,7 @@ protected:
             {"Picture", kHatched, ""},
             {"Picture", kWrapping, ""},
             {"Picture", kNightingale, ""},
+            {"MovieObj", kBasementMovie, " movieName=\"base\""},
         });
         WriteCloseUp(kBill, {{"CatcherClick", "CATHCER_CHECK_RECIPE_TAKE", ""},
                              {"CatcherClick", "CATHCER_CHECK_RECKONING_CLICK", ""},
@@ -99,7 +111,16 @@ protected:
                                 {"CatcherClick", "CATHCER_PRESENT_NIGHTINGALE_TAKE", ""},
                                 {"VertexAnimObj", "PRESENT_CUT_VAO", " animName=\"toolstep\""},
                                 {"Picture", "CH2-TolvarenWorkshop-PresentCU_clouse-box_f", ""}});
+        const std::string animations = std::string("Res/Scenes/") + kKey + "/VAO";
+        vaotest::CompileSource(program, animations, "TolvarenDoorIdle",
+                               vaotest::MarkerSource(kDoorFrames, kDoorFps, [](int) { return -1500; }));
+        vaotest::WritePicture(program, animations + "/textures/mark.png", 4, 4, KImage::pixel(10, 20, 30, 255));
+        const std::filesystem::path video = program.path() / "Res/Scenes" / kKey / "video/base.ogv";
+        std::filesystem::create_directories(video.parent_path());
+        std::filesystem::copy_file(moviefixtures::moviePath("silent.ogv"), video);
     }
+    // The workshop goes while the door's animation is still there.
+    ~TolvarenWorkshopStateTest() override { location.reset(); }
 
     CH2_TolvarenWorkshop& LoadWith(const LocationKeys& keys)
     {
@@ -112,6 +133,8 @@ protected:
         EXPECT_NE(catcher, nullptr) << id;
         return catcher ? catcher->GetCursorKind() : -1;
     }
+
+    Zuvo::VertexAnimationManager animations;
 };
 
 LocationKeys DoorAt(int state)
@@ -338,7 +361,22 @@ TEST_F(TolvarenWorkshopStateTest, TurningTheKeyOpensTheWayDown)
     EXPECT_TRUE(lock->IsClosing());
     EXPECT_TRUE(Enabled(kPassage));
     EXPECT_FALSE(Enabled("CATCHER_CU_DOOR"));
-    EXPECT_TRUE(workshop.GetDoor()->IsScripted());
+
+    // Half a second later the door swings open by itself and stays open, whatever the pointer does.
+    Zuvo::VaoDoors* door = workshop.GetDoor();
+    ASSERT_NE(door->animation, nullptr);
+    Tick(49);
+    EXPECT_FALSE(door->playing);
+    EXPECT_EQ(door->frame, 0.0f);
+    Tick(2);
+    EXPECT_TRUE(door->playing);
+    EXPECT_FALSE(door->reverse);
+    Tick(kDoorFrames * 100 / kDoorFps);
+    EXPECT_FALSE(door->playing);
+    EXPECT_EQ(door->frame, static_cast<float>(kDoorFrames - 1));
+    door->OnMouseLeave(door->GetClickZone());
+    Tick(10);
+    EXPECT_EQ(door->frame, static_cast<float>(kDoorFrames - 1));
 }
 
 // The glue taken after the ticket empties the box: its close-up closes and its opener goes off.
@@ -352,16 +390,49 @@ TEST_F(TolvarenWorkshopStateTest, TheGlueTakenLastEmptiesTheBox)
     EXPECT_FALSE(Enabled("CATCHER_CU_CARDBOX"));
 }
 
-// The first way down starts the video's cut-scene; once the video was seen there is none.
+// The first way down hides the workshop at once and starts the video's cut-scene; once the video was
+// seen there is none, and the workshop stays in sight until the scene changes.
 TEST_F(TolvarenWorkshopStateTest, OnlyTheFirstWayDownShowsTheVideo)
 {
     CH2_TolvarenWorkshop& first = LoadWith(DoorAt(5));
     first.OnCatcherAction(kPassage, true);
     EXPECT_NE(first.GetVideoCutScene(), nullptr);
+    EXPECT_TRUE(first.hideObjects) << "the workshop goes out of sight with the click";
 
     CH2_TolvarenWorkshop& later = LoadWith({{{kDoorState, 5}}, {u"IS_VIDEO_PLAYED"}, {}, {}});
     later.OnCatcherAction(kPassage, true);
     EXPECT_EQ(later.GetVideoCutScene(), nullptr);
+    EXPECT_FALSE(later.hideObjects);
+}
+
+// The video's end, or its skip, leads down with the workshop still out of sight: the cut-scene's
+// closing leaves only the GUI layers drawn, and the movie holds its last frame, unfaded, until it
+// lets its file go 0.3 s later.
+TEST_F(TolvarenWorkshopStateTest, TheVideosEndLeadsDownWithoutShowingTheWorkshopAgain)
+{
+    CH2_TolvarenWorkshop& workshop = LoadWith(DoorAt(5));
+    workshop.OnCatcherAction(kPassage, true);
+    Tick(50);
+    Zuvo::MovieObj* movie = workshop.FindMovieObj(kBasementMovie);
+    ASSERT_NE(movie, nullptr);
+    ASSERT_NE(movie->GetMovie(), nullptr) << "the video plays from the cut-scene's beginning";
+    const auto shown = movie->color.alpha;
+
+    workshop.OnMovieFinished(movie);
+    for (int frame = 0; frame < 300 && workshop.GetVideoCutScene(); ++frame)
+        Tick(1);
+    ASSERT_EQ(workshop.GetVideoCutScene(), nullptr) << "the video's end closes the cut-scene";
+    EXPECT_TRUE(workshop.hideObjects) << "the workshop is not shown again";
+
+    Tick(25);
+    EXPECT_NE(movie->GetMovie(), nullptr) << "the last frame stands";
+    EXPECT_EQ(movie->color.alpha, shown) << "the movie does not fade";
+    Tick(6);
+    EXPECT_EQ(movie->GetMovie(), nullptr) << "released 0.3 s after the closing";
+    for (int frame = 0; frame < 300 && !Zuvo::GetSceneBool(u"IS_VIDEO_PLAYED", false); ++frame)
+        Tick(1);
+    EXPECT_TRUE(Zuvo::GetSceneBool(u"IS_VIDEO_PLAYED", false));
+    EXPECT_TRUE(workshop.hideObjects) << "out of sight until the basement comes";
 }
 
 } // namespace

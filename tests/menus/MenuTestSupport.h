@@ -96,7 +96,6 @@ class MenuFixture : public ::testing::Test {
 protected:
     MenuFixture()
     {
-        platform::MessageBoxService::setHeadless(true);
         platform::MessageBoxService::clearRecorded();
     }
     ~MenuFixture() override { platform::MessageBoxService::clearRecorded(); }

@@ -5,7 +5,6 @@
 #include "app/TolvarenApp.h"
 #include "app/WidgetManager.h"
 #include "menus/dialogs/SettingsScene.h"
-#include "platform/MessageBoxService.h"
 #include "platform/PathResolver.h"
 #include "render/KWindowCommon.h"
 #include "resources/ZuvoProperties.h"
@@ -44,7 +43,6 @@ protected:
 TEST(SettingsRealWindowTest, TheFullScreenBoxSwitchesTheGameWindowAndTheSettingsKeepIt)
 {
     testsupport::UsePrivateDisplay();
-    platform::MessageBoxService::setHeadless(true);
     testsupport::TempDir runtime;
     testsupport::ScopedEnv runtimeEnv{"XDG_RUNTIME_DIR", runtime.str()};
     testsupport::ScopedEnv audio{"ZUVO_AUDIO", "null"};

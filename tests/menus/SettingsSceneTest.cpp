@@ -1,9 +1,12 @@
-// The options window: the sliders clamp and act on the application's volumes, the boxes on its
-// window mode and cursor, the game mode reaches the current scene's hint button in hardcore mode
-// only, and the close button closes on a release over it.
+// The options window: the sliders clamp and act on the application's volumes (the sound slider's
+// click not stacked during a drag), the boxes on its window mode and cursor, the game mode reaches the
+// current scene's hint button in hardcore mode only, and the close button closes on a release over it.
 
 #include "app/ProfileVariables.h"
 #include "app/UserAccounts.h"
+#include "audio/SoundEffectList.h"
+#include "audio/SoundHost.h"
+#include "audio/SoundManager.h"
 #include "hud/HardMode.h"
 #include "hud/hints/HintPanelBtn.h"
 #include "menus/dialogs/ButtonWithText.h"
@@ -12,7 +15,9 @@
 #include "menus/dialogs/SettingsScene.h"
 #include "objects/TextML.h"
 #include "resources/ZuvoProperties.h"
+#include "platform/Clock.h"
 #include "tests/menus/MenuTestSupport.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -23,6 +28,45 @@ class ClosingRecorder : public Zuvo::SettingsListener {
 public:
     void OnSettingsClosed() override { ++closes; }
     int closes = 0;
+};
+
+// The sound effects' samples, counting how often one is started.
+class CountingSounds : public Zuvo::SoundManager {
+public:
+    using SoundManager::PlaySample;
+    void PlaySample(int id) override
+    {
+        ++plays;
+        SoundManager::PlaySample(id);
+    }
+    int plays = 0;
+};
+
+// For its lifetime the effects play through the counting samples, the rest as the application has it;
+// then the application is the host again, with the effects' list read anew for its own samples.
+class CountingHost : public Zuvo::SoundHost {
+public:
+    explicit CountingHost(Zuvo::SoundHost& app) : app_(app)
+    {
+        Zuvo::SetSoundHost(this);
+        Zuvo::LoadSfxList();
+    }
+    ~CountingHost() override
+    {
+        Zuvo::SetSoundHost(&app_);
+        Zuvo::LoadSfxList();
+    }
+    Zuvo::MusicManager* GetMusicManager() const override { return app_.GetMusicManager(); }
+    Zuvo::SoundManager* GetSoundManager() const override { return &sounds; }
+    bool IsActive() const override { return app_.IsActive(); }
+    bool IsFocusLost() const override { return app_.IsFocusLost(); }
+    int GetMusicVolume() const override { return app_.GetMusicVolume(); }
+    void OnMusicStreamEnded(int streamId) override { app_.OnMusicStreamEnded(streamId); }
+
+    mutable CountingSounds sounds;
+
+private:
+    Zuvo::SoundHost& app_;
 };
 
 class SettingsSceneTest : public menutest::MenuFixture {
@@ -109,6 +153,32 @@ TEST_F(SettingsSceneTest, DraggedKnobsClampToTheirTrackAndSetTheVolumes)
     int stored = -1;
     ASSERT_TRUE(app.ReadSettingInteger(u"VoiceVolume", &stored));
     EXPECT_EQ(stored, Volume(SettingsScene::kVoiceSlider));
+}
+
+// Every move of the sound knob clicks at the new volume, but a click still playing is not started
+// again, so that a quick drag does not stack clicks; once it has ended the next move clicks anew.
+TEST_F(SettingsSceneTest, DraggingTheSoundKnobDoesNotStackItsClicks)
+{
+    testsupport::ScopedEnv audio{"ZUVO_AUDIO", "null"};
+    platform::SteppedClock clock{0};
+    platform::ScopedClock installed{clock};
+    app.CreateSoundManagers();
+    CountingHost host{app};
+    SettingsScene* window = Open();
+    Zuvo::Sprite* knob = window->GetKnob(SettingsScene::kSoundSlider);
+    const Zuvo::FPoint from = scene->SceneToScreen(knob->x, knob->y, true);
+    scene->MouseDown(static_cast<int>(from.x), static_cast<int>(from.y), 0, 1);
+    for (int step = 1; step <= 10; ++step)
+        scene->MouseDrag(static_cast<int>(from.x) + 5 * step, static_cast<int>(from.y));
+    EXPECT_EQ(host.sounds.plays, 1);
+    ASSERT_TRUE(Zuvo::IsSfxPlaying("misc/click"));
+
+    // The click lasts 0.15 s.
+    clock.advance(300);
+    ASSERT_FALSE(Zuvo::IsSfxPlaying("misc/click"));
+    scene->MouseDrag(static_cast<int>(from.x) + 60, static_cast<int>(from.y));
+    EXPECT_EQ(host.sounds.plays, 2);
+    scene->MouseUp(static_cast<int>(from.x) + 60, static_cast<int>(from.y), 0, 1);
 }
 
 TEST_F(SettingsSceneTest, TheFullScreenBoxSwitchesTheWindowModeAndFollowsIt)

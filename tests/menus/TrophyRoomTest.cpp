@@ -121,4 +121,18 @@ TEST_P(TrophyRoomLeaveTest, LeavingGivesBackTheSlotThatWasCurrent)
 
 INSTANTIATE_TEST_SUITE_P(GameSlots, TrophyRoomLeaveTest, ::testing::Values(0, 1));
 
+// The way out answers the release of any button, not only the left one.
+class TrophyRoomExitButtonTest : public TrophyRoomTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TrophyRoomExitButtonTest, ReleasingAnyButtonOnTheExitLeavesForTheMainMenu)
+{
+    AchievementsScene* room = Open();
+    Click(room, room->GetExitButton(), GetParam());
+    app.steps(40);
+    EXPECT_EQ(app.screenMode, Zuvo::TolvarenApp::kModeMainMenu);
+}
+
+// Right and middle (the left one is every other test's click).
+INSTANTIATE_TEST_SUITE_P(OtherButtons, TrophyRoomExitButtonTest, ::testing::Values(1, 2));
+
 } // namespace

@@ -119,7 +119,6 @@ protected:
     void SetUp() override
     {
         testsupport::UsePrivateDisplay();
-        platform::MessageBoxService::setHeadless(true);
         platform::MessageBoxService::clearRecorded();
         platform::d3d::Simulation::restoreDefaults();
         if (GetParam().library)

@@ -47,7 +47,6 @@ class VertexAnimationFileTest : public testing::Test {
 protected:
     VertexAnimationFileTest()
     {
-        platform::MessageBoxService::setHeadless(true);
         platform::MessageBoxService::clearRecorded();
     }
     ~VertexAnimationFileTest() override { platform::MessageBoxService::clearRecorded(); }

@@ -33,7 +33,6 @@ class VertexAnimationManagerTest : public testing::Test {
 protected:
     VertexAnimationManagerTest()
     {
-        platform::MessageBoxService::setHeadless(true);
         platform::MessageBoxService::clearRecorded();
     }
     ~VertexAnimationManagerTest() override

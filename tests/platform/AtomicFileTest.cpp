@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 using testsupport::ReadFile;
 
@@ -106,6 +108,10 @@ TEST(AtomicFileTest, CopyMoveAndDelete)
     EXPECT_EQ(ReadFile(dir.path() / "b.xml"), "A");
     EXPECT_FALSE(platform::CopyFileAtomically(dir.str() + "/none.xml", dir.str() + "/b.xml"));
     EXPECT_FALSE(platform::CopyFileAtomically(dir.str(), dir.str() + "/b.xml")); // a folder
+    // A pipe that nobody writes is refused at once, not waited on.
+    ASSERT_EQ(::mkfifo((dir.str() + "/pipe.xml").c_str(), 0600), 0);
+    EXPECT_FALSE(platform::CopyFileAtomically(dir.str() + "/pipe.xml", dir.str() + "/b.xml"));
+    std::filesystem::remove(dir.path() / "pipe.xml");
     EXPECT_EQ(ReadFile(dir.path() / "b.xml"), "A");
 
     dir.write("c.xml", "C");

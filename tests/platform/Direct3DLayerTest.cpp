@@ -5,7 +5,9 @@
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/win32/Win32Api.h"
 #include "platform/win32/Win32Modules.h"
+#include "platform/win32/Win32Window.h"
 #include "tests/support/PrivateDisplay.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -538,6 +540,25 @@ TEST_F(Direct3DLayerTest, ALostDeviceRefusesToPresentAndResetsOnlyWhenAllowedAnd
     EXPECT_EQ(counters.resetsSucceeded, 1);
     EXPECT_EQ(counters.presents, 2);
     managed->Release();
+}
+
+// Another program may destroy the device's window on the X server: a present then shows nothing and
+// the driver draws nothing into the window that is gone, while the program goes on until it lets the
+// window go.
+TEST_F(Direct3DLayerTest, APresentIntoAWindowThatAnotherProgramDestroyedShowsNothing)
+{
+    createDevice();
+    clear(0xFF00FF00u);
+    EXPECT_EQ(device_->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+    ASSERT_TRUE(testsupport::RunXdotool("windowclose " + std::to_string(window_->serverId())));
+    // The layer learns of it from the server's events; the close waits in the queue.
+    ASSERT_TRUE(testsupport::WaitUntil(std::chrono::seconds(10), [this] {
+        MSG closing;
+        return PeekMessageW(&closing, window_, WM_CLOSE, WM_CLOSE, PM_NOREMOVE) != 0;
+    }));
+    clear(0xFF0000FFu);
+    EXPECT_EQ(device_->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+    EXPECT_EQ(Simulation::counters().presents, 1) << "a frame went to a window that is gone";
 }
 
 TEST_F(Direct3DLayerTest, DefaultPoolResourcesRunOutOfVideoMemoryWhileManagedOnesAlwaysFit)

@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <string>
+
+#include <sys/stat.h>
 
 using testsupport::TempDir;
 
@@ -48,15 +52,30 @@ TEST(FileSystem, MakeFolderReportsOnlyNewFoldersAndSetsTheirAccess)
     EXPECT_FALSE(platform::MakeFolder(""));
 }
 
-TEST(FileSystem, OpenFileForReadingRefusesFolders)
+TEST(FileSystem, OpenFileForReadingTakesRegularFilesOnly)
 {
     TempDir dir;
     dir.write("Data/a.bin", "abc");
     FILE* file = platform::OpenFileForReading(dir.str() + "/data/A.BIN");
     ASSERT_NE(file, nullptr);
+    char read[4] = {};
+    EXPECT_EQ(std::fread(read, 1, sizeof read, file), 3u);
+    EXPECT_STREQ(read, "abc");
     std::fclose(file);
     EXPECT_EQ(platform::OpenFileForReading(dir.str() + "/data"), nullptr);
     EXPECT_EQ(platform::OpenFileForReading(dir.str() + "/data/none"), nullptr);
+    // A pipe nobody writes would hold a blocking open for good; a device never reads to an end.
+    const std::string pipe = dir.str() + "/Data/pipe.xml";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(platform::OpenFileForReading(pipe), nullptr);
+    EXPECT_EQ(platform::OpenFileForReading("/dev/zero"), nullptr);
+
+    platform::FileStatus status;
+    ASSERT_TRUE(platform::StatPath(pipe, status));
+    EXPECT_FALSE(status.isRegularFile);
+    EXPECT_FALSE(status.isFolder);
+    ASSERT_TRUE(platform::StatPath(dir.str() + "/Data/a.bin", status));
+    EXPECT_TRUE(status.isRegularFile);
 }
 
 TEST(SystemInfo, NamesTheKernelThisProgramAndItsProcessors)

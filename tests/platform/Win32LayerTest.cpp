@@ -1,9 +1,12 @@
 #include "gfx/KImage.h"
 #include "platform/DisplaySession.h"
+#include "platform/SleepNotices.h"
 #include "platform/WindowDressing.h"
 #include "platform/win32/Win32Api.h"
 #include "platform/win32/Win32Resources.h"
 #include "platform/win32/Wgl.h"
+#include "platform/win32/Win32Session.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/PrivateDisplay.h"
 #include "tests/support/ThreadCount.h"
 #include "tests/support/TestPaths.h"
@@ -13,6 +16,7 @@
 #include <GL/gl.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -70,6 +74,16 @@ std::vector<UINT> inputMessages()
         if (isInput(message.message))
             messages.push_back(message.message);
     return messages;
+}
+
+// The power notices received, by window and notice, in the order they came.
+std::vector<std::pair<HWND, WPARAM>> powerNotices()
+{
+    std::vector<std::pair<HWND, WPARAM>> notices;
+    for (const MSG& message : received())
+        if (message.message == WM_POWERBROADCAST)
+            notices.emplace_back(message.hwnd, message.wParam);
+    return notices;
 }
 
 const MSG* firstOf(UINT number)
@@ -668,14 +682,36 @@ TEST_F(Win32LayerTest, ASuspendAndAResumeReachEveryWindowAsPowerNotices)
         ASSERT_EQ(SDL_PushEvent(&event), 1);
     }
     pump();
-    std::vector<std::pair<HWND, WPARAM>> notices;
-    for (const MSG& message : received())
-        if (message.message == WM_POWERBROADCAST)
-            notices.emplace_back(message.hwnd, message.wParam);
-    EXPECT_EQ(notices, (std::vector<std::pair<HWND, WPARAM>>{{first, PBT_APMSUSPEND},
-                                                              {second, PBT_APMSUSPEND},
-                                                              {first, PBT_APMRESUMESUSPEND},
-                                                              {second, PBT_APMRESUMESUSPEND}}));
+    EXPECT_EQ(powerNotices(), (std::vector<std::pair<HWND, WPARAM>>{{first, PBT_APMSUSPEND},
+                                                                     {second, PBT_APMSUSPEND},
+                                                                     {first, PBT_APMRESUMESUSPEND},
+                                                                     {second, PBT_APMRESUMESUSPEND}}));
+}
+
+// The session manager's notices of the machine going to sleep and waking up reach every window as the
+// same power notices, from whatever source the session reads them.
+class ScriptedSleepNotices final : public platform::SleepNoticeSource {
+public:
+    explicit ScriptedSleepNotices(std::vector<platform::SleepNotice> notices) : notices_(std::move(notices)) {}
+    std::vector<platform::SleepNotice> take() override { return std::exchange(notices_, {}); }
+
+private:
+    std::vector<platform::SleepNotice> notices_;
+};
+
+TEST_F(Win32LayerTest, TheSessionsSleepNoticesReachEveryWindowAsPowerNotices)
+{
+    const auto [first, second] = makeTwoWindows();
+    ASSERT_TRUE(first && second);
+    platform::win32::Win32Session& session = platform::win32::Win32Session::instance();
+    session.setSleepNotices(std::make_unique<ScriptedSleepNotices>(
+        std::vector{platform::SleepNotice::GoingToSleep, platform::SleepNotice::WokeUp}));
+    pump();
+    session.setSleepNotices(nullptr);
+    EXPECT_EQ(powerNotices(), (std::vector<std::pair<HWND, WPARAM>>{{first, PBT_APMSUSPEND},
+                                                                     {second, PBT_APMSUSPEND},
+                                                                     {first, PBT_APMRESUMESUSPEND},
+                                                                     {second, PBT_APMRESUMESUSPEND}}));
 }
 
 TEST_F(Win32LayerTest, TheGLBindingMakesContextsOnWindows)
@@ -828,6 +864,39 @@ TEST_F(Win32LayerTest, TheProcessAskedToEndClosesEveryWindow)
     EXPECT_EQ(closed, (std::vector<HWND>{first, second}));
     EXPECT_FALSE(IsWindow(first));
     EXPECT_FALSE(IsWindow(second));
+}
+
+// Any program on the X server may destroy our window there. The window closes as its close button
+// would close it and shows nothing more; drawing into it goes on unharmed until the program lets it
+// go. The program waits as the game waits in the background, where the video layer wakes itself with
+// messages to the window that is gone: the refusals of those, and of the requests that take the window
+// down, come only when the display session ends, and must not end the process.
+TEST_F(Win32LayerTest, AWindowDestroyedByAnotherProgramClosesAndShowsNothing)
+{
+    HWND window = makeWindow(0);
+    ASSERT_TRUE(window);
+    HGLRC context = makeCurrentContext(window);
+    ASSERT_TRUE(context);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ASSERT_TRUE(SwapBuffers(GetDC(window)));
+
+    testsupport::ChildProcess destroyer({{"xdotool", "windowclose", std::to_string(window->serverId())}, {}, "", ""});
+    ASSERT_TRUE(destroyer.started());
+    MSG closing{};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!PeekMessageW(&closing, window, WM_CLOSE, WM_CLOSE, PM_NOREMOVE) && std::chrono::steady_clock::now() < deadline)
+        MsgWaitForMultipleObjects(0, nullptr, 0, 100, QS_ALLINPUT);
+    ASSERT_EQ(destroyer.waitForExit(std::chrono::seconds(10)), 0);
+    ASSERT_EQ(closing.message, static_cast<UINT>(WM_CLOSE)) << "no close for a window that is gone";
+    EXPECT_FALSE(SwapBuffers(GetDC(window))) << "a window that is gone shows nothing";
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFinish();
+
+    pump();
+    EXPECT_EQ(std::count_if(received().begin(), received().end(), [](const MSG& m) { return m.message == WM_CLOSE; }), 1);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_TRUE(wglDeleteContext(context));
+    EXPECT_TRUE(platform::EndDisplaySession());
 }
 
 // The display connection ends before the program exits, and with it the threads the GL driver

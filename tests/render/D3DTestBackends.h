@@ -4,7 +4,6 @@
 // defaults, and the back end as the shared drawing scenes see it.
 
 #include "gfx/KImage.h"
-#include "platform/MessageBoxService.h"
 #include "platform/d3d/Simulation.h"
 #include "platform/win32/Win32Modules.h"
 #include "render/Factories.h"
@@ -101,7 +100,6 @@ protected:
     void SetUp() override
     {
         testsupport::UsePrivateDisplay();
-        platform::MessageBoxService::setHeadless(true);
         platform::d3d::Simulation::restoreDefaults();
         platform::win32::SetLibraryOffered(Backend::kLibrary, true);
     }

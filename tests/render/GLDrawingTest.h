@@ -4,7 +4,6 @@
 // pixels, and the OpenGL back end of the shared drawing scenes.
 
 #include "gfx/KImage.h"
-#include "platform/MessageBoxService.h"
 #include "render/gl/KBatchGL.h"
 #include "render/gl/GLSpriteBatch.h"
 #include "render/gl/KGraphicGL.h"
@@ -69,7 +68,6 @@ protected:
     void openWindow(int width, int height)
     {
         testsupport::UsePrivateDisplay();
-        platform::MessageBoxService::setHeadless(true);
         window = std::make_unique<KWindowGL>(true);
         ASSERT_TRUE(window->createGameWindow(width, height, -1, true, "Picture test"));
         window->setMaxFrameRate(-1);

@@ -24,6 +24,15 @@ constexpr float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}
 constexpr float kOntoPixels[16] = {2.0f / 512, 0, 0, 0, 0, 2.0f / 512, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
 const PixelMapping kMapping(kIdentity, kOntoPixels, kViewport);
 
+// Drawing positions straight onto the pixels of a smaller viewport, of which a quad's flat cells take
+// the larger part that drawing them flat needs to pay.
+PixelMapping ontoPixels(int width, int height)
+{
+    const float projection[16] = {2.0f / width, 0, 0, 0, 0, 2.0f / height, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
+    const int viewport[4] = {0, 0, width, height};
+    return PixelMapping(kIdentity, projection, viewport);
+}
+
 // A transparent 256 x 256 texture with the texels given opaque.
 std::vector<uint32_t> transparentWith(const std::vector<std::pair<int, int>>& opaque)
 {
@@ -164,8 +173,9 @@ TEST(GLTextureCellsTest, CellsOfOneValueAreDrawnFlatByValue)
     for (int y = 192; y < kSide; ++y)
         std::fill_n(texels.begin() + y * kSide + 192, 64, kClear);
     const GLTextureCells cells = GLTextureCells::of(texels.data(), kSide, kSide);
+    const PixelMapping mapping = ontoPixels(420, 360);
     GLTextureCells::Parts parts;
-    ASSERT_TRUE(cells.coveredParts(kWhole, kMapping, kDrawUniformFlat, parts));
+    ASSERT_TRUE(cells.coveredParts(kWhole, mapping, kDrawUniformFlat, parts));
     ASSERT_EQ(parts.flatCount, 3u);
     EXPECT_EQ(parts.flat[0].texel, kLeft);
     EXPECT_EQ(parts.flat[1].texel, kRight);
@@ -175,17 +185,17 @@ TEST(GLTextureCellsTest, CellsOfOneValueAreDrawnFlatByValue)
                                  cellPixels(3, 3, 5, 5), cellPixels(3, 5, 8, 7), cellPixels(3, 7, 7, 8)}));
     expectOnePartAPixel(texels, kSide, kWhole, parts, kDrawUniformFlat);
 
-    ASSERT_TRUE(cells.coveredParts(kWhole, kMapping, kBoth, parts));
+    ASSERT_TRUE(cells.coveredParts(kWhole, mapping, kBoth, parts));
     EXPECT_EQ(parts.flatCount, 2u);
     expectOnePartAPixel(texels, kSide, kWhole, parts, kBoth);
 
-    ASSERT_TRUE(cells.coveredParts(kMirrored, kMapping, kBoth, parts));
+    ASSERT_TRUE(cells.coveredParts(kMirrored, mapping, kBoth, parts));
     expectOnePartAPixel(texels, kSide, kMirrored, parts, kBoth);
 
     // A quad reaching far past the window on every side, whose pixels there all sample the first
     // cell: one flat rectangle to the quad's own edges.
     const KHeldCorner far[4] = {{-1e9f, -1e9f, 0, 0}, {1e9f, -1e9f, 16, 0}, {-1e9f, 1e9f, 0, 16}, {1e9f, 1e9f, 16, 16}};
-    ASSERT_TRUE(cells.coveredParts(far, kMapping, kBoth, parts));
+    ASSERT_TRUE(cells.coveredParts(far, mapping, kBoth, parts));
     EXPECT_TRUE(parts.sampled.empty());
     ASSERT_EQ(parts.flatCount, 1u);
     EXPECT_EQ(parts.flat[0].texel, kLeft);
@@ -208,7 +218,7 @@ TEST(GLTextureCellsTest, AtMostFourValuesAreDrawnFlat)
     const float h = kHeight;
     const KHeldCorner whole[4] = {{0, 0, 0, 0}, {w, 0, w, 0}, {0, h, 0, h}, {w, h, w, h}};
     GLTextureCells::Parts parts;
-    ASSERT_TRUE(cells.coveredParts(whole, kMapping, kDrawUniformFlat, parts));
+    ASSERT_TRUE(cells.coveredParts(whole, ontoPixels(kWidth, 200), kDrawUniformFlat, parts));
     ASSERT_EQ(parts.flatCount, GLTextureCells::kMostValues);
     for (size_t i = 0; i < parts.flatCount; ++i)
         EXPECT_EQ(parts.flat[i].texel, 0xff000000u | static_cast<uint32_t>(i + 1));
@@ -220,8 +230,9 @@ TEST(GLTextureCellsTest, AtMostFourValuesAreDrawnFlat)
 }
 
 // Small textures, textures without a transparent cell or one of one value, quads that mostly cover
-// cells to be sampled, draws that may neither leave out nor draw flat, quads that are not one
-// upright rectangle of texels, and quads that the mapping turns are drawn whole.
+// cells to be sampled, quads too small a part of the viewport for their cut to outweigh its draws,
+// draws that may neither leave out nor draw flat, quads that are not one upright rectangle of texels,
+// and quads that the mapping turns are drawn whole.
 TEST(GLTextureCellsTest, DrawsThatWouldNotGainAreDrawnWhole)
 {
     GLTextureCells::Parts parts;
@@ -237,6 +248,13 @@ TEST(GLTextureCellsTest, DrawsThatWouldNotGainAreDrawnWhole)
 
     const GLTextureCells cells = GLTextureCells::of(transparentWith({{40, 40}}).data(), kSide, kSide);
     EXPECT_FALSE(cells.coveredParts(kWhole, kMapping, GLTextureCells::Uses{}, parts));
+    // All but one cell left out: 180 x 180 pixels are less than an eighth of the viewport's, 200 x 200
+    // more.
+    const KHeldCorner small[4] = {{0, 0, 0, 0}, {180, 0, kSide, 0}, {0, 180, 0, kSide}, {180, 180, kSide, kSide}};
+    const KHeldCorner large[4] = {{0, 0, 0, 0}, {200, 0, kSide, 0}, {0, 200, 0, kSide}, {200, 200, kSide, kSide}};
+    GLTextureCells::Parts cut;
+    EXPECT_FALSE(cells.coveredParts(small, kMapping, kLeaveTransparentOut, cut));
+    EXPECT_TRUE(cells.coveredParts(large, kMapping, kLeaveTransparentOut, cut));
     KHeldCorner turnedTexels[4] = {kWhole[0], kWhole[1], kWhole[2], kWhole[3]};
     std::swap(turnedTexels[1].u, turnedTexels[1].v);
     std::swap(turnedTexels[2].u, turnedTexels[2].v);

@@ -3,7 +3,6 @@
 #include "app/KInput.h"
 #include "app/KWindowEvent.h"
 #include "platform/Clock.h"
-#include "platform/MessageBoxService.h"
 #include "platform/StockCursors.h"
 #include "platform/WindowDressing.h"
 #include "gfx/KImage.h"
@@ -108,7 +107,6 @@ protected:
     void SetUp() override
     {
         testsupport::UsePrivateDisplay();
-        platform::MessageBoxService::setHeadless(true);
         recorded().clear();
         hookedMessages().clear();
     }

@@ -3,7 +3,6 @@
 // with its log line, and the current-window reference.
 
 #include "gfx/text/TextBatch.h"
-#include "platform/MessageBoxService.h"
 #include "platform/d3d/Simulation.h"
 #include "platform/win32/Win32Api.h"
 #include "platform/win32/Win32Modules.h"
@@ -49,7 +48,6 @@ protected:
     void SetUp() override
     {
         testsupport::UsePrivateDisplay();
-        platform::MessageBoxService::setHeadless(true);
         platform::d3d::Simulation::restoreDefaults();
         SetLibraryOffered("d3d9.dll", true);
         SetLibraryOffered("d3d8.dll", true);

@@ -1,6 +1,7 @@
 #include "gfx/FontManager.h"
 #include "gfx/ZuvoFont.h"
 #include "gfx/ZuvoImage.h"
+#include "app/TextTools.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PathResolver.h"
 #include "resources/ResourceManager.h"
@@ -12,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -33,12 +37,24 @@ constexpr char kManifest[] = R"(<ResourceManifest>
   <Resources id="hostile">
     <Font id="HOSTILE" path="hostile.xml"/>
   </Resources>
+  <Resources id="damaged">
+    <Font id="CUT" path="cut.xml"/>
+    <Font id="CUT_AGAIN" path="cut.xml" variant="again"/>
+    <Font id="GARBLED" path="garbled.ttf" size="20"/>
+  </Resources>
   <Resources id="lazy">
     <Font id="LATER" path="outline.ttf" variant="later" size="10"/>
     <Font id="MADE" path="!program"/>
   </Resources>
 </ResourceManifest>
 )";
+
+// The line of the pixel font's glyph "B", where the cut description ends.
+int fontLineOfB()
+{
+    const std::string text = testsupport::ReadFile(kBitmapFonts / "pixel.xml");
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(text.find("<Char code=\"B\"")), '\n'));
+}
 
 // A program folder of its own, whose fonts are links to the outline font of the system and the
 // bitmap font of the drawing tests.
@@ -57,6 +73,10 @@ protected:
         hostile.replace(hostile.find(advance), advance.size(),
                         "code=\"A\" graphic_id=\"0\" sx1=\"9\" sy1=\"1\" sx2=\"18\" sy2=\"14\" advance=\"2147483647\"");
         dir.write("fonts/hostile.xml", hostile);
+        // Cut right after a whole glyph, and an outline font of garbage.
+        const std::string pixel = testsupport::ReadFile(kBitmapFonts / "pixel.xml");
+        dir.write("fonts/cut.xml", pixel.substr(0, pixel.find("<Char code=\"B\"")));
+        dir.write("fonts/garbled.ttf", std::string(2048, '\x5A'));
         return dir.path();
     }
 
@@ -101,6 +121,25 @@ TEST_F(FontLoadingTest, AnOutlineFontThatDoesNotOpenFails)
     EXPECT_FALSE(manager_.LoadGroup(u"missing"));
     EXPECT_EQ(error(), "Failed to load font: fonts/gone.ttf");
     EXPECT_THROW(manager_.GetFontThrow(u"FONT_GONE"), Zuvo::ResourceManagerException);
+}
+
+// A font file the game cannot use is no font: each file is told once, by name and what is wrong,
+// however many ids ask for it, and the ids give no font (their texts take the default font).
+TEST_F(FontLoadingTest, ADamagedFontFileIsToldOnceAndGivesNoFont)
+{
+    platform::MessageBoxService::clearRecorded();
+    EXPECT_FALSE(manager_.LoadGroup(u"damaged"));
+    for (const char16_t* id : {u"FONT_CUT", u"FONT_CUT_AGAIN", u"FONT_GARBLED", u"FONT_CUT"})
+        EXPECT_FALSE(manager_.GetFont(id)) << Zuvo::NarrowString(id);
+    std::vector<std::string> texts;
+    for (const platform::RecordedMessageBox& box : platform::MessageBoxService::recorded())
+        texts.push_back(box.caption + ": " + box.text);
+    const std::string cut = "fonts/cut.xml: cut short at line " + std::to_string(fontLineOfB()) + ", inside 'DovuvFont/FontTable'";
+    EXPECT_EQ(texts, (std::vector<std::string>{"Error: " + cut, "Error: fonts/garbled.ttf: is no font the game can read"}));
+    EXPECT_EQ(manager_.DescribeFontFailure(u"FONT_CUT_AGAIN"), cut);
+    EXPECT_EQ(manager_.DescribeFontFailure(u"FONT_GARBLED"), "fonts/garbled.ttf: is no font the game can read");
+    EXPECT_EQ(manager_.DescribeFontFailure(u"FONT_TITLE"), "") << "not loaded yet, nothing wrong";
+    EXPECT_EQ(manager_.DescribeFontFailure(u"FONT_NONE"), "");
 }
 
 TEST_F(FontLoadingTest, GetFontLoadsOnDemand)

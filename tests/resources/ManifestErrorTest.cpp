@@ -22,6 +22,10 @@ const ManifestError kErrors[] = {
     {"absent.xml", u"Zuvo::ResourceManager::ParseResourcesFile : ERROR : Resource file not found: manifests/errors/absent.xml", 0},
     {"comments_only.xml", u"Zuvo::ResourceManager::ParseResourcesFile : ERROR : ", 3},
     {"cut_before_root.xml", u"Zuvo::ResourceManager::ParseResourcesFile : ERROR : Unexpected End of File", 2},
+    {"cut_after_element.xml",
+     u"Zuvo::ResourceManager::ParseResourcesFile : ERROR : the file ends inside 'ResourceManifest/Resources'; it is cut "
+     u"short there, and what followed is missing",
+     4},
     {"wrong_root.xml", u"Zuvo::ResourceManager::ParseResourceFile : ERROR : Expecting ResourceManifest tag.", 1},
     {"invalid_group_section.xml", u"Zuvo::ResourceManager::DoParseResources : ERROR : Invalid Section 'Group'", 3},
     {"no_group_id.xml", u"Zuvo::ResourceManager::DoParseResources : ERROR : No id specified.", 2},

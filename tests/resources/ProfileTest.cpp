@@ -11,6 +11,10 @@ using testsupport::LogCapture;
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+
+#include <sys/stat.h>
 
 using namespace Zuvo;
 namespace fs = std::filesystem;
@@ -326,20 +330,82 @@ TEST_F(ProfileTest, FileOperationsCoverEverySlotAndBackup)
     ASSERT_TRUE(fs::remove(sandbox_.path("users/User_1_Slot_2.xml")));
     ASSERT_TRUE(fs::remove(sandbox_.path("users/bcp/User_1_Slot_2.xml")));
 
-    profile().SetCurrentUser(1);
-    profile().SetCurrentSlot(3);
-    EXPECT_TRUE(profile().RestoreFromBackup());
-    EXPECT_EQ(profile().GetCurrentSlot(), 0);
-    EXPECT_EQ(generationOf("users/User_1.xml"), 11);
-    EXPECT_EQ(generationOf("users/User_1_Slot_1.xml"), 13);
-    EXPECT_EQ(generationOf("users/User_1_Slot_3.xml"), 17);
-
     profile().SetCurrentSlot(4);
     EXPECT_TRUE(profile().DeleteUserFiles(1));
     EXPECT_EQ(profile().GetCurrentSlot(), 0);
     EXPECT_TRUE(fs::is_empty(sandbox_.path("users/bcp")));
     EXPECT_EQ(fs::directory_iterator(sandbox_.path("users"))->path().filename(), "bcp");
     EXPECT_FALSE(profile().DeleteUserFiles(1));
+}
+
+// What stands at a profile's name, each told apart without opening what is no regular file.
+TEST_F(ProfileTest, InspectionTellsWholeFilesFromEveryKindOfDamage)
+{
+    saveGeneration(0, 0, 1);
+    const std::string whole = file("users/User_0.xml");
+    std::string wrongSum = whole;
+    wrongSum.replace(wrongSum.find("\"Gen\" value=\"1\""), 15, "\"Gen\" value=\"2\"");
+    write("users/sum.xml", wrongSum);
+    write("users/cut.xml", whole.substr(0, whole.find("</Profile>")));
+    write("users/empty.xml", "");
+    fs::create_directories(sandbox_.path("users/folder.xml"));
+    ASSERT_EQ(::mkfifo(sandbox_.path("users/pipe.xml").c_str(), 0600), 0);
+
+    const struct {
+        const char* name;
+        ProfileFileState state;
+        std::string reason;
+    } cases[] = {
+        {"User_0.xml", ProfileFileState::Whole, ""},
+        {"none.xml", ProfileFileState::Missing, ""},
+        {"sum.xml", ProfileFileState::FailsCheck, "does not pass its check"},
+        {"cut.xml", ProfileFileState::NotWhole, "is not a whole profile"},
+        {"empty.xml", ProfileFileState::NotWhole, "is not a whole profile"},
+        {"folder.xml", ProfileFileState::Folder, "is a folder, not a file"},
+        {"pipe.xml", ProfileFileState::NotAFile, "is not a regular file"},
+    };
+    for (const auto& row : cases) {
+        const ProfileFileState state = Profile::InspectFile(path(std::string("users/") + row.name));
+        EXPECT_EQ(state, row.state) << row.name;
+        EXPECT_EQ(Profile::DescribeDamage(state), row.reason) << row.name;
+    }
+}
+
+// The backup takes the place of whatever stands at the file's name, which is kept, not lost; without
+// a sound backup nothing moves.
+TEST_F(ProfileTest, ReplacingWithTheBackupKeepsWhatStoodThere)
+{
+    saveGeneration(0, 1, 1);
+    saveGeneration(0, 1, 2);
+    const std::string backup = file("users/bcp/User_0_Slot_1.xml");
+
+    const auto makeFolder = [this] { fs::create_directories(sandbox_.path("users/User_0_Slot_1.xml/inner")); };
+    const auto makePipe = [this] { ASSERT_EQ(::mkfifo(sandbox_.path("users/User_0_Slot_1.xml").c_str(), 0600), 0); };
+    const auto cutShort = [this] { write("users/User_0_Slot_1.xml", "<Profile>"); };
+    for (const auto& damage : {std::function<void()>(makeFolder), std::function<void()>(makePipe), std::function<void()>(cutShort)}) {
+        fs::remove_all(sandbox_.path("users/User_0_Slot_1.xml"));
+        fs::remove_all(sandbox_.path("users/damaged"));
+        damage();
+        const fs::file_type damagedType = fs::symlink_status(sandbox_.path("users/User_0_Slot_1.xml")).type();
+        profile().SetCurrentSlot(1);
+        std::u16string keptAs;
+        ASSERT_TRUE(profile().ReplaceWithBackup(0, "is damaged", keptAs));
+        EXPECT_EQ(platform::PathFromWide(keptAs), sandbox_.path("users/damaged/User_0_Slot_1.xml"));
+        EXPECT_EQ(fs::symlink_status(sandbox_.path("users/damaged/User_0_Slot_1.xml")).type(), damagedType);
+        EXPECT_EQ(file("users/User_0_Slot_1.xml"), backup);
+        EXPECT_EQ(file("users/bcp/User_0_Slot_1.xml"), backup);
+    }
+
+    // No sound backup: the damaged file stays where it is.
+    write("users/User_0_Slot_1.xml", "<Profile>");
+    write("users/bcp/User_0_Slot_1.xml", "<Profile>");
+    std::u16string keptAs;
+    EXPECT_FALSE(profile().ReplaceWithBackup(0, "is damaged", keptAs));
+    EXPECT_EQ(file("users/User_0_Slot_1.xml"), "<Profile>");
+    fs::remove(sandbox_.path("users/bcp/User_0_Slot_1.xml"));
+    EXPECT_FALSE(profile().ReplaceWithBackup(0, "is damaged", keptAs));
+    EXPECT_EQ(file("users/User_0_Slot_1.xml"), "<Profile>");
+    EXPECT_FALSE(exists("users/damaged/User_0_Slot_1.xml.1"));
 }
 
 TEST_F(ProfileTest, SetAsideKeepsDamagedFilesUnderFreeNames)

@@ -201,17 +201,21 @@ TEST_F(ResourceManifestTest, FolderManifestIsOneGroupNamedAfterTheFolder)
               "Zuvo::ResourceManager::ParseResourcesFile : ERROR : Resource file not found: Scenes/Nowhere/resources.xml");
 }
 
-TEST_F(ResourceManifestTest, AFailureKeepsWhatWasRegisteredAndTheFirstText)
+TEST_F(ResourceManifestTest, AFailureKeepsWhatWasRegisteredAndALaterManifestTellsItsOwnResult)
 {
     EXPECT_FALSE(manager_.ParseResourcesFile(u"manifests/errors/duplicate_id.xml"));
-    const std::u16string firstError = manager_.GetErrorText();
     EXPECT_EQ((record<ResourceManager::ImageRes>(ResourceManager::kImageType, u"IMAGE_Door").path), u"res/img/Door.png");
     EXPECT_EQ(groupIds(u"g"), std::vector<std::u16string>{u"IMAGE_Door"}) << "the rejected record joins no group";
 
-    // A later manifest still registers its records, fails, and keeps the first text.
-    EXPECT_FALSE(manager_.ParseResourcesFile(u"manifests/second.xml"));
+    // A manifest cut right after a whole element keeps what it held before the cut and fails.
+    EXPECT_FALSE(manager_.ParseResourcesFile(u"manifests/errors/cut_after_element.xml"));
+    EXPECT_EQ(groupIds(u"cut"), std::vector<std::u16string>{u"IMAGE_kept"}) << "under the id prefix set before";
+
+    // A later whole manifest registers its records (under the id prefix an earlier one set) and
+    // reads as whole: the earlier errors are not its.
+    EXPECT_TRUE(manager_.ParseResourcesFile(u"manifests/second.xml"));
     EXPECT_EQ(groupIds(u"later"), std::vector<std::u16string>{u"IMAGE_blip"});
-    EXPECT_EQ(manager_.GetErrorText(), firstError);
+    EXPECT_TRUE(manager_.GetErrorText().empty());
 }
 
 TEST_F(ResourceManifestTest, AtlasCellsTakenFromTheEndOfTheFile)

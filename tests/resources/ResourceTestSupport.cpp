@@ -12,7 +12,6 @@ public:
     ResourceEnvironment()
     {
         ::setenv("ZUVO_AUDIO", "null", 1);
-        platform::MessageBoxService::setHeadless(true);
     }
 };
 

@@ -68,18 +68,26 @@ TEST(XMLWriterTest, EmptyWriterHoldsOnlyTheByteOrderMark)
     EXPECT_EQ(testsupport::ReadFile(path), kBom);
 }
 
-TEST(XMLWriterTest, InvalidNamesGetWarningComments)
+// An invalid name is written all the same, with a warning. Warnings wait in a queue and come out
+// newest first: before the next start tag, or after the next end tag.
+TEST(XMLWriterTest, InvalidNamesGetWarningCommentsNewestFirst)
 {
     XMLWriter writer;
     writer.StartElement(u"root");
-    writer.StartElement(u"bad-name");
-    writer.WriteAttribute(u"a b", u"1");
+    writer.WriteAttribute(u"a-1", u"1");
+    writer.WriteFlagAttribute(u"a 2");
+    writer.StartElement(u"child-3");
+    writer.WriteAttribute(u"a.4", u"4");
+    writer.WriteAttribute(u"a:5", u"5");
     writer.StopElement();
     EXPECT_FALSE(writer.HadError());
-    EXPECT_EQ(closeToBytes(writer), kBom + "<root>\n"
-                                           "<!--  WARNING: bad-name is an Invalid Node Name. -->\n"
-                                           "\t<bad-name a b=\"1\" />\n"
-                                           "<!--  WARNING: a b is an invalid Attribute Name. -->\n"
+    EXPECT_EQ(closeToBytes(writer), kBom + "<root a-1=\"1\" a 2>\n"
+                                           "<!--  WARNING: child-3 is an Invalid Node Name. -->\n"
+                                           "<!--  WARNING: a 2 is an invalid Attribute Name. -->\n"
+                                           "<!--  WARNING: a-1 is an invalid Attribute Name. -->\n"
+                                           "\t<child-3 a.4=\"4\" a:5=\"5\" />\n"
+                                           "<!--  WARNING: a:5 is an invalid Attribute Name. -->\n"
+                                           "<!--  WARNING: a.4 is an invalid Attribute Name. -->\n"
                                            "</root>\n");
 }
 

@@ -8,6 +8,7 @@
 #include "scene/DreamInteractiveObjListener.h"
 #include "tests/scene/LocationFixture.h"
 
+#include <algorithm>
 
 namespace {
 
@@ -77,6 +78,12 @@ TEST_F(DreamInteractiveObjTest, TheItemTakesTheSourcesPlaceWhichIsHidden)
     Zuvo::BaseGameObj* source = item->GetSource();
     EXPECT_FALSE(source->visible);
     EXPECT_FALSE(source->IsMouseEnabled());
+    // Out of render: shown again by its id, it still draws nothing.
+    location->ShowObject("TEST_vial_f", 0.0f, 0.0f);
+    location->FlushQueues();
+    const auto& drawn = location->GetLayer(source->layer);
+    EXPECT_EQ(std::find(drawn.begin(), drawn.end(), source), drawn.end());
+    EXPECT_EQ(location->FindObject("TEST_vial_f"), source) << "the scene still knows it by its id";
     EXPECT_EQ(item->GetImageId(), u"IMAGE_SHEET");
     EXPECT_EQ(item->id, u"TEST_vial_f");
     EXPECT_EQ(item->GetHome().x, 300.0f);

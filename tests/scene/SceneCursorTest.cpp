@@ -136,7 +136,6 @@ public:
 
 TEST(SceneFontTest, WithoutTheDefaultFontTheSceneComplainsAndTheApplicationQuits)
 {
-    platform::MessageBoxService::setHeadless(true);
     platform::MessageBoxService::clearRecorded();
     Journal journal;
     NoFontApp app(journal);

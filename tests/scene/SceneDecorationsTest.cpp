@@ -61,6 +61,7 @@ TEST_F(VaoDoorsTest, ADoorStandsClosedWithItsZoneOverTheDoorwayAndOff)
     EXPECT_FALSE(door->playing);
     EXPECT_EQ(door->layer, 4);
     EXPECT_EQ(door->width, 10.0f);
+    EXPECT_EQ(door->GetId(), "gate") << "named by its animation, as the scene names its door";
     Zuvo::BaseGameObj* zone = door->GetClickZone();
     EXPECT_EQ(zone->x, 500.0f);
     EXPECT_EQ(zone->y, 300.0f);

@@ -50,7 +50,6 @@ class SceneDescriptionTest : public ::testing::Test {
 protected:
     SceneDescriptionTest()
     {
-        platform::MessageBoxService::setHeadless(true);
         platform::MessageBoxService::clearRecorded();
     }
     ~SceneDescriptionTest() override { platform::MessageBoxService::clearRecorded(); }

@@ -33,7 +33,6 @@ protected:
     {
         Zuvo::CrtSrand(1);
         Zuvo::SeedRandom(0);
-        platform::MessageBoxService::setHeadless(true);
         platform::MessageBoxService::clearRecorded();
         KResource::setFileSystemArchive(new KResourceArchiveDirect);
         std::filesystem::copy(SceneDataFolder() / "res", program.path() / "res",

@@ -304,6 +304,7 @@ TEST_F(SceneQueuesTest, ActivationSubscribersHearPauseAndResume)
 
 TEST_F(SceneQueuesTest, TheSceneDestroysEverythingItHoldsOnce)
 {
+    scene->SetAside(Add("S", 0, 0));
     Add("A", 0, 0);
     Add("G", 0, 0, 0, 4);
     TestObject* queued = Make("Q");
@@ -312,11 +313,43 @@ TEST_F(SceneQueuesTest, TheSceneDestroysEverythingItHoldsOnce)
     doomed->Remove();
     auto* overlay = new TestObject(scene.get(), "O", journal);
     scene->AddToOverlay(overlay);
+    TestObject* pending = Make("P");
+    pending->AddToScene(0);
+    scene->SetAside(pending); // before its addition is flushed: it is inserted after all
     Take();
     scene.reset();
     Journal j = Take();
     std::sort(j.begin(), j.end());
-    EXPECT_EQ(j, (Journal{"A.~", "D.~", "G.~", "O.~", "Q.~"}));
+    EXPECT_EQ(j, (Journal{"A.~", "D.~", "G.~", "O.~", "P.~", "Q.~", "S.~"}));
+}
+
+// An object set aside leaves render like a removed one but stays the scene's; deleted, put back or
+// set aside again, it is still destroyed once.
+TEST_F(SceneQueuesTest, ASetAsideObjectLeavesRenderButStaysTheScenes)
+{
+    TestObject* aside = Add("S", 0, 0);
+    TestObject* deleted = Add("D", 0, 0);
+    TestObject* back = Add("B", 0, 0);
+    TestObject* removed = Add("R", 0, 0);
+    for (TestObject* o : {aside, deleted, back, removed})
+        scene->SetAside(o);
+    scene->SetAside(aside);
+    scene->FlushQueues();
+    EXPECT_TRUE(scene->GetLayer(0).empty());
+    EXPECT_FALSE(aside->inRender);
+    deleted->Remove();
+    back->AddToScene(0);
+    removed->AddToScene(0);
+    scene->FlushQueues();
+    EXPECT_EQ(scene->GetLayer(0), (Objects{back, removed}));
+    scene->RemoveFromRender(removed); // a plain removal leaves it to whoever removed it
+    scene->FlushQueues();
+    Take();
+    scene.reset();
+    Journal j = Take();
+    std::sort(j.begin(), j.end());
+    EXPECT_EQ(j, (Journal{"B.~", "S.~"}));
+    delete removed;
 }
 
 } // namespace

@@ -227,7 +227,6 @@ protected:
         // Every test draws the same random numbers, whatever ran before it.
         Zuvo::CrtSrand(1);
         Zuvo::SeedRandom(0);
-        platform::MessageBoxService::setHeadless(true);
         platform::MessageBoxService::clearRecorded();
         scene = std::make_unique<RecordingScene>(&app, journal);
     }

@@ -58,6 +58,8 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
                                "expect messages 1\n"
                                "point A_door_f\n"
                                "expect cursor IMAGE_NOT_CUSTOM_WALK_2\n"
+                               "expect tutorial-arrow A_door_f\n"
+                               "expect seen A_door_f on A_doorway_c\n"
                                "follow hint\n"
                                "follow hint through ways\n"
                                "follow hints to objective 55\n"
@@ -67,7 +69,7 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
     std::vector<WalkthroughStep> steps;
     std::string error;
     ASSERT_TRUE(ParseWalkthrough(script, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 50u);
+    ASSERT_EQ(steps.size(), 52u);
     EXPECT_EQ(steps[0].command, "start");
     EXPECT_EQ(steps[1].command, "probe");
     EXPECT_EQ(steps[1].arguments, (std::vector<std::string>{"TEST-A", "TEST-B"}));
@@ -97,14 +99,16 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
     EXPECT_EQ(steps[42].command, "point");
     EXPECT_EQ(steps[42].arguments, (std::vector<std::string>{"A_door_f"}));
     EXPECT_EQ(steps[43].arguments, (std::vector<std::string>{"cursor", "IMAGE_NOT_CUSTOM_WALK_2"}));
-    EXPECT_EQ(steps[44].command, "follow");
-    EXPECT_EQ(steps[45].arguments, (std::vector<std::string>{"hint", "through", "ways"}));
-    EXPECT_EQ(steps[46].arguments, (std::vector<std::string>{"hints", "to", "objective", "55"}));
-    EXPECT_EQ(steps[47].arguments, (std::vector<std::string>{"hints", "to", "scene", "CH1-FairSquareNew"}));
-    EXPECT_EQ(steps[48].command, "resume");
-    EXPECT_EQ(steps[48].arguments, (std::vector<std::string>{"story_ch1_02_valerie"}));
-    EXPECT_EQ(steps[49].command, "kill");
-    EXPECT_EQ(steps[49].arguments, (std::vector<std::string>{"during-save"}));
+    EXPECT_EQ(steps[44].arguments, (std::vector<std::string>{"tutorial-arrow", "A_door_f"}));
+    EXPECT_EQ(steps[45].arguments, (std::vector<std::string>{"seen", "A_door_f", "on", "A_doorway_c"}));
+    EXPECT_EQ(steps[46].command, "follow");
+    EXPECT_EQ(steps[47].arguments, (std::vector<std::string>{"hint", "through", "ways"}));
+    EXPECT_EQ(steps[48].arguments, (std::vector<std::string>{"hints", "to", "objective", "55"}));
+    EXPECT_EQ(steps[49].arguments, (std::vector<std::string>{"hints", "to", "scene", "CH1-FairSquareNew"}));
+    EXPECT_EQ(steps[50].command, "resume");
+    EXPECT_EQ(steps[50].arguments, (std::vector<std::string>{"story_ch1_02_valerie"}));
+    EXPECT_EQ(steps[51].command, "kill");
+    EXPECT_EQ(steps[51].arguments, (std::vector<std::string>{"during-save"}));
 }
 
 // A chained script names the one whose per-user folder it starts on; no other start does.
@@ -113,6 +117,7 @@ TEST(WalkthroughScriptTest, AChainedScriptNamesTheScriptItStartsAfter)
     const std::pair<std::string, std::string> cases[] = {
         {"# the second part\n\nstart after story_ch1_01_port\nclick TT_PLAY\nkill\n", "story_ch1_01_port"},
         {"start main-menu\nkill\n", ""},
+        {"start loading-screen\nclick LOADING_CLICK_ANYWHERE\n", ""},
         {"go TEST-A\n", ""},
         {"", ""},
     };
@@ -152,11 +157,11 @@ TEST(WalkthroughScriptTest, AQuotedWordKeepsItsBlanks)
 
 TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
 {
-    const std::string expectUsage = "expect visible|hidden|on-screen|hint <object id> | expect at <object id> <x> <y> | expect legible <shown thing> | expect centred <shown thing> on <object id> | expect cursor arrow|hand|<picture id> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect messages <count> | expect remark [<text key>] | expect no-messages | expect end | expect user-file <path> <text> | expect unchanged <path> | expect inventory <item>... | expect inventory none";
+    const std::string expectUsage = "expect visible|hidden|on-screen|hint|tutorial-arrow <object id> | expect at <object id> <x> <y> | expect seen <object id> on <object id> | expect legible <shown thing> | expect centred <shown thing> on <object id> | expect cursor arrow|hand|<picture id> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect messages <count> | expect remark [<text key>] | expect no-messages | expect end | expect user-file <path> <text> | expect unchanged <path> | expect inventory <item>... | expect inventory none";
     const std::string clickAtUsage = "click-at <scene x> <scene y> on <object id>";
     const std::string dragAtUsage = "drag-at <scene x> <scene y> on <object id> to <scene x> <scene y>";
     const std::string setUsage = "set <save slot> <global key> <whole number>|true|false";
-    const std::string startUsage = "start main-menu | start after <script> (the first step only)";
+    const std::string startUsage = "start main-menu | start loading-screen | start after <script> (the first step only)";
     const std::string followUsage =
         "follow hint | follow hint through ways | follow hints to objective <id> | follow hints to scene <key>";
     const std::pair<std::string, std::string> cases[] = {
@@ -209,6 +214,12 @@ TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
         {"expect unchanged a b\n", "line 1: \"expect unchanged a b\" does not read as " + expectUsage},
         {"expect on-screen\n", "line 1: \"expect on-screen\" does not read as " + expectUsage},
         {"expect hint a b\n", "line 1: \"expect hint a b\" does not read as " + expectUsage},
+        {"expect tutorial-arrow\n", "line 1: \"expect tutorial-arrow\" does not read as " + expectUsage},
+        // A picture is seen somewhere: the step says where.
+        {"expect seen a\n", "line 1: \"expect seen a\" does not read as " + expectUsage},
+        {"expect seen a b\n", "line 1: \"expect seen a b\" does not read as " + expectUsage},
+        {"expect seen a onto b\n", "line 1: \"expect seen a onto b\" does not read as " + expectUsage},
+        {"start loading\n", "line 1: \"start loading\" does not read as " + startUsage},
         {"remember\n", "line 1: \"remember\" does not read as remember <path below the per-user folder>"},
         {"user-folder gone\n", "line 1: \"user-folder gone\" does not read as user-folder read-only|full"},
         {"window-size 900\n", "line 1: \"window-size 900\" does not read as window-size <width> <height>"},

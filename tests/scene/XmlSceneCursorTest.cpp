@@ -29,7 +29,6 @@ public:
 
 class XmlSceneCursorTest : public ::testing::Test {
 protected:
-    XmlSceneCursorTest() { platform::MessageBoxService::setHeadless(true); }
 
     testsupport::WorkingFolder folder{scenetest::SceneDataFolder()};
     gfxtest::RecordingRenderer renderer;

@@ -240,6 +240,8 @@ GameHarness::GameHarness(const std::string& programFolder, unsigned seed, StartA
         UndrawnFrame(kFrameMs);
     if (start == StartAt::MainMenu && !ReachMainMenu(error))
         startError_ = "the main menu did not come up: " + error;
+    if (start == StartAt::LoadingScreen)
+        ReachLoadingScreen();
 }
 
 GameHarness::~GameHarness()
@@ -254,12 +256,17 @@ GameHarness::~GameHarness()
     std::filesystem::current_path(previousFolder_, ignored);
 }
 
-bool GameHarness::ReachMainMenu(std::string& error)
+void GameHarness::ReachLoadingScreen()
 {
-    // The intro has ended: the loading screen loads the menu's pictures while its bar fills, then a
-    // click anywhere leaves for the menu, which fades in.
+    // The intro has ended: the loading screen loads the menu's pictures while its bar fills.
     app_->OnMovieFinished();
     Advance(kLoadingSeconds);
+}
+
+bool GameHarness::ReachMainMenu(std::string& error)
+{
+    // A click anywhere on the loading screen leaves for the menu, which fades in.
+    ReachLoadingScreen();
     if (!ClickAt(app_->GetWidth() / 2, app_->GetHeight() / 2, kLeftMouseButton, 1, error))
         return false;
     for (int frame = 0; frame < kMostChangeFrames && CurrentScreenName() != "main-menu"; ++frame)

@@ -56,7 +56,9 @@ public:
     static constexpr uint32_t kFrameMs = 10;
     static constexpr uint32_t kWaitFrameMs = 40;
 
-    enum class StartAt { Scenes, MainMenu };
+    // The scene manager at once, with a player; the main menu as a fresh installation reaches it,
+    // without one; or the loading screen before it, its bar full, waiting for the click that leads on.
+    enum class StartAt { Scenes, MainMenu, LoadingScreen };
 
     // The game starts on the program folder (its data, and the working folder from now on); the
     // random generators take the seed. Given an earlier run's per-user folder, the game starts on a
@@ -191,6 +193,8 @@ private:
     double AwaitSceneChange(const std::string& key, FrameKind frames, std::string& error);
     // From the end of the intro through the loading screen to the main menu, faded in.
     bool ReachMainMenu(std::string& error);
+    // From the end of the intro to the loading screen with its bar full.
+    void ReachLoadingScreen();
     // Runs the window's messages until an input event of the kind arrives (at the point when it is
     // a move), then one frame without game time that hands it on; false with the error when none
     // came in time.

@@ -46,6 +46,8 @@ void GameProcess::launch(const std::string& program, const Start& start)
     options.environment.insert(options.environment.end(), start.environment.begin(), start.environment.end());
     for (const auto& [name, contents] : start.userFiles)
         home_->write(kUserFolder + name, contents);
+    if (start.prepareUserFolder)
+        start.prepareUserFolder(userFile(""));
     // Started from elsewhere: the game finds its data by its own folder.
     options.workingFolder = home_->str();
     options.outputFile = outputFile_;

@@ -6,6 +6,7 @@
 #include "tests/support/TempDir.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ public:
         std::vector<std::pair<std::string, std::optional<std::string>>> environment;
         // Files put into the per-user folder before the game starts: name, contents.
         std::vector<std::pair<std::string, std::string>> userFiles;
+        // Run on the per-user folder (its path, ending with '/') after the files are in, for what
+        // is no file with contents: a folder or a pipe at a file's name.
+        std::function<void(const std::string& userFolder)> prepareUserFolder;
     };
 
     explicit GameProcess(const std::string& program) : GameProcess(program, Start{}) {}

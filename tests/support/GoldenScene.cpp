@@ -9,7 +9,6 @@
 #include "gfx/ImageManager.h"
 #include "gfx/text/KText.h"
 #include "objects/ParticleEmitterBatch.h"
-#include "platform/MessageBoxService.h"
 #include "render/Factories.h"
 #include "render/KBatch.h"
 #include "render/gl/KWindowGL.h"
@@ -74,7 +73,6 @@ GoldenSceneFixture::~GoldenSceneFixture() = default;
 void GoldenSceneFixture::SetUp()
 {
     UsePrivateDisplay();
-    platform::MessageBoxService::setHeadless(true);
     KResource::setFileSystemArchive(new KResourceArchiveDirect);
     // As start-up sets them: wide text, and bitmap glyphs on their own pages with their offsets.
     KText::setDefaultEncoding(EncodingWide);

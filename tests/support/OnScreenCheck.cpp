@@ -116,6 +116,19 @@ std::string OnScreenCheck::ClickableAt(Zuvo::BaseGameObj& object, int x, int y)
         return ZoneClickable(object, x, y);
     if (verdict.kind == Verdict::Kind::NotSeen)
         return verdict.why;
+    return SeenAroundPoint(object, x, y);
+}
+
+std::string OnScreenCheck::SeenAt(Zuvo::BaseGameObj& object, int x, int y)
+{
+    const Verdict verdict = Judge(object);
+    if (verdict.kind != Verdict::Kind::Seen)
+        return verdict.why;
+    return SeenAroundPoint(object, x, y);
+}
+
+std::string OnScreenCheck::SeenAroundPoint(Zuvo::BaseGameObj& object, int x, int y)
+{
     const Zuvo::Rect point = AroundPoint(x, y);
     const std::vector<uint32_t> drawn = harness_.DrawnPixels(point);
     {
@@ -124,7 +137,7 @@ std::string OnScreenCheck::ClickableAt(Zuvo::BaseGameObj& object, int x, int y)
             return {};
     }
     return "it is seen in its rectangle, but not at the point (" + std::to_string(x) + ", " + std::to_string(y) +
-           "): leaving it out changes nothing there";
+           "): leaving it out changes nothing there; drawn above it there: " + IdsOver(DrawnAbove(object), point);
 }
 
 std::string OnScreenCheck::ZoneClickable(Zuvo::BaseGameObj& object, int x, int y)

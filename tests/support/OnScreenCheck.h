@@ -41,6 +41,10 @@ public:
     // The same for a point away from the object's centre: a picture must be seen at the point itself,
     // leaving it out changing the pixels around it.
     std::string ClickableAt(Zuvo::BaseGameObj& object, int x, int y);
+    // Empty when the object is a picture seen at the screen point itself: leaving it out changes the
+    // pixels around it (what stands at a place: the door over its doorway, the figure a pointer
+    // points at); else what was found.
+    std::string SeenAt(Zuvo::BaseGameObj& object, int x, int y);
 
 private:
     struct Verdict {
@@ -51,6 +55,8 @@ private:
     Verdict Judge(Zuvo::BaseGameObj& object);
     // For a zone: empty when nothing seen stands in front of it at the point.
     std::string ZoneClickable(Zuvo::BaseGameObj& zone, int x, int y);
+    // For an object seen in its rectangle: empty when leaving it out changes the pixels around the point.
+    std::string SeenAroundPoint(Zuvo::BaseGameObj& object, int x, int y);
 
     GameHarness& harness_;
 };

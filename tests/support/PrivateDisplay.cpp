@@ -118,6 +118,13 @@ std::vector<std::string> TopLevelWindowsTopFirst()
     return windows;
 }
 
+bool WindowTitledExists(const std::string& title)
+{
+    UsePrivateDisplay();
+    // xwininfo fails when no window has the title.
+    return !CommandOutput("xwininfo -name '" + title + "' 2>/dev/null").empty();
+}
+
 std::string FindGameWindow()
 {
     // The title without its apostrophe, which would end the shell's quoting.

@@ -38,6 +38,10 @@ std::string XdotoolOutput(const std::string& arguments);
 // The top-level windows of the display in use, topmost first, by the decimal ids xdotool gives.
 std::vector<std::string> TopLevelWindowsTopFirst();
 
+// Whether a window of exactly this title is on the display in use; unlike xdotool's search, this also
+// finds a window whose title is UTF-8 text only (as the message boxes' are).
+bool WindowTitledExists(const std::string& title);
+
 // The id of the game's visible window on the display in use, as xdotool names it; empty when there
 // is none.
 std::string FindGameWindow();

@@ -23,6 +23,7 @@
 #include "tests/support/TestPuzzle.h"
 #include "tests/support/TestSmellLab.h"
 #include "tests/support/TestStudy.h"
+#include "tests/support/TutorialArrowCheck.h"
 #include "tests/support/UserFolderMount.h"
 
 #include <algorithm>
@@ -207,7 +208,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& ste
         step.command == "remember" || (step.command == "expect" && (a[0] == "user-file" || a[0] == "unchanged"));
     if (harness_->HasEnded() && !readsFiles)
         return Failed("a running game", "the game has ended");
-    // The harness was started at the main menu for it.
+    // The harness was started at the main menu or the loading screen for it.
     if (step.command == "start")
         return {};
     if (step.command == "kill") {
@@ -404,6 +405,33 @@ WalkthroughRunner::Outcome WalkthroughRunner::ExpectHint(const std::string& id)
     const std::string missed = lastHintPress_->Misses(*harness_->CurrentScreen(), *object);
     if (!missed.empty())
         return Failed("the hint leading to \"" + id + "\"", missed);
+    return {};
+}
+
+WalkthroughRunner::Outcome WalkthroughRunner::ExpectSeenWherePointed(const std::vector<std::string>& a)
+{
+    Zuvo::BaseGameObj* object = harness_->FindObject(a[1]);
+    if (!object)
+        return Failed("an object \"" + a[1] + "\" in the scene", "no object of that id");
+    if (a[0] == "tutorial-arrow") {
+        const std::string missed = TutorialArrowMisses(*harness_, *object);
+        if (!missed.empty())
+            return Failed("the tutorial's arrow pointing at \"" + a[1] + "\"", missed);
+        return {};
+    }
+    const Zuvo::BaseGameObj* place = harness_->FindObject(a[3]);
+    if (!place)
+        return Failed("an object \"" + a[3] + "\" in the scene", "no object of that id");
+    int x = 0;
+    int y = 0;
+    std::string error;
+    if (!harness_->ScreenPointOf(place, x, y, error))
+        return Failed("\"" + a[3] + "\" on the screen", error);
+    const std::string missed = OnScreenCheck(*harness_).SeenAt(*object, x, y);
+    if (!missed.empty())
+        return Failed("\"" + a[1] + "\" seen on \"" + a[3] + "\", at (" + std::to_string(x) + ", " +
+                          std::to_string(y) + ")",
+                      missed);
     return {};
 }
 
@@ -738,6 +766,8 @@ WalkthroughRunner::Outcome WalkthroughRunner::Expect(const WalkthroughStep& step
         return ExpectReadable(a);
     if (what == "hint")
         return ExpectHint(a[1]);
+    if (what == "tutorial-arrow" || what == "seen")
+        return ExpectSeenWherePointed(a);
     if (what == "cursor")
         return ExpectCursor(a[1]);
     if (what == "inventory")

@@ -118,6 +118,9 @@ private:
     // legible <shown thing> | centred <shown thing> on <object id>: the letters as the player reads them.
     Outcome ExpectReadable(const std::vector<std::string>& arguments);
     Outcome ExpectHint(const std::string& id);
+    // `expect tutorial-arrow <id>` and `expect seen <id> on <id>`: the object is what the player sees
+    // where the tutorial's arrow points, or at the other object's centre.
+    Outcome ExpectSeenWherePointed(const std::vector<std::string>& arguments);
     Outcome ExpectCursor(const std::string& shape);
     // follow hint (HintFollowing.cpp): the hint pressed once the meter is full, and what it shows
     // done, the way it shows taken or its objective's act made; the game must take each. With an

@@ -20,7 +20,7 @@ struct Shape {
 const std::vector<Shape>& Shapes()
 {
     static const std::vector<Shape> shapes = {
-        {"start", 1, 2, {}, "start main-menu | start after <script> (the first step only)"},
+        {"start", 1, 2, {}, "start main-menu | start loading-screen | start after <script> (the first step only)"},
         {"resume", 1, 1, {}, "resume <script>"},
         {"follow", 1, 4, {}, "follow hint | follow hint through ways | follow hints to objective <id> | follow hints to scene <key>"},
         {"probe", 1, -1, {}, "probe <scene key>..."},
@@ -39,7 +39,8 @@ const std::vector<Shape>& Shapes()
         {"set", 3, 3, {}, "set <save slot> <global key> <whole number>|true|false"},
         {"remember", 1, 1, {}, "remember <path below the per-user folder>"},
         {"give", 1, 1, {}, "give <inventory item>"},
-        {"expect", 1, -1, {}, "expect visible|hidden|on-screen|hint <object id> | expect at <object id> <x> <y> | "
+        {"expect", 1, -1, {}, "expect visible|hidden|on-screen|hint|tutorial-arrow <object id> | "
+                              "expect at <object id> <x> <y> | expect seen <object id> on <object id> | "
                               "expect legible <shown thing> | expect centred <shown thing> on <object id> | "
                               "expect cursor arrow|hand|<picture id> | "
                               "expect scene <key> | expect screen <name> | "
@@ -66,7 +67,7 @@ bool ArgumentsFit(const WalkthroughStep& step)
 {
     const std::vector<std::string>& a = step.arguments;
     if (step.command == "start")
-        return (a.size() == 1 && a[0] == "main-menu") || (a.size() == 2 && a[0] == "after");
+        return (a.size() == 1 && (a[0] == "main-menu" || a[0] == "loading-screen")) || (a.size() == 2 && a[0] == "after");
     if (step.command == "click")
         return a.size() == 1 || a[1] == "right";
     if (step.command == "click-at")
@@ -95,8 +96,10 @@ bool ArgumentsFit(const WalkthroughStep& step)
     if (step.command == "expect") {
         const std::string& what = a[0];
         if (what == "visible" || what == "hidden" || what == "scene" || what == "screen" || what == "unchanged" ||
-            what == "on-screen" || what == "hint" || what == "cursor")
+            what == "on-screen" || what == "hint" || what == "tutorial-arrow" || what == "cursor")
             return a.size() == 2;
+        if (what == "seen")
+            return a.size() == 4 && a[2] == "on";
         if (what == "at")
             return a.size() == 4 && IsNumber(a[2]) && IsNumber(a[3]);
         if (what == "legible")

@@ -56,7 +56,8 @@ int main(int argc, char** argv)
         return kSkipped;
     }
     const auto start = std::chrono::steady_clock::now();
-    const bool atMainMenu = !steps.empty() && steps.front().command == "start";
+    const bool started = !steps.empty() && steps.front().command == "start";
+    const bool atLoadingScreen = started && steps.front().arguments[0] == "loading-screen";
     const std::string earlier = testsupport::StartsAfter(steps);
     const std::string userFolderFrom = earlier.empty() ? "" : testsupport::UserFolderLeftBy(earlier, output);
     if (!userFolderFrom.empty() && !std::filesystem::is_directory(userFolderFrom)) {
@@ -64,8 +65,9 @@ int main(int argc, char** argv)
                      userFolderFrom.c_str());
         return 1;
     }
+    using StartAt = testsupport::GameHarness::StartAt;
     auto harness = std::make_unique<testsupport::GameHarness>(
-        program, kSeed, atMainMenu ? testsupport::GameHarness::StartAt::MainMenu : testsupport::GameHarness::StartAt::Scenes,
+        program, kSeed, atLoadingScreen ? StartAt::LoadingScreen : started ? StartAt::MainMenu : StartAt::Scenes,
         userFolderFrom);
     if (!harness->StartError().empty()) {
         std::fprintf(stderr, "%s: %s\n", script.c_str(), harness->StartError().c_str());
@@ -81,8 +83,7 @@ int main(int argc, char** argv)
             return *harness;
         }
         harness.reset();
-        harness = std::make_unique<testsupport::GameHarness>(program, kSeed, testsupport::GameHarness::StartAt::MainMenu,
-                                                             folder);
+        harness = std::make_unique<testsupport::GameHarness>(program, kSeed, StartAt::MainMenu, folder);
         restartError = harness->StartError();
         return *harness;
     });

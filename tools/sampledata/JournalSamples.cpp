@@ -25,6 +25,9 @@ constexpr uint32_t kButtonLit = KImage::pixel(150, 90, 140, 255);
 constexpr uint32_t kNoteColour = KImage::pixel(150, 120, 80, 255);
 constexpr uint32_t kThumbnailColour = KImage::pixel(90, 110, 140, 255);
 constexpr int kNotePictureSize = 240;
+// A note's picture leaves its lowest fifth clear: a picture placed as low and as tall as the journal's
+// pages allow still ends above its body text, which is drawn under it.
+constexpr int kNotePictureDrawnHeight = kNotePictureSize * 4 / 5;
 // The journal belongs to the heads-up display of the game scenes.
 constexpr char kGroup[] = "gamescene";
 constexpr char kFolder[] = "Res/images/Journal/";
@@ -32,7 +35,8 @@ constexpr int kReplayNote = 9;
 
 const std::vector<Picture> kJournalPictures = {
     {"IMAGE_BOOK_BACK", "Res/images/Journal/book_back.png", 240, 176, kPanelBrown, ""},
-    {"IMAGE_journal_journalback", "Res/images/Journal/journal_back.png", 1280, 768, kJournalPaper, "Journal"},
+    // Plain paper: a label on the open book would show between a note's picture and its text.
+    {"IMAGE_journal_journalback", "Res/images/Journal/journal_back.png", 1280, 768, kJournalPaper, ""},
     {"IMAGE_journal_leftlist", "Res/images/Journal/left_curl.png", 108, 100, kJournalPaper, "<"},
     {"IMAGE_journal_leftbottom", "Res/images/Journal/left_corner.png", 108, 100, kNoteColour, ""},
     {"IMAGE_journal_rightlist", "Res/images/Journal/right_curl.png", 110, 102, kJournalPaper, ">"},
@@ -98,7 +102,8 @@ void writeNotePicture(SampleTree& tree, const std::string& id, uint32_t colour, 
 {
     const std::string path = kFolder + id + ".png";
     std::string label = id.substr(std::string("IMAGE_").size());
-    const KImage picture = labelledPanel(tree.labels(), kNotePictureSize, kNotePictureSize, colour, label);
+    KImage picture = makeImage(kNotePictureSize, kNotePictureSize, KImage::pixel(0, 0, 0, 0));
+    paste(picture, labelledPanel(tree.labels(), kNotePictureSize, kNotePictureDrawnHeight, colour, label), 0, 0);
     writePng(picture, tree.at(path));
     lines += "    <Image id=\"" + id + "\" path=\"" + path + "\"/>\n";
 }
@@ -109,14 +114,18 @@ void writeJournal(SampleTree& tree)
     // The book's two buttons: as they stand, and lit while the pointer is over them.
     tree.addResources(SampleTree::kFirstManifest, kGroup,
                       tree.writeCells("IMAGE_journal_exitbtn", "Res/images/Journal/exit.png", 272, 126,
-                                      {{kPanelPlum, "Close", true}, {kButtonLit, "Close", true}}) +
+                                      {{kPanelPlum, "Close", CaptionPlace::Middle},
+                                       {kButtonLit, "Close", CaptionPlace::Middle}}) +
                           tree.writeCells("IMAGE_journal_mapbtn", "Res/images/Journal/map.png", 276, 126,
-                                          {{kPanelPlum, "Map", true}, {kButtonLit, "Map", true}}));
+                                          {{kPanelPlum, "Map", CaptionPlace::Middle},
+                                           {kButtonLit, "Map", CaptionPlace::Middle}}));
     // The book leaves the right of its box to the map button and the bottom to the menu button's plate,
-    // and its light stays on the book.
+    // and its light stays on the book. The closed book says what it is along its head, above the
+    // light, which glows over its middle while a note is new; its open pages say nothing.
+    const Cell closed{kJournalLeather, "Journal", CaptionPlace::Head};
+    const Cell opening{kNoteColour, "Journal", CaptionPlace::Head};
     std::string lines = tree.writeCells("IMAGE_JOURNAL_BOOK_OPENING", "Res/images/Journal/book_opening.png", 168, 146,
-                                        {{kJournalLeather, ""}, {kJournalLeather, ""}, {kNoteColour, ""}, {kNoteColour, ""},
-                                         {kJournalPaper, ""}, {kJournalPaper, ""}},
+                                        {closed, closed, opening, opening, {kJournalPaper, ""}, {kJournalPaper, ""}},
                                         30, 17);
     lines += tree.writeCells("IMAGE_BOOK_LM", "Res/images/Journal/book_light.png", 104, 94, {{kJournalLight, ""}}, 8, 8);
     lines += "    <Animation id=\"ANIM_GAME_SCENE_LEFT\" imgname=\"IMAGE_JOURNAL_BOOK_OPENING\" frames=\"0-5\" "

@@ -18,6 +18,9 @@ namespace {
 constexpr uint32_t kMainMenuPlate = KImage::pixel(120, 75, 110, 255);
 // Behind the entries whose labels are written in dark ink.
 constexpr uint32_t kLightPlate = KImage::pixel(200, 180, 140, 255);
+// Behind the options entry, whose label is written in a pale rose that the menu's light brightens
+// what lies under.
+constexpr uint32_t kDarkPlate = KImage::pixel(40, 22, 38, 255);
 constexpr uint32_t kMainMenuLit = KImage::pixel(170, 120, 80, 255);
 constexpr uint32_t kMainMenuPressed = KImage::pixel(80, 50, 40, 255);
 constexpr uint32_t kLogo = KImage::pixel(110, 80, 50, 255);
@@ -34,7 +37,7 @@ struct Plate {
 };
 const Plate kPlates[] = {
     {284, 324, 140, 94, kMainMenuPlate},  {1027, 206, 92, 92, kMainMenuPlate},       {847, 485, 104, 104, kMainMenuPlate},
-    {423, 493, 190, 60, kMainMenuPlate}, {445, 598, 190, 60, kLightPlate}, {791, 600, 186, 60, kMainMenuPlate},
+    {423, 482, 206, 90, kDarkPlate}, {445, 598, 190, 60, kLightPlate}, {791, 600, 186, 60, kMainMenuPlate},
 };
 
 const std::vector<Picture> kEntryPictures = {

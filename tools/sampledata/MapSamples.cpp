@@ -19,7 +19,6 @@ constexpr uint32_t kRegionGold = KImage::pixel(220, 190, 90, 160);
 constexpr uint32_t kFlagRed = KImage::pixel(170, 40, 40, 255);
 constexpr uint32_t kLilyWhite = KImage::pixel(230, 220, 240, 255);
 constexpr uint32_t kLilyGrey = KImage::pixel(130, 130, 130, 255);
-constexpr uint32_t kNameWindowPaper = KImage::pixel(235, 220, 185, 255);
 // With the game scenes' own pictures, not the start-up group "map": the start stays as quick as it was.
 constexpr char kMapGroup[] = "gamescene";
 constexpr char kMapFolder[] = "Res/images/Map/";
@@ -37,13 +36,14 @@ const std::vector<Picture> kFixedPictures = {
     {"IMAGE_MAP_texture-big-lily_f", "Res/images/Map/lily_big.png", 48, 60, kLilyWhite, "L"},
     {"IMAGE_MAP_texture-big-lily-gray_f", "Res/images/Map/lily_big_grey.png", 48, 60, kLilyGrey, "L"},
     // Pale, for the place's name is written on it in the map's dark ink.
-    {"IMAGE_MAP_window-for-locations-name_f", "Res/images/Map/name_window.png", 242, 44, kNameWindowPaper, ""},
+    {"IMAGE_MAP_window-for-locations-name_f", "Res/images/Map/name_window.png", 242, 44, kPanelPale, ""},
     {"IMAGE_MAP_button-journal_f", "Res/images/Map/journal.png", 138, 52, kPanelBrown, ""},
     {"IMAGE_MAP_button-cancel_f", "Res/images/Map/cancel.png", 136, 52, kPanelBrown, ""},
+    // Pale too: their heading and count are written on them in the windows' dark brown.
     {"IMAGE_HIDDEN-OBJECT_hidden-object-find-window_f", "Res/images/Interface/lily_window.png", 374, 478,
-     kPanelBrown, ""},
+     kPanelPale, ""},
     {"IMAGE_HIDDEN-OBJECT_hidden-object-score-window_f", "Res/images/Interface/lily_counter.png", 146, 118,
-     kPanelBrown, ""},
+     kPanelPale, ""},
 };
 
 const std::pair<const char*, const char*> kMapStrings[] = {

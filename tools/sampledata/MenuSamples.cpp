@@ -23,11 +23,14 @@ constexpr uint32_t kClear = KImage::pixel(120, 60, 60, 255);
 
 // The button without a label of its own closes the options window and confirms the game mode.
 const std::vector<Cell> kButtonCells = {
-    {kButtonNormal, "OK", true}, {kButtonHover, "OK", true}, {kMenuButtonPressed, "OK", true}, {kButtonDisabled, "OK", true}};
+    {kButtonNormal, "OK", CaptionPlace::Middle},
+    {kButtonHover, "OK", CaptionPlace::Middle},
+    {kMenuButtonPressed, "OK", CaptionPlace::Middle},
+    {kButtonDisabled, "OK", CaptionPlace::Middle}};
 // A button that carries a text label shows the text alone: a cell's name would be written over it.
 const std::vector<Cell> kLabelledButtonCells = {
     {kButtonNormal, ""}, {kButtonHover, ""}, {kMenuButtonPressed, ""}, {kButtonDisabled, ""}};
-const std::vector<Cell> kBoxCells = {{kTicked, "on", true}, {kClear, "off", true}};
+const std::vector<Cell> kBoxCells = {{kTicked, "on", CaptionPlace::Middle}, {kClear, "off", CaptionPlace::Middle}};
 
 // The options window's slider knob, a cell each for idle, hovered and dragged. The window sets the next
 // row's label 14 below a knob's centre, into the lower part of the knob's cell: the knob's plate keeps

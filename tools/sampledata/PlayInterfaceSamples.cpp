@@ -158,7 +158,8 @@ const std::pair<const char*, const char*> kPlayInterfaceItems[] = {
 constexpr int kItemSizes[] = {64, 128};
 
 const std::vector<Picture> kPlayInterfacePictures = {
-    {"IMAGE_HIDEN_WINDOW_COMPLETE", "Res/images/Interface/item_window.png", 362, 448, kPanelBrown, ""},
+    // The window that presents an item writes its heading and caption on it in dark brown.
+    {"IMAGE_HIDEN_WINDOW_COMPLETE", "Res/images/Interface/item_window.png", 362, 448, kPanelPale, ""},
     {"IMAGE_MenuBtnNormal", "Res/images/Interface/menu_button.png", 96, 66, kNormal, "Menu"},
     {"IMAGE_MenuBtnOn", "Res/images/Interface/menu_button_on.png", 96, 66, kPlayInterfaceHover, "Menu"},
 };

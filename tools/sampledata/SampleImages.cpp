@@ -10,12 +10,68 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 namespace sampledata {
 namespace {
 
 constexpr uint32_t kBorderColour = KImage::pixel(240, 230, 200, 255);
 constexpr uint32_t kLabelColour = KImage::pixel(255, 255, 255, 255);
+constexpr int kSmallestLabel = 6;
+
+int panelBorder(int width, int height)
+{
+    return std::max(1, std::min(width, height) / 24);
+}
+
+// A panel's label stands at most two fifths of its height tall.
+int largestPanelSize(int height)
+{
+    return std::min(height * 2 / 5, 96);
+}
+
+// The largest size, from the one given down, at which every line keeps inside the width with a
+// margin.
+int largestFittingSize(LabelRenderer& labels, const std::vector<std::string>& lines, int width, int largest)
+{
+    const auto fits = [&](int size) {
+        return std::all_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return labels.textWidth(line, size) <= width * 9 / 10; });
+    };
+    int size = std::max(kSmallestLabel, largest);
+    while (size > kSmallestLabel && !fits(size))
+        --size;
+    return size;
+}
+
+int linePitch(LabelRenderer& labels, int size)
+{
+    return labels.ascent(size) + labels.descent(size);
+}
+
+// Every way of breaking the label's words into two or three lines, each line of whole words in
+// their order.
+std::vector<std::vector<std::string>> lineBreakings(const std::string& label)
+{
+    std::vector<std::string> words;
+    std::istringstream stream(label);
+    for (std::string word; stream >> word;)
+        words.push_back(word);
+    const auto joined = [&words](size_t from, size_t to) {
+        std::string line = words[from];
+        for (size_t i = from + 1; i < to; ++i)
+            line += " " + words[i];
+        return line;
+    };
+    std::vector<std::vector<std::string>> breakings;
+    const size_t count = words.size();
+    for (size_t first = 1; first < count; ++first) {
+        breakings.push_back({joined(0, first), joined(first, count)});
+        for (size_t second = first + 1; second < count; ++second)
+            breakings.push_back({joined(0, first), joined(first, second), joined(second, count)});
+    }
+    return breakings;
+}
 
 // The engine's JPEG encoder notes every picture it finishes on standard error; the data's build
 // writes many and learns nothing from those lines (a failed encode is told by its result), so they
@@ -122,15 +178,37 @@ std::string polygonAttribute(const std::vector<std::pair<float, float>>& points)
     return " poly=\"" + numbers + "\"";
 }
 
-KImage labelledPanel(LabelRenderer& labels, int width, int height, uint32_t background, const std::string& label)
+KImage labelledPanel(LabelRenderer& labels, int width, int height, uint32_t background, const std::string& label,
+                     int labelCentreY)
 {
     KImage image = makeImage(width, height, background);
-    drawBorder(image, std::max(1, std::min(width, height) / 24), kBorderColour);
-    // The largest size that keeps the label inside the panel with a margin.
-    int size = std::max(6, std::min(height * 2 / 5, 96));
-    while (size > 6 && labels.textWidth(label, size) > width * 9 / 10)
-        --size;
-    labels.drawCentred(image, label, width / 2, height / 2, size, kLabelColour);
+    drawBorder(image, panelBorder(width, height), kBorderColour);
+    const int size = largestFittingSize(labels, {label}, width, largestPanelSize(height));
+    labels.drawCentred(image, label, width / 2, labelCentreY < 0 ? height / 2 : labelCentreY, size, kLabelColour);
+    return image;
+}
+
+KImage labelledCard(LabelRenderer& labels, int width, int height, uint32_t background, const std::string& label)
+{
+    KImage image = makeImage(width, height, background);
+    drawBorder(image, panelBorder(width, height), kBorderColour);
+    std::vector<std::string> lines{label};
+    int size = largestFittingSize(labels, lines, width, largestPanelSize(height));
+    for (const std::vector<std::string>& broken : lineBreakings(label)) {
+        // The lines stand together in the middle four fifths of the card's height.
+        const int rows = static_cast<int>(broken.size());
+        int brokenSize = largestFittingSize(labels, broken, width, largestPanelSize(height));
+        while (brokenSize > kSmallestLabel && rows * linePitch(labels, brokenSize) > height * 4 / 5)
+            --brokenSize;
+        if (brokenSize > size) {
+            lines = broken;
+            size = brokenSize;
+        }
+    }
+    const int rows = static_cast<int>(lines.size());
+    for (int row = 0; row < rows; ++row)
+        labels.drawCentred(image, lines[static_cast<size_t>(row)], width / 2,
+                           height / 2 + (2 * row - (rows - 1)) * linePitch(labels, size) / 2, size, kLabelColour);
     return image;
 }
 

@@ -31,8 +31,13 @@ void paste(KImage& image, const KImage& picture, int x, int y);
 // units, -1 to 1 across it, as ` poly="x,y,..."`.
 std::string polygonAttribute(const std::vector<std::pair<float, float>>& points);
 
-// A panel with a border and the label in the middle, sized to fit the panel.
-KImage labelledPanel(LabelRenderer& labels, int width, int height, uint32_t background, const std::string& label);
+// A panel with a border and the label in the middle (or with its middle at the height given, from the
+// top), sized to fit the panel.
+KImage labelledPanel(LabelRenderer& labels, int width, int height, uint32_t background, const std::string& label,
+                     int labelCentreY = -1);
+// A card that stands for one thing: a panel with a border and the label in the middle, broken into two
+// or three lines of whole words where its letters then stand larger (a name on a narrow card).
+KImage labelledCard(LabelRenderer& labels, int width, int height, uint32_t background, const std::string& label);
 // A label of its own, a plate without a border whose letters in the ink fill it as far as they fit:
 // a caption that a small picture is there to carry.
 KImage labelPlate(LabelRenderer& labels, int width, int height, uint32_t background, uint32_t ink,

@@ -1,6 +1,7 @@
 #include "tools/sampledata/SampleScene.h"
 
 #include "tools/moviewriter/OggMovieWriter.h"
+#include "tools/sampledata/ObjectAnimations.h"
 #include "tools/sampledata/SampleImages.h"
 
 #include <algorithm>
@@ -56,7 +57,8 @@ std::string writeObjectPicture(SampleTree& tree, const SampleScene& scene, const
                object.id + "\" frames=\"0-" + std::to_string(kStripFrames - 1) + "\" fps=\"" +
                std::to_string(kStripFps) + "\" looped=\"\"/>\n";
     }
-    writePng(labelledPanel(tree.labels(), pictureSide(object.width), pictureSide(object.height), object.colour, object.id),
+    writePng(labelledPanel(tree.labels(), pictureSide(object.width), pictureSide(object.height), object.colour,
+                           object.label ? object.label : object.id),
              tree.at(folder + file));
     nameAttribute = std::string(" image=\"IMAGE_") + object.id + "\"";
     return std::string("    <Image id=\"IMAGE_") + object.id + "\" path=\"" + file + "\"/>\n";
@@ -96,9 +98,10 @@ void writeSampleScene(SampleTree& tree, const SampleScene& scene)
         std::string nameAttribute;
         if (object.colour != 0)
             manifest += writeObjectPicture(tree, scene, object, nameAttribute);
+        const std::string attributes = objectAnimationAttributes(scene.key, object);
         description += std::string("  <") + object.kind + " id=\"" + object.id + "\" pos=\"" + formatSceneNumber(object.x) + " " +
                        formatSceneNumber(object.y) + "\" size=\"" + formatSceneNumber(object.width) + " " + formatSceneNumber(object.height) + "\"" +
-                       nameAttribute + (*object.attributes ? " " : "") + object.attributes + "/>\n";
+                       nameAttribute + (attributes.empty() ? "" : " ") + attributes + "/>\n";
     }
     for (const SceneImageAnimation& animation : scene.imageAnimations)
         manifest += writeImageAnimation(tree, scene, animation);

@@ -3,7 +3,9 @@
 // centre, size, the colour of its labelled placeholder picture, further attributes as they stand in
 // the file), its texts and its image animations. The generator writes the scene's folder from it:
 // "Res/Scenes/<key>/scene_base.xml", a placeholder picture per object that shows one, labelled
-// with the object's id so that a screenshot shows what is where, and the folder's "resources.xml".
+// with the object's id so that a screenshot shows what is where, and the folder's "resources.xml". A
+// vertex-animation row that names a shared animation shows one of its own instead, on a card that
+// names the object (ObjectAnimations.h).
 //
 // A new scene is a new file under scenes/ with its table, registered as a topic of its own:
 //     const SampleScene kScene{"KEY", {...rows...}, {...strings...}};
@@ -29,6 +31,9 @@ struct SceneObject {
     uint32_t colour;
     // More attributes, written as in the file ("layer=\"3\" additiveMode=\"\"").
     const char* attributes;
+    // What the picture says in place of the id, where the id is too long to read at the picture's
+    // size and the picture stands for something the player must find by its word (the way back).
+    const char* label = nullptr;
 };
 
 struct SceneString {

@@ -84,9 +84,12 @@ std::string SampleTree::writeCells(const char* id, const char* path, int cellWid
     const int captionSize = std::max(6, std::min(panelHeight / 4, 14));
     for (int index = 0; index < count; ++index) {
         const Cell& look = cells[static_cast<size_t>(index)];
-        KImage cell = labelledPanel(labels_, panelWidth, panelHeight, look.colour, look.captionIsLabel ? look.caption : "");
-        if (!look.captionIsLabel)
-            labels_.drawCentred(cell, look.caption, panelWidth / 2, panelHeight - captionSize * 3 / 4 - 1, captionSize,
+        const bool inMiddle = look.place == CaptionPlace::Middle;
+        KImage cell = labelledPanel(labels_, panelWidth, panelHeight, look.colour, inMiddle ? look.caption : "");
+        const int edgeCentre = captionSize * 3 / 4 + 1;
+        if (!inMiddle)
+            labels_.drawCentred(cell, look.caption, panelWidth / 2,
+                                look.place == CaptionPlace::Head ? edgeCentre : panelHeight - edgeCentre, captionSize,
                                 kWhite);
         paste(strip, cell, index * cellWidth + marginX, marginY);
     }

@@ -25,16 +25,21 @@ inline constexpr uint32_t kPanelBlue = KImage::pixel(40, 60, 110, 255);
 inline constexpr uint32_t kPanelGreen = KImage::pixel(40, 100, 70, 255);
 inline constexpr uint32_t kPanelPlum = KImage::pixel(90, 50, 90, 255);
 inline constexpr uint32_t kPanelBrown = KImage::pixel(110, 80, 50, 255);
+// Pale, for what the game writes on in dark ink.
+inline constexpr uint32_t kPanelPale = KImage::pixel(235, 220, 185, 255);
 inline constexpr uint32_t kWhite = KImage::pixel(255, 255, 255, 255);
 inline constexpr uint32_t kBlack = KImage::pixel(0, 0, 0, 255);
+
+// Where a cell writes its caption: small along its foot, as the cell's name below a label that the
+// game draws over it; large in its middle, as the cell's label; or small along its head, as a label
+// that something the game draws over the cell's middle leaves free.
+enum class CaptionPlace { Foot, Middle, Head };
 
 // One cell of a picture with several cells (the looks of a button, the states of a box).
 struct Cell {
     uint32_t colour;
     const char* caption;
-    // The caption is the cell's label, large in its middle, rather than its name small along the
-    // bottom below a label that the game draws over it.
-    bool captionIsLabel = false;
+    CaptionPlace place = CaptionPlace::Foot;
 };
 
 // A placeholder picture: a panel of the colour with its label, listed in a manifest under the id.
@@ -72,9 +77,8 @@ public:
     std::string writePicture(const Picture& picture);
     // The same for a picture that is a label of its own (labelPlate), its letters in the ink.
     std::string writeLabelPlate(const Picture& picture, uint32_t ink);
-    // Writes the cells side by side, each a bordered panel of its colour with its caption small along
-    // the bottom (the middle stays free for a label drawn over it) or, where the caption is the cell's
-    // label, large in its middle, and returns the manifest line
+    // Writes the cells side by side, each a bordered panel of its colour with its caption where the
+    // cell places it, and returns the manifest line
     // with the column count. A margin leaves that much of each cell's sides (x) and of its top and
     // bottom (y) transparent, and the line then gives the panel's outline as the picture's hit shape,
     // so that a click on the margin goes to what lies under it.

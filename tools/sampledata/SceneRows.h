@@ -36,16 +36,18 @@ constexpr SceneObject sparkleBurst(const char* id, float x, float y)
 {
     return particles(id, x, y, "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"2\"");
 }
-// A mini-game's way back to its location, a labelled picture and a teleport over it, in the bottom
-// left corner: higher up, a start item's drop area takes every click above y 622 until the item is
-// given, and the heads-up buttons, the inventory strip and the mini-game panel leave the corner free.
-inline constexpr float kWayBackX = 70.0f;
-inline constexpr float kWayBackY = 680.0f;
-inline constexpr float kWayBackWidth = 120.0f;
-inline constexpr float kWayBackHeight = 90.0f;
-constexpr SceneObject wayBackPicture(const char* id, uint32_t colour, const char* attributes)
+// A mini-game's way back to its location, a picture labelled "Back" and a teleport over it, in the
+// bottom left corner: higher up, a start item's drop area takes every click above y 622 until the
+// item is given, and the heads-up display leaves only the corner left of the journal's book free (the
+// inventory strip and the mini-game panel lie further right). The picture lies in front of the
+// scene's dust (layer 5), which would drift over its word.
+inline constexpr float kWayBackX = 49.0f;
+inline constexpr float kWayBackY = 696.0f;
+inline constexpr float kWayBackWidth = 90.0f;
+inline constexpr float kWayBackHeight = 136.0f;
+constexpr SceneObject wayBackPicture(const char* id)
 {
-    return {"Picture", id, kWayBackX, kWayBackY, kWayBackWidth, kWayBackHeight, colour, attributes};
+    return {"Picture", id, kWayBackX, kWayBackY, kWayBackWidth, kWayBackHeight, kPanelBrown, "layer=\"4\"", "Back"};
 }
 constexpr SceneObject wayBackTeleport(const char* attributes)
 {

@@ -29,13 +29,15 @@ const std::vector<Picture> kLoadingPictures = {
      "Loading screen"},
     {"IMAGE_MenuLoading_loading-stick_f", "Res/images/MenuLoading/loading-stick.png", 652, 30, kPanelBrown,
      "loading bar"},
-    {"IMAGE_MenuLoading_collectors-edition-text_f", "Res/images/MenuLoading/collectors-edition-text.png", 220, 12,
-     kPanelPlum, "Collector's Edition"},
     {"IMAGE_MenuLoading_gaston-chost_f", "Res/images/MenuLoading/ghost.png", 798, 380, kPanelGreen, "Ghost"},
     {"IMAGE_MenuLoading_loading-text_f", "Res/images/MenuLoading/loading-text.png", 78, 26, kPanelPlum, "Loading"},
     {"IMAGE_MenuLoading_click-anywhere-to-continue-text_f", "Res/images/MenuLoading/click-anywhere.png", 272, 26,
      kPanelPlum, "Click anywhere to continue"},
 };
+// The loading screen shows the edition's name 12 high: a label of its own, whose letters fill it.
+const Picture kEditionName = {"IMAGE_MenuLoading_collectors-edition-text_f",
+                              "Res/images/MenuLoading/collectors-edition-text.png", 220, 12, kPanelPlum,
+                              "Collector's Edition"};
 const std::vector<Picture> kMoviePictures = {
     {"IMAGE_cut-scene-skip-button", "Res/images/Interface/skip-button.png", 136, 58, kPanelBrown, "Skip"},
 };
@@ -130,6 +132,7 @@ void writeManifests(SampleTree& tree)
                           "    <Font id=\"FONT_VANI24\" path=\"" + kOutlineFontPath + "\" size=\"24\"/>\n" +
                           "    <Font id=\"GRELLWICK_FONT14_2\" path=\"" + kBitmapFontPath + "\"/>\n");
     tree.addPictures(first, "loading", kLoadingPictures);
+    tree.addResources(first, "loading", tree.writeLabelPlate(kEditionName, kWhite));
     tree.addPictures(first, "movie", kMoviePictures);
     tree.addPictures(first, "map", kMapPictures);
 }

@@ -18,6 +18,7 @@
 #include "tests/support/SampleScreens.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,6 @@
 #include <chrono>
 #include <filesystem>
 #include <csignal>
-#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -40,6 +40,7 @@ using testsupport::kPanelGreen;
 using testsupport::MiddleShows;
 using testsupport::ProbeShows;
 using testsupport::ScreenWatch;
+using testsupport::WaitUntil;
 using testsupport::WindowPicture;
 
 const std::string kProgram = testsupport::ProgramDir() + "/quintarra";
@@ -61,17 +62,6 @@ size_t CountOf(const std::vector<std::string>& lines, const std::string& text)
 bool Contains(const std::vector<std::string>& lines, const std::string& text)
 {
     return CountOf(lines, text) > 0;
-}
-
-bool WaitUntil(std::chrono::milliseconds limit, const std::function<bool()>& condition)
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return condition();
 }
 
 WindowPicture WaitFor(ScreenWatch& watch, const std::string& name, std::chrono::milliseconds limit,
@@ -197,12 +187,16 @@ TEST(GameRunTest, GoesFromTheMainMenuThroughANewGameIntoTheStreet)
         return testsupport::RunXdotool("mousemove --window " + window + " " + std::to_string(x) + " " +
                                        std::to_string(y) + " click 1");
     };
-    // The first Play asks for the game mode; its window fades in over the menu.
-    ASSERT_TRUE(clickAt(testsupport::kPlayX, testsupport::kPlayY));
-    ASSERT_GT(WaitFor(watch, "game mode", 20s,
-                      [](const WindowPicture& s) { return MiddleShows(s, testsupport::kDialogParchment); })
-                  .width(),
-              0);
+    // The first Play asks for the game mode; its window fades in over the menu. The menu takes clicks
+    // once its own fade-in has ended, which a loaded machine may not have drawn by now: Play is
+    // clicked again while no mode window has come.
+    const auto isModeChoice = [](const WindowPicture& s) { return MiddleShows(s, testsupport::kDialogParchment); };
+    WindowPicture modeChoice;
+    for (int click = 0; click < 4 && modeChoice.width() == 0; ++click) {
+        ASSERT_TRUE(clickAt(testsupport::kPlayX, testsupport::kPlayY));
+        modeChoice = watch.tryFor("game mode", 5s, isModeChoice);
+    }
+    ASSERT_GT(modeChoice.width(), 0) << watch.describeLast();
     std::this_thread::sleep_for(1s);
     ASSERT_TRUE(clickAt(testsupport::kCasualModeX, testsupport::kCasualModeY));
     std::this_thread::sleep_for(500ms);
@@ -315,7 +309,7 @@ TEST(GameRunTest, WithoutADisplayTheGameSaysWhyAndFailsAtOnce)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameProcess game(kProgram, GameProcess::Start{false, c.environment, {}});
+        GameProcess game(kProgram, GameProcess::Start{false, c.environment, {}, {}});
         ASSERT_TRUE(game.started());
         EXPECT_EQ(game.waitForExit(10s), 1) << game.output() << game.log();
         const std::string told = std::string("Quintarra: Lumbrisk Collector's Edition cannot start: ") + c.reason;
@@ -330,7 +324,7 @@ TEST(GameRunTest, WhenItsDisplayGoesAwayTheGameSavesAndEnds)
 {
     testsupport::XServer server;
     ASSERT_FALSE(server.name().empty());
-    GameProcess game(kProgram, GameProcess::Start{true, {{"DISPLAY", server.name()}}, {}});
+    GameProcess game(kProgram, GameProcess::Start{true, {{"DISPLAY", server.name()}}, {}, {}});
     ASSERT_TRUE(game.started());
     ASSERT_TRUE(WaitUntil(60s, [&] { return Contains(game.logTexts(), "OpenGL: game window successfully created"); }))
         << game.output() << game.log();

@@ -7,7 +7,6 @@
 #include "gfx/Graphics.h"
 #include "gfx/KImage.h"
 #include "gfx/ZuvoImage.h"
-#include "platform/MessageBoxService.h"
 #include "render/Factories.h"
 #include "render/gl/KWindowGL.h"
 #include "tests/render/GLDrawingTest.h"
@@ -50,7 +49,6 @@ protected:
     void SetUp() override
     {
         testsupport::UsePrivateDisplay();
-        platform::MessageBoxService::setHeadless(true);
         auto* made = static_cast<KWindowGL*>(createKWindow(kRendererOpenGL));
         ASSERT_NE(made, nullptr);
         window = made;

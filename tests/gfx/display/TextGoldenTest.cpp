@@ -12,7 +12,6 @@
 #include "gfx/text/KGlyphSet.h"
 #include "gfx/text/KText.h"
 #include "gfx/text/KTrueText.h"
-#include "platform/MessageBoxService.h"
 #include "platform/PathResolver.h"
 #include "render/Factories.h"
 #include "render/KBatch.h"
@@ -78,7 +77,6 @@ protected:
     void SetUp() override
     {
         testsupport::UsePrivateDisplay();
-        platform::MessageBoxService::setHeadless(true);
         KResource::setFileSystemArchive(new KResourceArchiveDirect);
         KText::setDefaultEncoding(EncodingWide);
         KText::setGlyphMetrics(true);

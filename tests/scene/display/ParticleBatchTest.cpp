@@ -1,7 +1,6 @@
 // The shared particle batch is made once, of the renderer the window uses.
 
 #include "app/ZuvoAppBase.h"
-#include "platform/MessageBoxService.h"
 #include "render/Factories.h"
 #include "render/KBatch.h"
 #include "render/KWindow.h"
@@ -15,7 +14,6 @@
 TEST(ParticleBatchTest, MadeOnceOfTheCurrentRenderer)
 {
     testsupport::UsePrivateDisplay();
-    platform::MessageBoxService::setHeadless(true);
     renderdetail::ResetRendererKindForTests();
     EXPECT_EQ(Zuvo::CreateParticleBatch(), nullptr); // no renderer yet
     std::unique_ptr<KWindow> window(createKWindow(kRendererOpenGL));

@@ -81,7 +81,7 @@ const SampleScene kAbbeyRoofStoneGameGameScene{
         Beam("DestroyingOfStoneMG_beam3-1_lm2", 475, 510, 439, 68),    // 6 to 2
         {"MovieObj", "THIRD_MOV", 640, 384, 1280, 768, 0, "movieName=\"Abbey_Roof_Final\" layer=\"1\""},
         // The way back to the roof, named as the registered scenes name theirs, a panel a player sees.
-        wayBackPicture("CE-AbbeyRoof-DestroyingOfStoneMG_BACK", kPanelBrown, "layer=\"10\""),
+        wayBackPicture("CE-AbbeyRoof-DestroyingOfStoneMG_BACK"),
         wayBackTeleport("sceneId=\"CE-AbbeyRoof\" teleportDirection=\"2\" layer=\"2\""),
     },
     {

@@ -53,7 +53,7 @@ std::vector<SceneObject> toggleObjects(std::deque<std::string>& texts)
                 kPartSize, kAntoinetteHouseTogglePatch, "layer=\"9\""});
     }
     // The way back that every registered scene has (the walks between scenes use it).
-    objects.push_back(wayBackPicture("CH1-NobleQuarter-AntoinetteHouseMG_BACK", kPanelBrown, "layer=\"10\""));
+    objects.push_back(wayBackPicture("CH1-NobleQuarter-AntoinetteHouseMG_BACK"));
     objects.push_back(wayBackTeleport("sceneId=\"CH1-NobleQuarter\" teleportDirection=\"2\" layer=\"2\""));
     return objects;
 }

@@ -45,9 +45,8 @@ std::vector<SceneObject> lockObjects(std::deque<std::string>& texts)
             objects.push_back({"Picture", id, x, y, kRingSize, kRingSize, kRing, "layer=\"10\""});
         }
     // The way back that every registered scene has (the walks between scenes use it).
-    objects.push_back({"Picture", "CH3-ArdenneForest-ChestMG_BACK", 90, 450, 140, 200, kPanelBrown, "layer=\"10\""});
-    objects.push_back({"CatcherTeleport", "GO_BACK", 90, 450, 140, 200, 0,
-        "sceneId=\"CH3-ArdenneForest\" teleportDirection=\"2\" layer=\"2\""});
+    objects.push_back(wayBackPicture("CH3-ArdenneForest-ChestMG_BACK"));
+    objects.push_back(wayBackTeleport("sceneId=\"CH3-ArdenneForest\" teleportDirection=\"2\" layer=\"2\""));
     return objects;
 }
 

@@ -7,6 +7,7 @@
 #include "minigames/CH3_CavesLabyrinth_MGKeys.h"
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <cmath>
 #include <deque>
@@ -69,9 +70,8 @@ std::vector<SceneObject> labyrinthObjects(std::deque<std::string>& texts)
         objects.push_back({"Picture", keep("CH3-Caves-LabyrinthMG_Lever_" + std::to_string(lever.lever)),
                            cellX(lever.column), cellY(lever.row), 34, 34, kLever, "layer=\"8\""});
     // The way back that every registered scene has (the walks between scenes use it).
-    objects.push_back({"Picture", "CH3-Caves-LabyrinthMG_BACK", 110, 650, 160, 120, kPanelBrown, "layer=\"10\""});
-    objects.push_back({"CatcherTeleport", "GO_BACK", 110, 650, 160, 120, 0,
-                       "sceneId=\"CH3-Caves\" teleportDirection=\"2\" layer=\"2\""});
+    objects.push_back(wayBackPicture("CH3-Caves-LabyrinthMG_BACK"));
+    objects.push_back(wayBackTeleport("sceneId=\"CH3-Caves\" teleportDirection=\"2\" layer=\"2\""));
     return objects;
 }
 
@@ -99,8 +99,8 @@ const SampleScene kCavesLabyrinthFakeScene{
     "CH3-Caves-LabyrinthMG_fake",
     {
         {"Picture", "CH3-Caves-LabyrinthMG_fake", 640, 384, 1280, 768, kCavesLabyrinthRock, "layer=\"31\""},
-        {"Picture", "CH3-Caves-LabyrinthMG_fake_BACK", 110, 650, 160, 120, kPanelBrown, "layer=\"10\""},
-        {"CatcherTeleport", "GO_BACK", 110, 650, 160, 120, 0, "sceneId=\"CH3-Caves\" teleportDirection=\"2\" layer=\"2\""},
+        wayBackPicture("CH3-Caves-LabyrinthMG_fake_BACK"),
+        wayBackTeleport("sceneId=\"CH3-Caves\" teleportDirection=\"2\" layer=\"2\""),
     },
     {},
     {},

@@ -4,6 +4,7 @@
 // makes its pieces from, its texts and sounds, and the way back to the hall.
 
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <array>
 #include <deque>
@@ -59,9 +60,8 @@ std::vector<SceneObject> kingsObjects(std::deque<std::string>& texts)
             80, kPedestal, "layer=\"30\""});
     }
     // The way back that every registered scene has (the walks between scenes use it).
-    objects.push_back({"Picture", "CH2-CeremonyHall-KingsMG_BACK", 110, 650, 160, 160, kPanelBrown, "layer=\"20\""});
-    objects.push_back({"CatcherTeleport", "GO_BACK", 110, 650, 160, 160, 0,
-        "sceneId=\"CH2-CeremonyHall\" teleportDirection=\"2\" layer=\"2\""});
+    objects.push_back(wayBackPicture("CH2-CeremonyHall-KingsMG_BACK"));
+    objects.push_back(wayBackTeleport("sceneId=\"CH2-CeremonyHall\" teleportDirection=\"2\" layer=\"2\""));
     return objects;
 }
 

@@ -4,6 +4,7 @@
 // colours), its title and sounds, and the way back to the cliff.
 
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 namespace sampledata {
 namespace {
@@ -35,9 +36,8 @@ const SampleScene kAltarScene{
         {"Picture", "CH3-Cliff-AltarMG_reset-not-push_f", 1150, 560, 140, 70, kCliffAltarGemsButton, "layer=\"10\""},
         {"Picture", "CH3-Cliff-AltarMG_reset-light_f", 1150, 560, 150, 80, kCliffAltarGemsLight, "layer=\"11\""},
         // The way back that every registered scene has (the walks between scenes use it).
-        {"Picture", "CH3-Cliff-AltarMG_BACK", 110, 650, 160, 120, kPanelBrown, "layer=\"10\""},
-        {"CatcherTeleport", "GO_BACK", 110, 650, 160, 120, 0,
-         "sceneId=\"CH3-Cliff\" teleportDirection=\"2\" layer=\"2\""},
+        wayBackPicture("CH3-Cliff-AltarMG_BACK"),
+        wayBackTeleport("sceneId=\"CH3-Cliff\" teleportDirection=\"2\" layer=\"2\""),
     },
     {
         {"TT_CH3_CLIFFALTAR_MG2", "Swap the gems to clear the gold head's way across the altar."},

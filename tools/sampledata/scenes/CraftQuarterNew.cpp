@@ -8,6 +8,7 @@
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleParticles.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneDoors.h"
 
 #include <string>
 
@@ -26,10 +27,12 @@ const SampleScene kCraftQuarterScene{
     "CH1-CraftQuarterNew",
     {
         {"Picture", "CH1-CraftQuarter_background_f", 640, 384, 1280, 768, kCraftQuarterNewQuarter, "layer=\"31\""},
+        // Behind the door of Tolvaren's workshop, which stands in front of the house.
+        doorway("CH1-CraftQuarter_doorway_f", kTolvarenWorkshopDoor, "layer=\"28\""),
         // The ways on: the second craft street, the perfume maker's house and, once open, his workshop.
         {"CatcherTeleport", "CATHCER_TELEPORT_CRAFT_QUARTER2", 470, 220, 90, 180, 0,
          "sceneId=\"CH1-CraftQuarter2-New\" teleportDirection=\"6\" layer=\"5\""},
-        {"Picture", "CH1-CraftQuarter_house_f", 640, 250, 260, 300, kPanelBrown, "layer=\"25\""},
+        {"Picture", "CH1-CraftQuarter_house_f", 640, 250, 260, 300, kPanelBrown, "layer=\"29\""},
         {"CatcherTeleport", "CATHCER_HOUSE_MG", 684, 240, 110, 120, 0,
          "sceneId=\"CH1-CraftQuarter-TolvarenHouseMG\" zoom=\"\" layer=\"5\""},
         {"CatcherTeleport", "CATHCER_TOLVARENWORK_SHOP", 680, 300, 100, 160, 0,

@@ -51,7 +51,7 @@ std::vector<SceneObject> houseObjects()
         {"Picture", element("reset-button-not-push-text_f"), 974, 543, 60, 24, kPanelBrown, "layer=\"19\""},
         {"Picture", element("reset-button-base-text_f"), 974, 543, 54, 20, kPanelGreen, "layer=\"19\""},
         {"MagicParticleObj", "SMOKE", 640, 300, 0, 0, 0, "ptcName=\"ChimneySmoke\" changeDefaultPos=\"\" layer=\"8\""},
-        wayBackPicture(element("way-back_f"), kPanelBrown, "layer=\"10\""),
+        wayBackPicture(element("way-back_f")),
         wayBackTeleport("sceneId=\"CH1-CraftQuarterNew\" teleportDirection=\"2\" layer=\"2\""),
     };
     // The layout's levers and letters.

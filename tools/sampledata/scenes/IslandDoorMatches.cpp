@@ -4,6 +4,7 @@
 // the sounds, and the way back to the island.
 
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <deque>
 #include <string>
@@ -67,9 +68,8 @@ std::vector<SceneObject> doorObjects(std::deque<std::string>& texts)
     };
     addMatches(objects, texts);
     // The way back that every registered scene has (the walks between scenes use it).
-    objects.push_back({"Picture", "CH3-Island-DoorMG_BACK", 110, 650, 160, 120, kPanelBrown, "layer=\"10\""});
-    objects.push_back({"CatcherTeleport", "GO_BACK", 110, 650, 160, 120, 0,
-                       "sceneId=\"CH3-Island\" teleportDirection=\"2\" layer=\"2\""});
+    objects.push_back(wayBackPicture("CH3-Island-DoorMG_BACK"));
+    objects.push_back(wayBackTeleport("sceneId=\"CH3-Island\" teleportDirection=\"2\" layer=\"2\""));
     return objects;
 }
 

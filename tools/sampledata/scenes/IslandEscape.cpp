@@ -31,7 +31,7 @@ const SampleScene kEscapeScene{
         {"Picture", "CH3-Island-EscapeMG_reset-button-light-text_f", 1200, 200, 120, 30, kIslandEscapeLight, "layer=\"7\""},
         {"MovieObj", "Fin_Se_2", 640, 384, 1280, 768, 0, "movieName=\"Fin_Se_2\" layer=\"1\""},
         // The way back to the island, a panel a player sees in the corner the river leaves free.
-        wayBackPicture("CH3-Island-EscapeMG_BACK", kPanelBrown, "layer=\"10\""),
+        wayBackPicture("CH3-Island-EscapeMG_BACK"),
         wayBackTeleport("sceneId=\"CH3-Island\" teleportDirection=\"2\" layer=\"2\""),
     },
     {
@@ -59,9 +59,8 @@ const SampleScene kIslandEscapeFakeScene{
     {
         {"Picture", "CH3-Island-EscapeMG_fake", 640, 384, 1280, 768, kPanelPlum, "layer=\"31\""},
         {"MovieObj", "Fin_Se_2", 640, 384, 1280, 768, 0, "movieName=\"Fin_Se_2\" layer=\"1\""},
-        {"Picture", "CH3-Island-EscapeMG_fake_BACK", 110, 450, 160, 200, kPanelBrown, "layer=\"10\""},
-        {"CatcherTeleport", "GO_BACK", 110, 450, 160, 200, 0,
-         "sceneId=\"CH3-Island\" teleportDirection=\"2\" layer=\"2\""},
+        wayBackPicture("CH3-Island-EscapeMG_fake_BACK"),
+        wayBackTeleport("sceneId=\"CH3-Island\" teleportDirection=\"2\" layer=\"2\""),
     },
     {},
     {},

@@ -43,9 +43,8 @@ const SampleScene kMixingScene{
         {"Picture", "CH3-LairTolvaren-MG_reset-button-not-push_f", 320, 500, 160, 60, kLairColourMixingButton, "layer=\"6\""},
         {"Picture", "CH3-LairTolvaren-MG_reset-button-not-push-text_f", 320, 500, 110, 30, kLairColourMixingLabel, "layer=\"5\""},
         // The way back that every registered scene has (the walks between scenes use it).
-        {"Picture", "CH3-LairTolvaren-MG_BACK", 110, 680, 160, 100, kPanelBrown, "layer=\"10\""},
-        {"CatcherTeleport", "GO_BACK", 110, 680, 160, 100, 0,
-         "sceneId=\"CH3-LairTolvaren\" teleportDirection=\"2\" layer=\"2\""},
+        wayBackPicture("CH3-LairTolvaren-MG_BACK"),
+        wayBackTeleport("sceneId=\"CH3-LairTolvaren\" teleportDirection=\"2\" layer=\"2\""),
     },
     {
         {"CH3_LairTolvaren_MG2", "Mix the three colours of the vials."},

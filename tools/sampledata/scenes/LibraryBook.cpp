@@ -6,6 +6,7 @@
 // to the library.
 
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <array>
 #include <deque>
@@ -80,9 +81,8 @@ std::vector<SceneObject> bookObjects(std::deque<std::string>& texts)
         objects.push_back({"Picture", keep(std::string(kLibraryBookKey) + "_Big_" + std::to_string(spot.piece)), spot.x, spot.y,
             kPieceWidth, kPieceHeight, kPlace, "layer=\"10\""});
     // The way back that every registered scene has (the walks between scenes use it).
-    objects.push_back({"Picture", "CH2-Library-BookMG_BACK", 110, 680, 160, 120, kPanelBrown, "layer=\"20\""});
-    objects.push_back({"CatcherTeleport", "GO_BACK", 110, 680, 160, 120, 0,
-        "sceneId=\"CH2-Library\" teleportDirection=\"2\" layer=\"2\""});
+    objects.push_back(wayBackPicture("CH2-Library-BookMG_BACK"));
+    objects.push_back(wayBackTeleport("sceneId=\"CH2-Library\" teleportDirection=\"2\" layer=\"2\""));
     return objects;
 }
 

@@ -37,7 +37,7 @@ std::vector<SceneObject> DummyObjects(const char* parentTeleport)
         {"Picture", "CE-MedicalTent-MedicalDummy_start-patch_f", 654, 330, 180, 120, kMedicalDummyChest, "layer=\"23\""},
         {"Picture", "CE-MedicalTent-MedicalDummy_cover-up_f", 654, 290, 220, 90, kMedicalDummyChest, "layer=\"22\""},
         {"Picture", "CE-MedicalTent-MedicalDummy_cover-down_f", 654, 380, 220, 90, kMedicalDummyChest, "layer=\"22\""},
-        wayBackPicture("CE-MedicalTent-MedicalDummyMG_BACK", kPanelBrown, "layer=\"10\""),
+        wayBackPicture("CE-MedicalTent-MedicalDummyMG_BACK"),
         wayBackTeleport(parentTeleport),
     };
 }

@@ -43,7 +43,7 @@ const SampleScene kMemorialPairsGameGameScene{
         {"Picture", "CE-Memorial-NewtonMG_reset-button-base-text_f", 649, 620, 160, 24, kMemorialPairsGameButton, "layer=\"10\""},
         // The way back to the memorial, named as the registered scenes name theirs, in the corner that
         // the panel and the inventory strip leave free.
-        wayBackPicture("CE-Memorial-NewtonMG_BACK", kPanelBrown, "layer=\"10\""),
+        wayBackPicture("CE-Memorial-NewtonMG_BACK"),
         wayBackTeleport("sceneId=\"CE-Memorial\" teleportDirection=\"2\" layer=\"2\""),
     },
     {

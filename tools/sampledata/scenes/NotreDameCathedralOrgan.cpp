@@ -88,9 +88,8 @@ std::vector<SceneObject> organObjects(std::deque<std::string>& ids)
          "closeUpId=\"CH2-NotreDameCathedral-OrganMGnote\" frameType=\"square\" layer=\"2\""},
         // The way back that every registered scene has (the walks between scenes use it), below the
         // area that waits for the start items.
-        {"Picture", "CH2-NotreDameCathedral-OrganMG_BACK", 70, 680, 120, 90, kPanelBrown, "layer=\"10\""},
-        {"CatcherTeleport", "GO_BACK", 70, 680, 120, 90, 0,
-         "sceneId=\"CH2-NotreDameCathedral\" teleportDirection=\"2\" layer=\"2\""},
+        wayBackPicture("CH2-NotreDameCathedral-OrganMG_BACK"),
+        wayBackTeleport("sceneId=\"CH2-NotreDameCathedral\" teleportDirection=\"2\" layer=\"2\""),
     };
     objects.insert(objects.end(), rest.begin(), rest.end());
     return objects;

@@ -5,6 +5,7 @@
 // the texts and sounds, and the way back to the pier.
 
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <array>
 #include <deque>
@@ -91,9 +92,9 @@ std::vector<SceneObject> boatObjects(std::deque<std::string>& texts)
             kPierBoatGameOffScreen, 100, 96, picture.colour, "layer=\"30\""});
     }
     // The way back that every registered scene has (the walks between scenes use it).
-    objects.push_back({"Picture", "CE-Pier-BoatMG_BACK", 80, 690, 140, 120, kPanelBrown, "layer=\"20\""});
+    objects.push_back(wayBackPicture("CE-Pier-BoatMG_BACK"));
     objects.push_back(
-        {"CatcherTeleport", "GO_BACK", 80, 690, 140, 120, 0, "sceneId=\"CE-Pier\" teleportDirection=\"2\" layer=\"2\""});
+        wayBackTeleport("sceneId=\"CE-Pier\" teleportDirection=\"2\" layer=\"2\""));
     return objects;
 }
 

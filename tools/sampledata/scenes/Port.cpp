@@ -9,6 +9,7 @@
 #include "tools/sampledata/SampleMovies.h"
 #include "tools/sampledata/SampleParticles.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneDoors.h"
 #include "tools/sampledata/SceneRows.h"
 
 namespace sampledata {
@@ -79,6 +80,7 @@ const SampleScene kPortScene{
          "ptcName=\"SparkleBurst\" changeDefaultPos=\"\" layer=\"4\""},
         // The door of Jacomo's workshop (its door is the animation "Dver01"): locked, open, destroyed.
         {"Picture", "CH1-Port_workshop-wall_f", 998, 170, 200, 280, kPortStone, "layer=\"25\""},
+        doorway("CH1-Port_doorway_f", kJacomoWorkshopDoor, "layer=\"24\""),
         {"Picture", "CH1-Port_destroy-patch_f", 998, 160, 110, 200, kAsh, "layer=\"22\""},
         {"CatcherCloseUp", "CATCHER_CLOSEUP_PORT_DOOR", 998, 160, 100, 190, 0,
          "closeUpId=\"CH1-Port-DoorCU\" frameType=\"square\" layer=\"2\""},

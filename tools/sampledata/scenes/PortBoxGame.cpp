@@ -51,7 +51,7 @@ const std::vector<SceneObject> kObjects = {
     {"Picture", "CH1-Port-BoxMG_reset-patch_f", 1180, 520, 110, 70, kPortBoxGameCover, "layer=\"13\""},
     // The way back that every registered scene has (the walks between scenes use it), at the left
     // corner below the start item's area.
-    wayBackPicture("CH1-Port-BoxMG_BACK", kPanelBrown, "layer=\"10\""),
+    wayBackPicture("CH1-Port-BoxMG_BACK"),
     wayBackTeleport("sceneId=\"CH1-Port\" teleportDirection=\"2\" layer=\"2\""),
 };
 

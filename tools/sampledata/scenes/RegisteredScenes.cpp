@@ -77,7 +77,7 @@ void writeRegisteredScene(SampleTree& tree, const Zuvo::SceneTableRow& row)
         const char* picture = keep(std::string(row.key) + "_BACK");
         const char* teleport = keep("sceneId=\"" + back + "\" teleportDirection=\"2\" layer=\"2\"");
         if (row.kind == Zuvo::kMiniGameKind) {
-            scene.objects.push_back(wayBackPicture(picture, kPanelBrown, "layer=\"10\""));
+            scene.objects.push_back(wayBackPicture(picture));
             scene.objects.push_back(wayBackTeleport(teleport));
         } else {
             scene.objects.push_back(

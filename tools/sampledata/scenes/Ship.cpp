@@ -7,6 +7,7 @@
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleMovies.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneDoors.h"
 #include "tools/sampledata/SceneRows.h"
 
 namespace sampledata {
@@ -28,9 +29,10 @@ const SampleScene kShipDeckScene{
         // inventory strip), named as the registered scenes name theirs.
         {"Picture", "CH1-Ship_way-back_f", 80, 450, 120, 200, kPanelBrown, "layer=\"10\""},
         {"CatcherTeleport", "GO_BACK", 80, 450, 120, 200, 0, "sceneId=\"CH1-Port\" teleportDirection=\"4\" layer=\"2\""},
-        // The captain's door (the shared door animation "Dver01" stands at its place) with the flag
+        // The captain's door (its own door animation "Dver01" stands at its place) with the flag
         // slot on it; the door's catcher leads into the cabin once the figurines are in.
         {"Picture", "CH1-Ship_cabin-wall_f", 929, 320, 220, 380, kPanelBrown, "layer=\"25\""},
+        doorway("CH1-Ship_doorway_f", kCaptainRoomDoor, "layer=\"14\""),
         {"Picture", "CH1-Ship_neptune-figurines-patch_f", 929, 250, 50, 50, kShipGlass, "layer=\"12\""},
         {"CatcherTeleport", "CATCHER_CLOSEUP_SHIP_OPEN_DOOR", 929, 360, 120, 220, 0,
          "sceneId=\"CH1-CaptainRoom\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"5\""},

@@ -53,7 +53,7 @@ const SampleScene kWeightsScene{
         {"Picture", "CH1-Ship-SuspendedWeightMG_right-button-push_f", 1225, 520, 90, 90, kPushed, "layer=\"6\""},
         // The way back to the deck where every registered scene has its own (the registered scenes'
         // walks use it).
-        wayBackPicture("CH1-Ship-SuspendedWeightMG_BACK", kPanelBrown, "layer=\"20\""),
+        wayBackPicture("CH1-Ship-SuspendedWeightMG_BACK"),
         wayBackTeleport("sceneId=\"CH1-Ship\" teleportDirection=\"2\" layer=\"2\""),
     },
     {

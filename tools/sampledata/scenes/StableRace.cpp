@@ -40,9 +40,8 @@ std::vector<SceneObject> raceObjects(std::deque<std::string>& texts)
             kStartX, y, 122, 70, kStableRaceHorse, "layer=\"20\""});
     }
     // The way back that every registered scene has (the walks between scenes use it).
-    objects.push_back({"Picture", "CH3-Hippodrome-StableMG_BACK", 110, 650, 160, 120, kPanelBrown, "layer=\"10\""});
-    objects.push_back({"CatcherTeleport", "GO_BACK", 110, 650, 160, 120, 0,
-        "sceneId=\"CH3-Hippodrome\" teleportDirection=\"2\" layer=\"2\""});
+    objects.push_back(wayBackPicture("CH3-Hippodrome-StableMG_BACK"));
+    objects.push_back(wayBackTeleport("sceneId=\"CH3-Hippodrome\" teleportDirection=\"2\" layer=\"2\""));
     return objects;
 }
 

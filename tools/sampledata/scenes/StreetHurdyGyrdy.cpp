@@ -5,6 +5,7 @@
 
 #include "tools/sampledata/SampleMovies.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <string>
 #include <vector>
@@ -42,9 +43,8 @@ const SampleScene kHurdyGyrdyScene{
         {"Picture", "CH1-Street-HurdyGyrdyMG_button-pressed_f", 1100, 560, 140, 70, kStreetHurdyGyrdyButtonDown, "layer=\"11\""},
         // The way back that every registered scene has (the walks between scenes use it), below the
         // area that waits for the cylinder.
-        {"Picture", "CH1-Street-HurdyGyrdyMG_BACK", 70, 680, 120, 90, kPanelBrown, "layer=\"10\""},
-        {"CatcherTeleport", "GO_BACK", 70, 680, 120, 90, 0,
-         "sceneId=\"CH1-StreetNew\" teleportDirection=\"2\" layer=\"2\""},
+        wayBackPicture("CH1-Street-HurdyGyrdyMG_BACK"),
+        wayBackTeleport("sceneId=\"CH1-StreetNew\" teleportDirection=\"2\" layer=\"2\""),
     },
     {
         {"CH1-Street-HurdyGyrdy-minigame", "Turn every disk of the cylinder to the same mark."},

@@ -9,6 +9,7 @@
 #include "tools/sampledata/SampleMovies.h"
 #include "tools/sampledata/SampleParticles.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneDoors.h"
 #include "tools/sampledata/SceneRows.h"
 
 #include <string>
@@ -21,9 +22,9 @@ constexpr uint32_t kVine = KImage::pixel(60, 120, 60, 255);
 constexpr uint32_t kStreetNewGold = KImage::pixel(200, 160, 40, 255);
 constexpr uint32_t kStreetNewShadow = KImage::pixel(30, 30, 40, 255);
 
-// A Gaston pose: the shared door animation stands in for his vertex animations. The standing pose
+// A Gaston pose: the street's figure of him stands in for his vertex animations. The standing pose
 // rests on its first frame; the others show once played.
-constexpr SceneObject gastonVao(const char* id, const char* attributes = "animName=\"door\" changeDefaultPos=\"\" layer=\"8\"")
+constexpr SceneObject gastonVao(const char* id, const char* attributes = "animName=\"gaston\" changeDefaultPos=\"\" layer=\"8\"")
 {
     return {"VertexAnimObj", id, 860, 383, 0, 0, 0, attributes};
 }
@@ -36,6 +37,7 @@ const SampleScene kStreetNewStreetScene{
         // below the tutorial box's skip button in the first two steps (x 310 to 590, y 347 to 400),
         // which a click there would press; its top holds the point the hints lead to and the last
         // step's arrow points at.
+        doorway("CH1-Street_doorway_f", kStreetHouseDoor, "layer=\"22\""),
         {"Picture", "CH1-Street_house_f", 555, 380, 300, 400, kPanelBrown, "layer=\"25\""},
         {"CatcherTeleport", "CATHCER_TELEPORT_VALERY_HAUSE", 555, 450, 110, 220, 0,
          "sceneId=\"CH1-ValerieHouseNew\" transitToSceneActivator=\"\" teleportDirection=\"8\" layer=\"5\""},
@@ -44,7 +46,7 @@ const SampleScene kStreetNewStreetScene{
          "closeUpId=\"CH1-Street-DoorCU\" frameType=\"square\" layer=\"2\""},
         {"Picture", "InTheMask", 555, 330, 80, 60, kPanelPlum, "layer=\"6\""},
         // Gaston, his shadows and his hand.
-        gastonVao("STREETGASTON_1_VAO", "animName=\"door\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"8\""),
+        gastonVao("STREETGASTON_1_VAO", "animName=\"gaston\" changeDefaultPos=\"\" playType=\"firstframe\" layer=\"8\""),
         gastonVao("STREETGASTON_2_VAO"),
         gastonVao("STREETGASTON_3_VAO"),
         gastonVao("STREETGASTON_4_VAO"),

@@ -62,7 +62,7 @@ std::vector<SceneObject> saddleObjects(std::deque<std::string>& texts)
                            kPatchHeight, kLoose, "layer=\"6\""});
     }
     // The way back that every registered scene has (the walks between scenes use it).
-    objects.push_back(wayBackPicture("CH3-Tannery-SaddleMG_Temp_BACK", kPanelBrown, "layer=\"12\""));
+    objects.push_back(wayBackPicture("CH3-Tannery-SaddleMG_Temp_BACK"));
     objects.push_back(wayBackTeleport("sceneId=\"CH3-Tannery\" teleportDirection=\"2\" layer=\"2\""));
     return objects;
 }

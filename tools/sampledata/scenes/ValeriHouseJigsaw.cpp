@@ -66,7 +66,7 @@ std::vector<SceneObject> jigsawObjects(std::deque<std::string>& texts)
         }
     // The way back that every registered scene has (the walks between scenes use
     // it).
-    objects.push_back(wayBackPicture("Ch1-Valeri-house-mg_BACK", kPanelBrown, "layer=\"10\""));
+    objects.push_back(wayBackPicture("Ch1-Valeri-house-mg_BACK"));
     objects.push_back(wayBackTeleport("sceneId=\"CH1-ValerieHouseNew\" teleportDirection=\"2\" layer=\"2\""));
     return objects;
 }

@@ -8,6 +8,7 @@
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleMovies.h"
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneDoors.h"
 #include "tools/sampledata/SceneRows.h"
 
 #include <deque>
@@ -29,6 +30,8 @@ const SampleScene kValerieHouseNewHallScene{
     {
         {"Picture", "CH1-ValerieHouse_background_f", 640, 384, 1280, 768, kValerieHouseNewHall, "layer=\"31\""},
         {"Picture", "CH1-ValerieHouse_window_f", 260, 180, 160, 200, kPanelBlue, "layer=\"25\""},
+        // Behind the door to Valerie's room.
+        doorway("CH1-ValerieHouse_doorway_f", kValerieRoomDoor, "layer=\"27\""),
         // The table, shut, with the knife and the letter seen from the hall.
         {"Picture", "CH1-ValerieHouse_table_f", 960, 520, 300, 170, kValerieHouseNewWood, "layer=\"20\""},
         {"Picture", "CH1-ValerieHouse_table-close-patch_f", 960, 480, 240, 60, kPanelBrown, "layer=\"18\""},

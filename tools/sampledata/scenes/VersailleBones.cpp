@@ -61,7 +61,7 @@ std::vector<SceneObject> boneObjects(std::deque<std::string>& texts)
                            bone.hangs ? "layer=\"10\"" : "layer=\"12\""});
     }
     // The way back that every registered scene has (the walks between scenes use it).
-    objects.push_back(wayBackPicture("CH1-NobleQuarter-VersailleEntranceMG_BACK", kPanelBrown, "layer=\"10\""));
+    objects.push_back(wayBackPicture("CH1-NobleQuarter-VersailleEntranceMG_BACK"));
     objects.push_back(wayBackTeleport("sceneId=\"CH1-NobleQuarter\" teleportDirection=\"2\" layer=\"2\""));
     return objects;
 }

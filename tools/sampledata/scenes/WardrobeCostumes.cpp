@@ -4,6 +4,7 @@
 // shows the costume to assemble, the texts, the sounds, and the way back to the wardrobe.
 
 #include "tools/sampledata/SampleScene.h"
+#include "tools/sampledata/SceneRows.h"
 
 #include <deque>
 #include <string>
@@ -94,9 +95,8 @@ SampleScene costumesScene()
          "layer=\"16\""},
         // The way back that every registered scene has (the walks between scenes use it), below the
         // area that waits for the postcard.
-        {"Picture", "CH2-Wardrobe-CostumesMG_BACK", 70, 680, 120, 90, kPanelBrown, "layer=\"10\""},
-        {"CatcherTeleport", "GO_BACK", 70, 680, 120, 90, 0,
-         "sceneId=\"CH2-Wardrobe\" teleportDirection=\"2\" layer=\"2\""},
+        wayBackPicture("CH2-Wardrobe-CostumesMG_BACK"),
+        wayBackTeleport("sceneId=\"CH2-Wardrobe\" teleportDirection=\"2\" layer=\"2\""),
     };
     objects.insert(objects.end(), kCostumeRows.rows.begin(), kCostumeRows.rows.end());
     return {
