@@ -54,9 +54,10 @@ const SampleScene kAbbeyRoofBagCloseUp{
     {
         {"Picture", "CE-AbbeyRoof-GastonsBagCU_bag_f", 640, 340, 600, 420, kAbbeyRoofLeather, "layer=\"9\""},
         {"Picture", "CE-AbbeyRoof-GastonsBagCU_crystal_f", 760, 340, 80, 80, kAbbeyRoofCrystal, "layer=\"8\""},
-        {"Picture", "CE-AbbeyRoof-GastonsBagCU_note_f", 560, 340, 140, 100, kAbbeyRoofPaper, "layer=\"7\""},
+        // The note lies on the stone: a hand that reaches for the stone picks the note up first.
+        {"Picture", "CE-AbbeyRoof-GastonsBagCU_note_f", 760, 340, 140, 100, kAbbeyRoofPaper, "layer=\"7\""},
         {"Picture", "CE-AbbeyRoof-GastonsBagCU_close-bag_f", 640, 340, 560, 380, kAbbeyRoofLeather, "layer=\"6\""},
-        {"CatcherCloseUp", "CATCHER_NOTE_CU", 560, 340, 140, 100, 0,
+        {"CatcherCloseUp", "CATCHER_NOTE_CU", 760, 340, 140, 100, 0,
          "closeUpId=\"CE-AbbeyRoof-GastonsBagnote\" frameType=\"square\" layer=\"1\""},
         {"CatcherClick", "CATCHER_CLICK_TAKE_STONE", 760, 340, 100, 100, 0, "layer=\"1\""},
         {"CatcherClick", "CATCHER_CLICK_USE_CLEVER", 640, 340, 560, 380, 0, "layer=\"2\""},

@@ -117,7 +117,8 @@ const SampleScene kHammockCloseUp{
         vao("SWINGHAMMOCK_VAO", 560, 250, "animName=\"toolstep\" changeDefaultPos=\"\" playType=\"always\" layer=\"5\""),
         vao("HAMMOCKFALLDOWN_VAO", 560, 420, kGirlsHouseStepResting),
         {"Picture", "CH3-GirlsHouse-HammockCU_hatch-patch_f", 780, 440, 120, 70, kGirlsHouseBoard, "layer=\"4\""},
-        {"CatcherClick", "CATHCER_HAMMACK_CLICK", 560, 250, 200, 130, 0, "layer=\"1\""},
+        // The swinging hammock's ropes reach down to where it falls: a reach for it there pulls it down.
+        {"CatcherClick", "CATHCER_HAMMACK_CLICK", 560, 320, 200, 270, 0, "layer=\"1\""},
         {"CatcherClick", "CATHCER_TAKE_HAMMACK", 560, 420, 200, 130, 0, "layer=\"1\""},
         {"CatcherClick", "CATHCER_OPEN_HATCH", 790, 440, 120, 70, 0, "layer=\"1\""},
     },
