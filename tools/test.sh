@@ -3,8 +3,8 @@
 # sources once, in unity batches (cmake/FolderTargets.cmake), and running only what it is there for:
 #   release   GCC, optimised, warnings as errors: the game, its sample data, the walkthroughs' runner
 #             and the benchmarks. Plays every walkthrough (two of them again under other allocators,
-#             which the sanitizer trees cannot preload), plays a set of walkthroughs again with the
-#             drawing path's shortcuts off and compares their screenshots (tools/compare-shortcuts.sh),
+#             which the sanitizer trees cannot preload), plays a set of walkthroughs with the drawing
+#             path's shortcuts on and again off and compares their screenshots (tools/compare-shortcuts.sh),
 #             and runs each benchmark once as a smoke check.
 #   sanitize  clang with AddressSanitizer and UndefinedBehaviorSanitizer, the readers instrumented for
 #             coverage too: every unit test, a set of walkthroughs that enters every kind of scene,

@@ -16,6 +16,11 @@ constexpr int kWorthTexels = 256 * 256;
 // whole draw; one drawn flat saves the sample, about half of it.
 constexpr long kWorthPartOfQuad = 4;
 constexpr long kWorthPartOfViewport = 8;
+// And it must save at least this part of a screen fill for each box: a box draws the whole quad again
+// within its scissor, which costs the rasterizer far more than the box's own pixels. Over every
+// registered scene, a cut into 13 boxes that saved a quarter of a fill by this count made its frame
+// cheaper by about a tenth, while the menu's cuts into two boxes saving two thirds paid nearly in full.
+constexpr long kWorthPartOfViewportPerBox = 32;
 // The most flat rectangles one draw is cut into, within what the held draws take at once.
 constexpr size_t kMostRectangles = 1024;
 // The most boxes one draw is drawn whole within: each is a draw call of its own.
@@ -242,7 +247,9 @@ bool GLTextureCells::coveredParts(
                 parts.sampled.push_back(box);
         }
     }
-    if (rectangles > kMostRectangles || parts.sampled.size() > kMostBoxes) {
+    const long boxes = static_cast<long>(parts.sampled.size());
+    if (rectangles > kMostRectangles || parts.sampled.size() > kMostBoxes ||
+        saved * kWorthPartOfViewportPerBox < 2 * viewportPixels * boxes) {
         parts.clear();
         return false;
     }
