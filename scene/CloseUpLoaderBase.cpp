@@ -330,7 +330,7 @@ void CloseUpLoaderBase::PopFromScene(CloseUpLoaderBase* closeUp)
         return;
     closeUp->popped_ = true;
     if (KeySceneBase* location = LocationOf(closeUp->scene))
-        location->PopCloseUp();
+        location->PopCloseUp(closeUp);
 }
 
 void CloseUpLoaderBase::Close(CloseUpLoaderBase* closeUp)

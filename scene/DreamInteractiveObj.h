@@ -59,6 +59,7 @@ public:
     int GetState() const { return state_; }
     ReCover* GetCover() const { return cover_; }
     BaseGameObj* GetSource() const { return source_; }
+    BaseGameObj* GetTarget() const { return target_; }
     BaseGameObj* GetCompanion() const { return companion_; }
     FPoint GetHome() const { return {homeX_, homeY_}; }
 

@@ -17,6 +17,8 @@
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/MotionCatcherTeleport.h"
 
+#include <algorithm>
+
 namespace Zuvo {
 
 KeySceneBase::KeySceneBase(ZuvoAppBase* app, std::string backScene, bool withHintButton)
@@ -43,11 +45,12 @@ void KeySceneBase::SetOpenCloseUpId(const std::string& id)
         viewer->SetOpenCloseUpId(WidenString(id));
 }
 
-void KeySceneBase::PopCloseUp()
+void KeySceneBase::PopCloseUp(const CloseUpLoaderBase* closeUp)
 {
-    if (openCloseUps_.empty())
+    const auto found = std::find(openCloseUps_.begin(), openCloseUps_.end(), closeUp);
+    if (found == openCloseUps_.end())
         return;
-    openCloseUps_.pop_back();
+    openCloseUps_.erase(found);
     SetOpenCloseUpId(openCloseUps_.empty() ? std::string() : openCloseUps_.back()->GetCloseUpId());
 }
 

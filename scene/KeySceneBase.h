@@ -38,7 +38,9 @@ public:
     std::string GetOpenCloseUpId() const { return openCloseUpId_; }
     // The stack of open close-ups: the last one is the current close-up.
     void PushCloseUp(CloseUpLoaderBase* closeUp) { openCloseUps_.push_back(closeUp); }
-    void PopCloseUp();
+    // Takes the close-up out of the stack, wherever it stands in it (one may close beneath the one
+    // opened from it); the last one left is the current close-up.
+    void PopCloseUp(const CloseUpLoaderBase* closeUp);
     const std::vector<CloseUpLoaderBase*>& GetOpenCloseUps() const { return openCloseUps_; }
     CloseUpLoaderBase* GetCurrentCloseUp() const { return openCloseUps_.empty() ? nullptr : openCloseUps_.back(); }
 

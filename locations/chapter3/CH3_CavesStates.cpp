@@ -122,13 +122,16 @@ void CH3_Caves::UpdateNotes()
         if (bomb)
             notes->HideObject("CH3-BOMB", 0.0f);
         if (letter) {
-            CompleteHint(329);
             notes->DisableCatcher("CU1_CATCHER_NOTE");
             notes->HideObject("CH3-Caves-PerfumeNotesCU_note_f", 0.0f);
         }
         if (emptied)
             CloseUpLoaderBase::Close(notes);
     }
+    // The letter is read with the notes open, and they close on it: its objective follows the
+    // letter, not the close-up.
+    if (letter)
+        CompleteHint(329);
     if (torch)
         HideObject("CH3-Caves_torch_f", 0.0f, 0.0f);
     if (bomb)

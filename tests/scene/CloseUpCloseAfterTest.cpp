@@ -80,3 +80,21 @@ TEST_F(CloseUpCloseAfterTest, WithNoDelayTheCloseUpClosesOnItsNextUpdate)
 }
 
 } // namespace
+
+// A close-up closed beneath the one opened from it (a book that takes its diary's place) leaves the
+// stack itself: the one on top stays the current close-up, and the stack never holds the closed one,
+// which is deleted once its fade has ended.
+TEST_F(CloseUpCloseAfterTest, ACloseUpClosedBeneathAnotherLeavesTheStackItselfAndTheOneOnTopStays)
+{
+    CloseUpLoaderBase* diary = Open("DiaryCU");
+    CloseUpLoaderBase* book = Open("DiaryCUbook");
+    CloseUpLoaderBase::Close(diary);
+    EXPECT_EQ(location->GetOpenCloseUps(), (std::vector<CloseUpLoaderBase*>{book}));
+    EXPECT_EQ(location->GetOpenCloseUpId(), "DiaryCUbook");
+    EXPECT_EQ(location->GetCurrentCloseUp(), book);
+    Steps(30);
+    EXPECT_EQ(location->GetOpenCloseUps(), (std::vector<CloseUpLoaderBase*>{book}));
+    CloseUpLoaderBase::Close(book);
+    EXPECT_TRUE(location->GetOpenCloseUps().empty());
+    EXPECT_EQ(location->GetOpenCloseUpId(), "");
+}

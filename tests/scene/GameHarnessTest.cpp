@@ -405,6 +405,40 @@ TEST_F(GameHarnessTest, AHintPressThatShowedNothingLeadsNowhereThoughAnOldRingLi
         << report;
 }
 
+// `follow hint` as a player follows the hint. In the street, with Gaston's key taken and the door
+// opened, the hint rings the pin on the pavement, and the step takes it; then nothing is left to do
+// from there, and the step says what the button answered. Once Valerie's room has been seen, the hint
+// shows the way out to the fair square; moved off its place, that way does not take the click where
+// the hint shows it and the step says so; in its place, the step takes it.
+TEST_F(GameHarnessTest, FollowingTheHintTakesItsStepsAndSaysWhereItLeadsNowhere)
+{
+    EXPECT_EQ(RunScript("set 0 HINT_OBJ_0 1\nset 0 HINT_OBJ_1 1\nset 0 HINT_OBJ_2 1\ngo CH1-StreetNew\nwait 2\nclick TT_NO\n"
+                        "wait 1\nfollow hint\nexpect global-value HINT_OBJ_3 1\nexpect inventory CH1-PIN\n"),
+              "");
+    const std::string nothing = RunScript("follow hint\n", "nothing.walk");
+    EXPECT_NE(nothing.find("  expected:   a hint to follow\n  found:      the press showed no hint: no walking arrow and no "
+                           "flight, the remark TT_HINT_KEY_SCENE_NONE"),
+              std::string::npos)
+        << nothing;
+
+    ASSERT_EQ(RunScript("set 0 IS_VALERY_ROOM_NOTE_READ 1\nset 0 IS_C1_VALERIE_ROOM_CYLINDER_TAKEN 1\ngo CH1-StreetNew\n"
+                        "give CH1-CYLINDER\n"),
+              "");
+    // The way moved off its place: the graph still leads through it, the click at its place does not.
+    Zuvo::BaseGameObj* way = harness.FindObject("CATHCER_TELEPORT_FAIR_SQUARE");
+    ASSERT_NE(way, nullptr);
+    const Zuvo::FPoint place{way->x, way->y};
+    way->SetPos(place.x, place.y + 300.0f);
+    const std::string shut = RunScript("follow hint\n", "shut.walk");
+    EXPECT_NE(shut.find("  expected:   the way towards objective 27 in CH1-FairSquareNew at (905, 326) taken\n"
+                        "  found:      a click on \""),
+              std::string::npos)
+        << shut;
+    EXPECT_NE(shut.find(" left the player in CH1-StreetNew"), std::string::npos) << shut;
+    way->SetPos(place.x, place.y);
+    EXPECT_EQ(RunScript("follow hint\nexpect scene CH1-FairSquareNew\n"), "");
+}
+
 // A window that holds the input (a smell caught) takes every press beside its own: a click on the
 // scene under it is refused and never sent, and the window is closed by a click on it.
 TEST_F(GameHarnessTest, AClickThatAWindowTakesFailsAndTheWindowIsClosedByItsOwnClick)
@@ -449,23 +483,25 @@ TEST_F(GameHarnessTest, AClickAtAPointMustReachThePieceItNamesWhereThePlayerSees
     EXPECT_EQ(Zuvo::GetSceneInt(u"CLICKS_TEST_shelf_f", 0), 0);
 }
 
-// The test program folder with one row of the hint table changed: the note on Valerie's table is
-// sought at an object that the room's description does not have. A copy, so that the build's folder
+// The test program folder with one row of the hint table changed. A copy, so that the build's folder
 // keeps the row as it was; made before the harness starts on it.
 class ChangedHintRow {
 protected:
-    static constexpr const char* kMissingObject = "CATCHER_NOT_IN_THE_ROOM";
+    // Fields: id, scene, point, done by default, item, prerequisites, close-up points, objects, key.
+    enum Field { kItem = 4, kObjects = 7 };
 
-    ChangedHintRow() : copy("test-game")
+    // The row that begins with the text gets the field's text (up to the ';' of its first part for the
+    // objects) replaced.
+    ChangedHintRow(const std::string& rowStart, Field field, const std::string& text) : copy("test-game")
     {
         const std::string table = "Res/resdb/hint_objectives.tsv";
         std::istringstream in(testsupport::ReadFile(copy.Folder() / table));
         std::string changed;
         for (std::string line; std::getline(in, line);) {
-            // Fields: id, scene, point, done by default, item, prerequisites, close-up points, objects, key.
-            if (line.rfind("13\tCH1-ValerieRoomNew\t?\t", 0) == 0) {
-                const size_t objects = NthTab(line, 7) + 1;
-                line.replace(objects, line.find(';', objects) - objects, kMissingObject);
+            if (line.rfind(rowStart, 0) == 0) {
+                const size_t begin = NthTab(line, field) + 1;
+                const size_t end = line.find(field == kObjects ? ';' : '\t', begin);
+                line.replace(begin, end - begin, text);
                 rowChanged = true;
             }
             changed += line + "\n";
@@ -485,9 +521,15 @@ protected:
     bool rowChanged = false;
 };
 
+// The note on Valerie's table is sought at an object that the room's description does not have.
 class GameHarnessOnChangedDataTest : protected ChangedHintRow, public GameHarnessTest {
 protected:
-    GameHarnessOnChangedDataTest() : GameHarnessTest(copy.Folder().string()) {}
+    static constexpr const char* kMissingObject = "CATCHER_NOT_IN_THE_ROOM";
+
+    GameHarnessOnChangedDataTest()
+        : ChangedHintRow("13\tCH1-ValerieRoomNew\t?\t", kObjects, kMissingObject), GameHarnessTest(copy.Folder().string())
+    {
+    }
 };
 
 // A hint whose object its scene's description does not have has no point of its own: the game logs
@@ -506,6 +548,28 @@ TEST_F(GameHarnessOnChangedDataTest, AHintWithoutAPointOfItsOwnIsReportedAtTheSc
     EXPECT_EQ(RunScript(std::string("expect user-file log.txt \"Hint: objective 13 names the object ") + kMissingObject +
                         ", which the description of CH1-ValerieRoomNew does not have\"\n"),
               "");
+}
+
+// The rope's objective asks for no item here: the hint rings the lamp's rope, a bare hand cannot cut
+// it, and `follow hint` says that the game did not take what the hint showed, with its remark.
+class FollowOnChangedDataTest : protected ChangedHintRow, public GameHarnessTest {
+protected:
+    FollowOnChangedDataTest() : ChangedHintRow("16\tCH1-ValerieRoomNew\t", kItem, "-"), GameHarnessTest(copy.Folder().string())
+    {
+    }
+};
+
+TEST_F(FollowOnChangedDataTest, AStepTheGameRefusesFailsWithTheGamesWord)
+{
+    ASSERT_TRUE(rowChanged);
+    const std::string refused =
+        RunScript("set 0 HINT_OBJ_13 1\nset 0 HINT_OBJ_14 1\nset 0 HINT_OBJ_15 1\ngo CH1-ValerieRoomNew\nfollow hint\n",
+                  "refused.walk");
+    EXPECT_NE(refused.find("  expected:   the game taking a click on \"CATHCER_ROPE_CUT\" at "), std::string::npos) << refused;
+    EXPECT_NE(refused.find(" for objective 16 \"Cut a lamp rope\"\n  found:      nothing changed; the remark "),
+              std::string::npos)
+        << refused;
+    EXPECT_EQ(Zuvo::GetGlobalInt(u"HINT_OBJ_16", 0), 0);
 }
 
 } // namespace

@@ -60,11 +60,16 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
                                "expect cursor IMAGE_NOT_CUSTOM_WALK_2\n"
                                "expect tutorial-arrow A_door_f\n"
                                "expect seen A_door_f on A_doorway_c\n"
+                               "follow hint\n"
+                               "follow hint through ways\n"
+                               "follow hints to objective 55\n"
+                               "follow hints to scene CH1-FairSquareNew\n"
+                               "resume story_ch1_02_valerie\n"
                                "kill during-save\n";
     std::vector<WalkthroughStep> steps;
     std::string error;
     ASSERT_TRUE(ParseWalkthrough(script, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 47u);
+    ASSERT_EQ(steps.size(), 52u);
     EXPECT_EQ(steps[0].command, "start");
     EXPECT_EQ(steps[1].command, "probe");
     EXPECT_EQ(steps[1].arguments, (std::vector<std::string>{"TEST-A", "TEST-B"}));
@@ -96,8 +101,14 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
     EXPECT_EQ(steps[43].arguments, (std::vector<std::string>{"cursor", "IMAGE_NOT_CUSTOM_WALK_2"}));
     EXPECT_EQ(steps[44].arguments, (std::vector<std::string>{"tutorial-arrow", "A_door_f"}));
     EXPECT_EQ(steps[45].arguments, (std::vector<std::string>{"seen", "A_door_f", "on", "A_doorway_c"}));
-    EXPECT_EQ(steps[46].command, "kill");
-    EXPECT_EQ(steps[46].arguments, (std::vector<std::string>{"during-save"}));
+    EXPECT_EQ(steps[46].command, "follow");
+    EXPECT_EQ(steps[47].arguments, (std::vector<std::string>{"hint", "through", "ways"}));
+    EXPECT_EQ(steps[48].arguments, (std::vector<std::string>{"hints", "to", "objective", "55"}));
+    EXPECT_EQ(steps[49].arguments, (std::vector<std::string>{"hints", "to", "scene", "CH1-FairSquareNew"}));
+    EXPECT_EQ(steps[50].command, "resume");
+    EXPECT_EQ(steps[50].arguments, (std::vector<std::string>{"story_ch1_02_valerie"}));
+    EXPECT_EQ(steps[51].command, "kill");
+    EXPECT_EQ(steps[51].arguments, (std::vector<std::string>{"during-save"}));
 }
 
 // A chained script names the one whose per-user folder it starts on; no other start does.
@@ -116,6 +127,16 @@ TEST(WalkthroughScriptTest, AChainedScriptNamesTheScriptItStartsAfter)
         ASSERT_TRUE(ParseWalkthrough(script, steps, error)) << error;
         EXPECT_EQ(testsupport::StartsAfter(steps), earlier) << script;
     }
+}
+
+TEST(WalkthroughScriptTest, AScriptNamesTheScriptsItStartsTheGameAgainOn)
+{
+    std::vector<WalkthroughStep> steps;
+    std::string error;
+    ASSERT_TRUE(ParseWalkthrough("start after story_a\nresume story_b\nfollow hint\nresume story_c\n", steps, error))
+        << error;
+    EXPECT_EQ(testsupport::Resumes(steps), (std::vector<std::string>{"story_b", "story_c"}));
+    EXPECT_EQ(testsupport::StartsAfter(steps), "story_a");
 }
 
 TEST(WalkthroughScriptTest, AQuotedWordKeepsItsBlanks)
@@ -141,6 +162,8 @@ TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
     const std::string dragAtUsage = "drag-at <scene x> <scene y> on <object id> to <scene x> <scene y>";
     const std::string setUsage = "set <save slot> <global key> <whole number>|true|false";
     const std::string startUsage = "start main-menu | start loading-screen | start after <script> (the first step only)";
+    const std::string followUsage =
+        "follow hint | follow hint through ways | follow hints to objective <id> | follow hints to scene <key>";
     const std::pair<std::string, std::string> cases[] = {
         {"go A\nfly away\n", "line 2: unknown command \"fly\""},
         {"go\n", "line 1: \"go\" does not read as go <scene key>"},
@@ -202,6 +225,15 @@ TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
         {"window-size 900\n", "line 1: \"window-size 900\" does not read as window-size <width> <height>"},
         {"window-size 0 500\n", "line 1: \"window-size 0 500\" does not read as window-size <width> <height>"},
         {"expect messages some\n", "line 1: \"expect messages some\" does not read as " + expectUsage},
+        {"follow\n", "line 1: \"follow\" does not read as " + followUsage},
+        {"follow the hint\n", "line 1: \"follow the hint\" does not read as " + followUsage},
+        {"follow hint through\n", "line 1: \"follow hint through\" does not read as " + followUsage},
+        {"follow hint along ways\n", "line 1: \"follow hint along ways\" does not read as " + followUsage},
+        {"follow hints to objective\n", "line 1: \"follow hints to objective\" does not read as " + followUsage},
+        {"follow hints to objective lock\n", "line 1: \"follow hints to objective lock\" does not read as " + followUsage},
+        {"follow hint to objective 55\n", "line 1: \"follow hint to objective 55\" does not read as " + followUsage},
+        {"resume\n", "line 1: \"resume\" does not read as resume <script>"},
+        {"resume a b\n", "line 1: \"resume a b\" does not read as resume <script>"},
     };
     for (const auto& [script, message] : cases) {
         std::vector<WalkthroughStep> steps;

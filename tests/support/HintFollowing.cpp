@@ -12,6 +12,9 @@
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/smell/SmellCatcher.h"
 #include "objects/TextML.h"
+#include "resources/Profile.h"
+#include "scene/CloseUpLoaderBase.h"
+#include "scene/DreamInteractiveObj.h"
 #include "scene/KeySceneBase.h"
 #include "scene/MotionCatcherCloseUpper.h"
 #include "tests/support/GameHarness.h"
@@ -42,10 +45,17 @@ constexpr double kMostTakeSeconds = 3.0;
 // A new item's window goes by itself after 3 s; a caught smell flies into the catcher for up to 6 s.
 constexpr double kMostWindowSeconds = 3.5;
 constexpr double kMostSmellFlightSeconds = 7.0;
+constexpr double kSmellWindowSeconds = 0.6;
 // A close-up grows in over this before its objects take clicks.
 constexpr double kCloseUpOpenSeconds = 1.0;
 // What the hint says in a close-up with nothing left to do.
 constexpr char kCloseUpDone[] = "TT_HINT_CLOSE_UP_NONE";
+// What the hint says when a recipe waits to be mixed: the casket's device lights up.
+constexpr char kRecipeWaits[] = "SMELL_HINT";
+// Hints followed on the way to an objective a script names.
+constexpr int kMostHintsToObjective = 80;
+// Scenes a hint's ways may lead through to the objective's scene.
+constexpr int kMostWays = 8;
 // Close-ups opened one from another on the way to an objective.
 constexpr int kMostCloseUps = 3;
 
@@ -80,16 +90,56 @@ std::string WithRemark(const std::string& found)
     return remark.empty() ? found : found + "; the remark " + remark;
 }
 
+// The scene's own values of the story (a lock's wheel turned, a door opened), as text; the flags
+// that a remark was shown once are left out, since a refusal writes them.
+std::map<std::u16string, std::u16string> SceneStory(const Zuvo::KeySceneBase& location)
+{
+    const std::u16string prefix = Zuvo::WidenString(location.GetSceneName()) + u"_";
+    std::map<std::u16string, std::u16string> story;
+    const Zuvo::Profile::Values& values = Zuvo::Profile::GetInstance()->GetValues();
+    const auto ofStory = [&](const std::u16string& key) {
+        return key.rfind(prefix, 0) == 0 && key.find(u"BB_") == std::u16string::npos;
+    };
+    for (const auto& [key, value] : values.integers)
+        if (ofStory(key))
+            story[key] = Zuvo::WidenString(std::to_string(value));
+    for (const auto& [key, value] : values.booleans)
+        if (ofStory(key))
+            story[key] = value ? u"true" : u"false";
+    for (const auto& [key, value] : values.strings)
+        if (ofStory(key))
+            story[key] = value;
+    return story;
+}
+
+// The ids of what the window that holds the input shows, topmost first, for a report.
+std::string WindowNamed(const Zuvo::ZuvoScene& scene)
+{
+    const int layer = scene.GetGuiLayerCount();
+    if (layer == 0)
+        return {};
+    std::string names;
+    const std::list<Zuvo::BaseGameObj*>& objects = scene.GetGuiLayer(layer);
+    for (auto object = objects.rbegin(); object != objects.rend(); ++object)
+        if (!(*object)->id.empty() && !(*object)->removed && (*object)->visible)
+            names += (names.empty() ? "" : ", ") + Named(**object);
+    return names.empty() ? std::string() : ": " + names;
+}
+
 // What a player can tell a step of the story changed: where the player is, a window or a talk that
-// holds the input, the strip's items, a smell on its way into the catcher, the objective done.
+// holds the input, the strip's items, a smell on its way into the catcher, the scene's state, the
+// objective done.
 struct Progress {
     std::string place;
     int windows = 0;
     std::map<std::u16string, int> items;
+    std::u16string held;
     bool smellFlying = false;
+    std::map<std::u16string, std::u16string> story;
     bool done = false;
 
-    static Progress Of(const Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective)
+    // Without an objective (a spot that the scene's own hint shows) nothing is done but what changes.
+    static Progress Of(const Zuvo::KeySceneBase& location, const Zuvo::HintObj* objective)
     {
         Progress progress;
         progress.place = PlayerPlace(location);
@@ -97,9 +147,11 @@ struct Progress {
         const Zuvo::InventoryPanel* strip = location.GetInventory();
         for (const std::u16string& key : strip->GetItemKeys())
             progress.items[key] = strip->GetItemCount(key);
+        progress.held = strip->GetHeldItem();
         const Zuvo::SmellCatcher* catcher = location.GetSmellCatcher();
         progress.smellFlying = catcher && catcher->GetFlyingEffect();
-        progress.done = objective.IsDone();
+        progress.story = SceneStory(location);
+        progress.done = objective && objective->IsDone();
         return progress;
     }
 
@@ -114,16 +166,23 @@ struct Progress {
             return "a window holds the input";
         if (items != before.items)
             return "the strip changed";
+        // A refused item goes back to the strip: only a hand that takes something up tells.
+        if (held != before.held && held != Zuvo::InventoryPanel::kNothing)
+            return "the hand holds " + Zuvo::NarrowString(held);
         if (smellFlying && !before.smellFlying)
             return "a smell flies into the catcher";
+        for (const auto& [key, value] : story)
+            if (const auto was = before.story.find(key); was == before.story.end() || was->second != value)
+                return Zuvo::NarrowString(key) + " = " + Zuvo::NarrowString(value);
         return {};
     }
 };
 
 } // namespace
 
-WalkthroughRunner::Outcome WalkthroughRunner::FollowHint()
+WalkthroughRunner::Outcome WalkthroughRunner::FollowHint(int stopAt)
 {
+    reachedStop_ = false;
     // The player waits for the meter, in the scene the last step led to (a game that has ended leaves
     // for its location meanwhile).
     Zuvo::KeySceneBase* location = nullptr;
@@ -140,12 +199,15 @@ WalkthroughRunner::Outcome WalkthroughRunner::FollowHint()
             return Failed("the hint button", "the skip button of a mini-game in play");
         if (!button->IsMouseEnabled())
             return Failed("the hint button taking a click", "it takes none now (a tutorial's step has turned it off)");
-        if (button->GetState() == Zuvo::HintPanelBtn::kReady)
+        // A cut-scene or a talk holds the input and slides the button away until it ends.
+        const bool withinReach = location->GetGuiLayerCount() == 0 && button->y == Zuvo::HintPanelBtn::kHome.y;
+        if (withinReach && button->GetState() == Zuvo::HintPanelBtn::kReady)
             break;
         if (waited >= kMostMeterSeconds)
-            return Failed("the hint button's meter full within " + std::to_string(static_cast<int>(kMostMeterSeconds)) +
-                              " s",
-                          "its meter at " + std::to_string(static_cast<int>(button->GetFill())) + " of 360");
+            return Failed("the hint button full and within reach within " +
+                              std::to_string(static_cast<int>(kMostMeterSeconds)) + " s",
+                          withinReach ? "its meter at " + std::to_string(static_cast<int>(button->GetFill())) + " of 360"
+                                      : "a window or a cut-scene holds the input" + WindowNamed(*location));
         harness_->Advance(kMeterStepSeconds);
     }
     HintPress::Shown shown;
@@ -156,30 +218,89 @@ WalkthroughRunner::Outcome WalkthroughRunner::FollowHint()
     for (int closed = 0; !shown.marker && lastHintPress_->Remark() == kCloseUpDone &&
                          !location->GetOpenCloseUpId().empty() && closed < kMostCloseUps;
          ++closed) {
-        if (Outcome left = ClickStep(location->GetOpenCloseUpId()); !left.passed)
+        if (Outcome left = CloseCurrentCloseUp(*location); !left.passed)
             return left;
         harness_->Advance(kCloseUpOpenSeconds);
         if (Outcome pressed = PressForHint(*location, shown); !pressed.passed)
             return pressed;
     }
+    // The remark about a scent lights up the casket: the player opens its device, where the script
+    // mixes the recipe.
+    if (!shown.marker && lastHintPress_->Remark() == kRecipeWaits)
+        return OpenLitDevice(*location);
     if (!shown.marker) {
         const std::string remark = RemarkShown();
-        return Failed("a hint to follow", remark.empty() ? shown.missing : "the remark " + remark);
+        return Failed("a hint to follow", remark.empty() ? shown.missing : shown.missing + ": " + remark);
     }
     const Zuvo::HintSystem* hints = location->GetHintSystem();
     const Zuvo::HintObj* objective = hints ? hints->Find(hints->GetCurrentHintId()) : nullptr;
-    if (!objective)
-        return Failed("the objective the hint shows", "none: the store's current hint is " +
-                                                          std::to_string(hints ? hints->GetCurrentHintId() : -1));
+    // No objective: the scene showed a spot of its own (the wheel of a lock to turn next).
     const Zuvo::FPoint at = shown.marker->scene->SceneToScreen(shown.marker->x, shown.marker->y, shown.marker->IsGui());
     const int x = static_cast<int>(std::lround(at.x));
     const int y = static_cast<int>(std::lround(at.y));
-    if (objective->GetScene() != Zuvo::WidenString(location->GetSceneName()))
+    followedWay_ = objective && objective->GetScene() != Zuvo::WidenString(location->GetSceneName());
+    if (followedWay_)
         return TakeHintedWay(*location, *objective, x, y);
     // The ring's sparkles and the flight's last ones lie over the spot a while; the harness's eye sees
     // the spot once they have faded.
     harness_->Advance(kRingSeconds);
-    return DoHintedObjective(*location, *objective, x, y);
+    return DoHintedObjective(*location, objective, x, y, stopAt);
+}
+
+WalkthroughRunner::Outcome WalkthroughRunner::OpenLitDevice(Zuvo::KeySceneBase& location)
+{
+    const Zuvo::SmellCatcher* catcher = location.GetSmellCatcher();
+    if (!catcher || !catcher->IsBoxHighlighted())
+        return Failed("the casket lit up for the recipe that the remark " + RemarkShown() + " sends the player to",
+                      "it is not lit");
+    const std::string scene = harness_->CurrentSceneKey();
+    if (Outcome opened = ClickStep("SMELL_CASKET"); !opened.passed)
+        return opened;
+    for (double waited = 0.0; harness_->CurrentSceneKey() == scene && waited < kMostWaySeconds; waited += kStepSeconds)
+        harness_->Advance(kStepSeconds);
+    if (harness_->CurrentSceneKey() == scene)
+        return Failed("the casket's device open", WithRemark("a click on \"SMELL_CASKET\" left the player in " + scene));
+    std::printf("     the remark %s: the lit casket opened, now in %s\n", kRecipeWaits, harness_->CurrentSceneKey().c_str());
+    harness_->Advance(kFadeInSeconds);
+    return {};
+}
+
+WalkthroughRunner::Outcome WalkthroughRunner::FollowHintThroughWays()
+{
+    for (int ways = 0; ways <= kMostWays; ++ways) {
+        followedWay_ = false;
+        if (Outcome followed = FollowHint(); !followed.passed || !followedWay_)
+            return followed;
+        // A way into a mini-game in play or a hidden-object scene ends where the hint button is no
+        // hint button: the game or the list is played from there.
+        const auto* location = dynamic_cast<const Zuvo::KeySceneBase*>(harness_->CurrentScene());
+        const Zuvo::HintPanelBtn* button = location ? location->GetHintButton() : nullptr;
+        if (!button || !button->IsHintMode())
+            return {};
+    }
+    return Failed("the hint's ways leading to an act within " + std::to_string(kMostWays) + " scenes",
+                  "the hint still shows a way on");
+}
+
+WalkthroughRunner::Outcome WalkthroughRunner::FollowHintsTo(int objective)
+{
+    for (int hints = 0; hints < kMostHintsToObjective; ++hints)
+        if (Outcome followed = FollowHint(objective); !followed.passed || reachedStop_)
+            return followed;
+    return Failed("the hint ringing objective " + std::to_string(objective) + " within " +
+                      std::to_string(kMostHintsToObjective) + " hints",
+                  "it rang others");
+}
+
+WalkthroughRunner::Outcome WalkthroughRunner::FollowHintsToScene(const std::string& scene)
+{
+    for (int hints = 0; hints < kMostHintsToObjective && harness_->CurrentSceneKey() != scene; ++hints)
+        if (Outcome followed = FollowHint(); !followed.passed)
+            return followed;
+    if (harness_->CurrentSceneKey() != scene)
+        return Failed("the hint leading into " + scene + " within " + std::to_string(kMostHintsToObjective) + " hints",
+                      "it led elsewhere");
+    return {};
 }
 
 WalkthroughRunner::Outcome WalkthroughRunner::ClickStep(const std::string& id)
@@ -188,6 +309,23 @@ WalkthroughRunner::Outcome WalkthroughRunner::ClickStep(const std::string& id)
     click.command = "click";
     click.arguments = {id};
     return Click(click);
+}
+
+WalkthroughRunner::Outcome WalkthroughRunner::CloseCurrentCloseUp(Zuvo::KeySceneBase& location)
+{
+    Zuvo::CloseUpLoaderBase* closeUp = location.GetCurrentCloseUp();
+    if (!closeUp)
+        return Failed("the close-up " + location.GetOpenCloseUpId() + " open, as the location says",
+                      "no close-up is open");
+    Outcome outcome;
+    int x = 0;
+    int y = 0;
+    if (!AimAt(*closeUp, "the close-up " + location.GetOpenCloseUpId(), x, y, outcome))
+        return outcome;
+    std::string error;
+    if (!harness_->ClickAt(x, y, kLeftMouseButton, 1, error))
+        return Failed("the click to reach the game", error);
+    return {};
 }
 
 WalkthroughRunner::Outcome WalkthroughRunner::PressForHint(Zuvo::KeySceneBase& location, HintPress::Shown& shown)
@@ -205,8 +343,10 @@ WalkthroughRunner::Outcome WalkthroughRunner::PressForHint(Zuvo::KeySceneBase& l
 WalkthroughRunner::Outcome WalkthroughRunner::TakeHintedWay(Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective,
                                                            int x, int y)
 {
-    // The arrow lies over the way until it fades; a player clicks through it, the harness's eye sees
-    // the way once it has gone.
+    // The arrow lies over the way until it fades, and so does a ring's sparkles on a way that a
+    // close-up holds; a player clicks through them, the harness's eye sees the way once they have gone.
+    if (Zuvo::HintArrow::GetCount() == 0)
+        harness_->Advance(kRingSeconds);
     for (double waited = 0.0; Zuvo::HintArrow::GetCount() > 0 && waited <= Zuvo::HintArrow::kLifeSeconds;
          waited += kStepSeconds)
         harness_->Advance(kStepSeconds);
@@ -216,7 +356,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::TakeHintedWay(Zuvo::KeySceneBase& 
     if (taking.empty())
         return Failed(wanted, "a press there reaches nothing");
     Outcome outcome;
-    if (!AimAtPoint(*taking.front(), Named(*taking.front()), x, y, outcome))
+    if (!AimAtPoint(*taking.front(), Named(*taking.front()), x, y, outcome, Seen::InItsRectangle))
         return outcome;
     const std::string from = PlayerPlace(location);
     // The way's scene goes with the change, and the objectives are built anew for the next one.
@@ -224,6 +364,14 @@ WalkthroughRunner::Outcome WalkthroughRunner::TakeHintedWay(Zuvo::KeySceneBase& 
     std::string error;
     if (!harness_->ClickAt(x, y, kLeftMouseButton, 1, error))
         return Failed("the click to reach the game", error);
+    // The way leaves from a close-up: it opens, and the next hint shows the way out of it.
+    if (dynamic_cast<const Zuvo::MotionCatcherCloseUpper*>(taking.front())) {
+        harness_->Advance(kCloseUpOpenSeconds);
+        if (PlayerPlace(location) == from)
+            return Failed(wanted + " taken", WithRemark("a click on " + way + " opened nothing"));
+        std::printf("     %s: %s, now in %s\n", wanted.c_str(), way.c_str(), PlayerPlace(location).c_str());
+        return {};
+    }
     const std::string scene = harness_->CurrentSceneKey();
     for (double waited = 0.0; harness_->CurrentSceneKey() == scene && waited < kMostWaySeconds; waited += kStepSeconds)
         harness_->Advance(kStepSeconds);
@@ -234,11 +382,12 @@ WalkthroughRunner::Outcome WalkthroughRunner::TakeHintedWay(Zuvo::KeySceneBase& 
     return {};
 }
 
-WalkthroughRunner::Outcome WalkthroughRunner::DoHintedObjective(Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective,
-                                                               int x, int y)
+WalkthroughRunner::Outcome WalkthroughRunner::DoHintedObjective(Zuvo::KeySceneBase& location, const Zuvo::HintObj* objective,
+                                                               int x, int y, int stopAt)
 {
-    const std::string what = "objective " + std::to_string(objective.GetId()) + " \"" +
-                             Zuvo::NarrowString(objective.GetKey()) + "\"";
+    const std::string what = objective ? "objective " + std::to_string(objective->GetId()) + " \"" +
+                                             Zuvo::NarrowString(objective->GetKey()) + "\""
+                                       : std::string("the scene's own hint");
     for (int closeUps = 0; closeUps <= kMostCloseUps; ++closeUps) {
         const std::vector<Zuvo::BaseGameObj*> taking = location.ObjectsTakingPressAt(x, y);
         if (taking.empty())
@@ -247,44 +396,52 @@ WalkthroughRunner::Outcome WalkthroughRunner::DoHintedObjective(Zuvo::KeySceneBa
         const std::string targetName = Named(target);
         // An opener takes no item: the close-up opens first, and the objective's point there is next.
         const bool opener = dynamic_cast<const Zuvo::MotionCatcherCloseUpper*>(&target);
-        Outcome outcome;
-        const std::string act = HintedAct(location, objective, target, opener, outcome);
-        if (!outcome.passed || !AimAtPoint(target, targetName, x, y, outcome))
-            return outcome;
-        const Progress before = Progress::Of(location, objective);
-        const size_t scenesBefore = harness_->EnteredScenes().size();
-        std::string error;
-        if (!harness_->ClickAt(x, y, kLeftMouseButton, 1, error))
-            return Failed("the click to reach the game", error);
-        // The location goes with a scene change, which is what the click did.
-        const auto left = [&] { return harness_->EnteredScenes().size() != scenesBefore || harness_->CurrentScene() != &location; };
-        std::string changed;
-        for (double waited = 0.0; !left() && (changed = Progress::Of(location, objective).Since(before)).empty() &&
-                                  waited < kMostTakeSeconds;
-             waited += kStepSeconds)
-            harness_->Advance(kStepSeconds);
-        if (left())
-            changed = "now in " + harness_->CurrentSceneKey();
-        if (!changed.empty())
-            std::printf("     %s: %s on %s, %s\n", what.c_str(), act.c_str(), targetName.c_str(), changed.c_str());
-        if (left()) {
+        // The objective the script does itself: the player has reached its point.
+        if (objective && objective->GetId() == stopAt && !opener) {
+            reachedStop_ = true;
+            std::printf("     objective %d \"%s\": its point reached, at %s\n", stopAt,
+                        Zuvo::NarrowString(objective->GetKey()).c_str(), targetName.c_str());
+            return {};
+        }
+        const std::string placeBefore = PlayerPlace(location);
+        HintedAct act;
+        if (Outcome acted = ActOnHint(location, objective, target, x, y, opener, act); !acted.passed)
+            return acted;
+        // The way into a mini-game takes no item: the player goes in bare-handed and uses it there.
+        if (act.changed.empty() && !act.left && act.withItem &&
+            location.GetInventory()->GetHeldItem() == Zuvo::InventoryPanel::kNothing) {
+            std::printf("     %s: %s on %s changed nothing; a bare hand next\n", what.c_str(), act.what.c_str(),
+                        targetName.c_str());
+            if (Outcome acted = ActOnHint(location, objective, target, x, y, true, act); !acted.passed)
+                return acted;
+        }
+        if (!act.changed.empty())
+            std::printf("     %s: %s on %s, %s\n", what.c_str(), act.what.c_str(), targetName.c_str(), act.changed.c_str());
+        if (act.left) {
             harness_->Advance(kFadeInSeconds);
             return SettleAfterHint();
         }
-        if (changed.empty())
-            return Failed("the game taking " + act + " on " + targetName + " at " + ScreenPoint(x, y) + " for " + what,
+        if (act.changed.empty())
+            return Failed("the game taking " + act.what + " on " + targetName + " at " + ScreenPoint(x, y) + " for " + what,
                           WithRemark("nothing changed"));
         // A close-up that opened on the way to the objective leads on to the objective's point there.
         const std::string closeUp = location.GetOpenCloseUpId();
         Zuvo::FPoint point;
-        if (objective.IsDone() || closeUp.empty() || PlayerPlace(location) == before.place)
+        if (!objective || objective->IsDone() || closeUp.empty() || PlayerPlace(location) == placeBefore)
             return SettleAfterHint();
-        if (!objective.GetHintPoint(closeUp, point))
-            return opener ? Failed(what + "'s point in the close-up " + closeUp + " that the ring opened",
-                                   "the objective has none there")
-                          : SettleAfterHint();
+        // A close-up the objective has no point in holds a step before it (a note to read, a lock's
+        // wheels to set): the next hint tells what is left there, or leads out of it.
+        if (!objective->GetHintPoint(closeUp, point))
+            return SettleAfterHint();
         // The close-up builds its objects and grows in before it takes a click.
         harness_->Advance(kCloseUpOpenSeconds);
+        // A talk or a window that the close-up opens with holds the input: the script closes it (and
+        // the objective to stop at has been reached).
+        if (location.GetGuiLayerCount() > 0) {
+            reachedStop_ = objective->GetId() == stopAt;
+            std::printf("     %s: a window holds the input in %s\n", what.c_str(), PlayerPlace(location).c_str());
+            return SettleAfterHint();
+        }
         const Zuvo::FPoint at = location.SceneToScreen(point.x, point.y, true);
         x = static_cast<int>(std::lround(at.x));
         y = static_cast<int>(std::lround(at.y));
@@ -292,37 +449,87 @@ WalkthroughRunner::Outcome WalkthroughRunner::DoHintedObjective(Zuvo::KeySceneBa
     return Failed(what + " within " + std::to_string(kMostCloseUps) + " close-ups", "more of them open one from another");
 }
 
-std::string WalkthroughRunner::HintedAct(Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective,
-                                         const Zuvo::BaseGameObj& target, bool opener, Outcome& outcome)
+WalkthroughRunner::Outcome WalkthroughRunner::ActOnHint(Zuvo::KeySceneBase& location, const Zuvo::HintObj* objective,
+                                                       Zuvo::BaseGameObj& target, int x, int y, bool bare, HintedAct& act)
 {
-    if (opener)
-        return "a click";
-    const std::vector<std::u16string>& items = objective.GetRequiredItems();
-    if (!items.empty()) {
+    act = {};
+    Outcome outcome;
+    PrepareHintedAct(location, objective, target, bare, act, outcome);
+    if (!outcome.passed || !AimAtPoint(target, Named(target), x, y, outcome, Seen::InItsRectangle))
+        return outcome;
+    const Progress before = Progress::Of(location, objective);
+    const size_t scenesBefore = harness_->EnteredScenes().size();
+    std::string error;
+    if (!harness_->ClickAt(x, y, kLeftMouseButton, 1, error))
+        return Failed("the click to reach the game", error);
+    // A piece the player carries: taken up at the ring, put down on its place.
+    if (auto* piece = dynamic_cast<Zuvo::DreamInteractiveObj*>(&target)) {
+        harness_->Advance(kStepSeconds);
+        if (piece->GetState() != Zuvo::DreamInteractiveObj::kCarried)
+            return Failed("\"" + Zuvo::NarrowString(piece->id) + "\" taken up at the ring", WithRemark("it stays where it is"));
+        Zuvo::BaseGameObj* place = piece->GetTarget();
+        int placeX = 0;
+        int placeY = 0;
+        act.what = "a piece carried to " + Named(*place);
+        if (!AimAt(*place, Named(*place), placeX, placeY, outcome))
+            return outcome;
+        if (!harness_->ClickAt(placeX, placeY, kLeftMouseButton, 1, error))
+            return Failed("the click to reach the game", error);
+    }
+    // The location goes with a scene change, which is what the click did.
+    const auto left = [&] { return harness_->EnteredScenes().size() != scenesBefore || harness_->CurrentScene() != &location; };
+    for (double waited = 0.0; !left() && (act.changed = Progress::Of(location, objective).Since(before)).empty() &&
+                              waited < kMostTakeSeconds;
+         waited += kStepSeconds)
+        harness_->Advance(kStepSeconds);
+    act.left = left();
+    if (act.left)
+        act.changed = "now in " + harness_->CurrentSceneKey();
+    return {};
+}
+
+void WalkthroughRunner::PrepareHintedAct(Zuvo::KeySceneBase& location, const Zuvo::HintObj* objective,
+                                         const Zuvo::BaseGameObj& target, bool bare, HintedAct& act, Outcome& outcome)
+{
+    act.what = "a click";
+    const std::vector<std::u16string> items = objective ? objective->GetRequiredItems() : std::vector<std::u16string>();
+    if (!bare && !items.empty()) {
+        act.withItem = true;
+        act.what = "\"" + Zuvo::NarrowString(items.front()) + "\" used";
         TakeIntoHand(Zuvo::NarrowString(items.front()), outcome);
-        return "\"" + Zuvo::NarrowString(items.front()) + "\" used";
+        return;
     }
     const Zuvo::SmellCatcher* catcher = location.GetSmellCatcher();
     const std::vector<Zuvo::BaseGameObj*>* sources = catcher ? &catcher->GetSources() : nullptr;
-    if (!sources || std::find(sources->begin(), sources->end(), &target) == sources->end())
-        return "a click";
+    if (bare || !sources || std::find(sources->begin(), sources->end(), &target) == sources->end())
+        return;
+    act.what = "the smell catcher used";
     outcome = ClickStep("SMELL_CATCHER");
     harness_->Advance(kStepSeconds);
-    return "the smell catcher used";
 }
 
 WalkthroughRunner::Outcome WalkthroughRunner::SettleAfterHint()
 {
-    // A smell lands in the catcher before its window opens; a new item's window goes by itself.
+    // A smell lands in the catcher and its window opens, which takes a click once it has faded in; a
+    // new item's window goes by itself, and the item flies into the strip.
+    bool smellLanded = false;
     for (double waited = 0.0; waited < kMostSmellFlightSeconds; waited += kStepSeconds) {
         const Zuvo::HoGameScene* scene = harness_->CurrentScene();
         const Zuvo::SmellCatcher* catcher = scene ? scene->GetSmellCatcher() : nullptr;
         const bool smellFlying = catcher && catcher->GetFlyingEffect();
+        smellLanded = smellLanded || smellFlying;
         const bool window = scene && scene->GetGuiLayerCount() > 0 && waited < kMostWindowSeconds;
-        if (!smellFlying && !window)
+        // An item taken flies into the strip once its window has gone.
+        const auto* location = dynamic_cast<const Zuvo::KeySceneBase*>(scene);
+        const bool itemFlying = location && !location->GetInventory()->IsIdle();
+        if (!smellFlying && !window && !itemFlying)
+            break;
+        if (!smellFlying && smellLanded)
             break;
         harness_->Advance(kStepSeconds);
     }
+    if (smellLanded)
+        harness_->Advance(kSmellWindowSeconds);
     return {};
 }
 

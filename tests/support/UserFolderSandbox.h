@@ -1,6 +1,7 @@
 #pragma once
 // A per-user folder of its own for one test: the data folder points into a fresh temporary folder,
-// the folder is computed anew, and the profile starts with no user. Everything is undone at the end.
+// the folder is computed anew, and the profile starts with no user and no player chosen. Everything
+// is undone at the end.
 
 #include "tests/support/TempDir.h"
 
@@ -21,6 +22,9 @@ public:
     std::string path(const std::string& relative) const { return folder_ + relative; }
 
 private:
+    // The folder caches, the profile and the chosen player as a fresh process has them.
+    static void Reset();
+
     TempDir home_;
     ScopedEnv dataHome_;
     std::string folder_;

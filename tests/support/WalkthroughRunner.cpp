@@ -241,7 +241,10 @@ WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& ste
     if (step.command == "use")
         return Use(step);
     if (step.command == "follow")
-        return FollowHint();
+        return a.size() == 1 ? FollowHint()
+               : a.size() == 3 ? FollowHintThroughWays()
+               : a[2] == "scene" ? FollowHintsToScene(a[3])
+                                 : FollowHintsTo(std::atoi(a[3].c_str()));
     if (step.command == "type") {
         if (!harness_->TypeText(a[0], error))
             return Failed("the keys to reach the game", error);
@@ -346,11 +349,13 @@ bool WalkthroughRunner::AimAtScenePoint(const std::string& id, const std::string
     return AimAtPoint(*object, "(" + sceneX + ", " + sceneY + ") on \"" + id + "\"", x, y, outcome);
 }
 
-bool WalkthroughRunner::AimAtPoint(Zuvo::BaseGameObj& object, const std::string& name, int x, int y, Outcome& outcome)
+bool WalkthroughRunner::AimAtPoint(Zuvo::BaseGameObj& object, const std::string& name, int x, int y, Outcome& outcome,
+                                   Seen seen)
 {
     std::string missed = PressMisses(*object.scene, x, y, object);
     if (missed.empty())
-        missed = OnScreenCheck(*harness_).ClickableAt(object, x, y);
+        missed = seen == Seen::AtThePoint ? OnScreenCheck(*harness_).ClickableAt(object, x, y)
+                                          : OnScreenCheck(*harness_).Clickable(object, x, y);
     if (missed.empty())
         return true;
     outcome = Failed("a press at " + name + ", at (" + std::to_string(x) + ", " + std::to_string(y) +

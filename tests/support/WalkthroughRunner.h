@@ -107,8 +107,13 @@ private:
     // player must see it at the point (OnScreenCheck::ClickableAt).
     bool AimAtScenePoint(const std::string& id, const std::string& sceneX, const std::string& sceneY, int& x, int& y,
                          Outcome& outcome);
+    // Where a picture aimed at must be seen: at the point itself (a piece beside its centre), or
+    // anywhere in its rectangle (the place a hint rings, which may lie on the edge of a close-up's
+    // frame over the object); a zone is judged at the point either way.
+    enum class Seen { AtThePoint, InItsRectangle };
     // The same for a screen point on an object, named as given.
-    bool AimAtPoint(Zuvo::BaseGameObj& object, const std::string& name, int x, int y, Outcome& outcome);
+    bool AimAtPoint(Zuvo::BaseGameObj& object, const std::string& name, int x, int y, Outcome& outcome,
+                    Seen seen = Seen::AtThePoint);
     Outcome ExpectOnScreen(const std::string& id);
     // legible <shown thing> | centred <shown thing> on <object id>: the letters as the player reads them.
     Outcome ExpectReadable(const std::vector<std::string>& arguments);
@@ -118,19 +123,48 @@ private:
     Outcome ExpectSeenWherePointed(const std::vector<std::string>& arguments);
     Outcome ExpectCursor(const std::string& shape);
     // follow hint (HintFollowing.cpp): the hint pressed once the meter is full, and what it shows
-    // done, the way it shows taken or its objective's act made; the game must take each.
-    Outcome FollowHint();
+    // done, the way it shows taken or its objective's act made; the game must take each. With an
+    // objective to stop at, the close-ups towards that objective's point are opened and its act is
+    // left undone (a way towards it is taken).
+    Outcome FollowHint(int stopAt = kNoObjective);
+    // follow hints to objective <id>: the hint followed until it rings that objective in the scene and
+    // the player stands at its point, whose act is left for the script (a puzzle to play).
+    Outcome FollowHintsTo(int objective);
+    // follow hints to scene <key>: the hint followed until its way has led into that scene, where the
+    // script goes on (an arrival's cut-scene, a mini-game to play).
+    Outcome FollowHintsToScene(const std::string& scene);
+    // follow hint through ways: the hint followed while it shows a way out, and once more for the act
+    // it shows at the end of them.
+    Outcome FollowHintThroughWays();
+    // A click on the location's current close-up beside its content, which closes it.
+    Outcome CloseCurrentCloseUp(Zuvo::KeySceneBase& location);
     // A click on the object, as the step `click <id>` makes it.
     Outcome ClickStep(const std::string& id);
     // The hint button clicked, and game time until the hint has shown (its flight landed) or shows
     // nothing.
     Outcome PressForHint(Zuvo::KeySceneBase& location, HintPress::Shown& shown);
     Outcome TakeHintedWay(Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective, int x, int y);
-    Outcome DoHintedObjective(Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective, int x, int y);
-    // Makes ready the act on the hinted object: the objective's item taken into the hand, or the smell
-    // catcher for a smell's source; what the act is, for the reports.
-    std::string HintedAct(Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective, const Zuvo::BaseGameObj& target,
-                          bool opener, Outcome& outcome);
+    // The casket that the hint's remark about a recipe lights up, opened into its mixing device.
+    Outcome OpenLitDevice(Zuvo::KeySceneBase& location);
+    // The objective's act at the ring; without an objective, a click at a spot the scene's own hint
+    // shows. The objective to stop at is left at its point once the close-ups on the way are open.
+    Outcome DoHintedObjective(Zuvo::KeySceneBase& location, const Zuvo::HintObj* objective, int x, int y,
+                              int stopAt);
+    // What one act on the hinted object was and what it changed (empty when nothing did).
+    struct HintedAct {
+        std::string what;
+        bool withItem = false;
+        std::string changed;
+        // The act led out of the location.
+        bool left = false;
+    };
+    // A click at the hinted point on the object, made ready as the objective asks (its item in the
+    // hand, or the smell catcher for a smell's source; neither when bare), and game time until what
+    // it changed shows.
+    Outcome ActOnHint(Zuvo::KeySceneBase& location, const Zuvo::HintObj* objective, Zuvo::BaseGameObj& target, int x,
+                      int y, bool bare, HintedAct& act);
+    void PrepareHintedAct(Zuvo::KeySceneBase& location, const Zuvo::HintObj* objective, const Zuvo::BaseGameObj& target,
+                          bool bare, HintedAct& act, Outcome& outcome);
     // Until a caught smell has landed and a new item's window has gone by itself.
     Outcome SettleAfterHint();
     std::string Report(const WalkthroughStep& step, const Outcome& outcome);
@@ -141,6 +175,11 @@ private:
     std::string outputFolder_;
     // Files below the per-user folder as `remember` found them; no value for a missing file.
     std::map<std::string, std::optional<std::string>> remembered_;
+    static constexpr int kNoObjective = -1;
+    // The last hint followed showed a way out of the scene, and the player took it.
+    bool followedWay_ = false;
+    // The last hint followed rang the objective it was to stop at.
+    bool reachedStop_ = false;
     // The per-user folder made unwritable by `user-folder`, until the game has ended.
     std::unique_ptr<UserFolderMount> userFolderMount_;
     // What the last click on the hint button showed; none before the first.

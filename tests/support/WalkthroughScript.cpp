@@ -22,7 +22,7 @@ const std::vector<Shape>& Shapes()
     static const std::vector<Shape> shapes = {
         {"start", 1, 2, {}, "start main-menu | start loading-screen | start after <script> (the first step only)"},
         {"resume", 1, 1, {}, "resume <script>"},
-        {"follow", 1, 1, {{0, "hint"}}, "follow hint"},
+        {"follow", 1, 4, {}, "follow hint | follow hint through ways | follow hints to objective <id> | follow hints to scene <key>"},
         {"probe", 1, -1, {}, "probe <scene key>..."},
         {"go", 1, 1, {}, "go <scene key>"},
         {"click", 1, 2, {}, "click <object id> [right]"},
@@ -78,6 +78,11 @@ bool ArgumentsFit(const WalkthroughStep& step)
         return IsNumber(a[0]) && IsNumber(a[1]) && IsNumber(a[5]) && IsNumber(a[6]);
     if (step.command == "kill")
         return a.empty() || a[0] == "during-save";
+    if (step.command == "follow")
+        return (a.size() == 1 && a[0] == "hint") ||
+               (a.size() == 3 && a[0] == "hint" && a[1] == "through" && a[2] == "ways") ||
+               (a.size() == 4 && a[0] == "hints" && a[1] == "to" &&
+                ((a[2] == "objective" && IsNumber(a[3])) || a[2] == "scene"));
     if (step.command == "user-folder")
         return a[0] == "read-only" || a[0] == "full";
     if (step.command == "window-size")
