@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cmath>
+#include <utility>
 
 namespace testsupport {
 namespace {
@@ -66,6 +67,13 @@ WalkthroughRunner::Outcome Failed(std::string expected, std::string found)
 std::string Named(const Zuvo::BaseGameObj& object)
 {
     return object.id.empty() ? "an object without an id" : "\"" + Zuvo::NarrowString(object.id) + "\"";
+}
+
+std::string Named(const Zuvo::HintObj* objective)
+{
+    return objective ? "objective " + std::to_string(objective->GetId()) + " \"" +
+                           Zuvo::NarrowString(objective->GetKey()) + "\""
+                     : std::string("the scene's own hint");
 }
 
 std::string ScreenPoint(int x, int y)
@@ -180,6 +188,8 @@ WalkthroughRunner::Outcome WalkthroughRunner::FollowHint(int stopAt)
                                       : "a window or a cut-scene holds the input" + WindowNamed(*location));
         harness_->Advance(kMeterStepSeconds);
     }
+    // This press rings an objective of its own, or none (a way's scene, a lit casket).
+    const std::optional<RungObjective> previous = std::exchange(lastRung_, std::nullopt);
     HintPress::Shown shown;
     if (Outcome pressed = PressForHint(*location, shown); !pressed.passed)
         return pressed;
@@ -204,6 +214,15 @@ WalkthroughRunner::Outcome WalkthroughRunner::FollowHint(int stopAt)
     }
     const Zuvo::HintSystem* hints = location->GetHintSystem();
     const Zuvo::HintObj* objective = hints ? hints->Find(hints->GetCurrentHintId()) : nullptr;
+    if (objective) {
+        lastRung_ = RungObjective{objective->GetId(), PlayerPlace(*location), harness_->EnteredScenes().size(),
+                                  StoryMark::Of(*location)};
+        if (previous && !lastRung_->MovedSince(*previous))
+            return Failed("the story moved on by what " + Named(objective) + " asked in " + lastRung_->place +
+                              " the last time the hint rang it",
+                          "the hint rings it there again, and the game did not move since: no objective done, no "
+                          "item gained or lost, no story value changed, no other scene entered");
+    }
     // No objective: the scene showed a spot of its own (the wheel of a lock to turn next).
     const Zuvo::FPoint at = shown.marker->scene->SceneToScreen(shown.marker->x, shown.marker->y, shown.marker->IsGui());
     const int x = static_cast<int>(std::lround(at.x));
@@ -215,6 +234,12 @@ WalkthroughRunner::Outcome WalkthroughRunner::FollowHint(int stopAt)
     // the spot once they have faded.
     harness_->Advance(kRingSeconds);
     return DoHintedObjective(*location, objective, x, y, stopAt);
+}
+
+bool WalkthroughRunner::RungObjective::MovedSince(const RungObjective& before) const
+{
+    return id != before.id || place != before.place || scenesEntered != before.scenesEntered ||
+           !story.Since(before.story).empty();
 }
 
 WalkthroughRunner::Outcome WalkthroughRunner::OpenLitDevice(Zuvo::KeySceneBase& location)
@@ -355,9 +380,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::TakeHintedWay(Zuvo::KeySceneBase& 
 WalkthroughRunner::Outcome WalkthroughRunner::DoHintedObjective(Zuvo::KeySceneBase& location, const Zuvo::HintObj* objective,
                                                                int x, int y, int stopAt)
 {
-    const std::string what = objective ? "objective " + std::to_string(objective->GetId()) + " \"" +
-                                             Zuvo::NarrowString(objective->GetKey()) + "\""
-                                       : std::string("the scene's own hint");
+    const std::string what = Named(objective);
     for (int closeUps = 0; closeUps <= kMostCloseUps; ++closeUps) {
         const std::vector<Zuvo::BaseGameObj*> taking = location.ObjectsTakingPressAt(x, y);
         if (taking.empty())
