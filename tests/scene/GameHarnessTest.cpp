@@ -488,7 +488,7 @@ TEST_F(GameHarnessTest, AClickAtAPointMustReachThePieceItNamesWhereThePlayerSees
 class ChangedHintRow {
 protected:
     // Fields: id, scene, point, done by default, item, prerequisites, close-up points, objects, key.
-    enum Field { kItem = 4, kObjects = 7 };
+    enum Field { kItem = 4, kPrerequisites = 5, kObjects = 7 };
 
     // The row that begins with the text gets the field's text (up to the ';' of its first part for the
     // objects) replaced.
@@ -570,6 +570,37 @@ TEST_F(FollowOnChangedDataTest, AStepTheGameRefusesFailsWithTheGamesWord)
               std::string::npos)
         << refused;
     EXPECT_EQ(Zuvo::GetGlobalInt(u"HINT_OBJ_16", 0), 0);
+}
+
+// Jacomo's talk about the perfume box asked for before he has handed the box over: the hint rings
+// him, and a click brings only his short line, as often as the player clicks. `follow hint` follows
+// the ring once; rung again with the story moved in between it follows again, and rung again with
+// only the talk between it fails, naming the objective.
+class FollowHintLoopTest : protected ChangedHintRow, public GameHarnessTest {
+protected:
+    FollowHintLoopTest()
+        : ChangedHintRow("94\tCH1-JacomoWorkshop\t", kPrerequisites, "93"), GameHarnessTest(copy.Folder().string())
+    {
+    }
+};
+
+TEST_F(FollowHintLoopTest, AHintRungAgainWhileOnlyATalkCameBetweenFails)
+{
+    ASSERT_TRUE(rowChanged);
+    const std::string talkClosed = "click JACOMO_MONOLOG_PANEL\nclick JACOMO_MONOLOG_PANEL\nwait 2\n";
+    // His first talk starts by itself on the first visit; the glass moulds are left aside.
+    ASSERT_EQ(RunScript("set 0 HINT_OBJ_90 1\ngo CH1-JacomoWorkshop\nwait 1\n" + talkClosed + "wait 1\n" + talkClosed), "");
+    const std::string looped =
+        RunScript("follow hint\n" + talkClosed + "set 0 TEST_STORY_MOVED 1\nfollow hint\n" + talkClosed + "follow hint\n",
+                  "loop.walk");
+    EXPECT_NE(looped.find("loop.walk:10: follow hint\n  scene:      CH1-JacomoWorkshop\n"
+                          "  expected:   the story moved on by what objective 94 \"dialog about using tolvaren box\" asked in "
+                          "CH1-JacomoWorkshop the last time the hint rang it\n"
+                          "  found:      the hint rings it there again, and the game did not move since: no objective done, "
+                          "no item gained or lost, no story value changed, no other scene entered\n"),
+              std::string::npos)
+        << looped;
+    EXPECT_EQ(Zuvo::GetGlobalInt(u"HINT_OBJ_94", 0), 0);
 }
 
 } // namespace

@@ -12,19 +12,19 @@
 #include "hud/inventory/InventoryPanel.h"
 #include "hud/smell/SmellCatcher.h"
 #include "objects/TextML.h"
-#include "resources/Profile.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/DreamInteractiveObj.h"
 #include "scene/KeySceneBase.h"
 #include "scene/MotionCatcherCloseUpper.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/HintCheck.h"
+#include "tests/support/StoryMark.h"
 #include "tests/support/WalkthroughRunner.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cmath>
-#include <map>
+#include <utility>
 
 namespace testsupport {
 namespace {
@@ -69,6 +69,13 @@ std::string Named(const Zuvo::BaseGameObj& object)
     return object.id.empty() ? "an object without an id" : "\"" + Zuvo::NarrowString(object.id) + "\"";
 }
 
+std::string Named(const Zuvo::HintObj* objective)
+{
+    return objective ? "objective " + std::to_string(objective->GetId()) + " \"" +
+                           Zuvo::NarrowString(objective->GetKey()) + "\""
+                     : std::string("the scene's own hint");
+}
+
 std::string ScreenPoint(int x, int y)
 {
     return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
@@ -90,28 +97,6 @@ std::string WithRemark(const std::string& found)
     return remark.empty() ? found : found + "; the remark " + remark;
 }
 
-// The scene's own values of the story (a lock's wheel turned, a door opened), as text; the flags
-// that a remark was shown once are left out, since a refusal writes them.
-std::map<std::u16string, std::u16string> SceneStory(const Zuvo::KeySceneBase& location)
-{
-    const std::u16string prefix = Zuvo::WidenString(location.GetSceneName()) + u"_";
-    std::map<std::u16string, std::u16string> story;
-    const Zuvo::Profile::Values& values = Zuvo::Profile::GetInstance()->GetValues();
-    const auto ofStory = [&](const std::u16string& key) {
-        return key.rfind(prefix, 0) == 0 && key.find(u"BB_") == std::u16string::npos;
-    };
-    for (const auto& [key, value] : values.integers)
-        if (ofStory(key))
-            story[key] = Zuvo::WidenString(std::to_string(value));
-    for (const auto& [key, value] : values.booleans)
-        if (ofStory(key))
-            story[key] = value ? u"true" : u"false";
-    for (const auto& [key, value] : values.strings)
-        if (ofStory(key))
-            story[key] = value;
-    return story;
-}
-
 // The ids of what the window that holds the input shows, topmost first, for a report.
 std::string WindowNamed(const Zuvo::ZuvoScene& scene)
 {
@@ -127,15 +112,14 @@ std::string WindowNamed(const Zuvo::ZuvoScene& scene)
 }
 
 // What a player can tell a step of the story changed: where the player is, a window or a talk that
-// holds the input, the strip's items, a smell on its way into the catcher, the scene's state, the
-// objective done.
+// holds the input, what lasts of the story (the strip's items, the story's values), the hand, a smell
+// on its way into the catcher, the objective done.
 struct Progress {
     std::string place;
     int windows = 0;
-    std::map<std::u16string, int> items;
+    StoryMark story;
     std::u16string held;
     bool smellFlying = false;
-    std::map<std::u16string, std::u16string> story;
     bool done = false;
 
     // Without an objective (a spot that the scene's own hint shows) nothing is done but what changes.
@@ -144,13 +128,10 @@ struct Progress {
         Progress progress;
         progress.place = PlayerPlace(location);
         progress.windows = location.GetGuiLayerCount();
-        const Zuvo::InventoryPanel* strip = location.GetInventory();
-        for (const std::u16string& key : strip->GetItemKeys())
-            progress.items[key] = strip->GetItemCount(key);
-        progress.held = strip->GetHeldItem();
+        progress.story = StoryMark::Of(location);
+        progress.held = location.GetInventory()->GetHeldItem();
         const Zuvo::SmellCatcher* catcher = location.GetSmellCatcher();
         progress.smellFlying = catcher && catcher->GetFlyingEffect();
-        progress.story = SceneStory(location);
         progress.done = objective && objective->IsDone();
         return progress;
     }
@@ -164,16 +145,13 @@ struct Progress {
             return "now in " + place;
         if (windows > before.windows)
             return "a window holds the input";
-        if (items != before.items)
-            return "the strip changed";
+        if (std::string moved = story.Since(before.story); !moved.empty())
+            return moved;
         // A refused item goes back to the strip: only a hand that takes something up tells.
         if (held != before.held && held != Zuvo::InventoryPanel::kNothing)
             return "the hand holds " + Zuvo::NarrowString(held);
         if (smellFlying && !before.smellFlying)
             return "a smell flies into the catcher";
-        for (const auto& [key, value] : story)
-            if (const auto was = before.story.find(key); was == before.story.end() || was->second != value)
-                return Zuvo::NarrowString(key) + " = " + Zuvo::NarrowString(value);
         return {};
     }
 };
@@ -210,6 +188,8 @@ WalkthroughRunner::Outcome WalkthroughRunner::FollowHint(int stopAt)
                                       : "a window or a cut-scene holds the input" + WindowNamed(*location));
         harness_->Advance(kMeterStepSeconds);
     }
+    // This press rings an objective of its own, or none (a way's scene, a lit casket).
+    const std::optional<RungObjective> previous = std::exchange(lastRung_, std::nullopt);
     HintPress::Shown shown;
     if (Outcome pressed = PressForHint(*location, shown); !pressed.passed)
         return pressed;
@@ -234,6 +214,15 @@ WalkthroughRunner::Outcome WalkthroughRunner::FollowHint(int stopAt)
     }
     const Zuvo::HintSystem* hints = location->GetHintSystem();
     const Zuvo::HintObj* objective = hints ? hints->Find(hints->GetCurrentHintId()) : nullptr;
+    if (objective) {
+        lastRung_ = RungObjective{objective->GetId(), PlayerPlace(*location), harness_->EnteredScenes().size(),
+                                  StoryMark::Of(*location)};
+        if (previous && !lastRung_->MovedSince(*previous))
+            return Failed("the story moved on by what " + Named(objective) + " asked in " + lastRung_->place +
+                              " the last time the hint rang it",
+                          "the hint rings it there again, and the game did not move since: no objective done, no "
+                          "item gained or lost, no story value changed, no other scene entered");
+    }
     // No objective: the scene showed a spot of its own (the wheel of a lock to turn next).
     const Zuvo::FPoint at = shown.marker->scene->SceneToScreen(shown.marker->x, shown.marker->y, shown.marker->IsGui());
     const int x = static_cast<int>(std::lround(at.x));
@@ -245,6 +234,12 @@ WalkthroughRunner::Outcome WalkthroughRunner::FollowHint(int stopAt)
     // the spot once they have faded.
     harness_->Advance(kRingSeconds);
     return DoHintedObjective(*location, objective, x, y, stopAt);
+}
+
+bool WalkthroughRunner::RungObjective::MovedSince(const RungObjective& before) const
+{
+    return id != before.id || place != before.place || scenesEntered != before.scenesEntered ||
+           !story.Since(before.story).empty();
 }
 
 WalkthroughRunner::Outcome WalkthroughRunner::OpenLitDevice(Zuvo::KeySceneBase& location)
@@ -385,9 +380,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::TakeHintedWay(Zuvo::KeySceneBase& 
 WalkthroughRunner::Outcome WalkthroughRunner::DoHintedObjective(Zuvo::KeySceneBase& location, const Zuvo::HintObj* objective,
                                                                int x, int y, int stopAt)
 {
-    const std::string what = objective ? "objective " + std::to_string(objective->GetId()) + " \"" +
-                                             Zuvo::NarrowString(objective->GetKey()) + "\""
-                                       : std::string("the scene's own hint");
+    const std::string what = Named(objective);
     for (int closeUps = 0; closeUps <= kMostCloseUps; ++closeUps) {
         const std::vector<Zuvo::BaseGameObj*> taking = location.ObjectsTakingPressAt(x, y);
         if (taking.empty())

@@ -6,6 +6,7 @@
 // per-user folder there, from which a later script can start again.
 
 #include "tests/support/HintCheck.h"
+#include "tests/support/StoryMark.h"
 #include "tests/support/WalkthroughScript.h"
 
 #include <functional>
@@ -182,6 +183,20 @@ private:
     bool reachedStop_ = false;
     // The per-user folder made unwritable by `user-folder`, until the game has ended.
     std::unique_ptr<UserFolderMount> userFolderMount_;
+    // The objective that a followed hint rang, where the player stood, and the story then.
+    struct RungObjective {
+        int id = kNoObjective;
+        std::string place;
+        size_t scenesEntered = 0;
+        StoryMark story;
+
+        // Another objective or place, or the story moved since the earlier ring: a scene entered, an
+        // objective done, an item gained or lost, a value of the story changed. A talk or a window
+        // that opened and went is no move: a hint that rings the same again keeps the player looping.
+        bool MovedSince(const RungObjective& before) const;
+    };
+    // The last followed hint's, when it rang an objective; none after `resume`.
+    std::optional<RungObjective> lastRung_;
     // What the last click on the hint button showed; none before the first.
     std::unique_ptr<HintPress> lastHintPress_;
     Restart restart_;
