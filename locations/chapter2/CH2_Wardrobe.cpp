@@ -58,6 +58,10 @@ void CH2_Wardrobe::OnCloseUpClosed(const std::string& closeUpId)
 {
     if (closeUpId == kDresserCloseUp)
         PlaySfx("ch2_wardrobe/closed_box.ogg");
+    // Closed beside the letter rather than by taking it, the note read still leaves the steward (the
+    // comic's own closing of the note, before it is read, leaves the pages alone).
+    if (closeUpId == kNoteCloseUp && GetSceneBool(wardrobe::kNoteRead, false))
+        AddTimer(kLetterTakenTimer, kLetterTakenDelay);
 }
 
 void CH2_Wardrobe::OnNoteOpened()

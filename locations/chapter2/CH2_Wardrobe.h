@@ -22,8 +22,10 @@ public:
     static constexpr int kComicMonolog = 1;
     // The comic's lower panel, which a click advances.
     static constexpr const char* kComicPanel = "WARDROBE_COMIX_PANEL";
-    // Runs the steward's update once the letter's close-up has gone.
+    // Runs the steward's update once the letter's close-up has gone, however it was closed: while the
+    // letter lies over the steward, the steward's close-up cannot be reached to show the note read.
     static constexpr int kLetterTakenTimer = 1;
+    static constexpr float kLetterTakenDelay = 0.05f;
 
     CH2_Wardrobe(ZuvoAppBase* app, std::string backScene);
 

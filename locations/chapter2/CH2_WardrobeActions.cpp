@@ -14,7 +14,6 @@ namespace Zuvo {
 namespace {
 
 constexpr float kWardrobeActionsStep = 0.5f;
-constexpr float kLetterTakenDelay = 0.05f;
 
 } // namespace
 

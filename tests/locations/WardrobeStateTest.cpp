@@ -247,6 +247,29 @@ TEST_F(WardrobeStateTest, TheLetterTakenOffersTheNightingale)
     EXPECT_FALSE(Enabled("CATCHER_DEAD_STEWIE"));
 }
 
+// A player may close the read note beside the letter instead of taking it: the steward beneath
+// then shows the note gone and offers the nightingale as well, or the note's place would only open
+// the note again and the nightingale could never be taken.
+TEST_F(WardrobeStateTest, TheNoteClosedBesideTheLetterAlsoOffersTheNightingale)
+{
+    WriteKeys(With(kCoinsOff, Bools({kComicShown})));
+    CH2_Wardrobe& scene = Load();
+    CloseUpLoaderBase* steward = Open(kSteward);
+    CloseUpLoaderBase* note = Open(kNote);
+    ASSERT_TRUE(Zuvo::GetSceneBool(kNoteRead, false));
+    CloseUpLoaderBase::Close(note);
+    // The close-up's fade and removal, then the steward's update and the paper's fade: two seconds
+    // of steps and drawn frames of 10 ms.
+    for (int step = 0; step < 200; ++step) {
+        scene.Update();
+        scene.UpdateF(1.0f);
+    }
+    ASSERT_EQ(scene.GetOpenCloseUpId(), kSteward);
+    EXPECT_TRUE(scenetest::CatcherEnabled(steward->FindMotionCatcher("CU1_CATCHER_TAKE_NIGHTINGALE"), "nightingale"));
+    EXPECT_FALSE(scenetest::CatcherEnabled(steward->FindMotionCatcher("CU1_CATCHER_NOTE"), "note"));
+    EXPECT_FALSE(scenetest::ObjectShown(steward->FindObject(kCuPaper), kCuPaper));
+}
+
 // The casket refuses an empty hand. With the sun in place it plays its opening once, deaf to the
 // player meanwhile; a later visit finds it open at once. The towers taken close the dresser.
 TEST_F(WardrobeStateTest, TheCasketOpensOnceAndGivesTheTowers)
