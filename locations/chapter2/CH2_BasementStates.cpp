@@ -5,6 +5,7 @@
 
 #include "app/ProfileVariables.h"
 #include "hud/HoMsg.h"
+#include "hud/hints/HintGraph.h"
 #include "hud/hints/HintSystem.h"
 #include "locations/chapter2/CH2_BasementKeys.h"
 #include "objects/MagicParticleEffect_ext.h"
@@ -129,6 +130,9 @@ void CH2_Basement::ApplyDoorState(float fade, bool announce)
     if (announce)
         ShowRemark(u"BB_C2_BASEMENT_DOOR_CU_OPEN", 0.0f);
     DisableCatcher("TELEPORT_TOLVAREN_WORKSHOP");
+    // The way up is the scene's way back, which the hint takes as always open; until the key turns
+    // the door is locked, and a hint for another scene would point the player at it for nothing.
+    SetHintGraphEdgeOpen(u"CH2-Basement", u"CH2-TolvarenWorkshop", GetSceneBool(kKeyTurned, false));
     CloseUpLoaderBase* lock = OpenCloseUp(kDoorCloseUp);
     if (lock)
         lock->DisableCatcher("CATCHER_CLICK_KEY");

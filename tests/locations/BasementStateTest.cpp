@@ -4,6 +4,7 @@
 // finish the body, the drain and the hidden-object scene.
 
 #include "app/ProfileVariables.h"
+#include "hud/hints/HintGraph.h"
 #include "locations/chapter2/CH2_Basement.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/MotionCatcher.h"
@@ -259,15 +260,20 @@ TEST_F(BasementStateTest, TheFirstVisitLocksTheMapOnce)
     EXPECT_EQ(Zuvo::GetGlobalInt(u"IS_BASMENT_MAP", 0), 0);
 }
 
-// The door takes the pointer only once its key is turned.
-TEST_F(BasementStateTest, TheDoorIsClickableOnlyOnceTheKeyIsTurned)
+// The door takes the pointer only once its key is turned, and only then does the hint lead up
+// through it: a hint for another scene must not point at the locked door.
+TEST_F(BasementStateTest, TheDoorAndTheHintsWayUpOpenOnlyOnceTheKeyIsTurned)
 {
+    const auto wayUpOpen = [] { return Zuvo::IsHintGraphEdgeOpen(u"CH2-Basement", u"CH2-TolvarenWorkshop"); };
     Zuvo::SetCurrentSceneKey(kKey);
     EXPECT_FALSE(Load().GetDoor()->GetClickZone()->IsMouseEnabled());
+    EXPECT_FALSE(wayUpOpen());
     Zuvo::SetSceneBool(u"IS_CH2_DOOR_KEY_ADDED", true);
     EXPECT_FALSE(Load().GetDoor()->GetClickZone()->IsMouseEnabled());
+    EXPECT_FALSE(wayUpOpen());
     Zuvo::SetSceneBool(u"IS_CH2_DOOR_KEY_CLICKED", true);
     EXPECT_TRUE(Load().GetDoor()->GetClickZone()->IsMouseEnabled());
+    EXPECT_TRUE(wayUpOpen());
 }
 
 // A click on the cloth, with anything in the hand, uncovers the body and opens the way into the
