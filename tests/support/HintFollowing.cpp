@@ -442,6 +442,24 @@ WalkthroughRunner::Outcome WalkthroughRunner::DoHintedObjective(Zuvo::KeySceneBa
     return Failed(what + " within " + std::to_string(kMostCloseUps) + " close-ups", "more of them open one from another");
 }
 
+namespace {
+
+// The piece the player now carries: it follows the pointer, over everything, or spreads its cover
+// over the scene, whichever a press at the pointer reaches first.
+Zuvo::DreamInteractiveObj* CarriedPiece(const Zuvo::KeySceneBase& location, int x, int y)
+{
+    for (Zuvo::BaseGameObj* object : location.ObjectsTakingPressAt(x, y)) {
+        auto* piece = dynamic_cast<Zuvo::DreamInteractiveObj*>(object);
+        if (!piece && dynamic_cast<Zuvo::DreamInteractiveObj::ReCover*>(object))
+            piece = dynamic_cast<Zuvo::DreamInteractiveObj*>(object->mouseListener);
+        if (piece && piece->GetState() == Zuvo::DreamInteractiveObj::kCarried)
+            return piece;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 WalkthroughRunner::Outcome WalkthroughRunner::ActOnHint(Zuvo::KeySceneBase& location, const Zuvo::HintObj* objective,
                                                        Zuvo::BaseGameObj& target, int x, int y, bool bare, HintedAct& act)
 {
@@ -455,8 +473,13 @@ WalkthroughRunner::Outcome WalkthroughRunner::ActOnHint(Zuvo::KeySceneBase& loca
     std::string error;
     if (!harness_->ClickAt(x, y, kLeftMouseButton, 1, error))
         return Failed("the click to reach the game", error);
-    // A piece the player carries: taken up at the ring, put down on its place.
-    if (auto* piece = dynamic_cast<Zuvo::DreamInteractiveObj*>(&target)) {
+    // A piece the player carries: taken up at the ring, put down on its place. The press may take it
+    // up through a picture that lies on it (the wax stick on the wax's place); the piece then spreads
+    // its cover over the scene, which the next press reaches first.
+    auto* piece = dynamic_cast<Zuvo::DreamInteractiveObj*>(&target);
+    if (!piece)
+        piece = CarriedPiece(location, x, y);
+    if (piece) {
         harness_->Advance(kStepSeconds);
         if (piece->GetState() != Zuvo::DreamInteractiveObj::kCarried)
             return Failed("\"" + Zuvo::NarrowString(piece->id) + "\" taken up at the ring", WithRemark("it stays where it is"));
