@@ -13,6 +13,8 @@ pkg_check_modules(THEORA REQUIRED IMPORTED_TARGET theoradec theoraenc)
 # The session manager's sleep notices on the system bus (platform/SleepNotices.cpp).
 pkg_check_modules(DBUS REQUIRED IMPORTED_TARGET dbus-1)
 find_package(OpenGL REQUIRED)
+# The message-box program measures its text in the X core font its box is drawn with.
+find_package(X11 REQUIRED)
 
 find_path(TINYXML_INCLUDE_DIR tinyxml.h REQUIRED)
 find_library(TINYXML_LIBRARY tinyxml REQUIRED)
@@ -30,4 +32,5 @@ add_library(zuvo::vorbis ALIAS PkgConfig::VORBIS)
 add_library(zuvo::theora ALIAS PkgConfig::THEORA)
 add_library(zuvo::dbus ALIAS PkgConfig::DBUS)
 add_library(zuvo::gl ALIAS OpenGL::GL)
+add_library(zuvo::x11 ALIAS X11::X11)
 add_library(zuvo::tinyxml ALIAS zuvo_tinyxml)

@@ -122,11 +122,12 @@ function(zuvo_precompile target)
 endfunction()
 
 # zuvo_folder_library(<folder> [DEPS <targets>...]): every .cpp below <folder> except the programs'
-# entry points (the game's, and the message-box program's).
+# entry points (the game's) and the message-box program's sources, which build the program and a
+# library of their own (CMakeLists.txt).
 function(zuvo_folder_library folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/(app/EntryPoint|platform/MessageBoxProgram)\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "/(app/EntryPoint|platform/MessageBox(Program[A-Za-z]*|Lines))\\.cpp$")
   if(NOT sources)
     return()
   endif()

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,8 +27,9 @@ std::string CommandOutput(const std::string& command)
 
 } // namespace
 
-XServer::XServer()
+XServer::XServer(int width, int height)
 {
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     int channel[2];
     if (pipe(channel) != 0)
         return;
@@ -42,7 +44,7 @@ XServer::XServer()
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         close(channel[0]);
         const std::string fd = std::to_string(channel[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
                "-noreset", static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -123,6 +125,26 @@ bool WindowTitledExists(const std::string& title)
     UsePrivateDisplay();
     // xwininfo fails when no window has the title.
     return !CommandOutput("xwininfo -name '" + title + "' 2>/dev/null").empty();
+}
+
+std::optional<WindowPlace> FindWindowPlace(const std::string& display, const std::string& title)
+{
+    std::istringstream lines(CommandOutput("xwininfo -display '" + display + "' -name '" + title + "' 2>/dev/null"));
+    WindowPlace place;
+    bool viewable = false;
+    const std::pair<const char*, int*> fields[] = {{"Absolute upper-left X:", &place.x},
+                                                   {"Absolute upper-left Y:", &place.y},
+                                                   {"Width:", &place.width},
+                                                   {"Height:", &place.height}};
+    for (std::string line; std::getline(lines, line);) {
+        viewable = viewable || line.find("Map State: IsViewable") != std::string::npos;
+        for (const auto& [label, value] : fields)
+            if (const size_t at = line.find(label); at != std::string::npos)
+                *value = std::stoi(line.substr(at + std::string(label).size()));
+    }
+    if (!viewable)
+        return std::nullopt;
+    return place;
 }
 
 std::string FindGameWindow()

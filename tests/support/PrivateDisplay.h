@@ -3,6 +3,7 @@
 // the keyboard focus nor the pointer. The server has no window manager, like the test display.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,11 @@
 
 namespace testsupport {
 
-// An X server of its own (1920 x 1080, no window manager), ended with the object or by stop().
+// An X server of its own (1920 x 1080 unless told otherwise, no window manager), ended with the
+// object or by stop().
 class XServer {
 public:
-    XServer();
+    XServer(int width = 1920, int height = 1080);
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
@@ -41,6 +43,18 @@ std::vector<std::string> TopLevelWindowsTopFirst();
 // Whether a window of exactly this title is on the display in use; unlike xdotool's search, this also
 // finds a window whose title is UTF-8 text only (as the message boxes' are).
 bool WindowTitledExists(const std::string& title);
+
+// Where a window lies within the screen of its display: its top left corner (negative where it
+// starts off the screen) and its size, as the X server has it.
+struct WindowPlace {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+// The place of the mapped window of exactly this title on the named display; nothing when there is
+// none.
+std::optional<WindowPlace> FindWindowPlace(const std::string& display, const std::string& title);
 
 // The id of the game's visible window on the display in use, as xdotool names it; empty when there
 // is none.

@@ -1,0 +1,51 @@
+#include "platform/MessageBoxProgramFont.h"
+
+#include <X11/Xlib.h>
+
+#include <clocale>
+#include <string>
+
+namespace platform::messageboxprogram {
+namespace {
+
+// The font set SDL's X11 message box asks for.
+constexpr char kSdlBoxFontPattern[] = "-*-*-medium-r-normal--*-120-*-*-*-*-*-*";
+
+} // namespace
+
+BoxFont::BoxFont()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return;
+    display_ = display;
+    screenWidth_ = DisplayWidth(display, DefaultScreen(display));
+    // As SDL makes its font set: in the user's locale, which names the character sets it covers.
+    const std::string previousLocale = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "");
+    char** missing = nullptr;
+    int missingCount = 0;
+    char* drawnForMissing = nullptr;
+    fontSet_ = XCreateFontSet(display, kSdlBoxFontPattern, &missing, &missingCount, &drawnForMissing);
+    if (missing)
+        XFreeStringList(missing);
+    std::setlocale(LC_ALL, previousLocale.c_str());
+}
+
+BoxFont::~BoxFont()
+{
+    if (fontSet_)
+        XFreeFontSet(static_cast<Display*>(display_), static_cast<XFontSet>(fontSet_));
+    if (display_)
+        XCloseDisplay(static_cast<Display*>(display_));
+}
+
+int BoxFont::widthOf(std::string_view text) const
+{
+    XRectangle ink{};
+    XRectangle logical{};
+    Xutf8TextExtents(static_cast<XFontSet>(fontSet_), text.data(), static_cast<int>(text.size()), &ink, &logical);
+    return logical.width;
+}
+
+} // namespace platform::messageboxprogram
