@@ -15,12 +15,6 @@ namespace {
 
 constexpr char16_t kSaveFailureCaption[] = u"Error";
 
-std::string folderOfFile(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
-
 } // namespace
 
 SaveFailureNotice::SaveFailureNotice()
@@ -35,7 +29,7 @@ SaveFailureNotice::~SaveFailureNotice()
 
 std::string SaveFailureNotice::Describe(const std::string& path, int error, bool ending)
 {
-    return "Progress cannot be saved in " + folderOfFile(path) + ": " + std::system_category().message(error) +
+    return "Progress cannot be saved to " + path + ": " + std::system_category().message(error) +
            (ending ? ". The game ends, and what was played since the last save is lost."
                    : ". The game goes on, but what is not saved is lost when it ends.");
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A player's file that could not be written (profile, its backup, settings, best times) is told
 // to the player once a run, in the data-error box captioned "Error" and on standard error, naming
-// the folder and the system's reason for it (platform/WriteFailureCause.h): a full or read-only
+// the file and the system's reason for it (platform/WriteFailureCause.h): a full or read-only
 // per-user folder otherwise loses every save in silence, as the log that would say so lives in the
 // same folder. Every failure is logged; the game goes on, and the files on disk stay as their last
 // good write left them. A game that is ending (its shut-down under way, or the process asked to end,
@@ -20,7 +20,7 @@ public:
     SaveFailureNotice(const SaveFailureNotice&) = delete;
     SaveFailureNotice& operator=(const SaveFailureNotice&) = delete;
 
-    // "Progress cannot be saved in <folder>: <reason>. ..." for a write of the path that failed with
+    // "Progress cannot be saved to <path>: <reason>. ..." for a write of the path that failed with
     // the error number; the rest says whether the game goes on or is ending.
     static std::string Describe(const std::string& path, int error, bool ending);
 

@@ -1,5 +1,5 @@
 // A write of a player's file that fails, whether the temporary file cannot be made or cannot be put
-// in the file's place, is logged each time and told to the player once a run, naming the folder
+// in the file's place, is logged each time and told to the player once a run, naming the file
 // and the system's reason; the file in place stays as it was. Without a notice nothing is told. A
 // folder that is missing because it cannot be made is told by why it cannot.
 
@@ -66,7 +66,7 @@ TEST_F(SaveFailureNoticeTest, EveryFailedWriteIsLoggedAndThePlayerIsToldOnce)
     const auto boxes = platform::MessageBoxService::recorded();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Error");
-    EXPECT_EQ(boxes[0].text, "Progress cannot be saved in " + (folder.path() / "gone").string() +
+    EXPECT_EQ(boxes[0].text, "Progress cannot be saved to " + unstaged +
                                  ": No such file or directory. The game goes on, but what is not saved is lost when it ends.");
 
     // The notice has gone: a failure now is only the false of the write.
@@ -100,7 +100,7 @@ TEST_F(SaveFailureNoticeTest, TellsWhyAFileHasNoFolder)
         << log.text();
     const auto boxes = platform::MessageBoxService::recorded();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Progress cannot be saved in " + users +
+    EXPECT_EQ(boxes[0].text, "Progress cannot be saved to " + users + "/User_0.xml" +
                                  ": Read-only file system. The game goes on, but what is not saved is lost when it ends.");
 }
 

@@ -208,10 +208,8 @@ TEST_P(GameEndRequestTest, EndsAtOnceWithTheProgressSaved)
     // A box killed goes a moment later, once its process has died.
     EXPECT_TRUE(WaitUntil(10s, [] { return !BoxIsUp(); })) << "a box stayed up after the game";
     if (settingsUnwritable) {
-        // The folder named as the system names it, and what the player may expect after it.
-        std::string folder = game.userFile("");
-        folder.pop_back();
-        const std::string told = "Progress cannot be saved in " + folder + ": Is a directory. The game ";
+        // The file that failed, what the system says of it, and what the player may expect after it.
+        const std::string told = "Progress cannot be saved to " + game.userFile("settings.xml") + ": Is a directory. The game ";
         EXPECT_NE(game.output().find(told + (state == State::BoxUp ? "goes on" : "ends")), std::string::npos)
             << game.output();
     }
