@@ -19,8 +19,10 @@ bool StringManager::Load(const std::u16string& path, bool reportDuplicates)
 {
     XMLParser parser;
     if (!parser.OpenFile(path)) {
-        // Every text of the game would be missing: the log says why.
-        logMessage("Zuvo::StringManager::Load :Error: Could not open %s", platform::PathFromWide(path).c_str());
+        // Every text of the game is missing: one box names the file, not one box a text the first
+        // screens ask for.
+        incomplete_ = true;
+        ReportDataFileError(platform::PathFromWide(path), "cannot be read; every text is missing");
         return false;
     }
     XMLElement element;
@@ -47,7 +49,7 @@ bool StringManager::Load(const std::u16string& path, bool reportDuplicates)
     const std::string problem = listFound ? parser.DescribeProblem() : std::string("it holds no Stringlist");
     if (!problem.empty()) {
         // One box names the file; the texts it lacks are not each told again.
-        damaged_ = true;
+        incomplete_ = true;
         ReportDataFileError(platform::PathFromWide(path),
                             problem + (listFound ? "; the texts after that are missing" : "; every text is missing"));
     }
@@ -59,10 +61,11 @@ std::u16string StringManager::GetString(const std::u16string& id) const
     auto found = table_.find(id);
     if (found != table_.end())
         return found->second;
-    if (!damaged_)
+    if (!incomplete_)
         KMiscTools::messageBox(NarrowString(id).c_str(), "no string!!!");
     else if (missingLogged_.insert(id).second)
-        logMessage("Zuvo::StringManager::GetString : %s: no string (the table is damaged)", NarrowString(id).c_str());
+        logMessage("Zuvo::StringManager::GetString : %s: no string (the table is damaged or missing)",
+                   NarrowString(id).c_str());
     return {};
 }
 

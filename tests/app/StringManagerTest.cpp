@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
 using Zuvo::StringManager;
 using platform::MessageBoxService;
 using Boxes = std::vector<std::pair<std::string, std::string>>;
@@ -85,29 +88,20 @@ TEST_F(StringManagerTest, MissingIdsShowABoxEachTime)
     EXPECT_EQ(boxes(), (Boxes {{"TT_NONE", "no string!!!"}, {"TT_NONE", "no string!!!"}}));
 }
 
-TEST_F(StringManagerTest, MissingFileLeavesAnEmptyTable)
-{
-    std::u16string missing = platform::WideFromPath(dir_.str() + "/none.xml");
-    testsupport::LogCapture log;
-    StringManager strings(missing, u"en");
-    EXPECT_TRUE(boxes().empty());
-    EXPECT_EQ(log.texts(), std::vector<std::string>{"Zuvo::StringManager::Load :Error: Could not open " + dir_.str() + "/none.xml"})
-        << "no box, but the log tells why every text is missing";
-    EXPECT_FALSE(strings.Load(missing, true));
-    EXPECT_EQ(strings.GetString(u"A"), u"");
-    EXPECT_EQ(boxes(), (Boxes {{"A", "no string!!!"}}));
-}
-
-// A damaged table is told once, naming the file, the line and what is wrong; the texts before the
-// damage are kept, and the ids it lost are only logged, once each, instead of a box a lookup.
-TEST_F(StringManagerTest, ADamagedTableIsToldOnceWithItsFileAndTheLostTextsOnlyLogged)
+// A damaged or missing table is told once, naming the file, the line and what is wrong; the texts
+// before the damage are kept, and the ids it lost are only logged, once each, instead of a box a
+// lookup. A missing table once gave a box for each text the first screens asked for, none naming
+// the file.
+TEST_F(StringManagerTest, ADamagedOrMissingTableIsToldOnceWithItsFileAndTheLostTextsOnlyLogged)
 {
     const std::string path = dir_.str() + "/strings.xml";
     const struct {
         const char* name;
-        std::string contents;
+        // None: no file at the path.
+        std::optional<std::string> contents;
         std::string problem;
     } rows[] = {
+        {"missing", std::nullopt, "cannot be read; every text is missing"},
         {"mismatched end", "<Stringlist><Text id=\"A\">One</Text>\n<Text id=\"B\">Two</Txet></Stringlist>",
          "line 2: End 'Txet' Doesn't Match Start 'Text'; the texts after that are missing"},
         {"cut after a whole element", "<Stringlist lang=\"en\">\n<Text id=\"A\">One</Text>\n<Text id=\"B\">Two</Text>\n",
@@ -118,7 +112,8 @@ TEST_F(StringManagerTest, ADamagedTableIsToldOnceWithItsFileAndTheLostTextsOnlyL
     };
     for (const auto& row : rows) {
         testsupport::LogCapture log;
-        StringManager strings(write(row.contents), u"en");
+        std::filesystem::remove(path);
+        StringManager strings(row.contents ? write(*row.contents) : platform::WideFromPath(path), u"en");
         EXPECT_EQ(boxes(), (Boxes{{"Error", path + ": " + row.problem}})) << row.name;
         EXPECT_EQ(strings.HasString(u"A"), row.problem.find("every text") == std::string::npos) << row.name;
         EXPECT_EQ(strings.GetString(u"TT_PLAY"), u"") << row.name;
@@ -127,7 +122,7 @@ TEST_F(StringManagerTest, ADamagedTableIsToldOnceWithItsFileAndTheLostTextsOnlyL
         std::vector<std::string> lines = log.texts();
         std::erase_if(lines, [](const std::string& line) { return line.starts_with("System: message box: "); });
         EXPECT_EQ(lines, (std::vector<std::string>{"Data error: " + path + ": " + row.problem,
-                                                   "Zuvo::StringManager::GetString : TT_PLAY: no string (the table is damaged)"}))
+                                                   "Zuvo::StringManager::GetString : TT_PLAY: no string (the table is damaged or missing)"}))
             << row.name;
     }
 }
