@@ -361,7 +361,7 @@ bool ZuvoAppBase::Init()
 
     BeforeInit();
     OpenLog();
-    platform::SetWindowSystemErrorReports({&LogWindowSystemError, &SaveBeforeLostDisplayEnds});
+    platform::SetWindowSystemErrorReports({&LogWindowSystemError, &SaveBeforeLostDisplayEnds, &LogWindowSystemError});
     // A process asked to end (its session gone, SIGTERM, Ctrl+C) ends as a quit does, also while
     // the window is being made: in place of the video layer's handlers, set before it starts.
     platform::InstallEndRequestSignals();

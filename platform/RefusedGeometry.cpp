@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <mutex>
 
@@ -31,10 +32,24 @@ std::mutex rememberedMutex;
 std::array<DrawableGeometry, kRememberedDrawables> remembered;
 std::size_t nextPlace = 0;
 
-// The X library's own, next after this program in the order the loader looks symbols up.
+constexpr char kXLibrary[] = "libX11.so.6";
+
+const char* libraryLookedIn = kXLibrary;
+std::atomic<GetGeometry> libraryFunction{nullptr};
+
+// The X library's own, from the library itself: the video layer may load it after this program
+// started, and privately, where a look-up of the next definition in the loader's order misses it.
+// Until the library is loaded every call looks again.
 GetGeometry libraryGetGeometry()
 {
-    static const auto function = reinterpret_cast<GetGeometry>(dlsym(RTLD_NEXT, "XGetGeometry"));
+    if (const GetGeometry known = libraryFunction.load())
+        return known;
+    // The reference stays: the function is called for as long as the process runs.
+    void* library = dlopen(libraryLookedIn, RTLD_LAZY | RTLD_NOLOAD);
+    if (!library)
+        return nullptr;
+    const auto function = reinterpret_cast<GetGeometry>(dlsym(library, "XGetGeometry"));
+    libraryFunction = function;
     return function;
 }
 
@@ -69,6 +84,16 @@ bool KeepRefusedGeometryDefined()
 {
     return libraryGetGeometry() != nullptr;
 }
+
+namespace refusedgeometrydetail {
+
+void LookInLibraryForTests(const char* library)
+{
+    libraryLookedIn = library ? library : kXLibrary;
+    libraryFunction = nullptr;
+}
+
+} // namespace refusedgeometrydetail
 
 } // namespace platform
 

@@ -10,7 +10,15 @@
 namespace platform {
 
 // Finds the X library's XGetGeometry behind ours. Called where the display is opened, which also
-// makes ours part of the program. False where no X library is loaded.
+// makes ours part of the program. False where no X library is loaded: every call of ours is then
+// answered as refused, with no size, and a GL driver that draws into a window of that size draws
+// nothing.
 bool KeepRefusedGeometryDefined();
+
+namespace refusedgeometrydetail {
+// Looks for the X library's function in the named library from now on (null: the X library), so
+// that a test can have it missing.
+void LookInLibraryForTests(const char* library);
+} // namespace refusedgeometrydetail
 
 } // namespace platform

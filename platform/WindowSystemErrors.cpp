@@ -60,6 +60,12 @@ void SetWindowSystemErrorReports(const WindowSystemErrorReports& reports)
     refusals = 0;
 }
 
+void ReportMissingWindowSystemPart(const char* text)
+{
+    if (windowSystemReports.missing)
+        windowSystemReports.missing(text);
+}
+
 void InstallWindowSystemErrorHandlers()
 {
     // The video layer loaded the library; a program on another display server has none loaded.

@@ -12,11 +12,17 @@ struct WindowSystemErrorReports {
     // The connection is gone for good: the last chance to write what a quit writes. The process
     // ends when it returns; the window system must not be used in it.
     void (*lost)() = nullptr;
+    // Something the program needs to take the server's answers as it should is missing, in words
+    // for the log.
+    void (*missing)(const char* text) = nullptr;
 };
 
 // Whom the handlers tell from now on, the first refusals afresh; empty reports tell nobody (a
 // refused request is still survived).
 void SetWindowSystemErrorReports(const WindowSystemErrorReports& reports);
+
+// Tells whoever listens that something the program needs for the server's answers is missing.
+void ReportMissingWindowSystemPart(const char* text);
 
 // Puts the handlers in place of the X library's (and of the video layer's, which hands errors on
 // to the library's) where the video layer talks to an X server through it; nothing elsewhere.

@@ -19,6 +19,7 @@ namespace {
 // Video drivers that show nothing: a window there can never be seen, clicked or brought to the
 // front, and the game would wait for it forever.
 constexpr const char* kInvisibleVideoDrivers[] = {"offscreen", "dummy", "evdev"};
+constexpr char kX11VideoDriver[] = "x11";
 
 bool isInvisible(const char* driver)
 {
@@ -67,8 +68,6 @@ bool Win32Session::ensureVideo()
     // SDL would keep the screensaver off for as long as video runs; here the foreground window
     // decides (askAboutScreenSaver).
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    // The GL driver reads the size of a window through ours (a window that is gone at its last size).
-    KeepRefusedGeometryDefined();
     // Ours before the video layer starts too: it keeps the handlers it finds and puts them back
     // before it closes the display, where refusals not yet read come in (of its wake-up messages to
     // a window that another program destroyed, sent on a connection that nothing else reads).
@@ -87,6 +86,11 @@ bool Win32Session::ensureVideo()
     videoProblem_.clear();
     // The video layer's own handlers end the process on a display server's error.
     InstallWindowSystemErrorHandlers();
+    // The GL driver reads the size of its window through ours (a window that is gone at its last
+    // size), which asks the X library's, loaded by now where the display is an X server's.
+    if (std::strcmp(SDL_GetCurrentVideoDriver(), kX11VideoDriver) == 0 && !KeepRefusedGeometryDefined())
+        ReportMissingWindowSystemPart("the X library's XGetGeometry is not found: every read of a window's size is "
+                                      "taken as refused, and the GL driver may draw nothing");
     // A click that activates the window is still a click, as on the system the engine expects.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
