@@ -9,7 +9,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/TestShard.h"
+#include "tests/support/TestAlone.h"
 #include "tests/support/UserFolderMount.h"
 
 #include <gtest/gtest.h>
@@ -107,12 +107,8 @@ TEST_F(SaveFailureNoticeTest, TellsWhyAFileHasNoFolder)
 // A read-only home was told as "No such file or directory" of the folder the game could not make.
 TEST(SaveFailureNoticeCauseTest, AFolderThatCannotBeMadeIsToldByWhy)
 {
-    testsupport::LeaveTestShard();
-    testsupport::ChildProcess::Options options;
-    options.arguments = {std::filesystem::read_symlink("/proc/self/exe").string(),
-                         "--gtest_filter=SaveFailureNoticeTest.TellsWhyAFileHasNoFolder"};
-    options.environment = {{kChildFlag, "1"}};
-    const testsupport::ChildResult result = testsupport::RunChild(options, std::chrono::seconds(60));
+    const testsupport::ChildResult result =
+        testsupport::RunTestAlone("SaveFailureNoticeTest.TellsWhyAFileHasNoFolder", kChildFlag);
     if (result.exitCode == kCannotMount)
         GTEST_SKIP() << "no read-only folder can be mounted here: " << result.output;
     EXPECT_EQ(result.exitCode, 0) << result.output;

@@ -4,8 +4,8 @@
 #include "platform/MessageBoxProgram.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAlone.h"
 #include "tests/support/TestPaths.h"
-#include "tests/support/TestShard.h"
 #include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
@@ -23,19 +23,6 @@ using platform::MessageBoxService;
 constexpr char kChildFlag[] = "ZUVO_MESSAGE_BOX_CHILD";
 constexpr char kCaption[] = "Error";
 constexpr char kText[] = "Res/Scenes/S/scene_base.xml: damaged";
-
-// Runs one test of this program in a process of its own, with the flag that lets it run and the
-// other changes to the environment.
-testsupport::ChildResult RunAlone(const std::string& test,
-                                  std::vector<std::pair<std::string, std::optional<std::string>>> environment)
-{
-    testsupport::LeaveTestShard();
-    testsupport::ChildProcess::Options options;
-    options.arguments = {fs::read_symlink("/proc/self/exe").string(), "--gtest_filter=" + test};
-    options.environment = std::move(environment);
-    options.environment.push_back({kChildFlag, "1"});
-    return testsupport::RunChild(options, std::chrono::seconds(60));
-}
 
 // A stand-in for the box program, given the caption and the text as the real one is: a shell script
 // of the test's own, so that no real box is shown.
@@ -74,7 +61,7 @@ TEST(MessageBoxServiceTest, ShowsABoxWhereNoneCanBeShown)
 // standard error (and the recorded boxes, from which the caller logs it).
 TEST(MessageBoxServiceTest, BoxesThatCannotBeShownGoToStandardError)
 {
-    const testsupport::ChildResult result = RunAlone("MessageBoxServiceTest.ShowsABoxWhereNoneCanBeShown", {{"DISPLAY", ":65000"},
+    const testsupport::ChildResult result = testsupport::RunTestAlone("MessageBoxServiceTest.ShowsABoxWhereNoneCanBeShown", kChildFlag, {{"DISPLAY", ":65000"},
                                                                                        {"WAYLAND_DISPLAY", std::nullopt},
                                                                                        {"ZUVO_HEADLESS", std::nullopt},
                                                                                        {"SDL_VIDEODRIVER", std::nullopt}});
@@ -155,7 +142,7 @@ TEST_F(MessageBoxProgramTest, ShowsABoxUntilTheEndIsRequested)
 // text goes to standard error: an end never waits for a click.
 TEST(MessageBoxServiceTest, AnEndRequestTakesTheBoxDownAndOpensNoOther)
 {
-    const testsupport::ChildResult result = RunAlone("MessageBoxProgramTest.ShowsABoxUntilTheEndIsRequested", {});
+    const testsupport::ChildResult result = testsupport::RunTestAlone("MessageBoxProgramTest.ShowsABoxUntilTheEndIsRequested", kChildFlag);
     EXPECT_EQ(result.exitCode, 0) << result.output;
     for (const std::string text : {kText, "after the request"})
         EXPECT_NE(result.output.find(platform::messageboxprogram::UnshownLine(kCaption, text, "the program is ending")),

@@ -1,15 +1,13 @@
 #include "platform/RefusedGeometry.h"
 #include "platform/WindowSystemErrors.h"
 #include "platform/win32/Win32Session.h"
-#include "tests/support/ChildProcess.h"
 #include "tests/support/PrivateDisplay.h"
-#include "tests/support/TestShard.h"
+#include "tests/support/TestAlone.h"
 #include "tests/support/XServerWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -81,12 +79,8 @@ TEST(RefusedGeometryTest, StartsVideoWhereTheXLibrarysFunctionIsMissing)
 // the GL driver may draw nothing: the video start once went on in silence.
 TEST(RefusedGeometryTest, AMissingXLibraryFunctionIsTold)
 {
-    testsupport::LeaveTestShard();
-    testsupport::ChildProcess::Options options;
-    options.arguments = {std::filesystem::read_symlink("/proc/self/exe").string(),
-                         "--gtest_filter=RefusedGeometryTest.StartsVideoWhereTheXLibrarysFunctionIsMissing"};
-    options.environment = {{kRefusedGeometryChildFlag, "1"}};
-    const testsupport::ChildResult result = testsupport::RunChild(options, std::chrono::seconds(60));
+    const testsupport::ChildResult result = testsupport::RunTestAlone(
+        "RefusedGeometryTest.StartsVideoWhereTheXLibrarysFunctionIsMissing", kRefusedGeometryChildFlag);
     EXPECT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(result.output.find("[  SKIPPED ]"), std::string::npos) << result.output;
 }
