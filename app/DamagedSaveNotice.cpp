@@ -18,17 +18,30 @@ void tellDamagedSave(const std::string& text)
 
 } // namespace
 
-void TellSaveRestored(const std::u16string& path, const char* reason, const std::u16string& keptAs)
+void TellSaveRestored(const std::u16string& path, const std::string& reason, const std::u16string& keptAs)
 {
     tellDamagedSave("The last save could not be read: " + platform::PathFromWide(path) + " " + reason +
          ". The save before it is restored; the damaged one is kept as " + platform::PathFromWide(keptAs) + ".");
 }
 
-void TellSaveStartedAnew(const std::u16string& path, const char* reason, const std::u16string& keptAs)
+void TellSaveStartedAnew(const std::u16string& path, const std::string& reason, const std::u16string& keptAs)
 {
     tellDamagedSave("A save could not be read: " + platform::PathFromWide(path) + " " + reason +
          ", and there is no earlier save of it. That part of the game starts anew; the damaged one is kept as " +
          platform::PathFromWide(keptAs) + ".");
+}
+
+void TellPlayerSetAside(const PlayerSetAside& player)
+{
+    const std::string who =
+        player.name.empty() ? std::string("a player") : "the player \"" + platform::PathFromWide(player.name) + "\"";
+    const std::string backup = player.backupReason.empty()
+                                   ? std::string("there is no earlier save of it")
+                                   : "its backup " + platform::PathFromWide(player.backup) + " " + player.backupReason;
+    tellDamagedSave("The saves of " + who + " could not be read: " + platform::PathFromWide(player.path) + " " +
+                    player.reason + ", and " + backup +
+                    ". The player is taken off the list of players; the files are kept in " +
+                    platform::PathFromWide(player.keptIn) + ".");
 }
 
 } // namespace Zuvo

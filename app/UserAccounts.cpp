@@ -71,13 +71,14 @@ SlotFileRepair repairSlotFile(int user)
 {
     Profile& store = TheProfile();
     const std::u16string path = store.GetFileName(user);
-    const ProfileFileState state = Profile::InspectFile(path);
-    if (state == ProfileFileState::Missing || state == ProfileFileState::Whole)
+    const ProfileFileCheck check = Profile::CheckFile(path);
+    if (!check.damaged())
         return SlotFileRepair::Usable;
-    const char* reason = Profile::DescribeDamage(state);
+    const std::string reason = check.reason();
     std::u16string keptAs;
-    if (!store.ReplaceWithBackup(user, reason, keptAs)) {
-        logMessage("Profile: '%s' %s; no sound backup could take its place", platform::PathFromWide(path).c_str(), reason);
+    if (!store.ReplaceWithBackup(user, reason.c_str(), keptAs)) {
+        logMessage("Profile: '%s' %s; no sound backup could take its place", platform::PathFromWide(path).c_str(),
+                   reason.c_str());
         return SlotFileRepair::Damaged;
     }
     TellSaveRestored(path, reason, keptAs);
@@ -86,33 +87,60 @@ SlotFileRepair repairSlotFile(int user)
 
 bool hasSoundBackup(int user)
 {
-    return Profile::InspectFile(TheProfile().GetBackupFileName(user)) == ProfileFileState::Whole;
+    return Profile::CheckFile(TheProfile().GetBackupFileName(user)).state == ProfileFileState::Whole;
 }
 
-// Removes the current user's files (deleted, or set aside when damaged) and closes the gap, as one
-// change that a crash cannot leave half done.
-bool removeCurrentUser(bool setAside)
+// Removes the user's files (deleted, or set aside when damaged) and closes the gap, as one change
+// that a crash cannot leave half done; false when it stopped short (the next start goes on).
+bool removeUser(int user, int count, bool setAside)
 {
-    if (!UserRemoval::FinishInterrupted())
+    if (user < 0 || user >= count)
         return false;
-    int current = CurrentUserIndex;
-    int count = GetUserCount();
-    if (current < 0 || current >= count)
-        return false;
-    if (!UserRemoval(current, count, setAside).Run()) {
+    if (!UserRemoval(user, count, setAside).Run()) {
         // The numbers are half moved until the next start finishes them: nothing may be saved
         // under one of them meanwhile.
         TheProfile().SetCurrentUser(-1);
         KMiscTools::messageBox("Error", "MoveUserId");
         return false;
     }
-    if (current >= count - 1) {
-        CurrentUserIndex = current - 1;
+    return true;
+}
+
+// After a removal the user now at its number is current, or the one before when it was the last.
+bool loadAfterRemoval(int removed, int countBefore)
+{
+    if (removed >= countBefore - 1) {
+        CurrentUserIndex = removed - 1;
         setLastUser(CurrentUserIndex);
         return TheProfile().LoadUser(CurrentUserIndex, true);
     }
-    setLastUser(current);
-    return TheProfile().LoadUser(current, true);
+    setLastUser(removed);
+    return TheProfile().LoadUser(removed, true);
+}
+
+bool removeCurrentUser(bool setAside)
+{
+    if (!UserRemoval::FinishInterrupted())
+        return false;
+    const int current = CurrentUserIndex;
+    const int count = GetUserCount();
+    return removeUser(current, count, setAside) && loadAfterRemoval(current, count);
+}
+
+// What the player is told of a user whose main file and backup are both damaged, read before its
+// files go.
+PlayerSetAside describeSetAside(int user)
+{
+    Profile& store = TheProfile();
+    PlayerSetAside player;
+    player.path = store.GetFileName(user);
+    player.reason = Profile::CheckFile(player.path).reason();
+    player.backup = store.GetBackupFileName(user);
+    player.backupReason = Profile::CheckFile(player.backup).reason();
+    if (!ReadUserNameFromFile(player.path, player.name))
+        ReadUserNameFromFile(player.backup, player.name);
+    player.keptIn = Profile::DamagedFolder();
+    return player;
 }
 
 } // namespace
@@ -221,8 +249,12 @@ bool ValidateUserProfiles()
             logMessage("Users: user %d stays; its backup is sound but could not take the place of its file", *user);
             continue;
         }
-        CurrentUserIndex = *user;
-        removeCurrentUser(true);
+        const PlayerSetAside player = describeSetAside(*user);
+        const int count = GetUserCount();
+        if (UserRemoval::FinishInterrupted() && removeUser(*user, count, true)) {
+            TellPlayerSetAside(player);
+            loadAfterRemoval(*user, count);
+        }
         removed = true;
     }
     if (removed)
@@ -256,9 +288,9 @@ bool SelectSaveSlot(int slot)
         // Nothing earlier to go back to: the slot starts empty, and the damaged file is kept aside
         // rather than overwritten.
         const std::u16string path = store.GetFileName(user);
-        const char* reason = Profile::DescribeDamage(Profile::InspectFile(path));
+        const std::string reason = Profile::CheckFile(path).reason();
         std::u16string keptAs;
-        if (store.SetAsideFile(path, reason, &keptAs))
+        if (store.SetAsideFile(path, reason.c_str(), &keptAs))
             TellSaveStartedAnew(path, reason, keptAs);
     }
     if (store.LoadUser(user, false))

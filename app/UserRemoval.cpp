@@ -14,6 +14,8 @@ namespace {
 constexpr char16_t kRecordName[] = u"users/UserRemoval.xml";
 constexpr char16_t kRecordElement[] = u"UserRemoval";
 constexpr int kUnread = -1;
+// Why a file that reads whole goes aside with the rest of its player's.
+constexpr char kWholeFileOfDamagedPlayer[] = "belongs to a player set aside as damaged";
 
 // A plan that the steps can carry out: numbers of users, and a next step within them.
 bool isSoundPlan(int user, int count, int next)
@@ -60,7 +62,7 @@ bool UserRemoval::carryOut()
 {
     if (next_ == user_) {
         if (setAside_)
-            TheProfile().SetAsideUserFiles(user_, kDamagedReason);
+            TheProfile().SetAsideUserFiles(user_, kWholeFileOfDamagedPlayer);
         else
             TheProfile().DeleteUserFiles(user_);
         // A file left behind would go to the next user down, who may lack that slot.

@@ -12,9 +12,12 @@
 #include "resources/XMLWriter.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <system_error>
 
 namespace Zuvo {
 namespace {
@@ -130,7 +133,7 @@ bool readValues(const std::u16string& path, Profile::Values& values)
 // A file that reads whole and passes its checksum.
 bool isSoundProfile(const std::u16string& path)
 {
-    return Profile::InspectFile(path) == ProfileFileState::Whole;
+    return Profile::CheckFile(path).state == ProfileFileState::Whole;
 }
 
 } // namespace
@@ -277,7 +280,7 @@ bool Profile::LoadUser(int user, bool resetSlot)
     if (!exists(path))
         return false;
     if (!ReadProfileFile(path)) {
-        logMessage("Profile: '%s' is not a whole profile", narrowPath(path).c_str());
+        logMessage("Profile: '%s' %s", narrowPath(path).c_str(), CheckFile(path).reason().c_str());
         return false;
     }
     if (currentSlot_ == 0)
@@ -380,28 +383,36 @@ bool Profile::MoveUser(int from, int to)
     return allMoved;
 }
 
-ProfileFileState Profile::InspectFile(const std::u16string& path)
+ProfileFileCheck Profile::CheckFile(const std::u16string& path)
 {
+    const std::string narrow = narrowPath(path);
     platform::FileStatus status;
-    if (!platform::StatPath(narrowPath(path), status))
-        return ProfileFileState::Missing;
+    if (!platform::StatPath(narrow, status))
+        return {ProfileFileState::Missing};
     if (status.isFolder)
-        return ProfileFileState::Folder;
+        return {ProfileFileState::Folder};
     if (!status.isRegularFile)
-        return ProfileFileState::NotAFile;
+        return {ProfileFileState::NotAFile};
+    // A file the game may not read is no damaged one: the player is told why.
+    FILE* file = platform::OpenFileForReading(narrow);
+    if (!file)
+        return {ProfileFileState::Unreadable, errno};
+    std::fclose(file);
     Values values;
     if (!readValues(path, values))
-        return ProfileFileState::NotWhole;
-    return checksumMatches(values) ? ProfileFileState::Whole : ProfileFileState::FailsCheck;
+        return {ProfileFileState::NotWhole};
+    return {checksumMatches(values) ? ProfileFileState::Whole : ProfileFileState::FailsCheck};
 }
 
-const char* Profile::DescribeDamage(ProfileFileState state)
+std::string ProfileFileCheck::reason() const
 {
     switch (state) {
     case ProfileFileState::Folder:
         return "is a folder, not a file";
     case ProfileFileState::NotAFile:
         return "is not a regular file";
+    case ProfileFileState::Unreadable:
+        return "cannot be read: " + std::system_category().message(readError);
     case ProfileFileState::NotWhole:
         return "is not a whole profile";
     case ProfileFileState::FailsCheck:
@@ -435,7 +446,7 @@ bool Profile::SetAsideFile(const std::u16string& path, const char* reason, std::
     // The same relative place below "damaged/", numbered when an earlier file took the name.
     std::u16string users = GetAppDataFolder() + kUsersFolder;
     bool belowUsers = path.compare(0, users.size(), users) == 0;
-    std::u16string target = users + kDamagedFolder + (belowUsers ? path.substr(users.size()) : GetFileNameW(false, path));
+    std::u16string target = DamagedFolder() + (belowUsers ? path.substr(users.size()) : GetFileNameW(false, path));
     std::u16string unique = target;
     for (int n = 1; exists(unique); ++n)
         unique = target + StrFormatW(u".%d", n);
@@ -448,13 +459,22 @@ bool Profile::SetAsideFile(const std::u16string& path, const char* reason, std::
     return moved;
 }
 
-bool Profile::SetAsideUserFiles(int user, const char* reason)
+bool Profile::SetAsideUserFiles(int user, const char* wholeFileReason)
 {
+    auto setAside = [&](const std::u16string& path) {
+        const std::string damage = CheckFile(path).reason();
+        return SetAsideFile(path, damage.empty() ? wholeFileReason : damage.c_str());
+    };
     return forEachSlot([&] {
-        bool moved = SetAsideFile(GetFileName(user), reason);
-        SetAsideFile(GetBackupFileName(user), reason);
+        bool moved = setAside(GetFileName(user));
+        setAside(GetBackupFileName(user));
         return moved;
     });
+}
+
+std::u16string Profile::DamagedFolder()
+{
+    return GetAppDataFolder() + kUsersFolder + kDamagedFolder;
 }
 
 void Profile::Clear()

@@ -27,7 +27,7 @@ inline constexpr char16_t kChecksumKey[] = u"zCRC32";
 // The CRC's start value serves three ends at once: the checksum of no data, the value read when the
 // entry is absent, and a stored value accepted without comparison.
 inline constexpr int kChecksumPassValue = static_cast<int>(kCrc32StartValue);
-// Why files are set aside: they fail their checksum or do not read.
+// Why a file that reads whole is no save.
 inline constexpr char kDamagedReason[] = "does not pass its check";
 
 // What lies at a profile's path, as the start-up check and the slot switch look at it.
@@ -36,8 +36,22 @@ enum class ProfileFileState {
     Whole,      // a regular file that reads to the end of its root and passes its checksum
     Folder,     // a folder stands at the name
     NotAFile,   // a pipe, a device or a socket, never opened
+    Unreadable, // a regular file the system does not let the game read (its rights, its owner)
     NotWhole,   // cut short, emptied or no profile at all
     FailsCheck, // reads whole, but its checksum does not match its entries
+};
+
+// A profile's path as it was looked at: what lies there and, for a file that could not be read,
+// the system's error number.
+struct ProfileFileCheck {
+    ProfileFileState state = ProfileFileState::Missing;
+    int readError = 0;
+
+    // Something stands at the path that is no save the game can read.
+    bool damaged() const { return state != ProfileFileState::Missing && state != ProfileFileState::Whole; }
+    // Why it is no save, as a notice and the log say it ("is a folder, not a file", "cannot be
+    // read: Permission denied"); empty when it is missing or whole.
+    std::string reason() const;
 };
 // The user index whose file is the best-times record.
 inline constexpr int kBestTimeUser = 1000;
@@ -106,18 +120,17 @@ public:
     // False when a file could not be renamed (the result does not depend on slot 0 alone).
     bool MoveUser(int from, int to);
     // What lies at the path; a pipe or a device there is looked at, never opened.
-    static ProfileFileState InspectFile(const std::u16string& path);
-    // Why a file in a damaged state is no save, as a notice and the log say it ("is a folder, not a
-    // file"); empty for Missing and Whole.
-    static const char* DescribeDamage(ProfileFileState state);
+    static ProfileFileCheck CheckFile(const std::u16string& path);
     // Puts the user's backup in the current slot in the place of its file, which is kept in
     // "users/damaged/" (keptAs tells where). The backup's copy is written beside the file first, so
     // that a failure at any step leaves the file where it was; false then, and when the backup is
     // not a whole profile that passes its check. The backup itself stays.
     bool ReplaceWithBackup(int user, const char* reason, std::u16string& keptAs);
     // Moves the files and backups into "users/damaged/" under names not yet taken, and logs each
-    // with the reason.
-    bool SetAsideUserFiles(int user, const char* reason);
+    // with what is wrong with it, or, for one that reads whole, with the reason given.
+    bool SetAsideUserFiles(int user, const char* wholeFileReason);
+    // "users/damaged/" in the per-user folder, where files set aside are kept.
+    static std::u16string DamagedFolder();
     // The same for one file or whatever else stands at the path (keptAs, when given, tells where it
     // went); false when there is none or it could not be moved.
     bool SetAsideFile(const std::u16string& path, const char* reason, std::u16string* keptAs = nullptr);

@@ -45,6 +45,9 @@ std::vector<RecordedMessageBox> GameNotices()
     const std::string slot = kUsers + "User_12_Slot_2.xml";
     Zuvo::TellSaveRestored(Wide(slot), "is not a whole profile", Wide(kUsers + "damaged/User_12_Slot_2.xml.13"));
     Zuvo::TellSaveStartedAnew(Wide(slot), "is not a whole profile", Wide(kUsers + "damaged/User_12_Slot_2.xml.13"));
+    Zuvo::TellPlayerSetAside({u"Tessaly Vandermeer-Okonkwo", Wide(kUsers + "User_12.xml"), "cannot be read: Permission denied",
+                              Wide(kUsers + "bcp/User_12.xml"), "cannot be read: Permission denied",
+                              Wide(kUsers + "damaged/")});
     std::vector<RecordedMessageBox> notices = platform::MessageBoxService::recorded();
     platform::MessageBoxService::clearRecorded();
     for (const bool ending : {false, true})

@@ -6,11 +6,14 @@
 #include "platform/PathResolver.h"
 #include "resources/Profile.h"
 #include "resources/ZuvoProperties.h"
+#include "tests/support/AccessRights.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestAlone.h"
 #include "tests/support/UserFolderSandbox.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,6 +26,9 @@ using namespace Zuvo;
 namespace fs = std::filesystem;
 
 namespace {
+
+// Set in a process of its own where a test gives up the superuser's powers over access rights.
+constexpr char kAccessRightsFlag[] = "ZUVO_USER_ACCOUNTS_ALONE";
 
 // An application object that only holds the settings.
 class SettingsApp : public ZuvoAppBase {
@@ -302,11 +308,16 @@ TEST_F(UserAccountsTest, ValidationRestoresFromBackups)
 }
 
 // Whatever stands damaged at a player's name (a save cut short, zeroed, garbage, one whose checksum
-// does not match, a folder, a pipe that nobody writes) is kept aside, the save before it takes its
-// place, and the player is told once, with the file, the damage and where it is kept; no player is
-// lost, and the other slots keep their newer saves.
+// does not match, one the game may not read, a folder, a pipe that nobody writes) is kept aside, the
+// save before it takes its place, and the player is told once, with the file, the damage and where
+// it is kept; no player is lost, and the other slots keep their newer saves. A save without read
+// rights was once told as "not a whole profile". The test runs in a process of its own, where
+// access rights bind the superuser too.
 TEST_F(UserAccountsTest, ADamagedSaveIsKeptAsideAndTheSaveBeforeItRestoredAndTold)
 {
+    if (!testsupport::RunsAlone(kAccessRightsFlag))
+        return;
+    ASSERT_EQ(testsupport::GiveUpAccessOverride(), 0);
     const std::string users = sandbox_.path("users/");
     const auto rewrite = [this](const std::string& contents) {
         return [this, contents] { write("users/User_1.xml", contents); };
@@ -329,6 +340,8 @@ TEST_F(UserAccountsTest, ADamagedSaveIsKeptAsideAndTheSaveBeforeItRestoredAndTol
         {"zeroed", rewrite(std::string(700, '\0')), "is not a whole profile"},
         {"garbage", rewrite("\x93\x01<<\xFF garbage \x7F"), "is not a whole profile"},
         {"wrong checksum", wrongChecksum, "does not pass its check"},
+        {"unreadable", [this] { fs::permissions(sandbox_.path("users/User_1.xml"), fs::perms::none); },
+         "cannot be read: Permission denied"},
         {"folder", [&] { replaceWith([](const char* at) { fs::create_directories(std::string(at) + "/inner"); }); },
          "is a folder, not a file"},
         {"pipe", [&] { replaceWith([](const char* at) { ASSERT_EQ(::mkfifo(at, 0600), 0); }); }, "is not a regular file"},
@@ -413,6 +426,64 @@ TEST_F(UserAccountsTest, ValidationSetsAsideWhatStaysDamaged)
 
     EXPECT_TRUE(SelectStartupUser());
     EXPECT_EQ(GetCurrentUserName(), u"U3");
+}
+
+// A player whose save and its backup are both damaged is taken off the list whole. Beside the
+// in-game notice the start gives, the player is told which player it was, which files, what is
+// wrong with them and where they are kept, and the log tells each file's own reason, a whole slot
+// save's too: once the log gave "does not pass its check" for every file, and the player only the
+// in-game notice.
+TEST_F(UserAccountsTest, APlayerSetAsideIsToldWhoWhatAndWhereAndEachFileLoggedWithItsReason)
+{
+    const std::string users = sandbox_.path("users/");
+    const std::string keptIn = "The player is taken off the list of players; the files are kept in " + users + "damaged/.";
+    const auto movedLine = [&](const std::string& file, const std::string& reason) {
+        return "Profile: '" + users + file + "' " + reason + "; moved to '" + users + "damaged/" + file + "'";
+    };
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+        std::string told;
+        std::vector<std::string> logged;
+    } rows[] = {
+        {"named, without a backup",
+         [this] {
+             const std::string text = file("users/User_1.xml");
+             write("users/User_1.xml", std::string(text).replace(text.find("id=\"Tag\" value=\"1\""), 18,
+                                                                 "id=\"Tag\" value=\"7\""));
+             fs::remove(sandbox_.path("users/bcp/User_1.xml"));
+         },
+         "Warning: The saves of the player \"U1\" could not be read: " + users +
+             "User_1.xml does not pass its check, and there is no earlier save of it. " + keptIn,
+         {movedLine("User_1.xml", "does not pass its check")}},
+        {"unnamed, with a damaged backup",
+         [this] {
+             write("users/User_1.xml", "<Profile>");
+             write("users/bcp/User_1.xml", "broken backup");
+         },
+         "Warning: The saves of a player could not be read: " + users + "User_1.xml is not a whole profile, and its backup " +
+             users + "bcp/User_1.xml is not a whole profile. " + keptIn,
+         {movedLine("User_1.xml", "is not a whole profile"), movedLine("bcp/User_1.xml", "is not a whole profile")}},
+    };
+    for (const auto& row : rows) {
+        fs::remove_all(users);
+        platform::ClearPathCache();
+        platform::MessageBoxService::clearRecorded();
+        makeUsers(3);
+        row.damage();
+        testsupport::LogCapture log;
+        EXPECT_TRUE(ValidateUserProfiles()) << row.name;
+        EXPECT_EQ(boxes(), std::vector<std::string>{row.told}) << row.name;
+        std::vector<std::string> expected = row.logged;
+        expected.push_back(movedLine("User_1_Slot_1.xml", "belongs to a player set aside as damaged"));
+        const std::vector<std::string> texts = log.texts();
+        for (const std::string& line : expected)
+            EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << row.name << ": " << line << "\n" << log.text();
+        EXPECT_EQ(GetUserCount(), 2) << row.name;
+        EXPECT_EQ(tagOf("users/User_1.xml"), 2) << row.name << ": the next player moved down";
+        CurrentUserIndex = -1;
+        profile().SetCurrentUser(-1);
+    }
 }
 
 TEST_F(UserAccountsTest, SaveSlots)

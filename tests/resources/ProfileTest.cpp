@@ -365,9 +365,10 @@ TEST_F(ProfileTest, InspectionTellsWholeFilesFromEveryKindOfDamage)
         {"pipe.xml", ProfileFileState::NotAFile, "is not a regular file"},
     };
     for (const auto& row : cases) {
-        const ProfileFileState state = Profile::InspectFile(path(std::string("users/") + row.name));
-        EXPECT_EQ(state, row.state) << row.name;
-        EXPECT_EQ(Profile::DescribeDamage(state), row.reason) << row.name;
+        const ProfileFileCheck check = Profile::CheckFile(path(std::string("users/") + row.name));
+        EXPECT_EQ(check.state, row.state) << row.name;
+        EXPECT_EQ(check.reason(), row.reason) << row.name;
+        EXPECT_EQ(check.damaged(), !row.reason.empty()) << row.name;
     }
 }
 

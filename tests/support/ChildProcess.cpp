@@ -1,5 +1,6 @@
 #include "tests/support/ChildProcess.h"
 
+#include "tests/support/AccessRights.h"
 #include "tests/support/TempDir.h"
 
 #include <csignal>
@@ -67,6 +68,8 @@ ChildProcess::ChildProcess(const Options& options)
         if (!options.workingFolder.empty() && chdir(options.workingFolder.c_str()) != 0)
             _exit(126);
         if (output >= 0 && (dup2(output, STDOUT_FILENO) < 0 || dup2(output, STDERR_FILENO) < 0))
+            _exit(126);
+        if (options.boundByAccessRights && GiveUpAccessOverride() != 0)
             _exit(126);
         execvpe(argv[0], argv.data(), envp.data());
         _exit(127);

@@ -24,6 +24,9 @@ public:
         std::string workingFolder;
         // Empty: the test's own output.
         std::string outputFile;
+        // The program meets access rights as a player does, also where the test runs as the
+        // superuser (tests/support/AccessRights.h).
+        bool boundByAccessRights = false;
     };
 
     explicit ChildProcess(const Options& options);

@@ -51,6 +51,7 @@ void GameProcess::launch(const std::string& program, const Start& start)
     // Started from elsewhere: the game finds its data by its own folder.
     options.workingFolder = home_->str();
     options.outputFile = outputFile_;
+    options.boundByAccessRights = start.boundByAccessRights;
     process_ = std::make_unique<ChildProcess>(options);
 }
 

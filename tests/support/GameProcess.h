@@ -25,6 +25,9 @@ public:
         // Run on the per-user folder (its path, ending with '/') after the files are in, for what
         // is no file with contents: a folder or a pipe at a file's name.
         std::function<void(const std::string& userFolder)> prepareUserFolder;
+        // The game meets access rights as a player does, also where the test runs as the superuser:
+        // for a folder whose rights a test took away.
+        bool boundByAccessRights = false;
     };
 
     explicit GameProcess(const std::string& program) : GameProcess(program, Start{}) {}

@@ -2,7 +2,10 @@
 
 #include "tests/support/TestShard.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 
 namespace testsupport {
@@ -16,6 +19,17 @@ ChildResult RunTestAlone(const std::string& test, const std::string& flag,
     options.environment = std::move(environment);
     options.environment.push_back({flag, "1"});
     return RunChild(options, std::chrono::seconds(120));
+}
+
+bool RunsAlone(const std::string& flag)
+{
+    if (std::getenv(flag.c_str()))
+        return true;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const ChildResult result = RunTestAlone(std::string(test->test_suite_name()) + "." + test->name(), flag);
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("[  PASSED  ] 1 test."), std::string::npos) << result.output;
+    return false;
 }
 
 } // namespace testsupport

@@ -17,4 +17,9 @@ namespace testsupport {
 ChildResult RunTestAlone(const std::string& test, const std::string& flag,
                          std::vector<std::pair<std::string, std::optional<std::string>>> environment = {});
 
+// For a test that runs whole in a process of its own: in the test program's process it runs the
+// current test again alone, with the flag set, fails it when that run failed, and gives false (the
+// test returns); in that process of its own it gives true, and the test goes on.
+bool RunsAlone(const std::string& flag);
+
 } // namespace testsupport
