@@ -42,20 +42,19 @@ int lastUser()
     return store ? store->GetInteger(kLastUserKey, -1) : -1;
 }
 
+// A user whose main file could not be written yet is there all the same, for the rest of the run.
 bool userExists(int user)
 {
-    return FileExists(platform::PathFromWide(GetUserFilePath(user)));
+    const std::u16string path = GetUserFilePath(user);
+    return FileExists(platform::PathFromWide(path)) || TheProfile().UnwrittenValues(path);
 }
 
-// Saving the state in memory before another replaces it; with no user loaded there is nothing to keep.
-bool saveCurrent()
+// Saving the state in memory before another replaces it; what the folder does not take is held for
+// the rest of the run (Profile::Save), so nothing is lost before the game ends.
+void saveCurrent()
 {
-    if (TheProfile().GetCurrentUser() < 0)
-        return true;
-    if (TheProfile().Save())
-        return true;
-    logMessage("Users: the state of user %d could not be saved; it stays loaded", TheProfile().GetCurrentUser());
-    return false;
+    if (TheProfile().GetCurrentUser() >= 0)
+        TheProfile().Save();
 }
 
 // What became of the user's file in the current slot once it was looked at.
@@ -164,6 +163,13 @@ std::u16string GetUserFilePath(int user)
 
 bool ReadProfileFileString(const std::u16string& path, const std::u16string& key, std::u16string& value)
 {
+    if (const Profile::Values* held = TheProfile().UnwrittenValues(path)) {
+        const auto found = held->strings.find(key);
+        if (found == held->strings.end())
+            return false;
+        value = found->second;
+        return true;
+    }
     XMLParser parser;
     if (!parser.OpenFile(path) || parser.HasFailed())
         return false;
@@ -191,15 +197,18 @@ std::u16string GetCurrentUserName()
 
 bool AddUser(const std::u16string& name)
 {
-    if (!UserRemoval::FinishInterrupted() || !saveCurrent())
+    if (!UserRemoval::FinishInterrupted())
         return false;
+    saveCurrent();
     int user = GetUserCount();
     // Slot files or backups at the new number belong to nobody the list shows (an older version
     // left them behind, or a user whose main file went): the new player must not inherit them.
     if (TheProfile().HasAnyFile(user))
         TheProfile().SetAsideUserFiles(user, kLeftoverReason);
-    if (!TheProfile().CreateUser(user, name) || !TheProfile().Save())
-        return false;
+    // A folder that takes no file keeps nobody from playing: the player is made all the same, held
+    // for the run until a save is written (the failure is told once, SaveFailureNotice).
+    TheProfile().CreateUser(user, name);
+    TheProfile().Save();
     CurrentUserIndex = user;
     setLastUser(user);
     return true;
@@ -209,8 +218,9 @@ bool SelectUser(int user)
 {
     if (user == CurrentUserIndex)
         return true;
-    if (!userExists(user) || !saveCurrent())
+    if (!userExists(user))
         return false;
+    saveCurrent();
     CurrentUserIndex = user;
     bool loaded = TheProfile().LoadUser(user, true);
     setLastUser(user);
@@ -279,8 +289,7 @@ bool SelectStartupUser()
 bool SelectSaveSlot(int slot)
 {
     slot = std::clamp(slot, 0, kSlotCount - 1);
-    if (!saveCurrent())
-        return false;
+    saveCurrent();
     Profile& store = TheProfile();
     store.SetCurrentSlot(slot);
     const int user = store.GetCurrentUser();
@@ -296,7 +305,7 @@ bool SelectSaveSlot(int slot)
     if (store.LoadUser(user, false))
         return true;
     store.Clear();
-    return store.Save();
+    return store.Save() || store.UnwrittenValues(store.GetFileName(user));
 }
 
 bool InSaveSlot(int slot, const std::function<void()>& work)

@@ -13,21 +13,25 @@ namespace Zuvo {
 // The user the application treats as current; -1 for none.
 extern int CurrentUserIndex;
 
-// Users are numbered from 0 without gaps: the count ends at the first index without a main file.
+// Users are numbered from 0 without gaps: the count ends at the first index without a main file
+// (or values held in its place, Profile::UnwrittenValues).
 int GetUserCount();
 // The user's main (slot 0) file, whatever the current slot.
 std::u16string GetUserFilePath(int user);
-// One string entry straight from a profile file, without loading it; false when the file cannot be
-// read or has no such entry (the value is then untouched).
+// One string entry straight from a profile file, without loading it (from the values held in its
+// place when it could not be written); false when the file cannot be read or has no such entry
+// (the value is then untouched).
 bool ReadProfileFileString(const std::u16string& path, const std::u16string& key, std::u16string& value);
 bool ReadUserNameFromFile(const std::u16string& path, std::u16string& name);
 std::u16string GetCurrentUserName();
 
 // Creates the next user with the name and makes it current. Files left at its number by no listed
-// user are set aside first, so that the new player starts with none of them.
+// user are set aside first, so that the new player starts with none of them. A folder that takes
+// no file does not stop it: the player is held for the run until a save is written. False only
+// while a removal cut short cannot be finished.
 bool AddUser(const std::u16string& name);
-// Saves the current user and loads this one in slot 0. False, with nothing changed, when the user
-// has no file or the current user could not be saved.
+// Saves the current user (held for the run when that fails) and loads this one in slot 0. False,
+// with nothing changed, when the user has no file.
 bool SelectUser(int user);
 // Deletes the current user's files and backups and moves every later user down by one. A crash
 // at any moment leaves the old or the new set of users, once the next start has finished what was
@@ -44,10 +48,10 @@ bool ResetCurrentProfile();
 bool ValidateUserProfiles();
 // Selects the user named by "LastUserId" (the last user when that is out of range or -1).
 bool SelectStartupUser();
-// Saves the current slot, then loads the slot (clamped to 0..4). A missing slot starts empty; a
-// damaged one is kept aside and taken from its backup, or, without a sound backup, started empty;
-// either way the player is told. False, with the slot unchanged, when the current slot could not
-// be saved.
+// Saves the current slot (held for the run when that fails), then loads the slot (clamped to 0..4).
+// A missing slot starts empty and is saved, or held; a damaged one is kept aside and taken from its
+// backup, or, without a sound backup, started empty; either way the player is told. False without
+// a current user.
 bool SelectSaveSlot(int slot);
 
 // Runs the work with the slot current, then makes the slot that was current before current again;

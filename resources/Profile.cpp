@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <system_error>
 
 namespace Zuvo {
@@ -160,6 +161,10 @@ bool Profile::ReadSlotValues(int slot, Values& values) const
     values = Values();
     if (currentUser_ < 0)
         return false;
+    if (const Values* held = UnwrittenValues(slotFileName(currentUser_, slot, false))) {
+        values = *held;
+        return true;
+    }
     for (bool backup : {false, true}) {
         Values read;
         if (readValues(slotFileName(currentUser_, slot, backup), read)) {
@@ -180,7 +185,7 @@ std::u16string Profile::GetBackupFileName(int user) const
     return fileName(user, true);
 }
 
-std::string Profile::buildDocument() const
+std::string Profile::buildDocument(const Values& values)
 {
     XMLWriter writer;
     writer.StartElement(kRootName);
@@ -192,12 +197,12 @@ std::string Profile::buildDocument() const
             writer.StopElement();
         }
     };
-    entries(u"Integer", values_.integers, [&](int32_t value) { writer.WriteIntAttribute(u"value", value); });
-    entries(u"Float", values_.floats, [&](double value) {
+    entries(u"Integer", values.integers, [&](int32_t value) { writer.WriteIntAttribute(u"value", value); });
+    entries(u"Float", values.floats, [&](double value) {
         writer.WriteFloatAttribute(u"value", static_cast<float>(value), kFloatDecimals);
     });
-    entries(u"String", values_.strings, [&](const std::u16string& value) { writer.WriteAttribute(u"value", value); });
-    entries(u"Bool", values_.booleans, [&](bool value) { writer.WriteIntAttribute(u"value", value ? 1 : 0); });
+    entries(u"String", values.strings, [&](const std::u16string& value) { writer.WriteAttribute(u"value", value); });
+    entries(u"Bool", values.booleans, [&](bool value) { writer.WriteIntAttribute(u"value", value ? 1 : 0); });
     writer.StopElement();
     std::string document;
     writer.CloseToBytes(document);
@@ -206,7 +211,7 @@ std::string Profile::buildDocument() const
 
 bool Profile::WriteProfileFile(const std::u16string& path)
 {
-    std::string document = buildDocument();
+    std::string document = buildDocument(values_);
     makeFolderOf(path);
     return platform::WriteFileAtomically(narrowPath(path), document.data(), document.size());
 }
@@ -277,9 +282,11 @@ bool Profile::LoadUser(int user, bool resetSlot)
     if (user < 0)
         return false;
     std::u16string path = GetFileName(user);
-    if (!exists(path))
+    if (const Values* held = UnwrittenValues(path)) {
+        values_ = *held;
+    } else if (!exists(path)) {
         return false;
-    if (!ReadProfileFile(path)) {
+    } else if (!ReadProfileFile(path)) {
         logMessage("Profile: '%s' %s", narrowPath(path).c_str(), CheckFile(path).reason().c_str());
         return false;
     }
@@ -290,37 +297,60 @@ bool Profile::LoadUser(int user, bool resetSlot)
 
 bool Profile::BackupCurrent()
 {
-    std::u16string current = GetFileName(currentUser_);
-    if (!exists(current))
-        return true;
-    // A damaged file would push the last good copy out of the backup.
-    if (!isSoundProfile(current)) {
-        logMessage("Profile: '%s' is damaged; its backup is kept", narrowPath(current).c_str());
-        return true;
-    }
-    std::u16string backup = GetBackupFileName(currentUser_);
-    makeFolderOf(backup);
-    return platform::CopyFileAtomically(narrowPath(current), narrowPath(backup));
+    return backUp(GetFileName(currentUser_), GetBackupFileName(currentUser_));
 }
 
-bool Profile::Save()
+bool Profile::backUp(const std::u16string& path, const std::u16string& backup)
 {
-    if (currentUser_ < 0 || GetAppDataFolder().empty())
-        return false;
-    StoreChecksum();
-    std::string document = buildDocument();
-    std::u16string path = GetFileName(currentUser_);
+    if (!exists(path))
+        return true;
+    // A damaged file would push the last good copy out of the backup.
+    if (!isSoundProfile(path)) {
+        logMessage("Profile: '%s' is damaged; its backup is kept", narrowPath(path).c_str());
+        return true;
+    }
+    makeFolderOf(backup);
+    return platform::CopyFileAtomically(narrowPath(path), narrowPath(backup));
+}
+
+bool Profile::writeSave(const std::u16string& path, const std::u16string& backup, const Values& values)
+{
+    const std::string document = buildDocument(values);
     makeFolderOf(path);
     platform::AtomicFile file(narrowPath(path));
     bool staged = file.stage(document.data(), document.size());
     // The new profile is good whatever becomes of the copy of the old one: a backup that cannot be
     // written costs that copy, never the save.
-    if (staged && !BackupCurrent())
+    if (staged && !backUp(path, backup))
         logMessage("Profile: the backup of '%s' could not be written", narrowPath(path).c_str());
     const bool saved = staged && file.commit();
     if (!saved)
         logMessage("Profile: saving '%s' failed", narrowPath(path).c_str());
     return saved;
+}
+
+bool Profile::Save()
+{
+    if (currentUser_ < 0)
+        return false;
+    StoreChecksum();
+    const std::u16string path = GetFileName(currentUser_);
+    const std::u16string backup = GetBackupFileName(currentUser_);
+    if (GetAppDataFolder().empty() || !writeSave(path, backup, values_)) {
+        unwritten_[path] = {backup, values_};
+        return false;
+    }
+    unwritten_.erase(path);
+    // The folder takes files again: what it refused earlier goes in now.
+    for (auto held = unwritten_.begin(); held != unwritten_.end();)
+        held = writeSave(held->first, held->second.backup, held->second.values) ? unwritten_.erase(held) : std::next(held);
+    return true;
+}
+
+const Profile::Values* Profile::UnwrittenValues(const std::u16string& path) const
+{
+    const auto held = unwritten_.find(path);
+    return held == unwritten_.end() ? nullptr : &held->second.values;
 }
 
 bool Profile::CreateUser(int user, const std::u16string& name)
@@ -352,7 +382,7 @@ bool Profile::HasAnyFile(int user)
     const int slot = currentSlot_;
     bool found = false;
     forEachSlot([&] {
-        found = found || exists(GetFileName(user)) || exists(GetBackupFileName(user));
+        found = found || exists(GetFileName(user)) || exists(GetBackupFileName(user)) || UnwrittenValues(GetFileName(user));
         return true;
     });
     currentSlot_ = slot;
@@ -362,7 +392,8 @@ bool Profile::HasAnyFile(int user)
 bool Profile::DeleteUserFiles(int user)
 {
     return forEachSlot([&] {
-        bool deleted = platform::DeleteFile(narrowPath(GetFileName(user)));
+        const bool held = unwritten_.erase(GetFileName(user)) != 0;
+        bool deleted = platform::DeleteFile(narrowPath(GetFileName(user))) || held;
         platform::DeleteFile(narrowPath(GetBackupFileName(user)));
         return deleted;
     });
@@ -378,6 +409,8 @@ bool Profile::MoveUser(int from, int to)
     forEachSlot([&] {
         move(GetFileName(from), GetFileName(to));
         move(GetBackupFileName(from), GetBackupFileName(to));
+        if (auto held = unwritten_.extract(GetFileName(from)))
+            unwritten_[GetFileName(to)] = {GetBackupFileName(to), std::move(held.mapped().values)};
         return true;
     });
     return allMoved;
@@ -475,6 +508,12 @@ bool Profile::SetAsideUserFiles(int user, const char* wholeFileReason)
 std::u16string Profile::DamagedFolder()
 {
     return GetAppDataFolder() + kUsersFolder + kDamagedFolder;
+}
+
+std::vector<std::u16string> Profile::PlayerFolders()
+{
+    const std::u16string users = GetAppDataFolder() + kUsersFolder;
+    return {users, users + kBackupFolder};
 }
 
 void Profile::Clear()

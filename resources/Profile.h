@@ -89,32 +89,42 @@ public:
     // The stored checksum equals the computed one, or is the pass value (also when absent).
     bool ChecksumMatches() const;
 
-    // Makes the user current (and slot 0 with resetSlot) and reads its file for the current slot.
-    // False for no user (-1), a missing file (values unchanged) or an unreadable one (no values).
+    // Makes the user current (and slot 0 with resetSlot) and reads its file for the current slot, or
+    // takes the values held in its place. False for no user (-1), a missing file (values unchanged)
+    // or an unreadable one (no values).
     bool LoadUser(int user, bool resetSlot);
     // Writes the current user's file for the current slot. The new file is written and flushed
     // first, then the file it replaces becomes the backup (only when it is itself a sound profile),
     // then the new file takes its place. False with no user or when any step failed; a failure
-    // leaves both files as they were.
+    // leaves both files as they were, and the values are held for the rest of the run in place of
+    // the file (UnwrittenValues). A save that is written writes every file held so far too.
     bool Save();
+    // The values of a file whose save could not be written (a full or read-only per-user folder),
+    // which stand for the file until a later save writes them: loads take them, and the user they
+    // belong to counts; null when none are held for the path.
+    const Values* UnwrittenValues(const std::u16string& path) const;
     // Makes the user current in slot 0 with no values but its name, and saves.
     bool CreateUser(int user, const std::u16string& name);
     // Copies the current user's file in the current slot to its backup; a missing or damaged file
     // leaves the backup as it is.
     bool BackupCurrent();
 
-    // The values stored for the current user in a slot, read without making the slot current: its
-    // file, or its backup when the file does not read whole; false, with no values, when neither reads.
+    // The values stored for the current user in a slot, read without making the slot current: those
+    // held in place of its file, its file, or its backup when the file does not read whole; false,
+    // with no values, when neither reads.
     bool ReadSlotValues(int slot, Values& values) const;
 
-    // Whether any slot's file or backup of the user exists; the current slot stays.
+    // Whether any slot's file or backup of the user exists, or values are held in place of a file;
+    // the current slot stays.
     bool HasAnyFile(int user);
 
     // These act on every slot's file and backup of one user and leave the current slot at 0. Their
     // result is that of slot 0's main file.
-    // Deletes the files and their backups, so that no later user can be restored from them.
+    // Deletes the files and their backups, so that no later user can be restored from them, and
+    // the values held in place of a file.
     bool DeleteUserFiles(int user);
-    // Renames the files and backups that exist to those of another index, replacing what is there.
+    // Renames the files and backups that exist to those of another index, replacing what is there;
+    // values held in place of a file go with it.
     // A file the source lacks is left alone at the destination, so that a move cut short can be
     // run again; the destination holds no files of its own when the renumbering asks for a move.
     // False when a file could not be renamed (the result does not depend on slot 0 alone).
@@ -131,6 +141,8 @@ public:
     bool SetAsideUserFiles(int user, const char* wholeFileReason);
     // "users/damaged/" in the per-user folder, where files set aside are kept.
     static std::u16string DamagedFolder();
+    // The folders the players' files are read from: "users/" and its backups' "users/bcp/".
+    static std::vector<std::u16string> PlayerFolders();
     // The same for one file or whatever else stands at the path (keptAs, when given, tells where it
     // went); false when there is none or it could not be moved.
     bool SetAsideFile(const std::u16string& path, const char* reason, std::u16string* keptAs = nullptr);
@@ -164,7 +176,12 @@ private:
 
     std::u16string fileName(int user, bool backup) const { return slotFileName(user, currentSlot_, backup); }
     std::u16string slotFileName(int user, int slot, bool backup) const;
-    std::string buildDocument() const;
+    static std::string buildDocument(const Values& values);
+    // The file's copy to the backup, as a save makes it: a missing or damaged file leaves the backup.
+    static bool backUp(const std::u16string& path, const std::u16string& backup);
+    // The values written to the path as a save writes them, the file's earlier content becoming the
+    // backup; false when the file was not written.
+    static bool writeSave(const std::u16string& path, const std::u16string& backup, const Values& values);
     // Runs the operation for slots 0 to 4 and returns slot 0's result; the slot ends at 0.
     template <typename Operation>
     bool forEachSlot(Operation operation);
@@ -173,6 +190,12 @@ private:
     int currentUser_ = -1;
     std::u16string userName_;
     Values values_;
+    // What could not be written, by the file it stands for, with that file's backup.
+    struct Unwritten {
+        std::u16string backup;
+        Values values;
+    };
+    std::map<std::u16string, Unwritten> unwritten_;
 };
 
 // The one profile store, for code that works on it throughout.

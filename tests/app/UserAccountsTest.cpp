@@ -1,5 +1,6 @@
 #include "app/UserAccounts.h"
 
+#include "app/SaveFailureNotice.h"
 #include "app/UserList.h"
 #include "app/ZuvoAppBase.h"
 #include "platform/MessageBoxService.h"
@@ -530,7 +531,10 @@ TEST_F(UserAccountsTest, SaveSlots)
                                                 sandbox_.path("users/damaged/User_0_Slot_1.xml.1") + "."});
 }
 
-TEST_F(UserAccountsTest, NoSlotSwitchWhenTheCurrentSlotCannotBeSaved)
+// A slot whose save fails is held for the run: the switch goes on, the slot comes back as it was
+// left, and the first save that is written once the way is clear writes it too. Once the switch was
+// refused, and every slot switch after a failed save with it.
+TEST_F(UserAccountsTest, ASlotThatCannotBeSavedIsHeldForTheRunAndWrittenOnceItCanBe)
 {
     makeUsers(1);
     ASSERT_TRUE(SelectUser(0));
@@ -538,9 +542,63 @@ TEST_F(UserAccountsTest, NoSlotSwitchWhenTheCurrentSlotCannotBeSaved)
     // A folder where the new file should go: the save fails.
     fs::remove(sandbox_.path("users/User_0.xml"));
     fs::create_directories(sandbox_.path("users/User_0.xml/blocked"));
-    EXPECT_FALSE(SelectSaveSlot(1));
-    EXPECT_EQ(profile().GetCurrentSlot(), 0);
+    EXPECT_TRUE(SelectSaveSlot(1));
+    EXPECT_EQ(profile().GetCurrentSlot(), 1);
+    EXPECT_EQ(GetUserCount(), 1) << "the player held for the run still counts";
+    EXPECT_TRUE(SelectSaveSlot(0));
     EXPECT_EQ(profile().GetInt(u"unsaved", 0), 1);
+    EXPECT_EQ(GetCurrentUserName(), u"U0");
+
+    fs::remove_all(sandbox_.path("users/User_0.xml"));
+    EXPECT_TRUE(SelectSaveSlot(1));
+    EXPECT_EQ(tagOf("users/User_0.xml"), 0);
+    EXPECT_EQ(profile().UnwrittenValues(platform::WideFromPath(sandbox_.path("users/User_0.xml"))), nullptr);
+    profile().SetCurrentUser(-1);
+    ASSERT_TRUE(profile().LoadUser(0, true));
+    EXPECT_EQ(profile().GetInt(u"unsaved", 0), 1) << "read back from the file";
+}
+
+// A fresh installation whose folder takes no file (its rights taken away: the superuser gives up
+// passing over them in this test's own process): the first player and a second are made, listed
+// and switched between, the failure told once; once the folder takes files again, the next save
+// writes both players. Once the first player could not be made at all, and the game asked for a
+// name for good.
+TEST_F(UserAccountsTest, PlayersAreMadeInAFolderThatTakesNoFileAndWrittenOnceItDoes)
+{
+    if (!testsupport::RunsAlone(kAccessRightsFlag))
+        return;
+    ASSERT_EQ(testsupport::GiveUpAccessOverride(), 0);
+    const std::string users = sandbox_.path("users");
+    fs::create_directories(users);
+    fs::permissions(users, fs::perms::owner_read | fs::perms::owner_exec);
+    const SaveFailureNotice notice;
+
+    EXPECT_TRUE(AddUser(u"Tess"));
+    profile().SetInt(u"Chapter", 2);
+    EXPECT_TRUE(AddUser(u"Ann"));
+    EXPECT_EQ(GetUserCount(), 2);
+    UserList& list = UserList::Shared();
+    list.Refresh();
+    EXPECT_EQ(list.Names(), (std::vector<std::u16string>{u"Tess", u"Ann"}));
+    EXPECT_TRUE(SelectUser(0));
+    EXPECT_EQ(GetCurrentUserName(), u"Tess");
+    EXPECT_EQ(profile().GetInt(u"Chapter", 0), 2);
+    EXPECT_TRUE(fs::is_empty(users));
+    EXPECT_EQ(boxes(), std::vector<std::string>{"Error: Progress cannot be saved to " + users +
+                                                "/User_0.xml: Permission denied. The game goes on, but what is not "
+                                                "saved is lost when it ends."});
+
+    fs::permissions(users, fs::perms::owner_all);
+    profile().SetInt(u"Chapter", 3);
+    EXPECT_TRUE(SelectSaveSlot(1));
+    // Read from the disk, as a start after this run reads them.
+    EXPECT_NE(file("users/User_0.xml").find("value=\"Tess\""), std::string::npos);
+    EXPECT_NE(file("users/User_1.xml").find("value=\"Ann\""), std::string::npos);
+    profile().SetCurrentUser(-1);
+    CurrentUserIndex = -1;
+    EXPECT_TRUE(SelectUser(0));
+    EXPECT_EQ(profile().GetInt(u"Chapter", 0), 3);
+    EXPECT_EQ(boxes().size(), 1u);
 }
 
 TEST_F(UserAccountsTest, ResetKeepsTheUserId)

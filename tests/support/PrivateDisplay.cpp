@@ -122,9 +122,16 @@ std::vector<std::string> TopLevelWindowsTopFirst()
 
 bool WindowTitledExists(const std::string& title)
 {
+    return !WindowTitled(title).empty();
+}
+
+std::string WindowTitled(const std::string& title)
+{
     UsePrivateDisplay();
-    // xwininfo fails when no window has the title.
-    return !CommandOutput("xwininfo -name '" + title + "' 2>/dev/null").empty();
+    // xwininfo fails when no window has the title; else it names the window by a hexadecimal id.
+    const std::string output = CommandOutput("xwininfo -name '" + title + "' 2>/dev/null");
+    const size_t start = output.find("Window id: 0x");
+    return start == std::string::npos ? "" : std::to_string(std::stoul(output.substr(start + 11), nullptr, 16));
 }
 
 std::optional<WindowPlace> FindWindowPlace(const std::string& display, const std::string& title)

@@ -43,6 +43,8 @@ std::vector<std::string> TopLevelWindowsTopFirst();
 // Whether a window of exactly this title is on the display in use; unlike xdotool's search, this also
 // finds a window whose title is UTF-8 text only (as the message boxes' are).
 bool WindowTitledExists(const std::string& title);
+// The id of such a window, as xdotool takes it; empty when there is none.
+std::string WindowTitled(const std::string& title);
 
 // Where a window lies within the screen of its display: its top left corner (negative where it
 // starts off the screen) and its size, as the X server has it.

@@ -13,6 +13,7 @@
 #include "resources/ZuvoPropertiesParser.h"
 #include "platform/PathResolver.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FirstGame.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/PrivateDisplay.h"
 #include "tests/support/SampleScreens.h"
@@ -120,21 +121,12 @@ TEST(GameRunTest, GoesFromTheSplashThroughTheIntroAndTheLoadingScreenToTheMainMe
     // Without a player yet, the menu asks for a name first, in a window over the darkened menu.
     ExpectScreen(WaitFor(watch, "loading", 30s, [](const WindowPicture& s) { return ProbeShows(s, kPanelBlue); }),
                  "loading");
-    std::this_thread::sleep_for(3500ms);
-    const auto isNameEntry = [](const WindowPicture& s) {
-        return MiddleShows(s, testsupport::kDialogParchment) && !testsupport::ShowsMainMenu(s);
-    };
-    WindowPicture nameEntry;
-    for (int click = 0; click < 10 && nameEntry.width() == 0; ++click) {
-        ASSERT_TRUE(testsupport::RunXdotool("mousemove --window " + window + " 680 600 click 1")) << game.log();
-        nameEntry = watch.tryFor("name", 3s, isNameEntry);
-    }
-    ASSERT_GT(nameEntry.width(), 0) << "no name entry on the main menu after ten clicks; " << watch.describeLast();
+    const WindowPicture nameEntry = testsupport::ClickOnToTheNameEntry(watch, window);
+    ASSERT_GT(nameEntry.width(), 0) << "no name entry on the main menu after ten clicks; " << watch.describeLast()
+                                    << game.log();
     ExpectScreen(nameEntry, "name");
 
-    ASSERT_TRUE(testsupport::RunXdotool("windowfocus --sync " + window)) << game.output() << game.log();
-    ASSERT_TRUE(testsupport::RunXdotool("type --window " + window + " --delay 60 Tess"));
-    ASSERT_TRUE(testsupport::RunXdotool("key --window " + window + " Return"));
+    ASSERT_TRUE(testsupport::TypeTheName(window, "Tess")) << game.output() << game.log();
     ExpectScreen(WaitFor(watch, "menu", 20s, testsupport::ShowsMainMenu), "menu");
     // xdotool may report a failure when the window is gone before it has sent the key release;
     // whether the game closed tells.
@@ -168,39 +160,10 @@ TEST(GameRunTest, GoesFromTheMainMenuThroughANewGameIntoTheStreet)
     ASSERT_FALSE(window.empty()) << game.output();
     ScreenWatch watch(game, window);
     ASSERT_GT(WaitFor(watch, "loading", 90s, [](const WindowPicture& s) { return ProbeShows(s, kPanelBlue); }).width(), 0);
-    std::this_thread::sleep_for(3500ms);
-    const auto isNameEntry = [](const WindowPicture& s) {
-        return MiddleShows(s, testsupport::kDialogParchment) && !testsupport::ShowsMainMenu(s);
-    };
-    WindowPicture nameEntry;
-    for (int click = 0; click < 10 && nameEntry.width() == 0; ++click) {
-        ASSERT_TRUE(testsupport::RunXdotool("mousemove --window " + window + " 680 600 click 1")) << game.log();
-        nameEntry = watch.tryFor("name", 3s, isNameEntry);
-    }
-    ASSERT_GT(nameEntry.width(), 0) << watch.describeLast();
-    ASSERT_TRUE(testsupport::RunXdotool("windowfocus --sync " + window));
-    ASSERT_TRUE(testsupport::RunXdotool("type --window " + window + " --delay 60 Tess"));
-    ASSERT_TRUE(testsupport::RunXdotool("key --window " + window + " Return"));
+    ASSERT_GT(testsupport::ClickOnToTheNameEntry(watch, window).width(), 0) << watch.describeLast() << game.log();
+    ASSERT_TRUE(testsupport::TypeTheName(window, "Tess")) << game.log();
     ASSERT_GT(WaitFor(watch, "menu", 20s, testsupport::ShowsMainMenu).width(), 0);
-
-    const auto clickAt = [&](int x, int y) {
-        return testsupport::RunXdotool("mousemove --window " + window + " " + std::to_string(x) + " " +
-                                       std::to_string(y) + " click 1");
-    };
-    // The first Play asks for the game mode; its window fades in over the menu. The menu takes clicks
-    // once its own fade-in has ended, which a loaded machine may not have drawn by now: Play is
-    // clicked again while no mode window has come.
-    const auto isModeChoice = [](const WindowPicture& s) { return MiddleShows(s, testsupport::kDialogParchment); };
-    WindowPicture modeChoice;
-    for (int click = 0; click < 4 && modeChoice.width() == 0; ++click) {
-        ASSERT_TRUE(clickAt(testsupport::kPlayX, testsupport::kPlayY));
-        modeChoice = watch.tryFor("game mode", 5s, isModeChoice);
-    }
-    ASSERT_GT(modeChoice.width(), 0) << watch.describeLast();
-    std::this_thread::sleep_for(1s);
-    ASSERT_TRUE(clickAt(testsupport::kCasualModeX, testsupport::kCasualModeY));
-    std::this_thread::sleep_for(500ms);
-    ASSERT_TRUE(clickAt(testsupport::kModeCloseX, testsupport::kModeCloseY));
+    ASSERT_TRUE(testsupport::StartANewGame(watch, window)) << watch.describeLast();
 
     // The story video, then the street; after a moment without input it asks about the tutorial.
     const WindowPicture street = WaitFor(watch, "street", 60s, testsupport::ShowsStreetQuestion);
