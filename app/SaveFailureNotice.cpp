@@ -34,17 +34,34 @@ std::string SaveFailureNotice::Describe(const std::string& path, int error, bool
                    : ". The game goes on, but what is not saved is lost when it ends.");
 }
 
+std::string SaveFailureNotice::DescribeUnreadableFolder(const std::string& folder, int error)
+{
+    return "The saved players in " + folder + " cannot be read: " + std::system_category().message(error) +
+           ". The game goes on without them and changes nothing in that folder; what is played now is lost when "
+           "it ends.";
+}
+
+void SaveFailureNotice::TellUnreadableFolder(const std::string& folder, int error)
+{
+    const std::string text = DescribeUnreadableFolder(folder, error);
+    logMessage("Users: %s", text.c_str());
+    tellOnce(text);
+}
+
 void SaveFailureNotice::Tell(const std::string& path, int error)
 {
     const int cause = platform::WriteFailureCause(path, error);
     logMessage("Save failed: %s: %s", path.c_str(), std::system_category().message(cause).c_str());
+    tellOnce(Describe(path, cause, ending_ || platform::EndRequested()));
+}
+
+void SaveFailureNotice::tellOnce(const std::string& text)
+{
     if (told_.exchange(true))
         return;
-    // A game that is ending waits for no click: a box would hold a logout or a shutdown.
-    const bool ending = ending_ || platform::EndRequested();
-    const std::string text = Describe(path, cause, ending);
     std::fprintf(stderr, "%s\n", text.c_str());
-    if (ending)
+    // A game that is ending waits for no click: a box would hold a logout or a shutdown.
+    if (ending_ || platform::EndRequested())
         return;
     // Paths are UTF-8; the narrow box would take them for one byte a character.
     KMiscTools::messageBoxW(kSaveFailureCaption, platform::WideFromPath(text).c_str());

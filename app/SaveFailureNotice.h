@@ -5,7 +5,8 @@
 // per-user folder otherwise loses every save in silence, as the log that would say so lives in the
 // same folder. Every failure is logged; the game goes on, and the files on disk stay as their last
 // good write left them. A game that is ending (its shut-down under way, or the process asked to end,
-// platform/EndRequestSignals.h) tells it on standard error alone.
+// platform/EndRequestSignals.h) tells it on standard error alone. A per-user folder that cannot be
+// read at all is told the same way, once, in place of every failure that follows from it.
 
 #include <atomic>
 #include <string>
@@ -24,11 +25,19 @@ public:
     // the error number; the rest says whether the game goes on or is ending.
     static std::string Describe(const std::string& path, int error, bool ending);
 
+    // "The saved players in <folder> cannot be read: <reason>. ..." for a folder of the player's
+    // that could not be listed or entered, with the error number.
+    static std::string DescribeUnreadableFolder(const std::string& folder, int error);
+    // Tells that the folder cannot be read; a write that fails later is only logged.
+    void TellUnreadableFolder(const std::string& folder, int error);
+
     // The game is ending from now on: a failure waits for no click.
     void GameEnds() { ending_ = true; }
 
 private:
     void Tell(const std::string& path, int error);
+    // Tells the text once a run, on standard error and in the box unless the game is ending.
+    void tellOnce(const std::string& text);
 
     std::atomic<bool> told_{false};
     std::atomic<bool> ending_{false};

@@ -30,6 +30,7 @@
 #include "platform/Clock.h"
 #include "platform/DisplaySession.h"
 #include "platform/EndRequestSignals.h"
+#include "platform/FileSystem.h"
 #include "platform/HeapThresholds.h"
 #include "platform/PathResolver.h"
 #include "platform/StockCursors.h"
@@ -41,6 +42,7 @@
 #include "render/KGraphic.h"
 #include "render/KWindow.h"
 #include "render/RenderShortcuts.h"
+#include "resources/Profile.h"
 #include "resources/ResourceManager.h"
 #include "resources/ZuvoProperties.h"
 #include "resources/ZuvoPropertiesParser.h"
@@ -50,6 +52,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace Zuvo {
 
@@ -365,6 +368,7 @@ bool ZuvoAppBase::Init()
     // A process asked to end (its session gone, SIGTERM, Ctrl+C) ends as a quit does, also while
     // the window is being made: in place of the video layer's handlers, set before it starts.
     platform::InstallEndRequestSignals();
+    KeepUnreadableUserFolderUnchanged();
     RemoveUnfinishedWrites();
     ReadSettings();
     ReadProperties();
@@ -629,6 +633,24 @@ void ZuvoAppBase::OpenLog()
 {
     if (loggingOn_)
         openLogFile(GetAppDataFolder() + kLogFileName, NarrowString(title_).c_str(), NarrowString(version_).c_str());
+}
+
+void ZuvoAppBase::KeepUnreadableUserFolderUnchanged()
+{
+    const std::u16string folder = GetAppDataFolder();
+    if (folder.empty())
+        return;
+    std::vector<std::u16string> looked{folder};
+    for (const std::u16string& below : Profile::PlayerFolders())
+        looked.push_back(below);
+    for (const std::u16string& each : looked) {
+        const std::string path = platform::PathFromWide(RemoveTrailingSlashW(each));
+        if (const int error = platform::FolderReadRefusal(path)) {
+            platform::KeepFolderUnchanged(platform::PathFromWide(folder));
+            saveFailureNotice_.TellUnreadableFolder(path, error);
+            return;
+        }
+    }
 }
 
 void ZuvoAppBase::RemoveUnfinishedWrites()

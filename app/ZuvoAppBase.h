@@ -299,6 +299,10 @@ protected:
     void SaveScreenshot();
     void DrawFadePicture();
     void ReleaseFadePicture();
+    // A per-user folder whose players cannot be read (it or a folder of the profiles cannot be
+    // listed or entered) is no fresh one: nothing in it is changed for the rest of the run, and the
+    // player is told once. Start-up runs it before it changes anything there.
+    void KeepUnreadableUserFolderUnchanged();
     // Removes from the per-user folder the temporary files of writes that a crash or a kill cut
     // short; start-up runs it before it writes anything.
     void RemoveUnfinishedWrites();

@@ -36,6 +36,14 @@ constexpr size_t kTemporaryRandomChars = 6;
 AtomicWriteWatcher gWatcher = nullptr;
 void* gWatcherContext = nullptr;
 
+// Resolved, with a separator at its end; empty when no folder is kept unchanged.
+std::string gUnchangedFolder;
+
+bool insideUnchangedFolder(const std::string& resolved)
+{
+    return !gUnchangedFolder.empty() && (resolved + "/").compare(0, gUnchangedFolder.size(), gUnchangedFolder) == 0;
+}
+
 bool isTemporaryName(std::string_view name)
 {
     if (name.size() < 1 + 1 + kTemporaryMark.size() + kTemporaryRandomChars || name[0] != '.')
@@ -51,6 +59,8 @@ bool isTemporaryName(std::string_view name)
 
 int removeTemporaryFilesBelow(const std::string& folder)
 {
+    if (insideUnchangedFolder(folder))
+        return 0;
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
         return 0;
@@ -73,6 +83,15 @@ int removeTemporaryFilesBelow(const std::string& folder)
     for (const std::string& below : folders)
         removed += removeTemporaryFilesBelow(below);
     return removed;
+}
+
+// The folder's resolved path without a separator at its end.
+std::string resolvedFolder(std::string_view folder)
+{
+    std::string resolved = ResolvePath(folder);
+    while (resolved.size() > 1 && resolved.back() == '/')
+        resolved.pop_back();
+    return resolved;
 }
 
 std::string folderOf(const std::string& path)
@@ -156,6 +175,8 @@ void AtomicFile::discard()
 bool AtomicFile::stage(const void* data, size_t size)
 {
     discard();
+    if (insideUnchangedFolder(target_))
+        return failedWriting(target_, EACCES);
     size_t slash = target_.rfind('/');
     std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
     std::string folder = folderOf(target_);
@@ -222,6 +243,10 @@ bool MoveFileReplacing(std::string_view from, std::string_view to)
 {
     std::string source = ResolvePath(from);
     std::string target = ResolvePath(to);
+    if (insideUnchangedFolder(source) || insideUnchangedFolder(target)) {
+        errno = EACCES;
+        return false;
+    }
     if (::rename(source.c_str(), target.c_str()) != 0)
         return false;
     NoteFolderChanged(source);
@@ -233,6 +258,10 @@ bool MoveFileReplacing(std::string_view from, std::string_view to)
 bool DeleteFile(std::string_view path)
 {
     std::string resolved = ResolvePath(path);
+    if (insideUnchangedFolder(resolved)) {
+        errno = EACCES;
+        return false;
+    }
     if (::unlink(resolved.c_str()) != 0)
         return false;
     NoteFolderChanged(resolved);
@@ -241,10 +270,12 @@ bool DeleteFile(std::string_view path)
 
 int RemoveLeftoverTemporaryFiles(std::string_view folder)
 {
-    std::string resolved = ResolvePath(folder);
-    while (resolved.size() > 1 && resolved.back() == '/')
-        resolved.pop_back();
-    return removeTemporaryFilesBelow(resolved);
+    return removeTemporaryFilesBelow(resolvedFolder(folder));
+}
+
+void KeepFolderUnchanged(std::string_view folder)
+{
+    gUnchangedFolder = folder.empty() ? std::string() : resolvedFolder(folder) + "/";
 }
 
 } // namespace platform

@@ -54,6 +54,12 @@ bool CopyFileAtomically(std::string_view from, std::string_view to);
 bool MoveFileReplacing(std::string_view from, std::string_view to);
 // Deletes a file and flushes the folder; false when there was none or it stays.
 bool DeleteFile(std::string_view path);
+// Keeps every write, copy, rename and delete of this module out of the folder and what lies below
+// it from now on: each fails with "Permission denied", told to the listener, and changes nothing.
+// For a per-user folder the game could not read: what it did not see it must not replace. Empty:
+// no folder is kept.
+void KeepFolderUnchanged(std::string_view folder);
+
 // Removes the temporary files that writes killed before their commit left in the folder and the
 // folders below it (links are not followed); only names AtomicFile makes are touched. Run it only
 // while no write can be under way. Gives the number removed.

@@ -93,8 +93,25 @@ bool MakeFolder(std::string_view path, FolderAccess access)
 
 bool RestrictToOwner(std::string_view path)
 {
+    struct stat info {};
     std::string resolved = ResolvePath(path);
-    return !resolved.empty() && ::chmod(resolved.c_str(), S_IRWXU) == 0;
+    if (!statResolved(resolved, info))
+        return false;
+    // Rights its owner took away are no business of the program's to give back.
+    return (info.st_mode & (S_IRWXG | S_IRWXO)) == 0 || ::chmod(resolved.c_str(), info.st_mode & S_IRWXU) == 0;
+}
+
+int FolderReadRefusal(std::string_view path)
+{
+    struct stat info {};
+    const std::string resolved = ResolvePath(path);
+    if (resolved.empty())
+        return 0;
+    if (::stat(resolved.c_str(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? 0 : errno;
+    if (!S_ISDIR(info.st_mode))
+        return 0;
+    return ::faccessat(AT_FDCWD, resolved.c_str(), R_OK | X_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
 int AccessMode(std::string_view path)

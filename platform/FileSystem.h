@@ -44,8 +44,12 @@ FILE* CreatePrivateFile(std::string_view path);
 
 // Creates one folder; true only when it did not exist before and was made.
 bool MakeFolder(std::string_view path, FolderAccess access = FolderAccess::Default);
-// Takes every right to an existing folder away from everyone but its owner.
+// Takes every right to an existing folder away from everyone but its owner; the owner's own rights
+// stay as they are.
 bool RestrictToOwner(std::string_view path);
+// The system's error number when an existing folder cannot be listed or entered (its rights taken
+// away, another user's); 0 when it can be, or when no folder is there.
+int FolderReadRefusal(std::string_view path);
 // Access bits of a path (for checks), or -1 when it does not exist.
 int AccessMode(std::string_view path);
 

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -73,6 +74,32 @@ TEST_F(SaveFailureNoticeTest, EveryFailedWriteIsLoggedAndThePlayerIsToldOnce)
     EXPECT_FALSE(platform::WriteFileAtomically(unstaged, "d", 1));
     EXPECT_EQ(platform::MessageBoxService::recorded().size(), 1u);
     EXPECT_EQ(FailureLines(log), 3);
+}
+
+// A per-user folder whose players cannot be read is told once, with the folder and the system's
+// reason, on standard error, in the box and the log; the failed writes that follow are only logged.
+TEST_F(SaveFailureNoticeTest, AnUnreadableFolderIsToldOnceInPlaceOfTheFailuresThatFollow)
+{
+    const std::string users = (folder.path() / "users").string();
+    const std::string told = "The saved players in " + users +
+                             " cannot be read: Permission denied. The game goes on without them and changes nothing in "
+                             "that folder; what is played now is lost when it ends.";
+    testsupport::LogCapture log;
+    ::testing::internal::CaptureStderr();
+    {
+        Zuvo::SaveFailureNotice notice;
+        notice.TellUnreadableFolder(users, EACCES);
+        EXPECT_FALSE(platform::WriteFileAtomically((folder.path() / "gone" / "User_0.xml").string(), "a", 1));
+    }
+    const std::string standardError = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(standardError, told + "\n");
+    const auto boxes = platform::MessageBoxService::recorded();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Error");
+    EXPECT_EQ(boxes[0].text, told);
+    const std::vector<std::string> texts = log.texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Users: " + told), texts.end()) << log.text();
+    EXPECT_EQ(FailureLines(log), 1) << log.text();
 }
 
 // Run by AFolderThatCannotBeMadeIsToldByWhy in a process of its own, whose mounts no other

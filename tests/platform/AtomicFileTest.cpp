@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -94,6 +96,44 @@ TEST(AtomicFileTest, AWatcherLooksIntoAWriteHalfWayThrough)
     EXPECT_EQ(seen.half, "abc");
     EXPECT_EQ(ReadFile(dir.path() / "save.xml"), "abcdef");
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string> {"save.xml"});
+}
+
+// A folder kept unchanged takes no write, copy, rename or delete, each told to the listener as
+// refused; beside it everything goes on.
+TEST(AtomicFileTest, AFolderKeptUnchangedTakesNoChange)
+{
+    testsupport::TempDir dir;
+    dir.write("kept/a.xml", "A");
+    dir.write("kept/below/.b.xml.tmp-abcdef", "left over");
+    dir.write("beside/c.xml", "C");
+    const std::string kept = dir.str() + "/kept";
+    std::vector<std::pair<std::string, int>> told;
+    platform::SetWriteFailureListener([&](const std::string& path, int error) { told.emplace_back(path, error); });
+    platform::KeepFolderUnchanged(dir.str() + "/KEPT/");
+
+    EXPECT_FALSE(platform::WriteFileAtomically(kept + "/a.xml", "new", 3));
+    EXPECT_FALSE(platform::WriteFileAtomically(kept + "/below/new.xml", "new", 3));
+    EXPECT_FALSE(platform::CopyFileAtomically(dir.str() + "/beside/c.xml", kept + "/a.xml"));
+    EXPECT_FALSE(platform::MoveFileReplacing(kept + "/a.xml", dir.str() + "/beside/a.xml"));
+    EXPECT_FALSE(platform::MoveFileReplacing(dir.str() + "/beside/c.xml", kept + "/c.xml"));
+    EXPECT_FALSE(platform::DeleteFile(kept + "/a.xml"));
+    EXPECT_EQ(platform::RemoveLeftoverTemporaryFiles(kept), 0);
+    EXPECT_EQ(platform::RemoveLeftoverTemporaryFiles(dir.str()), 0);
+    const std::vector<std::pair<std::string, int>> refused = {
+        {kept + "/a.xml", EACCES}, {kept + "/below/new.xml", EACCES}, {kept + "/a.xml", EACCES}};
+    EXPECT_EQ(told, refused);
+    EXPECT_EQ(namesIn(kept), (std::vector<std::string>{"a.xml", "below"}));
+    EXPECT_EQ(namesIn(kept + "/below"), std::vector<std::string>{".b.xml.tmp-abcdef"});
+    EXPECT_EQ(ReadFile(dir.path() / "kept" / "a.xml"), "A");
+
+    // Beside the kept folder, and a folder whose name only begins like it, everything goes on.
+    EXPECT_TRUE(platform::WriteFileAtomically(dir.str() + "/beside/c.xml", "D", 1));
+    dir.write("kept-not/e.xml", "");
+    EXPECT_TRUE(platform::WriteFileAtomically(dir.str() + "/kept-not/e.xml", "E", 1));
+    platform::KeepFolderUnchanged("");
+    platform::SetWriteFailureListener(nullptr);
+    EXPECT_TRUE(platform::WriteFileAtomically(kept + "/a.xml", "new", 3));
+    EXPECT_EQ(platform::RemoveLeftoverTemporaryFiles(kept), 1);
 }
 
 TEST(AtomicFileTest, CopyMoveAndDelete)

@@ -1,11 +1,14 @@
 #include "platform/FileSystem.h"
 #include "platform/SystemInfo.h"
+#include "tests/support/AccessRights.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAlone.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -47,9 +50,41 @@ TEST(FileSystem, MakeFolderReportsOnlyNewFoldersAndSetsTheirAccess)
     EXPECT_EQ(platform::AccessMode(own), 0700);
     EXPECT_TRUE(platform::RestrictToOwner(dir.str() + "/SHARED"));
     EXPECT_EQ(platform::AccessMode(shared), 0700);
+    // Rights the owner took away stay away: only the others lose theirs.
+    ASSERT_EQ(::chmod(shared.c_str(), 0555), 0);
+    EXPECT_TRUE(platform::RestrictToOwner(shared));
+    EXPECT_EQ(platform::AccessMode(shared), 0500);
+    ASSERT_EQ(::chmod(shared.c_str(), 0), 0);
+    EXPECT_TRUE(platform::RestrictToOwner(shared));
+    EXPECT_EQ(platform::AccessMode(shared), 0);
     EXPECT_FALSE(platform::RestrictToOwner(dir.str() + "/none"));
     EXPECT_EQ(platform::AccessMode(dir.str() + "/none"), -1);
     EXPECT_FALSE(platform::MakeFolder(""));
+}
+
+// A folder that cannot be listed or entered is told by the system's reason; one that can, a file and
+// nothing at all are not refused. In a process of its own, where access rights bind the superuser.
+TEST(FileSystem, AFolderThatCannotBeReadIsToldByWhy)
+{
+    if (!testsupport::RunsAlone("ZUVO_FILE_SYSTEM_ALONE"))
+        return;
+    ASSERT_EQ(testsupport::GiveUpAccessOverride(), 0);
+    TempDir dir;
+    dir.write("open/file", "1");
+    dir.write("closed/file", "2");
+    dir.write("unlisted/file", "3");
+    dir.write("unentered/file", "4");
+    ASSERT_EQ(::chmod((dir.str() + "/closed").c_str(), 0), 0);
+    ASSERT_EQ(::chmod((dir.str() + "/unlisted").c_str(), 0300), 0);
+    ASSERT_EQ(::chmod((dir.str() + "/unentered").c_str(), 0600), 0);
+    const std::pair<const char*, int> rows[] = {
+        {"open", 0}, {"open/file", 0}, {"none", 0}, {"open/file/below", 0},
+        {"closed", EACCES}, {"unlisted", EACCES}, {"unentered", EACCES}, {"closed/below", EACCES},
+    };
+    for (const auto& [name, refusal] : rows)
+        EXPECT_EQ(platform::FolderReadRefusal(dir.str() + "/" + name), refusal) << name;
+    for (const char* name : {"closed", "unlisted", "unentered"})
+        std::filesystem::permissions(dir.path() / name, std::filesystem::perms::owner_all);
 }
 
 TEST(FileSystem, OpenFileForReadingTakesRegularFilesOnly)
