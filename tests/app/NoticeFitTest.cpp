@@ -52,6 +52,7 @@ std::vector<RecordedMessageBox> GameNotices()
     platform::MessageBoxService::clearRecorded();
     for (const bool ending : {false, true})
         notices.push_back({"Error", Zuvo::SaveFailureNotice::Describe(kUsers + "bcp/User_12_Slot_2.xml", ENOSPC, ending)});
+    notices.push_back({"Error", Zuvo::SaveFailureNotice::DescribeUnreadableFolder(kUsers + "bcp", EACCES)});
     return notices;
 }
 
