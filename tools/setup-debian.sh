@@ -9,13 +9,14 @@ set -euo pipefail
 
 # xfonts-base: the X core fonts that SDL draws message boxes with on X11; without them a box only
 # reaches standard error. CI's tests run where a box can be drawn, so that a test that showed a real
-# box would be seen waiting for a click, not pass because no box could be drawn.
+# box would be seen waiting for a click, not pass because no box could be drawn. libx11-dev: the
+# program that draws the boxes measures their text in those fonts, to break it to fit the screen.
 game_packages=(
   build-essential cmake ninja-build ccache pkg-config
   libsdl2-dev libfreetype-dev libpng-dev zlib1g-dev libjpeg-dev
   libogg-dev libvorbis-dev libtheora-dev libtinyxml-dev libdbus-1-dev
   libgl-dev libgl1-mesa-dri libglx-mesa0
-  libxtst-dev xvfb xauth x11-utils x11-xkb-utils fonts-dejavu-core xfonts-base
+  libx11-dev libxtst-dev xvfb xauth x11-utils x11-xkb-utils fonts-dejavu-core xfonts-base
 )
 test_packages=(
   clang libclang-rt-dev lld libgtest-dev libgmock-dev libbenchmark-dev
