@@ -435,6 +435,14 @@ WalkthroughRunner::Outcome WalkthroughRunner::DoHintedObjective(Zuvo::KeySceneBa
             std::printf("     %s: a window holds the input in %s\n", what.c_str(), PlayerPlace(location).c_str());
             return SettleAfterHint();
         }
+        // A close-up whose own state decides the step it takes next (a diary whose pages unlock one
+        // another) answers the hint itself: the player presses the button again there, and the
+        // table's point may lie under a step not yet taken.
+        if (location.FindCloseUpStep(objective->GetId(), closeUp, point)) {
+            std::printf("     %s: %s answers the hint itself; the hint pressed again there\n", what.c_str(),
+                        PlayerPlace(location).c_str());
+            return FollowHint(stopAt);
+        }
         const Zuvo::FPoint at = location.SceneToScreen(point.x, point.y, true);
         x = static_cast<int>(std::lround(at.x));
         y = static_cast<int>(std::lround(at.y));
