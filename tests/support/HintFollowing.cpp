@@ -188,8 +188,6 @@ WalkthroughRunner::Outcome WalkthroughRunner::FollowHint(int stopAt)
                                       : "a window or a cut-scene holds the input" + WindowNamed(*location));
         harness_->Advance(kMeterStepSeconds);
     }
-    // This press rings an objective of its own, or none (a way's scene, a lit casket).
-    const std::optional<RungObjective> previous = std::exchange(lastRung_, std::nullopt);
     HintPress::Shown shown;
     if (Outcome pressed = PressForHint(*location, shown); !pressed.passed)
         return pressed;
@@ -215,13 +213,9 @@ WalkthroughRunner::Outcome WalkthroughRunner::FollowHint(int stopAt)
     const Zuvo::HintSystem* hints = location->GetHintSystem();
     const Zuvo::HintObj* objective = hints ? hints->Find(hints->GetCurrentHintId()) : nullptr;
     if (objective) {
-        lastRung_ = RungObjective{objective->GetId(), PlayerPlace(*location), harness_->EnteredScenes().size(),
-                                  StoryMark::Of(*location)};
-        if (previous && !lastRung_->MovedSince(*previous))
-            return Failed("the story moved on by what " + Named(objective) + " asked in " + lastRung_->place +
-                              " the last time the hint rang it",
-                          "the hint rings it there again, and the game did not move since: no objective done, no "
-                          "item gained or lost, no story value changed, no other scene entered");
+        RungObjective rung{objective->GetId(), PlayerPlace(*location), StoryMark::Of(*location)};
+        if (Outcome noted = NoteRing(std::move(rung), *objective); !noted.passed)
+            return noted;
     }
     // No objective: the scene showed a spot of its own (the wheel of a lock to turn next).
     const Zuvo::FPoint at = shown.marker->scene->SceneToScreen(shown.marker->x, shown.marker->y, shown.marker->IsGui());
@@ -236,10 +230,25 @@ WalkthroughRunner::Outcome WalkthroughRunner::FollowHint(int stopAt)
     return DoHintedObjective(*location, objective, x, y, stopAt);
 }
 
-bool WalkthroughRunner::RungObjective::MovedSince(const RungObjective& before) const
+WalkthroughRunner::Outcome WalkthroughRunner::NoteRing(RungObjective rung, const Zuvo::HintObj& objective)
 {
-    return id != before.id || place != before.place || scenesEntered != before.scenesEntered ||
-           !story.Since(before.story).empty();
+    if (!ringsSinceMove_.empty() && !rung.story.Since(ringsSinceMove_.back().story).empty())
+        ringsSinceMove_.clear();
+    const auto again = std::find_if(ringsSinceMove_.begin(), ringsSinceMove_.end(), [&](const RungObjective& earlier) {
+        return earlier.id == rung.id && earlier.place == rung.place;
+    });
+    if (again == ringsSinceMove_.end()) {
+        ringsSinceMove_.push_back(std::move(rung));
+        return {};
+    }
+    std::string between;
+    for (auto ring = std::next(again); ring != ringsSinceMove_.end(); ++ring)
+        between += (between.empty() ? "" : ", ") + std::to_string(ring->id) + " in " + ring->place;
+    return Failed("the story moved on by what " + Named(&objective) + " asked in " + rung.place +
+                      " the last time the hint rang it",
+                  "the hint rings it there again, and the game did not move since: no objective done, no item "
+                  "gained or lost, no story value changed" +
+                      (between.empty() ? std::string() : "; the hint rang only " + between + " in between"));
 }
 
 WalkthroughRunner::Outcome WalkthroughRunner::OpenLitDevice(Zuvo::KeySceneBase& location)
