@@ -10,8 +10,10 @@
 #include "gfx/KImage.h"
 #include "hud/hints/HintArrow.h"
 #include "hud/hints/HintParticleEffect.h"
+#include "hud/inventory/InventoryPanel.h"
 #include "hud/smell/SmellCongratulation.h"
 #include "objects/Sprite.h"
+#include "scene/KeySceneBase.h"
 #include "scene/SceneManager.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/HintCheck.h"
@@ -439,6 +441,22 @@ TEST_F(GameHarnessTest, FollowingTheHintTakesItsStepsAndSaysWhereItLeadsNowhere)
     EXPECT_NE(shut.find(" left the player in CH1-StreetNew"), std::string::npos) << shut;
     way->SetPos(place.x, place.y);
     EXPECT_EQ(RunScript("follow hint\nexpect scene CH1-FairSquareNew\n"), "");
+}
+
+// In Valerie's house, with the leaflets read, the pin still in the street and the map's tutorial step
+// seen, the hint shows the way back at the bottom of the scene. An item just given has opened the strip over it, and the pointer
+// resting on the hint button keeps the strip open (as after a mini-game's skip, whose button stands
+// there): `follow hint` moves the pointer off the strip first, as a player does, and takes the way.
+TEST_F(GameHarnessTest, FollowingAWayBackMovesThePointerOffTheOpenStripFirst)
+{
+    ASSERT_EQ(RunScript("set 0 HINT_OBJ_0 1\nset 0 HINT_OBJ_1 1\nset 0 HINT_OBJ_2 1\nset 0 HINT_OBJ_8 1\n"
+                        "set 0 TUTORIAL_DISABLED_16 1\ngo CH1-ValerieHouseNew\nwait 37\ngive CH1-KNIFE\n"
+                        "point HINT_BUTTON\nwait 2\n"),
+              "");
+    const auto* location = dynamic_cast<const Zuvo::KeySceneBase*>(harness.CurrentScene());
+    ASSERT_NE(location, nullptr);
+    ASSERT_TRUE(location->GetInventory()->IsOpen());
+    EXPECT_EQ(RunScript("follow hint\nexpect scene CH1-StreetNew\n"), "");
 }
 
 // A window that holds the input (a smell caught) takes every press beside its own: a click on the

@@ -58,6 +58,10 @@ constexpr int kMostHintsToObjective = 80;
 constexpr int kMostWays = 8;
 // Close-ups opened one from another on the way to an objective.
 constexpr int kMostCloseUps = 3;
+// Where the pointer goes when it leaves the open strip: this far above the strip's top edge, in
+// scene units; the strip then waits a moment and slides shut.
+constexpr float kAboveStripUnits = 40.0f;
+constexpr double kMostStripShutSeconds = 2.0;
 
 WalkthroughRunner::Outcome Failed(std::string expected, std::string found)
 {
@@ -155,6 +159,30 @@ struct Progress {
         return {};
     }
 };
+
+// The strip stays open while the pointer rests on it (on the hint button, the strip opened by what a
+// mini-game's skip gave) and covers the bottom of the scene, where a way back is clicked: a player
+// moves the pointer off the strip before looking for the way, and the strip slides shut.
+WalkthroughRunner::Outcome MovePointerOffStrip(GameHarness& harness, const Zuvo::KeySceneBase& location)
+{
+    const Zuvo::InventoryPanel* strip = location.GetInventory();
+    if (strip->IsClosed())
+        return {};
+    int x = 0;
+    int y = 0;
+    const Zuvo::FPoint above = location.SceneToScreen(
+        Zuvo::InventoryPanel::kCentreX,
+        Zuvo::InventoryPanel::kOpenY - Zuvo::InventoryPanel::kHeight / 2 - kAboveStripUnits, true);
+    if (!harness.PointerPosition(x, y))
+        x = static_cast<int>(std::lround(above.x));
+    std::string error;
+    if (!harness.MovePointer(x, static_cast<int>(std::lround(above.y)), error))
+        return Failed("the pointer moved off the inventory strip", error);
+    for (double waited = 0.0; !(strip->IsClosed() && strip->IsIdle()) && waited < kMostStripShutSeconds;
+         waited += kStepSeconds)
+        harness.Advance(kStepSeconds);
+    return {};
+}
 
 } // namespace
 
@@ -347,6 +375,8 @@ WalkthroughRunner::Outcome WalkthroughRunner::PressForHint(Zuvo::KeySceneBase& l
 WalkthroughRunner::Outcome WalkthroughRunner::TakeHintedWay(Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective,
                                                            int x, int y)
 {
+    if (Outcome off = MovePointerOffStrip(*harness_, location); !off.passed)
+        return off;
     // The arrow lies over the way until it fades, and so does a ring's sparkles on a way that a
     // close-up holds; a player clicks through them, the harness's eye sees the way once they have gone.
     if (Zuvo::HintArrow::GetCount() == 0)
