@@ -165,7 +165,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::Resume(const std::string& script)
     harness_->ShutDown();
     userFolderMount_.reset();
     lastHintPress_.reset();
-    lastRung_.reset();
+    ringsSinceMove_.clear();
     std::string error;
     harness_ = &restart_(script, error);
     if (!error.empty())

@@ -187,16 +187,15 @@ private:
     struct RungObjective {
         int id = kNoObjective;
         std::string place;
-        size_t scenesEntered = 0;
         StoryMark story;
-
-        // Another objective or place, or the story moved since the earlier ring: a scene entered, an
-        // objective done, an item gained or lost, a value of the story changed. A talk or a window
-        // that opened and went is no move: a hint that rings the same again keeps the player looping.
-        bool MovedSince(const RungObjective& before) const;
     };
-    // The last followed hint's, when it rang an objective; none after `resume`.
-    std::optional<RungObjective> lastRung_;
+    // The objectives that followed hints rang since the story last moved (an objective done, an item
+    // gained or lost, a value of the story changed), oldest first; none after `resume`. A scene
+    // entered, a talk or a window that opened and went is no move: a hint that rings one of them in
+    // the same place again keeps the player going round, by one ring or by several in turn.
+    std::vector<RungObjective> ringsSinceMove_;
+    // Notes the ring; fails when it rings an objective there again since the story last moved.
+    Outcome NoteRing(RungObjective rung, const Zuvo::HintObj& objective);
     // What the last click on the hint button showed; none before the first.
     std::unique_ptr<HintPress> lastHintPress_;
     Restart restart_;
