@@ -43,11 +43,12 @@ const std::vector<Picture> kJournalPictures = {
     {"IMAGE_cut-scene-down", "Res/images/Interface/monolog_panel.png", 1016, 154, kJournalPaper, ""},
 };
 
-// The open book says what it is at the head of its spine, between the pages' titles (which stand from
-// x 285 to 495 and 745 to 955); a label in its middle would show between a note's picture and its text.
+// The open book says what it is at the head of its spine, below its border and between the pages'
+// titles (which stand from x 285 to 495 and 745 to 955); a label in its middle would show between a
+// note's picture and its text.
 const Picture kJournalBook = {"IMAGE_journal_journalback", "Res/images/Journal/journal_back.png", 1280, 768,
                               kJournalPaper, "Journal"};
-constexpr int kJournalNameCentreY = 26;
+constexpr int kJournalNameCentreY = 52;
 constexpr int kJournalNameSize = 24;
 
 const std::pair<const char*, const char*> kJournalSounds[] = {
