@@ -19,6 +19,7 @@
 #include "tests/support/OnScreenCheck.h"
 #include "tests/support/PressTarget.h"
 #include "tests/support/ProbeLocation.h"
+#include "tests/support/SpacingCheck.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestPuzzle.h"
 #include "tests/support/TestSmellLab.h"
@@ -396,6 +397,20 @@ WalkthroughRunner::Outcome WalkthroughRunner::ExpectReadable(const std::vector<s
     return {};
 }
 
+WalkthroughRunner::Outcome WalkthroughRunner::ExpectSpaced(const std::vector<std::string>& names)
+{
+    std::vector<Zuvo::BaseGameObj*> objects;
+    for (const std::string& name : names) {
+        objects.push_back(harness_->FindShown(name));
+        if (!objects.back())
+            return Failed("\"" + name + "\" shown on the screen", "nothing of that id, text or picture is shown");
+    }
+    const std::string crowded = SpacingCheck(*harness_).Spaced(objects, names);
+    if (!crowded.empty())
+        return Failed("evenly spaced, one below another", crowded);
+    return {};
+}
+
 WalkthroughRunner::Outcome WalkthroughRunner::ExpectHint(const std::string& id)
 {
     const Zuvo::BaseGameObj* object = harness_->FindObject(id);
@@ -765,6 +780,8 @@ WalkthroughRunner::Outcome WalkthroughRunner::Expect(const WalkthroughStep& step
         return ExpectOnScreen(a[1]);
     if (what == "legible" || what == "centred")
         return ExpectReadable(a);
+    if (what == "spaced")
+        return ExpectSpaced({a.begin() + 1, a.end()});
     if (what == "hint")
         return ExpectHint(a[1]);
     if (what == "tutorial-arrow" || what == "seen")

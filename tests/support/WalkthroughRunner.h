@@ -118,6 +118,8 @@ private:
     Outcome ExpectOnScreen(const std::string& id);
     // legible <shown thing> | centred <shown thing> on <object id>: the letters as the player reads them.
     Outcome ExpectReadable(const std::vector<std::string>& arguments);
+    // spaced <shown thing>...: they stand one below another, apart, with even gaps.
+    Outcome ExpectSpaced(const std::vector<std::string>& names);
     Outcome ExpectHint(const std::string& id);
     // `expect tutorial-arrow <id>` and `expect seen <id> on <id>`: the object is what the player sees
     // where the tutorial's arrow points, or at the other object's centre.
