@@ -14,7 +14,9 @@
 #include "app/WidgetManager.h"
 #include "gfx/ZuvoImage.h"
 #include "gfx/text/MultilineLayout.h"
+#include "hud/hints/StoryWays.h"
 #include "hud/inventory/InventoryItemImages.h"
+#include "locations/StoryWayTable.h"
 #include "audio/MusicManager.h"
 #include "menus/AchievementsScene.h"
 #include "menus/CreditsScene.h"
@@ -101,6 +103,7 @@ TolvarenApp::~TolvarenApp()
     delete vertexAnimationManager;
     if (&GetHintSceneRegistry() == &hintSceneRegistry)
         SetHintSceneRegistry(nullptr);
+    SetStoryWays({});
     // The kit's atlases are pictures of this application's window and go before it.
     MP_Manager::GetInstance().Destroy();
     if (MP_Manager::GetInstance().GetPlatform() == particlePlatform_.get())
@@ -128,6 +131,7 @@ bool TolvarenApp::Init()
         resources->LoadGroup(kMapGroup);
     LoadInventoryItemImages(GetResourceManager(), kInventoryItemsFolder, GetStringManager());
     SetHintSceneRegistry(&hintSceneRegistry);
+    SetStoryWays(StoryWayTable());
     hintSystem.LoadTable(HintSystem::kTablePath);
 
     vertexAnimationManager = new VertexAnimationManager();

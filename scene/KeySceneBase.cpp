@@ -95,6 +95,8 @@ bool KeySceneBase::OnHintButton(bool& handled, float point[2])
     handled = hints && hints->FindNextHint(at, openCloseUpId_, inventory_, WidenString(GetSceneName()), elsewhere,
                                            hintCursor_);
     if (handled) {
+        if (!elsewhere && !openCloseUpId_.empty())
+            FindCloseUpStep(hints->GetCurrentHintId(), openCloseUpId_, at);
         point[0] = at.x;
         point[1] = at.y;
         if (HintCheatViewBase* viewer = GetHintViewer())

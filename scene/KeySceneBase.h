@@ -5,6 +5,7 @@
 // the hint answers of key scenes, and the bottom back zone; it keeps the stack of open close-ups
 // and shows the achievement pop-ups that wait for the first scene update without a window.
 
+#include "gfx/FPoint.h"
 #include "hud/inventory/InventoryPanelListener.h"
 #include "scene/HoGameScene.h"
 
@@ -54,6 +55,10 @@ public:
     void CompleteHint(int objective) const;
 
     bool OnHintButton(bool& handled, float point[2]) override;
+    // Where the open close-up's own state decides the objective's next step (a diary whose pages
+    // unlock one another), the spot of that step, in the close-up's units; false, the point
+    // untouched, where the table's one point there stands.
+    virtual bool FindCloseUpStep(int objective, const std::string& closeUpId, FPoint& point) const { return false; }
     void OnTick(double gameClock) override;
     void OnEveryTick(double runningClock) override;
     // The remark goes on a single press; the inventory hears of every pointer event after the scene.

@@ -6,6 +6,7 @@
 #include "app/TextTools.h"
 #include "hud/hints/HintGraph.h"
 #include "hud/hints/HintSceneRegistry.h"
+#include "hud/hints/StoryWays.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -150,6 +151,7 @@ bool HintSystem::FindNextHint(FPoint& point, const std::string& closeUpId, const
     }
     // A hint never leads out of an open close-up.
     if (closeUpId.empty()) {
+        HoldStoryWays(sceneKey);
         for (const auto& [id, record] : objects_) {
             if (record->GetScene() == sceneKey || !record->IsAvailable(inventory))
                 continue;
@@ -168,6 +170,7 @@ void HintSystem::FindInventoryHint(const std::u16string& sceneKey, const Invento
                                    std::vector<std::u16string>& result) const
 {
     const SavedInventoryScope saved(inventory == nullptr);
+    HoldStoryWays(sceneKey);
     std::map<std::u16string, bool> reachable;
     for (const auto& [id, record] : objects_) {
         const std::u16string& scene = record->GetScene();

@@ -53,13 +53,14 @@ public:
     // The lowest available objective of the scene (at its point for the open close-up, when one is
     // open; a point the table leaves open is the centre of the row's object in the scene's or the
     // close-up's description); else, with no close-up open, the lowest available one elsewhere that
-    // a way leads to, with the click point and cursor of the way out and goesElsewhere set.
+    // a way leads to, with the click point and cursor of the way out and goesElsewhere set. The
+    // ways the story opens are set from it first (StoryWays.h).
     bool FindNextHint(FPoint& point, const std::string& closeUpId, const InventoryPanel* inventory,
                       const std::u16string& sceneKey, bool& goesElsewhere, int& cursor);
     int GetCurrentHintId() const { return currentHintId_; }
     // The map locations with an available objective in the current scene or a scene a way leads
     // to, each once, in the order of the lowest id that brought it. Without a strip the saved
-    // inventory decides which items are held.
+    // inventory decides which items are held. The ways the story opens are set from it first.
     void FindInventoryHint(const std::u16string& sceneKey, const InventoryPanel* inventory,
                            std::vector<std::u16string>& result) const;
 

@@ -46,6 +46,8 @@ public:
     void OnCloseUpOpened(const std::string& closeUpId) override;
     void OnCloseUpClosed(const std::string& closeUpId) override;
     bool OnHintButton(bool& handled, float point[2]) override;
+    // In the rune door the hint rings the first stone out of its place, not the table's one point there.
+    bool FindCloseUpStep(int objective, const std::string& closeUpId, FPoint& point) const override;
     void OnCatcherAction(const std::string& id, bool success) override;
     void OnCloseUpCatcherAction(const std::string& id, bool success) override;
     void OnTimer(int timerId) override;
@@ -102,6 +104,9 @@ private:
     FPoint RuneSymbolHome(int slot) const;
     void RemoveRunes();
     void CheckRunes();
+    // The first stone out of its place when the objective is the stones' own in the door close-up;
+    // null otherwise.
+    const GameObj* MisplacedRune(int objective, const std::string& closeUpId) const;
     void TurnSmellCatcherOn();
     void StartMonologue(Monologue id);
     void SetMonkCursor(int kind);

@@ -26,16 +26,19 @@
 namespace Zuvo {
 namespace {
 
+// Each stone's picture, its symbol on the nave's door, and the id of its click zone, which lies over
+// the picture and takes the presses there (named, so that what a press or a hint reaches can be told).
 struct RuneRow {
     const char* stone;
     const char* symbol;
+    const char* zone;
 };
 constexpr RuneRow kRuneRows[] = {
-    {"CE-Abbey-DoorToNewtonsTombCU_stone1_f", "CE-AbbeyDoor_symbol3_a"},
-    {"CE-Abbey-DoorToNewtonsTombCU_stone2_f", "CE-AbbeyDoor_symbol1_a"},
-    {"CE-Abbey-DoorToNewtonsTombCU_stone3_f", "CE-AbbeyDoor_symbol5_a"},
-    {"CE-Abbey-DoorToNewtonsTombCU_stone4_f", "CE-AbbeyDoor_symbol4_a"},
-    {"CE-Abbey-DoorToNewtonsTombCU_stone5_f", "CE-AbbeyDoor_symbol2_a"},
+    {"CE-Abbey-DoorToNewtonsTombCU_stone1_f", "CE-AbbeyDoor_symbol3_a", "CE-Abbey-DoorToNewtonsTombCU_stone1-zone"},
+    {"CE-Abbey-DoorToNewtonsTombCU_stone2_f", "CE-AbbeyDoor_symbol1_a", "CE-Abbey-DoorToNewtonsTombCU_stone2-zone"},
+    {"CE-Abbey-DoorToNewtonsTombCU_stone3_f", "CE-AbbeyDoor_symbol5_a", "CE-Abbey-DoorToNewtonsTombCU_stone3-zone"},
+    {"CE-Abbey-DoorToNewtonsTombCU_stone4_f", "CE-AbbeyDoor_symbol4_a", "CE-Abbey-DoorToNewtonsTombCU_stone4-zone"},
+    {"CE-Abbey-DoorToNewtonsTombCU_stone5_f", "CE-AbbeyDoor_symbol2_a", "CE-Abbey-DoorToNewtonsTombCU_stone5-zone"},
 };
 // The swaps of the first opening; they leave no stone at home.
 constexpr int kShuffle[][2] = {{0, 4}, {1, 2}, {2, 3}, {4, 3}};
@@ -59,9 +62,10 @@ void CE_Abbey::BuildRunes()
         return;
     int index = 0;
     for (const RuneRow& row : kRuneRows) {
-        AnimSprite* stone = door->FindAnimSprite(row.stone);
-        if (stone)
+        if (AnimSprite* stone = door->FindAnimSprite(row.stone)) {
             runes_.push_back(new GameObj(this, stone, index, index, index, FindAnimSprite(row.symbol)));
+            runes_.back()->SetId(row.zone);
+        }
         ++index;
     }
     // A description without all five stones cannot be solved; leave the door as it is.
@@ -248,20 +252,32 @@ void CE_Abbey::OnCloseUpClosed(const std::string& closeUpId)
         RemoveRunes();
 }
 
+const CE_Abbey::GameObj* CE_Abbey::MisplacedRune(int objective, const std::string& closeUpId) const
+{
+    if (objective != kRunesObjective || closeUpId != kTombDoorCloseUp)
+        return nullptr;
+    const auto misplaced = std::find_if(runes_.begin(), runes_.end(), [](const GameObj* r) { return !r->IsHome(); });
+    return misplaced == runes_.end() ? nullptr : *misplaced;
+}
+
+bool CE_Abbey::FindCloseUpStep(int objective, const std::string& closeUpId, FPoint& point) const
+{
+    const GameObj* rune = MisplacedRune(objective, closeUpId);
+    if (!rune)
+        return false;
+    point = rune->GetPlace();
+    return true;
+}
+
+// The ring lies on a stone out of place; a stone goes home by a swap with the one lying there, so a
+// second flight shows that home.
 bool CE_Abbey::OnHintButton(bool& handled, float point[2])
 {
     const bool result = KeySceneBase::OnHintButton(handled, point);
-    HintSystem* hints = GetHintSystem();
-    if (!hints || hints->GetCurrentHintId() != kRunesObjective || !OpenCloseUp(kTombDoorCloseUp))
-        return result;
-    const auto misplaced = std::find_if(runes_.begin(), runes_.end(), [](const GameObj* r) { return !r->IsHome(); });
-    if (misplaced == runes_.end())
-        return result;
-    const FPoint at = (*misplaced)->GetPlace();
-    point[0] = at.x;
-    point[1] = at.y;
-    if (HintPanelBtn* button = GetHintButton()) {
-        const FPoint home = (*misplaced)->GetHomePlace();
+    const HintSystem* hints = GetHintSystem();
+    const GameObj* rune = hints ? MisplacedRune(hints->GetCurrentHintId(), GetOpenCloseUpId()) : nullptr;
+    if (HintPanelBtn* button = GetHintButton(); rune && button) {
+        const FPoint home = rune->GetHomePlace();
         button->FlyHintTo(home.x, home.y);
     }
     return result;

@@ -36,6 +36,10 @@ public:
 
     CE_Pier(ZuvoAppBase* app, std::string backScene);
 
+    // Whether the way into the boat's game is open (its code holds it, not an exit zone). Read with
+    // this scene's key current.
+    static bool BoatWayOpen();
+
     // ---- The location ----
     void OnTimer(int timerId) override;
     void OnSceneLoaded() override;

@@ -113,6 +113,14 @@ void CE_Pier::RefreshChest(float fade)
     }
 }
 
+// The way into the boat's game lies in the boat's close-up: open once the tarpaulin is off, until
+// the boat has sailed.
+bool CE_Pier::BoatWayOpen()
+{
+    using namespace pier;
+    return IsSceneFlagSet(kTarpaulinTaken) && !IsSceneFlagSet(kBoatSailedOff);
+}
+
 void CE_Pier::RefreshBoat(float fade)
 {
     using namespace pier;
@@ -121,9 +129,7 @@ void CE_Pier::RefreshBoat(float fade)
     const bool gameActive = IsSceneFlagSet(kBoatGameActive);
     const bool sailedOff = IsSceneFlagSet(kBoatSailedOff);
     CloseUpLoaderBase* boat = OpenCloseUp(kBoatCloseUp);
-    // The way into the boat's game lies in the boat's close-up: open once the tarpaulin is off, until
-    // the boat has sailed.
-    SetHintGraphEdgeOpen(u"CE-Pier", u"CE-Pier-BoatMG", tarpaulin && !sailedOff);
+    SetHintGraphEdgeOpen(u"CE-Pier", u"CE-Pier-BoatMG", BoatWayOpen());
     if (sailedOff)
         ShowVertexAnimationLastFrame("LodkaUplivaet", 0.0f);
     DisableCatcher("CATHCER_TELEPORT_TO_ABBEY_STREET");

@@ -33,6 +33,8 @@ public:
     void OnCatcherAction(const std::string& id, bool success) override;
     void OnCloseUpCatcherAction(const std::string& id, bool success) override;
     void OnVaoFinished(VertexAnimObj* animation) override;
+    // In the diary the hint rings the step the diary takes next, not the rosary beneath its page.
+    bool FindCloseUpStep(int objective, const std::string& closeUpId, FPoint& point) const override;
 
     // ---- The first-visit video and the comic ----
     void OnMovieFinished(MovieObj* movie) override;

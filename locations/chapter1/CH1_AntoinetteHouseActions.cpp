@@ -84,7 +84,7 @@ void CH1_AntoinetteHouse::OnCloseUpCatcherAction(const std::string& id, bool)
         ApplyRoomState(0.0f);
     } else if (id == "CATCHER_CLICK_ROSARY") {
         SetSceneBool(kRosaryTaken, true);
-        CompleteHint(114);
+        CompleteHint(kDiaryObjective);
         JournalSystem::AddNote(kRosaryNote, this, true);
         GiveItemFromCloseUp(inventory, closeUp, id, u"CH1-ROSARY");
         CloseUpLoaderBase::Close(closeUp);

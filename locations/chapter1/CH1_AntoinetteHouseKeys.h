@@ -13,6 +13,9 @@ inline constexpr char16_t kAmbient[] = u"Res/Sounds/Music/ambients/interior_ambi
 inline constexpr LocationSmell kFlySmell{18, "CATHCER_SMELL", "SMEELS_PALTICLE", "Smeels/CH1-AntoinetteHouse_fly", 4.2f,
                                          118};
 
+// The diary's objective, done with its last step, the rosary.
+inline constexpr int kDiaryObjective = 114;
+
 // Scene keys.
 inline constexpr char16_t kFirstLoad[] = u"isFirstLoad";
 inline constexpr char16_t kCandelabrumTaken[] = u"isCandelPickUp";

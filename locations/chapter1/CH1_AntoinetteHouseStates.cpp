@@ -54,6 +54,37 @@ void CH1_AntoinetteHouse::ApplyNightstandState(float fade)
     nightstand->HideObject("OPEN_DOOR_VAO", 0.0f);
 }
 
+namespace {
+
+// The diary's steps in the order they unlock one another: each one's catcher and the key its doing sets.
+struct DiaryStep {
+    const char* catcher;
+    const char16_t* doneKey;
+};
+constexpr DiaryStep kDiarySteps[] = {{"CATCHER_CLICK_TAKE_PANCIL", antoinette::kPencilTaken},
+                                     {"CATCHER_CLICK_COMIX", antoinette::kComicRead},
+                                     {"CATCHER_CLICK_DIARY", antoinette::kDiaryRead},
+                                     {"CATCHER_CLICK_ROSARY", antoinette::kRosaryTaken}};
+
+} // namespace
+
+bool CH1_AntoinetteHouse::FindCloseUpStep(int objective, const std::string& closeUpId, FPoint& point) const
+{
+    const CloseUpLoaderBase* diary = OpenCloseUp(kDiaryCloseUp);
+    if (objective != antoinette::kDiaryObjective || closeUpId != kDiaryCloseUp || !diary)
+        return false;
+    for (const DiaryStep& step : kDiarySteps) {
+        if (GetSceneBool(step.doneKey, false))
+            continue;
+        const BaseGameObj* catcher = diary->FindObject(step.catcher);
+        if (!catcher)
+            return false;
+        point = {catcher->x, catcher->y};
+        return true;
+    }
+    return false;
+}
+
 // The diary's steps unlock one another: the pencil, the comic, the diary page, the rosary.
 void CH1_AntoinetteHouse::ApplyDiaryState(float fade)
 {

@@ -29,6 +29,11 @@ public:
 
     CH1_NobleQuarter(ZuvoAppBase* app, std::string backScene);
 
+    // Whether the way into Antoinette's house, and the way to Versailles, leads on: once the way's
+    // mini-game is won. Read with this scene's key current.
+    static bool HouseWayOpen();
+    static bool GateWayOpen();
+
     // ---- The location ----
     void OnTimer(int timerId) override;
     void OnSceneLoaded() override;

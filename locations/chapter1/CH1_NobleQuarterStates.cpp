@@ -8,6 +8,7 @@
 #include "audio/SoundEffectList.h"
 #include "hud/HoMsg.h"
 #include "locations/chapter1/CH1_NobleQuarterKeys.h"
+#include "locations/chapter1/MiniGameStateLog.h"
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/VaoDoors.h"
 
@@ -36,6 +37,7 @@ constexpr float kHandClipSide = 454.0f;
 // A way out of the quarter that its mini-game opens: while the game is not won its catcher enters
 // the game; once it is won the way leads on, and the first load that sees the win opens the door.
 struct Passage {
+    const char16_t* game;
     const char16_t* wonKey;
     const char16_t* openKey;
     const char* gameCatcher;
@@ -44,13 +46,20 @@ struct Passage {
     const char* openingSound;
 };
 
-constexpr Passage kHouse{noble::kHouseGameWon, noble::kDoorOpen, "CATCHER_MG_ANTOINETTEHOUSE", "CATCHER_HOUSE", nullptr};
-constexpr Passage kGate{noble::kGateGameWon, noble::kGateOpen, "CATCHER_MG_VERSAILLEENTRANCE", "CATCHER_VERSAIL",
-                        "ch1_noble_quarter/gate_stranger"};
+constexpr Passage kHouse{noble::kHouseGame, noble::kHouseGameWon, noble::kDoorOpen, "CATCHER_MG_ANTOINETTEHOUSE",
+                         "CATCHER_HOUSE", nullptr};
+constexpr Passage kGate{noble::kGateGame, noble::kGateGameWon, noble::kGateOpen, "CATCHER_MG_VERSAILLEENTRANCE",
+                        "CATCHER_VERSAIL", "ch1_noble_quarter/gate_stranger"};
+
+// The win is taken over by the first load of the quarter that sees it, which leads the way on.
+bool PassageOpen(const Passage& passage)
+{
+    return GetSceneBool(passage.wonKey, false) || IsWinToLog(passage.game);
+}
 
 void ApplyPassage(HoGameScene& scene, const Passage& passage, VaoDoors* door)
 {
-    if (!GetSceneBool(passage.wonKey, false)) {
+    if (!PassageOpen(passage)) {
         scene.EnableCatcher(passage.gameCatcher);
         scene.DisableCatcher(passage.wayCatcher);
         return;
@@ -67,6 +76,16 @@ void ApplyPassage(HoGameScene& scene, const Passage& passage, VaoDoors* door)
 }
 
 } // namespace
+
+bool CH1_NobleQuarter::HouseWayOpen()
+{
+    return PassageOpen(kHouse);
+}
+
+bool CH1_NobleQuarter::GateWayOpen()
+{
+    return PassageOpen(kGate);
+}
 
 void CH1_NobleQuarter::ApplyHouseState()
 {

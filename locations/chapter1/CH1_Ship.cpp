@@ -118,8 +118,7 @@ void CH1_Ship::OnCloseUpOpened(const std::string& closeUpId)
     if (closeUpId == kDoorCloseUp) {
         UpdateDoorState(true);
     } else if (closeUpId == kHatchCloseUp) {
-        if (GetHardMode() == kCasualMode)
-            ShowRemark(u"BB_CH1_SHIP_HEAD_OPEN_CU", 0.0f);
+        ShowWrongItemRemark(u"BB_CH1_SHIP_HEAD_OPEN_CU", 0.0f);
         CloseUpLoaderBase* hatch = GetCurrentCloseUp();
         VertexAnimObj* ladder = hatch->FindVertexAnimObj("CANE_TAKE_LADDER_VAO");
         const BaseGameObj* backdrop = hatch->FindObject("CH1-Ship-HatchCU_background_f");

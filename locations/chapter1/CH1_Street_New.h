@@ -31,6 +31,10 @@ public:
 
     CH1_Street_New(ZuvoAppBase* app, std::string backScene);
 
+    // Whether the way into Valerie's house is open, as its exit zone is. Read with this scene's key
+    // current.
+    static bool HouseWayOpen();
+
     // ---- The location ----
     void MouseDown(int mx, int my, int button, int clickCount) override;
     void OnTimer(int timerId) override;

@@ -13,6 +13,15 @@
 
 namespace Zuvo {
 
+// Gaston's key opens the door; once Valerie's room has been read, the plague shuts the house until
+// the doctor's mask is used on it.
+bool CH1_Street_New::HouseWayOpen()
+{
+    using namespace street;
+    return GetSceneInt(kDoorState, kDoorLocked) == kDoorOpen &&
+           (!AfterRoomTest() || GetGlobalBool(kMaskUsed, false));
+}
+
 void CH1_Street_New::ApplyDoorState(float fade, bool announce)
 {
     using namespace street;

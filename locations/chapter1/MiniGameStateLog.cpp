@@ -19,21 +19,36 @@ constexpr LogRow kRows[] = {
     {MiniGameSceneBase::kSolved, u"_log_GAME_WIN"},
 };
 
+int StoredGameState(const std::u16string& game)
+{
+    return MiniGameSceneBase::StoredState(game + u"_GAME_STATE");
+}
+
+// The scene flag that logs the game in the state; empty for a state without one.
+std::u16string LogKey(const std::u16string& game, int state)
+{
+    for (const LogRow& row : kRows)
+        if (row.state == state)
+            return game + row.suffix;
+    return {};
+}
+
 } // namespace
 
 bool LogMiniGameState(const std::u16string& game)
 {
-    const int state = MiniGameSceneBase::StoredState(game + u"_GAME_STATE");
-    for (const LogRow& row : kRows) {
-        if (row.state != state)
-            continue;
-        const std::u16string key = game + row.suffix;
-        if (GetSceneBool(key, false))
-            return false;
-        SetSceneBool(key, true);
-        return state == MiniGameSceneBase::kSolved;
-    }
-    return false;
+    const int state = StoredGameState(game);
+    const std::u16string key = LogKey(game, state);
+    if (key.empty() || GetSceneBool(key, false))
+        return false;
+    SetSceneBool(key, true);
+    return state == MiniGameSceneBase::kSolved;
+}
+
+bool IsWinToLog(const std::u16string& game)
+{
+    return StoredGameState(game) == MiniGameSceneBase::kSolved &&
+           !GetSceneBool(LogKey(game, MiniGameSceneBase::kSolved), false);
 }
 
 } // namespace Zuvo

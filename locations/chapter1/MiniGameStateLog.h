@@ -11,5 +11,8 @@ namespace Zuvo {
 // Reads the game's state (the global "<game>_GAME_STATE", 2 when absent) and logs it under the
 // current scene; true only when this call logged the win for the first time.
 bool LogMiniGameState(const std::u16string& game);
+// Whether the game is won and the current scene has not logged the win yet: the next
+// LogMiniGameState takes it over.
+bool IsWinToLog(const std::u16string& game);
 
 } // namespace Zuvo

@@ -42,7 +42,8 @@ public:
     void OnCloseUpClosed(const std::string& closeUpId) override;
     void OnItemTaken(BaseGameObj* object, const std::u16string& item) override;
     void OnVaoFinished(VertexAnimObj* animation) override;
-    bool OnHintButton(bool& handled, float point[2]) override;
+    // In the lock the hint rings the first wheel still wrong, not the table's one point there.
+    bool FindCloseUpStep(int objective, const std::string& closeUpId, FPoint& point) const override;
 
     // ---- The destruction cut-scene ----
     void OnMonologBegin(int id) override;

@@ -49,7 +49,7 @@ void CH2_VersailleEntrance::OnMonologClosing(int id)
     EndStoryVideo(*this, kVersailleEntranceDestructionMovie, kVersailleEntranceDestructionMovieFadeOut);
     SetSceneBool(kDestroyed, true);
     ApplyDoorState(0.0f);
-    CompleteHint(175);
+    CompleteHint(kDoorObjective);
     ShowRemark(u"CH2_VERSAILLE_ENTRANCE_AFTER_DESTROY", 0.0f);
     JournalSystem::AddNote(kAfterDestructionNote, this, true);
 }

@@ -21,4 +21,7 @@ inline constexpr char16_t kDoorUnlocked[] = u"isOpenDoor";
 inline constexpr char16_t kDestroyed[] = u"isPlayDestroy";
 inline constexpr char16_t kHalberdTaken[] = u"isTakeHALBERD";
 
+// The door's objective: its wheels set, done with the destruction that the first step through plays.
+inline constexpr int kDoorObjective = 175;
+
 } // namespace Zuvo::versailles

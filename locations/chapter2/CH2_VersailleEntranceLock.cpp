@@ -17,7 +17,7 @@ constexpr float kTurnSeconds = 0.5f;
 constexpr float kQuarterTurn = 90.0f;
 
 // Where the hint points for each wheel in the door close-up.
-constexpr float kWheelHintPoints[CH2_VersailleEntrance::kWheelCount][2] = {
+constexpr FPoint kWheelHintPoints[CH2_VersailleEntrance::kWheelCount] = {
     {485.629f, 301.305f}, {584.924f, 408.305f}, {483.747f, 504.305f}, {379.276f, 404.305f}};
 
 std::u16string WheelKey(int wheel)
@@ -73,19 +73,16 @@ void CH2_VersailleEntrance::DrawWheels(CloseUpLoaderBase& door, float fade) cons
             RotateShortWay(*picture, static_cast<float>(WheelPosition(wheel)) * kQuarterTurn, fade);
 }
 
-bool CH2_VersailleEntrance::OnHintButton(bool& handled, float point[2])
+bool CH2_VersailleEntrance::FindCloseUpStep(int objective, const std::string& closeUpId, FPoint& point) const
 {
-    const bool result = KeySceneBase::OnHintButton(handled, point);
-    if (!OpenCloseUp(kDoorCloseUp))
-        return result;
+    if (objective != versailles::kDoorObjective || closeUpId != kDoorCloseUp)
+        return false;
     for (int wheel = 0; wheel < kWheelCount; ++wheel)
         if (WheelPosition(wheel) != kWheelSolution[wheel]) {
-            point[0] = kWheelHintPoints[wheel][0];
-            point[1] = kWheelHintPoints[wheel][1];
-            break;
+            point = kWheelHintPoints[wheel];
+            return true;
         }
-    handled = true;
-    return true;
+    return false;
 }
 
 } // namespace Zuvo

@@ -27,6 +27,10 @@ public:
 
     CH3_ArdenneForest(ZuvoAppBase* app, std::string backScene);
 
+    // Whether the way into the chest's game is open (its code holds it, not an exit zone). Read with
+    // this scene's key current.
+    static bool ChestWayOpen();
+
     // ---- The location ----
     void OnSceneLoaded() override;
     void OnCloseUpOpened(const std::string& closeUpId) override;

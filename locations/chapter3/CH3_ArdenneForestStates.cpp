@@ -218,6 +218,15 @@ void CH3_ArdenneForest::ApplyBoarState(float fade)
     ApplyChestState(0.0f, false);
 }
 
+// The way into the chest's game lies inside the chest's close-up, which the boar keeps shut and
+// whose way in the plate opens; the won game leaves it.
+bool CH3_ArdenneForest::ChestWayOpen()
+{
+    using namespace ardenneforest;
+    return GetSceneBool(kBoarGone, false) && GetSceneBool(kPlateUsed, false) &&
+           MiniGameSceneBase::StoredState(kChestGameState) != MiniGameSceneBase::kSolved;
+}
+
 void CH3_ArdenneForest::ApplyChestState(float fade, bool announce)
 {
     using namespace ardenneforest;
@@ -226,10 +235,7 @@ void CH3_ArdenneForest::ApplyChestState(float fade, bool announce)
     const bool crownTaken = GetSceneBool(kCrownTaken, false);
     const bool plateUsed = GetSceneBool(kPlateUsed, false);
     const int state = MiniGameSceneBase::StoredState(kChestGameState);
-    // The way into the chest's game lies inside the chest's close-up, which the boar keeps shut and
-    // whose way in the plate opens; the won game leaves it.
-    SetHintGraphEdgeOpen(u"CH3-ArdenneForest", u"CH3-ArdenneForest-ChestMG",
-                         GetSceneBool(kBoarGone, false) && plateUsed && state != MiniGameSceneBase::kSolved);
+    SetHintGraphEdgeOpen(u"CH3-ArdenneForest", u"CH3-ArdenneForest-ChestMG", ChestWayOpen());
 
     if (state == MiniGameSceneBase::kPlaying) {
         if (chest) {

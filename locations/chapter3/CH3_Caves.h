@@ -25,6 +25,10 @@ public:
 
     CH3_Caves(ZuvoAppBase* app, std::string backScene);
 
+    // Whether the way into the labyrinth's game is open (its code holds it, not an exit zone). Read
+    // with this scene's key current.
+    static bool LabyrinthWayOpen();
+
     // ---- The location ----
     void OnSceneLoaded() override;
     void OnCloseUpOpened(const std::string& closeUpId) override;

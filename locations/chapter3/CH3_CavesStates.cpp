@@ -40,18 +40,22 @@ void SetCatcherCursor(MotionCatcher* catcher, int kind)
         catcher->SetCursorKind(kind);
 }
 
+void HoldLabyrinthWay()
+{
+    SetHintGraphEdgeOpen(u"CH3-Caves", u"CH3-Caves-LabyrinthMG", CH3_Caves::LabyrinthWayOpen());
+}
+
+} // namespace
+
 // The labyrinth's teleport lies under its dark mouth, which takes every click until the burning
 // torch has lit it: the way in is open from then until the labyrinth is solved.
-void HoldLabyrinthWay()
+bool CH3_Caves::LabyrinthWayOpen()
 {
     using namespace caves;
     const bool solved = MiniGameSceneBase::StoredState(std::u16string(kLabyrinthGame) + u"_GAME_STATE") ==
                         MiniGameSceneBase::kSolved;
-    SetHintGraphEdgeOpen(u"CH3-Caves", u"CH3-Caves-LabyrinthMG",
-                         GetSceneBool(kDoorBlown, false) && GetSceneBool(kTorchAtMouth, false) && !solved);
+    return GetSceneBool(kDoorBlown, false) && GetSceneBool(kTorchAtMouth, false) && !solved;
 }
-
-} // namespace
 
 void CH3_Caves::PrepareDoorCloseUp(CloseUpLoaderBase& door)
 {

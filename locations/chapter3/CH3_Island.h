@@ -29,6 +29,10 @@ public:
 
     CH3_Island(ZuvoAppBase* app, std::string backScene);
 
+    // Whether the way up to the girls' house is open, as the exit zone is. Read with this scene's key
+    // current.
+    static bool GirlsHouseWayOpen();
+
     // ---- The location ----
     void OnSceneLoaded() override;
     void OnCatcherAction(const std::string& id, bool success) override;

@@ -10,6 +10,7 @@
 #include "objects/MagicParticleEffect_ext.h"
 #include "objects/VertexAnimObj.h"
 #include "scene/CloseUpLoaderBase.h"
+#include "scene/MiniGameSceneBase.h"
 #include "scene/VaoDoors.h"
 
 #include <string_view>
@@ -62,6 +63,17 @@ void CH3_Island::ApplyFireState()
     for (const char* effect : {"IslandFire01_PART", "IslandFire02_PART", "IslandSmoke_PART"})
         StartParticleEffect(effect, -1.0f);
     LoopSfx("ch3-island/fire_loop_ext", kIslandStatesFireLoopFadeIn);
+}
+
+// The door's game won opens the way up; the fire burns the door away, and the way stays open only
+// while Françoise is still up there.
+bool CH3_Island::GirlsHouseWayOpen()
+{
+    using namespace island;
+    const bool won = GetSceneBool(kDoorGameWon, false) ||
+                     MiniGameSceneBase::StoredState(std::u16string(kDoorGame) + u"_GAME_STATE") ==
+                         MiniGameSceneBase::kSolved;
+    return won && !(GetGlobalBool(kFireStarted, false) && GetGlobalBool(kFransuaTaken, false));
 }
 
 void CH3_Island::ApplyPassageState()

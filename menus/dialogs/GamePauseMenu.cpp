@@ -33,16 +33,11 @@ constexpr float kGamePauseMenuGiveBackSeconds = 0.26f;
 constexpr float kGamePauseMenuCaptionX = 640.0f;
 constexpr float kGamePauseMenuCaptionY = 196.093f;
 
-struct MenuButton {
-    const char16_t* label;
-    float y;
-};
-constexpr MenuButton kGamePauseMenuButtons[] = {
-    {u"TT_CONTINUE", 307.5f},
-    {u"TT_OPTIONS", 382.5f},
-    {u"TT_HELP", 451.488f},
-    {u"TT_EXIT", 524.644f},
-};
+constexpr const char16_t* kGamePauseMenuButtonLabels[] = {u"TT_CONTINUE", u"TT_OPTIONS", u"TT_HELP", u"TT_EXIT"};
+// The buttons, all of one size, stand at an even pitch from the first to the last: the middle two at
+// 382.5 and 451.488, where the original layout has them, left gaps of 20, 14 and 18 pixels between them.
+constexpr float kGamePauseMenuFirstButtonY = 307.5f;
+constexpr float kGamePauseMenuLastButtonY = 524.644f;
 
 constexpr int kExitQuestionGui = 2;
 constexpr int kExitQuestion = 1;
@@ -89,9 +84,12 @@ GamePauseMenu::GamePauseMenu(ZuvoScene* owner) : AnimSprite(owner), restoredGuiC
               kGamePauseMenuPanelHeight, kGui, kGamePauseMenuFadeSeconds);
     const FPoint captionAt = WorldToLocal(kGamePauseMenuCaptionX, kGamePauseMenuCaptionY);
     CreateDialogText(owner, kGui, this, captionAt.x, captionAt.y, u"TT_P_MAIN_MENU");
+    const float pitch =
+        (kGamePauseMenuLastButtonY - kGamePauseMenuFirstButtonY) / static_cast<float>(buttons_.size() - 1);
     for (size_t index = 0; index < buttons_.size(); ++index) {
-        const FPoint at = WorldToLocal(kGamePauseMenuPanelX, kGamePauseMenuButtons[index].y);
-        buttons_[index] = CreateDialogButton(this, at.x, at.y, kGamePauseMenuButtons[index].label, this,
+        const FPoint at =
+            WorldToLocal(kGamePauseMenuPanelX, kGamePauseMenuFirstButtonY + pitch * static_cast<float>(index));
+        buttons_[index] = CreateDialogButton(this, at.x, at.y, kGamePauseMenuButtonLabels[index], this,
                                              static_cast<int>(index), kGui, ButtonWithText::kStyleMenu);
     }
     Text::SetPixelSnapping(snapping);

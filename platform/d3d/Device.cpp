@@ -741,14 +741,16 @@ HRESULT Device::Clear(DWORD count, const RECT* rects, DWORD flags, D3DCOLOR colo
     return D3D_OK;
 }
 
+// Only a viewport reaching past the target is refused. The back ends set a clip rectangle as the
+// viewport whatever its size, so one of no area (a clip shrunk to nothing, as the loading bar's at
+// its start) is taken, and nothing is drawn or cleared through it.
 HRESULT Device::SetViewport(const D3DVIEWPORT* viewport)
 {
     if (!viewport || !renderTarget_)
         return D3DERR_INVALIDCALL;
     const uint64_t right = static_cast<uint64_t>(viewport->X) + viewport->Width;
     const uint64_t bottom = static_cast<uint64_t>(viewport->Y) + viewport->Height;
-    if (viewport->Width == 0 || viewport->Height == 0 || right > static_cast<uint64_t>(renderTarget_->width()) ||
-        bottom > static_cast<uint64_t>(renderTarget_->height()))
+    if (right > static_cast<uint64_t>(renderTarget_->width()) || bottom > static_cast<uint64_t>(renderTarget_->height()))
         return D3DERR_INVALIDCALL;
     viewport_ = *viewport;
     return D3D_OK;
@@ -1238,7 +1240,7 @@ HRESULT Device::draw(D3DPRIMITIVETYPE type, UINT primitiveCount, const uint8_t* 
     if (stride < size)
         return D3DERR_INVALIDCALL;
     const UINT count = vertexCount(type, primitiveCount);
-    if (count == 0 || !operational())
+    if (count == 0 || viewport_.Width == 0 || viewport_.Height == 0 || !operational())
         return D3D_OK;
     makeCurrent();
     if (!bindDrawFramebuffer(renderStates_[D3DRS_ZENABLE] != 0))

@@ -6,26 +6,18 @@
 #include "app/SaveFailureNotice.h"
 #include "platform/AtomicFile.h"
 #include "platform/MessageBoxService.h"
-#include "tests/support/ChildProcess.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PrivateMountChild.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/TestAlone.h"
 #include "tests/support/UserFolderMount.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 namespace {
-
-constexpr char kChildFlag[] = "ZUVO_SAVE_FAILURE_CHILD";
-// The child's exit code where the system does not let it mount.
-constexpr int kCannotMount = 77;
 
 int FailureLines(const testsupport::LogCapture& log)
 {
@@ -106,13 +98,8 @@ TEST_F(SaveFailureNoticeTest, AnUnreadableFolderIsToldOnceInPlaceOfTheFailuresTh
 // process sees: the player's home is read-only, so the per-user folder below it cannot be made.
 TEST_F(SaveFailureNoticeTest, TellsWhyAFileHasNoFolder)
 {
-    if (!std::getenv(kChildFlag))
+    if (!testsupport::InPrivateMountChild())
         GTEST_SKIP() << "runs as the child of AFolderThatCannotBeMadeIsToldByWhy";
-    std::string error;
-    if (!testsupport::EnterPrivateMountNamespace(error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        std::exit(kCannotMount);
-    }
     const testsupport::UserFolderMount readOnly(folder.str(), testsupport::UserFolderMount::Kind::ReadOnly);
     ASSERT_EQ(readOnly.Error(), "");
     const std::string users = (folder.path() / "ZuvoGames" / "Quintarra_Lumbrisk_ce" / "users").string();
@@ -134,11 +121,7 @@ TEST_F(SaveFailureNoticeTest, TellsWhyAFileHasNoFolder)
 // A read-only home was told as "No such file or directory" of the folder the game could not make.
 TEST(SaveFailureNoticeCauseTest, AFolderThatCannotBeMadeIsToldByWhy)
 {
-    const testsupport::ChildResult result =
-        testsupport::RunTestAlone("SaveFailureNoticeTest.TellsWhyAFileHasNoFolder", kChildFlag);
-    if (result.exitCode == kCannotMount)
-        GTEST_SKIP() << "no read-only folder can be mounted here: " << result.output;
-    EXPECT_EQ(result.exitCode, 0) << result.output;
+    testsupport::RunInPrivateMountChild("SaveFailureNoticeTest.TellsWhyAFileHasNoFolder");
 }
 
 } // namespace

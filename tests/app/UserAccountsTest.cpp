@@ -9,7 +9,9 @@
 #include "resources/ZuvoProperties.h"
 #include "tests/support/AccessRights.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PrivateMountChild.h"
 #include "tests/support/TestAlone.h"
+#include "tests/support/UserFolderMount.h"
 #include "tests/support/UserFolderSandbox.h"
 
 #include <gtest/gtest.h>
@@ -398,6 +400,34 @@ TEST_F(UserAccountsTest, ASoundBackupIsNeverPutAway)
     EXPECT_EQ(file("users/User_1.xml"), damagedBytes);
     EXPECT_EQ(tagOf("users/bcp/User_1.xml"), 1);
     EXPECT_TRUE(boxes().empty());
+}
+
+// Run by AFullDiskLosesNoPlayer in a process of its own, whose mounts no other process sees: the
+// per-user folder is full, so the backup's copy cannot be staged; the damaged save must not have
+// been moved aside before, or its player would drop out of the list.
+TEST_F(UserAccountsTest, OnAFullDiskTheDamagedSaveStaysAtItsName)
+{
+    if (!testsupport::InPrivateMountChild())
+        GTEST_SKIP() << "runs as the child of AFullDiskLosesNoPlayer";
+    makeUsers(2);
+    damage("users/User_1.xml");
+    const std::string damagedBytes = file("users/User_1.xml");
+    const testsupport::UserFolderMount full(sandbox_.folder(), testsupport::UserFolderMount::Kind::Full);
+    ASSERT_EQ(full.Error(), "");
+    EXPECT_FALSE(ValidateUserProfiles());
+    EXPECT_EQ(GetUserCount(), 2);
+    EXPECT_EQ(file("users/User_1.xml"), damagedBytes);
+    EXPECT_FALSE(exists("users/damaged/User_1.xml"));
+    EXPECT_EQ(tagOf("users/bcp/User_1.xml"), 1);
+    // The player is told that nothing can be saved, not that a save was restored.
+    const std::vector<std::string> told = boxes();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find(": No space left on device."), std::string::npos) << told[0];
+}
+
+TEST(UserAccountsFullDiskTest, AFullDiskLosesNoPlayer)
+{
+    testsupport::RunInPrivateMountChild("UserAccountsTest.OnAFullDiskTheDamagedSaveStaysAtItsName");
 }
 
 TEST_F(UserAccountsTest, ValidationSetsAsideWhatStaysDamaged)

@@ -281,7 +281,10 @@ TEST_F(ZuvoImageTest, CelRectangles)
         Rect expected;
     };
     const CelCase byColumn[] = {
+        {4, 0, {0, 0, 30, 30}},     // the column count itself wraps to column 0
         {5, 0, {30, 0, 30, 30}},    // columns + 1 wraps to column 1
+        {3, 1, {90, 30, 30, 30}},   // the last cel stays where it is
+        {1, 2, {30, 0, 30, 30}},    // the row count itself wraps to row 0
         {-1, 0, {-30, 0, 30, 30}},  // negative used unchanged
         {2, 3, {60, 30, 30, 30}},   // rows wrap too
     };

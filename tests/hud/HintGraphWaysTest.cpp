@@ -1,13 +1,17 @@
 // The forward ways of the hint's scene graph that the story unlocks: the 40 ways that have a
 // transition but no base edge, each opened by the exit zone its scene's description marks as the
 // way's activator or, where the way lies inside a close-up or behind something else, by the scene's
-// own code. Held against the graph's tables, against the sample data's descriptions, and against the
-// game itself: each scene built with the story keys of the moment the way opens must open its edge,
-// and built again with the keys of a moment the way is shut must close it.
+// own code. Held against the graph's tables, against the sample data's descriptions, against the
+// game's table of story ways, and against the game itself: each scene built with the story keys of
+// the moment the way opens must open its edge, and built again with the keys of a moment the way is
+// shut must close it; and a hint's search made anywhere else must set the way so too, whatever the
+// graph held before.
 
 #include "app/ProfileVariables.h"
 #include "app/TextTools.h"
 #include "hud/hints/HintGraph.h"
+#include "hud/hints/HintSystem.h"
+#include "hud/hints/StoryWays.h"
 #include "locations/bonus/CE_AbbeyKeys.h"
 #include "locations/bonus/CE_AbbeyStreetKeys.h"
 #include "locations/bonus/CE_DeckShipKeys.h"
@@ -35,6 +39,7 @@
 #include "locations/chapter3/CH3_HippodromeKeys.h"
 #include "locations/chapter3/CH3_IslandKeys.h"
 #include "locations/chapter3/CH3_LakeKeys.h"
+#include "locations/StoryWayTable.h"
 #include "resources/Profile.h"
 #include "resources/XmlAttributes.h"
 #include "scene/MiniGameSceneBase.h"
@@ -365,6 +370,17 @@ TEST(HintGraphWaysTest, TheUnlockedWaysAreTheForwardTransitionsWithoutABaseEdge)
     Zuvo::Profile::GetInstance()->Clear();
 }
 
+TEST(HintGraphWaysTest, TheGameSetsEachUnlockedWayFromTheStoryAndNoOther)
+{
+    std::vector<Way> table;
+    for (const Zuvo::StoryWay& way : Zuvo::StoryWayTable())
+        table.push_back({Zuvo::NarrowString(way.from), Zuvo::NarrowString(way.to)});
+    std::sort(table.begin(), table.end());
+    std::vector<Way> unlocked = kUnlockedWays;
+    std::sort(unlocked.begin(), unlocked.end());
+    EXPECT_EQ(table, unlocked);
+}
+
 // An exit zone marked as its way's activator, as the game's data describes it.
 struct DescribedActivator {
     Way way;
@@ -454,6 +470,24 @@ protected:
         EXPECT_EQ(!zone->IsDisabled(), open) << moments.activator;
     }
 
+    // The map's search of the graph made from another scene, the way's target, with the way held the
+    // other way round (as the way's scene left it, built before the story moved): it sets the way as
+    // the story has it. Made from the way's own scene it leaves the way to the scene.
+    void ExpectWayFromTheStory(const WayMoments& moments, bool open)
+    {
+        SCOPED_TRACE(std::string(open ? "open: " : "shut: ") + moments.moments + ", searched from elsewhere");
+        const std::u16string from = Zuvo::WidenString(moments.way.from);
+        const std::u16string to = Zuvo::WidenString(moments.way.to);
+        const Zuvo::HintSystem* hints = harness.CurrentScene()->GetHintSystem();
+        ASSERT_NE(hints, nullptr);
+        std::vector<std::u16string> locations;
+        Zuvo::SetHintGraphEdgeOpen(from, to, !open);
+        hints->FindInventoryHint(from, nullptr, locations);
+        EXPECT_EQ(Zuvo::IsHintGraphEdgeOpen(from, to), !open) << "searched from the way's own scene";
+        hints->FindInventoryHint(to, nullptr, locations);
+        EXPECT_EQ(Zuvo::IsHintGraphEdgeOpen(from, to), open);
+    }
+
     // Each moment from a fresh story: the way opens with the keys of its opening, and shuts again
     // in the same save once they give way to the keys of the shut moment.
     void ExpectMoments(const std::vector<WayMoments>& chapter)
@@ -462,7 +496,9 @@ protected:
             SCOPED_TRACE(Named(moments.way));
             Zuvo::Profile::GetInstance()->Clear();
             ExpectWay(moments, true);
+            ExpectWayFromTheStory(moments, true);
             ExpectWay(moments, false);
+            ExpectWayFromTheStory(moments, false);
         }
     }
 

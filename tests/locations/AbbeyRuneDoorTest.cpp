@@ -1,5 +1,6 @@
 // The abbey's door to Newton's tomb: its look for each door state, the first shuffle of its rune
-// stones, swaps by clicks and the check that opens the door, and the stones gone with the close-up.
+// stones, swaps by clicks and the check that opens the door, the hint among the stones, and the stones
+// gone with the close-up.
 
 #include "app/ProfileVariables.h"
 #include "app/TextTools.h"
@@ -9,6 +10,7 @@
 #include "tests/locations/LocationStateFixture.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace abbey_rune_door_test {
@@ -162,6 +164,42 @@ TEST_F(AbbeyRuneDoorTest, SwapsOpenTheDoorOnceEveryStoneIsHome)
     EXPECT_FALSE(Enabled("CATCHER_CU_DOORTONEWTONSTOMB"));
     EXPECT_TRUE(location->GetOpenCloseUpId().empty());
     EXPECT_TRUE(location->GetRunes().empty()) << "the stones go with the close-up";
+}
+
+// With the plate in, the hint rings the first stone out of its place, where it lies now (the scene's
+// answer flies on to its home); once every stone is home, for another objective or in another close-up
+// the table's point stands.
+TEST_F(AbbeyRuneDoorTest, TheHintRingsTheFirstStoneOutOfItsPlace)
+{
+    constexpr int kRunesObjective = 516;
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, int>> swaps;
+        int rung; // the stone the hint rings; -1 for the table's point
+    } rows[] = {
+        {"the first shuffle", {}, 0},
+        {"the first stone home", {{0, 3}}, 1},
+        {"three stones home", {{0, 3}, {3, 4}, {1, 3}}, 2},
+        {"every stone home", {{0, 3}, {3, 4}, {1, 3}, {2, 3}}, -1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        WriteKeys(scenetest::With(kTalked, {{{u"doorNewtonsTombState", 1}}, {}, {}, {}}));
+        Load();
+        Open(CE_Abbey::kTombDoorCloseUp);
+        for (const auto& [a, b] : row.swaps)
+            Swap(a, b);
+        Zuvo::FPoint step{-1.0f, -1.0f};
+        EXPECT_FALSE(location->FindCloseUpStep(kRunesObjective - 1, CE_Abbey::kTombDoorCloseUp, step));
+        EXPECT_FALSE(location->FindCloseUpStep(kRunesObjective, CE_Abbey::kMonkCloseUp, step));
+        EXPECT_EQ(step, (Zuvo::FPoint{-1.0f, -1.0f}));
+        ASSERT_EQ(location->FindCloseUpStep(kRunesObjective, CE_Abbey::kTombDoorCloseUp, step), row.rung >= 0);
+        if (row.rung < 0)
+            continue;
+        const CE_Abbey::GameObj& stone = *location->GetRunes().at(static_cast<size_t>(row.rung));
+        EXPECT_FALSE(stone.IsHome());
+        EXPECT_EQ(step, stone.GetPlace());
+    }
 }
 
 // The stones are drawn over the close-up's door picture, lying still and while a swap moves them: close-up

@@ -75,6 +75,15 @@ protected:
 
     // A later visit: the video has been seen, so no cut-scene holds the input.
     static void Revisit() { Zuvo::SetSceneBool(u"isFirstLoad", false); }
+    // A later visit over a profile that holds only these scene bools, set.
+    static void RevisitWith(const std::vector<const char16_t*>& bools)
+    {
+        Zuvo::Profile::GetInstance()->Clear();
+        Zuvo::SetCurrentSceneKey(kKey);
+        Revisit();
+        for (const char16_t* key : bools)
+            Zuvo::SetSceneBool(key, true);
+    }
     void Steps(int count)
     {
         for (int i = 0; i < count; ++i)
@@ -197,11 +206,7 @@ TEST_F(AntoinetteHouseStateTest, EachLoadShowsTheRoomAsItsKeysSay)
 {
     for (const StateCase& c : kStates) {
         SCOPED_TRACE(c.name);
-        Zuvo::Profile::GetInstance()->Clear();
-        Zuvo::SetCurrentSceneKey(kKey);
-        Revisit();
-        for (const char16_t* key : c.bools)
-            Zuvo::SetSceneBool(key, true);
+        RevisitWith(c.bools);
         for (const auto& [key, value] : c.ints)
             Zuvo::SetSceneInt(key, value);
         ExpectLoaded(c.scene, c.closeUp, c.inCloseUp);
@@ -287,6 +292,37 @@ TEST_F(AntoinetteHouseStateTest, TheDiaryStepsUnlockOneAnother)
     EXPECT_TRUE(reopened->IsClosing());
     EXPECT_FALSE(Enabled("CATCHER_DIARY_CU"));
     EXPECT_EQ(Zuvo::GetGlobalInt(u"JOURNAL_NOTE_29", 0), 1);
+}
+
+// In the diary the hint rings the step the diary takes next, the one catcher that takes a click there,
+// not the rosary that lies under the page until the page is read; the room, another close-up and
+// another objective keep the table's points.
+TEST_F(AntoinetteHouseStateTest, TheDiarysHintRingsItsNextStep)
+{
+    constexpr int kDiaryObjective = 114;
+    const struct {
+        std::vector<const char16_t*> done;
+        const char* step;
+    } steps[] = {{{}, "CATCHER_CLICK_TAKE_PANCIL"},
+                 {{u"isPencilTaked"}, "CATCHER_CLICK_COMIX"},
+                 {{u"isPencilTaked", u"isComixStart"}, "CATCHER_CLICK_DIARY"},
+                 {{u"isPencilTaked", u"isComixStart", u"isDiaryClicked"}, "CATCHER_CLICK_ROSARY"}};
+    for (const auto& row : steps) {
+        SCOPED_TRACE(row.step);
+        RevisitWith(row.done);
+        CH1_AntoinetteHouse& house = Load();
+        Zuvo::FPoint point{-1.0f, -1.0f};
+        EXPECT_FALSE(house.FindCloseUpStep(kDiaryObjective, "", point));
+        const CloseUpLoaderBase* diary = Open(kDiary);
+        EXPECT_FALSE(house.FindCloseUpStep(113, kDiary, point));
+        EXPECT_FALSE(house.FindCloseUpStep(kDiaryObjective, kNightstand, point));
+        EXPECT_EQ(point, (Zuvo::FPoint{-1.0f, -1.0f}));
+        ASSERT_TRUE(house.FindCloseUpStep(kDiaryObjective, kDiary, point));
+        const Zuvo::BaseGameObj* step = diary->FindObject(row.step);
+        ASSERT_NE(step, nullptr);
+        EXPECT_EQ(point, (Zuvo::FPoint{step->x, step->y}));
+        scenetest::ExpectInCloseUp(*diary, {{row.step}, {}, {}, {}});
+    }
 }
 
 } // namespace

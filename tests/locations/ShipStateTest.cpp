@@ -1,9 +1,10 @@
 // The ship deck rebuilt from its profile keys: each row loads the deck over a scene folder of its ids
 // with some keys set and, where the row names one, opens a close-up; then checks which catchers take
 // clicks and which pictures show. Then the weight game's state log and the cargo cut-scene, the
-// captain's door, the ladder's end and the rocking of the deck.
+// captain's door, the hatch's remark in every mode, the ladder's end and the rocking of the deck.
 
 #include "app/ProfileVariables.h"
+#include "hud/HardMode.h"
 #include "hud/monologue/CutSceneMonolog.h"
 #include "locations/chapter1/CH1_Ship.h"
 #include "objects/VertexAnimObj.h"
@@ -11,6 +12,8 @@
 #include "scene/CloseUpLoaderBase.h"
 #include "scene/VaoDoors.h"
 #include "tests/locations/LocationStateFixture.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <string>
@@ -285,6 +288,31 @@ TEST_F(ShipStateTest, TheLadderAnimationsEndOpensTheWayIntoTheHold)
     EXPECT_FALSE(Enabled("CATCHER_CARGO_HOLD"));
     Tick(60);
     EXPECT_EQ(ship.FindObject(kLadderPatch)->color.alpha, 255) << "faded in over half a second";
+}
+
+// Every opening of the hatch close-up, the ladder down or not, remarks on it: in casual mode with the
+// hatch's own words, in the harder modes with one of the generic lines, as the other close-ups do.
+TEST_F(ShipStateTest, TheHatchCloseUpRemarksOnEveryOpeningInEveryMode)
+{
+    const std::vector<std::u16string> generic = {u"NO_CASUAL_WRONG_ITEM2", u"CLICK_HINT_WRONG_ITEM3",
+                                                 u"NO_CASUAL_WRONG_ITEM4"};
+    const std::vector<const char16_t*> hatchOpen = {u"IsCargoOpen", u"IsVideoPlayed"};
+    const std::vector<const char16_t*> ladderDown = {u"IsCargoOpen", u"IsVideoPlayed", u"Is_Cane_App"};
+    for (const auto& keys : {hatchOpen, ladderDown}) {
+        for (const int mode : {Zuvo::kCasualMode, Zuvo::kAdvancedMode, Zuvo::kHardcoreMode}) {
+            SCOPED_TRACE("mode " + std::to_string(mode) + (keys == ladderDown ? ", the ladder down" : ""));
+            Write(keys);
+            Zuvo::SetHardMode(mode);
+            Load();
+            Open(CH1_Ship::kHatchCloseUp);
+            const std::u16string shown = Remark();
+            if (mode == Zuvo::kCasualMode) {
+                EXPECT_EQ(shown, u"BB_CH1_SHIP_HEAD_OPEN_CU");
+            } else {
+                EXPECT_THAT(generic, testing::Contains(shown));
+            }
+        }
+    }
 }
 
 // The deck starts at the upper end of its swell, sinks five units over three seconds and rises

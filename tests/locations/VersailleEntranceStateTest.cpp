@@ -301,26 +301,47 @@ TEST_F(VersailleEntranceStateTest, TheWheelsTurnAndTheSolutionUnlocksTheDoor)
     EXPECT_TRUE(again.GetDoor()->IsScripted());
 }
 
-// In the lock the hint points at the first wheel out of place and counts as handled; elsewhere the
-// scene's usual hint answers.
-TEST_F(VersailleEntranceStateTest, TheHintPointsAtTheFirstWrongWheel)
+// In the lock the hint rings the first wheel out of place, in the lock's own units; with every wheel
+// right, for another objective or in another close-up the table's point stands.
+TEST_F(VersailleEntranceStateTest, TheHintRingsTheFirstWrongWheel)
 {
-    WriteKeys(With(Wheels(3, 2, 0, 0), Bools({kSwordGiven, kHintNoted})));
+    constexpr int kDoorObjective = 175;
+    constexpr Zuvo::FPoint kWheelPoints[] = {
+        {485.629f, 301.305f}, {584.924f, 408.305f}, {483.747f, 504.305f}, {379.276f, 404.305f}};
+    const struct {
+        int wheels[4];
+        int wheel; // the wheel the hint rings; -1 for the table's point
+    } rows[] = {
+        {{0, 0, 0, 0}, 0}, {{3, 0, 0, 0}, 1}, {{3, 2, 0, 0}, 2},  {{3, 2, 3, 0}, 3},
+        {{0, 2, 3, 1}, 0}, {{3, 2, 3, 2}, 3}, {{3, 2, 3, 1}, -1},
+    };
+    for (const auto& row : rows) {
+        const auto& [w1, w2, w3, w4] = row.wheels;
+        SCOPED_TRACE(::testing::Message() << "wheels at " << w1 << w2 << w3 << w4);
+        WriteKeys(With(Wheels(w1, w2, w3, w4), Bools({kSwordGiven, kHintNoted})));
+        CH2_VersailleEntrance& scene = Load();
+        Open(kDoor);
+        Zuvo::FPoint step{-1.0f, -1.0f};
+        EXPECT_FALSE(scene.FindCloseUpStep(kDoorObjective - 1, kDoor, step));
+        EXPECT_FALSE(scene.FindCloseUpStep(kDoorObjective, kWindow, step));
+        EXPECT_EQ(step, (Zuvo::FPoint{-1.0f, -1.0f}));
+        ASSERT_EQ(scene.FindCloseUpStep(kDoorObjective, kDoor, step), row.wheel >= 0);
+        if (row.wheel >= 0)
+            EXPECT_EQ(step, kWheelPoints[row.wheel]);
+    }
+}
+
+// The lock adds no answer of its own to the hint's: where the hint finds nothing to do in it (in the
+// game, before the statue's hint is noted and the wheels turn), the button keeps its charge.
+TEST_F(VersailleEntranceStateTest, TheLockKeepsTheChargeWhereTheHintFindsNothing)
+{
+    WriteKeys(Wheels(0, 0, 0, 0));
     CH2_VersailleEntrance& scene = Load();
     Open(kDoor);
-    bool handled = false;
+    bool handled = true;
     float point[2] = {0.0f, 0.0f};
-    EXPECT_TRUE(scene.OnHintButton(handled, point));
-    EXPECT_TRUE(handled);
-    EXPECT_FLOAT_EQ(point[0], 483.747f);
-    EXPECT_FLOAT_EQ(point[1], 504.305f);
-
-    WriteKeys(With(Wheels(0, 2, 3, 1), Bools({kSwordGiven, kHintNoted})));
-    CH2_VersailleEntrance& again = Load();
-    Open(kDoor);
-    EXPECT_TRUE(again.OnHintButton(handled, point));
-    EXPECT_FLOAT_EQ(point[0], 485.629f);
-    EXPECT_FLOAT_EQ(point[1], 301.305f);
+    EXPECT_FALSE(scene.OnHintButton(handled, point));
+    EXPECT_FALSE(handled);
 }
 
 // Closing the statue's hint notes it, and the statue's close-up under it closes too.

@@ -6,6 +6,7 @@
 #include "app/UserAccounts.h"
 #include "audio/KSound.h"
 #include "audio/MusicManager.h"
+#include "audio/SoundEffectList.h"
 #include "menus/MainMenuScene.h"
 #include "menus/achievements/AchievementTable.h"
 #include "menus/dialogs/InfoDlg.h"
@@ -362,6 +363,29 @@ TEST_F(ExtrasTest, AVideoReplaysInTheFrameAndAPressEndsIt)
     EXPECT_EQ(boom->GetMovie()->GetMovie(), nullptr) << "released at the end";
     EXPECT_EQ(scene->GetGuiLayerCount(), CeMain::kGui) << "the count the frame found";
     EXPECT_EQ(FindObject<Zuvo::CeCutSceneMonolog>(*scene), nullptr);
+}
+
+// While a video replays, no sound effect is played or stopped; once it has ended, effects play
+// again, for the rest of the session.
+TEST_F(ExtrasTest, AVideoReplayHoldsTheSoundEffectsBackUntilItEnds)
+{
+    testsupport::ScopedEnv audio{"ZUVO_AUDIO", "null"};
+    app.CreateSoundManagers();
+    Zuvo::LoadSfxList();
+    Zuvo::CeVideo::JournalMovie* tile = OpenPage<Zuvo::CeVideo>()->GetTile(0);
+    Click(scene, tile);
+    app.steps(60);
+    ASSERT_NE(tile->GetReplay(), nullptr);
+    EXPECT_TRUE(Zuvo::SoundEffectList::instance().suspended());
+    Zuvo::PlaySfx("misc/click");
+    EXPECT_FALSE(Zuvo::StopSfx("misc/click")) << "held back while the video plays";
+
+    ClickAt(scene, 640, 300, true);
+    app.steps(60);
+    ASSERT_EQ(tile->GetReplay(), nullptr);
+    EXPECT_FALSE(Zuvo::SoundEffectList::instance().suspended());
+    Zuvo::PlaySfx("misc/click");
+    EXPECT_TRUE(Zuvo::StopSfx("misc/click")) << "an effect plays again";
 }
 
 class ReplayFrameTest : public ExtrasTest, public Zuvo::CeCutSceneMonologListener {

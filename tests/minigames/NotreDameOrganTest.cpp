@@ -306,7 +306,10 @@ TEST_F(NotreDameOrganTest, TheLastMelodyWinsOpensTheCoverAndTheLetterAndNoteFini
     EXPECT_FALSE(game->GetResetButton()->IsMouseEnabled());
     EXPECT_FALSE(game->FindObject(kLetter)->IsMouseEnabled()) << "the letter waits behind its cover";
     EXPECT_TRUE(InputHeld());
-    Tick(520);
+    // The cover opens five seconds after the win, which came within the last key's frames.
+    Tick(440);
+    EXPECT_FALSE(game->FindObject(kLetter)->IsMouseEnabled()) << "the cover is still shut at 4.75 s at most";
+    Tick(80);
     EXPECT_TRUE(game->FindObject(kLetter)->IsMouseEnabled());
     EXPECT_TRUE(game->FindMotionCatcher("CATCHER_CU_NOTE")->IsMouseEnabled());
     Tick(300);
@@ -348,7 +351,10 @@ TEST_F(NotreDameOrganTest, SkipShowsTheLastMelodySolvedAndWaitsForTheReward)
     EXPECT_EQ(Zuvo::GetSceneInt(u"currentLevel", -1), 2);
     EXPECT_FALSE(Organ().FindButton(4)->IsMouseEnabled());
     EXPECT_EQ(leave.count, 0) << "a kept-open game waits for its reward";
-    Tick(800);
+    // The cover opens five seconds after the skip.
+    Tick(380);
+    EXPECT_FALSE(game->FindObject(kLetter)->IsMouseEnabled()) << "the cover is still shut at 4.8 s";
+    Tick(420);
     EXPECT_TRUE(game->FindObject(kLetter)->IsMouseEnabled());
     EXPECT_FALSE(InputHeld());
     EXPECT_EQ(game->GetGameState(), MiniGameSceneBase::kFinishedOpen);

@@ -212,9 +212,13 @@ TEST_F(ImagePlayerTest, PlaysForwardAtItsRateAndStopsOnTheLastEntryWithOneNotice
     EXPECT_FLOAT_EQ(player->position, 0.1f);
     EXPECT_FLOAT_EQ(player->GetDuration(), 0.5f);
     EXPECT_FLOAT_EQ(player->GetRemainingTime(), 0.49f);
-    // Entries of 10 frames of 1.0, the last reached at position 4.
+    // Entries of 10 frames of 1.0, the last reached at position 4: the frame that reaches it ends
+    // the play and tells it, not the frame after.
     player->SetFps(100.0f);
-    EXPECT_THAT(Step(player, 5), ElementsAre(1, 2, 1, 0, 0));
+    EXPECT_THAT(Step(player, 3), ElementsAre(1, 2, 1));
+    EXPECT_TRUE(player->IsPlaying());
+    EXPECT_THAT(Take(), IsEmpty());
+    EXPECT_THAT(Step(player, 1), ElementsAre(0));
     EXPECT_FALSE(player->IsPlaying());
     EXPECT_FLOAT_EQ(player->position, 4.0f);
     EXPECT_THAT(Take(), ElementsAre("OnFinished at 4", "Listener this"));

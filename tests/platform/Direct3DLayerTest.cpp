@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace platform::win32;
@@ -326,6 +327,33 @@ TEST_F(Direct3DLayerTest, ScreenQuadsLandOnTheirPixelsAndSampleTexelsExactly)
     EXPECT_EQ(pixel(pixels, 10, 24), argb(255, 0, 0, 64));
     device_->SetTexture(0, nullptr);
     picture->Release();
+}
+
+// A viewport of no area is taken, and nothing is drawn or cleared through it; only one that reaches
+// past the target is refused, and leaves the viewport as it was.
+TEST_F(Direct3DLayerTest, AViewportOfNoAreaIsTakenAndShowsNothing)
+{
+    createDevice();
+    const D3DCOLOR red = D3DCOLOR_ARGB(255, 255, 0, 0);
+    ASSERT_EQ(device_->BeginScene(), D3D_OK);
+    clear(D3DCOLOR_ARGB(0, 0, 0, 64));
+    const D3DVIEWPORT9 noWidth{10, 20, 0, 30, 0.0f, 1.0f};
+    const D3DVIEWPORT9 noHeight{10, 20, 30, 0, 0.0f, 1.0f};
+    const D3DVIEWPORT9 pastTheRight{kWidth - 10, 0, 11, 10, 0.0f, 1.0f};
+    for (const D3DVIEWPORT9& empty : {noWidth, noHeight}) {
+        ASSERT_EQ(device_->SetViewport(&empty), D3D_OK);
+        EXPECT_EQ(device_->SetViewport(&pastTheRight), D3DERR_INVALIDCALL);
+        D3DVIEWPORT9 kept;
+        ASSERT_EQ(device_->GetViewport(&kept), D3D_OK);
+        EXPECT_EQ(kept.Width, empty.Width);
+        EXPECT_EQ(kept.Height, empty.Height);
+        clear(red);
+        drawScreen(screenQuad(0, 0, kWidth, kHeight, red));
+    }
+    ASSERT_EQ(device_->EndScene(), D3D_OK);
+    const std::vector<uint32_t> pixels = backBuffer();
+    for (const auto& [x, y] : {std::pair{10, 20}, std::pair{0, 0}, std::pair{39, 49}, std::pair{kWidth - 1, kHeight - 1}})
+        EXPECT_EQ(pixel(pixels, x, y), argb(255, 0, 0, 64)) << x << "," << y;
 }
 
 TEST_F(Direct3DLayerTest, TransformedVerticesFollowTheMatricesWithTheBackEndsHalfPixel)

@@ -1,5 +1,5 @@
 // The Direct3D pictures beyond the shared drawing scenes: reading textures back, the back-buffer
-// copy, masks, targets left open at the flip and a clip rectangle inside a target.
+// copy, masks, targets left open at the flip, a clip rectangle inside a target and one of no area.
 
 #include "tests/render/D3DTestBackends.h"
 #include "tests/support/LogCapture.h"
@@ -207,6 +207,27 @@ TYPED_TEST(D3DPictureTest, AClipRectangleInsideATargetIsLiftedToTheWholeTarget)
     KImage image = this->saved(target);
     ASSERT_EQ(image.width, 200);
     EXPECT_EQ(image.pixels[35 * 200 + 195], kGreen);
+}
+
+// A clip rectangle shrunk to nothing (the loading bar's at its start) lets nothing through, whether
+// a fill is cleared or drawn, and is no error; the next clip with room draws again.
+TYPED_TEST(D3DPictureTest, AClipRectangleOfNoAreaLetsNothingThrough)
+{
+    auto painter = this->picture({kWhite}, 1, 1);
+    testsupport::LogCapture log;
+    for (const float alpha : {1.0f, 0.5f}) {
+        this->window->setClipRect(true, 20, 10, 20, 50, true);
+        painter->fillRect(0, 0, 160, 120, 1, 0, 0, alpha);
+        this->window->setClipRect(true, 20, 10, 60, 10, true);
+        painter->fillRect(0, 0, 160, 120, 1, 0, 0, alpha);
+    }
+    this->window->setClipRect(true, 30, 30, 40, 40, true);
+    painter->fillRect(0, 0, 160, 120, 0, 1, 0, 1);
+    this->window->setClipRect(false, 0, 0, 0, 0, true);
+    const uint32_t grey = Rgb(64, 64, 64);
+    EXPECT_TRUE(PixelsAre(readGameArea(*this->window),
+                          {{20, 10, grey}, {19, 30, grey}, {40, 10, grey}, {0, 0, grey}, {35, 35, kGreen}, {29, 35, grey}}));
+    EXPECT_EQ(log.text(), "");
 }
 
 } // namespace

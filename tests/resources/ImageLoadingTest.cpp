@@ -122,6 +122,18 @@ TEST_F(ImageLoadingTest, LoadFailuresAndTheirTexts)
     }
 }
 
+// A picture the program makes has no file to load: a group load passes over it to the records after
+// it, and it counts as no failure.
+TEST_F(ImageLoadingTest, AGroupLoadLeavesThePicturesTheProgramMakesToIt)
+{
+    ASSERT_TRUE(manager_.LoadGroup(u"lazy")) << error();
+    EXPECT_TRUE(manager_.IsGroupLoaded(u"lazy"));
+    EXPECT_EQ(error(), "");
+    EXPECT_NE(loaded(u"IMAGE_POLY"), nullptr) << "the record after it";
+    EXPECT_EQ(loaded(u"IMAGE_CANVAS"), nullptr);
+    EXPECT_FALSE(manager_.ImageFailedToLoad(u"IMAGE_CANVAS"));
+}
+
 // Every sprite that names a picture asks for it again; a file that failed is told once, naming it.
 TEST_F(ImageLoadingTest, APictureThatFailedIsReportedOnceHoweverOftenItIsAskedFor)
 {

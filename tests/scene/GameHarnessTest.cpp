@@ -10,8 +10,10 @@
 #include "gfx/KImage.h"
 #include "hud/hints/HintArrow.h"
 #include "hud/hints/HintParticleEffect.h"
+#include "hud/inventory/InventoryPanel.h"
 #include "hud/smell/SmellCongratulation.h"
 #include "objects/Sprite.h"
+#include "scene/KeySceneBase.h"
 #include "scene/SceneManager.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/HintCheck.h"
@@ -27,6 +29,8 @@
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 using testsupport::GameHarness;
 
@@ -439,6 +443,22 @@ TEST_F(GameHarnessTest, FollowingTheHintTakesItsStepsAndSaysWhereItLeadsNowhere)
     EXPECT_EQ(RunScript("follow hint\nexpect scene CH1-FairSquareNew\n"), "");
 }
 
+// In Valerie's house, with the leaflets read, the pin still in the street and the map's tutorial step
+// seen, the hint shows the way back at the bottom of the scene. An item just given has opened the strip over it, and the pointer
+// resting on the hint button keeps the strip open (as after a mini-game's skip, whose button stands
+// there): `follow hint` moves the pointer off the strip first, as a player does, and takes the way.
+TEST_F(GameHarnessTest, FollowingAWayBackMovesThePointerOffTheOpenStripFirst)
+{
+    ASSERT_EQ(RunScript("set 0 HINT_OBJ_0 1\nset 0 HINT_OBJ_1 1\nset 0 HINT_OBJ_2 1\nset 0 HINT_OBJ_8 1\n"
+                        "set 0 TUTORIAL_DISABLED_16 1\ngo CH1-ValerieHouseNew\nwait 37\ngive CH1-KNIFE\n"
+                        "point HINT_BUTTON\nwait 2\n"),
+              "");
+    const auto* location = dynamic_cast<const Zuvo::KeySceneBase*>(harness.CurrentScene());
+    ASSERT_NE(location, nullptr);
+    ASSERT_TRUE(location->GetInventory()->IsOpen());
+    EXPECT_EQ(RunScript("follow hint\nexpect scene CH1-StreetNew\n"), "");
+}
+
 // A window that holds the input (a smell caught) takes every press beside its own: a click on the
 // scene under it is refused and never sent, and the window is closed by a click on it.
 TEST_F(GameHarnessTest, AClickThatAWindowTakesFailsAndTheWindowIsClosedByItsOwnClick)
@@ -483,29 +503,45 @@ TEST_F(GameHarnessTest, AClickAtAPointMustReachThePieceItNamesWhereThePlayerSees
     EXPECT_EQ(Zuvo::GetSceneInt(u"CLICKS_TEST_shelf_f", 0), 0);
 }
 
-// The test program folder with one row of the hint table changed. A copy, so that the build's folder
-// keeps the row as it was; made before the harness starts on it.
+// The test program folder with rows of the hint table changed. A copy, so that the build's folder
+// keeps the rows as they were; made before the harness starts on it.
 class ChangedHintRow {
 protected:
     // Fields: id, scene, point, done by default, item, prerequisites, close-up points, objects, key.
-    enum Field { kItem = 4, kPrerequisites = 5, kObjects = 7 };
+    enum Field { kDoneByDefault = 3, kItem = 4, kPrerequisites = 5, kCloseUpPoints = 6, kObjects = 7 };
 
-    // The row that begins with the text gets the field's text (up to the ';' of its first part for the
-    // objects) replaced.
-    ChangedHintRow(const std::string& rowStart, Field field, const std::string& text) : copy("test-game")
+    // The row that begins with the text gets the field's text replaced: for the objects only their
+    // first part, the scene's object, up to its ';', unless the whole field is asked for.
+    struct Change {
+        std::string rowStart;
+        Field field;
+        std::string text;
+        bool wholeField = false;
+    };
+
+    ChangedHintRow(const std::string& rowStart, Field field, const std::string& text)
+        : ChangedHintRow({{rowStart, field, text}})
+    {
+    }
+
+    explicit ChangedHintRow(const std::vector<Change>& changes) : copy("test-game")
     {
         const std::string table = "Res/resdb/hint_objectives.tsv";
         std::istringstream in(testsupport::ReadFile(copy.Folder() / table));
         std::string changed;
+        size_t made = 0;
         for (std::string line; std::getline(in, line);) {
-            if (line.rfind(rowStart, 0) == 0) {
-                const size_t begin = NthTab(line, field) + 1;
-                const size_t end = line.find(field == kObjects ? ';' : '\t', begin);
-                line.replace(begin, end - begin, text);
-                rowChanged = true;
+            for (const Change& change : changes) {
+                if (line.rfind(change.rowStart, 0) != 0)
+                    continue;
+                const size_t begin = NthTab(line, change.field) + 1;
+                const size_t end = line.find(change.field == kObjects && !change.wholeField ? ';' : '\t', begin);
+                line.replace(begin, end - begin, change.text);
+                ++made;
             }
             changed += line + "\n";
         }
+        rowChanged = made == changes.size();
         copy.Replace(table, changed);
     }
 
@@ -597,10 +633,45 @@ TEST_F(FollowHintLoopTest, AHintRungAgainWhileOnlyATalkCameBetweenFails)
                           "  expected:   the story moved on by what objective 94 \"dialog about using tolvaren box\" asked in "
                           "CH1-JacomoWorkshop the last time the hint rang it\n"
                           "  found:      the hint rings it there again, and the game did not move since: no objective done, "
-                          "no item gained or lost, no story value changed, no other scene entered\n"),
+                          "no item gained or lost, no story value changed\n"),
               std::string::npos)
         << looped;
     EXPECT_EQ(Zuvo::GetGlobalInt(u"HINT_OBJ_94", 0), 0);
+}
+
+// Two hints that ring in turn, each answered, while nothing of the story moves: in the street the
+// blazon's hint (5) opens the vine's close-up, where it has no point of its own; there the mask's
+// (7, made a step of the street with a point on the close-up's veil) closes it again, and the
+// blazon's rings once more. `follow hint` follows the first two and fails on the third, naming the
+// ring between.
+class FollowHintAlternationTest : protected ChangedHintRow, public GameHarnessTest {
+protected:
+    FollowHintAlternationTest()
+        : ChangedHintRow({{"5\tCH1-StreetNew\t", kCloseUpPoints, "-"},
+                          {"5\tCH1-StreetNew\t", kObjects, "CATCHER_CLOSEUP_GRAPES", true},
+                          {"7\tCH1-StreetNew\t", kDoneByDefault, "0"},
+                          {"7\tCH1-StreetNew\t", kItem, "-"},
+                          {"7\tCH1-StreetNew\t", kCloseUpPoints, "CH1-Street-GrapesCU=100,384"}}),
+          GameHarnessTest(copy.Folder().string())
+    {
+    }
+};
+
+TEST_F(FollowHintAlternationTest, TwoHintsRungInTurnWhileTheStoryStandsStillFail)
+{
+    ASSERT_TRUE(rowChanged);
+    ASSERT_EQ(RunScript("set 0 HINT_OBJ_0 1\nset 0 HINT_OBJ_1 1\nset 0 HINT_OBJ_2 1\nset 0 HINT_OBJ_3 1\n"
+                        "set 0 HINT_OBJ_4 1\ngo CH1-StreetNew\nwait 2\nclick TT_NO\nwait 1\n"),
+              "");
+    const std::string looped = RunScript("follow hint\nfollow hint\nfollow hint\n", "alternation.walk");
+    EXPECT_NE(looped.find("alternation.walk:3: follow hint\n  scene:      CH1-StreetNew\n"
+                          "  expected:   the story moved on by what objective 5 \"Take a blazon\" asked in "
+                          "CH1-StreetNew the last time the hint rang it\n"
+                          "  found:      the hint rings it there again, and the game did not move since: no objective done, "
+                          "no item gained or lost, no story value changed; the hint rang only 7 in CH1-StreetNew, "
+                          "close-up CH1-Street-GrapesCU in between\n"),
+              std::string::npos)
+        << looped;
 }
 
 } // namespace

@@ -12,7 +12,9 @@
 
 using testsupport::ContrastRatio;
 using testsupport::InkOfText;
+using testsupport::LettersBeyond;
 using testsupport::LettersOfPicture;
+using testsupport::OffGround;
 using testsupport::PixelArea;
 using testsupport::TextInk;
 
@@ -138,6 +140,79 @@ TEST(TextInkTest, APicturesLettersStandOutFromItsPlateAndItsFrameIsLeftOut)
     }
     // White letters on a pale yellow plate hardly stand out: none are found.
     EXPECT_FALSE(LettersOfPicture(picture(kPaleYellow, kParchment, kWhite, 10), Filled(kBlack)).found());
+}
+
+// What a picture shows over what lies under it, against what it shows over nothing: letters beside its
+// own, of what lies under a translucent plate, are another's; its own letters' smoothed edges, which a
+// plate over another ground shades differently, are not.
+TEST(TextInkTest, LettersBeyondAPicturesOwnAreWhatShowsThroughItsPlate)
+{
+    struct Case {
+        const char* name;
+        // Strokes besides the picture's own, standing from row 8 at this column (none for -1), and an
+        // edge pixel set beside the own strokes.
+        int otherLeft;
+        bool smoothedEdge;
+        int beyond;
+    };
+    const Case cases[] = {
+        {"its own letters alone", -1, false, 0},
+        {"its own letters with a smoothed edge", -1, true, 0},
+        {"another label beside them", 25, false, 4 * 6},
+        {"another label and a smoothed edge", 25, true, 4 * 6},
+    };
+    PixelArea ownPicture = Filled(kBrown);
+    Strokes(ownPicture, 5, 8, 6, kWhite);
+    const TextInk own = LettersOfPicture(ownPicture, Filled(kBlack));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PixelArea seenPicture = ownPicture;
+        if (c.otherLeft >= 0)
+            Strokes(seenPicture, c.otherLeft, 8, 6, kWhite);
+        if (c.smoothedEdge)
+            seenPicture.pixels[static_cast<size_t>(8) * kSide + 6] = kWhite;
+        const TextInk seen = LettersOfPicture(seenPicture, Filled(kBlack));
+        const TextInk beyond = LettersBeyond(seen, own, kSide, kSide);
+        EXPECT_EQ(beyond.pixels, c.beyond);
+        if (c.beyond > 0) {
+            EXPECT_EQ(beyond.left, c.otherLeft);
+            EXPECT_EQ(beyond.top, 8);
+        }
+    }
+}
+
+// A text on its plate keeps to one ground, whatever light shades it; a text that runs off its plate
+// stands partly on what lies beside it.
+TEST(TextInkTest, LettersOffTheirGroundAreThoseOverAnotherPlate)
+{
+    struct Case {
+        const char* name;
+        // What lies under the right half of the area: the plate's colour moved by this in each channel.
+        int rightShift;
+        int offGround;
+    };
+    const Case cases[] = {
+        {"one plate", 0, 0},
+        {"a light map's edge across it", 14, 0},
+        {"a plate's edge across it", 30, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PixelArea without = Filled(kBrown);
+        const uint32_t beside = Colour(110 + c.rightShift, 80 + c.rightShift, 50 + c.rightShift);
+        for (int y = 0; y < kSide; ++y)
+            for (int x = kSide / 2; x < kSide; ++x)
+                without.pixels[static_cast<size_t>(y) * kSide + x] = beside;
+        // Four strokes, at columns 11, 14, 17 and 20: the last stands right of the middle.
+        PixelArea drawn = without;
+        Strokes(drawn, 11, 5, 10, kWhite);
+        const TextInk letters = InkOfText(drawn, without);
+        ASSERT_EQ(letters.pixels, 4 * 10);
+        const TextInk off = OffGround(without, letters);
+        EXPECT_EQ(off.pixels, c.offGround);
+        if (c.offGround > 0)
+            EXPECT_GE(off.left, kSide / 2);
+    }
 }
 
 } // namespace

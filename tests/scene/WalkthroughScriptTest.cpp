@@ -65,11 +65,12 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
                                "follow hints to objective 55\n"
                                "follow hints to scene CH1-FairSquareNew\n"
                                "resume story_ch1_02_valerie\n"
+                               "expect spaced TT_CONTINUE text:Options \"text:Game mode\"\n"
                                "kill during-save\n";
     std::vector<WalkthroughStep> steps;
     std::string error;
     ASSERT_TRUE(ParseWalkthrough(script, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 52u);
+    ASSERT_EQ(steps.size(), 53u);
     EXPECT_EQ(steps[0].command, "start");
     EXPECT_EQ(steps[1].command, "probe");
     EXPECT_EQ(steps[1].arguments, (std::vector<std::string>{"TEST-A", "TEST-B"}));
@@ -107,8 +108,9 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
     EXPECT_EQ(steps[49].arguments, (std::vector<std::string>{"hints", "to", "scene", "CH1-FairSquareNew"}));
     EXPECT_EQ(steps[50].command, "resume");
     EXPECT_EQ(steps[50].arguments, (std::vector<std::string>{"story_ch1_02_valerie"}));
-    EXPECT_EQ(steps[51].command, "kill");
-    EXPECT_EQ(steps[51].arguments, (std::vector<std::string>{"during-save"}));
+    EXPECT_EQ(steps[51].arguments, (std::vector<std::string>{"spaced", "TT_CONTINUE", "text:Options", "text:Game mode"}));
+    EXPECT_EQ(steps[52].command, "kill");
+    EXPECT_EQ(steps[52].arguments, (std::vector<std::string>{"during-save"}));
 }
 
 // A chained script names the one whose per-user folder it starts on; no other start does.
@@ -157,7 +159,7 @@ TEST(WalkthroughScriptTest, AQuotedWordKeepsItsBlanks)
 
 TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
 {
-    const std::string expectUsage = "expect visible|hidden|on-screen|hint|tutorial-arrow <object id> | expect at <object id> <x> <y> | expect seen <object id> on <object id> | expect legible <shown thing> | expect centred <shown thing> on <object id> | expect cursor arrow|hand|<picture id> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect messages <count> | expect remark [<text key>] | expect no-messages | expect end | expect user-file <path> <text> | expect unchanged <path> | expect inventory <item>... | expect inventory none";
+    const std::string expectUsage = "expect visible|hidden|on-screen|hint|tutorial-arrow <object id> | expect at <object id> <x> <y> | expect seen <object id> on <object id> | expect legible <shown thing> | expect centred <shown thing> on <object id> | expect spaced <shown thing> <shown thing>... | expect cursor arrow|hand|<picture id> | expect scene <key> | expect screen <name> | expect scene-value|global-value <key> <text> | expect message <text> | expect messages <count> | expect remark [<text key>] | expect no-messages | expect end | expect user-file <path> <text> | expect unchanged <path> | expect inventory <item>... | expect inventory none";
     const std::string clickAtUsage = "click-at <scene x> <scene y> on <object id>";
     const std::string dragAtUsage = "drag-at <scene x> <scene y> on <object id> to <scene x> <scene y>";
     const std::string setUsage = "set <save slot> <global key> <whole number>|true|false";
@@ -189,6 +191,7 @@ TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
         {"expect legible\n", "line 1: \"expect legible\" does not read as " + expectUsage},
         {"expect centred a b\n", "line 1: \"expect centred a b\" does not read as " + expectUsage},
         {"expect centred a onto b\n", "line 1: \"expect centred a onto b\" does not read as " + expectUsage},
+        {"expect spaced a\n", "line 1: \"expect spaced a\" does not read as " + expectUsage},
         {"go A\nstart main-menu\n", "line 2: \"start main-menu\" does not read as " + startUsage},
         {"start scenes\n", "line 1: \"start scenes\" does not read as " + startUsage},
         {"start after\n", "line 1: \"start after\" does not read as " + startUsage},

@@ -4,6 +4,7 @@
 #include "app/ZuvoAppBase.h"
 #include "objects/BaseGameObj.h"
 #include "objects/Sprite.h"
+#include "objects/Text.h"
 #include "scene/ZuvoScene.h"
 
 #include <algorithm>
@@ -49,6 +50,13 @@ std::vector<Zuvo::BaseGameObj*> DrawnAbove(const Zuvo::BaseGameObj& object)
     return at == order.end() ? std::vector<Zuvo::BaseGameObj*>{} : std::vector<Zuvo::BaseGameObj*>(std::next(at), order.end());
 }
 
+std::vector<Zuvo::BaseGameObj*> DrawnBelow(const Zuvo::BaseGameObj& object)
+{
+    std::vector<Zuvo::BaseGameObj*> order = DrawingOrder(*object.scene);
+    const auto at = std::find(order.begin(), order.end(), &object);
+    return at == order.end() ? std::vector<Zuvo::BaseGameObj*>{} : std::vector<Zuvo::BaseGameObj*>(order.begin(), at);
+}
+
 Zuvo::Rect ScreenRectOf(const Zuvo::BaseGameObj& object)
 {
     const Zuvo::FRect& bounds = object.screenBounds;
@@ -57,6 +65,13 @@ Zuvo::Rect ScreenRectOf(const Zuvo::BaseGameObj& object)
     const int right = std::min(Zuvo::gApp->GetWidth(), static_cast<int>(std::ceil(bounds.x + bounds.width)));
     const int bottom = std::min(Zuvo::gApp->GetHeight(), static_cast<int>(std::ceil(bounds.y + bounds.height)));
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+Zuvo::Rect DrawingArea(const Zuvo::BaseGameObj& object)
+{
+    if (dynamic_cast<const Zuvo::Text*>(&object))
+        return {0, 0, Zuvo::gApp->GetWidth(), Zuvo::gApp->GetHeight()};
+    return ScreenRectOf(object);
 }
 
 std::string IdsOver(const std::vector<Zuvo::BaseGameObj*>& objects, const Zuvo::Rect& rect)

@@ -58,6 +58,10 @@ constexpr int kMostHintsToObjective = 80;
 constexpr int kMostWays = 8;
 // Close-ups opened one from another on the way to an objective.
 constexpr int kMostCloseUps = 3;
+// Where the pointer goes when it leaves the open strip: this far above the strip's top edge, in
+// scene units; the strip then waits a moment and slides shut.
+constexpr float kAboveStripUnits = 40.0f;
+constexpr double kMostStripShutSeconds = 2.0;
 
 WalkthroughRunner::Outcome Failed(std::string expected, std::string found)
 {
@@ -156,6 +160,30 @@ struct Progress {
     }
 };
 
+// The strip stays open while the pointer rests on it (on the hint button, the strip opened by what a
+// mini-game's skip gave) and covers the bottom of the scene, where a way back is clicked: a player
+// moves the pointer off the strip before looking for the way, and the strip slides shut.
+WalkthroughRunner::Outcome MovePointerOffStrip(GameHarness& harness, const Zuvo::KeySceneBase& location)
+{
+    const Zuvo::InventoryPanel* strip = location.GetInventory();
+    if (strip->IsClosed())
+        return {};
+    int x = 0;
+    int y = 0;
+    const Zuvo::FPoint above = location.SceneToScreen(
+        Zuvo::InventoryPanel::kCentreX,
+        Zuvo::InventoryPanel::kOpenY - Zuvo::InventoryPanel::kHeight / 2 - kAboveStripUnits, true);
+    if (!harness.PointerPosition(x, y))
+        x = static_cast<int>(std::lround(above.x));
+    std::string error;
+    if (!harness.MovePointer(x, static_cast<int>(std::lround(above.y)), error))
+        return Failed("the pointer moved off the inventory strip", error);
+    for (double waited = 0.0; !(strip->IsClosed() && strip->IsIdle()) && waited < kMostStripShutSeconds;
+         waited += kStepSeconds)
+        harness.Advance(kStepSeconds);
+    return {};
+}
+
 } // namespace
 
 WalkthroughRunner::Outcome WalkthroughRunner::FollowHint(int stopAt)
@@ -188,8 +216,6 @@ WalkthroughRunner::Outcome WalkthroughRunner::FollowHint(int stopAt)
                                       : "a window or a cut-scene holds the input" + WindowNamed(*location));
         harness_->Advance(kMeterStepSeconds);
     }
-    // This press rings an objective of its own, or none (a way's scene, a lit casket).
-    const std::optional<RungObjective> previous = std::exchange(lastRung_, std::nullopt);
     HintPress::Shown shown;
     if (Outcome pressed = PressForHint(*location, shown); !pressed.passed)
         return pressed;
@@ -215,13 +241,9 @@ WalkthroughRunner::Outcome WalkthroughRunner::FollowHint(int stopAt)
     const Zuvo::HintSystem* hints = location->GetHintSystem();
     const Zuvo::HintObj* objective = hints ? hints->Find(hints->GetCurrentHintId()) : nullptr;
     if (objective) {
-        lastRung_ = RungObjective{objective->GetId(), PlayerPlace(*location), harness_->EnteredScenes().size(),
-                                  StoryMark::Of(*location)};
-        if (previous && !lastRung_->MovedSince(*previous))
-            return Failed("the story moved on by what " + Named(objective) + " asked in " + lastRung_->place +
-                              " the last time the hint rang it",
-                          "the hint rings it there again, and the game did not move since: no objective done, no "
-                          "item gained or lost, no story value changed, no other scene entered");
+        RungObjective rung{objective->GetId(), PlayerPlace(*location), StoryMark::Of(*location)};
+        if (Outcome noted = NoteRing(std::move(rung), *objective); !noted.passed)
+            return noted;
     }
     // No objective: the scene showed a spot of its own (the wheel of a lock to turn next).
     const Zuvo::FPoint at = shown.marker->scene->SceneToScreen(shown.marker->x, shown.marker->y, shown.marker->IsGui());
@@ -236,10 +258,25 @@ WalkthroughRunner::Outcome WalkthroughRunner::FollowHint(int stopAt)
     return DoHintedObjective(*location, objective, x, y, stopAt);
 }
 
-bool WalkthroughRunner::RungObjective::MovedSince(const RungObjective& before) const
+WalkthroughRunner::Outcome WalkthroughRunner::NoteRing(RungObjective rung, const Zuvo::HintObj& objective)
 {
-    return id != before.id || place != before.place || scenesEntered != before.scenesEntered ||
-           !story.Since(before.story).empty();
+    if (!ringsSinceMove_.empty() && !rung.story.Since(ringsSinceMove_.back().story).empty())
+        ringsSinceMove_.clear();
+    const auto again = std::find_if(ringsSinceMove_.begin(), ringsSinceMove_.end(), [&](const RungObjective& earlier) {
+        return earlier.id == rung.id && earlier.place == rung.place;
+    });
+    if (again == ringsSinceMove_.end()) {
+        ringsSinceMove_.push_back(std::move(rung));
+        return {};
+    }
+    std::string between;
+    for (auto ring = std::next(again); ring != ringsSinceMove_.end(); ++ring)
+        between += (between.empty() ? "" : ", ") + std::to_string(ring->id) + " in " + ring->place;
+    return Failed("the story moved on by what " + Named(&objective) + " asked in " + rung.place +
+                      " the last time the hint rang it",
+                  "the hint rings it there again, and the game did not move since: no objective done, no item "
+                  "gained or lost, no story value changed" +
+                      (between.empty() ? std::string() : "; the hint rang only " + between + " in between"));
 }
 
 WalkthroughRunner::Outcome WalkthroughRunner::OpenLitDevice(Zuvo::KeySceneBase& location)
@@ -338,6 +375,8 @@ WalkthroughRunner::Outcome WalkthroughRunner::PressForHint(Zuvo::KeySceneBase& l
 WalkthroughRunner::Outcome WalkthroughRunner::TakeHintedWay(Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective,
                                                            int x, int y)
 {
+    if (Outcome off = MovePointerOffStrip(*harness_, location); !off.passed)
+        return off;
     // The arrow lies over the way until it fades, and so does a ring's sparkles on a way that a
     // close-up holds; a player clicks through them, the harness's eye sees the way once they have gone.
     if (Zuvo::HintArrow::GetCount() == 0)
@@ -434,6 +473,14 @@ WalkthroughRunner::Outcome WalkthroughRunner::DoHintedObjective(Zuvo::KeySceneBa
             reachedStop_ = objective->GetId() == stopAt;
             std::printf("     %s: a window holds the input in %s\n", what.c_str(), PlayerPlace(location).c_str());
             return SettleAfterHint();
+        }
+        // A close-up whose own state decides the step it takes next (a diary whose pages unlock one
+        // another) answers the hint itself: the player presses the button again there, and the
+        // table's point may lie under a step not yet taken.
+        if (location.FindCloseUpStep(objective->GetId(), closeUp, point)) {
+            std::printf("     %s: %s answers the hint itself; the hint pressed again there\n", what.c_str(),
+                        PlayerPlace(location).c_str());
+            return FollowHint(stopAt);
         }
         const Zuvo::FPoint at = location.SceneToScreen(point.x, point.y, true);
         x = static_cast<int>(std::lround(at.x));

@@ -30,9 +30,9 @@ std::string Ratio(double contrast)
 LegibilityCheck::Reading LegibilityCheck::Read(Zuvo::BaseGameObj& object)
 {
     Reading reading;
-    // A text may lay its lines out past its box; a picture's letters lie inside its rectangle.
     const bool isText = dynamic_cast<const Zuvo::Text*>(&object) != nullptr;
-    reading.area = isText ? Zuvo::Rect{0, 0, Zuvo::gApp->GetWidth(), Zuvo::gApp->GetHeight()} : ScreenRectOf(object);
+    reading.isText = isText;
+    reading.area = DrawingArea(object);
     if (reading.area.width == 0 || reading.area.height == 0) {
         reading.error = "its rectangle lies off the screen";
         return reading;
@@ -68,6 +68,28 @@ LegibilityCheck::Reading LegibilityCheck::Read(Zuvo::BaseGameObj& object)
     if (reading.covered > 0)
         reading.coveredBy =
             IdsOver(above, {reading.area.x + left, reading.area.y + top, right - left + 1, bottom - top + 1});
+
+    const std::vector<Zuvo::BaseGameObj*> below = DrawnBelow(object);
+    if (isText) {
+        reading.strayLetters = OffGround(withoutArea, reading.ink);
+    } else {
+        // The picture's own letters are those it shows over nothing.
+        std::vector<uint32_t> alone;
+        std::vector<uint32_t> nothing;
+        {
+            LeftOut hiddenAbove(above);
+            LeftOut hiddenBelow(below);
+            alone = harness_.DrawnPixels(reading.area);
+            LeftOut alsoHidden({&object});
+            nothing = harness_.DrawnPixels(reading.area);
+        }
+        const TextInk own = LettersOfPicture(Area(reading.area, alone), Area(reading.area, nothing));
+        reading.strayLetters = LettersBeyond(reading.ink, own, reading.area.width, reading.area.height);
+    }
+    const TextInk& stray = reading.strayLetters;
+    if (stray.found())
+        reading.strayBy = IdsOver(below, {reading.area.x + stray.left, reading.area.y + stray.top,
+                                          stray.right - stray.left + 1, stray.bottom - stray.top + 1});
     return reading;
 }
 
@@ -82,9 +104,17 @@ std::string LegibilityCheck::Legible(Zuvo::BaseGameObj& object)
     if (reading.covered > 0)
         return std::to_string(reading.covered) + " of its " + std::to_string(ink.pixels) +
                " letter pixels are covered by what is drawn above it: " + reading.coveredBy;
-    if (ink.tallestLine < kLeastLineHeight)
+    const int stray = reading.strayLetters.pixels;
+    if (!reading.isText && stray > 0)
+        return std::to_string(stray) + " letter pixels of what lies under it show through its plate: " +
+               reading.strayBy;
+    if (reading.isText && stray > kMostOffGround * ink.pixels)
+        return std::to_string(stray) + " of its " + std::to_string(ink.pixels) +
+               " letter pixels stand on another ground than the rest: " + reading.strayBy;
+    const int leastHeight = reading.isText ? kLeastTextLineHeight : kLeastLineHeight;
+    if (ink.tallestLine < leastHeight)
         return "its letters stand " + std::to_string(ink.tallestLine) + " pixels tall, fewer than " +
-               std::to_string(kLeastLineHeight);
+               std::to_string(leastHeight);
     if (ink.contrast < kLeastContrast)
         return "its letters stand out from what lies under them by " + Ratio(ink.contrast) + ", less than " +
                Ratio(kLeastContrast);

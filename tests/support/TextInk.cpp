@@ -16,6 +16,9 @@ constexpr double kLetterStandsOut = 1.5;
 constexpr double kFrameLineShare = 0.9;
 // The share of the ink whose contrast is measured: its strongest tenth.
 constexpr double kStrongestShare = 0.1;
+// A channel of the ground that moves more than this is another ground, not the shading of one (a light
+// map's edge moves the main menu's plates by up to 14; a plate differs from the menu behind it by 30).
+constexpr int kGroundChange = 24;
 
 int Channel(uint32_t pixel, int index)
 {
@@ -29,6 +32,13 @@ double Luminance(uint32_t pixel)
         return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
     return 0.2126 * linear(Channel(pixel, 0)) + 0.7152 * linear(Channel(pixel, 1)) + 0.0722 * linear(Channel(pixel, 2));
+}
+
+// The colour counted most often (of a count that is not empty).
+uint32_t MostCommon(const std::map<uint32_t, int>& counts)
+{
+    return std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
 }
 
 // Bounds, the tallest run of inked rows and the contrast of the strongest ink, from the ink mask and
@@ -118,9 +128,7 @@ TextInk LettersOfPicture(const PixelArea& drawn, const PixelArea& without)
     for (int y = top; y <= bottom; ++y)
         for (int x = left; x <= right; ++x)
             ++colours[drawn.pixels[static_cast<size_t>(y) * width + x] | 0xFF000000u];
-    const uint32_t plate =
-        std::max_element(colours.begin(), colours.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
-            ->first;
+    const uint32_t plate = MostCommon(colours);
 
     // A frame's line runs on where it lies over its own colour, which it does not change: the lines
     // count every pixel of the extent that stands out from the plate, the letters only those the
@@ -151,6 +159,47 @@ TextInk LettersOfPicture(const PixelArea& drawn, const PixelArea& without)
             contrasts.push_back(ContrastRatio(drawn.pixels[i], plate));
         }
     return Measure(width, height, letters, contrasts);
+}
+
+TextInk LettersBeyond(const TextInk& seen, const TextInk& own, int width, int height)
+{
+    const auto ownNear = [&](int x, int y) {
+        for (int ny = std::max(0, y - 1); ny <= std::min(height - 1, y + 1); ++ny)
+            for (int nx = std::max(0, x - 1); nx <= std::min(width - 1, x + 1); ++nx) {
+                const size_t i = static_cast<size_t>(ny) * static_cast<size_t>(width) + static_cast<size_t>(nx);
+                if (i < own.mask.size() && own.mask[i])
+                    return true;
+            }
+        return false;
+    };
+    std::vector<bool> beyond(seen.mask.size());
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const size_t i = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+            beyond[i] = i < seen.mask.size() && seen.mask[i] && !ownNear(x, y);
+        }
+    return Measure(width, height, beyond, {});
+}
+
+TextInk OffGround(const PixelArea& without, const TextInk& letters)
+{
+    std::map<uint32_t, int> grounds;
+    for (size_t i = 0; i < letters.mask.size() && i < without.pixels.size(); ++i)
+        if (letters.mask[i])
+            ++grounds[without.pixels[i] | 0xFF000000u];
+    if (grounds.empty())
+        return {};
+    const uint32_t ground = MostCommon(grounds);
+    const auto apart = [](uint32_t a, uint32_t b) {
+        for (int index = 0; index < 3; ++index)
+            if (std::abs(Channel(a, index) - Channel(b, index)) > kGroundChange)
+                return true;
+        return false;
+    };
+    std::vector<bool> off(letters.mask.size());
+    for (size_t i = 0; i < letters.mask.size() && i < without.pixels.size(); ++i)
+        off[i] = letters.mask[i] && apart(without.pixels[i], ground);
+    return Measure(without.width, without.height, off, {});
 }
 
 } // namespace testsupport

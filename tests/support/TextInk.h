@@ -49,4 +49,14 @@ TextInk InkOfText(const PixelArea& drawn, const PixelArea& without);
 // out.
 TextInk LettersOfPicture(const PixelArea& drawn, const PixelArea& without);
 
+// The letter pixels of one reading of an area that lie more than a pixel away from every letter pixel
+// of another reading of it: the letters a picture shows over what lies under it that it does not show
+// over nothing are another's, showing through its plate.
+TextInk LettersBeyond(const TextInk& seen, const TextInk& own, int width, int height);
+
+// The letter pixels whose ground, the pixel under the letter where the text is left out, differs from
+// the ground that most letters stand on by more than a light's shading does (kGroundChange): the text
+// runs off the plate it is written on, or over something else.
+TextInk OffGround(const PixelArea& without, const TextInk& letters);
+
 } // namespace testsupport

@@ -19,6 +19,7 @@
 #include "tests/support/OnScreenCheck.h"
 #include "tests/support/PressTarget.h"
 #include "tests/support/ProbeLocation.h"
+#include "tests/support/SpacingCheck.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestPuzzle.h"
 #include "tests/support/TestSmellLab.h"
@@ -165,7 +166,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::Resume(const std::string& script)
     harness_->ShutDown();
     userFolderMount_.reset();
     lastHintPress_.reset();
-    lastRung_.reset();
+    ringsSinceMove_.clear();
     std::string error;
     harness_ = &restart_(script, error);
     if (!error.empty())
@@ -393,6 +394,20 @@ WalkthroughRunner::Outcome WalkthroughRunner::ExpectReadable(const std::vector<s
     const std::string offCentre = LegibilityCheck(*harness_).CentredOn(*object, *other);
     if (!offCentre.empty())
         return Failed("\"" + a[1] + "\" centred on \"" + a[3] + "\"", offCentre);
+    return {};
+}
+
+WalkthroughRunner::Outcome WalkthroughRunner::ExpectSpaced(const std::vector<std::string>& names)
+{
+    std::vector<Zuvo::BaseGameObj*> objects;
+    for (const std::string& name : names) {
+        objects.push_back(harness_->FindShown(name));
+        if (!objects.back())
+            return Failed("\"" + name + "\" shown on the screen", "nothing of that id, text or picture is shown");
+    }
+    const std::string crowded = SpacingCheck(*harness_).Spaced(objects, names);
+    if (!crowded.empty())
+        return Failed("evenly spaced, one below another", crowded);
     return {};
 }
 
@@ -765,6 +780,8 @@ WalkthroughRunner::Outcome WalkthroughRunner::Expect(const WalkthroughStep& step
         return ExpectOnScreen(a[1]);
     if (what == "legible" || what == "centred")
         return ExpectReadable(a);
+    if (what == "spaced")
+        return ExpectSpaced({a.begin() + 1, a.end()});
     if (what == "hint")
         return ExpectHint(a[1]);
     if (what == "tutorial-arrow" || what == "seen")

@@ -118,6 +118,8 @@ private:
     Outcome ExpectOnScreen(const std::string& id);
     // legible <shown thing> | centred <shown thing> on <object id>: the letters as the player reads them.
     Outcome ExpectReadable(const std::vector<std::string>& arguments);
+    // spaced <shown thing>...: they stand one below another, apart, with even gaps.
+    Outcome ExpectSpaced(const std::vector<std::string>& names);
     Outcome ExpectHint(const std::string& id);
     // `expect tutorial-arrow <id>` and `expect seen <id> on <id>`: the object is what the player sees
     // where the tutorial's arrow points, or at the other object's centre.
@@ -187,16 +189,15 @@ private:
     struct RungObjective {
         int id = kNoObjective;
         std::string place;
-        size_t scenesEntered = 0;
         StoryMark story;
-
-        // Another objective or place, or the story moved since the earlier ring: a scene entered, an
-        // objective done, an item gained or lost, a value of the story changed. A talk or a window
-        // that opened and went is no move: a hint that rings the same again keeps the player looping.
-        bool MovedSince(const RungObjective& before) const;
     };
-    // The last followed hint's, when it rang an objective; none after `resume`.
-    std::optional<RungObjective> lastRung_;
+    // The objectives that followed hints rang since the story last moved (an objective done, an item
+    // gained or lost, a value of the story changed), oldest first; none after `resume`. A scene
+    // entered, a talk or a window that opened and went is no move: a hint that rings one of them in
+    // the same place again keeps the player going round, by one ring or by several in turn.
+    std::vector<RungObjective> ringsSinceMove_;
+    // Notes the ring; fails when it rings an objective there again since the story last moved.
+    Outcome NoteRing(RungObjective rung, const Zuvo::HintObj& objective);
     // What the last click on the hint button showed; none before the first.
     std::unique_ptr<HintPress> lastHintPress_;
     Restart restart_;

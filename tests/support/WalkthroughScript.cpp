@@ -42,6 +42,7 @@ const std::vector<Shape>& Shapes()
         {"expect", 1, -1, {}, "expect visible|hidden|on-screen|hint|tutorial-arrow <object id> | "
                               "expect at <object id> <x> <y> | expect seen <object id> on <object id> | "
                               "expect legible <shown thing> | expect centred <shown thing> on <object id> | "
+                              "expect spaced <shown thing> <shown thing>... | "
                               "expect cursor arrow|hand|<picture id> | "
                               "expect scene <key> | expect screen <name> | "
                               "expect scene-value|global-value <key> <text> | expect message <text> | expect messages <count> | "
@@ -106,6 +107,8 @@ bool ArgumentsFit(const WalkthroughStep& step)
             return a.size() == 2;
         if (what == "centred")
             return a.size() == 4 && a[2] == "on";
+        if (what == "spaced")
+            return a.size() >= 3;
         if (what == "scene-value" || what == "global-value" || what == "user-file")
             return a.size() >= 3;
         if (what == "remark")

@@ -35,8 +35,6 @@ constexpr int kReplayNote = 9;
 
 const std::vector<Picture> kJournalPictures = {
     {"IMAGE_BOOK_BACK", "Res/images/Journal/book_back.png", 240, 176, kPanelBrown, ""},
-    // Plain paper: a label on the open book would show between a note's picture and its text.
-    {"IMAGE_journal_journalback", "Res/images/Journal/journal_back.png", 1280, 768, kJournalPaper, ""},
     {"IMAGE_journal_leftlist", "Res/images/Journal/left_curl.png", 108, 100, kJournalPaper, "<"},
     {"IMAGE_journal_leftbottom", "Res/images/Journal/left_corner.png", 108, 100, kNoteColour, ""},
     {"IMAGE_journal_rightlist", "Res/images/Journal/right_curl.png", 110, 102, kJournalPaper, ">"},
@@ -44,6 +42,14 @@ const std::vector<Picture> kJournalPictures = {
     {"IMAGE_journal_arrow_a", "Res/images/Journal/play.png", 110, 114, kPanelBrown, "Play"},
     {"IMAGE_cut-scene-down", "Res/images/Interface/monolog_panel.png", 1016, 154, kJournalPaper, ""},
 };
+
+// The open book says what it is at the head of its spine, below its border and between the pages'
+// titles (which stand from x 285 to 495 and 745 to 955); a label in its middle would show between a
+// note's picture and its text.
+const Picture kJournalBook = {"IMAGE_journal_journalback", "Res/images/Journal/journal_back.png", 1280, 768,
+                              kJournalPaper, "Journal"};
+constexpr int kJournalNameCentreY = 52;
+constexpr int kJournalNameSize = 24;
 
 const std::pair<const char*, const char*> kJournalSounds[] = {
     {"misc/note_add", "V80"},
@@ -111,6 +117,9 @@ void writeNotePicture(SampleTree& tree, const std::string& id, uint32_t colour, 
 void writeJournal(SampleTree& tree)
 {
     tree.addPictures(SampleTree::kFirstManifest, kGroup, kJournalPictures);
+    tree.addResources(SampleTree::kFirstManifest, kGroup,
+                      tree.writeLabelledAt(kJournalBook, kJournalBook.width / 2, kJournalNameCentreY, kJournalNameSize,
+                                           kJournalLeather));
     // The book's two buttons: as they stand, and lit while the pointer is over them.
     tree.addResources(SampleTree::kFirstManifest, kGroup,
                       tree.writeCells("IMAGE_journal_exitbtn", "Res/images/Journal/exit.png", 272, 126,
@@ -121,7 +130,7 @@ void writeJournal(SampleTree& tree)
                                            {kButtonLit, "Map", CaptionPlace::Middle}}));
     // The book leaves the right of its box to the map button and the bottom to the menu button's plate,
     // and its light stays on the book. The closed book says what it is along its head, above the
-    // light, which glows over its middle while a note is new; its open pages say nothing.
+    // light, which glows over its middle while a note is new.
     const Cell closed{kJournalLeather, "Journal", CaptionPlace::Head};
     const Cell opening{kNoteColour, "Journal", CaptionPlace::Head};
     std::string lines = tree.writeCells("IMAGE_JOURNAL_BOOK_OPENING", "Res/images/Journal/book_opening.png", 168, 146,

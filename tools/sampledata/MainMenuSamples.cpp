@@ -30,14 +30,20 @@ constexpr uint32_t kMainMenuFloor = KImage::pixel(60, 35, 55, 255);
 // Additive light: faint, so that it brightens the menu a little.
 constexpr uint32_t kMainMenuGlow = KImage::pixel(60, 40, 20, 255);
 
-// The entries painted on the background: their centres and sizes in the 1280 x 768 menu, and names.
+// The entries painted on the background: their centres and sizes in the 1280 x 768 menu, and the
+// angle the menu turns each entry's label by (degrees, clockwise), which its plate is painted at so that
+// the label runs along it. Play's plate is its button, whose label stands in its upper part; the
+// options and credits labels stand 18 above their buttons' centres, turned with them, and their plates
+// hold the labels' letters, larger than the buttons; the player's name runs down to the right.
 struct Plate {
-    int x, y, width, height;
+    float x, y, width, height;
     uint32_t colour;
+    float turn;
 };
 const Plate kPlates[] = {
-    {284, 324, 140, 94, kMainMenuPlate},  {1027, 206, 92, 92, kMainMenuPlate},       {847, 485, 104, 104, kMainMenuPlate},
-    {423, 482, 206, 90, kDarkPlate}, {445, 598, 190, 60, kLightPlate}, {791, 600, 186, 60, kMainMenuPlate},
+    {284, 324, 140, 94, kMainMenuPlate, -11}, {1027, 206, 92, 92, kMainMenuPlate, 0},
+    {847, 485, 104, 104, kMainMenuPlate, 0},  {420, 475, 206, 90, kDarkPlate, -11},
+    {441, 580, 206, 90, kLightPlate, -12},    {791, 600, 186, 60, kMainMenuPlate, 36},
 };
 
 const std::vector<Picture> kEntryPictures = {
@@ -59,23 +65,29 @@ const std::vector<Picture> kEntryPictures = {
     {"IMAGE_mainmenu_logo_f", "Res/images/MainMenu/logo.png", 494, 362, kLogo, "Quintarra: Lumbrisk"},
 };
 
-// Light maps and shadows: transparent but for a faint glow with its name.
+// Light maps and shadows: transparent but for a faint glow with its name, in its middle or where the
+// menu's entries leave it free (the light's middle lies under the credits entry).
 struct Glow {
     const char* id;
     const char* path;
     int width, height;
     const char* label;
+    int labelX = -1, labelY = -1;
 };
 const Glow kGlows[] = {
     {"IMAGE_mainmenu_shadow-1_sma", "Res/images/MainMenu/shadow-1.png", 538, 630, "shadow 1"},
     {"IMAGE_mainmenu_shadow-2_sma", "Res/images/MainMenu/shadow-2.png", 484, 720, "shadow 2"},
     {"IMAGE_mainmenu_logo-shadow-1_sm", "Res/images/MainMenu/logo-shadow-1.png", 396, 178, "logo glow 1"},
     {"IMAGE_mainmenu_logo-shadow-2_sm", "Res/images/MainMenu/logo-shadow-2.png", 396, 178, "logo glow 2"},
-    {"IMAGE_mainmenu_light_lm2", "Res/images/MainMenu/light.png", 694, 332, "light"},
+    {"IMAGE_mainmenu_light_lm2", "Res/images/MainMenu/light.png", 694, 332, "light", 100, 300},
 };
 
+// The extras menu's buttons stand in a column down its middle: its name stands left of them.
+const Picture kExtrasBackground = {"IMAGE_Music-menu_background_f", "Res/images/Extras/background.png", 1280, 768,
+                                   kPanelGreen, "Extras"};
+constexpr int kExtrasNameCentreX = 260;
+constexpr int kExtrasNameSize = 96;
 const std::vector<Picture> kExtrasPictures = {
-    {"IMAGE_Music-menu_background_f", "Res/images/Extras/background.png", 1280, 768, kPanelGreen, "Extras"},
     {"IMAGE_Music-menu_exit-off_f", "Res/images/Extras/exit-off.png", 68, 32, kMainMenuPlate, "Exit"},
     {"IMAGE_Music-menu_exit-on_f", "Res/images/Extras/exit-on.png", 68, 32, kMainMenuLit, ""},
 };
@@ -206,11 +218,8 @@ void writeBackground(SampleTree& tree)
     KImage back = makeImage(1280, 768, kPanelPlum);
     drawBorder(back, 4, kLogo);
     tree.labels().drawCentred(back, "Main menu", 1180, 40, 28, kWhite);
-    for (const Plate& plate : kPlates) {
-        const int left = plate.x - plate.width / 2;
-        const int top = plate.y - plate.height / 2;
-        fillRect(back, left, top, plate.width, plate.height, plate.colour);
-    }
+    for (const Plate& plate : kPlates)
+        fillTurnedRect(back, plate.x, plate.y, plate.width, plate.height, plate.turn, plate.colour);
     writePng(back, tree.at(kPath));
     tree.addResources(SampleTree::kSecondManifest, "mainmenu",
                       std::string("    <Image id=\"IMAGE_mainmenu_back_f\" path=\"") + kPath + "\"/>\n");
@@ -223,7 +232,8 @@ void writeGlows(SampleTree& tree)
         KImage image = makeImage(glow.width, glow.height, 0);
         fillRect(image, 0, 0, glow.width, glow.height, KImage::pixel(KImage::red(kMainMenuGlow), KImage::green(kMainMenuGlow),
                                                                     KImage::blue(kMainMenuGlow), 90));
-        tree.labels().drawCentred(image, glow.label, glow.width / 2, glow.height / 2, 18, kMainMenuGlow);
+        tree.labels().drawCentred(image, glow.label, glow.labelX < 0 ? glow.width / 2 : glow.labelX,
+                                  glow.labelY < 0 ? glow.height / 2 : glow.labelY, 18, kMainMenuGlow);
         writePng(image, tree.at(glow.path));
         lines += std::string("    <Image id=\"") + glow.id + "\" path=\"" + glow.path + "\"/>\n";
     }
@@ -251,6 +261,9 @@ void writeMainMenu(SampleTree& tree)
     writeGlows(tree);
     tree.addPictures(SampleTree::kSecondManifest, "mainmenu", kEntryPictures);
     tree.addPictures(SampleTree::kSecondManifest, "ce-main", kExtrasPictures);
+    tree.addResources(SampleTree::kSecondManifest, "ce-main",
+                      tree.writeLabelledAt(kExtrasBackground, kExtrasNameCentreX, kExtrasBackground.height / 2,
+                                           kExtrasNameSize, kWhite));
     tree.addPictures(SampleTree::kFirstManifest, "guide", kGuidePictures);
     KImage book = makeImage(1280, 768, kGuidePaper);
     tree.labels().drawCentred(book, "Strategy guide", 640, 768 - kGuideBookNameSize, kGuideBookNameSize, kGuideInk);

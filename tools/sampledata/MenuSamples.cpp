@@ -32,15 +32,21 @@ const std::vector<Cell> kLabelledButtonCells = {
     {kButtonNormal, ""}, {kButtonHover, ""}, {kMenuButtonPressed, ""}, {kButtonDisabled, ""}};
 const std::vector<Cell> kBoxCells = {{kTicked, "on", CaptionPlace::Middle}, {kClear, "off", CaptionPlace::Middle}};
 
-// The options window's slider knob, a cell each for idle, hovered and dragged. The window sets the next
-// row's label 14 below a knob's centre, into the lower part of the knob's cell: the knob's plate keeps
-// to the upper part, over its bar, so that a knob halfway along does not cover the letters.
+// The options window's slider knob, a cell each for idle, hovered and dragged, and the bar it slides
+// along. The window sets the next row's label 14 below a knob's and its bar's centre, and the label's
+// letters reach up to 6 below that centre, into the lower halves of both pictures: the knob's plate and
+// the bar's band keep to the rows above the centre and end together, so that the next row's label stands
+// clear of the slider above it (a knob halfway along does not cover it) and reads as the next slider's.
 constexpr char kKnobPath[] = "Res/images/Options/slider.png";
 constexpr int kKnobWidth = 26;
 constexpr int kKnobHeight = 24;
-constexpr int kKnobPlateTop = 4;
-constexpr int kKnobPlateBottom = 16;
+constexpr int kKnobPlateTop = 0;
+constexpr int kKnobPlateBottom = 11;
 const uint32_t kKnobLooks[] = {kButtonNormal, kButtonHover, kMenuButtonPressed};
+constexpr char kBarPath[] = "Res/images/Options/progressbar.png";
+constexpr int kBarWidth = 238;
+constexpr int kBarHeight = 10;
+constexpr int kBarBand = 4;
 
 // The slider's two ends: a bracket that closes the track, which is all they are (the right one is
 // the left one mirrored). They take no clicks, so nothing about them may look like a button.
@@ -70,7 +76,9 @@ const CellPicture kCellPictures[] = {
     // band across the middle, below the box, and the rest is clear.
     {"IMAGE_MODE_BTN", "Res/images/Options/mode_button.png", 236, 77, kLabelledButtonCells, 8, 19},
     {"IMAGE_skipTutorial", "Res/images/Options/skip_tutorial.png", 241, 44, kLabelledButtonCells},
-    {"IMAGE_options_checkbutton", "Res/images/Options/checkbutton.png", 56, 60, kBoxCells},
+    // The window sets its two boxes 43 apart and draws each 45 high: the box keeps to the middle of its
+    // picture, so that the two stand apart.
+    {"IMAGE_options_checkbutton", "Res/images/Options/checkbutton.png", 56, 60, kBoxCells, 8, 8},
 };
 
 // The windows: parchment under a dark band that holds their caption, and their name small along the
@@ -84,15 +92,17 @@ struct Window {
     const char* title = nullptr;
 };
 const Window kWindows[] = {
-    {"IMAGE_options_infoback", "Res/images/Options/infoback.png", 382, 293, 60, "message"},
-    {"IMAGE_options_infoback_mm", "Res/images/Options/infoback_mm.png", 382, 293, 60, "message (menu)"},
-    {"IMAGE_options_confirmback", "Res/images/Options/confirmback.png", 382, 293, 60, "question"},
-    {"IMAGE_options_confirmback_mm", "Res/images/Options/confirmback_mm.png", 382, 293, 60, "question (menu)"},
+    // The message and question boxes and the name entry set their buttons over their foot, where a name
+    // would stand hidden but for a sliver; the caption the game writes in their band names them.
+    {"IMAGE_options_infoback", "Res/images/Options/infoback.png", 382, 293, 60, ""},
+    {"IMAGE_options_infoback_mm", "Res/images/Options/infoback_mm.png", 382, 293, 60, ""},
+    {"IMAGE_options_confirmback", "Res/images/Options/confirmback.png", 382, 293, 60, ""},
+    {"IMAGE_options_confirmback_mm", "Res/images/Options/confirmback_mm.png", 382, 293, 60, ""},
     {"IMAGE_infohelp_help-back_f", "Res/images/Options/help.png", 978, 750, 0, "How to play: click what you see"},
     // Its name along the bottom would stand under the close button as if it were its label.
     {"IMAGE_options_optionsback", "Res/images/Options/optionsback.png", 436, 592, 160, ""},
     {"IMAGE_options_profileback", "Res/images/Options/profileback.png", 469, 524, 160, "players"},
-    {"IMAGE_options_profileenter", "Res/images/Options/profileenter.png", 468, 200, 60, "new player"},
+    {"IMAGE_options_profileenter", "Res/images/Options/profileenter.png", 468, 200, 60, ""},
     // The pause menu writes its caption in the band; a name along the bottom would stand under the
     // last button as if it were one more.
     {"IMAGE_options_menuback", "Res/images/Options/menuback.png", 408, 622, 160, ""},
@@ -105,9 +115,6 @@ constexpr uint32_t kBand = KImage::pixel(80, 50, 30, 255);
 constexpr uint32_t kMenuInk = KImage::pixel(62, 42, 15, 255);
 constexpr int kWindowBorder = 4;
 
-const std::vector<Picture> kDialogPictures = {
-    {"IMAGE_options_progressbar", "Res/images/Options/progressbar.png", 238, 10, kButtonHover, ""},
-};
 constexpr uint32_t kBandInk = KImage::pixel(240, 225, 190, 255);
 constexpr int kTitleSize = 40;
 
@@ -232,6 +239,9 @@ std::string writeSliderParts(SampleTree& tree)
         paste(strip, plate, index * kKnobWidth, kKnobPlateTop);
     }
     writePng(strip, tree.at(kKnobPath));
+    KImage bar = makeImage(kBarWidth, kBarHeight, 0);
+    fillRect(bar, 0, 0, kBarWidth, kBarBand, kButtonHover);
+    writePng(bar, tree.at(kBarPath));
 
     // An opening bracket at the picture's side toward the bar.
     KImage end = makeImage(kSliderEndWidth, kSliderEndHeight, 0);
@@ -243,7 +253,8 @@ std::string writeSliderParts(SampleTree& tree)
              kButtonHover);
     writePng(end, tree.at(kSliderEndPath));
     return std::string("    <Image id=\"IMAGE_options_slider\" path=\"") + kKnobPath + "\" cols=\"" +
-           std::to_string(knobs) + "\"/>\n    <Image id=\"IMAGE_options_soundmin\" path=\"" + kSliderEndPath + "\"/>\n";
+           std::to_string(knobs) + "\"/>\n    <Image id=\"IMAGE_options_soundmin\" path=\"" + kSliderEndPath +
+           "\"/>\n    <Image id=\"IMAGE_options_progressbar\" path=\"" + kBarPath + "\"/>\n";
 }
 
 std::string writeWindow(SampleTree& tree, const Window& window)
@@ -275,7 +286,6 @@ void writePictures(SampleTree& tree)
         cells += tree.writeCells(picture.id, picture.path, picture.width, picture.height, picture.cells,
                                  picture.marginX, picture.marginY);
     tree.addResources(SampleTree::kFirstManifest, "dialogs", cells);
-    tree.addPictures(SampleTree::kFirstManifest, "dialogs", kDialogPictures);
     tree.addResources(SampleTree::kFirstManifest, "dialogs", writeSliderParts(tree));
     std::string windows;
     for (const Window& window : kWindows)

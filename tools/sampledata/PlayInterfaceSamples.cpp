@@ -2,6 +2,7 @@
 // pictures of "Res/images/InvItems/" (each labelled with its key), the window that presents an item,
 // the game menu button, the fonts they write in and their texts.
 
+#include "tools/sampledata/SampleFonts.h"
 #include "tools/sampledata/SampleImages.h"
 #include "tools/sampledata/SampleTree.h"
 
@@ -327,8 +328,12 @@ void writePlayInterfaceStrip(SampleTree& tree)
     const std::vector<Cell> arrowCells = {{kNormal, ""}, {kPlayInterfaceHover, ""}};
     lines += tree.writeCells("IMAGE_INVENTORY_ARROW_W", "Res/images/Interface/arrow_w.png", 38, 30, arrowCells);
     lines += tree.writeCells("IMAGE_INVENTORY_ARROW_E", "Res/images/Interface/arrow_e.png", 38, 30, arrowCells);
+    // The pin hangs 11 of its 42 rows below the window's bottom edge while the strip is closed, as the
+    // tutorial shows it: its caption stands large in its middle, above that edge.
     lines += tree.writeCells("IMAGE_inventory_spider", "Res/images/Interface/spider.png", 120, 42,
-                             {{kNormal, "free"}, {kPlayInterfaceHover, "pinned"}, {kPlayInterfacePressed, ""}});
+                             {{kNormal, "pin", CaptionPlace::Middle},
+                              {kPlayInterfaceHover, "pinned", CaptionPlace::Middle},
+                              {kPlayInterfacePressed, ""}});
     tree.addResources(SampleTree::kFirstManifest, "gamescene", lines);
 }
 
@@ -344,13 +349,27 @@ void writeItems(SampleTree& tree)
     }
 }
 
+// The handwriting that the journal's notes, the item window's caption and the guide's pages are written
+// in: a 20-pixel font whose letters fill its line, as its name says. The game writes it at sizes 14 to
+// 20, the size of its line; the outline font's line is a sixth larger than its letters, and at size 14
+// they would stand as a 12-pixel font's.
+const BitmapFontSpec kHandwritingFont = {"Res/fonts/handwriting20.xml",
+                                         "handwriting20_0.png",
+                                         "Handwriting",
+                                         20,
+                                         512,
+                                         {{0x20, 0x7E}, {0xA0, 0xFF}, {0x2018, 0x2019}, {0x201C, 0x201D}, {0x2026, 0x2026}},
+                                         20};
+
 void writePlayInterface(SampleTree& tree)
 {
     writePlayInterfaceStrip(tree);
     writeItems(tree);
+    writeBitmapFont(tree, kHandwritingFont);
     tree.addResources(SampleTree::kFirstManifest, "fonts",
-                      "    <Font id=\"FONT_MINION24_OUTLINE\" path=\"Res/fonts/DejaVuSans.ttf\" size=\"24\"/>\n"
-                      "    <Font id=\"FONT_SEGOE_PRINT20\" path=\"Res/fonts/DejaVuSans.ttf\" size=\"20\"/>\n");
+                      std::string("    <Font id=\"FONT_MINION24_OUTLINE\" path=\"Res/fonts/DejaVuSans.ttf\" size=\"24\"/>\n"
+                                  "    <Font id=\"FONT_SEGOE_PRINT20\" path=\"") +
+                          kHandwritingFont.path + "\"/>\n");
     for (const auto& [id, text] : kPlayInterfaceStrings)
         tree.addString(id, text);
 }

@@ -50,6 +50,8 @@ void writeBitmapFont(SampleTree& tree, const BitmapFontSpec& spec)
     const int ascent = tree.labels().ascent(spec.pixelSize);
     const int descent = tree.labels().descent(spec.pixelSize);
     const int lineHeight = ascent + descent + kPadding;
+    // A line shorter than the outline font's loses the room above its tall letters.
+    const int raise = spec.lineHeight > 0 ? ascent + descent - spec.lineHeight : 0;
     std::string table;
     int x = kPadding;
     int y = kPadding;
@@ -74,7 +76,7 @@ void writeBitmapFont(SampleTree& tree, const BitmapFontSpec& spec)
                           "    <Char code=\"%s\" graphic_id=\"0\" sx1=\"%d\" sy1=\"%d\" sx2=\"%d\" sy2=\"%d\" "
                           "advance=\"%d\" x_offset=\"%d\" y_offset=\"%d\"/>\n",
                           XmlCode(c).c_str(), x, y, x + glyph.width, y + glyph.rows, glyph.advance, glyph.left,
-                          ascent - glyph.top);
+                          ascent - raise - glyph.top);
             table += line;
             x += cellWidth + kPadding;
         }
@@ -83,7 +85,7 @@ void writeBitmapFont(SampleTree& tree, const BitmapFontSpec& spec)
     std::snprintf(header, sizeof header,
                   "<DovuvFont name=\"%s\" style=\"Regular\" size=\"%d\" ascent=\"%d\" descent=\"%d\" "
                   "height=\"%d\" kerning=\"0\">\n",
-                  spec.name, spec.pixelSize, ascent - 2, descent, ascent + descent);
+                  spec.name, spec.pixelSize, ascent - raise - 2, descent, ascent + descent - raise);
     // The signature makes the reader take the description as UTF-8.
     tree.writeText(spec.path, std::string("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n") + header +
                                   "  <ImagePlanes>\n    <Plane id=\"0\" path=\"" + spec.pageName +

@@ -18,6 +18,10 @@ struct BitmapFontSpec {
     int pageHeight; // the page is 256 pixels wide
     // Inclusive ranges of the characters the font has.
     std::vector<std::pair<char32_t, char32_t>> characters;
+    // The line the description gives the font, which the game scales a text's size to: 0 for the outline
+    // font's own (its ascent and descent, a sixth more than its size); a font whose letters fill its line
+    // gives its size, its tall letters reaching the line's top and its descenders its bottom.
+    int lineHeight = 0;
 };
 
 // The printable ASCII characters.

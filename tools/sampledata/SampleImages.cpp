@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 
 namespace sampledata {
@@ -141,6 +143,26 @@ void fillRect(KImage& image, int x, int y, int width, int height, uint32_t colou
     for (int row = y; row < y + height; ++row)
         for (int column = x; column < x + width; ++column)
             blendPixel(image, column, row, colour);
+}
+
+void fillTurnedRect(KImage& image, float centreX, float centreY, float width, float height, float degrees,
+                    uint32_t colour)
+{
+    const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    // The turned corners' reach from the centre bounds the pixels to look at.
+    const float reachX = (std::abs(c) * width + std::abs(s) * height) / 2.0f;
+    const float reachY = (std::abs(s) * width + std::abs(c) * height) / 2.0f;
+    for (int y = static_cast<int>(std::floor(centreY - reachY)); y <= static_cast<int>(std::ceil(centreY + reachY)); ++y)
+        for (int x = static_cast<int>(std::floor(centreX - reachX)); x <= static_cast<int>(std::ceil(centreX + reachX));
+             ++x) {
+            // The pixel's centre turned back into the rectangle's own axes.
+            const float dx = static_cast<float>(x) + 0.5f - centreX;
+            const float dy = static_cast<float>(y) + 0.5f - centreY;
+            if (std::abs(dx * c + dy * s) <= width / 2.0f && std::abs(-dx * s + dy * c) <= height / 2.0f)
+                blendPixel(image, x, y, colour);
+        }
 }
 
 void drawBorder(KImage& image, int thickness, uint32_t colour)

@@ -19,6 +19,10 @@ KImage makeImage(int width, int height, uint32_t colour);
 // Straight-alpha "over" blending of one pixel; outside the picture nothing happens.
 void blendPixel(KImage& image, int x, int y, uint32_t colour);
 void fillRect(KImage& image, int x, int y, int width, int height, uint32_t colour);
+// A rectangle of the size turned by the angle (degrees, clockwise on the screen) about its centre, as the
+// game turns an object.
+void fillTurnedRect(KImage& image, float centreX, float centreY, float width, float height, float degrees,
+                    uint32_t colour);
 // A border of the thickness just inside the edges.
 void drawBorder(KImage& image, int thickness, uint32_t colour);
 // The rectangle made fully transparent.

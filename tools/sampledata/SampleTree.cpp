@@ -74,6 +74,14 @@ std::string SampleTree::writeLabelPlate(const Picture& picture, uint32_t ink)
     return std::string("    <Image id=\"") + picture.id + "\" path=\"" + picture.path + "\"/>\n";
 }
 
+std::string SampleTree::writeLabelledAt(const Picture& picture, int x, int y, int size, uint32_t ink)
+{
+    KImage image = labelledPanel(labels_, picture.width, picture.height, picture.colour, "");
+    labels_.drawCentred(image, picture.label, x, y, size, ink);
+    writePng(image, at(picture.path));
+    return std::string("    <Image id=\"") + picture.id + "\" path=\"" + picture.path + "\"/>\n";
+}
+
 std::string SampleTree::writeCells(const char* id, const char* path, int cellWidth, int cellHeight,
                                    const std::vector<Cell>& cells, int marginX, int marginY)
 {

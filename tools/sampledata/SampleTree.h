@@ -77,6 +77,9 @@ public:
     std::string writePicture(const Picture& picture);
     // The same for a picture that is a label of its own (labelPlate), its letters in the ink.
     std::string writeLabelPlate(const Picture& picture, uint32_t ink);
+    // The same for a panel whose label stands elsewhere than in its middle, where what the game draws
+    // over the picture leaves it free: the label's middle at (x, y) of the picture, at the size, in the ink.
+    std::string writeLabelledAt(const Picture& picture, int x, int y, int size, uint32_t ink);
     // Writes the cells side by side, each a bordered panel of its colour with its caption where the
     // cell places it, and returns the manifest line
     // with the column count. A margin leaves that much of each cell's sides (x) and of its top and

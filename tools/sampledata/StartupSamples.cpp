@@ -25,15 +25,24 @@ namespace fs = std::filesystem;
 
 // Pictures of the start-up manifest, by group.
 const std::vector<Picture> kLoadingPictures = {
-    {"IMAGE_MenuLoading_background_f", "Res/images/MenuLoading/background.png", 1280, 768, kPanelBlue,
-     "Loading screen"},
-    {"IMAGE_MenuLoading_loading-stick_f", "Res/images/MenuLoading/loading-stick.png", 652, 30, kPanelBrown,
-     "loading bar"},
     {"IMAGE_MenuLoading_gaston-chost_f", "Res/images/MenuLoading/ghost.png", 798, 380, kPanelGreen, "Ghost"},
     {"IMAGE_MenuLoading_loading-text_f", "Res/images/MenuLoading/loading-text.png", 78, 26, kPanelPlum, "Loading"},
     {"IMAGE_MenuLoading_click-anywhere-to-continue-text_f", "Res/images/MenuLoading/click-anywhere.png", 272, 26,
      kPanelPlum, "Click anywhere to continue"},
 };
+// The screen's name stands above the edition's name and the ghost, which cover the middle (from 346
+// down).
+const Picture kLoadingBackground = {"IMAGE_MenuLoading_background_f", "Res/images/MenuLoading/background.png", 1280,
+                                    768, kPanelBlue, "Loading screen"};
+constexpr int kLoadingNameCentreY = 170;
+constexpr int kLoadingNameSize = 96;
+// The loading bar runs under the loading text and the click-anywhere text, which pulses down to alpha
+// 150 and lets what lies under it show through: the bar's name stands at its left end, clear of both
+// (the click-anywhere text begins 200 into the bar), where the bar's growth shows it first.
+const Picture kLoadingBar = {"IMAGE_MenuLoading_loading-stick_f", "Res/images/MenuLoading/loading-stick.png", 652, 30,
+                             kPanelBrown, "loading bar"};
+constexpr int kLoadingBarNameCentreX = 100;
+constexpr int kLoadingBarNameSize = 12;
 // The loading screen shows the edition's name 12 high: a label of its own, whose letters fill it.
 const Picture kEditionName = {"IMAGE_MenuLoading_collectors-edition-text_f",
                               "Res/images/MenuLoading/collectors-edition-text.png", 220, 12, kPanelPlum,
@@ -132,6 +141,11 @@ void writeManifests(SampleTree& tree)
                           "    <Font id=\"FONT_VANI24\" path=\"" + kOutlineFontPath + "\" size=\"24\"/>\n" +
                           "    <Font id=\"GRELLWICK_FONT14_2\" path=\"" + kBitmapFontPath + "\"/>\n");
     tree.addPictures(first, "loading", kLoadingPictures);
+    tree.addResources(first, "loading",
+                      tree.writeLabelledAt(kLoadingBackground, kLoadingBackground.width / 2, kLoadingNameCentreY,
+                                           kLoadingNameSize, kWhite) +
+                          tree.writeLabelledAt(kLoadingBar, kLoadingBarNameCentreX, kLoadingBar.height / 2,
+                                               kLoadingBarNameSize, kWhite));
     tree.addResources(first, "loading", tree.writeLabelPlate(kEditionName, kWhite));
     tree.addPictures(first, "movie", kMoviePictures);
     tree.addPictures(first, "map", kMapPictures);

@@ -3,8 +3,8 @@
 // click, the main menu, which asks the new player's name first; the name is typed and the menu shows,
 // until the window is closed with Alt+F4 or the process is asked to end (Ctrl+C in its terminal,
 // SIGTERM); it shuts down in order and leaves its log, settings and the player's profile in a
-// per-user folder of the test's own. Pictures of the window are taken with xwd and checked loosely,
-// by size, variety and the colour at a point.
+// per-user folder of the test's own; the start goes the same way under our Direct3D 9 layer. Pictures
+// of the window are taken with xwd and checked loosely, by size, variety and the colour at a point.
 
 #include "app/UserAccounts.h"
 #include "gfx/KImage.h"
@@ -28,8 +28,11 @@
 #include <filesystem>
 #include <csignal>
 #include <map>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -100,9 +103,26 @@ void ExpectShutDownInOrder(GameProcess& game)
     EXPECT_EQ(settings.GetInteger(u"VoiceVolume", 0), 50);
 }
 
-TEST(GameRunTest, GoesFromTheSplashThroughTheIntroAndTheLoadingScreenToTheMainMenuAndShutsDownInOrder)
+// The renderer a start is made with: OpenGL, as a player's start is, or our Direct3D 9 layer, asked
+// for, whose window the log tells of; the back ends the log must not tell of trying.
+struct Renderer {
+    const char* name;
+    std::vector<std::pair<std::string, std::optional<std::string>>> environment;
+    const char* created;
+    std::vector<const char*> notTried;
+};
+
+void PrintTo(const Renderer& renderer, std::ostream* out)
 {
-    GameProcess game(kProgram);
+    *out << renderer.name;
+}
+
+class GameStartTest : public ::testing::TestWithParam<Renderer> {};
+
+TEST_P(GameStartTest, GoesFromTheSplashThroughTheIntroAndTheLoadingScreenToTheMainMenuAndShutsDownInOrder)
+{
+    const Renderer& renderer = GetParam();
+    GameProcess game(kProgram, GameProcess::Start{true, renderer.environment, {}, {}});
     ASSERT_TRUE(game.started());
     const std::string window = game.waitForWindow(60s);
     ASSERT_FALSE(window.empty()) << game.output();
@@ -136,10 +156,12 @@ TEST(GameRunTest, GoesFromTheSplashThroughTheIntroAndTheLoadingScreenToTheMainMe
     const std::vector<std::string> lines = game.logTexts();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "Start log: Quintarra: Lumbrisk Collector's Edition 1.0");
-    EXPECT_TRUE(Contains(lines, "OpenGL: game window successfully created"));
-    // Nobody asked for the Direct3D layers, so the log does not tell of trying them.
-    EXPECT_FALSE(Contains(lines, "D3D9:"));
-    EXPECT_FALSE(Contains(lines, "D3D8:"));
+    EXPECT_TRUE(Contains(lines, renderer.created));
+    for (const char* other : renderer.notTried)
+        EXPECT_FALSE(Contains(lines, other)) << other;
+    // Nothing of a clean start is an error: not the loading bar, whose clip begins with no width.
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
     EXPECT_FALSE(Contains(lines, "Properties File not found: \"res/resdb/settings.xml\""));
     EXPECT_FALSE(Contains(lines, "Properties File not found: \"res/resdb/default.xml\""));
     EXPECT_TRUE(Contains(lines, kIntroStarted));
@@ -373,6 +395,13 @@ TEST(GameRunTest, AStartThatCannotGoOnIsToldByTheGameAndTheRunScript)
     EXPECT_EQ(run.output.find("was closed"), std::string::npos) << run.output;
 }
 
+// Nobody asks for the Direct3D layers in a player's start, so its log does not tell of trying them.
+INSTANTIATE_TEST_SUITE_P(GameRunTest, GameStartTest,
+                         ::testing::Values(Renderer{"OpenGL", {}, "OpenGL: game window successfully created",
+                                                    {"D3D9:", "D3D8:"}},
+                                           Renderer{"Direct3D9", {{"ZUVO_DIRECT3D", "1"}},
+                                                    "D3D9: game window successfully created", {"OpenGL:", "D3D8:"}}),
+                         [](const ::testing::TestParamInfo<Renderer>& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(GameRunTest, GameSignalTest, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(info.param == SIGINT    ? "Interrupt"
