@@ -231,9 +231,8 @@ TEST(GLTextureCellsTest, AtMostFourValuesAreDrawnFlat)
 
 // Small textures, textures without a transparent cell or one of one value, quads that mostly cover
 // cells to be sampled, quads too small a part of the viewport for their cut to outweigh its draws,
-// cuts into more boxes than what they leave out pays for, draws that may neither leave out nor draw
-// flat, quads that are not one upright rectangle of texels, and quads that the mapping turns are
-// drawn whole.
+// cuts into more boxes than a draw may take, draws that may neither leave out nor draw flat, quads
+// that are not one upright rectangle of texels, and quads that the mapping turns are drawn whole.
 TEST(GLTextureCellsTest, DrawsThatWouldNotGainAreDrawnWhole)
 {
     GLTextureCells::Parts parts;
@@ -256,19 +255,18 @@ TEST(GLTextureCellsTest, DrawsThatWouldNotGainAreDrawnWhole)
     GLTextureCells::Parts cut;
     EXPECT_FALSE(cells.coveredParts(small, kMapping, kLeaveTransparentOut, cut));
     EXPECT_TRUE(cells.coveredParts(large, kMapping, kLeaveTransparentOut, cut));
-    // Opaque cells apart from each other, a box each; the rest of the quad's 98,304 pixels left out.
-    // Ten boxes are paid for by what 54 cells leave out of the 512 x 512 viewport, eleven are not by
-    // what 53 leave out.
+    // Opaque cells apart from each other, a box each, the rest of the quad left out: a box costs its
+    // own pixels, so sixteen are cut as one would be, but no draw goes out in more than sixteen.
     std::vector<std::pair<int, int>> apart;
-    for (int row = 0; row < 6; row += 2)
-        for (int column = 0; column < 8 && apart.size() < 11; column += 2)
+    for (int row = 0; row < 8; ++row)
+        for (int column = row % 2; column < 8 && apart.size() < 17; column += 2)
             apart.emplace_back(column * kCell + kCell / 2, row * kCell + kCell / 2);
-    const GLTextureCells elevenBoxes = GLTextureCells::of(transparentWith(apart).data(), kSide, kSide);
-    EXPECT_FALSE(elevenBoxes.coveredParts(kWhole, kMapping, kLeaveTransparentOut, cut));
+    const GLTextureCells seventeenBoxes = GLTextureCells::of(transparentWith(apart).data(), kSide, kSide);
+    EXPECT_FALSE(seventeenBoxes.coveredParts(kWhole, kMapping, kLeaveTransparentOut, cut));
     apart.pop_back();
-    const GLTextureCells tenBoxes = GLTextureCells::of(transparentWith(apart).data(), kSide, kSide);
-    ASSERT_TRUE(tenBoxes.coveredParts(kWhole, kMapping, kLeaveTransparentOut, cut));
-    EXPECT_EQ(cut.sampled.size(), 10u);
+    const GLTextureCells sixteenBoxes = GLTextureCells::of(transparentWith(apart).data(), kSide, kSide);
+    ASSERT_TRUE(sixteenBoxes.coveredParts(kWhole, kMapping, kLeaveTransparentOut, cut));
+    EXPECT_EQ(cut.sampled.size(), 16u);
     KHeldCorner turnedTexels[4] = {kWhole[0], kWhole[1], kWhole[2], kWhole[3]};
     std::swap(turnedTexels[1].u, turnedTexels[1].v);
     std::swap(turnedTexels[2].u, turnedTexels[2].v);
