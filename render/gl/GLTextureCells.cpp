@@ -121,7 +121,29 @@ std::vector<KHeldCorner>* GLTextureCells::flatList(Parts& parts, uint32_t texel)
 }
 
 bool GLTextureCells::coveredParts(
-    const KHeldCorner (&strip)[4], const PixelMapping& mapping, Uses uses, Parts& parts) const
+    const KHeldCorner (&strip)[4], const PixelMapping& mapping, Uses uses, Parts& parts, long pictureSaving) const
+{
+    long saved = 0;
+    if (!cut(strip, mapping, uses, parts, saved))
+        return false;
+    const PixelBox& viewport = mapping.viewport();
+    const long viewportPixels = static_cast<long>(viewport.x2 - viewport.x1) * (viewport.y2 - viewport.y1);
+    if (std::max(saved, pictureSaving) * kWorthPartOfViewport < 2 * viewportPixels) {
+        parts.clear();
+        return false;
+    }
+    return true;
+}
+
+long GLTextureCells::saving(const KHeldCorner (&strip)[4], const PixelMapping& mapping, Uses uses) const
+{
+    static Parts scratch;
+    long saved = 0;
+    return cut(strip, mapping, uses, scratch, saved) ? saved : 0;
+}
+
+bool GLTextureCells::cut(
+    const KHeldCorner (&strip)[4], const PixelMapping& mapping, Uses uses, Parts& parts, long& saved) const
 {
     if (empty() || (!uses.leaveTransparentOut && !uses.drawUniformFlat))
         return false;
@@ -159,8 +181,7 @@ bool GLTextureCells::coveredParts(
     parts.clear();
     long covered = 0;
     long apart = 0;
-    // In half pixels: a pixel left out saves two, one drawn flat one.
-    long saved = 0;
+    saved = 0;
     for (const Span& row : rowSpans)
         for (const Span& column : columnSpans) {
             const long pixels = static_cast<long>(row.end - row.first) * (column.end - column.first);
@@ -171,8 +192,7 @@ bool GLTextureCells::coveredParts(
             apart += out || flat ? pixels : 0;
             saved += out ? 2 * pixels : flat ? pixels : 0;
         }
-    const long viewportPixels = static_cast<long>(viewport.x2 - viewport.x1) * (viewport.y2 - viewport.y1);
-    if (apart * kWorthPartOfQuad < covered || saved * kWorthPartOfViewport < 2 * viewportPixels) {
+    if (apart * kWorthPartOfQuad < covered) {
         parts.clear();
         return false;
     }
