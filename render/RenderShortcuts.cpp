@@ -50,7 +50,7 @@ RenderShortcutSetting ReadRenderShortcutSetting(const char* setting)
     std::istringstream names(setting ? setting : "");
     for (std::string item; std::getline(names, item, ',');) {
         const std::string name = withoutBlanksAround(item);
-        bool known = name == kAllOff;
+        bool known = false;
         for (size_t i = 0; i < kShortcutNames.size(); ++i)
             if (name == kAllOff || name == kShortcutNames[i]) {
                 read.on[i] = false;
