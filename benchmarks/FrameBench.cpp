@@ -6,7 +6,9 @@
 // textured quad drawn on the same window and timed between the scene's frames, so that a machine
 // busy with other work slows both alike. The summary gives the median, p90 and worst scene, and
 // the OpenGL calls that ask the driver for something per frame (state and buffer queries, errors,
-// read-backs, finishes): a frame in play makes none.
+// read-backs, finishes, framebuffer checks): a frame in play makes none, but one that makes a
+// background copy checks the copy's framebuffer once (a scene's first frames, before the timed ones,
+// make its copies).
 // Then the start-up: from the GL context's creation to the first presented frame, the game's window
 // against a minimal SDL2 OpenGL program (a window, a context, a clear and a swap), in pairs.
 // Set LP_NUM_THREADS=1 for figures that compare across machines.
@@ -103,24 +105,51 @@ ZUVO_COUNTED(void, queries, glFinish, (), ())
 
 namespace {
 
-// Entry points the game looks up by name rather than links: a query among them is handed out
-// counted.
-void CountedGetBufferSubData(GLenum target, GLintptr offset, GLsizeiptr size, void* data);
-void CountedGetFramebufferParameteriv(GLenum target, GLenum name, GLint* values);
-void (*realGetBufferSubData)(GLenum, GLintptr, GLsizeiptr, void*) = nullptr;
-void (*realGetFramebufferParameteriv)(GLenum, GLenum, GLint*) = nullptr;
+// An entry point the game looks up by name rather than links, which asks the driver for something:
+// the driver's own is kept and a counting one handed out in its place.
+template <const char* Name, class Function>
+struct CountedLookup;
 
-void CountedGetBufferSubData(GLenum target, GLintptr offset, GLsizeiptr size, void* data)
+template <const char* Name, class Result, class... Args>
+struct CountedLookup<Name, Result(Args...)> {
+    static inline Result (*real)(Args...) = nullptr;
+
+    static Result Call(Args... args)
+    {
+        ++counts.queries;
+        return real(args...);
+    }
+
+    static void* HandOut(void* found)
+    {
+        real = reinterpret_cast<Result (*)(Args...)>(found);
+        return reinterpret_cast<void*>(&Call);
+    }
+};
+
+struct CountedName {
+    const char* name;
+    void* (*handOut)(void*);
+};
+
+template <const char* Name, class Function>
+constexpr CountedName Counted()
 {
-    ++counts.queries;
-    realGetBufferSubData(target, offset, size, data);
+    return {Name, &CountedLookup<Name, Function>::HandOut};
 }
 
-void CountedGetFramebufferParameteriv(GLenum target, GLenum name, GLint* values)
-{
-    ++counts.queries;
-    realGetFramebufferParameteriv(target, name, values);
-}
+constexpr char kGetBufferSubData[] = "glGetBufferSubData";
+constexpr char kGetBufferSubDataArb[] = "glGetBufferSubDataARB";
+constexpr char kGetFramebufferParameteriv[] = "glGetFramebufferParameteriv";
+// A background copy's framebuffer is checked once it is made.
+constexpr char kCheckFramebufferStatus[] = "glCheckFramebufferStatus";
+
+constexpr CountedName kCountedLookups[] = {
+    Counted<kGetBufferSubData, void(GLenum, GLintptr, GLsizeiptr, void*)>(),
+    Counted<kGetBufferSubDataArb, void(GLenum, GLintptr, GLsizeiptr, void*)>(),
+    Counted<kGetFramebufferParameteriv, void(GLenum, GLenum, GLint*)>(),
+    Counted<kCheckFramebufferStatus, GLenum(GLenum)>(),
+};
 
 } // namespace
 
@@ -130,14 +159,9 @@ extern "C" void* SDL_GL_GetProcAddress(const char* name)
     void* found = real(name);
     if (!found || !name)
         return found;
-    if (std::strcmp(name, "glGetBufferSubData") == 0 || std::strcmp(name, "glGetBufferSubDataARB") == 0) {
-        realGetBufferSubData = reinterpret_cast<decltype(realGetBufferSubData)>(found);
-        return reinterpret_cast<void*>(&CountedGetBufferSubData);
-    }
-    if (std::strcmp(name, "glGetFramebufferParameteriv") == 0) {
-        realGetFramebufferParameteriv = reinterpret_cast<decltype(realGetFramebufferParameteriv)>(found);
-        return reinterpret_cast<void*>(&CountedGetFramebufferParameteriv);
-    }
+    for (const auto& counted : kCountedLookups)
+        if (std::strcmp(name, counted.name) == 0)
+            return counted.handOut(found);
     return found;
 }
 

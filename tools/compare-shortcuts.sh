@@ -4,7 +4,8 @@
 # the shortcuts on: the shortcuts must give the frames of the plain path exactly. The harness takes
 # its pictures after the present, of what the window shows, so whatever path a shortcut takes is
 # what is photographed. The set enters every kind of scene: locations, a close-up, a hidden-object
-# scene, a mini-game, the mixing device and the menus.
+# scene, a mini-game, the mixing device and the menus; and the ship's deck, whose rocking background,
+# a picture in two textures that no copy can stand in for, is cut along its cells at every frame.
 #   tools/compare-shortcuts.sh <build folder>
 # Both sides are played here, into folders of this script's own, so that the comparison is always
 # between two runs of the program as it is built now (pictures an earlier walkthrough run left behind
@@ -15,8 +16,8 @@ source tools/build-env.sh
 dir=$(cd "${1:?build folder}" && pwd -P)
 jobs=${ZUVO_JOBS:-2}
 names=(main_menu extras_and_menus ch1_street_tutorial_yes ch1_cargo_hold_ho ch1_port_box_game_resume
-       ch1_jacomo_workshop ch2_notre_dame_cathedral ce_abbey_rune_door journal map_and_lilies hints_street
-       scene_services)
+       ch1_jacomo_workshop ch1_ship ch2_notre_dame_cathedral ce_abbey_rune_door journal map_and_lilies
+       hints_street scene_services)
 on="$dir/walkthroughs-shortcuts-on"
 off="$dir/walkthroughs-shortcuts-off"
 rm -rf "$on" "$off"

@@ -10,17 +10,14 @@ namespace {
 // Below this many texels a texture's draws cost too little for their cells to matter.
 constexpr int kWorthTexels = 256 * 256;
 // Cutting a quad pays once at least this part of the pixels it covers is left out or drawn flat, and
-// what it saves is at least this part of a screen fill of the viewport: each box and each flat value
-// is a draw of its own, whose fixed cost only a large share of the window's pixels outweighs (small
-// pictures cut apart made frames no cheaper, with up to twice the draws). A pixel left out saves its
-// whole draw; one drawn flat saves the sample, about half of it.
+// what it saves is at least this part of a screen fill of the viewport: the cut's boxes and flat
+// values are draws of their own, which only a frame made clearly cheaper pays for (small pictures
+// cut apart made frames no cheaper, with up to twice the draws). A pixel left out saves its whole
+// draw; one drawn flat saves the sample, about half of it. A box costs the rasterizer its own pixels
+// and little more, however many there are: the rocking ship's background, cut into 13 boxes, made its
+// frame cheaper by what this count says, and split into 26 or 52 boxes, no dearer (0.01 of a fill).
 constexpr long kWorthPartOfQuad = 4;
 constexpr long kWorthPartOfViewport = 8;
-// And it must save at least this part of a screen fill for each box: a box draws the whole quad again
-// within its scissor, which costs the rasterizer far more than the box's own pixels. Over every
-// registered scene, a cut into 13 boxes that saved a quarter of a fill by this count made its frame
-// cheaper by about a tenth, while the menu's cuts into two boxes saving two thirds paid nearly in full.
-constexpr long kWorthPartOfViewportPerBox = 32;
 // The most flat rectangles one draw is cut into, within what the held draws take at once.
 constexpr size_t kMostRectangles = 1024;
 // The most boxes one draw is drawn whole within: each is a draw call of its own.
@@ -124,7 +121,29 @@ std::vector<KHeldCorner>* GLTextureCells::flatList(Parts& parts, uint32_t texel)
 }
 
 bool GLTextureCells::coveredParts(
-    const KHeldCorner (&strip)[4], const PixelMapping& mapping, Uses uses, Parts& parts) const
+    const KHeldCorner (&strip)[4], const PixelMapping& mapping, Uses uses, Parts& parts, long pictureSaving) const
+{
+    long saved = 0;
+    if (!cut(strip, mapping, uses, parts, saved))
+        return false;
+    const PixelBox& viewport = mapping.viewport();
+    const long viewportPixels = static_cast<long>(viewport.x2 - viewport.x1) * (viewport.y2 - viewport.y1);
+    if (std::max(saved, pictureSaving) * kWorthPartOfViewport < 2 * viewportPixels) {
+        parts.clear();
+        return false;
+    }
+    return true;
+}
+
+long GLTextureCells::saving(const KHeldCorner (&strip)[4], const PixelMapping& mapping, Uses uses) const
+{
+    static Parts scratch;
+    long saved = 0;
+    return cut(strip, mapping, uses, scratch, saved) ? saved : 0;
+}
+
+bool GLTextureCells::cut(
+    const KHeldCorner (&strip)[4], const PixelMapping& mapping, Uses uses, Parts& parts, long& saved) const
 {
     if (empty() || (!uses.leaveTransparentOut && !uses.drawUniformFlat))
         return false;
@@ -162,8 +181,7 @@ bool GLTextureCells::coveredParts(
     parts.clear();
     long covered = 0;
     long apart = 0;
-    // In half pixels: a pixel left out saves two, one drawn flat one.
-    long saved = 0;
+    saved = 0;
     for (const Span& row : rowSpans)
         for (const Span& column : columnSpans) {
             const long pixels = static_cast<long>(row.end - row.first) * (column.end - column.first);
@@ -174,8 +192,7 @@ bool GLTextureCells::coveredParts(
             apart += out || flat ? pixels : 0;
             saved += out ? 2 * pixels : flat ? pixels : 0;
         }
-    const long viewportPixels = static_cast<long>(viewport.x2 - viewport.x1) * (viewport.y2 - viewport.y1);
-    if (apart * kWorthPartOfQuad < covered || saved * kWorthPartOfViewport < 2 * viewportPixels) {
+    if (apart * kWorthPartOfQuad < covered) {
         parts.clear();
         return false;
     }
@@ -247,9 +264,7 @@ bool GLTextureCells::coveredParts(
                 parts.sampled.push_back(box);
         }
     }
-    const long boxes = static_cast<long>(parts.sampled.size());
-    if (rectangles > kMostRectangles || parts.sampled.size() > kMostBoxes ||
-        saved * kWorthPartOfViewportPerBox < 2 * viewportPixels * boxes) {
+    if (rectangles > kMostRectangles || parts.sampled.size() > kMostBoxes) {
         parts.clear();
         return false;
     }

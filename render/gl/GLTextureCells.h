@@ -58,9 +58,17 @@ public:
 
     // The parts of a quad (four corners in strip order, drawing positions with texture positions in
     // texels, u along the first edge and v along the second) that the mapping puts upright on the
-    // surface, into parts (emptied first); false, with nothing written, when it lies otherwise or
-    // when the cells the draw may treat apart are too few of those it covers for cutting it to pay.
-    bool coveredParts(const KHeldCorner (&strip)[4], const PixelMapping& mapping, Uses uses, Parts& parts) const;
+    // surface, into parts (emptied first); false, with nothing written, when it lies otherwise, when
+    // the cells the draw may treat apart are too few of those it covers for cutting it to pay, or
+    // when what the cut saves is too small a part of a screen fill. A quad drawn as one of the
+    // pieces of a tiled picture gives the saving() of all the pieces, its own included, which the cut
+    // may pay for: where the tiles split a picture is no reason to draw a piece whole.
+    bool coveredParts(const KHeldCorner (&strip)[4], const PixelMapping& mapping, Uses uses, Parts& parts,
+        long pictureSaving = 0) const;
+    // What cutting the quad saves, in half pixels of the surface (a pixel left out two, one drawn flat
+    // one), whatever its share of a screen fill; 0 where coveredParts would draw it whole for any
+    // other reason.
+    long saving(const KHeldCorner (&strip)[4], const PixelMapping& mapping, Uses uses) const;
 
 private:
     struct Cell {
@@ -70,6 +78,10 @@ private:
     };
 
     const Cell& cell(int column, int row) const { return cells_[static_cast<size_t>(row) * columns_ + column]; }
+    // The quad's parts into parts and what they save (as saving() counts it), whatever their share of
+    // a screen fill; false, with nothing written, where coveredParts would draw it whole for any other
+    // reason.
+    bool cut(const KHeldCorner (&strip)[4], const PixelMapping& mapping, Uses uses, Parts& parts, long& saved) const;
     // The list of the flat parts of the value, opened when fewer than kMostValues are; else none.
     static std::vector<KHeldCorner>* flatList(Parts& parts, uint32_t texel);
 

@@ -199,22 +199,43 @@ bool readsOneValueWhereTexelsAgree(const GLTexturedBinding& binding)
         binding.filter == GL_LINEAR && !binding.atTexelCentres && !GLDrawState::lighting();
 }
 
-// The parts of a strip quad (rows from baseY upwards) cut along the cells of its texture: without
-// the transparent cells where the draw leaves transparent texels out, the cells of one value drawn
-// flat where the draw reads that value alone, the rest drawn whole within boxes; else none.
-const GLTextureCells::Parts* coveredParts(const GLTexturedBinding& binding, const KTexVertex* corners, float baseY)
+// What the draw lets the cells of its texture do; nothing where the shortcut is off.
+GLTextureCells::Uses cellUses(const GLTexturedBinding& binding)
 {
-    const GLTextureCells& cells = binding.texture->cells;
-    const GLTextureCells::Uses uses{leavesTransparentTexelsUnchanged(binding), readsOneValueWhereTexelsAgree(binding)};
-    if (cells.empty() || !RenderShortcutOn(RenderShortcut::Cells))
-        return nullptr;
-    KHeldCorner texels[4];
+    if (!RenderShortcutOn(RenderShortcut::Cells))
+        return {};
+    return {leavesTransparentTexelsUnchanged(binding), readsOneValueWhereTexelsAgree(binding)};
+}
+
+// A strip quad's corners with rows from baseY upwards, as the cells take them.
+void cellCorners(const KTexVertex* corners, float baseY, KHeldCorner (&texels)[4])
+{
     for (int i = 0; i < 4; ++i)
         texels[i] = {corners[i].x, baseY - corners[i].y, corners[i].u, corners[i].v};
+}
+
+// The parts of a strip quad (rows from baseY upwards) cut along the cells of its texture: without
+// the transparent cells where the draw leaves transparent texels out, the cells of one value drawn
+// flat where the draw reads that value alone, the rest drawn whole within boxes; else none. A piece
+// of a tiled picture gives what cutting every piece saves (cellsSaving).
+const GLTextureCells::Parts* coveredParts(
+    const GLTexturedBinding& binding, const KTexVertex* corners, float baseY, long pictureSaving = 0)
+{
+    KHeldCorner texels[4];
+    cellCorners(corners, baseY, texels);
     static GLTextureCells::Parts parts;
-    if (!cells.coveredParts(texels, GLDeviceRecord::mapping(), uses, parts))
+    if (!binding.texture->cells.coveredParts(texels, GLDeviceRecord::mapping(), cellUses(binding), parts, pictureSaving))
         return nullptr;
     return &parts;
+}
+
+// What cutting a strip quad (rows from baseY upwards) along the cells of its texture saves
+// (GLTextureCells::saving).
+long cellsSaving(const GLTexturedBinding& binding, const KTexVertex* corners, float baseY)
+{
+    KHeldCorner texels[4];
+    cellCorners(corners, baseY, texels);
+    return binding.texture->cells.saving(texels, GLDeviceRecord::mapping(), cellUses(binding));
 }
 
 // The binding drawn as the colour of one texel value instead of sampling the texture.
@@ -871,12 +892,28 @@ bool KGraphicGL::mayDrawThroughCopy(const std::array<float, 8>& source, const st
 
 void KGraphicGL::drawPieces(const std::vector<KSweepPiece>& pieces)
 {
+    // Whether the pieces are cut along their cells is judged by what the cuts save together.
+    long pictureSaving = 0;
+    if (pieces.size() > 1)
+        for (const KSweepPiece& piece : pieces)
+            pictureSaving += hasTexture(piece.texture) ? pieceCellsSaving(piece.texture, piece.quad) : 0;
     for (const KSweepPiece& piece : pieces) {
         // Each piece on its own: a run left open would place the next piece unchecked.
         KQuadRun single;
-        if (hasTexture(piece.texture) && !holdQuad(piece.texture, piece.quad, single))
+        if (hasTexture(piece.texture) && !holdPictureQuad(piece.texture, piece.quad, single, pictureSaving))
             drawStripQuad(piece.texture, KDrawMode::Blended, 1.0f, piece.quad, nullptr);
     }
+}
+
+long KGraphicGL::pieceCellsSaving(int texture, const KStripQuad& quad)
+{
+    if (!GLDrawState::currentWindow())
+        return 0;
+    GLTexturedBinding binding = heldBinding(texture);
+    if (binding.texture->name == -1)
+        return 0;
+    bindForPlacement(binding, quad.data(), static_cast<int>(quad.size()));
+    return cellsSaving(binding, quad.data(), GLDrawState::flipHeight());
 }
 
 bool KGraphicGL::drawnThroughCopy(const std::array<float, 8>& source, const std::array<float, 8>& destination,
@@ -948,6 +985,11 @@ GLTexturedBinding KGraphicGL::heldBinding(int texture)
 
 bool KGraphicGL::holdQuad(int texture, const KStripQuad& quad, KQuadRun& run)
 {
+    return holdPictureQuad(texture, quad, run, 0);
+}
+
+bool KGraphicGL::holdPictureQuad(int texture, const KStripQuad& quad, KQuadRun& run, long pictureSaving)
+{
     if (!GLDrawState::currentWindow())
         return false;
     GLTexturedBinding binding = heldBinding(texture);
@@ -957,12 +999,13 @@ bool KGraphicGL::holdQuad(int texture, const KStripQuad& quad, KQuadRun& run)
     const GLTexturedBinding general = binding;
     bindForPlacement(binding, quad.data(), static_cast<int>(quad.size()));
     KHeldCorner strip[4];
-    if (holdStrip(binding, quad.data(), strip) && binding == general)
+    if (holdStrip(binding, quad.data(), strip, pictureSaving) && binding == general)
         run.open(GLSpriteBatch::heldCorners(), strip, GLDrawState::flipHeight());
     return true;
 }
 
-bool KGraphicGL::holdStrip(const GLTexturedBinding& binding, const KTexVertex* corners, KHeldCorner (&strip)[4])
+bool KGraphicGL::holdStrip(
+    const GLTexturedBinding& binding, const KTexVertex* corners, KHeldCorner (&strip)[4], long pictureSaving)
 {
     const float scaleU = binding.scaleU();
     const float scaleV = binding.scaleV();
@@ -971,7 +1014,7 @@ bool KGraphicGL::holdStrip(const GLTexturedBinding& binding, const KTexVertex* c
         strip[i] = {corners[i].x, flipHeight - corners[i].y, corners[i].u / scaleU, corners[i].v / scaleV};
     if (holdFlatInside(binding, corners, flipHeight))
         return false;
-    if (const GLTextureCells::Parts* parts = coveredParts(binding, corners, flipHeight)) {
+    if (const GLTextureCells::Parts* parts = coveredParts(binding, corners, flipHeight, pictureSaving)) {
         KHeldCorner whole[KQuadRun::kQuadCorners];
         writeStripTriangles(whole, strip[0], strip[1], strip[2], strip[3]);
         holdParts(binding, *parts, whole);

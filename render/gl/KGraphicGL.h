@@ -81,6 +81,11 @@ private:
     bool drawnThroughCopy(const std::array<float, 8>& source, const std::array<float, 8>& destination,
         const std::vector<KSweepPiece>& pieces);
     void drawPieces(const std::vector<KSweepPiece>& pieces);
+    // What cutting a piece of the picture along the cells of its texture saves where it lies
+    // (GLTextureCells::saving); 0 where it is not held.
+    long pieceCellsSaving(int texture, const KStripQuad& quad);
+    // holdQuad for a piece of a tiled picture, with what cutting every piece saves.
+    bool holdPictureQuad(int texture, const KStripQuad& quad, KQuadRun& run, long pictureSaving);
     // Whether the pieces draw every pixel of the source rectangle's place, opaque, unblended and
     // without texel for pixel sampling, over nothing that a depth or stencil test could keep.
     bool coveredOpaquely(const std::array<float, 8>& source, const std::vector<KSweepPiece>& pieces);
@@ -93,8 +98,10 @@ private:
     static void holdCorners(
         const GLTexturedBinding& binding, KDrawPrimitive primitive, const KTexVertex* corners, int count);
     // Four corners in strip order held as two triangles; strip receives them as held.
-    // False when the quad went out in parts, leaving transparent cells of its texture out.
-    static bool holdStrip(const GLTexturedBinding& binding, const KTexVertex* corners, KHeldCorner (&strip)[4]);
+    // False when the quad went out in parts, leaving transparent cells of its texture out; a piece of
+    // a tiled picture gives what cutting every piece saves.
+    static bool holdStrip(const GLTexturedBinding& binding, const KTexVertex* corners, KHeldCorner (&strip)[4],
+        long pictureSaving = 0);
     void fillTexture(int index, const KTextureLayout& layout, const KPixelSource& source, GLint internalFormat);
     void sendMipmapLevels(const KPixelSource& source, int side, GLint internalFormat);
     // A fill in a colour the clear colour holds exactly, at full alpha, blended so that it would

@@ -229,11 +229,45 @@ TEST(GLTextureCellsTest, AtMostFourValuesAreDrawnFlat)
     expectOnePartAPixel(texels, kWidth, whole, parts, kDrawUniformFlat);
 }
 
+// What a cut saves counts a pixel left out twice and one drawn flat once, whatever its share of the
+// viewport; a quad too small to be cut alone is cut as a piece of a picture whose pieces save an
+// eighth of a screen fill together, and one that may not be cut saves nothing.
+TEST(GLTextureCellsTest, APieceIsCutWhereItsPictureSavesEnough)
+{
+    // All cells but the one at (1, 1) transparent; the quads scale 256 texels onto 180 and 200 pixels,
+    // so that the cell covers 23 x 23 and 25 x 25 of them.
+    const GLTextureCells cells = GLTextureCells::of(transparentWith({{40, 40}}).data(), kSide, kSide);
+    const KHeldCorner small[4] = {{0, 0, 0, 0}, {180, 0, kSide, 0}, {0, 180, 0, kSide}, {180, 180, kSide, kSide}};
+    const KHeldCorner large[4] = {{0, 0, 0, 0}, {200, 0, kSide, 0}, {0, 200, 0, kSide}, {200, 200, kSide, kSide}};
+    const long smallSaving = cells.saving(small, kMapping, kLeaveTransparentOut);
+    EXPECT_EQ(smallSaving, 2 * (180 * 180 - 23 * 23));
+    EXPECT_EQ(cells.saving(large, kMapping, kLeaveTransparentOut), 2 * (200 * 200 - 25 * 25));
+    // Each cell of one value over 16 x 16 pixels, drawn flat but for the one of the label's texels.
+    std::vector<uint32_t> glow(kSide * kSide, 0x5a142840u);
+    for (int y = 84; y < 90; ++y)
+        for (int x = 76; x < 90; ++x)
+            glow[y * kSide + x] = kOpaque;
+    const KHeldCorner half[4] = {{0, 0, 0, 0}, {128, 0, kSide, 0}, {0, 128, 0, kSide}, {128, 128, kSide, kSide}};
+    EXPECT_EQ(GLTextureCells::of(glow.data(), kSide, kSide).saving(half, kMapping, kDrawUniformFlat),
+        128 * 128 - 16 * 16);
+
+    GLTextureCells::Parts parts;
+    const long eighth = 2 * 512 * 512 / 8;
+    ASSERT_LT(smallSaving, eighth);
+    EXPECT_FALSE(cells.coveredParts(small, kMapping, kLeaveTransparentOut, parts, smallSaving));
+    EXPECT_TRUE(parts.sampled.empty());
+    EXPECT_FALSE(cells.coveredParts(small, kMapping, kLeaveTransparentOut, parts, eighth - 1));
+    ASSERT_TRUE(cells.coveredParts(small, kMapping, kLeaveTransparentOut, parts, eighth));
+    EXPECT_EQ(parts.sampled, (std::vector<PixelBox>{{22, 22, 45, 45}}));
+
+    EXPECT_EQ(cells.saving(small, kMapping, GLTextureCells::Uses{}), 0);
+    EXPECT_EQ(GLTextureCells::of(noise().data(), kSide, kSide).saving(small, kMapping, kLeaveTransparentOut), 0);
+}
+
 // Small textures, textures without a transparent cell or one of one value, quads that mostly cover
 // cells to be sampled, quads too small a part of the viewport for their cut to outweigh its draws,
-// cuts into more boxes than what they leave out pays for, draws that may neither leave out nor draw
-// flat, quads that are not one upright rectangle of texels, and quads that the mapping turns are
-// drawn whole.
+// cuts into more boxes than a draw may take, draws that may neither leave out nor draw flat, quads
+// that are not one upright rectangle of texels, and quads that the mapping turns are drawn whole.
 TEST(GLTextureCellsTest, DrawsThatWouldNotGainAreDrawnWhole)
 {
     GLTextureCells::Parts parts;
@@ -256,19 +290,18 @@ TEST(GLTextureCellsTest, DrawsThatWouldNotGainAreDrawnWhole)
     GLTextureCells::Parts cut;
     EXPECT_FALSE(cells.coveredParts(small, kMapping, kLeaveTransparentOut, cut));
     EXPECT_TRUE(cells.coveredParts(large, kMapping, kLeaveTransparentOut, cut));
-    // Opaque cells apart from each other, a box each; the rest of the quad's 98,304 pixels left out.
-    // Ten boxes are paid for by what 54 cells leave out of the 512 x 512 viewport, eleven are not by
-    // what 53 leave out.
+    // Opaque cells apart from each other, a box each, the rest of the quad left out: a box costs its
+    // own pixels, so sixteen are cut as one would be, but no draw goes out in more than sixteen.
     std::vector<std::pair<int, int>> apart;
-    for (int row = 0; row < 6; row += 2)
-        for (int column = 0; column < 8 && apart.size() < 11; column += 2)
+    for (int row = 0; row < 8; ++row)
+        for (int column = row % 2; column < 8 && apart.size() < 17; column += 2)
             apart.emplace_back(column * kCell + kCell / 2, row * kCell + kCell / 2);
-    const GLTextureCells elevenBoxes = GLTextureCells::of(transparentWith(apart).data(), kSide, kSide);
-    EXPECT_FALSE(elevenBoxes.coveredParts(kWhole, kMapping, kLeaveTransparentOut, cut));
+    const GLTextureCells seventeenBoxes = GLTextureCells::of(transparentWith(apart).data(), kSide, kSide);
+    EXPECT_FALSE(seventeenBoxes.coveredParts(kWhole, kMapping, kLeaveTransparentOut, cut));
     apart.pop_back();
-    const GLTextureCells tenBoxes = GLTextureCells::of(transparentWith(apart).data(), kSide, kSide);
-    ASSERT_TRUE(tenBoxes.coveredParts(kWhole, kMapping, kLeaveTransparentOut, cut));
-    EXPECT_EQ(cut.sampled.size(), 10u);
+    const GLTextureCells sixteenBoxes = GLTextureCells::of(transparentWith(apart).data(), kSide, kSide);
+    ASSERT_TRUE(sixteenBoxes.coveredParts(kWhole, kMapping, kLeaveTransparentOut, cut));
+    EXPECT_EQ(cut.sampled.size(), 16u);
     KHeldCorner turnedTexels[4] = {kWhole[0], kWhole[1], kWhole[2], kWhole[3]};
     std::swap(turnedTexels[1].u, turnedTexels[1].v);
     std::swap(turnedTexels[2].u, turnedTexels[2].v);

@@ -647,6 +647,45 @@ TEST_F(KGraphicGLTest, AGlowOfOneValueDrawnFlatCellByCellGivesThePixelsOfSamplin
         }
 }
 
+// A picture wider than a texture is drawn in pieces, and what cutting them along their cells saves is
+// judged for the whole picture: the narrow piece, which alone saves too little of the window, is
+// cut with the wide one, each opaque cell drawn within a box of its own. The same texels as a
+// picture of their own are drawn whole.
+TEST_F(KGraphicGLTest, ThePiecesOfAPictureInTwoTexturesAreCutWhereTheySaveEnoughTogether)
+{
+    openWindow(400, 300);
+    constexpr int kWide = 1280;
+    constexpr int kHigh = 256;
+    constexpr int kNarrowFrom = 1024;
+    const uint32_t transparent = KImage::pixel(0, 0, 0, 0);
+    const uint32_t opaque = KImage::pixel(250, 20, 0, 255);
+    std::vector<uint32_t> pixels(kWide * kHigh, transparent);
+    // One opaque texel in a cell of the wide piece, two in cells of the narrow one apart.
+    for (const auto& [x, y] : {std::pair{100, 100}, std::pair{kNarrowFrom + 40, 40}, std::pair{kNarrowFrom + 200, 200}})
+        pixels[y * kWide + x] = opaque;
+    std::vector<uint32_t> narrowPixels(256 * kHigh);
+    for (int y = 0; y < kHigh; ++y)
+        std::copy_n(pixels.begin() + y * kWide + kNarrowFrom, 256, narrowPixels.begin() + y * 256);
+    auto whole = picture(pixels, kWide, kHigh, true, true);
+    auto narrow = picture(narrowPixels, 256, kHigh, true);
+    ASSERT_EQ(whole->textureCount(), 2);
+    // Onto 400 x 160 of the window's 400 x 300: the narrow piece covers 80 x 160 pixels, of which
+    // all but two cells' left out are less than an eighth of the window's.
+    const auto callsOf = [](const std::function<void()>& draw) {
+        const uint64_t before = GLSpriteBatch::drawCalls();
+        draw();
+        GLSpriteBatch::flush();
+        return GLSpriteBatch::drawCalls() - before;
+    };
+    for (KGraphicGL* g : {whole.get(), narrow.get()})
+        g->setTextureQuality(true);
+    clear(0, 0, 1);
+    EXPECT_EQ(callsOf([&] { narrow->blitArbitraryQuad(0, 0, 256, 0, 256, kHigh, 0, kHigh, 320, 0, 400, 0, 400, 160, 320, 160); }), 1u);
+    EXPECT_EQ(callsOf([&] {
+        whole->blitArbitraryQuad(0, 0, kWide, 0, kWide, kHigh, 0, kHigh, 0, 0, 400, 0, 400, 160, 0, 160);
+    }), 3u);
+}
+
 // A draw whose samples are all opaque goes out without the alpha test, which could discard none of
 // them; the test is back for the next draw, where it still cuts out the transparent texels.
 TEST_F(KGraphicGLTest, TheAlphaTestStillCutsOutTransparentTexelsAfterAnOpaqueDraw)
