@@ -68,8 +68,10 @@ struct CellPicture {
 // The dialogs' buttons (their labels are texts drawn over them), the boxes and the slider knob.
 const CellPicture kCellPictures[] = {
     {"IMAGE_options_button", "Res/images/Options/button.png", 80, 59, kButtonCells},
-    {"IMAGE_options_yes_button", "Res/images/Options/yes_button.png", 108, 44, kLabelledButtonCells},
-    {"IMAGE_options_no_button", "Res/images/Options/no_button.png", 116, 44, kLabelledButtonCells},
+    // The name entry sets their middles 104 apart, 8 less than their half widths together: the plates
+    // keep 6 clear of their pictures' sides, so that the two stand apart.
+    {"IMAGE_options_yes_button", "Res/images/Options/yes_button.png", 108, 44, kLabelledButtonCells, 6},
+    {"IMAGE_options_no_button", "Res/images/Options/no_button.png", 116, 44, kLabelledButtonCells, 6},
     {"IMAGE_options_nameoff", "Res/images/Options/nameoff.png", 231, 46, kLabelledButtonCells},
     {"IMAGE_options_menuBtn", "Res/images/Options/menuBtn.png", 180, 55, kLabelledButtonCells},
     // The options window sets the custom-cursor box over the top of this picture's box: its plate is a
