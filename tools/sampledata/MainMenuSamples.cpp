@@ -66,7 +66,8 @@ const std::vector<Picture> kEntryPictures = {
 };
 
 // Light maps and shadows: transparent but for a faint glow with its name, in its middle or where the
-// menu's entries leave it free (the light's middle lies under the credits entry).
+// menu's entries leave it free (the light's middle lies under the credits entry, the second shadow's
+// under the logo's foot).
 struct Glow {
     const char* id;
     const char* path;
@@ -76,7 +77,7 @@ struct Glow {
 };
 const Glow kGlows[] = {
     {"IMAGE_mainmenu_shadow-1_sma", "Res/images/MainMenu/shadow-1.png", 538, 630, "shadow 1"},
-    {"IMAGE_mainmenu_shadow-2_sma", "Res/images/MainMenu/shadow-2.png", 484, 720, "shadow 2"},
+    {"IMAGE_mainmenu_shadow-2_sma", "Res/images/MainMenu/shadow-2.png", 484, 720, "shadow 2", 114, 400},
     {"IMAGE_mainmenu_logo-shadow-1_sm", "Res/images/MainMenu/logo-shadow-1.png", 396, 178, "logo glow 1"},
     {"IMAGE_mainmenu_logo-shadow-2_sm", "Res/images/MainMenu/logo-shadow-2.png", 396, 178, "logo glow 2"},
     {"IMAGE_mainmenu_light_lm2", "Res/images/MainMenu/light.png", 694, 332, "light", 100, 300},
