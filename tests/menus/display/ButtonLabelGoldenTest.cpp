@@ -89,8 +89,9 @@ TEST_F(ButtonLabelGoldenTest, EveryLabelStandsInTheMiddleOfItsButton)
         {ButtonWithText::kStyleSkipTutorial, u"Close", 160, 90},
         // The game-mode button's plate is a band across the middle of its picture.
         {ButtonWithText::kStyleMode, u"Casual", 160, 150, 8, 19},
-        {ButtonWithText::kStyleYes, u"Yes", 90, 214},
-        {ButtonWithText::kStyleNo, u"No", 230, 214},
+        // The yes and no plates keep clear of their pictures' sides, so that two set close stand apart.
+        {ButtonWithText::kStyleYes, u"Yes", 90, 214, 6},
+        {ButtonWithText::kStyleNo, u"No", 230, 214, 6},
     };
     std::vector<ButtonWithText*> buttons;
     for (const Case& c : cases) {
