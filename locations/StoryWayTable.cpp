@@ -46,7 +46,7 @@ bool StateSolved(const std::u16string& stateKey)
 
 bool GameSolved(const char16_t* game)
 {
-    return StateSolved(std::u16string(game) + u"_GAME_STATE");
+    return MiniGameSceneBase::StoredGameState(game) == MiniGameSceneBase::kSolved;
 }
 
 // Each test reads the story as the way's scene does where it enables or disables the way's exit

@@ -143,6 +143,11 @@ int MiniGameSceneBase::StoredState(const std::u16string& stateKey)
     return KnownState(GetGlobalInt(stateKey, kNotStarted));
 }
 
+int MiniGameSceneBase::StoredGameState(const std::u16string& game)
+{
+    return StoredState(game + u"_GAME_STATE");
+}
+
 void MiniGameSceneBase::SlidePanelAway()
 {
     GetInventory()->Enable();

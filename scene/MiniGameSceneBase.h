@@ -75,6 +75,8 @@ public:
     // "<game>_GAME_STATE"): not started while absent, played when it holds a value no game sets (a
     // damaged save), so that a location and its game agree on whether the way in is open.
     static int StoredState(const std::u16string& stateKey);
+    // The same by the game's scene key: its state key is "<game>_GAME_STATE".
+    static int StoredGameState(const std::u16string& game);
     static int KnownState(int stored);
     void SetGameState(int state);
     // Shows the solved game; subclasses show their solved look first.

@@ -82,7 +82,7 @@ void CE_Pier::TakeBoatGameResult()
 {
     using namespace pier;
     LogMiniGameState(kBoatGame);
-    const int state = MiniGameSceneBase::StoredState(std::u16string(kBoatGame) + u"_GAME_STATE");
+    const int state = MiniGameSceneBase::StoredGameState(kBoatGame);
     if (state == MiniGameSceneBase::kPlaying)
         SetSceneBool(kBoatGameActive, true);
     if (state != MiniGameSceneBase::kSolved || GetSceneBool(kBoatSailedOff, false))

@@ -19,11 +19,6 @@ constexpr LogRow kRows[] = {
     {MiniGameSceneBase::kSolved, u"_log_GAME_WIN"},
 };
 
-int StoredGameState(const std::u16string& game)
-{
-    return MiniGameSceneBase::StoredState(game + u"_GAME_STATE");
-}
-
 // The scene flag that logs the game in the state; empty for a state without one.
 std::u16string LogKey(const std::u16string& game, int state)
 {
@@ -37,7 +32,7 @@ std::u16string LogKey(const std::u16string& game, int state)
 
 bool LogMiniGameState(const std::u16string& game)
 {
-    const int state = StoredGameState(game);
+    const int state = MiniGameSceneBase::StoredGameState(game);
     const std::u16string key = LogKey(game, state);
     if (key.empty() || GetSceneBool(key, false))
         return false;
@@ -47,7 +42,7 @@ bool LogMiniGameState(const std::u16string& game)
 
 bool IsWinToLog(const std::u16string& game)
 {
-    return StoredGameState(game) == MiniGameSceneBase::kSolved &&
+    return MiniGameSceneBase::StoredGameState(game) == MiniGameSceneBase::kSolved &&
            !GetSceneBool(LogKey(game, MiniGameSceneBase::kSolved), false);
 }
 

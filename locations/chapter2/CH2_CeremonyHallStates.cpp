@@ -211,7 +211,7 @@ void CH2_CeremonyHall::ApplyPassages()
     if (hiddenObjectDone)
         CompleteHint(kCeremonyHallStatesHiddenObjectObjective);
 
-    switch (MiniGameSceneBase::StoredState(std::u16string(kKingsGame) + u"_GAME_STATE")) {
+    switch (MiniGameSceneBase::StoredGameState(kKingsGame)) {
     case MiniGameSceneBase::kSolved:
         if (!GetSceneBool(kDoorOpenedAfterGame, false)) {
             SetSceneBool(kDoorOpenedAfterGame, true);

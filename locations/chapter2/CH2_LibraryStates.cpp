@@ -143,7 +143,7 @@ void CH2_Library::ApplyModelState(float fade, bool announce)
 void CH2_Library::ApplyBookGamePassage()
 {
     using namespace library;
-    switch (MiniGameSceneBase::StoredState(std::u16string(kBookGame) + u"_GAME_STATE")) {
+    switch (MiniGameSceneBase::StoredGameState(kBookGame)) {
     case MiniGameSceneBase::kSolved:
         DisableCatcher("CATHCER_TELEPORT_MG");
         break;

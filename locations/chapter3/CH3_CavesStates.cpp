@@ -52,8 +52,7 @@ void HoldLabyrinthWay()
 bool CH3_Caves::LabyrinthWayOpen()
 {
     using namespace caves;
-    const bool solved = MiniGameSceneBase::StoredState(std::u16string(kLabyrinthGame) + u"_GAME_STATE") ==
-                        MiniGameSceneBase::kSolved;
+    const bool solved = MiniGameSceneBase::StoredGameState(kLabyrinthGame) == MiniGameSceneBase::kSolved;
     return GetSceneBool(kDoorBlown, false) && GetSceneBool(kTorchAtMouth, false) && !solved;
 }
 
@@ -152,8 +151,7 @@ void CH3_Caves::UpdateLabyrinth()
 {
     using namespace caves;
     HoldLabyrinthWay();
-    if (MiniGameSceneBase::StoredState(std::u16string(kLabyrinthGame) + u"_GAME_STATE") !=
-        MiniGameSceneBase::kSolved) {
+    if (MiniGameSceneBase::StoredGameState(kLabyrinthGame) != MiniGameSceneBase::kSolved) {
         DisableCatcher("CATCHER_TP_GRASS");
         return;
     }

@@ -111,7 +111,7 @@ void CH3_Cliff::ApplyLadderState()
 void CH3_Cliff::ApplyAltarState()
 {
     using namespace cliff;
-    switch (MiniGameSceneBase::StoredState(std::u16string(kAltarGame) + u"_GAME_STATE")) {
+    switch (MiniGameSceneBase::StoredGameState(kAltarGame)) {
     case MiniGameSceneBase::kPlaying:
         HideObject(kAltarNotActive, 0.0f, 0.0f);
         break;

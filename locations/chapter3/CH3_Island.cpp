@@ -61,8 +61,7 @@ void CH3_Island::OnSceneLoaded()
         mandrake->SetPos(kMandrakeX, kMandrakeY);
     DisableCatcher("CATHCER_ISLAND_UP");
 
-    if (MiniGameSceneBase::StoredState(std::u16string(kDoorGame) + u"_GAME_STATE") ==
-        MiniGameSceneBase::kSolved)
+    if (MiniGameSceneBase::StoredGameState(kDoorGame) == MiniGameSceneBase::kSolved)
         SetSceneBool(kDoorGameWon, true);
     // The door swings open once, on the first arrival after the game is won.
     if (LogMiniGameState(kDoorGame) && !GetSceneBool(kDoorOpenedAfterGame, false)) {

@@ -71,8 +71,7 @@ bool CH3_Island::GirlsHouseWayOpen()
 {
     using namespace island;
     const bool won = GetSceneBool(kDoorGameWon, false) ||
-                     MiniGameSceneBase::StoredState(std::u16string(kDoorGame) + u"_GAME_STATE") ==
-                         MiniGameSceneBase::kSolved;
+                     MiniGameSceneBase::StoredGameState(kDoorGame) == MiniGameSceneBase::kSolved;
     return won && !(GetGlobalBool(kFireStarted, false) && GetGlobalBool(kFransuaTaken, false));
 }
 

@@ -75,7 +75,7 @@ void CH3_LairTolvaren::ApplySistersState()
 void CH3_LairTolvaren::ApplyReleaseGameState()
 {
     using namespace lair;
-    const int gameState = MiniGameSceneBase::StoredState(std::u16string(kReleaseGame) + u"_GAME_STATE");
+    const int gameState = MiniGameSceneBase::StoredGameState(kReleaseGame);
     // The first load after the win takes it over; the record is kept whatever the state.
     const bool firstLoadAfterWin = LogMiniGameState(kReleaseGame);
     if (gameState != MiniGameSceneBase::kSolved)
