@@ -10,8 +10,9 @@
 
 namespace {
 
-constexpr std::array<const char*, kRenderShortcutKinds> kShortcutNames = {
-    "copies", "fragments", "cells", "idle", "insides"};
+// One name a kind, in the kinds' order.
+constexpr auto kShortcutNames = std::to_array<const char*>({"copies", "fragments", "cells", "idle", "insides"});
+static_assert(kShortcutNames.size() == kRenderShortcutKinds);
 constexpr char kAllOff[] = "off";
 constexpr char kSettingName[] = "ZUVO_RENDER_SHORTCUTS";
 constexpr char kBlanks[] = " \t";

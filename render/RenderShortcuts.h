@@ -28,7 +28,8 @@ enum class RenderShortcut {
     FlatInsides,
 };
 
-constexpr size_t kRenderShortcutKinds = 5;
+// As many as the kinds: the last one's number and one.
+constexpr size_t kRenderShortcutKinds = static_cast<size_t>(RenderShortcut::FlatInsides) + 1;
 
 // What a setting asks: the shortcuts it leaves on, by kind, and the names in it that are no
 // shortcut's (blanks around a name do not count; empty names are none).
