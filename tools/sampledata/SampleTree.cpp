@@ -16,7 +16,13 @@ namespace fs = std::filesystem;
 
 namespace {
 const std::string kUtf8Signature = "\xEF\xBB\xBF";
+
+// The manifest's line for a picture written at its path.
+std::string imageLine(const Picture& picture)
+{
+    return std::string("    <Image id=\"") + picture.id + "\" path=\"" + picture.path + "\"/>\n";
 }
+} // namespace
 
 void fail(const std::string& what)
 {
@@ -65,13 +71,13 @@ void SampleTree::writeProperties(const std::string& relative, Zuvo::ZuvoProperti
 std::string SampleTree::writePicture(const Picture& picture)
 {
     writePng(labelledPanel(labels_, picture.width, picture.height, picture.colour, picture.label), at(picture.path));
-    return std::string("    <Image id=\"") + picture.id + "\" path=\"" + picture.path + "\"/>\n";
+    return imageLine(picture);
 }
 
 std::string SampleTree::writeLabelPlate(const Picture& picture, uint32_t ink)
 {
     writePng(labelPlate(labels_, picture.width, picture.height, picture.colour, ink, picture.label), at(picture.path));
-    return std::string("    <Image id=\"") + picture.id + "\" path=\"" + picture.path + "\"/>\n";
+    return imageLine(picture);
 }
 
 std::string SampleTree::writeLabelledAt(const Picture& picture, int x, int y, int size, uint32_t ink)
@@ -79,7 +85,7 @@ std::string SampleTree::writeLabelledAt(const Picture& picture, int x, int y, in
     KImage image = labelledPanel(labels_, picture.width, picture.height, picture.colour, "");
     labels_.drawCentred(image, picture.label, x, y, size, ink);
     writePng(image, at(picture.path));
-    return std::string("    <Image id=\"") + picture.id + "\" path=\"" + picture.path + "\"/>\n";
+    return imageLine(picture);
 }
 
 std::string SampleTree::writeCells(const char* id, const char* path, int cellWidth, int cellHeight,
