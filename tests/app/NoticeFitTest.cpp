@@ -30,7 +30,8 @@ using platform::RecordedMessageBox;
 using namespace std::chrono_literals;
 
 // A per-user folder below a home folder with a long name, as some players' are.
-const std::string kUsers = "/home/tessaly.vandermeer-okonkwo/.local/share/ZuvoGames/Quintarra_Lumbrisk_ce/users/";
+const std::string kPerUser = "/home/tessaly.vandermeer-okonkwo/.local/share/ZuvoGames/Quintarra_Lumbrisk_ce";
+const std::string kUsers = kPerUser + "/users/";
 
 std::u16string Wide(const std::string& path)
 {
@@ -52,7 +53,7 @@ std::vector<RecordedMessageBox> GameNotices()
     platform::MessageBoxService::clearRecorded();
     for (const bool ending : {false, true})
         notices.push_back({"Error", Zuvo::SaveFailureNotice::Describe(kUsers + "bcp/User_12_Slot_2.xml", ENOSPC, ending)});
-    notices.push_back({"Error", Zuvo::SaveFailureNotice::DescribeUnreadableFolder(kUsers + "bcp", EACCES)});
+    notices.push_back({"Error", Zuvo::SaveFailureNotice::DescribeUnreadableFolder(kUsers + "bcp", kPerUser, EACCES)});
     return notices;
 }
 
