@@ -34,16 +34,21 @@ std::string SaveFailureNotice::Describe(const std::string& path, int error, bool
                    : ". The game goes on, but what is not saved is lost when it ends.");
 }
 
-std::string SaveFailureNotice::DescribeUnreadableFolder(const std::string& folder, int error)
+std::string SaveFailureNotice::DescribeUnreadableFolder(const std::string& folder, const std::string& keptFolder,
+                                                        int error)
 {
+    // The settings live beside the players: a player who finds only the players' folder named
+    // would expect a change of the settings to be kept.
+    const std::string kept =
+        folder == keptFolder ? "that folder" : keptFolder + ", the folder that holds them and the settings";
     return "The saved players in " + folder + " cannot be read: " + std::system_category().message(error) +
-           ". The game goes on without them and changes nothing in that folder; what is played now is lost when "
-           "it ends.";
+           ". The game goes on without them and changes nothing in " + kept +
+           ": neither what is played now nor a change of the settings is kept when it ends.";
 }
 
-void SaveFailureNotice::TellUnreadableFolder(const std::string& folder, int error)
+void SaveFailureNotice::TellUnreadableFolder(const std::string& folder, const std::string& keptFolder, int error)
 {
-    const std::string text = DescribeUnreadableFolder(folder, error);
+    const std::string text = DescribeUnreadableFolder(folder, keptFolder, error);
     logMessage("Users: %s", text.c_str());
     tellOnce(text);
 }

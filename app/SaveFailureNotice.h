@@ -26,10 +26,12 @@ public:
     static std::string Describe(const std::string& path, int error, bool ending);
 
     // "The saved players in <folder> cannot be read: <reason>. ..." for a folder of the player's
-    // that could not be listed or entered, with the error number.
-    static std::string DescribeUnreadableFolder(const std::string& folder, int error);
+    // that could not be listed or entered, with the error number; the rest names the per-user
+    // folder that is kept unchanged for it (the same folder or the one that holds it) and what is
+    // not kept: the game played now and the settings.
+    static std::string DescribeUnreadableFolder(const std::string& folder, const std::string& keptFolder, int error);
     // Tells that the folder cannot be read; a write that fails later is only logged.
-    void TellUnreadableFolder(const std::string& folder, int error);
+    void TellUnreadableFolder(const std::string& folder, const std::string& keptFolder, int error);
 
     // The game is ending from now on: a failure waits for no click.
     void GameEnds() { ending_ = true; }

@@ -1,5 +1,5 @@
 #pragma once
-// The localized string table ("res/resdb/strings.xml"): every text the player reads, looked up by a
+// The localized string table ("Res/resdb/strings.xml"): every text the player reads, looked up by a
 // wide id. A missing id is loud: each lookup of it shows a message box naming it, unless the file
 // was damaged or missing, which one box names instead.
 

@@ -643,11 +643,12 @@ void ZuvoAppBase::KeepUnreadableUserFolderUnchanged()
     std::vector<std::u16string> looked{folder};
     for (const std::u16string& below : Profile::PlayerFolders())
         looked.push_back(below);
+    const std::string kept = platform::PathFromWide(RemoveTrailingSlashW(folder));
     for (const std::u16string& each : looked) {
         const std::string path = platform::PathFromWide(RemoveTrailingSlashW(each));
         if (const int error = platform::FolderReadRefusal(path)) {
-            platform::KeepFolderUnchanged(platform::PathFromWide(folder));
-            saveFailureNotice_.TellUnreadableFolder(path, error);
+            platform::KeepFolderUnchanged(kept);
+            saveFailureNotice_.TellUnreadableFolder(path, kept, error);
             return;
         }
     }

@@ -7,19 +7,6 @@ namespace {
 
 constexpr char kPathSeparator = '/';
 
-// Splits at every separator character; the pieces between separators come out, empty ones too.
-std::vector<std::string_view> splitAt(std::string_view text, char separator)
-{
-    std::vector<std::string_view> pieces;
-    for (size_t start = 0;;) {
-        const size_t end = text.find(separator, start);
-        pieces.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos)
-            return pieces;
-        start = end + 1;
-    }
-}
-
 // A path read across lines keeps each separator at the end of its line, where it says the path
 // goes on.
 std::vector<std::string_view> pathPieces(std::string_view word)
@@ -34,12 +21,15 @@ std::vector<std::string_view> pathPieces(std::string_view word)
     return pieces;
 }
 
-// Whole UTF-8 characters: a continuation byte never starts one.
-std::vector<std::string_view> characters(std::string_view piece)
+// What a line may end between: whole UTF-8 characters (a continuation byte never starts one), and
+// the left-out mark whole, which read in halves would look like a full stop.
+std::vector<std::string_view> unbreakableUnits(std::string_view piece)
 {
     std::vector<std::string_view> out;
     for (size_t start = 0; start < piece.size();) {
         size_t next = start + 1;
+        if (piece.substr(start, kLeftOutMark.size()) == kLeftOutMark)
+            next = start + kLeftOutMark.size();
         while (next < piece.size() && (static_cast<unsigned char>(piece[next]) & 0xC0) == 0x80)
             ++next;
         out.push_back(piece.substr(start, next - start));
@@ -68,8 +58,8 @@ public:
                 continue;
             }
             endLine();
-            for (std::string_view character : characters(piece))
-                add(character, "");
+            for (std::string_view unit : unbreakableUnits(piece))
+                add(unit, "");
         }
     }
 
@@ -116,14 +106,26 @@ private:
 
 } // namespace
 
+std::vector<std::string_view> SplitAt(std::string_view text, char separator)
+{
+    std::vector<std::string_view> pieces;
+    for (size_t start = 0;;) {
+        const size_t end = text.find(separator, start);
+        pieces.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos)
+            return pieces;
+        start = end + 1;
+    }
+}
+
 std::string BreakIntoLines(std::string_view text, int widest, const TextWidth& widthOf)
 {
     if (widest <= 0)
         return std::string(text);
     std::string broken;
-    for (std::string_view paragraph : splitAt(text, '\n')) {
+    for (std::string_view paragraph : SplitAt(text, '\n')) {
         ParagraphFiller filler(widest, widthOf);
-        for (std::string_view word : splitAt(paragraph, ' '))
+        for (std::string_view word : SplitAt(paragraph, ' '))
             if (!word.empty())
                 filler.addWord(word);
         for (const std::string& line : filler.takeLines())

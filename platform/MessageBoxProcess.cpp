@@ -55,10 +55,7 @@ BoxResult resultOf(const std::string& program, int status)
     return {BoxOutcome::Failed, program + " ended by signal " + std::to_string(WTERMSIG(status))};
 }
 
-BoxResult endedResult()
-{
-    return {BoxOutcome::Ended, "the program is ending"};
-}
+constexpr char kEnding[] = "the program is ending";
 
 // Waits for the child to end, going on through interrupting signals.
 int reap(pid_t child)
@@ -74,7 +71,7 @@ int reap(pid_t child)
 BoxResult ShowBoxInProgram(const std::string& programPath, const std::string& caption, const std::string& text)
 {
     if (EndRequested())
-        return endedResult();
+        return {BoxOutcome::Ended, kEnding};
     if (::access(programPath.c_str(), X_OK) != 0)
         return {BoxOutcome::Failed, programPath + " cannot be run: " + std::strerror(errno)};
     // Everything the child needs is made before the fork.
@@ -101,7 +98,7 @@ BoxResult ShowBoxInProgram(const std::string& programPath, const std::string& ca
             ::kill(-child, SIGKILL);
             ::kill(child, SIGKILL);
             reap(child);
-            return endedResult();
+            return {BoxOutcome::TakenDown, kEnding};
         }
         std::this_thread::sleep_for(kLookInterval);
     }

@@ -13,8 +13,10 @@ enum class BoxOutcome {
     ClosedByThePlayer,
     // The program could not show it, and wrote the box's text and why to standard error.
     NotShown,
-    // Taken down, or never put up, because this process is asked to end.
+    // Never put up, because this process was asked to end before.
     Ended,
+    // Put up, and taken down because this process is asked to end.
+    TakenDown,
     // The program could not be run, or it ended in another way.
     Failed,
 };

@@ -8,8 +8,13 @@
 namespace platform::messageboxprogram {
 namespace {
 
-// The font set SDL's X11 message box asks for.
-constexpr char kSdlBoxFontPattern[] = "-*-*-medium-r-normal--*-120-*-*-*-*-*-*";
+XRectangle logicalExtent(void* fontSet, std::string_view text)
+{
+    XRectangle ink{};
+    XRectangle logical{};
+    Xutf8TextExtents(static_cast<XFontSet>(fontSet), text.data(), static_cast<int>(text.size()), &ink, &logical);
+    return logical;
+}
 
 } // namespace
 
@@ -20,13 +25,15 @@ BoxFont::BoxFont()
         return;
     display_ = display;
     screenWidth_ = DisplayWidth(display, DefaultScreen(display));
-    // As SDL makes its font set: in the user's locale, which names the character sets it covers.
+    screenHeight_ = DisplayHeight(display, DefaultScreen(display));
+    // As SDL makes its font set: in the locale the environment names, which names the character
+    // sets it covers.
     const std::string previousLocale = std::setlocale(LC_ALL, nullptr);
     std::setlocale(LC_ALL, "");
     char** missing = nullptr;
     int missingCount = 0;
     char* drawnForMissing = nullptr;
-    fontSet_ = XCreateFontSet(display, kSdlBoxFontPattern, &missing, &missingCount, &drawnForMissing);
+    fontSet_ = XCreateFontSet(display, kBoxFontPattern, &missing, &missingCount, &drawnForMissing);
     if (missing)
         XFreeStringList(missing);
     std::setlocale(LC_ALL, previousLocale.c_str());
@@ -42,10 +49,12 @@ BoxFont::~BoxFont()
 
 int BoxFont::widthOf(std::string_view text) const
 {
-    XRectangle ink{};
-    XRectangle logical{};
-    Xutf8TextExtents(static_cast<XFontSet>(fontSet_), text.data(), static_cast<int>(text.size()), &ink, &logical);
-    return logical.width;
+    return logicalExtent(fontSet_, text).width;
+}
+
+int BoxFont::heightOf(std::string_view text) const
+{
+    return logicalExtent(fontSet_, text).height;
 }
 
 } // namespace platform::messageboxprogram

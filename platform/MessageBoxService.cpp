@@ -35,6 +35,12 @@ std::string defaultBoxProgram()
     return (slash == std::string::npos ? std::string(".") : running.substr(0, slash)) + "/" + messageboxprogram::kName;
 }
 
+// The line on standard error for a box that the player may have seen for a moment only.
+std::string takenDownLine(const std::string& caption, const std::string& text, const std::string& reason)
+{
+    return caption + ": " + text + " (the message box was shown and taken down because " + reason + ")";
+}
+
 void record(const std::string& caption, const std::string& text)
 {
     std::lock_guard<std::mutex> lock(serviceMutex);
@@ -77,7 +83,9 @@ bool MessageBoxService::show(const std::string& caption, const std::string& text
         return true;
     // The text must still reach someone: it goes where a person starting the program from a
     // terminal reads it. A box program that could not draw the box has written it there itself.
-    if (result.outcome != BoxOutcome::NotShown)
+    if (result.outcome == BoxOutcome::TakenDown)
+        std::fprintf(stderr, "%s\n", takenDownLine(caption, text, result.reason).c_str());
+    else if (result.outcome != BoxOutcome::NotShown)
         std::fprintf(stderr, "%s\n", messageboxprogram::UnshownLine(caption, text, result.reason).c_str());
     record(caption, text);
     return false;

@@ -68,19 +68,40 @@ TEST_F(SaveFailureNoticeTest, EveryFailedWriteIsLoggedAndThePlayerIsToldOnce)
     EXPECT_EQ(FailureLines(log), 3);
 }
 
+// An unreadable folder keeps the whole per-user folder unchanged, the settings beside the players
+// too: the notice names that folder and says what is not kept (it once named only the players'
+// folder and the game played).
+TEST_F(SaveFailureNoticeTest, AnUnreadableFolderNamesTheFolderKeptUnchangedAndWhatIsNotKept)
+{
+    const std::string perUser = "/home/tess/.local/share/ZuvoGames/Quintarra_Lumbrisk_ce";
+    struct Row {
+        std::string unreadable;
+        std::string told;
+    };
+    const Row rows[] = {
+        {perUser, "The saved players in " + perUser +
+                      " cannot be read: Permission denied. The game goes on without them and changes nothing in "
+                      "that folder: neither what is played now nor a change of the settings is kept when it ends."},
+        {perUser + "/users/bcp",
+         "The saved players in " + perUser + "/users/bcp cannot be read: Permission denied. The game goes on without "
+         "them and changes nothing in " + perUser + ", the folder that holds them and the settings: neither what is "
+         "played now nor a change of the settings is kept when it ends."},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(Zuvo::SaveFailureNotice::DescribeUnreadableFolder(row.unreadable, perUser, EACCES), row.told);
+}
+
 // A per-user folder whose players cannot be read is told once, with the folder and the system's
 // reason, on standard error, in the box and the log; the failed writes that follow are only logged.
 TEST_F(SaveFailureNoticeTest, AnUnreadableFolderIsToldOnceInPlaceOfTheFailuresThatFollow)
 {
     const std::string users = (folder.path() / "users").string();
-    const std::string told = "The saved players in " + users +
-                             " cannot be read: Permission denied. The game goes on without them and changes nothing in "
-                             "that folder; what is played now is lost when it ends.";
+    const std::string told = Zuvo::SaveFailureNotice::DescribeUnreadableFolder(users, folder.str(), EACCES);
     testsupport::LogCapture log;
     ::testing::internal::CaptureStderr();
     {
         Zuvo::SaveFailureNotice notice;
-        notice.TellUnreadableFolder(users, EACCES);
+        notice.TellUnreadableFolder(users, folder.str(), EACCES);
         EXPECT_FALSE(platform::WriteFileAtomically((folder.path() / "gone" / "User_0.xml").string(), "a", 1));
     }
     const std::string standardError = ::testing::internal::GetCapturedStderr();

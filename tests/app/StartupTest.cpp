@@ -197,7 +197,7 @@ TEST_F(StartupTest, InitRunsInOrderAndLeavesTheGameReadyToRun)
 {
     ship("res/resdb/settings.xml", Properties("<Integer id=\"MusicVolume\">40</Integer>\n"));
     ship("Res/resdb/preEndSymbols.xml", "<PreEnd>.,!</PreEnd>\n");
-    ship("res/resdb/strings.xml", "<Stringlist lang=\"en\"><Text id=\"TT_A\">Alpha</Text></Stringlist>\n");
+    ship("Res/resdb/strings.xml", "<Stringlist lang=\"en\"><Text id=\"TT_A\">Alpha</Text></Stringlist>\n");
     program_.write("Res/Scenes/CH1-StreetNew/scene_base.xml", "");
     shipPicture("Res/images/map.png");
     ship("res/resdb/resources.xml", "<ResourceManifest>\n"
@@ -316,7 +316,7 @@ TEST_F(StartupTest, InitMakesTheManagersInOrderTheLineBreakingTableAndTheParticl
 TEST_F(StartupTest, ManifestThatDoesNotParseIsShownAndStartUpGoesOn)
 {
     ship("res/resdb/resources.xml", "<Resources id=\"map\"/>\n");
-    ship("res/resdb/strings.xml", "<Stringlist lang=\"en\"><Text id=\"TT_A\">Alpha</Text></Stringlist>\n");
+    ship("Res/resdb/strings.xml", "<Stringlist lang=\"en\"><Text id=\"TT_A\">Alpha</Text></Stringlist>\n");
     StartupApp app(programFolder(), {{3, {}}});
     ASSERT_TRUE(app.Init());
     const std::vector<platform::RecordedMessageBox> boxes = platform::MessageBoxService::recorded();

@@ -4,8 +4,8 @@
 // the failure is told once in a real box, and the game plays on into the first street; once every
 // try gave another box and the empty name form again, for good. A folder whose players cannot be
 // read (its rights taken away, as a run as another user leaves it): it is told once, naming the
-// folder and the system's reason, and left exactly as it was; once it was taken for a fresh
-// installation in silence.
+// folder, the system's reason and the per-user folder kept unchanged for it, settings included, and
+// that folder is left exactly as it was; once it was taken for a fresh installation in silence.
 
 #include "tests/support/FirstGame.h"
 #include "tests/support/GameProcess.h"
@@ -136,6 +136,7 @@ void PrintTo(const Row& row, std::ostream* out)
 
 const Row kRows[] = {
     {"PlayersFolder", "users", true},
+    {"BackupsFolder", "users/bcp", true},
     {"PerUserFolder", "", false},
 };
 
@@ -164,8 +165,12 @@ TEST_P(UnreadableUserFolderTest, IsToldOnceAndLeftAsItWas)
     std::unique_ptr<TakenRights> closed;
     std::map<std::string, std::pair<std::string, fs::file_time_type>> before;
     std::string unreadable;
+    std::string perUser;
     start.prepareUserFolder = [&](const std::string& userFolder) {
         before = FilesBelow(userFolder);
+        perUser = userFolder;
+        if (perUser.back() == '/')
+            perUser.pop_back();
         unreadable = (fs::path(userFolder) / row.folder).string();
         if (unreadable.back() == '/')
             unreadable.pop_back();
@@ -176,9 +181,12 @@ TEST_P(UnreadableUserFolderTest, IsToldOnceAndLeftAsItWas)
     ASSERT_TRUE(game.started());
     // The folder is looked at before the window is made.
     ASSERT_FALSE(game.waitForWindow(kStartLimit).empty()) << game.output();
+    // The whole per-user folder is kept unchanged, the settings too, and the notice says so.
+    const std::string kept =
+        unreadable == perUser ? "that folder" : perUser + ", the folder that holds them and the settings";
     const std::string told = "The saved players in " + unreadable +
-                             " cannot be read: Permission denied. The game goes on without them and changes nothing in "
-                             "that folder; what is played now is lost when it ends.";
+                             " cannot be read: Permission denied. The game goes on without them and changes nothing in " +
+                             kept + ": neither what is played now nor a change of the settings is kept when it ends.";
     ASSERT_TRUE(game.signal(SIGTERM));
     EXPECT_EQ(game.waitForExit(kStartLimit), 0) << game.output();
     closed.reset();

@@ -1,8 +1,9 @@
 // A box's text broken to fit a width: at spaces, a long path after its separators, a part of it
-// still too long between characters (never inside a UTF-8 character), the text's own line breaks
-// kept.
+// still too long between characters (never inside a UTF-8 character or the left-out mark), the
+// text's own line breaks kept.
 
 #include "platform/MessageBoxLines.h"
+#include "tests/platform/CharacterCount.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +12,7 @@
 
 namespace {
 
-// One unit a character, as a fixed-width font draws.
-int CharacterCount(std::string_view text)
-{
-    int count = 0;
-    for (const char byte : text)
-        count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-    return count;
-}
+using messageboxtests::CharacterCount;
 
 TEST(MessageBoxLinesTest, BreaksAtSpacesThenInsidePathsThenBetweenCharacters)
 {
@@ -41,6 +35,7 @@ TEST(MessageBoxLinesTest, BreaksAtSpacesThenInsidePathsThenBetweenCharacters)
         {"UTF-8 characters whole", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 2,
          "\xC3\xA9\xC3\xA9\n\xC3\xA9\xC3\xA9\n\xC3\xA9"},
         {"own breaks and an empty line kept", "aa bb\n\ncc", 2, "aa\nbb\n\ncc"},
+        {"the left-out mark whole", "ab...cd", 3, "ab\n...\ncd"},
         {"no width", "aaa bbb", 0, "aaa bbb"},
     };
     for (const Row& row : rows)

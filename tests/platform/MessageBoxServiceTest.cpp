@@ -139,15 +139,22 @@ TEST_F(MessageBoxProgramTest, ShowsABoxUntilTheEndIsRequested)
 }
 
 // A box up when the process is asked to end goes, with everything its program started, and the
-// text goes to standard error: an end never waits for a click.
+// text goes to standard error: an end never waits for a click. Standard error tells the box that
+// was up from the one that never came (it once said of both that no box could be shown).
 TEST(MessageBoxServiceTest, AnEndRequestTakesTheBoxDownAndOpensNoOther)
 {
     const testsupport::ChildResult result = testsupport::RunTestAlone("MessageBoxProgramTest.ShowsABoxUntilTheEndIsRequested", kChildFlag);
     EXPECT_EQ(result.exitCode, 0) << result.output;
-    for (const std::string text : {kText, "after the request"})
-        EXPECT_NE(result.output.find(platform::messageboxprogram::UnshownLine(kCaption, text, "the program is ending")),
-                  std::string::npos)
-            << result.output;
+    const std::string takenDown =
+        std::string(kCaption) + ": " + kText + " (the message box was shown and taken down because the program is ending)";
+    EXPECT_NE(result.output.find(takenDown), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find(platform::messageboxprogram::UnshownLine(kCaption, kText, "the program is ending")),
+              std::string::npos)
+        << result.output;
+    EXPECT_NE(result.output.find(
+                  platform::messageboxprogram::UnshownLine(kCaption, "after the request", "the program is ending")),
+              std::string::npos)
+        << result.output;
 }
 
 } // namespace

@@ -25,6 +25,13 @@ std::string CommandOutput(const std::string& command)
     return pclose(pipe) == 0 ? output : "";
 }
 
+// The window xwininfo names ("Window id: 0x..."), by its decimal id; empty when it names none.
+std::string NamedWindow(const std::string& xwininfoOutput)
+{
+    const size_t start = xwininfoOutput.find("Window id: 0x");
+    return start == std::string::npos ? "" : std::to_string(std::stoul(xwininfoOutput.substr(start + 11), nullptr, 16));
+}
+
 } // namespace
 
 XServer::XServer(int width, int height)
@@ -129,9 +136,7 @@ std::string WindowTitled(const std::string& title)
 {
     UsePrivateDisplay();
     // xwininfo fails when no window has the title; else it names the window by a hexadecimal id.
-    const std::string output = CommandOutput("xwininfo -name '" + title + "' 2>/dev/null");
-    const size_t start = output.find("Window id: 0x");
-    return start == std::string::npos ? "" : std::to_string(std::stoul(output.substr(start + 11), nullptr, 16));
+    return NamedWindow(CommandOutput("xwininfo -name '" + title + "' 2>/dev/null"));
 }
 
 std::optional<WindowPlace> FindWindowPlace(const std::string& display, const std::string& title)
@@ -145,6 +150,8 @@ std::optional<WindowPlace> FindWindowPlace(const std::string& display, const std
                                                    {"Height:", &place.height}};
     for (std::string line; std::getline(lines, line);) {
         viewable = viewable || line.find("Map State: IsViewable") != std::string::npos;
+        if (place.window.empty())
+            place.window = NamedWindow(line);
         for (const auto& [label, value] : fields)
             if (const size_t at = line.find(label); at != std::string::npos)
                 *value = std::stoi(line.substr(at + std::string(label).size()));

@@ -47,8 +47,9 @@ bool WindowTitledExists(const std::string& title);
 std::string WindowTitled(const std::string& title);
 
 // Where a window lies within the screen of its display: its top left corner (negative where it
-// starts off the screen) and its size, as the X server has it.
+// starts off the screen) and its size, as the X server has it, and its decimal id.
 struct WindowPlace {
+    std::string window;
     int x = 0;
     int y = 0;
     int width = 0;

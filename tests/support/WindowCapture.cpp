@@ -5,10 +5,10 @@
 
 namespace testsupport {
 
-WindowPixels CaptureWindow(const std::string& window)
+WindowPixels CaptureWindow(const std::string& window, const std::string& displayName)
 {
     WindowPixels shot;
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str());
     if (!display)
         return shot;
     const Window id = std::stoul(window);

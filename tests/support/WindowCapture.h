@@ -15,8 +15,8 @@ struct WindowPixels {
     std::vector<uint32_t> pixels;
 };
 
-// The window of that decimal id on the display in use (DISPLAY), its whole client area; no pixels
-// when the display cannot be opened or the window not read.
-WindowPixels CaptureWindow(const std::string& window);
+// The window of that decimal id on the display named (empty: the one in use, DISPLAY), its whole
+// client area; no pixels when the display cannot be opened or the window not read.
+WindowPixels CaptureWindow(const std::string& window, const std::string& display = "");
 
 } // namespace testsupport
