@@ -12,7 +12,7 @@
 namespace Zuvo {
 namespace {
 
-const char16_t* const kDefaultManifestPath = u"res/resdb/resources.xml";
+const char16_t* const kDefaultManifestPath = u"Res/resdb/resources.xml";
 const char16_t* const kStringTablePath = u"Res/resdb/strings.xml";
 const char16_t* const kStringTableLanguage = u"en";
 const char* const kManifestErrorCaption = "Resourse.xml Error!!!";

@@ -16,7 +16,7 @@ public:
     ZuvoApp();
     ~ZuvoApp() override;
 
-    // Reads the resource manifest (empty: "res/resdb/resources.xml"; a failure is shown in a box and
+    // Reads the resource manifest (empty: "Res/resdb/resources.xml"; a failure is shown in a box and
     // loading goes on), makes the string table, the particle emitters' batch and the sound-effect
     // list. Returns whether the manifest was read.
     virtual bool LoadResources(const std::u16string& manifestPath);

@@ -62,7 +62,7 @@ namespace {
 
 const char16_t* const kDefaultVersion = u"1.0";
 const char16_t* const kDefaultTitle = u"GameX";
-const char16_t* const kDefaultPropertiesPath = u"res/resdb/default.xml";
+const char16_t* const kDefaultPropertiesPath = u"Res/resdb/default.xml";
 
 constexpr UINT kMessageSysKeyDown = 260;
 constexpr UINT kMessageCommand = 273;
@@ -87,7 +87,7 @@ void SaveBeforeLostDisplayEnds()
 // The renderers the window is tried with, best first.
 constexpr int kRendererKindsInOrder[] = {kRendererDirect3D9, kRendererDirect3D8, kRendererOpenGL};
 
-const char16_t* const kShippedSettingsPath = u"res/resdb/settings.xml";
+const char16_t* const kShippedSettingsPath = u"Res/resdb/settings.xml";
 const char16_t* const kUserSettingsFileName = u"settings.xml";
 const char16_t* const kLogFileName = u"log.txt";
 

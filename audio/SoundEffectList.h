@@ -1,6 +1,6 @@
 #pragma once
 // The sound-effect list: effects named like "misc/ho_found" (any case), read from
-// "res/resdb/sounds.ini" with their volume, pan and music ducking, each on a sound-manager sample
+// "Res/resdb/sounds.ini" with their volume, pan and music ducking, each on a sound-manager sample
 // id. The free functions below are how the game plays its effects.
 
 #include <map>
@@ -23,7 +23,7 @@ struct SoundEffect {
 
 class SoundEffectList {
 public:
-    static constexpr const char* kListPath = "res/resdb/sounds.ini";
+    static constexpr const char* kListPath = "Res/resdb/sounds.ini";
     static constexpr const char* kSoundFolder = "Res/Sounds/Sfx/";
     static constexpr int kMaxSampleId = 1023;
 

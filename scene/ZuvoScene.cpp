@@ -82,7 +82,7 @@ ZuvoScene::ZuvoScene(ZuvoAppBase* app) : app_(app)
         const std::string fileProblem = resources ? resources->DescribeFontFailure(kDefaultFontResource) : std::string();
         if (fileProblem.empty()) {
             KMiscTools::messageBox("Error", "<FONT_DEFAULT> not loaded");
-            app_->QuitWithError("the default font FONT_DEFAULT is not loaded (is res/resdb/resources.xml there and whole?)");
+            app_->QuitWithError("the default font FONT_DEFAULT is not loaded (is Res/resdb/resources.xml there and whole?)");
         } else {
             app_->QuitWithError("the default font FONT_DEFAULT is not loaded: " + fileProblem);
         }

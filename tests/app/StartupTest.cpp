@@ -195,12 +195,12 @@ size_t IndexOf(const std::vector<std::string>& lines, const std::string& text)
 
 TEST_F(StartupTest, InitRunsInOrderAndLeavesTheGameReadyToRun)
 {
-    ship("res/resdb/settings.xml", Properties("<Integer id=\"MusicVolume\">40</Integer>\n"));
+    ship("Res/resdb/settings.xml", Properties("<Integer id=\"MusicVolume\">40</Integer>\n"));
     ship("Res/resdb/preEndSymbols.xml", "<PreEnd>.,!</PreEnd>\n");
     ship("Res/resdb/strings.xml", "<Stringlist lang=\"en\"><Text id=\"TT_A\">Alpha</Text></Stringlist>\n");
     program_.write("Res/Scenes/CH1-StreetNew/scene_base.xml", "");
     shipPicture("Res/images/map.png");
-    ship("res/resdb/resources.xml", "<ResourceManifest>\n"
+    ship("Res/resdb/resources.xml", "<ResourceManifest>\n"
                                     "<Resources id=\"map\"><Image id=\"IMAGE_MAP\" path=\"Res/images/map.png\"/></Resources>\n"
                                     "<Resources id=\"later\"><Image id=\"IMAGE_LATER\" path=\"Res/images/map.png\"/></Resources>\n"
                                     "</ResourceManifest>\n");
@@ -229,8 +229,8 @@ TEST_F(StartupTest, InitRunsInOrderAndLeavesTheGameReadyToRun)
     // The shipped settings were read; the player's settings and then the properties file were
     // looked for, in that order.
     const size_t userSettings = IndexOf(lines, "Properties File not found: \"" + user_.path("settings.xml"));
-    const size_t properties = IndexOf(lines, "Properties File not found: \"res/resdb/default.xml\"");
-    EXPECT_EQ(IndexOf(lines, "res/resdb/settings.xml"), std::string::npos);
+    const size_t properties = IndexOf(lines, "Properties File not found: \"Res/resdb/default.xml\"");
+    EXPECT_EQ(IndexOf(lines, "Res/resdb/settings.xml"), std::string::npos);
     ASSERT_NE(userSettings, std::string::npos);
     ASSERT_NE(properties, std::string::npos);
     EXPECT_LT(userSettings, properties);
@@ -315,7 +315,7 @@ TEST_F(StartupTest, InitMakesTheManagersInOrderTheLineBreakingTableAndTheParticl
 
 TEST_F(StartupTest, ManifestThatDoesNotParseIsShownAndStartUpGoesOn)
 {
-    ship("res/resdb/resources.xml", "<Resources id=\"map\"/>\n");
+    ship("Res/resdb/resources.xml", "<Resources id=\"map\"/>\n");
     ship("Res/resdb/strings.xml", "<Stringlist lang=\"en\"><Text id=\"TT_A\">Alpha</Text></Stringlist>\n");
     StartupApp app(programFolder(), {{3, {}}});
     ASSERT_TRUE(app.Init());
@@ -403,7 +403,7 @@ TEST_F(StartupTest, SecondInstanceEndsBeforeDoingAnything)
 
 TEST_F(StartupTest, SettingsFilesApplyTheirTypedKeysInOrder)
 {
-    ship("res/resdb/settings.xml", Properties("<Boolean id=\"IsWindowed\">false</Boolean>\n"
+    ship("Res/resdb/settings.xml", Properties("<Boolean id=\"IsWindowed\">false</Boolean>\n"
                                               "<String id=\"MusicVolume\">20</String>\n"
                                               "<Integer id=\"SfxVolume\">30</Integer>\n"
                                               "<Boolean id=\"WaitForVSync\">true</Boolean>\n"));
@@ -691,7 +691,7 @@ TEST_F(StartupTest, TheWindowGetsTheProgramIconAndItsClassLosesItsCursorBeforeTh
 
 TEST_F(StartupTest, BufferedRenderDrawsIntoAnOffscreenTargetCopiedToTheWindow)
 {
-    ship("res/resdb/settings.xml", Properties("<Boolean id=\"IsBuferedRender\">true</Boolean>\n"));
+    ship("Res/resdb/settings.xml", Properties("<Boolean id=\"IsBuferedRender\">true</Boolean>\n"));
     {
         // Without a renderer no target can be made: buffered render goes off.
         StartupApp app(programFolder(), {{3, {}}});

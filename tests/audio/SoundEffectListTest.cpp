@@ -36,7 +36,7 @@ protected:
     // Writes the list and the listed sound files, then reads the list.
     void loadList(const std::string& list, const std::vector<std::string>& soundFiles)
     {
-        world_.dir.write("res/resdb/sounds.ini", list);
+        world_.dir.write("Res/resdb/sounds.ini", list);
         for (const std::string& file : soundFiles)
             world_.writeWave("Res/Sounds/Sfx/" + file, 4410);
         Zuvo::LoadSfxList();
@@ -146,7 +146,7 @@ TEST_F(SoundEffectListTest, NamesThatLeaveTheProgramFolderAreRefused)
     // The program folder one level down, so that the climbing name lands on a file of the test's.
     world_.writeWave("outside.wav", 4410);
     world_.writeWave("game/Res/Sounds/Sfx/inside/fine.wav", 4410);
-    world_.dir.write("game/res/resdb/sounds.ini", "inside/fine\n../../../../outside\nfx/../../back/../x\n");
+    world_.dir.write("game/Res/resdb/sounds.ini", "inside/fine\n../../../../outside\nfx/../../back/../x\n");
     std::filesystem::current_path(world_.dir.path() / "game");
     testsupport::LogCapture log;
     Zuvo::LoadSfxList();

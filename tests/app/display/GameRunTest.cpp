@@ -162,8 +162,8 @@ TEST_P(GameStartTest, GoesFromTheSplashThroughTheIntroAndTheLoadingScreenToTheMa
     // Nothing of a clean start is an error: not the loading bar, whose clip begins with no width.
     for (const std::string& line : lines)
         EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
-    EXPECT_FALSE(Contains(lines, "Properties File not found: \"res/resdb/settings.xml\""));
-    EXPECT_FALSE(Contains(lines, "Properties File not found: \"res/resdb/default.xml\""));
+    EXPECT_FALSE(Contains(lines, "Properties File not found: \"Res/resdb/settings.xml\""));
+    EXPECT_FALSE(Contains(lines, "Properties File not found: \"Res/resdb/default.xml\""));
     EXPECT_TRUE(Contains(lines, kIntroStarted));
 
     // The player typed in is the profile's first user.
