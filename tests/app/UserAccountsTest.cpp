@@ -2,17 +2,12 @@
 
 #include "app/SaveFailureNotice.h"
 #include "app/UserList.h"
-#include "app/ZuvoAppBase.h"
-#include "platform/MessageBoxService.h"
-#include "platform/PathResolver.h"
-#include "resources/Profile.h"
-#include "resources/ZuvoProperties.h"
+#include "tests/app/PlayerFilesTest.h"
 #include "tests/support/AccessRights.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PrivateMountChild.h"
 #include "tests/support/TestAlone.h"
 #include "tests/support/UserFolderMount.h"
-#include "tests/support/UserFolderSandbox.h"
 
 #include <gtest/gtest.h>
 
@@ -33,89 +28,7 @@ namespace {
 // Set in a process of its own where a test gives up the superuser's powers over access rights.
 constexpr char kAccessRightsFlag[] = "ZUVO_USER_ACCOUNTS_ALONE";
 
-// An application object that only holds the settings.
-class SettingsApp : public ZuvoAppBase {
-public:
-    explicit SettingsApp(ZuvoProperties* settings) : store_(settings) {}
-    ZuvoProperties* GetSettings() const override { return store_; }
-
-private:
-    ZuvoProperties* store_;
-};
-
-class UserAccountsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        CurrentUserIndex = -1;
-        platform::MessageBoxService::setHeadless(true);
-        platform::MessageBoxService::clearRecorded();
-    }
-    void TearDown() override
-    {
-        CurrentUserIndex = -1;
-        platform::MessageBoxService::clearRecorded();
-    }
-
-    // The texts of the boxes shown so far, each once told.
-    static std::vector<std::string> boxes()
-    {
-        std::vector<std::string> texts;
-        for (const platform::RecordedMessageBox& box : platform::MessageBoxService::recorded())
-            texts.push_back(box.caption + ": " + box.text);
-        return texts;
-    }
-
-    Profile& profile() { return *Profile::GetInstance(); }
-    int lastUserId() const { return settings_.GetInteger(u"LastUserId", -100); }
-    bool exists(const std::string& relative) const { return fs::exists(sandbox_.path(relative)); }
-    std::string file(const std::string& relative) const { return testsupport::ReadFile(sandbox_.path(relative)); }
-    void write(const std::string& relative, const std::string& contents) const
-    {
-        fs::create_directories(fs::path(sandbox_.path(relative)).parent_path());
-        std::ofstream(sandbox_.path(relative), std::ios::binary) << contents;
-    }
-
-    // Users named "U<i>", each with "Tag" = i in slot 0, saved so that the backup holds the same, and
-    // "Tag" = 100 + i in slot 1, saved once (no backup).
-    void makeUsers(int count)
-    {
-        for (int user = 0; user < count; ++user) {
-            ASSERT_TRUE(profile().CreateUser(user, u"U" + platform::WideFromPath(std::to_string(user))));
-            profile().SetInt(u"Tag", user);
-            ASSERT_TRUE(profile().Save());
-            ASSERT_TRUE(profile().Save());
-            profile().SetCurrentSlot(1);
-            profile().Clear();
-            profile().SetInt(u"Tag", 100 + user);
-            ASSERT_TRUE(profile().Save());
-        }
-        profile().SetCurrentUser(-1);
-        profile().SetCurrentSlot(0);
-    }
-
-    // The "Tag" of a user's file in a slot, read from disk; -1 when it does not read.
-    int tagOf(const std::string& relative)
-    {
-        Profile& store = profile();
-        Profile::Values kept = store.GetValues();
-        int tag = store.ReadProfileFile(platform::WideFromPath(sandbox_.path(relative))) ? store.GetInt(u"Tag", -2) : -1;
-        store.Clear();
-        for (const auto& [key, value] : kept.integers)
-            store.SetInt(key, value);
-        return tag;
-    }
-
-    void damage(const std::string& relative)
-    {
-        std::string text = file(relative);
-        write(relative, text.substr(0, text.size() / 2));
-    }
-
-    testsupport::UserFolderSandbox sandbox_;
-    ZuvoProperties settings_;
-    SettingsApp app_ {&settings_};
-};
+using UserAccountsTest = playerfiles::PlayerFilesTest;
 
 TEST_F(UserAccountsTest, CountAndListStopAtTheFirstGap)
 {
