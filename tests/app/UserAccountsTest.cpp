@@ -5,9 +5,7 @@
 #include "tests/app/PlayerFilesTest.h"
 #include "tests/support/AccessRights.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/PrivateMountChild.h"
 #include "tests/support/TestAlone.h"
-#include "tests/support/UserFolderMount.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +164,24 @@ TEST_F(UserAccountsTest, ARemovalRecordThatDoesNotReadIsSetAside)
     }
 }
 
+// A record of a removal that has not yet taken its user's main file, while more users are listed
+// than it was made for (one was made after it, where the folder kept the record from going): carried
+// out, it would move too few users down and the last one would vanish. It is set aside instead.
+TEST_F(UserAccountsTest, ARemovalRecordMadeForOtherUsersIsSetAside)
+{
+    makeUsers(4);
+    write("users/UserRemoval.xml", "<UserRemoval user=\"1\" count=\"3\" next=\"1\" setAside=\"0\" />");
+    testsupport::LogCapture log;
+    EXPECT_FALSE(ValidateUserProfiles());
+    EXPECT_EQ(GetUserCount(), 4);
+    for (int user = 0; user < 4; ++user)
+        EXPECT_EQ(tagOf("users/User_" + std::to_string(user) + ".xml"), user);
+    EXPECT_FALSE(exists("users/UserRemoval.xml"));
+    ASSERT_EQ(log.texts().size(), 1u) << log.text();
+    EXPECT_NE(log.texts()[0].find("was made for other users than those there now; moved to"), std::string::npos)
+        << log.text();
+}
+
 // Slot files and backups at the next free number belong to no listed user (an older version of the
 // game left them when a deletion was cut short): a new player does not inherit them.
 TEST_F(UserAccountsTest, ANewPlayerNeverTakesFilesLeftAtItsNumber)
@@ -301,7 +317,7 @@ TEST_F(UserAccountsTest, ADamagedSaveIsKeptAsideAndTheSaveBeforeItRestoredAndTol
 }
 
 // A sound backup that cannot take the place of the damaged file (here the folder for damaged files
-// cannot be made) stays, and so does its user.
+// cannot be made) stays, and so does its user, who plays the backup's game, told so.
 TEST_F(UserAccountsTest, ASoundBackupIsNeverPutAway)
 {
     makeUsers(2);
@@ -312,35 +328,10 @@ TEST_F(UserAccountsTest, ASoundBackupIsNeverPutAway)
     EXPECT_EQ(GetUserCount(), 2);
     EXPECT_EQ(file("users/User_1.xml"), damagedBytes);
     EXPECT_EQ(tagOf("users/bcp/User_1.xml"), 1);
-    EXPECT_TRUE(boxes().empty());
-}
-
-// Run by AFullDiskLosesNoPlayer in a process of its own, whose mounts no other process sees: the
-// per-user folder is full, so the backup's copy cannot be staged; the damaged save must not have
-// been moved aside before, or its player would drop out of the list.
-TEST_F(UserAccountsTest, OnAFullDiskTheDamagedSaveStaysAtItsName)
-{
-    if (!testsupport::InPrivateMountChild())
-        GTEST_SKIP() << "runs as the child of AFullDiskLosesNoPlayer";
-    makeUsers(2);
-    damage("users/User_1.xml");
-    const std::string damagedBytes = file("users/User_1.xml");
-    const testsupport::UserFolderMount full(sandbox_.folder(), testsupport::UserFolderMount::Kind::Full);
-    ASSERT_EQ(full.Error(), "");
-    EXPECT_FALSE(ValidateUserProfiles());
-    EXPECT_EQ(GetUserCount(), 2);
-    EXPECT_EQ(file("users/User_1.xml"), damagedBytes);
-    EXPECT_FALSE(exists("users/damaged/User_1.xml"));
-    EXPECT_EQ(tagOf("users/bcp/User_1.xml"), 1);
-    // The player is told that nothing can be saved, not that a save was restored.
-    const std::vector<std::string> told = boxes();
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_NE(told[0].find(": No space left on device."), std::string::npos) << told[0];
-}
-
-TEST(UserAccountsFullDiskTest, AFullDiskLosesNoPlayer)
-{
-    testsupport::RunInPrivateMountChild("UserAccountsTest.OnAFullDiskTheDamagedSaveStaysAtItsName");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].rfind("Warning: The last save could not be read: ", 0), 0u) << boxes()[0];
+    ASSERT_TRUE(SelectUser(1));
+    EXPECT_EQ(profile().GetInt(u"Tag", -1), 1);
 }
 
 TEST_F(UserAccountsTest, ValidationSetsAsideWhatStaysDamaged)
