@@ -17,10 +17,10 @@ void tellDamagedSave(const std::string& text)
     KMiscTools::messageBoxW(kDamagedSaveCaption, platform::WideFromPath(text).c_str());
 }
 
-// Where the damaged file goes once a save can be written in its place.
-std::string keptOnceWritten()
+// What becomes of the damaged file once a save can be written in its place.
+std::string writtenOnceTheFolderTakesFiles()
 {
-    return "once the folder takes files again; the damaged one is then kept in " +
+    return "is written in its place once the folder takes files again; the damaged one is then kept in " +
            platform::PathFromWide(Profile::DamagedFolder()) + ".";
 }
 
@@ -47,14 +47,14 @@ void TellSaveStartedAnew(const std::u16string& path, const std::string& reason, 
 void TellSavePlayedFromBackup(const std::u16string& path, const std::string& reason)
 {
     tellDamagedSave("The last save could not be read: " + platform::PathFromWide(path) + " " + reason +
-                    ". The game goes on from the save before it, which takes its place " + keptOnceWritten());
+                    ". The game goes on from the save before it, which " + writtenOnceTheFolderTakesFiles());
 }
 
 void TellSaveStartedAnewInPlace(const std::u16string& path, const std::string& reason)
 {
     tellDamagedSave("A save could not be read: " + platform::PathFromWide(path) + " " + reason +
-                    ", and there is no earlier save of it. That part of the game starts anew, in its place " +
-                    keptOnceWritten());
+                    ", and there is no earlier save of it. That part of the game starts anew and " +
+                    writtenOnceTheFolderTakesFiles());
 }
 
 void TellPlayerNotChosen(const std::u16string& name, const std::u16string& path, const std::string& reason)

@@ -19,11 +19,12 @@ void TellSaveStartedAnew(const std::u16string& path, const std::string& reason, 
 // The same two where the folder would not let the damaged file be replaced: it stays at its name
 // until the first save that can be written keeps it in "users/damaged/".
 // "The last save could not be read: <path> <reason>. The game goes on from the save before it, which
-// takes its place once the folder takes files again; the damaged one is then kept in <folder>."
+// is written in its place once the folder takes files again; the damaged one is then kept in
+// <folder>."
 void TellSavePlayedFromBackup(const std::u16string& path, const std::string& reason);
 // "A save could not be read: <path> <reason>, and there is no earlier save of it. That part of the
-// game starts anew, in its place once the folder takes files again; the damaged one is then kept in
-// <folder>."
+// game starts anew and is written in its place once the folder takes files again; the damaged one
+// is then kept in <folder>."
 void TellSaveStartedAnewInPlace(const std::u16string& path, const std::string& reason);
 
 // A player chosen whose main save does not read: "The saves of the player "<name>" (or: of a player)

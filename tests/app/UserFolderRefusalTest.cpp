@@ -207,9 +207,9 @@ TEST_F(UserFolderRefusalTest, ADamagedSaveIsPlayedFromItsBackupWhereTheBackupCan
         EXPECT_EQ(boxes(), (std::vector<std::string>{
                                progressBox("users/User_1.xml", refusal),
                                "Warning: The last save could not be read: " + users +
-                                   "User_1.xml is not a whole profile. The game goes on from the save before it, which "
-                                   "takes its place once the folder takes files again; the damaged one is then kept in " +
-                                   users + "damaged/.",
+                                   "User_1.xml is not a whole profile. The game goes on from the save before it, which is "
+                                   "written in its place once the folder takes files again; the damaged one is then kept "
+                                   "in " + users + "damaged/.",
                            }));
     }
 }
@@ -276,12 +276,13 @@ TEST_F(UserFolderRefusalTest, ADamagedSlotIsTakenFromItsBackupOrStartedAnewInIts
         const std::string told =
             row.soundBackup
                 ? "Warning: The last save could not be read: " + users +
-                      "User_0_Slot_1.xml is not a whole profile. The game goes on from the save before it, which takes its "
-                      "place once the folder takes files again; the damaged one is then kept in " + users + "damaged/."
+                      "User_0_Slot_1.xml is not a whole profile. The game goes on from the save before it, which is "
+                      "written in its place once the folder takes files again; the damaged one is then kept in " +
+                      users + "damaged/."
                 : "Warning: A save could not be read: " + users +
                       "User_0_Slot_1.xml is not a whole profile, and there is no earlier save of it. That part of the game "
-                      "starts anew, in its place once the folder takes files again; the damaged one is then kept in " +
-                      users + "damaged/.";
+                      "starts anew and is written in its place once the folder takes files again; the damaged one is "
+                      "then kept in " + users + "damaged/.";
         EXPECT_EQ(boxes(), (std::vector<std::string>{progressBox("users/User_0.xml", row.refusal), told}));
     }
 }

@@ -166,9 +166,9 @@ TEST(DamagedSaveInALockedFolderTest, IsPlayedFromItsBackupAndWrittenOnceTheFolde
     const std::string notice = "System: message box: Error: Progress cannot be saved to " + folder +
                                "User_1.xml: Permission denied. The game goes on, but what is not saved is lost when it "
                                "ends.\nThe last save could not be read: " + folder +
-                               "User_1.xml is not a whole profile. The game goes on from the save before it, which takes "
-                               "its place once the folder takes files again; the damaged one is then kept in " + folder +
-                               "damaged/.";
+                               "User_1.xml is not a whole profile. The game goes on from the save before it, which is "
+                               "written in its place once the folder takes files again; the damaged one is then kept in " +
+                               folder + "damaged/.";
     WaitForTheStart(game, notice);
     users.reset();
     backups.reset();
