@@ -366,7 +366,8 @@ TEST_F(UserFolderRefusalTest, ADeletionCutShortThatTheFolderRefusesIsGivenUp)
 
 // A deletion whose record of its plan cannot be written changes nothing: once the player was then
 // no longer the profile's, so that nothing played was saved or held, and a slot switch dropped it.
-// The player is told it could not be deleted (once: "Progress cannot be saved" to the record).
+// The player is told that it could not be deleted (it was once told that progress could not be
+// saved to the record).
 TEST_F(UserFolderRefusalTest, ADeletionRefusedAtItsFirstWriteLeavesThePlayerPlaying)
 {
     if (!testsupport::InPrivateMountChild())
