@@ -3,6 +3,7 @@
 #include "app/KMiscTools.h"
 #include "app/Log.h"
 #include "platform/PathResolver.h"
+#include "resources/Profile.h"
 
 namespace Zuvo {
 namespace {
@@ -14,6 +15,18 @@ void tellDamagedSave(const std::string& text)
     logMessage("Damaged save: %s", text.c_str());
     // Paths are UTF-8; the narrow box would take them for one byte a character.
     KMiscTools::messageBoxW(kDamagedSaveCaption, platform::WideFromPath(text).c_str());
+}
+
+// What becomes of the damaged file once a save can be written in its place.
+std::string writtenOnceTheFolderTakesFiles()
+{
+    return "is written in its place once the folder takes files again; the damaged one is then kept in " +
+           platform::PathFromWide(Profile::DamagedFolder()) + ".";
+}
+
+std::string playerCalled(const std::u16string& name)
+{
+    return name.empty() ? std::string("a player") : "the player \"" + platform::PathFromWide(name) + "\"";
 }
 
 } // namespace
@@ -31,10 +44,28 @@ void TellSaveStartedAnew(const std::u16string& path, const std::string& reason, 
          platform::PathFromWide(keptAs) + ".");
 }
 
+void TellSavePlayedFromBackup(const std::u16string& path, const std::string& reason)
+{
+    tellDamagedSave("The last save could not be read: " + platform::PathFromWide(path) + " " + reason +
+                    ". The game goes on from the save before it, which " + writtenOnceTheFolderTakesFiles());
+}
+
+void TellSaveStartedAnewInPlace(const std::u16string& path, const std::string& reason)
+{
+    tellDamagedSave("A save could not be read: " + platform::PathFromWide(path) + " " + reason +
+                    ", and there is no earlier save of it. That part of the game starts anew and " +
+                    writtenOnceTheFolderTakesFiles());
+}
+
+void TellPlayerNotChosen(const std::u16string& name, const std::u16string& path, const std::string& reason)
+{
+    tellDamagedSave("The saves of " + playerCalled(name) + " could not be read: " + platform::PathFromWide(path) + " " +
+                    reason + ". The player is not chosen; nothing is changed.");
+}
+
 void TellPlayerSetAside(const PlayerSetAside& player)
 {
-    const std::string who =
-        player.name.empty() ? std::string("a player") : "the player \"" + platform::PathFromWide(player.name) + "\"";
+    const std::string who = playerCalled(player.name);
     const std::string backup = player.backupReason.empty()
                                    ? std::string("there is no earlier save of it")
                                    : "its backup " + platform::PathFromWide(player.backup) + " " + player.backupReason;

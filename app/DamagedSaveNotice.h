@@ -16,6 +16,21 @@ void TellSaveRestored(const std::u16string& path, const std::string& reason, con
 // the game starts anew; the damaged one is kept as <kept>."
 void TellSaveStartedAnew(const std::u16string& path, const std::string& reason, const std::u16string& keptAs);
 
+// The same two where the folder would not let the damaged file be replaced: it stays at its name
+// until the first save that can be written keeps it in "users/damaged/".
+// "The last save could not be read: <path> <reason>. The game goes on from the save before it, which
+// is written in its place once the folder takes files again; the damaged one is then kept in
+// <folder>."
+void TellSavePlayedFromBackup(const std::u16string& path, const std::string& reason);
+// "A save could not be read: <path> <reason>, and there is no earlier save of it. That part of the
+// game starts anew and is written in its place once the folder takes files again; the damaged one
+// is then kept in <folder>."
+void TellSaveStartedAnewInPlace(const std::u16string& path, const std::string& reason);
+
+// A player chosen whose main save does not read: "The saves of the player "<name>" (or: of a player)
+// could not be read: <path> <reason>. The player is not chosen; nothing is changed."
+void TellPlayerNotChosen(const std::u16string& name, const std::u16string& path, const std::string& reason);
+
 // A player taken off the list whole: neither its main save nor the backup of it could be read.
 struct PlayerSetAside {
     // Empty when neither file gives it.

@@ -4,6 +4,7 @@
 #include "app/Folders.h"
 #include "app/KMiscTools.h"
 #include "app/Log.h"
+#include "app/PlayerChangeNotice.h"
 #include "app/UserRemoval.h"
 #include "app/ZuvoAppBase.h"
 #include "platform/PathResolver.h"
@@ -65,28 +66,79 @@ enum class SlotFileRepair {
 };
 
 // A damaged file is never read as a save: the backup, one save older, takes its place, and the
-// damaged file is kept aside.
+// damaged file is kept aside. Where the folder does not let the backup take its place, the backup's
+// values stand in for the file for the run and go in at the first save that can be written: the
+// last good save is never lost, neither put away with its user nor overwritten by an empty game.
 SlotFileRepair repairSlotFile(int user)
 {
     Profile& store = TheProfile();
     const std::u16string path = store.GetFileName(user);
+    // Values held in the file's place stand for it until they are written.
+    if (store.UnwrittenValues(path))
+        return SlotFileRepair::Usable;
     const ProfileFileCheck check = Profile::CheckFile(path);
     if (!check.damaged())
         return SlotFileRepair::Usable;
     const std::string reason = check.reason();
     std::u16string keptAs;
-    if (!store.ReplaceWithBackup(user, reason.c_str(), keptAs)) {
-        logMessage("Profile: '%s' %s; no sound backup could take its place", platform::PathFromWide(path).c_str(),
-                   reason.c_str());
-        return SlotFileRepair::Damaged;
+    if (store.ReplaceWithBackup(user, reason.c_str(), keptAs)) {
+        TellSaveRestored(path, reason, keptAs);
+        return SlotFileRepair::Restored;
     }
-    TellSaveRestored(path, reason, keptAs);
-    return SlotFileRepair::Restored;
+    Profile::Values backup;
+    if (store.ReadSoundBackup(user, backup)) {
+        store.HoldInPlaceOfDamaged(user, backup, reason.c_str());
+        TellSavePlayedFromBackup(path, reason);
+        return SlotFileRepair::Restored;
+    }
+    logMessage("Profile: '%s' %s; no sound backup could take its place", platform::PathFromWide(path).c_str(),
+               reason.c_str());
+    return SlotFileRepair::Damaged;
 }
 
-bool hasSoundBackup(int user)
+// Nothing earlier to go back to: the slot starts empty, and the damaged file is kept aside rather
+// than overwritten. Where the folder keeps it at its name, the empty slot stands in its place for
+// the run, and the damaged file goes aside at the first save that can be written there.
+void startSlotAnew(int user)
 {
-    return Profile::CheckFile(TheProfile().GetBackupFileName(user)).state == ProfileFileState::Whole;
+    Profile& store = TheProfile();
+    const std::u16string path = store.GetFileName(user);
+    const std::string reason = Profile::CheckFile(path).reason();
+    std::u16string keptAs;
+    if (store.SetAsideFile(path, reason.c_str(), &keptAs)) {
+        TellSaveStartedAnew(path, reason, keptAs);
+        return;
+    }
+    store.Clear();
+    store.HoldInPlaceOfDamaged(user, store.GetValues(), reason.c_str());
+    TellSaveStartedAnewInPlace(path, reason);
+}
+
+// The original's box for a renumbering of the players that could not be carried to its end.
+void tellMoveFailed()
+{
+    KMiscTools::messageBox("Error", "MoveUserId");
+}
+
+// A user's main file or its backup, whatever the current slot.
+std::u16string slotZeroPath(int user, bool backup)
+{
+    Profile& store = TheProfile();
+    const int slot = store.GetCurrentSlot();
+    store.SetCurrentSlot(0);
+    std::u16string path = backup ? store.GetBackupFileName(user) : store.GetFileName(user);
+    store.SetCurrentSlot(slot);
+    return path;
+}
+
+// The name a user is known by, from its main file or, when that does not give it, its backup;
+// empty when neither does.
+std::u16string nameOf(int user)
+{
+    std::u16string name;
+    if (!ReadUserNameFromFile(slotZeroPath(user, false), name))
+        ReadUserNameFromFile(slotZeroPath(user, true), name);
+    return name;
 }
 
 // Removes the user's files (deleted, or set aside when damaged) and closes the gap, as one change
@@ -95,14 +147,21 @@ bool removeUser(int user, int count, bool setAside)
 {
     if (user < 0 || user >= count)
         return false;
-    if (!UserRemoval(user, count, setAside).Run()) {
-        // The numbers are half moved until the next start finishes them: nothing may be saved
-        // under one of them meanwhile.
-        TheProfile().SetCurrentUser(-1);
-        KMiscTools::messageBox("Error", "MoveUserId");
+    UserRemoval removal(user, count, setAside);
+    if (removal.Run())
+        return true;
+    if (const std::optional<FileRefusal>& refused = removal.Refusal()) {
+        // Nothing moved: every player stays as it was, the current one too, and plays on. A
+        // damaged player the start could not set aside is only logged: choosing it tells.
+        if (!setAside)
+            TellPlayerNotDeleted(nameOf(user), *refused);
         return false;
     }
-    return true;
+    // The numbers are half moved until the next start finishes them: nothing may be saved
+    // under one of them meanwhile.
+    TheProfile().SetCurrentUser(-1);
+    tellMoveFailed();
+    return false;
 }
 
 // After a removal the user now at its number is current, or the one before when it was the last.
@@ -117,9 +176,19 @@ bool loadAfterRemoval(int removed, int countBefore)
     return TheProfile().LoadUser(removed, true);
 }
 
+// A removal cut short that still cannot be finished holds the numbers: no player is made or
+// removed until it is.
+bool removalFinished()
+{
+    if (UserRemoval::FinishInterrupted())
+        return true;
+    tellMoveFailed();
+    return false;
+}
+
 bool removeCurrentUser(bool setAside)
 {
-    if (!UserRemoval::FinishInterrupted())
+    if (!removalFinished())
         return false;
     const int current = CurrentUserIndex;
     const int count = GetUserCount();
@@ -142,6 +211,24 @@ PlayerSetAside describeSetAside(int user)
     return player;
 }
 
+// Slot files or backups at the new number belong to nobody the list shows (an older version left
+// them behind, or a user whose main file went): they go aside, so that the new player inherits
+// none of them. Where the folder does not let them go, no player is made: the numbers have no gap,
+// so there is no other number to take, and values held in memory in their place would not hide
+// them from everything that reads a player's files. What stood in the way, when one did.
+std::optional<FileRefusal> setAsideLeftovers(int user)
+{
+    Profile& store = TheProfile();
+    for (const std::u16string& path : store.ExistingUserFiles(user))
+        if (auto refused = MoveRefusal(path, Profile::DamagedFolder()))
+            return refused;
+    store.SetAsideUserFiles(user, kLeftoverReason);
+    const std::vector<std::u16string> left = store.ExistingUserFiles(user);
+    if (left.empty())
+        return std::nullopt;
+    return FileRefusal{left.front(), "moved", 0};
+}
+
 } // namespace
 
 int GetUserCount()
@@ -154,11 +241,7 @@ int GetUserCount()
 
 std::u16string GetUserFilePath(int user)
 {
-    int slot = TheProfile().GetCurrentSlot();
-    TheProfile().SetCurrentSlot(0);
-    std::u16string path = TheProfile().GetFileName(user);
-    TheProfile().SetCurrentSlot(slot);
-    return path;
+    return slotZeroPath(user, false);
 }
 
 bool ReadProfileFileString(const std::u16string& path, const std::u16string& key, std::u16string& value)
@@ -197,14 +280,14 @@ std::u16string GetCurrentUserName()
 
 bool AddUser(const std::u16string& name)
 {
-    if (!UserRemoval::FinishInterrupted())
+    if (!removalFinished())
         return false;
     saveCurrent();
-    int user = GetUserCount();
-    // Slot files or backups at the new number belong to nobody the list shows (an older version
-    // left them behind, or a user whose main file went): the new player must not inherit them.
-    if (TheProfile().HasAnyFile(user))
-        TheProfile().SetAsideUserFiles(user, kLeftoverReason);
+    const int user = GetUserCount();
+    if (const std::optional<FileRefusal> refused = setAsideLeftovers(user)) {
+        TellPlayerNotMade(*refused);
+        return false;
+    }
     // A folder that takes no file keeps nobody from playing: the player is made all the same, held
     // for the run until a save is written (the failure is told once, SaveFailureNotice).
     TheProfile().CreateUser(user, name);
@@ -220,6 +303,13 @@ bool SelectUser(int user)
         return true;
     if (!userExists(user))
         return false;
+    // A player whose main save does not read (a folder at its name) is not taken: the one chosen
+    // before stays, with its values and name, and nothing empty is ever saved under either number.
+    if (!TheProfile().CanLoadUser(user)) {
+        const std::u16string path = GetUserFilePath(user);
+        TellPlayerNotChosen(nameOf(user), path, Profile::CheckFile(path).reason());
+        return false;
+    }
     saveCurrent();
     CurrentUserIndex = user;
     bool loaded = TheProfile().LoadUser(user, true);
@@ -253,12 +343,6 @@ bool ValidateUserProfiles()
     bool removed = false;
     // From the highest index down, so that closing a gap never moves a user still to be removed.
     for (auto user = damaged.rbegin(); user != damaged.rend(); ++user) {
-        // The last good save must never be put away with its user: it stays where the next start
-        // finds it again.
-        if (hasSoundBackup(*user)) {
-            logMessage("Users: user %d stays; its backup is sound but could not take the place of its file", *user);
-            continue;
-        }
         const PlayerSetAside player = describeSetAside(*user);
         const int count = GetUserCount();
         if (UserRemoval::FinishInterrupted() && removeUser(*user, count, true)) {
@@ -293,15 +377,8 @@ bool SelectSaveSlot(int slot)
     Profile& store = TheProfile();
     store.SetCurrentSlot(slot);
     const int user = store.GetCurrentUser();
-    if (user >= 0 && repairSlotFile(user) == SlotFileRepair::Damaged) {
-        // Nothing earlier to go back to: the slot starts empty, and the damaged file is kept aside
-        // rather than overwritten.
-        const std::u16string path = store.GetFileName(user);
-        const std::string reason = Profile::CheckFile(path).reason();
-        std::u16string keptAs;
-        if (store.SetAsideFile(path, reason.c_str(), &keptAs))
-            TellSaveStartedAnew(path, reason, keptAs);
-    }
+    if (user >= 0 && repairSlotFile(user) == SlotFileRepair::Damaged)
+        startSlotAnew(user);
     if (store.LoadUser(user, false))
         return true;
     store.Clear();

@@ -27,31 +27,36 @@ std::u16string GetCurrentUserName();
 
 // Creates the next user with the name and makes it current. Files left at its number by no listed
 // user are set aside first, so that the new player starts with none of them. A folder that takes
-// no file does not stop it: the player is held for the run until a save is written. False only
-// while a removal cut short cannot be finished.
+// no file does not stop it: the player is held for the run until a save is written. False, told to
+// the player, while a removal cut short cannot be finished, or when those files cannot be set aside
+// (nothing is changed then).
 bool AddUser(const std::u16string& name);
 // Saves the current user (held for the run when that fails) and loads this one in slot 0. False,
-// with nothing changed, when the user has no file.
+// with nothing changed, when the user has no file, or its main file does not read (told to the
+// player): the user chosen before stays, with its values and name.
 bool SelectUser(int user);
 // Deletes the current user's files and backups and moves every later user down by one. A crash
 // at any moment leaves the old or the new set of users, once the next start has finished what was
-// cut short (ValidateUserProfiles).
+// cut short (ValidateUserProfiles). A deletion that a folder would refuse at any step is told to the
+// player with the file and the reason, and changes nothing: the user stays current and plays on.
 bool DeleteCurrentUser();
 // Clears the current user's state for a new game, keeping "KGC_UserId", and saves.
 bool ResetCurrentProfile();
 // The start-up check of every user's main file, once a removal of a user that was cut short has
 // been carried to its end. A damaged file (cut short, failing its checksum, a folder or a pipe at
 // its name, which is never opened) is kept aside in "users/damaged/" and its backup takes its
-// place, and the player is told; a user whose file stays damaged without a sound backup is set
-// aside whole (logged) and the later users move down. A sound backup is never set aside. True when
-// a user had to be set aside.
+// place, and the player is told (where the folder does not let it, the backup's values are held in
+// its place, SelectSaveSlot); a user whose file stays damaged without a sound backup is set aside
+// whole (logged) and the later users move down. A sound backup is never set aside. True when a user
+// had to be set aside.
 bool ValidateUserProfiles();
 // Selects the user named by "LastUserId" (the last user when that is out of range or -1).
 bool SelectStartupUser();
 // Saves the current slot (held for the run when that fails), then loads the slot (clamped to 0..4).
 // A missing slot starts empty and is saved, or held; a damaged one is kept aside and taken from its
-// backup, or, without a sound backup, started empty; either way the player is told. False without
-// a current user.
+// backup, or, without a sound backup, started empty; either way the player is told. Where the folder
+// keeps the damaged file at its name, the backup's values (or the empty slot) are held in its place
+// until a save can be written there. False without a current user.
 bool SelectSaveSlot(int slot);
 
 // Runs the work with the slot current, then makes the slot that was current before current again;

@@ -2,11 +2,14 @@
 
 #include "app/Folders.h"
 #include "app/Log.h"
+#include "app/UserAccounts.h"
 #include "platform/AtomicFile.h"
 #include "platform/PathResolver.h"
 #include "resources/Profile.h"
 #include "resources/XMLParser.h"
 #include "resources/XMLWriter.h"
+
+#include <algorithm>
 
 namespace Zuvo {
 namespace {
@@ -35,7 +38,7 @@ std::u16string UserRemoval::recordPath()
     return GetAppDataFolder() + kRecordName;
 }
 
-bool UserRemoval::writeRecord() const
+int UserRemoval::writeRecord() const
 {
     XMLWriter writer;
     writer.StartElement(kRecordElement);
@@ -47,12 +50,49 @@ bool UserRemoval::writeRecord() const
     writer.CloseToBytes(document);
     std::u16string path = recordPath();
     CreateDirectoryTree(GetFileDirW(path, false));
-    return platform::WriteFileAtomically(platform::PathFromWide(path), document.data(), document.size());
+    // The record is no save of the player's: a removal it refuses is told as the removal refused.
+    platform::AtomicFile file(platform::PathFromWide(path));
+    file.tellFailureItself();
+    return file.stage(document.data(), document.size()) && file.commit() ? 0 : file.error();
 }
 
 bool UserRemoval::Run()
 {
-    return writeRecord() && carryOut();
+    refusal_ = firstRefusal();
+    if (!refusal_) {
+        if (const int error = writeRecord())
+            refusal_ = FileRefusal{recordPath(), "written", error};
+    }
+    if (refusal_) {
+        logMessage("Users: user %d is not removed: '%s' cannot be %s", user_, platform::PathFromWide(refusal_->path).c_str(),
+                   refusal_->action);
+        return false;
+    }
+    return carryOut();
+}
+
+std::optional<FileRefusal> UserRemoval::firstRefusal() const
+{
+    if (auto refused = WriteRefusal(recordPath()))
+        return refused;
+    const Profile& store = TheProfile();
+    if (next_ == user_) {
+        for (const std::u16string& path : store.ExistingUserFiles(user_)) {
+            auto refused = setAside_ ? MoveRefusal(path, Profile::DamagedFolder()) : DeletionRefusal(path);
+            if (refused)
+                return refused;
+        }
+    }
+    for (int user = std::max(next_, user_ + 1); user < count_; ++user)
+        for (const std::u16string& path : store.ExistingUserFiles(user))
+            if (auto refused = MoveRefusal(path, GetFileDirW(path, false)))
+                return refused;
+    return std::nullopt;
+}
+
+bool UserRemoval::userStillListed() const
+{
+    return next_ == user_ && FileExists(platform::PathFromWide(GetUserFilePath(user_)));
 }
 
 // Each step is written down only once it is done, and doing a step again changes nothing more:
@@ -71,7 +111,7 @@ bool UserRemoval::carryOut()
             return false;
         }
         ++next_;
-        if (!writeRecord())
+        if (writeRecord() != 0)
             return false;
     }
     while (next_ < count_) {
@@ -82,7 +122,7 @@ bool UserRemoval::carryOut()
             return false;
         }
         ++next_;
-        if (!writeRecord())
+        if (writeRecord() != 0)
             return false;
     }
     return platform::DeleteFile(platform::PathFromWide(recordPath()));
@@ -117,8 +157,24 @@ bool UserRemoval::FinishInterrupted()
         TheProfile().SetAsideFile(path, "does not read as the record of a removal");
         return true;
     }
+    // Until the user's main file goes, the plan counts on the users as they were when it was made:
+    // one made since stands where the plan would move nobody, and would vanish from the list.
+    if (removal->userStillListed() && GetUserCount() != removal->count_) {
+        TheProfile().SetAsideFile(path, "was made for other users than those there now");
+        return true;
+    }
     logMessage("Users: finishing the removal of user %d of %d that was cut short", removal->user_, removal->count_);
-    return removal->carryOut();
+    if (const auto refused = removal->firstRefusal())
+        logMessage("Users: '%s' cannot be %s", platform::PathFromWide(refused->path).c_str(), refused->action);
+    else if (removal->carryOut())
+        return true;
+    if (!removal->userStillListed())
+        return false;
+    // Every user is still listed: tried again at every start, a step the folder refuses would keep
+    // every new player from being made.
+    logMessage("Users: the removal of user %d is given up; the user stays", removal->user_);
+    platform::DeleteFile(platform::PathFromWide(path));
+    return true;
 }
 
 } // namespace Zuvo

@@ -1,6 +1,5 @@
 #include "menus/MainMenuScene.h"
 
-#include "app/KMiscTools.h"
 #include "app/MovieWidget.h"
 #include "app/ProfileVariables.h"
 #include "app/StringManager.h"
@@ -306,8 +305,8 @@ void MainMenuScene::OnProfileChanged()
 void MainMenuScene::OnNewPlayerName(const std::u16string& name)
 {
     if (!AddUser(name)) {
-        // The game needs a player: the name is asked for again.
-        KMiscTools::messageBox("error", "while add new user profile file");
+        // The game needs a player: the name is asked for again, once the player has read why it
+        // could not be made (AddUser tells it).
         AddTimer(kFirstPlayerTimer, 0.0f);
         return;
     }

@@ -176,7 +176,7 @@ bool AtomicFile::stage(const void* data, size_t size)
 {
     discard();
     if (insideUnchangedFolder(target_))
-        return failedWriting(target_, EACCES);
+        return fail(EACCES);
     size_t slash = target_.rfind('/');
     std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
     std::string folder = folderOf(target_);
@@ -184,7 +184,7 @@ bool AtomicFile::stage(const void* data, size_t size)
     std::string pattern = folder + "/." + name + std::string(kTemporaryMark) + std::string(kTemporaryRandomChars, 'X');
     int file = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (file < 0)
-        return failedWriting(target_, errno);
+        return fail(errno);
     temporary_ = pattern;
     const size_t half = size / 2;
     bool ok = writeAll(file, data, half);
@@ -199,7 +199,7 @@ bool AtomicFile::stage(const void* data, size_t size)
     if (ok)
         return true;
     discard();
-    return failedWriting(target_, error);
+    return fail(error);
 }
 
 bool AtomicFile::commit()
@@ -209,11 +209,17 @@ bool AtomicFile::commit()
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
         const int error = errno;
         discard();
-        return failedWriting(target_, error);
+        return fail(error);
     }
     temporary_.clear();
     NoteFolderChanged(target_);
-    return syncFolder(target_) || failedWriting(target_, errno);
+    return syncFolder(target_) || fail(errno);
+}
+
+bool AtomicFile::fail(int error)
+{
+    error_ = error;
+    return listened_ ? failedWriting(target_, error) : false;
 }
 
 void SetWriteFailureListener(WriteFailureListener listener)
@@ -266,6 +272,25 @@ bool DeleteFile(std::string_view path)
         return false;
     NoteFolderChanged(resolved);
     return syncFolder(resolved);
+}
+
+int FolderChangeRefusal(std::string_view folder)
+{
+    std::string resolved = resolvedFolder(folder);
+    if (insideUnchangedFolder(resolved))
+        return EACCES;
+    for (;;) {
+        struct stat info {};
+        if (::stat(resolved.c_str(), &info) == 0) {
+            if (!S_ISDIR(info.st_mode))
+                return ENOTDIR;
+            return ::faccessat(AT_FDCWD, resolved.c_str(), W_OK | X_OK, AT_EACCESS) == 0 ? 0 : errno;
+        }
+        // A folder that is not there yet is made in the one above it.
+        if (errno != ENOENT)
+            return errno;
+        resolved = folderOf(resolved);
+    }
 }
 
 int RemoveLeftoverTemporaryFiles(std::string_view folder)

@@ -32,11 +32,20 @@ public:
     // Renames the staged file over the target and flushes the folder; false without a staged file.
     bool commit();
 
+    // For a file whose failure its writer tells the player itself, as something other than a save
+    // that failed: the listener is not told of it.
+    void tellFailureItself() { listened_ = false; }
+    // The system's error number of the step that failed last; 0 while none failed.
+    int error() const { return error_; }
+
 private:
     void discard();
+    bool fail(int error);
 
     std::string target_;
     std::string temporary_;
+    bool listened_ = true;
+    int error_ = 0;
 };
 
 // A test's view into a write under way: once set, it is called with the target's path each time
@@ -59,6 +68,12 @@ bool DeleteFile(std::string_view path);
 // For a per-user folder the game could not read: what it did not see it must not replace. Empty:
 // no folder is kept.
 void KeepFolderUnchanged(std::string_view folder);
+
+// The system's error number when no entry could be made, renamed or deleted in the folder (or, for a
+// folder still to be made, in the nearest one that exists): a read-only file system, no right to
+// write there, a file where a folder should be, a folder kept unchanged; 0 when nothing that can be
+// seen beforehand stands in the way (a full disk shows only in the write).
+int FolderChangeRefusal(std::string_view folder);
 
 // Removes the temporary files that writes killed before their commit left in the folder and the
 // folders below it (links are not followed); only names AtomicFile makes are touched. Run it only

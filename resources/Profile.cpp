@@ -175,6 +175,13 @@ bool Profile::ReadSlotValues(int slot, Values& values) const
     return false;
 }
 
+bool Profile::ReadSoundBackup(int user, Values& values) const
+{
+    values = Values();
+    const std::u16string backup = GetBackupFileName(user);
+    return isSoundProfile(backup) && readValues(backup, values);
+}
+
 std::u16string Profile::GetFileName(int user) const
 {
     return fileName(user, false);
@@ -295,6 +302,13 @@ bool Profile::LoadUser(int user, bool resetSlot)
     return true;
 }
 
+bool Profile::CanLoadUser(int user) const
+{
+    const std::u16string path = slotFileName(user, 0, false);
+    Values values;
+    return UnwrittenValues(path) || readValues(path, values);
+}
+
 bool Profile::BackupCurrent()
 {
     return backUp(GetFileName(currentUser_), GetBackupFileName(currentUser_));
@@ -313,15 +327,20 @@ bool Profile::backUp(const std::u16string& path, const std::u16string& backup)
     return platform::CopyFileAtomically(narrowPath(path), narrowPath(backup));
 }
 
-bool Profile::writeSave(const std::u16string& path, const std::u16string& backup, const Values& values)
+bool Profile::writeSave(const std::u16string& path, const Unwritten& save)
 {
-    const std::string document = buildDocument(values);
+    const std::string document = buildDocument(save.values);
     makeFolderOf(path);
     platform::AtomicFile file(narrowPath(path));
     bool staged = file.stage(document.data(), document.size());
+    // The damaged file these values stand in for is kept, as the start keeps one it replaces; where
+    // it cannot be, the save still goes in: the player's game is worth more than a file that does
+    // not read.
+    if (staged && !save.damagedReason.empty() && CheckFile(path).damaged())
+        SetAsideFile(path, save.damagedReason.c_str());
     // The new profile is good whatever becomes of the copy of the old one: a backup that cannot be
     // written costs that copy, never the save.
-    if (staged && !backUp(path, backup))
+    if (staged && !backUp(path, save.backup))
         logMessage("Profile: the backup of '%s' could not be written", narrowPath(path).c_str());
     const bool saved = staged && file.commit();
     if (!saved)
@@ -335,15 +354,16 @@ bool Profile::Save()
         return false;
     StoreChecksum();
     const std::u16string path = GetFileName(currentUser_);
-    const std::u16string backup = GetBackupFileName(currentUser_);
-    if (GetAppDataFolder().empty() || !writeSave(path, backup, values_)) {
-        unwritten_[path] = {backup, values_};
+    // Values held for the file before keep what they say of the file they stand in for.
+    Unwritten& save = unwritten_[path];
+    save.backup = GetBackupFileName(currentUser_);
+    save.values = values_;
+    if (GetAppDataFolder().empty() || !writeSave(path, save))
         return false;
-    }
     unwritten_.erase(path);
     // The folder takes files again: what it refused earlier goes in now.
     for (auto held = unwritten_.begin(); held != unwritten_.end();)
-        held = writeSave(held->first, held->second.backup, held->second.values) ? unwritten_.erase(held) : std::next(held);
+        held = writeSave(held->first, held->second) ? unwritten_.erase(held) : std::next(held);
     return true;
 }
 
@@ -351,6 +371,11 @@ const Profile::Values* Profile::UnwrittenValues(const std::u16string& path) cons
 {
     const auto held = unwritten_.find(path);
     return held == unwritten_.end() ? nullptr : &held->second.values;
+}
+
+void Profile::HoldInPlaceOfDamaged(int user, const Values& values, const char* reason)
+{
+    unwritten_[GetFileName(user)] = {GetBackupFileName(user), values, reason};
 }
 
 bool Profile::CreateUser(int user, const std::u16string& name)
@@ -377,26 +402,40 @@ bool Profile::forEachSlot(Operation operation)
     return first;
 }
 
-bool Profile::HasAnyFile(int user)
+bool Profile::HasAnyFile(int user) const
 {
-    const int slot = currentSlot_;
-    bool found = false;
-    forEachSlot([&] {
-        found = found || exists(GetFileName(user)) || exists(GetBackupFileName(user)) || UnwrittenValues(GetFileName(user));
-        return true;
-    });
-    currentSlot_ = slot;
-    return found;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (UnwrittenValues(slotFileName(user, slot, false)))
+            return true;
+    return !ExistingUserFiles(user).empty();
+}
+
+std::vector<std::u16string> Profile::ExistingUserFiles(int user) const
+{
+    std::vector<std::u16string> files;
+    for (bool backup : {true, false})
+        for (int slot = kSlotCount - 1; slot >= 0; --slot)
+            if (const std::u16string path = slotFileName(user, slot, backup); exists(path))
+                files.push_back(path);
+    return files;
 }
 
 bool Profile::DeleteUserFiles(int user)
 {
-    return forEachSlot([&] {
-        const bool held = unwritten_.erase(GetFileName(user)) != 0;
-        bool deleted = platform::DeleteFile(narrowPath(GetFileName(user))) || held;
-        platform::DeleteFile(narrowPath(GetBackupFileName(user)));
-        return deleted;
-    });
+    currentSlot_ = 0;
+    const std::u16string mainFile = slotFileName(user, 0, false);
+    bool mainGone = false;
+    for (const std::u16string& path : ExistingUserFiles(user)) {
+        if (!platform::DeleteFile(narrowPath(path))) {
+            logMessage("Profile: '%s' could not be deleted", narrowPath(path).c_str());
+            return false;
+        }
+        mainGone = mainGone || path == mainFile;
+    }
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (unwritten_.erase(slotFileName(user, slot, false)) != 0 && slot == 0)
+            mainGone = true;
+    return mainGone;
 }
 
 bool Profile::MoveUser(int from, int to)
@@ -410,7 +449,8 @@ bool Profile::MoveUser(int from, int to)
         move(GetFileName(from), GetFileName(to));
         move(GetBackupFileName(from), GetBackupFileName(to));
         if (auto held = unwritten_.extract(GetFileName(from)))
-            unwritten_[GetFileName(to)] = {GetBackupFileName(to), std::move(held.mapped().values)};
+            unwritten_[GetFileName(to)] = {GetBackupFileName(to), std::move(held.mapped().values),
+                                           std::move(held.mapped().damagedReason)};
         return true;
     });
     return allMoved;

@@ -93,6 +93,9 @@ public:
     // takes the values held in its place. False for no user (-1), a missing file (values unchanged)
     // or an unreadable one (no values).
     bool LoadUser(int user, bool resetSlot);
+    // Whether LoadUser would take values for the user in slot 0: values held in place of its main
+    // file, or a main file that reads whole.
+    bool CanLoadUser(int user) const;
     // Writes the current user's file for the current slot. The new file is written and flushed
     // first, then the file it replaces becomes the backup (only when it is itself a sound profile),
     // then the new file takes its place. False with no user or when any step failed; a failure
@@ -103,6 +106,11 @@ public:
     // which stand for the file until a later save writes them: loads take them, and the user they
     // belong to counts; null when none are held for the path.
     const Values* UnwrittenValues(const std::u16string& path) const;
+    // Holds the values for the rest of the run in place of the user's damaged file in the current
+    // slot, which the folder would not let the game replace: loads take them, and the first save
+    // that is written there keeps the damaged file in "users/damaged/" (logged with the reason) and
+    // writes them in its place. What the backup holds is left as it is.
+    void HoldInPlaceOfDamaged(int user, const Values& values, const char* reason);
     // Makes the user current in slot 0 with no values but its name, and saves.
     bool CreateUser(int user, const std::u16string& name);
     // Copies the current user's file in the current slot to its backup; a missing or damaged file
@@ -113,15 +121,22 @@ public:
     // held in place of its file, its file, or its backup when the file does not read whole; false,
     // with no values, when neither reads.
     bool ReadSlotValues(int slot, Values& values) const;
+    // The values of the user's backup in the current slot when it is a whole profile that passes its
+    // check; false, with no values, otherwise.
+    bool ReadSoundBackup(int user, Values& values) const;
 
-    // Whether any slot's file or backup of the user exists, or values are held in place of a file;
-    // the current slot stays.
-    bool HasAnyFile(int user);
+    // Whether any slot's file or backup of the user exists, or values are held in place of a file.
+    bool HasAnyFile(int user) const;
 
-    // These act on every slot's file and backup of one user and leave the current slot at 0. Their
-    // result is that of slot 0's main file.
+    // Every file and backup of the user that exists, in every slot: the backups first, the main
+    // file last, in the order the deletion takes them.
+    std::vector<std::u16string> ExistingUserFiles(int user) const;
+
+    // These act on every slot's file and backup of one user and leave the current slot at 0.
     // Deletes the files and their backups, so that no later user can be restored from them, and
-    // the values held in place of a file.
+    // the values held in place of a file. The main file goes last and the deletion stops at the
+    // first file that stays, so that a user whose files cannot all go stays listed. True when the
+    // main file (or the values held in its place) went and nothing of the user stays.
     bool DeleteUserFiles(int user);
     // Renames the files and backups that exist to those of another index, replacing what is there;
     // values held in place of a file go with it.
@@ -137,7 +152,8 @@ public:
     // not a whole profile that passes its check. The backup itself stays.
     bool ReplaceWithBackup(int user, const char* reason, std::u16string& keptAs);
     // Moves the files and backups into "users/damaged/" under names not yet taken, and logs each
-    // with what is wrong with it, or, for one that reads whole, with the reason given.
+    // with what is wrong with it, or, for one that reads whole, with the reason given. Its result is
+    // that of slot 0's main file.
     bool SetAsideUserFiles(int user, const char* wholeFileReason);
     // "users/damaged/" in the per-user folder, where files set aside are kept.
     static std::u16string DamagedFolder();
@@ -145,7 +161,7 @@ public:
     static std::vector<std::u16string> PlayerFolders();
     // The same for one file or whatever else stands at the path (keptAs, when given, tells where it
     // went); false when there is none or it could not be moved.
-    bool SetAsideFile(const std::u16string& path, const char* reason, std::u16string* keptAs = nullptr);
+    static bool SetAsideFile(const std::u16string& path, const char* reason, std::u16string* keptAs = nullptr);
 
     std::u16string GetUserName() const { return userName_; }
     void SetCurrentUser(int user) { currentUser_ = user; }
@@ -179,9 +195,16 @@ private:
     static std::string buildDocument(const Values& values);
     // The file's copy to the backup, as a save makes it: a missing or damaged file leaves the backup.
     static bool backUp(const std::u16string& path, const std::u16string& backup);
+    // What is to be written in a file's place: its values, the file's backup and, for values held in
+    // place of a damaged file, why that file is to be kept aside first.
+    struct Unwritten {
+        std::u16string backup;
+        Values values;
+        std::string damagedReason;
+    };
     // The values written to the path as a save writes them, the file's earlier content becoming the
     // backup; false when the file was not written.
-    static bool writeSave(const std::u16string& path, const std::u16string& backup, const Values& values);
+    static bool writeSave(const std::u16string& path, const Unwritten& save);
     // Runs the operation for slots 0 to 4 and returns slot 0's result; the slot ends at 0.
     template <typename Operation>
     bool forEachSlot(Operation operation);
@@ -190,11 +213,7 @@ private:
     int currentUser_ = -1;
     std::u16string userName_;
     Values values_;
-    // What could not be written, by the file it stands for, with that file's backup.
-    struct Unwritten {
-        std::u16string backup;
-        Values values;
-    };
+    // What could not be written, by the file it stands for.
     std::map<std::u16string, Unwritten> unwritten_;
 };
 

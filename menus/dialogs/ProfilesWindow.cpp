@@ -1,7 +1,6 @@
 #include "menus/dialogs/ProfilesWindow.h"
 
 #include "app/Ease.h"
-#include "app/KMiscTools.h"
 #include "app/UserAccounts.h"
 #include "app/UserList.h"
 #include "menus/dialogs/ButtonWithText.h"
@@ -173,8 +172,9 @@ void ProfilesWindow::OnYesNoAnswered(int dialogId, bool yes)
         return;
     if (selectedRow_ == indexAtOpening_)
         indexAtOpening_ = -1;
-    if (!SelectUser(selectedRow_) || !DeleteCurrentUser())
-        KMiscTools::messageBox("error", "while delete user profile file");
+    // A player that cannot be chosen or deleted is told why where it fails.
+    if (SelectUser(selectedRow_))
+        DeleteCurrentUser();
     BuildRows();
 }
 

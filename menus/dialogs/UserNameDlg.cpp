@@ -2,7 +2,6 @@
 
 #include "app/Ease.h"
 #include "app/KInput.h"
-#include "app/KMiscTools.h"
 #include "app/TextTools.h"
 #include "app/UserAccounts.h"
 #include "app/UserList.h"
@@ -115,8 +114,8 @@ void UserNameDlg::Accept()
     }
     scene->SetGuiLayerCountLater(restoredGuiCount_, kUserNameDlgGiveBackSeconds);
     if (window_) {
-        if (!AddUser(name))
-            KMiscTools::messageBox("error", "while add new user profile file");
+        // A player that cannot be made is told why by AddUser.
+        AddUser(name);
         window_->BuildRows();
     } else if (listener_) {
         listener_->OnNewPlayerName(name);

@@ -2,17 +2,10 @@
 
 #include "app/SaveFailureNotice.h"
 #include "app/UserList.h"
-#include "app/ZuvoAppBase.h"
-#include "platform/MessageBoxService.h"
-#include "platform/PathResolver.h"
-#include "resources/Profile.h"
-#include "resources/ZuvoProperties.h"
+#include "tests/app/PlayerFilesTest.h"
 #include "tests/support/AccessRights.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/PrivateMountChild.h"
 #include "tests/support/TestAlone.h"
-#include "tests/support/UserFolderMount.h"
-#include "tests/support/UserFolderSandbox.h"
 
 #include <gtest/gtest.h>
 
@@ -33,89 +26,7 @@ namespace {
 // Set in a process of its own where a test gives up the superuser's powers over access rights.
 constexpr char kAccessRightsFlag[] = "ZUVO_USER_ACCOUNTS_ALONE";
 
-// An application object that only holds the settings.
-class SettingsApp : public ZuvoAppBase {
-public:
-    explicit SettingsApp(ZuvoProperties* settings) : store_(settings) {}
-    ZuvoProperties* GetSettings() const override { return store_; }
-
-private:
-    ZuvoProperties* store_;
-};
-
-class UserAccountsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        CurrentUserIndex = -1;
-        platform::MessageBoxService::setHeadless(true);
-        platform::MessageBoxService::clearRecorded();
-    }
-    void TearDown() override
-    {
-        CurrentUserIndex = -1;
-        platform::MessageBoxService::clearRecorded();
-    }
-
-    // The texts of the boxes shown so far, each once told.
-    static std::vector<std::string> boxes()
-    {
-        std::vector<std::string> texts;
-        for (const platform::RecordedMessageBox& box : platform::MessageBoxService::recorded())
-            texts.push_back(box.caption + ": " + box.text);
-        return texts;
-    }
-
-    Profile& profile() { return *Profile::GetInstance(); }
-    int lastUserId() const { return settings_.GetInteger(u"LastUserId", -100); }
-    bool exists(const std::string& relative) const { return fs::exists(sandbox_.path(relative)); }
-    std::string file(const std::string& relative) const { return testsupport::ReadFile(sandbox_.path(relative)); }
-    void write(const std::string& relative, const std::string& contents) const
-    {
-        fs::create_directories(fs::path(sandbox_.path(relative)).parent_path());
-        std::ofstream(sandbox_.path(relative), std::ios::binary) << contents;
-    }
-
-    // Users named "U<i>", each with "Tag" = i in slot 0, saved so that the backup holds the same, and
-    // "Tag" = 100 + i in slot 1, saved once (no backup).
-    void makeUsers(int count)
-    {
-        for (int user = 0; user < count; ++user) {
-            ASSERT_TRUE(profile().CreateUser(user, u"U" + platform::WideFromPath(std::to_string(user))));
-            profile().SetInt(u"Tag", user);
-            ASSERT_TRUE(profile().Save());
-            ASSERT_TRUE(profile().Save());
-            profile().SetCurrentSlot(1);
-            profile().Clear();
-            profile().SetInt(u"Tag", 100 + user);
-            ASSERT_TRUE(profile().Save());
-        }
-        profile().SetCurrentUser(-1);
-        profile().SetCurrentSlot(0);
-    }
-
-    // The "Tag" of a user's file in a slot, read from disk; -1 when it does not read.
-    int tagOf(const std::string& relative)
-    {
-        Profile& store = profile();
-        Profile::Values kept = store.GetValues();
-        int tag = store.ReadProfileFile(platform::WideFromPath(sandbox_.path(relative))) ? store.GetInt(u"Tag", -2) : -1;
-        store.Clear();
-        for (const auto& [key, value] : kept.integers)
-            store.SetInt(key, value);
-        return tag;
-    }
-
-    void damage(const std::string& relative)
-    {
-        std::string text = file(relative);
-        write(relative, text.substr(0, text.size() / 2));
-    }
-
-    testsupport::UserFolderSandbox sandbox_;
-    ZuvoProperties settings_;
-    SettingsApp app_ {&settings_};
-};
+using UserAccountsTest = playerfiles::PlayerFilesTest;
 
 TEST_F(UserAccountsTest, CountAndListStopAtTheFirstGap)
 {
@@ -253,6 +164,24 @@ TEST_F(UserAccountsTest, ARemovalRecordThatDoesNotReadIsSetAside)
     }
 }
 
+// A record of a removal that has not yet taken its user's main file, while more users are listed
+// than it was made for (one was made after it, where the folder kept the record from going): carried
+// out, it would move too few users down and the last one would vanish. It is set aside instead.
+TEST_F(UserAccountsTest, ARemovalRecordMadeForOtherUsersIsSetAside)
+{
+    makeUsers(4);
+    write("users/UserRemoval.xml", "<UserRemoval user=\"1\" count=\"3\" next=\"1\" setAside=\"0\" />");
+    testsupport::LogCapture log;
+    EXPECT_FALSE(ValidateUserProfiles());
+    EXPECT_EQ(GetUserCount(), 4);
+    for (int user = 0; user < 4; ++user)
+        EXPECT_EQ(tagOf("users/User_" + std::to_string(user) + ".xml"), user);
+    EXPECT_FALSE(exists("users/UserRemoval.xml"));
+    ASSERT_EQ(log.texts().size(), 1u) << log.text();
+    EXPECT_NE(log.texts()[0].find("was made for other users than those there now; moved to"), std::string::npos)
+        << log.text();
+}
+
 // Slot files and backups at the next free number belong to no listed user (an older version of the
 // game left them when a deletion was cut short): a new player does not inherit them.
 TEST_F(UserAccountsTest, ANewPlayerNeverTakesFilesLeftAtItsNumber)
@@ -388,7 +317,7 @@ TEST_F(UserAccountsTest, ADamagedSaveIsKeptAsideAndTheSaveBeforeItRestoredAndTol
 }
 
 // A sound backup that cannot take the place of the damaged file (here the folder for damaged files
-// cannot be made) stays, and so does its user.
+// cannot be made) stays, and so does its user, who plays the backup's game, told so.
 TEST_F(UserAccountsTest, ASoundBackupIsNeverPutAway)
 {
     makeUsers(2);
@@ -399,35 +328,10 @@ TEST_F(UserAccountsTest, ASoundBackupIsNeverPutAway)
     EXPECT_EQ(GetUserCount(), 2);
     EXPECT_EQ(file("users/User_1.xml"), damagedBytes);
     EXPECT_EQ(tagOf("users/bcp/User_1.xml"), 1);
-    EXPECT_TRUE(boxes().empty());
-}
-
-// Run by AFullDiskLosesNoPlayer in a process of its own, whose mounts no other process sees: the
-// per-user folder is full, so the backup's copy cannot be staged; the damaged save must not have
-// been moved aside before, or its player would drop out of the list.
-TEST_F(UserAccountsTest, OnAFullDiskTheDamagedSaveStaysAtItsName)
-{
-    if (!testsupport::InPrivateMountChild())
-        GTEST_SKIP() << "runs as the child of AFullDiskLosesNoPlayer";
-    makeUsers(2);
-    damage("users/User_1.xml");
-    const std::string damagedBytes = file("users/User_1.xml");
-    const testsupport::UserFolderMount full(sandbox_.folder(), testsupport::UserFolderMount::Kind::Full);
-    ASSERT_EQ(full.Error(), "");
-    EXPECT_FALSE(ValidateUserProfiles());
-    EXPECT_EQ(GetUserCount(), 2);
-    EXPECT_EQ(file("users/User_1.xml"), damagedBytes);
-    EXPECT_FALSE(exists("users/damaged/User_1.xml"));
-    EXPECT_EQ(tagOf("users/bcp/User_1.xml"), 1);
-    // The player is told that nothing can be saved, not that a save was restored.
-    const std::vector<std::string> told = boxes();
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_NE(told[0].find(": No space left on device."), std::string::npos) << told[0];
-}
-
-TEST(UserAccountsFullDiskTest, AFullDiskLosesNoPlayer)
-{
-    testsupport::RunInPrivateMountChild("UserAccountsTest.OnAFullDiskTheDamagedSaveStaysAtItsName");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].rfind("Warning: The last save could not be read: ", 0), 0u) << boxes()[0];
+    ASSERT_TRUE(SelectUser(1));
+    EXPECT_EQ(profile().GetInt(u"Tag", -1), 1);
 }
 
 TEST_F(UserAccountsTest, ValidationSetsAsideWhatStaysDamaged)

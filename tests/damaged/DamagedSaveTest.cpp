@@ -3,11 +3,13 @@
 // whose checksum does not match. The game starts (a pipe once held it for good), tells the player
 // once that the last save could not be read and the one before it is restored, plays on with that
 // save, keeps what was damaged in "users/damaged/", and ends on SIGTERM with the restored save
-// written and the backup whole: nothing is lost.
+// written and the backup whole: nothing is lost. The same where the players' folders take no file,
+// so that the backup cannot take the damaged save's place until they take files again.
 
 #include "app/UserAccounts.h"
 #include "platform/PathResolver.h"
 #include "resources/Profile.h"
+#include "tests/support/AccessRights.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/TestPaths.h"
 
@@ -18,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -32,12 +35,13 @@ using namespace std::chrono_literals;
 constexpr auto kStartLimit = 120s;
 constexpr char kIntroMovie[] = "KVideo: Res/video/p1.ogv";
 
-// A whole save of the player "Tess" at the given point of the story; its checksum entry holds the
-// value that passes whatever the data.
-std::string Save(int chapter)
+// A whole save of the player at the given point of the story; its checksum entry holds the value
+// that passes whatever the data.
+std::string Save(int chapter, const std::string& player = "Tess")
 {
     return "<Profile>\n\t<Integer id=\"Chapter\" value=\"" + std::to_string(chapter) +
-           "\" />\n\t<Integer id=\"zCRC32\" value=\"-1\" />\n\t<String id=\"UserName\" value=\"Tess\" />\n</Profile>\n";
+           "\" />\n\t<Integer id=\"zCRC32\" value=\"-1\" />\n\t<String id=\"UserName\" value=\"" + player +
+           "\" />\n</Profile>\n";
 }
 
 struct Row {
@@ -68,12 +72,12 @@ const Row kRows[] = {
 };
 
 // The chapter of the player's save at the path, read as the game reads it; -1 when it is no sound
-// save of Tess's.
-int ChapterOf(const std::string& path)
+// save of the player's.
+int ChapterOf(const std::string& path, const std::u16string& player = u"Tess")
 {
     Zuvo::Profile& profile = *Zuvo::Profile::GetInstance();
     const bool read = profile.ReadProfileFile(platform::WideFromPath(path)) && profile.ChecksumMatches() &&
-                      profile.GetString(Zuvo::kUserNameKey, u"") == u"Tess";
+                      profile.GetString(Zuvo::kUserNameKey, u"") == player;
     const int chapter = read ? profile.GetInt(u"Chapter", -2) : -1;
     profile.Clear();
     return chapter;
@@ -85,6 +89,17 @@ size_t CountOf(const std::string& text, const std::string& part)
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
         ++count;
     return count;
+}
+
+// Waits until the log holds the text, or the intro movie after the start's checks began: then it
+// has come or never will.
+void WaitForTheStart(const testsupport::GameProcess& game, const std::string& text)
+{
+    const auto end = std::chrono::steady_clock::now() + kStartLimit;
+    for (std::string log = game.log(); log.find(text) == std::string::npos && log.find(kIntroMovie) == std::string::npos &&
+                                       std::chrono::steady_clock::now() < end;
+         log = game.log())
+        std::this_thread::sleep_for(50ms);
 }
 
 class DamagedSaveTest : public ::testing::TestWithParam<Row> {};
@@ -104,13 +119,7 @@ TEST_P(DamagedSaveTest, StartsWithTheSaveBeforeItToldAndTheDamageKept)
     const std::string notice = "System: message box: Warning: The last save could not be read: " + users + "User_0.xml " +
                                row.reason + ". The save before it is restored; the damaged one is kept as " + users +
                                "damaged/User_0.xml.";
-    // The check runs before the splash; once the intro movie after it begins, the notice has come
-    // or never will.
-    const auto end = std::chrono::steady_clock::now() + kStartLimit;
-    for (std::string log = game.log(); log.find(notice) == std::string::npos && log.find(kIntroMovie) == std::string::npos &&
-                                       std::chrono::steady_clock::now() < end;
-         log = game.log())
-        std::this_thread::sleep_for(50ms);
+    WaitForTheStart(game, notice);
     ASSERT_TRUE(game.signal(SIGTERM));
     EXPECT_EQ(game.waitForExit(kStartLimit), 0) << game.output();
 
@@ -121,6 +130,58 @@ TEST_P(DamagedSaveTest, StartsWithTheSaveBeforeItToldAndTheDamageKept)
     EXPECT_EQ(ChapterOf(game.userFile("users/bcp/User_0.xml")), 1) << "the backup stays whole";
     EXPECT_EQ(fs::symlink_status(users + "damaged/User_0.xml").type(), row.kept);
     EXPECT_FALSE(fs::exists(users + "damaged/bcp")) << "a sound backup is never put away";
+}
+
+// The last of two players starts on a damaged save with a sound backup in players' folders that take
+// no file (their rights taken away, binding the game also where the test runs as the superuser): the
+// game greets that player with the backup's game, told once in one box that the save could not be
+// replaced and that progress cannot be saved. The folders take files again while it runs, and the
+// shut-down writes that game in the damaged save's place, which is kept, the backup left whole. Once
+// the game asked for a new player's name, and wrote an empty, nameless profile over the save.
+TEST(DamagedSaveInALockedFolderTest, IsPlayedFromItsBackupAndWrittenOnceTheFolderTakesFiles)
+{
+    const std::string damagedBytes = "<Profile>\n\t<Integer id=\"Chapter\" value=\"2\" />\n";
+    testsupport::GameProcess::Start start;
+    start.environment = {{"ZUVO_HEADLESS", "1"}};
+    start.boundByAccessRights = true;
+    start.userFiles = {{"users/User_0.xml", Save(3, "Ann")},
+                       {"users/bcp/User_0.xml", Save(3, "Ann")},
+                       {"users/User_1.xml", damagedBytes},
+                       {"users/bcp/User_1.xml", Save(1)}};
+    // The rights go back before the game's home does.
+    std::unique_ptr<testsupport::GameProcess> started;
+    std::unique_ptr<testsupport::TakenRights> backups;
+    std::unique_ptr<testsupport::TakenRights> users;
+    const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec;
+    start.prepareUserFolder = [&](const std::string& folder) {
+        backups = std::make_unique<testsupport::TakenRights>(folder + "users/bcp", readOnly);
+        users = std::make_unique<testsupport::TakenRights>(folder + "users", readOnly);
+    };
+    started = std::make_unique<testsupport::GameProcess>(testsupport::ProgramDir() + "/quintarra", start);
+    testsupport::GameProcess& game = *started;
+    ASSERT_TRUE(game.started());
+    ASSERT_FALSE(game.waitForWindow(kStartLimit).empty()) << game.output() << game.log();
+
+    const std::string folder = game.userFile("users/");
+    const std::string notice = "System: message box: Error: Progress cannot be saved to " + folder +
+                               "User_1.xml: Permission denied. The game goes on, but what is not saved is lost when it "
+                               "ends.\nThe last save could not be read: " + folder +
+                               "User_1.xml is not a whole profile. The game goes on from the save before it, which is "
+                               "written in its place once the folder takes files again; the damaged one is then kept in " +
+                               folder + "damaged/.";
+    WaitForTheStart(game, notice);
+    users.reset();
+    backups.reset();
+    ASSERT_TRUE(game.signal(SIGTERM));
+    EXPECT_EQ(game.waitForExit(kStartLimit), 0) << game.output();
+
+    const std::string log = game.log();
+    EXPECT_EQ(CountOf(log, notice), 1u) << log;
+    EXPECT_EQ(CountOf(log, "System: message box: "), 1u) << log;
+    EXPECT_EQ(ChapterOf(game.userFile("users/User_1.xml")), 1) << "the backup's game, played on";
+    EXPECT_EQ(ChapterOf(game.userFile("users/bcp/User_1.xml")), 1) << "the backup stays whole";
+    EXPECT_EQ(testsupport::ReadFile(folder + "damaged/User_1.xml"), damagedBytes);
+    EXPECT_EQ(ChapterOf(game.userFile("users/User_0.xml"), u"Ann"), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, DamagedSaveTest, ::testing::ValuesIn(kRows),

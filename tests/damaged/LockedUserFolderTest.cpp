@@ -7,6 +7,7 @@
 // folder, the system's reason and the per-user folder kept unchanged for it, settings included, and
 // that folder is left exactly as it was; once it was taken for a fresh installation in silence.
 
+#include "tests/support/AccessRights.h"
 #include "tests/support/FirstGame.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/PrivateDisplay.h"
@@ -23,7 +24,6 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <system_error>
 #include <utility>
 
 namespace lockeduserfolder {
@@ -31,6 +31,7 @@ namespace lockeduserfolder {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testsupport::GameProcess;
+using testsupport::TakenRights;
 using testsupport::WaitUntil;
 
 const std::string kProgram = testsupport::ProgramDir() + "/quintarra";
@@ -44,26 +45,6 @@ size_t CountOf(const std::string& text, const std::string& part)
         ++count;
     return count;
 }
-
-// The folder's rights as the test set them, given back at the end so that the test's home can go.
-class TakenRights {
-public:
-    TakenRights(fs::path folder, fs::perms left) : folder_(std::move(folder))
-    {
-        fs::create_directories(folder_);
-        fs::permissions(folder_, left);
-    }
-    ~TakenRights()
-    {
-        std::error_code ignored;
-        fs::permissions(folder_, fs::perms::owner_all, ignored);
-    }
-    TakenRights(const TakenRights&) = delete;
-    TakenRights& operator=(const TakenRights&) = delete;
-
-private:
-    fs::path folder_;
-};
 
 // The player closes the box with Return, as its button takes it, and the game's window has the focus
 // again, as a window manager gives it back (the game waits while its window is in the background).

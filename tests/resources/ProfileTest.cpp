@@ -338,6 +338,24 @@ TEST_F(ProfileTest, FileOperationsCoverEverySlotAndBackup)
     EXPECT_FALSE(profile().DeleteUserFiles(1));
 }
 
+// A deletion that meets a file it cannot take (a folder at a backup's name) stops before the user's
+// main file goes, so that the user stays listed, and says it failed: once the backup's failure was
+// ignored and the main file deleted all the same.
+TEST_F(ProfileTest, ADeletionStopsBeforeTheMainFileAtAFileThatStays)
+{
+    saveGeneration(1, 0, 1);
+    saveGeneration(1, 0, 2);
+    saveGeneration(1, 1, 3);
+    fs::create_directories(sandbox_.path("users/bcp/User_1_Slot_1.xml/inner"));
+    EXPECT_FALSE(profile().DeleteUserFiles(1));
+    EXPECT_EQ(generationOf("users/User_1.xml"), 2);
+    EXPECT_EQ(generationOf("users/bcp/User_1.xml"), 1);
+    EXPECT_EQ(generationOf("users/User_1_Slot_1.xml"), 3);
+    fs::remove_all(sandbox_.path("users/bcp/User_1_Slot_1.xml"));
+    EXPECT_TRUE(profile().DeleteUserFiles(1));
+    EXPECT_FALSE(profile().HasAnyFile(1));
+}
+
 // What stands at a profile's name, each told apart without opening what is no regular file.
 TEST_F(ProfileTest, InspectionTellsWholeFilesFromEveryKindOfDamage)
 {

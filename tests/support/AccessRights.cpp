@@ -6,6 +6,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <system_error>
+#include <utility>
+
 namespace testsupport {
 namespace {
 
@@ -33,6 +36,18 @@ int GiveUpAccessOverride()
         data[CAP_TO_INDEX(power)].inheritable &= ~CAP_TO_MASK(power);
     }
     return ::syscall(SYS_capset, &header, data) == 0 ? 0 : errno;
+}
+
+TakenRights::TakenRights(std::filesystem::path folder, std::filesystem::perms left) : folder_(std::move(folder))
+{
+    std::filesystem::create_directories(folder_);
+    std::filesystem::permissions(folder_, left);
+}
+
+TakenRights::~TakenRights()
+{
+    std::error_code ignored;
+    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, ignored);
 }
 
 } // namespace testsupport
