@@ -60,6 +60,15 @@ std::vector<StoryGame> GamesTheStoryMustWin()
     return list;
 }
 
+// The chapters, by the prefix of their locations' keys: the games of each are played in a test of
+// their own, which the test shards can run side by side.
+constexpr const char* kChapters[] = {"CH1-", "CH2-", "CH3-", "CE-"};
+
+bool InChapter(const StoryGame& game, const std::string& chapter)
+{
+    return game.backScene.starts_with(chapter);
+}
+
 Zuvo::HintObjectiveTable ReadInstalledHintTable()
 {
     Zuvo::HintObjectiveTable table;
@@ -91,6 +100,9 @@ TEST(HintWaysBackIntoGamesTest, EachGameTheStoryMustWinHasOneRowWhereItsWayBackL
             continue;
         EXPECT_EQ(Zuvo::NarrowString(rows[0]->scene), game.backScene);
         EXPECT_TRUE(rows[0]->requiredItem.empty() && rows[0]->prerequisites.empty() && !rows[0]->doneByDefault);
+        EXPECT_TRUE(std::any_of(std::begin(kChapters), std::end(kChapters),
+                                [&](const char* chapter) { return InChapter(game, chapter); }))
+            << "of no chapter that the game is played in";
     }
     // And none leads back into anything else.
     for (const HintObjectiveRow& row : table.GetRows())
@@ -102,7 +114,7 @@ TEST(HintWaysBackIntoGamesTest, EachGameTheStoryMustWinHasOneRowWhereItsWayBackL
 
 // The game on its own data: each game entered from a fresh story with every objective of the story
 // done, so that its way back is all the hint can still show.
-class HintWaysBackIntoGamesInGameTest : public ::testing::Test {
+class HintWaysBackIntoGamesInGameTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override { ASSERT_TRUE(harness.StartError().empty()) << harness.StartError(); }
 
@@ -181,10 +193,12 @@ protected:
     bool elsewhere = false;
 };
 
-TEST_F(HintWaysBackIntoGamesInGameTest, EachGameLeftUnfinishedIsHintedBackAndNoOtherMomentOfIt)
+TEST_P(HintWaysBackIntoGamesInGameTest, EachGameLeftUnfinishedIsHintedBackAndNoOtherMomentOfIt)
 {
     const Zuvo::HintObjectiveTable table = ReadInstalledHintTable();
     for (const StoryGame& game : GamesTheStoryMustWin()) {
+        if (!InChapter(game, GetParam()))
+            continue;
         SCOPED_TRACE(game.key);
         const std::vector<const HintObjectiveRow*> rows = RowsBackInto(table, game.key);
         if (rows.size() != 1) {
@@ -221,5 +235,11 @@ TEST_F(HintWaysBackIntoGamesInGameTest, EachGameLeftUnfinishedIsHintedBackAndNoO
     }
     Zuvo::Profile::GetInstance()->Clear();
 }
+
+INSTANTIATE_TEST_SUITE_P(EachChapter, HintWaysBackIntoGamesInGameTest, ::testing::ValuesIn(kChapters),
+                         [](const ::testing::TestParamInfo<const char*>& chapter) {
+                             std::string name = chapter.param;
+                             return name.substr(0, name.size() - 1);
+                         });
 
 } // namespace
