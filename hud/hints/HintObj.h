@@ -29,7 +29,8 @@ public:
     // Where the table gives no point: the described object whose centre the hint goes to instead, in
     // the scene (empty close-up id) or in the close-up.
     void SetPointObject(const std::string& closeUpId, std::string objectId) { pointObjects[closeUpId] = std::move(objectId); }
-    // The game whose way in the objective is (its scene key): no scene completes such an objective.
+    // Makes the objective the way back into the game (its scene key): open while the game is left
+    // unfinished, whatever its done flag holds.
     void SetGameLedBackInto(std::u16string game) { gameLedBackInto = std::move(game); }
 
     // The profile value, with the default state when the profile has none; for a way back into a
