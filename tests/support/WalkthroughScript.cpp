@@ -22,6 +22,7 @@ const std::vector<Shape>& Shapes()
     static const std::vector<Shape> shapes = {
         {"start", 1, 2, {}, "start main-menu | start loading-screen | start after <script> (the first step only)"},
         {"resume", 1, 1, {}, "resume <script>"},
+        {"leave", 3, 3, {{0, "games"}, {1, "of"}}, "leave games of <script>"},
         {"follow", 1, 4, {}, "follow hint | follow hint through ways | follow hints to objective <id> | follow hints to scene <key>"},
         {"probe", 1, -1, {}, "probe <scene key>..."},
         {"go", 1, 1, {}, "go <scene key>"},
@@ -143,6 +144,16 @@ std::vector<std::string> SplitWords(const std::string& text)
     return words;
 }
 
+// The scripts that the steps of the command name by their argument at the place, in order.
+std::vector<std::string> ScriptsNamed(const std::vector<WalkthroughStep>& steps, const std::string& command, size_t place)
+{
+    std::vector<std::string> scripts;
+    for (const WalkthroughStep& step : steps)
+        if (step.command == command)
+            scripts.push_back(step.arguments[place]);
+    return scripts;
+}
+
 } // namespace
 
 bool ParseWalkthrough(const std::string& script, std::vector<WalkthroughStep>& steps, std::string& error)
@@ -189,11 +200,12 @@ bool MountsUserFolder(const std::vector<WalkthroughStep>& steps)
 
 std::vector<std::string> Resumes(const std::vector<WalkthroughStep>& steps)
 {
-    std::vector<std::string> scripts;
-    for (const WalkthroughStep& step : steps)
-        if (step.command == "resume")
-            scripts.push_back(step.arguments[0]);
-    return scripts;
+    return ScriptsNamed(steps, "resume", 0);
+}
+
+std::vector<std::string> LeavesGamesOf(const std::vector<WalkthroughStep>& steps)
+{
+    return ScriptsNamed(steps, "leave", 2);
 }
 
 std::string StartsAfter(const std::vector<WalkthroughStep>& steps)

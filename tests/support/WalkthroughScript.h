@@ -29,5 +29,8 @@ std::string StartsAfter(const std::vector<WalkthroughStep>& steps);
 // The scripts on whose per-user folders the game starts again later in the walkthrough (`resume
 // <script>`), in order.
 std::vector<std::string> Resumes(const std::vector<WalkthroughStep>& steps);
+// The scripts whose games left open the walkthrough leaves again (`leave games of <script>`), in
+// order.
+std::vector<std::string> LeavesGamesOf(const std::vector<WalkthroughStep>& steps);
 
 } // namespace testsupport
