@@ -156,6 +156,35 @@ TEST(WalkthroughScriptTest, ASweepNamesTheScriptsWhoseGamesItLeaves)
     EXPECT_EQ(testsupport::Resumes(steps), std::vector<std::string>{"story_b"});
 }
 
+// A replay may leave out what only looks at the screen, but never a step that moves the game on: a
+// pointer's move, game time, or a check that waits for the strip.
+TEST(WalkthroughScriptTest, OnlyTheLooksAtTheScreenChangeNothing)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"screenshot board", true},
+        {"expect on-screen A_box_f", true},
+        {"expect legible text:Music", true},
+        {"expect centred text:Play on A_box_f", true},
+        {"expect spaced TT_PLAY TT_EXIT", true},
+        {"expect seen A_door_f on A_doorway_c", true},
+        {"expect tutorial-arrow A_door_f", true},
+        {"expect cursor hand", true},
+        {"expect hint A_door_f", true},
+        {"expect inventory CH1-KNIFE", false},
+        {"expect scene TEST-A", false},
+        {"expect end", false},
+        {"point A_door_f", false},
+        {"click A_box_f", false},
+        {"wait 1", false},
+    };
+    for (const auto& [line, looks] : cases) {
+        std::vector<WalkthroughStep> steps;
+        std::string error;
+        ASSERT_TRUE(ParseWalkthrough(line, steps, error)) << error;
+        EXPECT_EQ(testsupport::OnlyLooks(steps.front()), looks) << line;
+    }
+}
+
 TEST(WalkthroughScriptTest, AQuotedWordKeepsItsBlanks)
 {
     const std::string script = "expect scene-value \"Color-3, 2\" 4\n"

@@ -191,6 +191,10 @@ WalkthroughRunner::Outcome WalkthroughRunner::ReplayUpTo(const std::string& scri
     for (const WalkthroughStep& step : steps) {
         if (step.line > line)
             break;
+        // The story's run has looked at its screens already; drawing them again changes nothing and
+        // costs the most.
+        if (OnlyLooks(step))
+            continue;
         if (Outcome replayed = RunStep(step); !replayed.passed)
             return Failed(script + ".walk:" + std::to_string(step.line) + " `" + step.text +
                               "` replayed as the story played it: " + replayed.expected,

@@ -1,6 +1,7 @@
 #include "tests/support/WalkthroughScript.h"
 
 #include <algorithm>
+#include <set>
 #include <cstdlib>
 #include <sstream>
 
@@ -191,6 +192,13 @@ bool ParseWalkthrough(const std::string& script, std::vector<WalkthroughStep>& s
         steps.push_back(std::move(step));
     }
     return true;
+}
+
+bool OnlyLooks(const WalkthroughStep& step)
+{
+    static const std::set<std::string> looks = {"on-screen", "legible", "centred",      "spaced",
+                                                "seen",      "cursor",  "tutorial-arrow", "hint"};
+    return step.command == "screenshot" || (step.command == "expect" && looks.count(step.arguments[0]) > 0);
 }
 
 bool MountsUserFolder(const std::vector<WalkthroughStep>& steps)

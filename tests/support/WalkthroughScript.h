@@ -19,6 +19,11 @@ struct WalkthroughStep {
 // False with "line N: what is wrong" for the first unknown command or wrong arguments.
 bool ParseWalkthrough(const std::string& script, std::vector<WalkthroughStep>& steps, std::string& error);
 
+// True for a step that only looks at the screen: a screenshot, or a check of what the player sees
+// (the pixels, the cursor, where the hint points), which draws without game time and changes nothing
+// in the game.
+bool OnlyLooks(const WalkthroughStep& step);
+
 // True when a step makes the per-user folder unwritable (`user-folder`), which needs a mount
 // namespace of the process's own (UserFolderMount.h).
 bool MountsUserFolder(const std::vector<WalkthroughStep>& steps);
