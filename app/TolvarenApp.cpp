@@ -14,6 +14,7 @@
 #include "app/WidgetManager.h"
 #include "gfx/ZuvoImage.h"
 #include "gfx/text/MultilineLayout.h"
+#include "hud/hints/GamesLeftUnfinished.h"
 #include "hud/hints/StoryWays.h"
 #include "hud/inventory/InventoryItemImages.h"
 #include "locations/StoryWayTable.h"
@@ -32,6 +33,7 @@
 #include "resources/Profile.h"
 #include "resources/ResourceManager.h"
 #include "resources/ZuvoProperties.h"
+#include "scene/GameLeftUnfinished.h"
 #include "scene/HoGameScene.h"
 #include "scene/ParticleBatch.h"
 #include "scene/SceneManager.h"
@@ -104,6 +106,7 @@ TolvarenApp::~TolvarenApp()
     if (&GetHintSceneRegistry() == &hintSceneRegistry)
         SetHintSceneRegistry(nullptr);
     SetStoryWays({});
+    SetGameLeftUnfinishedTest(nullptr);
     // The kit's atlases are pictures of this application's window and go before it.
     MP_Manager::GetInstance().Destroy();
     if (MP_Manager::GetInstance().GetPlatform() == particlePlatform_.get())
@@ -132,6 +135,7 @@ bool TolvarenApp::Init()
     LoadInventoryItemImages(GetResourceManager(), kInventoryItemsFolder, GetStringManager());
     SetHintSceneRegistry(&hintSceneRegistry);
     SetStoryWays(StoryWayTable());
+    SetGameLeftUnfinishedTest(StoredGameLeftUnfinished);
     hintSystem.LoadTable(HintSystem::kTablePath);
 
     vertexAnimationManager = new VertexAnimationManager();

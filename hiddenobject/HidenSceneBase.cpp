@@ -4,6 +4,7 @@
 #include "app/KMiscTools.h"
 #include "app/ProfileVariables.h"
 #include "app/Random.h"
+#include "app/SceneKeyScope.h"
 #include "app/TextTools.h"
 #include "audio/SoundEffectList.h"
 #include "hiddenobject/HidenObj.h"
@@ -96,6 +97,12 @@ HidenSceneBase::~HidenSceneBase() = default;
 int HidenSceneBase::GetGeneration()
 {
     return GetSceneInt(kGenerationKey, 0);
+}
+
+bool HidenSceneBase::IsListLeftUnfinished(const std::u16string& scene)
+{
+    const SceneKeyScope scope(scene);
+    return GetGeneration() % 2 == 1 && GetSceneInt(kCompleteKey, 0) == 0;
 }
 
 std::u16string HidenSceneBase::ObjectKey(const std::string& id)

@@ -156,6 +156,9 @@ public:
     HintPanelBtn* GetHintButton() const { return hintButton_; }
     // The list's generation counter: odd while a list is live.
     static int GetGeneration();
+    // Whether the scene of the key holds a list begun and not completed, as it keeps the list in the
+    // profile: one drawn (a live generation) whose completion is not recorded.
+    static bool IsListLeftUnfinished(const std::u16string& scene);
 
     // The profile key of an object's find state and of its row.
     static std::u16string ObjectKey(const std::string& id);

@@ -4,6 +4,7 @@
 #include "app/ProfileVariables.h"
 #include "app/TextTools.h"
 #include "hud/hints/DescribedSceneObjects.h"
+#include "hud/hints/GamesLeftUnfinished.h"
 #include "hud/hints/HintSceneRegistry.h"
 #include "hud/hints/HintSystem.h"
 #include "hud/inventory/InventoryItemKeys.h"
@@ -29,6 +30,8 @@ HintObj::HintObj(int id, std::u16string key, std::u16string scene, const std::u1
 
 bool HintObj::IsDone() const
 {
+    if (!gameLedBackInto.empty())
+        return !IsGameLeftUnfinished(gameLedBackInto);
     return GetGlobalInt(DoneKey(id), doneByDefault) != 0;
 }
 

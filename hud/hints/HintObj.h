@@ -1,7 +1,9 @@
 #pragma once
 // One objective of the story that the hint button can point at: the scene where it is taken, the
 // point there and in the scene's close-ups, the item it needs and the objectives that come first.
-// Whether it is done lives in the profile ("HINT_OBJ_<id>"), so the record itself holds no state.
+// Whether it is done lives in the profile ("HINT_OBJ_<id>"), so the record itself holds no state; an
+// objective that leads back into a game is done unless the game was left unfinished
+// (GamesLeftUnfinished.h), whatever the profile holds under its id.
 
 #include "gfx/FPoint.h"
 
@@ -27,8 +29,11 @@ public:
     // Where the table gives no point: the described object whose centre the hint goes to instead, in
     // the scene (empty close-up id) or in the close-up.
     void SetPointObject(const std::string& closeUpId, std::string objectId) { pointObjects[closeUpId] = std::move(objectId); }
+    // The game whose way in the objective is (its scene key): no scene completes such an objective.
+    void SetGameLedBackInto(std::u16string game) { gameLedBackInto = std::move(game); }
 
-    // The profile value, with the default state when the profile has none.
+    // The profile value, with the default state when the profile has none; for a way back into a
+    // game, whether the game is anything but left unfinished.
     bool IsDone() const;
     void MarkDone() const;
     void MarkNotDone() const;
@@ -47,6 +52,8 @@ public:
     const std::vector<std::u16string>& GetRequiredItems() const { return requiredItems; }
     const std::map<std::string, FPoint>& GetScenePoints() const { return scenePoints; }
     bool IsDoneByDefault() const { return doneByDefault != 0; }
+    // Empty for an objective of the story.
+    const std::u16string& GetGameLedBackInto() const { return gameLedBackInto; }
     // Exact match of the close-up id; the output is untouched when there is none.
     bool GetScenePoint(const std::string& closeUpId, FPoint& point) const;
     // The object standing for the point in the scene (empty close-up id) or the close-up; null where
@@ -74,6 +81,7 @@ private:
     std::set<int> prerequisites;
     std::u16string scene;
     std::map<std::string, std::string> pointObjects;
+    std::u16string gameLedBackInto;
     const HintSystem* store = nullptr; // set by HintSystem::Register
 };
 

@@ -13,6 +13,8 @@ namespace {
 constexpr std::string_view kNone = "-";
 constexpr std::string_view kPlaceholder = "?";
 constexpr size_t kFieldCount = 9;
+// The game led back into, after the key.
+constexpr size_t kFieldCountWithGame = 10;
 
 std::vector<std::string_view> Split(std::string_view text, char separator)
 {
@@ -85,8 +87,9 @@ std::string ParseObjects(std::string_view field, HintObjectiveRow& row)
 std::string ParseRow(std::string_view line, HintObjectiveRow& row)
 {
     const std::vector<std::string_view> fields = Split(line, '\t');
-    if (fields.size() != kFieldCount)
-        return "expected " + std::to_string(kFieldCount) + " fields, found " + std::to_string(fields.size());
+    if (fields.size() != kFieldCount && fields.size() != kFieldCountWithGame)
+        return "expected " + std::to_string(kFieldCount) + " or " + std::to_string(kFieldCountWithGame) +
+               " fields, found " + std::to_string(fields.size());
     const std::optional<int> id = ParseNumber<int>(fields[0]);
     if (!id)
         return "the id is not a number";
@@ -145,6 +148,24 @@ std::string ParseRow(std::string_view line, HintObjectiveRow& row)
     if (std::string problem = ParseObjects(fields[7], row); !problem.empty())
         return problem;
     row.key = WidenString(std::string(fields[8]));
+    if (fields.size() == kFieldCountWithGame) {
+        if (fields[9].empty())
+            return "empty game";
+        if (fields[9] != kNone)
+            row.gameLedBackInto = WidenString(std::string(fields[9]));
+    }
+    return {};
+}
+
+// The story's objectives keep to 0..544, and the ways back into games to the ids after them.
+std::string IdProblem(const HintObjectiveRow& row)
+{
+    const std::string id = "id " + std::to_string(row.id);
+    const int count = HintObjectiveTable::kObjectiveCount;
+    if (row.gameLedBackInto.empty() && (row.id < 0 || row.id >= count))
+        return id + " is outside 0.." + std::to_string(count - 1) + " and leads back into no game";
+    if (!row.gameLedBackInto.empty() && row.id < count)
+        return id + " leads back into a game but is below " + std::to_string(count);
     return {};
 }
 
@@ -164,8 +185,8 @@ bool HintObjectiveTable::Parse(std::string_view text)
             continue;
         HintObjectiveRow row;
         std::string problem = ParseRow(line, row);
-        if (problem.empty() && (row.id < 0 || row.id >= kObjectiveCount))
-            problem = "id " + std::to_string(row.id) + " is outside 0.." + std::to_string(kObjectiveCount - 1);
+        if (problem.empty())
+            problem = IdProblem(row);
         if (problem.empty() && lineOfId.count(row.id))
             problem = "id " + std::to_string(row.id) + " was given on line " + std::to_string(lineOfId[row.id]);
         if (!problem.empty()) {

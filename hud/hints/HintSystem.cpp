@@ -87,6 +87,8 @@ void HintSystem::BuildTable()
             record->AddScenePoint(closeUp, point.x, point.y);
         for (int prerequisite : row.prerequisites)
             record->AddPrerequisite(prerequisite);
+        if (!row.gameLedBackInto.empty())
+            record->SetGameLedBackInto(row.gameLedBackInto);
         if (row.pointIsPlaceholder && !row.object.empty())
             record->SetPointObject("", row.object);
         for (const auto& [closeUp, object] : row.closeUpObjects)
@@ -106,15 +108,20 @@ void HintSystem::CheckAllDefined()
     for (int id = 0; id < kObjectiveCount; ++id)
         if (!Find(id))
             KMiscTools::messageBox(kErrorCaption, ("Hint obj with id " + std::to_string(id) + " is not initialized.").c_str());
-    // A scene the game does not have would keep its objectives from ever being hinted: each such
-    // scene is named once, with the lowest id that lives there.
+    // A scene the game does not have would keep its objectives from ever being hinted, and a game it
+    // does not have the way back into it: each such scene is named once, with the lowest id that
+    // lives there or leads there.
     const HintSceneRegistry& registry = GetHintSceneRegistry();
     std::set<std::u16string> named;
-    for (const auto& [id, record] : objects_) {
-        const std::u16string& scene = record->GetScene();
+    const auto check = [&](int id, const std::u16string& scene, const char* relation) {
         if (!registry.IsRegisteredScene(NarrowString(scene)) && named.insert(scene).second)
-            KMiscTools::messageBox(kErrorCaption, ("Hint obj with id " + std::to_string(id) + " is in the unknown scene " +
+            KMiscTools::messageBox(kErrorCaption, ("Hint obj with id " + std::to_string(id) + relation +
                                                    NarrowString(scene) + ".").c_str());
+    };
+    for (const auto& [id, record] : objects_) {
+        check(id, record->GetScene(), " is in the unknown scene ");
+        if (!record->GetGameLedBackInto().empty())
+            check(id, record->GetGameLedBackInto(), " leads back into the unknown scene ");
     }
 }
 

@@ -40,8 +40,9 @@ public:
     // One record per table row, then CheckAllDefined.
     void BuildTable();
     // Each id of 0..544 without a record gets its message box, and so does each scene of the table
-    // that the scene registry does not know (with its lowest id), once per table given: every scene
-    // rebuilds the same rows, and the player need not hear of the same gap at every scene change.
+    // (where a row lives, or the game it leads back into) that the scene registry does not know (with
+    // its lowest id), once per table given: every scene rebuilds the same rows, and the player need
+    // not hear of the same gap at every scene change.
     // Before any table was given nothing is checked (an unreadable file was reported by LoadTable).
     void CheckAllDefined();
 

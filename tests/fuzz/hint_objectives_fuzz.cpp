@@ -1,6 +1,6 @@
 // The hint objective table: tab-separated rows of ids, scenes, points, items, prerequisites,
-// close-up points and the objects standing for the points, then the prerequisite checks over
-// whatever rows were read.
+// close-up points, the objects standing for the points and the games that rows lead back into, then
+// the prerequisite checks over whatever rows were read.
 #include "hud/hints/HintObjectiveTable.h"
 
 #include <algorithm>
@@ -37,10 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (clean != table.GetProblems().empty())
         std::abort();
     std::set<int> ids;
-    for (const Zuvo::HintObjectiveRow& row : table.GetRows())
-        if (row.id < 0 || row.id >= Zuvo::HintObjectiveTable::kObjectiveCount || !ids.insert(row.id).second ||
-            !ObjectsAreConsistent(row))
+    for (const Zuvo::HintObjectiveRow& row : table.GetRows()) {
+        // The story's objectives keep to their ids, and the ways back into games to the ones after.
+        const bool leadsBack = !row.gameLedBackInto.empty();
+        if (row.id < 0 || (row.id >= Zuvo::HintObjectiveTable::kObjectiveCount) != leadsBack ||
+            row.gameLedBackInto == u"-" || !ids.insert(row.id).second || !ObjectsAreConsistent(row))
             std::abort();
+    }
     table.CheckPrerequisites();
     return 0;
 }

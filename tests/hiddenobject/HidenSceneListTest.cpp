@@ -179,6 +179,29 @@ TEST_F(HidenSceneListTest, TheSecondPassListsNothingOfTheFirstAndHidesItAll)
     EXPECT_EQ(RowTexts()[1], u"Vase x3");
 }
 
+// The list as the hint reads it from outside the scene: left unfinished from its drawing to its
+// completion, in each pass, but not while the owning location only asks for the next list.
+TEST_F(HidenSceneListTest, AListIsLeftUnfinishedFromItsDrawingToItsCompletionInEachPass)
+{
+    const std::u16string key = Zuvo::WidenString(hotest::kSceneKey);
+    EXPECT_FALSE(HidenSceneBase::IsListLeftUnfinished(key)) << "never entered";
+    const std::vector<std::string> pass1 = PlainList();
+    Load(pass1);
+    EXPECT_TRUE(HidenSceneBase::IsListLeftUnfinished(key)) << "drawn";
+    for (size_t index = 0; index + 1 < pass1.size(); ++index)
+        Click(pass1[index]);
+    EXPECT_TRUE(HidenSceneBase::IsListLeftUnfinished(key)) << "one object still to find";
+    Click(pass1.back());
+    EXPECT_FALSE(HidenSceneBase::IsListLeftUnfinished(key)) << "completed";
+
+    Zuvo::SetGlobalInt(key + u"_state_no_object_name", 2);
+    Zuvo::SetGlobalInt(key + u"_complete_no_object_name", 0);
+    EXPECT_FALSE(HidenSceneBase::IsListLeftUnfinished(key)) << "the second list asked for, not drawn";
+    Load({kBoxed, Vase('a'), Item(12), Item(13)}, pass1);
+    EXPECT_TRUE(HidenSceneBase::IsListLeftUnfinished(key)) << "the second list drawn";
+    EXPECT_FALSE(HidenSceneBase::IsListLeftUnfinished(u"HO-Elsewhere")) << "another scene's list";
+}
+
 TEST_F(HidenSceneListTest, AContainerKeepsItsRowInTheContainerColoursUntilOpened)
 {
     Load({kReward, kBoxed, Item(1), Item(2), Item(3), Item(4), Item(5), Item(6), Item(7), Item(8), Item(9), Item(10)});

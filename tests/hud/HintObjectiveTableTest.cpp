@@ -89,8 +89,8 @@ TEST(HintObjectiveTableTest, ReadsEveryFieldAndMarksPointsTakenFromObjects)
                             "22\tCH1-ValerieRoomNew\t381.18,394\t1\tCH1-KNIFE\t18,19,20\t"
                             "CH1-ValerieRoom-TableCU=430.12,244;CH1-ValerieRoom-TableCUrecipe=596.71,336\t"
                             "CATCHER_CU_TABLE;CH1-ValerieRoom-TableCUrecipe=CATHCER_CLICK_RECIPE\tTake the recipe\r\n"
-                            "5\tCH1-StreetNew\t?\t0\t?\t?\t?\t-\tA key with\ta tab\n"))
-        << "the second row has ten fields";
+                            "5\tCH1-StreetNew\t?\t0\t?\t?\t?\t-\tA key with\ttwo\ttabs\n"))
+        << "the second row has eleven fields";
     ASSERT_EQ(table.GetRows().size(), 1u);
     const Zuvo::HintObjectiveRow& row = table.GetRows()[0];
     EXPECT_EQ(row.id, 22);
@@ -106,8 +106,18 @@ TEST(HintObjectiveTableTest, ReadsEveryFieldAndMarksPointsTakenFromObjects)
     EXPECT_EQ(row.closeUpObjects, (std::vector<std::pair<std::string, std::string>>{
                                       {"CH1-ValerieRoom-TableCUrecipe", "CATHCER_CLICK_RECIPE"}}));
     EXPECT_EQ(row.key, u"Take the recipe");
+    EXPECT_TRUE(row.gameLedBackInto.empty());
     ASSERT_EQ(table.GetProblems().size(), 1u);
-    EXPECT_EQ(table.GetProblems()[0], "line 4: expected 9 fields, found 10");
+    EXPECT_EQ(table.GetProblems()[0], "line 4: expected 9 or 10 fields, found 11");
+
+    // The tenth field: the game a row from 545 on leads back into; "-" on a story objective.
+    ASSERT_TRUE(table.Parse("545\tCH3-Island\t?\t0\t-\t-\t-\tCATHCER_FINAL_MG\tBack\tCH3-Island-EscapeMG\n"
+                            "5\tCH1-StreetNew\t?\t0\t-\t-\t-\t-\tTake a blazon\t-\n"))
+        << table.GetProblems()[0];
+    ASSERT_EQ(table.GetRows().size(), 2u);
+    EXPECT_EQ(table.GetRows()[0].gameLedBackInto, u"CH3-Island-EscapeMG");
+    EXPECT_EQ(table.GetRows()[0].key, u"Back");
+    EXPECT_TRUE(table.GetRows()[1].gameLedBackInto.empty());
 
     ASSERT_TRUE(table.Parse("5\tCH1-StreetNew\t?\t0\t-\t-\t-\t-\tTake a blazon\n"));
     const Zuvo::HintObjectiveRow& placeholder = table.GetRows()[0];
@@ -141,8 +151,13 @@ TEST(HintObjectiveTableTest, MalformedRowsAreLeftOutWithTheirReason)
     };
     const Case cases[] = {
         {"x\tS\t1,1\t0\t-\t-\t-\t-\tk", "the id is not a number"},
-        {"545\tS\t1,1\t0\t-\t-\t-\t-\tk", "id 545 is outside 0..544"},
-        {"-1\tS\t1,1\t0\t-\t-\t-\t-\tk", "id -1 is outside 0..544"},
+        // Only the ways back into games go beyond the story's objectives, and only they.
+        {"545\tS\t1,1\t0\t-\t-\t-\t-\tk", "id 545 is outside 0..544 and leads back into no game"},
+        {"545\tS\t1,1\t0\t-\t-\t-\t-\tk\t-", "id 545 is outside 0..544 and leads back into no game"},
+        {"-1\tS\t1,1\t0\t-\t-\t-\t-\tk", "id -1 is outside 0..544 and leads back into no game"},
+        {"544\tS\t1,1\t0\t-\t-\t-\t-\tk\tG", "id 544 leads back into a game but is below 545"},
+        {"-1\tS\t1,1\t0\t-\t-\t-\t-\tk\tG", "id -1 leads back into a game but is below 545"},
+        {"546\tS\t1,1\t0\t-\t-\t-\t-\tk\t", "empty game"},
         {"1\t\t1,1\t0\t-\t-\t-\t-\tk", "no scene"},
         {"1\tS\t1\t0\t-\t-\t-\t-\tk", "the point is not \"x,y\""},
         {"1\tS\t1,y\t0\t-\t-\t-\t-\tk", "the point is not \"x,y\""},
@@ -164,7 +179,8 @@ TEST(HintObjectiveTableTest, MalformedRowsAreLeftOutWithTheirReason)
         {"1\tS\t1,1\t0\t-\t-\tCU=?\tA;OTHER=B\tk", "close-up OTHER has an object but no point entry"},
         {"1\tS\t1,1\t0\t-\t-\t-\tA;CU=B\tk", "close-up CU has an object but no point entry"},
         {"1\tS\t1,1\t0\t-\t-\tCU=?\tA;CU=B;CU=C\tk", "close-up CU has two objects"},
-        {"1\tS\t1,1\t0\t-\t-\t-\tk", "expected 9 fields, found 8"},
+        {"1\tS\t1,1\t0\t-\t-\t-\tk", "expected 9 or 10 fields, found 8"},
+        {"545\tS\t1,1\t0\t-\t-\t-\t-\tk\tG\tH", "expected 9 or 10 fields, found 11"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -219,6 +235,7 @@ TEST(HintObjectiveTableTest, TheInstalledTableIsCompleteAndSound)
     ASSERT_TRUE(table.Parse(text)) << testing::PrintToString(table.GetProblems());
     // Every prerequisite is an objective, none is its own, and no chain of them closes on itself.
     EXPECT_EQ(table.CheckPrerequisites(), std::vector<std::string>{});
+    // The story's objectives are 0..544, each once; the ways back into games follow them without a gap.
     std::set<int> ids;
     std::set<std::u16string> scenes;
     std::vector<int> doneByDefault;
@@ -228,8 +245,9 @@ TEST(HintObjectiveTableTest, TheInstalledTableIsCompleteAndSound)
         if (row.doneByDefault)
             doneByDefault.push_back(row.id);
     }
-    EXPECT_EQ(ids.size(), static_cast<size_t>(HintObjectiveTable::kObjectiveCount));
-    EXPECT_EQ(*ids.rbegin(), HintObjectiveTable::kObjectiveCount - 1);
+    EXPECT_EQ(*ids.begin(), 0);
+    EXPECT_EQ(*ids.rbegin(), static_cast<int>(ids.size()) - 1);
+    EXPECT_GE(*ids.rbegin(), HintObjectiveTable::kObjectiveCount - 1);
     EXPECT_EQ(scenes.size(), 69u);
     const Zuvo::SceneManagerHintRegistry registry;
     for (const std::u16string& scene : scenes)
@@ -246,8 +264,8 @@ TEST(HintObjectiveTableTest, TheInstalledTableIsCompleteAndSound)
     hints.BuildTable();
     Zuvo::SetHintSceneRegistry(nullptr);
     EXPECT_TRUE(platform::MessageBoxService::recorded().empty());
-    EXPECT_EQ(hints.Find(545), nullptr);
-    for (int id = 0; id < Zuvo::HintSystem::kObjectiveCount; ++id)
+    EXPECT_EQ(hints.Find(static_cast<int>(ids.size())), nullptr);
+    for (int id : ids)
         ASSERT_NE(hints.Find(id), nullptr) << id;
     Zuvo::FPoint point;
     ASSERT_TRUE(hints.Find(22)->GetScenePoint("CH1-ValerieRoom-TableCUrecipe", point));

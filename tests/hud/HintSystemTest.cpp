@@ -2,6 +2,7 @@
 // the two passes of the hint search, the map's list of locations with work left, and the check of
 // the table at start-up.
 
+#include "hud/hints/GamesLeftUnfinished.h"
 #include "hud/hints/HintGraph.h"
 #include "hud/hints/HintSceneRegistry.h"
 #include "hud/hints/HintSystem.h"
@@ -10,13 +11,16 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 using Zuvo::FPoint;
 using Zuvo::HintSystem;
 
 // Street objectives (0-3), a house objective behind the street's closed forward way (4), a room
-// objective reachable back through the house (5), a mini-game objective (6), a done-by-default smell (7).
+// objective reachable back through the house (5), a mini-game objective (6), a done-by-default smell
+// (7), and the street's way back into the mini-game (545).
 constexpr char kTable[] = "# id\tscene\tpoint\tdefault\titem\tprerequisites\tclose-ups\tobjects\tkey\n"
                           "3\tCH1-StreetNew\t30,30\t0\t-\t-\tCH1-Street-HandCU=33,33\t-\tthird\n"
                           "1\tCH1-StreetNew\t10,10\t0\tCH2-COINS\t-\t-\t-\tneeds coins\n"
@@ -25,7 +29,8 @@ constexpr char kTable[] = "# id\tscene\tpoint\tdefault\titem\tprerequisites\tclo
                           "4\tCH1-ValerieHouseNew\t40,40\t0\t-\t-\t-\t-\thouse\n"
                           "5\tCH1-ValerieRoomNew\t50,50\t0\t-\t-\t-\t-\troom\n"
                           "6\tCH1-Street-HurdyGyrdyMG\t640,384\t0\t-\t7\t-\t-\tpuzzle\n"
-                          "7\tCH1-StreetNew\t70,70\t1\t-\t-\t-\t-\tsmell\n";
+                          "7\tCH1-StreetNew\t70,70\t1\t-\t-\t-\t-\tsmell\n"
+                          "545\tCH1-StreetNew\t80,80\t0\t-\t-\t-\t-\tback\tCH1-Street-HurdyGyrdyMG\n";
 
 class HintSystemTest : public hudtest::HudFixture {
 protected:
@@ -87,9 +92,9 @@ TEST_F(HintSystemTest, DoneFlagsLiveInTheProfileAndDefaultsHoldUntilAStepIsReope
     EXPECT_FALSE(hints.Find(7)->IsDone()) << "rebuilding the records loses nothing";
     hints.Complete(7);
     EXPECT_TRUE(hints.Find(7)->IsDone());
-    hints.Complete(545);
+    hints.Complete(546);
     hints.Reopen(-1);
-    EXPECT_EQ(Zuvo::GetGlobalInt(u"HINT_OBJ_545", -1), -1) << "ids outside the table change nothing";
+    EXPECT_EQ(Zuvo::GetGlobalInt(u"HINT_OBJ_546", -1), -1) << "ids outside the table change nothing";
 }
 
 TEST_F(HintSystemTest, AvailabilityNeedsTheWholeItemAndEveryPrerequisite)
@@ -210,6 +215,59 @@ TEST_F(HintSystemTest, ElsewhereTheLowestReachableIdWinsWithTheWayOut)
     EXPECT_FALSE(elsewhere);
 }
 
+// The games that the test handed over takes as left unfinished.
+std::set<std::u16string> unfinishedGames;
+
+bool LeftUnfinished(const std::u16string& game)
+{
+    return unfinishedGames.contains(game);
+}
+
+// The test handed over for as long as it lives, as the application hands over the game's.
+class UnfinishedGamesScope {
+public:
+    UnfinishedGamesScope() { Zuvo::SetGameLeftUnfinishedTest(LeftUnfinished); }
+    ~UnfinishedGamesScope()
+    {
+        Zuvo::SetGameLeftUnfinishedTest(nullptr);
+        unfinishedGames.clear();
+    }
+    UnfinishedGamesScope(const UnfinishedGamesScope&) = delete;
+    UnfinishedGamesScope& operator=(const UnfinishedGamesScope&) = delete;
+};
+
+TEST_F(HintSystemTest, AWayBackIntoAGameIsOpenWhileTheGameIsLeftUnfinishedAndComesLast)
+{
+    const Zuvo::HintObj* way = hints.Find(545);
+    ASSERT_NE(way, nullptr);
+    hints.Reopen(545);
+    EXPECT_FALSE(way->IsAvailable(nullptr)) << "without a test handed over, never: its done flag is not read";
+    const UnfinishedGamesScope scope;
+    EXPECT_FALSE(way->IsAvailable(nullptr)) << "the game is not left unfinished";
+    unfinishedGames = {u"CH1-Street-HurdyGyrdyMG"};
+    hints.Complete(545);
+    EXPECT_TRUE(way->IsAvailable(nullptr)) << "left unfinished, whatever its done flag holds";
+
+    // After every other act of its scene...
+    EXPECT_EQ(Hint(u"CH1-StreetNew"), 0);
+    for (int id : {0, 2, 3})
+        hints.Complete(id);
+    EXPECT_EQ(Hint(u"CH1-StreetNew"), 545) << "before the acts elsewhere, as any act of the scene";
+    EXPECT_FALSE(elsewhere);
+    EXPECT_FLOAT_EQ(point.x, 80.0f);
+    // ...and from elsewhere after every other act that a way leads to.
+    Zuvo::OpenHintGraphEdgeBothWays(u"CH1-StreetNew", u"CH1-ValerieHouseNew");
+    hints.Complete(4);
+    EXPECT_EQ(Hint(u"CH1-ValerieHouseNew"), 6);
+    hints.Complete(6);
+    EXPECT_EQ(Hint(u"CH1-ValerieHouseNew"), 545);
+    EXPECT_TRUE(elsewhere);
+    EXPECT_FLOAT_EQ(point.x, Zuvo::kHintGraphWayBackPoint.x);
+
+    unfinishedGames.clear();
+    EXPECT_EQ(Hint(u"CH1-ValerieHouseNew"), -1) << "the game won";
+}
+
 TEST_F(HintSystemTest, TheMapListsEachLocationOnceAndReadsTheSavedInventoryWithoutAStrip)
 {
     struct Registry : Zuvo::HintSceneRegistry {
@@ -276,14 +334,18 @@ TEST_F(HintSystemTest, EveryUnknownSceneIsNamedOnceWithItsLowestId)
         const char* scene = id == 7 || id == 3 ? "CH1-NOWHERE" : id == 5 ? "CH9-ELSEWHERE" : "CH1-StreetNew";
         rows += std::to_string(id) + "\t" + scene + "\t1,1\t0\t-\t-\t-\t-\tk\n";
     }
+    // Ways back into a game the game does not have, and into one already named.
+    rows += "545\tCH1-StreetNew\t1,1\t0\t-\t-\t-\t-\tk\tCH1-NOGAME\n"
+            "546\tCH1-StreetNew\t1,1\t0\t-\t-\t-\t-\tk\tCH1-NOWHERE\n";
     ASSERT_TRUE(table.Parse(rows));
     fresh.SetTable(std::move(table));
     fresh.BuildTable();
     auto boxes = platform::MessageBoxService::recorded();
-    ASSERT_EQ(boxes.size(), 2u);
+    ASSERT_EQ(boxes.size(), 3u);
     EXPECT_EQ(boxes[0].caption, "Error");
     EXPECT_EQ(boxes[0].text, "Hint obj with id 3 is in the unknown scene CH1-NOWHERE.");
     EXPECT_EQ(boxes[1].text, "Hint obj with id 5 is in the unknown scene CH9-ELSEWHERE.");
+    EXPECT_EQ(boxes[2].text, "Hint obj with id 545 leads back into the unknown scene CH1-NOGAME.");
     platform::MessageBoxService::clearRecorded();
     fresh.Clear();
     fresh.BuildTable();

@@ -113,7 +113,7 @@ protected:
 
 TEST_F(HintTableObjectsTest, EveryRowNamesObjectsOfItsSceneAndCloseUps)
 {
-    ASSERT_EQ(table_.GetRows().size(), static_cast<size_t>(Zuvo::HintObjectiveTable::kObjectiveCount));
+    ASSERT_GT(table_.GetRows().size(), static_cast<size_t>(Zuvo::HintObjectiveTable::kObjectiveCount));
     std::string unresolved;
     for (const HintObjectiveRow& row : table_.GetRows())
         for (const std::string& problem : RowProblems(row, descriptions_))
