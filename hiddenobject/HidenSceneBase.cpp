@@ -393,6 +393,11 @@ void HidenSceneBase::FlyHintTo(float x, float y)
         hintButton_->FlyHintTo(x, y);
 }
 
+bool HidenSceneBase::IsCompleted(const std::u16string& scene)
+{
+    return GetGlobalInt(scene + u"_" + kCompleteKey, 0) == 1;
+}
+
 void HidenSceneBase::Complete()
 {
     PlaySfx(kCompleteSound);

@@ -133,6 +133,8 @@ public:
     const std::string& GetHintTargetId() const { return hintTargetId_; }
     // The end of the list: the reward goes to the completion window.
     void Complete();
+    // Whether the list of the hidden-object scene of that key was completed, as the profile keeps it.
+    static bool IsCompleted(const std::u16string& scene);
 
     void RefreshRow(int row);
     void RefreshAllRows();

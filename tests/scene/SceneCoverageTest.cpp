@@ -12,7 +12,7 @@
 namespace {
 
 using testsupport::SceneCoverageFaults;
-using testsupport::SegmentScenes;
+using testsupport::SegmentList;
 using testsupport::UnplayableScene;
 
 const std::vector<std::string> kRegistered = {"CH1-CargoHold-HO", "CH1-Port", "CH1-Port-BoxMG", "SCENE_DEFAULT",
@@ -21,7 +21,7 @@ constexpr UnplayableScene kUnplayable[] = {{"SCENE_DEFAULT", "the fallback"}, {"
 
 TEST(SceneCoverageTest, KeysEnteredByPlayInAnySegmentCoverAllButTheUnplayable)
 {
-    const std::vector<SegmentScenes> segments = {
+    const std::vector<SegmentList> segments = {
         {"one", true, "play CH1-Port\ngo CH1-Port-BoxMG\n"},
         {"two", true, "play CH1-CargoHold-HO\nplay CH1-Port-BoxMG\nplay CH1-Port\n"},
         // A segment that entered nothing new (it ended in the menus) still counts as run.
@@ -32,7 +32,7 @@ TEST(SceneCoverageTest, KeysEnteredByPlayInAnySegmentCoverAllButTheUnplayable)
 
 TEST(SceneCoverageTest, EachShortfallIsNamed)
 {
-    const std::vector<SegmentScenes> segments = {
+    const std::vector<SegmentList> segments = {
         {"one", true, "play CH1-Port\ngo CH1-Port-BoxMG\nplay SCENE_DEFAULT CH1-Nowhere\n"},
         {"two", true, "go CH1-Port-BoxMG\nplay TEST-Study\nwalk CH1-Port\nplay CH1-Port CH1-Port\n"},
         {"three", false, ""},

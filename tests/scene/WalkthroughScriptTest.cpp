@@ -66,11 +66,12 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
                                "follow hints to scene CH1-FairSquareNew\n"
                                "resume story_ch1_02_valerie\n"
                                "expect spaced TT_CONTINUE text:Options \"text:Game mode\"\n"
-                               "kill during-save\n";
+                               "kill during-save\n"
+                               "leave games of story_ch2_08_kings_game\n";
     std::vector<WalkthroughStep> steps;
     std::string error;
     ASSERT_TRUE(ParseWalkthrough(script, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 53u);
+    ASSERT_EQ(steps.size(), 54u);
     EXPECT_EQ(steps[0].command, "start");
     EXPECT_EQ(steps[1].command, "probe");
     EXPECT_EQ(steps[1].arguments, (std::vector<std::string>{"TEST-A", "TEST-B"}));
@@ -111,6 +112,8 @@ TEST(WalkthroughScriptTest, EveryCommandReadsWithItsArguments)
     EXPECT_EQ(steps[51].arguments, (std::vector<std::string>{"spaced", "TT_CONTINUE", "text:Options", "text:Game mode"}));
     EXPECT_EQ(steps[52].command, "kill");
     EXPECT_EQ(steps[52].arguments, (std::vector<std::string>{"during-save"}));
+    EXPECT_EQ(steps[53].command, "leave");
+    EXPECT_EQ(steps[53].arguments, (std::vector<std::string>{"games", "of", "story_ch2_08_kings_game"}));
 }
 
 // A chained script names the one whose per-user folder it starts on; no other start does.
@@ -139,6 +142,47 @@ TEST(WalkthroughScriptTest, AScriptNamesTheScriptsItStartsTheGameAgainOn)
         << error;
     EXPECT_EQ(testsupport::Resumes(steps), (std::vector<std::string>{"story_b", "story_c"}));
     EXPECT_EQ(testsupport::StartsAfter(steps), "story_a");
+    EXPECT_EQ(testsupport::LeavesGamesOf(steps), std::vector<std::string>{});
+}
+
+// A sweep names the scripts whose games left open it leaves again.
+TEST(WalkthroughScriptTest, ASweepNamesTheScriptsWhoseGamesItLeaves)
+{
+    std::vector<WalkthroughStep> steps;
+    std::string error;
+    ASSERT_TRUE(ParseWalkthrough("leave games of story_a\nresume story_b\nleave games of story_c\n", steps, error))
+        << error;
+    EXPECT_EQ(testsupport::LeavesGamesOf(steps), (std::vector<std::string>{"story_a", "story_c"}));
+    EXPECT_EQ(testsupport::Resumes(steps), std::vector<std::string>{"story_b"});
+}
+
+// A replay may leave out what only looks at the screen, but never a step that moves the game on: a
+// pointer's move, game time, or a check that waits for the strip.
+TEST(WalkthroughScriptTest, OnlyTheLooksAtTheScreenChangeNothing)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"screenshot board", true},
+        {"expect on-screen A_box_f", true},
+        {"expect legible text:Music", true},
+        {"expect centred text:Play on A_box_f", true},
+        {"expect spaced TT_PLAY TT_EXIT", true},
+        {"expect seen A_door_f on A_doorway_c", true},
+        {"expect tutorial-arrow A_door_f", true},
+        {"expect cursor hand", true},
+        {"expect hint A_door_f", true},
+        {"expect inventory CH1-KNIFE", false},
+        {"expect scene TEST-A", false},
+        {"expect end", false},
+        {"point A_door_f", false},
+        {"click A_box_f", false},
+        {"wait 1", false},
+    };
+    for (const auto& [line, looks] : cases) {
+        std::vector<WalkthroughStep> steps;
+        std::string error;
+        ASSERT_TRUE(ParseWalkthrough(line, steps, error)) << error;
+        EXPECT_EQ(testsupport::OnlyLooks(steps.front()), looks) << line;
+    }
 }
 
 TEST(WalkthroughScriptTest, AQuotedWordKeepsItsBlanks)
@@ -237,6 +281,10 @@ TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
         {"follow hint to objective 55\n", "line 1: \"follow hint to objective 55\" does not read as " + followUsage},
         {"resume\n", "line 1: \"resume\" does not read as resume <script>"},
         {"resume a b\n", "line 1: \"resume a b\" does not read as resume <script>"},
+        {"leave games story_a\n", "line 1: \"leave games story_a\" does not read as leave games of <script>"},
+        {"leave game of story_a\n", "line 1: \"leave game of story_a\" does not read as leave games of <script>"},
+        {"leave games of\n", "line 1: \"leave games of\" does not read as leave games of <script>"},
+        {"leave games of a b\n", "line 1: \"leave games of a b\" does not read as leave games of <script>"},
     };
     for (const auto& [script, message] : cases) {
         std::vector<WalkthroughStep> steps;

@@ -63,11 +63,6 @@ constexpr int kMostCloseUps = 3;
 constexpr float kAboveStripUnits = 40.0f;
 constexpr double kMostStripShutSeconds = 2.0;
 
-WalkthroughRunner::Outcome Failed(std::string expected, std::string found)
-{
-    return {false, std::move(expected), std::move(found)};
-}
-
 std::string Named(const Zuvo::BaseGameObj& object)
 {
     return object.id.empty() ? "an object without an id" : "\"" + Zuvo::NarrowString(object.id) + "\"";
@@ -160,10 +155,13 @@ struct Progress {
     }
 };
 
+} // namespace
+
 // The strip stays open while the pointer rests on it (on the hint button, the strip opened by what a
-// mini-game's skip gave) and covers the bottom of the scene, where a way back is clicked: a player
-// moves the pointer off the strip before looking for the way, and the strip slides shut.
-WalkthroughRunner::Outcome MovePointerOffStrip(GameHarness& harness, const Zuvo::KeySceneBase& location)
+// mini-game's skip gave, an item just used) and covers the bottom of the scene, where a way back is
+// clicked: a player moves the pointer off the strip before looking for the way, and the strip slides
+// shut.
+WalkthroughRunner::Outcome WalkthroughRunner::MovePointerOffStrip(const Zuvo::KeySceneBase& location)
 {
     const Zuvo::InventoryPanel* strip = location.GetInventory();
     if (strip->IsClosed())
@@ -173,18 +171,16 @@ WalkthroughRunner::Outcome MovePointerOffStrip(GameHarness& harness, const Zuvo:
     const Zuvo::FPoint above = location.SceneToScreen(
         Zuvo::InventoryPanel::kCentreX,
         Zuvo::InventoryPanel::kOpenY - Zuvo::InventoryPanel::kHeight / 2 - kAboveStripUnits, true);
-    if (!harness.PointerPosition(x, y))
+    if (!harness_->PointerPosition(x, y))
         x = static_cast<int>(std::lround(above.x));
     std::string error;
-    if (!harness.MovePointer(x, static_cast<int>(std::lround(above.y)), error))
+    if (!harness_->MovePointer(x, static_cast<int>(std::lround(above.y)), error))
         return Failed("the pointer moved off the inventory strip", error);
     for (double waited = 0.0; !(strip->IsClosed() && strip->IsIdle()) && waited < kMostStripShutSeconds;
          waited += kStepSeconds)
-        harness.Advance(kStepSeconds);
+        harness_->Advance(kStepSeconds);
     return {};
 }
-
-} // namespace
 
 WalkthroughRunner::Outcome WalkthroughRunner::FollowHint(int stopAt)
 {
@@ -209,6 +205,9 @@ WalkthroughRunner::Outcome WalkthroughRunner::FollowHint(int stopAt)
         const bool withinReach = location->GetGuiLayerCount() == 0 && button->y == Zuvo::HintPanelBtn::kHome.y;
         if (withinReach && button->GetState() == Zuvo::HintPanelBtn::kReady)
             break;
+        if (closesWindows_ && !withinReach)
+            if (Outcome closed = CloseWindows(); !closed.passed)
+                return closed;
         if (waited >= kMostMeterSeconds)
             return Failed("the hint button full and within reach within " +
                               std::to_string(static_cast<int>(kMostMeterSeconds)) + " s",
@@ -288,13 +287,20 @@ WalkthroughRunner::Outcome WalkthroughRunner::OpenLitDevice(Zuvo::KeySceneBase& 
     const std::string scene = harness_->CurrentSceneKey();
     if (Outcome opened = ClickStep("SMELL_CASKET"); !opened.passed)
         return opened;
-    for (double waited = 0.0; harness_->CurrentSceneKey() == scene && waited < kMostWaySeconds; waited += kStepSeconds)
-        harness_->Advance(kStepSeconds);
-    if (harness_->CurrentSceneKey() == scene)
+    if (!LeftScene(scene))
         return Failed("the casket's device open", WithRemark("a click on \"SMELL_CASKET\" left the player in " + scene));
     std::printf("     the remark %s: the lit casket opened, now in %s\n", kRecipeWaits, harness_->CurrentSceneKey().c_str());
-    harness_->Advance(kFadeInSeconds);
     return {};
+}
+
+bool WalkthroughRunner::LeftScene(const std::string& from)
+{
+    for (double waited = 0.0; harness_->CurrentSceneKey() == from && waited < kMostWaySeconds; waited += kStepSeconds)
+        harness_->Advance(kStepSeconds);
+    if (harness_->CurrentSceneKey() == from)
+        return false;
+    harness_->Advance(kFadeInSeconds);
+    return true;
 }
 
 WalkthroughRunner::Outcome WalkthroughRunner::FollowHintThroughWays()
@@ -375,7 +381,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::PressForHint(Zuvo::KeySceneBase& l
 WalkthroughRunner::Outcome WalkthroughRunner::TakeHintedWay(Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective,
                                                            int x, int y)
 {
-    if (Outcome off = MovePointerOffStrip(*harness_, location); !off.passed)
+    if (Outcome off = MovePointerOffStrip(location); !off.passed)
         return off;
     // The arrow lies over the way until it fades, and so does a ring's sparkles on a way that a
     // close-up holds; a player clicks through them, the harness's eye sees the way once they have gone.
@@ -406,13 +412,9 @@ WalkthroughRunner::Outcome WalkthroughRunner::TakeHintedWay(Zuvo::KeySceneBase& 
         std::printf("     %s: %s, now in %s\n", wanted.c_str(), way.c_str(), PlayerPlace(location).c_str());
         return {};
     }
-    const std::string scene = harness_->CurrentSceneKey();
-    for (double waited = 0.0; harness_->CurrentSceneKey() == scene && waited < kMostWaySeconds; waited += kStepSeconds)
-        harness_->Advance(kStepSeconds);
-    if (harness_->CurrentSceneKey() == scene)
+    if (!LeftScene(harness_->CurrentSceneKey()))
         return Failed(wanted + " taken", WithRemark("a click on " + way + " left the player in " + from));
     std::printf("     %s: %s to %s\n", wanted.c_str(), way.c_str(), harness_->CurrentSceneKey().c_str());
-    harness_->Advance(kFadeInSeconds);
     return {};
 }
 

@@ -72,7 +72,7 @@ struct Entries {
     std::map<std::string, std::set<std::string>> fallbackFor;
 };
 
-void ReadEntries(const SegmentScenes& segment, Entries& entries, std::vector<std::string>& faults)
+void ReadEntries(const SegmentList& segment, Entries& entries, std::vector<std::string>& faults)
 {
     if (!segment.listed) {
         faults.push_back(segment.name + ": no list of the scenes it entered (has it run?)");
@@ -125,12 +125,12 @@ std::vector<std::string> RegisteredSceneKeys(const std::string& programFolder)
 }
 
 std::vector<std::string> SceneCoverageFaults(const std::vector<std::string>& registered,
-                                             const std::vector<SegmentScenes>& segments,
+                                             const std::vector<SegmentList>& segments,
                                              std::span<const UnplayableScene> unplayable)
 {
     std::vector<std::string> faults;
     Entries entries;
-    for (const SegmentScenes& segment : segments)
+    for (const SegmentList& segment : segments)
         ReadEntries(segment, entries, faults);
 
     for (const auto& [asked, where] : entries.fallbackFor)

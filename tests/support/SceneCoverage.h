@@ -3,6 +3,8 @@
 // that each segment's game entered (EnteredScenesFile) against the keys the game registers, less the
 // keys that no player can enter, each named with the reason.
 
+#include "tests/support/SegmentList.h"
+
 #include <span>
 #include <string>
 #include <vector>
@@ -24,20 +26,13 @@ std::span<const UnplayableScene> ScenesNoPlayerEnters();
 // row as the empty location). Ascending, each once.
 std::vector<std::string> RegisteredSceneKeys(const std::string& programFolder);
 
-// One segment of the chain and the list its game left; listed is false when it left none.
-struct SegmentScenes {
-    std::string name;
-    bool listed = false;
-    std::string text;
-};
-
 // What keeps the segments from covering the registered keys, one line each: a segment without its
 // list, a line of a list that is no entry, a registered key that no segment entered by play (with
 // its kind, and the segments that went there by `go` only), the fallback scene entered, and a key
 // of the unplayable list that a segment entered all the same or that matches no registered key.
 // Empty when every registered key but the unplayable ones was entered by play.
 std::vector<std::string> SceneCoverageFaults(const std::vector<std::string>& registered,
-                                             const std::vector<SegmentScenes>& segments,
+                                             const std::vector<SegmentList>& segments,
                                              std::span<const UnplayableScene> unplayable);
 
 } // namespace testsupport

@@ -29,10 +29,16 @@ bool OfStory(const std::u16string& key)
 
 StoryMark StoryMark::Of(const Zuvo::KeySceneBase& location)
 {
-    StoryMark mark;
+    StoryMark mark = OfValues();
     const Zuvo::InventoryPanel* strip = location.GetInventory();
     for (const std::u16string& key : strip->GetItemKeys())
         mark.items[key] = strip->GetItemCount(key);
+    return mark;
+}
+
+StoryMark StoryMark::OfValues()
+{
+    StoryMark mark;
     const Zuvo::Profile::Values& values = Zuvo::Profile::GetInstance()->GetValues();
     for (const auto& [key, value] : values.integers)
         if (OfStory(key))
@@ -43,6 +49,14 @@ StoryMark StoryMark::Of(const Zuvo::KeySceneBase& location)
     for (const auto& [key, value] : values.strings)
         if (OfStory(key))
             mark.values[key] = value;
+    return mark;
+}
+
+StoryMark StoryMark::Within(const std::u16string& prefix) const
+{
+    StoryMark mark;
+    for (auto value = values.lower_bound(prefix); value != values.end() && value->first.starts_with(prefix); ++value)
+        mark.values.insert(*value);
     return mark;
 }
 

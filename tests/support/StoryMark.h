@@ -20,6 +20,11 @@ struct StoryMark {
     // strip open, the hint's meter, a remark shown once) are left out, and so are the numbers with a
     // fraction (where a thing was drawn, a phase of its animation).
     static StoryMark Of(const Zuvo::KeySceneBase& location);
+    // The same values alone, without the strip's items.
+    static StoryMark OfValues();
+
+    // The values whose keys start with the text (a scene's own: its key and "_"), without the items.
+    StoryMark Within(const std::u16string& prefix) const;
 
     // What changed since the earlier mark, as a report names it; empty when nothing did.
     std::string Since(const StoryMark& before) const;

@@ -53,11 +53,6 @@ constexpr double kTakeIntoHandSeconds = 0.6;
 // The moves of a `point` step, a pixel apart, the last onto the object.
 constexpr int kPointSteps = 4;
 
-WalkthroughRunner::Outcome Failed(std::string expected, std::string found)
-{
-    return {false, std::move(expected), std::move(found)};
-}
-
 // The words from the index on, joined by single blanks.
 std::string Rest(const std::vector<std::string>& words, size_t from)
 {
@@ -95,6 +90,11 @@ Zuvo::SceneFactory TestSceneFactory(const std::string& key)
 
 } // namespace
 
+WalkthroughRunner::Outcome Failed(std::string expected, std::string found)
+{
+    return {false, std::move(expected), std::move(found)};
+}
+
 std::string KeptUserFolder(const std::string& outputFolder)
 {
     return (std::filesystem::path(outputFolder) / "user").string();
@@ -105,9 +105,23 @@ std::string EnteredScenesFile(const std::string& outputFolder)
     return (std::filesystem::path(outputFolder) / "scenes-entered.txt").string();
 }
 
+std::string OutputFolderBeside(const std::string& script, const std::string& outputFolder)
+{
+    return (std::filesystem::path(outputFolder).parent_path() / script).string();
+}
+
 std::string UserFolderLeftBy(const std::string& script, const std::string& outputFolder)
 {
-    return KeptUserFolder((std::filesystem::path(outputFolder).parent_path() / script).string());
+    return KeptUserFolder(OutputFolderBeside(script, outputFolder));
+}
+
+GameStart StartOf(const std::vector<WalkthroughStep>& steps)
+{
+    if (steps.empty() || steps.front().command != "start")
+        return {};
+    const std::string& where = steps.front().arguments[0];
+    return {where == "loading-screen" ? GameHarness::StartAt::LoadingScreen : GameHarness::StartAt::MainMenu,
+            StartsAfter(steps)};
 }
 
 std::string RunScriptSteps(GameHarness& harness, const std::string& script, const std::string& outputFolder,
@@ -128,6 +142,7 @@ WalkthroughRunner::WalkthroughRunner(GameHarness& harness, std::string scriptNam
     // What an earlier run kept must not pass for what this one leaves.
     std::filesystem::remove_all(KeptUserFolder(outputFolder_));
     std::filesystem::remove(EnteredScenesFile(outputFolder_));
+    std::filesystem::remove(GamesLeftOpenFile(outputFolder_));
 }
 
 WalkthroughRunner::~WalkthroughRunner() = default;
@@ -138,7 +153,10 @@ bool WalkthroughRunner::Run(const std::vector<WalkthroughStep>& steps, std::stri
     for (const WalkthroughStep& step : steps) {
         std::printf("  %d: %s\n", step.line, step.text.c_str());
         std::fflush(stdout);
+        const size_t enteredBefore = harness_->EnteredScenes().size();
         Outcome outcome = RunStep(step);
+        if (outcome.passed)
+            NoteOpenGame(step, enteredBefore);
         if (step.command == "kill" && !step.arguments.empty())
             armedKill = &step;
         if (outcome.passed && !harness_->KillError().empty())
@@ -158,20 +176,45 @@ bool WalkthroughRunner::Run(const std::vector<WalkthroughStep>& steps, std::stri
     return true;
 }
 
-WalkthroughRunner::Outcome WalkthroughRunner::Resume(const std::string& script)
+void WalkthroughRunner::NoteOpenGame(const WalkthroughStep& step, size_t enteredBefore)
 {
+    // Leaving games starts others, whose moments are the story's, not this script's.
+    const Zuvo::HoGameScene* scene = harness_->CurrentScene();
+    if (step.command == "leave" || harness_->HasEnded() || !scene || harness_->CurrentScreen() != scene)
+        return;
+    const GameKind kind = GameKindOf(*scene);
+    const std::string key = harness_->CurrentSceneKey();
+    if (kind == GameKind::None || IsGameWon(key, kind))
+        return;
+    const std::vector<GameHarness::EnteredScene>& entered = harness_->EnteredScenes();
+    const bool enteredNow = entered.size() > enteredBefore;
+    if (enteredNow && entered.back().key == key && !entered.back().byScript)
+        openGames_.push_back({step.line, false, key});
+    else if (!enteredNow && step.command == "use")
+        openGames_.push_back({step.line, true, key});
+}
+
+WalkthroughRunner::Outcome WalkthroughRunner::StartAgain(const GameStart& start)
+{
+    const std::string what =
+        start.afterScript.empty() ? std::string("a fresh game") : "a game on what " + start.afterScript + " left";
     if (!restart_)
-        return Failed("a game that can start again on what " + script + " left", "this run cannot start one");
+        return Failed(what, "this run cannot start one");
     // The game goes as a player quits it; what it left is no longer this run's.
     harness_->ShutDown();
     userFolderMount_.reset();
     lastHintPress_.reset();
     ringsSinceMove_.clear();
     std::string error;
-    harness_ = &restart_(script, error);
+    harness_ = &restart_(start, error);
     if (!error.empty())
-        return Failed("the game started again on what " + script + " left", error);
+        return Failed(what + " started again", error);
     return {};
+}
+
+WalkthroughRunner::Outcome WalkthroughRunner::Resume(const std::string& script)
+{
+    return StartAgain({GameHarness::StartAt::MainMenu, script});
 }
 
 bool WalkthroughRunner::Finish(std::string& error)
@@ -197,6 +240,12 @@ bool WalkthroughRunner::Finish(std::string& error)
         error = "the scenes entered could not be listed in " + list;
         return false;
     }
+    const std::string games = GamesLeftOpenFile(outputFolder_);
+    std::ofstream gamesOut(games, std::ios::binary);
+    if (!(gamesOut << OpenGamesText(openGames_)).flush()) {
+        error = "the games left open could not be listed in " + games;
+        return false;
+    }
     return true;
 }
 
@@ -206,6 +255,8 @@ WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& ste
     std::string error;
     if (step.command == "resume")
         return Resume(a[0]);
+    if (step.command == "leave")
+        return LeaveGamesOf(a[2]);
     const bool readsFiles =
         step.command == "remember" || (step.command == "expect" && (a[0] == "user-file" || a[0] == "unchanged"));
     if (harness_->HasEnded() && !readsFiles)

@@ -3,11 +3,15 @@
 // first that fails: its report names the script line, the scene, what was expected and what was
 // found, the message boxes shown so far, and a screenshot of that moment kept in the output folder
 // (where the script's own screenshots go too). At its end the runner keeps a copy of the game's
-// per-user folder there, from which a later script can start again.
+// per-user folder there, from which a later script can start again, and the moments at which the
+// player stood in a game unwon (GamesLeftOpen.h), which a later script can leave.
 
+#include "tests/support/GameHarness.h"
+#include "tests/support/GamesLeftOpen.h"
 #include "tests/support/HintCheck.h"
 #include "tests/support/StoryMark.h"
 #include "tests/support/WalkthroughScript.h"
+#include "tests/support/WinnableGame.h"
 
 #include <functional>
 #include <map>
@@ -25,11 +29,13 @@ class KeySceneBase;
 
 namespace testsupport {
 
-class GameHarness;
 class UserFolderMount;
 
 // Where a walkthrough's output folder keeps the per-user folder its game left.
 std::string KeptUserFolder(const std::string& outputFolder);
+// The output folder of the script of this name (its file name without ".walk") beside this one, as
+// CTest places them.
+std::string OutputFolderBeside(const std::string& script, const std::string& outputFolder);
 // Where a walkthrough's output folder keeps the list of the game scenes its game entered, in order,
 // one a line: "play <key>" for a scene entered by the game's own ways, "go <key>" for one a `go` step
 // went to; the fallback scene "SCENE_DEFAULT" is followed by the key it was built for.
@@ -37,6 +43,15 @@ std::string EnteredScenesFile(const std::string& outputFolder);
 // The per-user folder that the script of this name (its file name without ".walk") left, when its
 // output folder lies beside this one, as CTest places them.
 std::string UserFolderLeftBy(const std::string& script, const std::string& outputFolder);
+
+// How a walkthrough's game starts, by its first step: at the main menu or the loading screen before
+// it, on the per-user folder that the script named by `start after` left (none: an empty one), or in
+// the scenes without a menu when its first step is no `start`.
+struct GameStart {
+    GameHarness::StartAt at = GameHarness::StartAt::Scenes;
+    std::string afterScript;
+};
+GameStart StartOf(const std::vector<WalkthroughStep>& steps);
 
 // Runs the steps of the script text over the harness, for a test that plays a few steps between its
 // own checks: empty when they parsed and passed, else the parse error or the runner's report.
@@ -55,25 +70,46 @@ public:
     WalkthroughRunner(GameHarness& harness, std::string scriptName, std::string outputFolder);
     ~WalkthroughRunner();
 
-    // Starts the game anew on the per-user folder that the script of the name left, in place of the
-    // current one (which is gone by then), and gives the game to go on with; the error says why when
-    // it could not start one.
-    using Restart = std::function<GameHarness&(const std::string& script, std::string& error)>;
-    // A runner without one fails at `resume`.
+    // Starts the game anew as given, in place of the current one (which is gone by then), and gives
+    // the game to go on with; the error says why when it could not start one.
+    using Restart = std::function<GameHarness&(const GameStart& start, std::string& error)>;
+    // A runner without one fails at `resume` and `leave games of`.
     void SetRestart(Restart restart) { restart_ = std::move(restart); }
 
     // True when every step passed; otherwise the report says why.
     bool Run(const std::vector<WalkthroughStep>& steps, std::string& report);
     // The game, unless it has ended or was killed, shuts down as the program does; then the per-user
-    // folder, as it is on disk, is kept in KeptUserFolder(output folder), and the scenes entered are
-    // listed in EnteredScenesFile(output folder). False with the error when either could not be
-    // written.
+    // folder, as it is on disk, is kept in KeptUserFolder(output folder), the scenes entered are
+    // listed in EnteredScenesFile(output folder) and the games left open in GamesLeftOpenFile(output
+    // folder). False with the error when any of them could not be written.
     bool Finish(std::string& error);
 
 private:
     Outcome RunStep(const WalkthroughStep& step);
+    // Notes the step when after it the player stands in a game unwon that it entered by play, or in
+    // which it used an item; the scenes entered before it were as many as given.
+    void NoteOpenGame(const WalkthroughStep& step, size_t enteredBefore);
+    // The game quits (nothing of it is kept), and starts again as given.
+    Outcome StartAgain(const GameStart& start);
     // resume <script>: the game quits, and starts again on what the script left.
     Outcome Resume(const std::string& script);
+    // leave games of <script> (LeavingGames.cpp): each game that the script left open, as its own
+    // steps reached it from where the script started, left by the game's way back; the hint must lead
+    // back into it, still unwon, or on into another game that the story moves on to.
+    Outcome LeaveGamesOf(const std::string& script);
+    // Where the hint led from a game left open: back into it, on into another game that the story
+    // plays first, or on with acts elsewhere that move the story for all the presses followed.
+    enum class Return { Back, IntoAnotherGame, ActsElsewhere };
+    // One of them, and where the hint led when it passed.
+    Outcome LeaveOpenGame(const std::string& script, const std::vector<WalkthroughStep>& steps, const OpenGame& game,
+                          Return& hint);
+    // The game started as the script starts, and its steps played up to and including the line.
+    Outcome ReplayUpTo(const std::string& script, const std::vector<WalkthroughStep>& steps, int line);
+    // A click on the way back of the game the player stands in, and game time until it has led out.
+    Outcome LeaveByWayBack();
+    // Game time until the player has left the scene of the key for another, which has faded in;
+    // false when the player stayed.
+    bool LeftScene(const std::string& from);
     Outcome Click(const WalkthroughStep& step);
     // The pointer onto the object where a click would land, to rest there.
     Outcome Point(const std::string& id);
@@ -147,6 +183,12 @@ private:
     // nothing.
     Outcome PressForHint(Zuvo::KeySceneBase& location, HintPress::Shown& shown);
     Outcome TakeHintedWay(Zuvo::KeySceneBase& location, const Zuvo::HintObj& objective, int x, int y);
+    // The pointer off the location's open strip, which then slides shut off the way back it covers.
+    Outcome MovePointerOffStrip(const Zuvo::KeySceneBase& location);
+    // The windows that hold the input after a hint was followed (an item's or a smell's, a talk's
+    // panel, a trophy), each closed by a click on it as the player closes it; a cut-scene ends by
+    // itself.
+    Outcome CloseWindows();
     // The casket that the hint's remark about a recipe lights up, opened into its mixing device.
     Outcome OpenLitDevice(Zuvo::KeySceneBase& location);
     // The objective's act at the ring; without an objective, a click at a spot the scene's own hint
@@ -183,6 +225,9 @@ private:
     bool followedWay_ = false;
     // The last hint followed rang the objective it was to stop at.
     bool reachedStop_ = false;
+    // While games are left, a window that comes up as the player waits for the hint's meter (a
+    // trophy's) is closed by a click, as the player closes it, rather than waited out.
+    bool closesWindows_ = false;
     // The per-user folder made unwritable by `user-folder`, until the game has ended.
     std::unique_ptr<UserFolderMount> userFolderMount_;
     // The objective that a followed hint rang, where the player stood, and the story then.
@@ -201,6 +246,11 @@ private:
     // What the last click on the hint button showed; none before the first.
     std::unique_ptr<HintPress> lastHintPress_;
     Restart restart_;
+    // The moments at which the player stood in a game unwon, in the order of the steps.
+    std::vector<OpenGame> openGames_;
 };
+
+// The outcome of a step that failed: what it expected, and what it found instead.
+WalkthroughRunner::Outcome Failed(std::string expected, std::string found);
 
 } // namespace testsupport

@@ -1,6 +1,7 @@
 #include "tests/support/WalkthroughScript.h"
 
 #include <algorithm>
+#include <set>
 #include <cstdlib>
 #include <sstream>
 
@@ -22,6 +23,7 @@ const std::vector<Shape>& Shapes()
     static const std::vector<Shape> shapes = {
         {"start", 1, 2, {}, "start main-menu | start loading-screen | start after <script> (the first step only)"},
         {"resume", 1, 1, {}, "resume <script>"},
+        {"leave", 3, 3, {{0, "games"}, {1, "of"}}, "leave games of <script>"},
         {"follow", 1, 4, {}, "follow hint | follow hint through ways | follow hints to objective <id> | follow hints to scene <key>"},
         {"probe", 1, -1, {}, "probe <scene key>..."},
         {"go", 1, 1, {}, "go <scene key>"},
@@ -143,6 +145,16 @@ std::vector<std::string> SplitWords(const std::string& text)
     return words;
 }
 
+// The scripts that the steps of the command name by their argument at the place, in order.
+std::vector<std::string> ScriptsNamed(const std::vector<WalkthroughStep>& steps, const std::string& command, size_t place)
+{
+    std::vector<std::string> scripts;
+    for (const WalkthroughStep& step : steps)
+        if (step.command == command)
+            scripts.push_back(step.arguments[place]);
+    return scripts;
+}
+
 } // namespace
 
 bool ParseWalkthrough(const std::string& script, std::vector<WalkthroughStep>& steps, std::string& error)
@@ -182,6 +194,13 @@ bool ParseWalkthrough(const std::string& script, std::vector<WalkthroughStep>& s
     return true;
 }
 
+bool OnlyLooks(const WalkthroughStep& step)
+{
+    static const std::set<std::string> looks = {"on-screen", "legible", "centred",      "spaced",
+                                                "seen",      "cursor",  "tutorial-arrow", "hint"};
+    return step.command == "screenshot" || (step.command == "expect" && looks.count(step.arguments[0]) > 0);
+}
+
 bool MountsUserFolder(const std::vector<WalkthroughStep>& steps)
 {
     return std::any_of(steps.begin(), steps.end(), [](const WalkthroughStep& step) { return step.command == "user-folder"; });
@@ -189,11 +208,12 @@ bool MountsUserFolder(const std::vector<WalkthroughStep>& steps)
 
 std::vector<std::string> Resumes(const std::vector<WalkthroughStep>& steps)
 {
-    std::vector<std::string> scripts;
-    for (const WalkthroughStep& step : steps)
-        if (step.command == "resume")
-            scripts.push_back(step.arguments[0]);
-    return scripts;
+    return ScriptsNamed(steps, "resume", 0);
+}
+
+std::vector<std::string> LeavesGamesOf(const std::vector<WalkthroughStep>& steps)
+{
+    return ScriptsNamed(steps, "leave", 2);
 }
 
 std::string StartsAfter(const std::vector<WalkthroughStep>& steps)

@@ -19,6 +19,11 @@ struct WalkthroughStep {
 // False with "line N: what is wrong" for the first unknown command or wrong arguments.
 bool ParseWalkthrough(const std::string& script, std::vector<WalkthroughStep>& steps, std::string& error);
 
+// True for a step that only looks at the screen: a screenshot, or a check of what the player sees
+// (the pixels, the cursor, where the hint points), which draws without game time and changes nothing
+// in the game.
+bool OnlyLooks(const WalkthroughStep& step);
+
 // True when a step makes the per-user folder unwritable (`user-folder`), which needs a mount
 // namespace of the process's own (UserFolderMount.h).
 bool MountsUserFolder(const std::vector<WalkthroughStep>& steps);
@@ -29,5 +34,8 @@ std::string StartsAfter(const std::vector<WalkthroughStep>& steps);
 // The scripts on whose per-user folders the game starts again later in the walkthrough (`resume
 // <script>`), in order.
 std::vector<std::string> Resumes(const std::vector<WalkthroughStep>& steps);
+// The scripts whose games left open the walkthrough leaves again (`leave games of <script>`), in
+// order.
+std::vector<std::string> LeavesGamesOf(const std::vector<WalkthroughStep>& steps);
 
 } // namespace testsupport

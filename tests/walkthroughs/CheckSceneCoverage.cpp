@@ -6,7 +6,6 @@
 // Each segment's list lies in its output folder below the first folder, as the walkthroughs leave it.
 
 #include "tests/support/SceneCoverage.h"
-#include "tests/support/TempDir.h"
 #include "tests/support/WalkthroughRunner.h"
 
 #include <cstdio>
@@ -28,12 +27,8 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path outputs = argv[1];
     const std::vector<std::string> registered = testsupport::RegisteredSceneKeys(argv[2]);
-    std::vector<testsupport::SegmentScenes> segments;
-    for (int i = 3; i < argc; ++i) {
-        const std::string list = testsupport::EnteredScenesFile((outputs / argv[i]).string());
-        const bool listed = std::filesystem::is_regular_file(list);
-        segments.push_back({argv[i], listed, listed ? testsupport::ReadFile(list) : ""});
-    }
+    const std::vector<testsupport::SegmentList> segments =
+        testsupport::ReadSegmentLists(outputs, {argv + 3, argv + argc}, &testsupport::EnteredScenesFile);
     const auto unplayable = testsupport::ScenesNoPlayerEnters();
     const std::vector<std::string> faults = testsupport::SceneCoverageFaults(registered, segments, unplayable);
 

@@ -34,7 +34,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: run_walkthrough <script> <output folder> [<program folder>]\n");
         return kUsageError;
     }
-    const std::string script = argv[1];
+    // Absolute: the game makes its program folder the working folder, and `leave games of` finds the
+    // scripts it names beside this one.
+    const std::string script = std::filesystem::absolute(argv[1]).string();
     const std::string output = std::filesystem::absolute(argv[2]).string();
     const std::string program = argc == 4 ? argv[3] : testsupport::TestProgramDir();
     if (!std::filesystem::exists(script)) {
@@ -56,34 +58,34 @@ int main(int argc, char** argv)
         return kSkipped;
     }
     const auto start = std::chrono::steady_clock::now();
-    const bool started = !steps.empty() && steps.front().command == "start";
-    const bool atLoadingScreen = started && steps.front().arguments[0] == "loading-screen";
-    const std::string earlier = testsupport::StartsAfter(steps);
-    const std::string userFolderFrom = earlier.empty() ? "" : testsupport::UserFolderLeftBy(earlier, output);
-    if (!userFolderFrom.empty() && !std::filesystem::is_directory(userFolderFrom)) {
-        std::fprintf(stderr, "%s: %s left no per-user folder in %s: run it first\n", script.c_str(), earlier.c_str(),
-                     userFolderFrom.c_str());
+    // The per-user folder a game starts on: the one the earlier script left, or a fresh one.
+    const auto userFolderFrom = [&](const testsupport::GameStart& game, std::string& folder) {
+        folder = game.afterScript.empty() ? "" : testsupport::UserFolderLeftBy(game.afterScript, output);
+        if (folder.empty() || std::filesystem::is_directory(folder))
+            return std::string();
+        return game.afterScript + " left no per-user folder in " + folder + ": run it first";
+    };
+    const testsupport::GameStart first = testsupport::StartOf(steps);
+    std::string folder;
+    if (const std::string missing = userFolderFrom(first, folder); !missing.empty()) {
+        std::fprintf(stderr, "%s: %s\n", script.c_str(), missing.c_str());
         return 1;
     }
-    using StartAt = testsupport::GameHarness::StartAt;
-    auto harness = std::make_unique<testsupport::GameHarness>(
-        program, kSeed, atLoadingScreen ? StartAt::LoadingScreen : started ? StartAt::MainMenu : StartAt::Scenes,
-        userFolderFrom);
+    auto harness = std::make_unique<testsupport::GameHarness>(program, kSeed, first.at, folder);
     if (!harness->StartError().empty()) {
         std::fprintf(stderr, "%s: %s\n", script.c_str(), harness->StartError().c_str());
         return 1;
     }
     std::printf("%s\n", script.c_str());
     testsupport::WalkthroughRunner runner(*harness, script, output);
-    // `resume <script>`: one game at a time, so the one before goes first.
-    runner.SetRestart([&](const std::string& earlierScript, std::string& restartError) -> testsupport::GameHarness& {
-        const std::string folder = testsupport::UserFolderLeftBy(earlierScript, output);
-        if (!std::filesystem::is_directory(folder)) {
-            restartError = earlierScript + " left no per-user folder in " + folder + ": run it first";
+    // `resume <script>` and `leave games of <script>`: one game at a time, so the one before goes first.
+    runner.SetRestart([&](const testsupport::GameStart& game, std::string& restartError) -> testsupport::GameHarness& {
+        std::string again;
+        restartError = userFolderFrom(game, again);
+        if (!restartError.empty())
             return *harness;
-        }
         harness.reset();
-        harness = std::make_unique<testsupport::GameHarness>(program, kSeed, StartAt::MainMenu, folder);
+        harness = std::make_unique<testsupport::GameHarness>(program, kSeed, game.at, again);
         restartError = harness->StartError();
         return *harness;
     });
