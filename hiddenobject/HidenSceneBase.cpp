@@ -102,7 +102,7 @@ int HidenSceneBase::GetGeneration()
 bool HidenSceneBase::IsListLeftUnfinished(const std::u16string& scene)
 {
     const SceneKeyScope scope(scene);
-    return GetGeneration() % 2 == 1 && GetSceneInt(kCompleteKey, 0) == 0;
+    return GetGeneration() % 2 == 1 && !IsCompleted(scene);
 }
 
 std::u16string HidenSceneBase::ObjectKey(const std::string& id)
