@@ -11,8 +11,8 @@ class HoGameScene;
 
 namespace testsupport {
 
-// None: no game (a location, the mixing device).
-enum class GameKind { None, MiniGame, HiddenObject };
+// NotAGame: a location, the mixing device (X11 headers define None as a macro).
+enum class GameKind { NotAGame, MiniGame, HiddenObject };
 
 // The kind of game the scene is, by its class.
 GameKind GameKindOf(const Zuvo::HoGameScene& scene);
