@@ -120,8 +120,8 @@ WalkthroughRunner::Outcome WalkthroughRunner::LeaveOpenGame(const std::string& s
     if (Outcome replayed = ReplayUpTo(script, steps, game.line); !replayed.passed)
         return replayed;
     const Zuvo::HoGameScene* scene = harness_->CurrentScene();
-    const GameKind kind = scene ? GameKindOf(*scene) : GameKind::None;
-    if (harness_->CurrentSceneKey() != game.key || kind == GameKind::None)
+    const GameKind kind = scene ? GameKindOf(*scene) : GameKind::NoGame;
+    if (harness_->CurrentSceneKey() != game.key || kind == GameKind::NoGame)
         return Failed("the player in " + game.key + " again after the replay",
                       "the screen \"" + harness_->CurrentScreenName() + "\", scene \"" + harness_->CurrentSceneKey() + "\"");
     if (IsGameWon(game.key, kind))
@@ -156,7 +156,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::LeaveOpenGame(const std::string& s
             return Failed(game.key + " as the player left it", "changed on the way back: " + changed);
         const Zuvo::HoGameScene* now = harness_->CurrentScene();
         const bool device = here == Zuvo::SceneManager::kMixingDeviceKey;
-        if (!device && (!now || GameKindOf(*now) == GameKind::None))
+        if (!device && (!now || GameKindOf(*now) == GameKind::NoGame))
             continue;
         // The hint leads into another game: the player walks out of it too and asks again. Where it
         // leads there again, the story moves on into that game first.

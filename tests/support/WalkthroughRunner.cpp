@@ -184,7 +184,7 @@ void WalkthroughRunner::NoteOpenGame(const WalkthroughStep& step, size_t entered
         return;
     const GameKind kind = GameKindOf(*scene);
     const std::string key = harness_->CurrentSceneKey();
-    if (kind == GameKind::None || IsGameWon(key, kind))
+    if (kind == GameKind::NoGame || IsGameWon(key, kind))
         return;
     const std::vector<GameHarness::EnteredScene>& entered = harness_->EnteredScenes();
     const bool enteredNow = entered.size() > enteredBefore;

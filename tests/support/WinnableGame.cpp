@@ -12,7 +12,7 @@ GameKind GameKindOf(const Zuvo::HoGameScene& scene)
         return GameKind::MiniGame;
     if (dynamic_cast<const Zuvo::HidenSceneBase*>(&scene))
         return GameKind::HiddenObject;
-    return GameKind::None;
+    return GameKind::NoGame;
 }
 
 bool IsGameWon(const std::string& key, GameKind kind)

@@ -11,8 +11,9 @@ class HoGameScene;
 
 namespace testsupport {
 
-// None: no game (a location, the mixing device).
-enum class GameKind { None, MiniGame, HiddenObject };
+// NoGame: a location or the mixing device. (Not "None": X11 defines that name as a macro, and a
+// source that includes Xlib may share this header's unity batch.)
+enum class GameKind { NoGame, MiniGame, HiddenObject };
 
 // The kind of game the scene is, by its class.
 GameKind GameKindOf(const Zuvo::HoGameScene& scene);
