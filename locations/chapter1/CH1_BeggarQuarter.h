@@ -20,6 +20,8 @@ public:
     static constexpr const char* kClockCloseUp = "CH1-BeggarQuarter-ClockCU";
     static constexpr const char* kDoorCloseUp = "CH1-BeggarQuarter-DoorCU";
     static constexpr int kPortVideoMonolog = 0;
+    // The hint's objective of setting the clock's hands.
+    static constexpr int kClockObjective = 55;
 
     enum Timer { kLockDownTimer = 2, kGateSoundTimer = 3 };
 
@@ -52,6 +54,8 @@ public:
     void ApplyDoorState(float fade);
     // After every release of a clock hand: both hands on the solution solve the clock.
     void CheckClock();
+    // In the open clock, the middle of the first hand off its place as it is drawn now.
+    bool FindCloseUpStep(int objective, const std::string& closeUpId, FPoint& point) const override;
 
     VaoDoors* GetGateDoor() const { return gateDoor_; }
     VaoDoors* GetWorkshopDoor() const { return workshopDoor_; }

@@ -28,7 +28,6 @@ int StoredPass()
 
 constexpr int kFirstPassObjective = 50;
 constexpr int kSecondPassObjective = 51;
-constexpr int kClockObjective = 55;
 constexpr float kClockStep = 0.5f;
 
 // A fade of no time takes effect at once.
@@ -174,6 +173,21 @@ void CH1_BeggarQuarter::CheckClock()
     CompleteHint(kClockObjective);
     PlaySfx("ch1_beggar_quarter/move_clock_arrow");
     AddTimer(kGateSoundTimer, kClockStep);
+}
+
+bool CH1_BeggarQuarter::FindCloseUpStep(int objective, const std::string& closeUpId, FPoint& point) const
+{
+    using namespace beggar;
+    if (objective != kClockObjective || closeUpId != kClockCloseUp)
+        return false;
+    // The big hand first, as the table names it; the hand turns about the clock's centre, so the
+    // hint goes where its picture is now, not where the description stands it upright.
+    for (const char* id : {kBigHand, kSmallHand})
+        if (const RotArrow* hand = ClockHand(id); hand && !hand->IsAtTarget()) {
+            point = hand->LocalToWorld(0.0f, 0.0f);
+            return true;
+        }
+    return false;
 }
 
 } // namespace Zuvo

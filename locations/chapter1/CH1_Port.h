@@ -23,6 +23,8 @@ public:
     static constexpr const char* kNoteCloseUp = "CH1-Port-CorpseCUnote";
     static constexpr const char* kDoorCloseUp = "CH1-Port-DoorCU";
     static constexpr int kDeathCutScene = 0;
+    // The hint's objective of setting the lock.
+    static constexpr int kLockObjective = 38;
     static constexpr int kRingCount = 5;
     // The rings as a fresh lock shows them, ring 1 first.
     static constexpr int kFirstRingStates[kRingCount] = {2, 4, 2, 5, 1};
@@ -65,6 +67,8 @@ public:
     bool IsLockSolved() const;
     // The digit that stands the distance before the id's end, less one; -1 when there is none.
     static int IndexFromId(const std::string& id, int distance);
+    // In the open lock, the centre of the zone over the first ring not at its own symbol.
+    bool FindCloseUpStep(int objective, const std::string& closeUpId, FPoint& point) const override;
 
     VaoDoors* GetPortDoor() const { return portDoor_; }
     CutSceneMonolog* GetCutScene() const { return cutScene_; }
@@ -76,6 +80,8 @@ private:
     CloseUpLoaderBase* OpenCloseUp(const char* closeUpId) const;
     void ReopenHint(int objective) const;
     void TurnRing(const std::string& catcherId);
+    // The index of the first ring not at its own symbol (or not built); kRingCount when all are.
+    int FirstWrongRing() const;
     void OnShipAction(const std::u16string& held);
     // The plain arrow again, once an action has no more use for the pointer's look.
     void ShowArrowCursor();

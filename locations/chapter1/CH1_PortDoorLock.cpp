@@ -25,6 +25,12 @@ std::u16string RingKey(int index)
     return StrFormatW(kLockPartStateFormat, index);
 }
 
+// The click zone over ring i (from 0) in the door close-up.
+std::string RingZone(int index)
+{
+    return "CATCHER_POSITION" + std::to_string(index + 1);
+}
+
 } // namespace
 
 int CH1_Port::IndexFromId(const std::string& id, int distance)
@@ -58,11 +64,29 @@ void CH1_Port::LoadLockParts()
 
 bool CH1_Port::IsLockSolved() const
 {
+    return FirstWrongRing() == kRingCount;
+}
+
+int CH1_Port::FirstWrongRing() const
+{
     for (int i = 0; i < kRingCount; ++i) {
         const LockPart* ring = lockParts_[static_cast<size_t>(i)];
         if (!ring || ring->GetState() != i + 1)
-            return false;
+            return i;
     }
+    return kRingCount;
+}
+
+bool CH1_Port::FindCloseUpStep(int objective, const std::string& closeUpId, FPoint& point) const
+{
+    const CloseUpLoaderBase* lock = OpenCloseUp(kDoorCloseUp);
+    if (objective != kLockObjective || closeUpId != kDoorCloseUp || !lock)
+        return false;
+    const int ring = FirstWrongRing();
+    const BaseGameObj* zone = ring < kRingCount ? lock->FindObject(RingZone(ring)) : nullptr;
+    if (!zone)
+        return false;
+    point = {zone->x, zone->y};
     return true;
 }
 

@@ -14,7 +14,6 @@ namespace Zuvo {
 namespace {
 
 constexpr int kPortStatesRawGlassObjective = 36;
-constexpr int kPortStatesLockObjective = 38;
 constexpr char kChestOpener[] = "CATCHER_CLOSEUP_CHEST";
 constexpr char kDoorOpener[] = "CATCHER_CLOSEUP_PORT_DOOR";
 constexpr char kOpenDoor[] = "CATCHER_CLOSEUP_PORT_OPEN_DOOR";
@@ -84,7 +83,7 @@ void CH1_Port::ApplyDoorState(bool announce)
     DisableCatcher(kOpenDoor);
     DisableCatcher(kDestroyedDoor);
     // The lock waits for the clue: until it is read, nothing there can be hinted.
-    CompleteHint(kPortStatesLockObjective);
+    CompleteHint(kLockObjective);
 
     CloseUpLoaderBase* lock = OpenCloseUp(kDoorCloseUp);
     const bool open = GetSceneBool(kDoorOpen, false);
@@ -98,7 +97,7 @@ void CH1_Port::ApplyDoorState(bool announce)
         if (lock)
             lock->DisableCatcher("CATCHER_PORT_DOOR_WITHOUT_CLUE");
         if (!open)
-            ReopenHint(kPortStatesLockObjective);
+            ReopenHint(kLockObjective);
     }
     if (GetSceneBool(kDeathVideoSeen, false)) {
         DisableCatcher(kOpenDoor);

@@ -1,7 +1,8 @@
 // The beggars' quarter rebuilt from its profile keys: each row loads the quarter over a scene folder
 // of its ids with some keys set, and checks which catchers take clicks and which pictures show, and
 // what the load itself wrote (the hidden-object scene's second pass, the clock's first angles). Then
-// the clock hands: when a hand counts as placed, where the pointer turns it, and a drag.
+// the clock hands: where the hint rings them, when a hand counts as placed, where the pointer turns
+// it, and a drag.
 
 #include "app/ProfileVariables.h"
 #include "locations/chapter1/CH1_BeggarQuarter.h"
@@ -180,6 +181,67 @@ TEST_F(BeggarQuarterStateTest, TheHandsKeepTheirSavedAnglesAboutTheClocksCentre)
         const Zuvo::FPoint centre = hand->LocalToWorld(hand->pivotX, hand->pivotY);
         EXPECT_NEAR(centre.x, 1000.0f, 1e-3f) << id;
         EXPECT_NEAR(centre.y, 500.0f, 1e-3f) << id;
+    }
+}
+
+// The quarter with its clock close-up: the hands upright above the clock's centre at (640, 340), the
+// small one's middle 60 units from it, the big one's 80.
+class ClockCloseUpTest : public BeggarQuarterStateTest {
+protected:
+    ClockCloseUpTest()
+    {
+        WriteScene(std::string(kKey) + "/closeups/" + CH1_BeggarQuarter::kClockCloseUp,
+                   ClockPicture("CH1-BeggarQuarter-ClockCU_center-of-rotation_f", "640 340", "16 16", 2) +
+                       ClockPicture("CH1-BeggarQuarter-ClockCU_arrow-small_f", "640 280", "20 120", 4) +
+                       ClockPicture("CH1-BeggarQuarter-ClockCU_arrow-big_a", "640 260", "14 160", 3) +
+                       "  <CatcherClick id=\"CATHCER_CLICK_CLOCK_PASTE_KEY\" image=\"IMAGE_SHEET\" pos=\"760 460\" "
+                       "size=\"80 80\" layer=\"1\"/>\n");
+    }
+    static std::string ClockPicture(const char* id, const char* pos, const char* size, int layer)
+    {
+        return std::string("  <Picture id=\"") + id + "\" image=\"IMAGE_SHEET\" pos=\"" + pos + "\" size=\"" + size +
+               "\" layer=\"" + std::to_string(layer) + "\"/>\n";
+    }
+};
+
+// In the open clock the hint rings the big hand while it is off its place, then the small one, each
+// where its picture now stands; with both placed, for another objective, in another close-up or with
+// the clock shut the table's point stands.
+TEST_F(ClockCloseUpTest, TheHintRingsTheFirstHandOffItsPlaceWhereItIsDrawn)
+{
+    const struct {
+        const char* name;
+        float small, big;
+        bool rung;
+        Zuvo::FPoint point;
+    } rows[] = {
+        {"the first angles: the big hand at ten to", -90, -10, true, {626.108f, 261.215f}},
+        {"the big hand placed, the small one at nine", -90, 120, true, {580, 340}},
+        {"the big hand placed, the small one at three", 90, 120, true, {700, 340}},
+        {"the small hand placed, the big one at ten", 0, 300, true, {570.718f, 300}},
+        {"both within their tolerance", 20, 100, false, {}},
+        {"both on the solution", 0, 120, false, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        scenetest::WriteLocationKeys(kKey, {{}, {u"isInsArr", u"Arrow_Settings"}, {}, {}});
+        Zuvo::SetSceneFloat(kSmallHandKey, row.small);
+        Zuvo::SetSceneFloat(kBigHandKey, row.big);
+        Load();
+        Zuvo::FPoint step{-1.0f, -1.0f};
+        constexpr int kClock = CH1_BeggarQuarter::kClockObjective;
+        EXPECT_FALSE(location->FindCloseUpStep(kClock, CH1_BeggarQuarter::kClockCloseUp, step)) << "the clock shut";
+        Open(CH1_BeggarQuarter::kClockCloseUp);
+        location->OnCloseUpOpened(CH1_BeggarQuarter::kClockCloseUp);
+        location->FlushQueues();
+        EXPECT_FALSE(location->FindCloseUpStep(kClock - 1, CH1_BeggarQuarter::kClockCloseUp, step));
+        EXPECT_FALSE(location->FindCloseUpStep(kClock, CH1_BeggarQuarter::kDoorCloseUp, step));
+        EXPECT_EQ(step, (Zuvo::FPoint{-1.0f, -1.0f}));
+        ASSERT_EQ(location->FindCloseUpStep(kClock, CH1_BeggarQuarter::kClockCloseUp, step), row.rung);
+        if (!row.rung)
+            continue;
+        EXPECT_NEAR(step.x, row.point.x, 1e-2f);
+        EXPECT_NEAR(step.y, row.point.y, 1e-2f);
     }
 }
 

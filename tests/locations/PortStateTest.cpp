@@ -335,6 +335,42 @@ TEST_F(PortStateTest, TheLockOpensOnTheClickThatSetsTheLastRingRight)
     EXPECT_EQ(RingStates(), (std::vector<int>(CH1_Port::kRingCount, -1)));
 }
 
+// In the open lock the hint rings the zone over the first ring not at its own symbol, wherever the
+// rings after it stand; with every ring right, for another objective, in another close-up or with
+// the lock shut the table's point stands.
+TEST_F(PortStateTest, TheHintRingsTheFirstWrongRing)
+{
+    constexpr const char16_t* kRingKeys[] = {u"LockPart-0State", u"LockPart-1State", u"LockPart-2State",
+                                             u"LockPart-3State", u"LockPart-4State"};
+    const struct {
+        int rings[CH1_Port::kRingCount];
+        int rung; // the ring whose zone the hint rings, from 0; -1 for the table's point
+    } rows[] = {
+        {{2, 4, 2, 5, 1}, 0}, {{1, 4, 2, 5, 1}, 1}, {{1, 2, 2, 5, 1}, 2}, {{1, 2, 3, 5, 1}, 3},
+        {{1, 2, 3, 4, 1}, 4}, {{1, 5, 3, 4, 5}, 1}, {{5, 2, 3, 4, 5}, 0}, {{1, 2, 3, 4, 5}, -1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::PrintToString(row.rings));
+        Keys keys{{}, {}, {{u"IS_VALERY_ROOM_NOTE_READ", 1}}, {}};
+        for (int i = 0; i < CH1_Port::kRingCount; ++i)
+            keys.sceneInts.push_back({kRingKeys[i], row.rings[i]});
+        Write(keys);
+        Load();
+        Zuvo::FPoint step{-1.0f, -1.0f};
+        EXPECT_FALSE(location->FindCloseUpStep(CH1_Port::kLockObjective, kDoor, step)) << "the lock shut";
+        const CloseUpLoaderBase* lock = OpenFully(kDoor);
+        EXPECT_FALSE(location->FindCloseUpStep(CH1_Port::kLockObjective - 1, kDoor, step));
+        EXPECT_FALSE(location->FindCloseUpStep(CH1_Port::kLockObjective, kChest, step));
+        EXPECT_EQ(step, (Zuvo::FPoint{-1.0f, -1.0f}));
+        ASSERT_EQ(location->FindCloseUpStep(CH1_Port::kLockObjective, kDoor, step), row.rung >= 0);
+        if (row.rung < 0)
+            continue;
+        const Zuvo::BaseGameObj* zone = lock->FindObject("CATCHER_POSITION" + std::to_string(row.rung + 1));
+        ASSERT_NE(zone, nullptr);
+        EXPECT_EQ(step, (Zuvo::FPoint{zone->x, zone->y}));
+    }
+}
+
 // A zone that names no ring, and a turn while the close-up is shut, change nothing.
 TEST_F(PortStateTest, AZoneWithoutARingTurnsNothing)
 {
