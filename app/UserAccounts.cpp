@@ -120,24 +120,13 @@ void tellMoveFailed()
     KMiscTools::messageBox("Error", "MoveUserId");
 }
 
-// A user's main file or its backup, whatever the current slot.
-std::u16string slotZeroPath(int user, bool backup)
-{
-    Profile& store = TheProfile();
-    const int slot = store.GetCurrentSlot();
-    store.SetCurrentSlot(0);
-    std::u16string path = backup ? store.GetBackupFileName(user) : store.GetFileName(user);
-    store.SetCurrentSlot(slot);
-    return path;
-}
-
 // The name a user is known by, from its main file or, when that does not give it, its backup;
 // empty when neither does.
 std::u16string nameOf(int user)
 {
     std::u16string name;
-    if (!ReadUserNameFromFile(slotZeroPath(user, false), name))
-        ReadUserNameFromFile(slotZeroPath(user, true), name);
+    if (!ReadUserNameFromFile(TheProfile().SlotFileName(user, 0, false), name))
+        ReadUserNameFromFile(TheProfile().SlotFileName(user, 0, true), name);
     return name;
 }
 
@@ -241,7 +230,7 @@ int GetUserCount()
 
 std::u16string GetUserFilePath(int user)
 {
-    return slotZeroPath(user, false);
+    return TheProfile().SlotFileName(user, 0, false);
 }
 
 bool ReadProfileFileString(const std::u16string& path, const std::u16string& key, std::u16string& value)

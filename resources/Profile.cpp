@@ -145,7 +145,7 @@ Profile* Profile::GetInstance()
     return &instance;
 }
 
-std::u16string Profile::slotFileName(int user, int slot, bool backup) const
+std::u16string Profile::SlotFileName(int user, int slot, bool backup) const
 {
     std::u16string folder = GetAppDataFolder();
     if (user == kBestTimeUser && !backup)
@@ -161,13 +161,13 @@ bool Profile::ReadSlotValues(int slot, Values& values) const
     values = Values();
     if (currentUser_ < 0)
         return false;
-    if (const Values* held = UnwrittenValues(slotFileName(currentUser_, slot, false))) {
+    if (const Values* held = UnwrittenValues(SlotFileName(currentUser_, slot, false))) {
         values = *held;
         return true;
     }
     for (bool backup : {false, true}) {
         Values read;
-        if (readValues(slotFileName(currentUser_, slot, backup), read)) {
+        if (readValues(SlotFileName(currentUser_, slot, backup), read)) {
             values = std::move(read);
             return true;
         }
@@ -304,7 +304,7 @@ bool Profile::LoadUser(int user, bool resetSlot)
 
 bool Profile::CanLoadUser(int user) const
 {
-    const std::u16string path = slotFileName(user, 0, false);
+    const std::u16string path = SlotFileName(user, 0, false);
     Values values;
     return UnwrittenValues(path) || readValues(path, values);
 }
@@ -405,7 +405,7 @@ bool Profile::forEachSlot(Operation operation)
 bool Profile::HasAnyFile(int user) const
 {
     for (int slot = 0; slot < kSlotCount; ++slot)
-        if (UnwrittenValues(slotFileName(user, slot, false)))
+        if (UnwrittenValues(SlotFileName(user, slot, false)))
             return true;
     return !ExistingUserFiles(user).empty();
 }
@@ -415,7 +415,7 @@ std::vector<std::u16string> Profile::ExistingUserFiles(int user) const
     std::vector<std::u16string> files;
     for (bool backup : {true, false})
         for (int slot = kSlotCount - 1; slot >= 0; --slot)
-            if (const std::u16string path = slotFileName(user, slot, backup); exists(path))
+            if (const std::u16string path = SlotFileName(user, slot, backup); exists(path))
                 files.push_back(path);
     return files;
 }
@@ -423,7 +423,7 @@ std::vector<std::u16string> Profile::ExistingUserFiles(int user) const
 bool Profile::DeleteUserFiles(int user)
 {
     currentSlot_ = 0;
-    const std::u16string mainFile = slotFileName(user, 0, false);
+    const std::u16string mainFile = SlotFileName(user, 0, false);
     bool mainGone = false;
     for (const std::u16string& path : ExistingUserFiles(user)) {
         if (!platform::DeleteFile(narrowPath(path))) {
@@ -433,7 +433,7 @@ bool Profile::DeleteUserFiles(int user)
         mainGone = mainGone || path == mainFile;
     }
     for (int slot = 0; slot < kSlotCount; ++slot)
-        if (unwritten_.erase(slotFileName(user, slot, false)) != 0 && slot == 0)
+        if (unwritten_.erase(SlotFileName(user, slot, false)) != 0 && slot == 0)
             mainGone = true;
     return mainGone;
 }

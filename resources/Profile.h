@@ -71,6 +71,8 @@ public:
     // The files of a user in the current slot.
     std::u16string GetFileName(int user) const;
     std::u16string GetBackupFileName(int user) const;
+    // The same in any slot, whichever is current.
+    std::u16string SlotFileName(int user, int slot, bool backup) const;
 
     // Writes the values to the path, replacing the file atomically; false when it was not written.
     bool WriteProfileFile(const std::u16string& path);
@@ -190,8 +192,7 @@ private:
     Profile() = default;
     ~Profile() = default;
 
-    std::u16string fileName(int user, bool backup) const { return slotFileName(user, currentSlot_, backup); }
-    std::u16string slotFileName(int user, int slot, bool backup) const;
+    std::u16string fileName(int user, bool backup) const { return SlotFileName(user, currentSlot_, backup); }
     static std::string buildDocument(const Values& values);
     // The file's copy to the backup, as a save makes it: a missing or damaged file leaves the backup.
     static bool backUp(const std::u16string& path, const std::u16string& backup);

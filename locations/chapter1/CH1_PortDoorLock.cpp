@@ -79,8 +79,10 @@ int CH1_Port::FirstWrongRing() const
 
 bool CH1_Port::FindCloseUpStep(int objective, const std::string& closeUpId, FPoint& point) const
 {
+    if (objective != kLockObjective || closeUpId != kDoorCloseUp)
+        return false;
     const CloseUpLoaderBase* lock = OpenCloseUp(kDoorCloseUp);
-    if (objective != kLockObjective || closeUpId != kDoorCloseUp || !lock)
+    if (!lock)
         return false;
     const int ring = FirstWrongRing();
     const BaseGameObj* zone = ring < kRingCount ? lock->FindObject(RingZone(ring)) : nullptr;
