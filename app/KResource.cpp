@@ -11,9 +11,6 @@
 
 namespace {
 
-// The longest path the resource layer looks up; longer ones are cut.
-constexpr size_t kMaxPathChars = 259;
-
 KResourceArchive* fileSystemArchive = nullptr;
 bool loggingOn = false;
 
@@ -47,7 +44,7 @@ std::string archivePath(std::string_view path)
         if (!path.empty() && (path[0] == '/' || path[0] == '\\' || path[0] == ':'))
             path.remove_prefix(1);
     }
-    std::string relative(path.substr(0, kMaxPathChars));
+    std::string relative(path);
     std::replace(relative.begin(), relative.end(), '\\', '/');
     return relative;
 }
@@ -67,7 +64,7 @@ bool askArchivesThenFileSystem(const char* path, Ask&& ask)
             source = "archive";
     }
     if (!found && fileSystemArchive)
-        found = ask(*fileSystemArchive, std::string(std::string_view(path).substr(0, kMaxPathChars)).c_str());
+        found = ask(*fileSystemArchive, path);
     if (loggingOn) {
         if (found)
             logMessage("Resource: opened '%s' (%s)", path, source);
@@ -107,8 +104,7 @@ bool KResource::loadWholeFileW(const char16_t* path, unsigned char*& data, size_
     size = 0;
     if (!path)
         return false;
-    std::u16string asked(std::u16string_view(path).substr(0, kMaxPathChars));
-    bool found = fileSystemArchive && fileSystemArchive->loadWholeFileW(asked.c_str(), data, size);
+    bool found = fileSystemArchive && fileSystemArchive->loadWholeFileW(path, data, size);
     if (loggingOn) {
         std::string shown = platform::PathFromWide(path);
         if (found)

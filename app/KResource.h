@@ -1,7 +1,7 @@
 #pragma once
 // Every data file is read through here: whole-file loads and streams with seek and read. A request
 // asks the registered archives first (paths relative to the program folder) and then the file
-// system; paths longer than 259 characters are cut to their first 259.
+// system. A path is asked whole, however long: only the system's own limit refuses one.
 
 #include "app/KResourceArchive.h"
 #include "app/KResourceFile.h"

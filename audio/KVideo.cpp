@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr size_t kMaxPathChars = 259;
 constexpr long kReadChunkBytes = 4096;
 constexpr uint32_t kDecodePauseMs = 1;
 constexpr uint32_t kFramePauseMs = 1;
@@ -114,7 +113,7 @@ bool KVideo::openVideo(const char* path, KVideo* alphaCompanion, bool preload)
         companion_ = alphaCompanion;
     }
 
-    path_ = std::string(std::string_view(path).substr(0, kMaxPathChars));
+    path_ = path;
     file_ = std::make_unique<KResource>();
     long size = 0;
     if (file_->open(path_.c_str()) != kResourceOk || file_->seek(SEEK_END, 0) != kResourceOk ||

@@ -39,7 +39,7 @@ bool KTrueText::loadFont(const char* path)
     font_.close();
     if (!font_.open(path))
         return false;
-    path_ = std::string(path).substr(0, kMaxPathChars);
+    path_ = path;
     // A new face has no size yet.
     sizeSet_ = false;
     dirty_ = true;

@@ -19,7 +19,6 @@ public:
     static constexpr int kLargePageLineHeight = 20;
     static constexpr int kSmallPageSide = 256;
     static constexpr int kLargePageSide = 512;
-    static constexpr size_t kMaxPathChars = 259;
 
     // The glyph set of every outline face (start-up gives the printable ASCII characters); false
     // when some characters did not fit.

@@ -90,18 +90,6 @@ private:
     RecordingArchive& archive_;
 };
 
-// A folder path of exactly 'length' characters below the temporary folder, made on disk.
-std::string folderOfLength(const TempDir& dir, size_t length)
-{
-    std::string path = dir.str();
-    while (path.size() < length) {
-        size_t part = std::min<size_t>(100, length - path.size() - 1);
-        path += "/" + std::string(part, 'd');
-        std::filesystem::create_directories(path);
-    }
-    return path;
-}
-
 } // namespace
 
 TEST(KResource, WholeFileLoadsThroughTheResolver)
@@ -142,18 +130,33 @@ TEST(KResource, WidePathsLoadFromTheFileSystem)
     EXPECT_FALSE(load(platform::WideFromPath(dir.str()) + u"/none").ok);
 }
 
-TEST(KResource, PathsAreCutTo259Characters)
+// Paths of 300 and 1,000 characters are read whole, narrow and wide and as streams; they were once
+// cut to their first 259, so that a file there could not be read, and one named by its first 259
+// characters was read in its place.
+TEST(KResource, LongPathsAreAskedWhole)
 {
-    TempDir dir;
-    std::string folder = folderOfLength(dir, 250);
-    std::string file = folder + "/12345678"; // 259 characters
-    ASSERT_EQ(file.size(), 259u);
-    dir.write(file.substr(dir.str().size() + 1), "cut");
+    for (size_t length : {size_t{300}, size_t{1000}}) {
+        TempDir dir;
+        const std::string folder = testsupport::DeepFolder(dir.str(), length - 9);
+        const std::string file = folder + "/long.txt";
+        ASSERT_EQ(file.size(), length);
+        dir.write(file.substr(dir.str().size() + 1), "whole");
+        // A file at the first 259 characters, where the cut path led, unless a folder ends there.
+        const std::string cut = file.substr(0, 259);
+        if (cut.back() != '/' && file[259] != '/')
+            dir.write(cut.substr(dir.str().size() + 1), "cut");
 
-    EXPECT_EQ(load(file + "9.txt").bytes, "cut");
-    EXPECT_EQ(load(platform::WideFromPath(file + "9.txt")).bytes, "cut");
-    KResource resource;
-    EXPECT_EQ(resource.open((file + "_more").c_str()), kResourceOk);
+        EXPECT_EQ(load(file).bytes, "whole") << length;
+        EXPECT_EQ(load(platform::WideFromPath(file)).bytes, "whole") << length;
+        KResource resource;
+        ASSERT_EQ(resource.open(file.c_str()), kResourceOk) << length;
+        char read[5] = {};
+        EXPECT_EQ(resource.read(read, sizeof read), kResourceOk);
+        EXPECT_EQ(std::string(read, sizeof read), "whole");
+        EXPECT_FALSE(load(file + "_more").ok) << length;
+        EXPECT_FALSE(load(platform::WideFromPath(file + "_more")).ok) << length;
+        EXPECT_EQ(resource.open((file + "_more").c_str()), kResourceNotFound) << length;
+    }
 }
 
 TEST(KResource, StreamCodes)
@@ -238,7 +241,7 @@ TEST(KResourceArchives, AreAskedFirstWithPathsRelativeToTheProgramFolder)
     KResource resource;
     EXPECT_EQ(resource.open("Res\\missing.png"), kResourceNotFound);
     EXPECT_EQ(asked, (std::vector<std::string> {"packed/only.txt", "packed/only.txt", "packed/only.txt",
-                                                "packed/only.txt", std::string(259, 'a'), "Res/missing.png"}));
+                                                "packed/only.txt", std::string(300, 'a'), "Res/missing.png"}));
 
     // Files the archive does not have still come from the file system.
     TempDir dir;

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -33,6 +34,10 @@ private:
 
 class PlayerFilesTest : public ::testing::Test {
 protected:
+    PlayerFilesTest() = default;
+    // A per-user folder whose path is 'folderLength' characters long (UserFolderSandbox).
+    explicit PlayerFilesTest(size_t folderLength) : sandbox_(folderLength) {}
+
     void SetUp() override
     {
         Zuvo::CurrentUserIndex = -1;

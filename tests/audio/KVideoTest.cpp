@@ -20,6 +20,7 @@ using testsupport::LogCapture;
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <random>
@@ -249,6 +250,28 @@ TEST_F(KVideoTest, OpensEachFixtureWithItsStreamsAndBufferSizes)
             EXPECT_EQ(hasLine(log, "KVideo: " + path + ": no video stream found, WARNING"), c.warnsNoVideo);
             EXPECT_FALSE(video.hasFrame());
             EXPECT_EQ(video.getFramePixels(), nullptr);
+        }
+    }
+}
+
+// Movies whose paths are 300 and 1,000 characters long open, preloaded and streamed, and are named
+// whole in the log; their paths were once cut to 259 characters, so that they could not be opened.
+TEST_F(KVideoTest, OpensMoviesUnderLongPathsAndNamesThemWhole)
+{
+    const std::string movie = ReadFile(moviePath("tone.ogg"));
+    for (size_t length : {size_t{300}, size_t{1000}}) {
+        TempDir dir;
+        const std::string path = testsupport::DeepFolder(dir.str(), length - 9) + "/tone.ogg";
+        ASSERT_EQ(path.size(), length);
+        std::ofstream(path, std::ios::binary) << movie;
+        for (bool preload : {false, true}) {
+            SCOPED_TRACE(std::to_string(length) + (preload ? " preloaded" : " streamed"));
+            LogCapture log;
+            KVideo video;
+            ASSERT_TRUE(video.openVideo(path.c_str(), nullptr, preload));
+            EXPECT_TRUE(video.hasSound());
+            EXPECT_EQ(video.getSoundRate(), 22050);
+            EXPECT_TRUE(hasLine(log, "KVideo: " + path + ": no video stream found, WARNING"));
         }
     }
 }

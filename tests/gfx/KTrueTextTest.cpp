@@ -331,4 +331,21 @@ TEST_F(KTrueTextTest, ReadsTheFontThroughTheProgramsFileLayer)
     EXPECT_EQ(face.getPath(), asked);
 }
 
+// Fonts whose paths are 300 and 1,000 characters long are read and named whole; their paths were
+// once cut to 259 characters, so that they could not be read.
+TEST_F(KTrueTextTest, ReadsFontsUnderLongPaths)
+{
+    KTrueText reference(kFontPath);
+    for (size_t length : {size_t{300}, size_t{1000}}) {
+        testsupport::TempDir dir;
+        const std::string path = testsupport::DeepFolder(dir.str(), length - 9) + "/Sans.ttf";
+        ASSERT_EQ(path.size(), length);
+        std::filesystem::copy_file(kFontPath, path);
+        KTrueText face(path.c_str());
+        EXPECT_TRUE(face.isOpen()) << length;
+        EXPECT_FLOAT_EQ(face.getStringWidth(u"Hello", 0, 1, -1), reference.getStringWidth(u"Hello", 0, 1, -1)) << length;
+        EXPECT_EQ(face.getPath(), path);
+    }
+}
+
 } // namespace

@@ -1,9 +1,11 @@
 #include "tests/support/TempDir.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 namespace testsupport {
 
@@ -28,6 +30,21 @@ std::filesystem::path TempDir::write(const std::string& relative, const std::str
     std::ofstream out(full, std::ios::binary);
     out << contents;
     return full;
+}
+
+std::string DeepFolder(const std::string& base, size_t length)
+{
+    if (length < base.size() + 3)
+        throw std::invalid_argument("no folder of " + std::to_string(length) + " characters fits below " + base);
+    std::string path = base;
+    while (path.size() < length) {
+        const size_t left = length - path.size() - 1;
+        // Never fewer than two characters left for the last folder.
+        const size_t part = left <= 100 ? left : std::min<size_t>(100, left - 3);
+        path += "/" + std::string(part, 'd');
+    }
+    std::filesystem::create_directories(path);
+    return path;
 }
 
 std::string ReadFile(const std::filesystem::path& path)

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh folder for one test, removed with everything in it when the test ends.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,6 +25,10 @@ private:
 };
 
 std::string ReadFile(const std::filesystem::path& path);
+
+// A folder below 'base' whose path is exactly 'length' characters long, made on disk: folders of at
+// most 100 characters each, the last of at least two. Throws where 'base' leaves too little room.
+std::string DeepFolder(const std::string& base, size_t length);
 
 // Sets an environment variable for the lifetime of the object.
 class ScopedEnv {

@@ -5,6 +5,7 @@
 
 #include "tests/support/TempDir.h"
 
+#include <cstddef>
 #include <string>
 
 namespace testsupport {
@@ -12,6 +13,10 @@ namespace testsupport {
 class UserFolderSandbox {
 public:
     UserFolderSandbox();
+    // The same with a per-user folder whose path, its closing '/' included, is 'folderLength'
+    // characters long: the data folder lies that deep below the temporary folder, in folders of at
+    // most 100 characters each, made on disk.
+    explicit UserFolderSandbox(size_t folderLength);
     ~UserFolderSandbox();
     UserFolderSandbox(const UserFolderSandbox&) = delete;
     UserFolderSandbox& operator=(const UserFolderSandbox&) = delete;
