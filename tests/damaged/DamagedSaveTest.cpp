@@ -7,15 +7,13 @@
 // so that the backup cannot take the damaged save's place until they take files again.
 
 #include "app/UserAccounts.h"
-#include "platform/PathResolver.h"
-#include "resources/Profile.h"
+#include "tests/damaged/PlayerSaves.h"
 #include "tests/support/AccessRights.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -23,26 +21,16 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <thread>
 
 #include <sys/stat.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
-
-constexpr auto kStartLimit = 120s;
-constexpr char kIntroMovie[] = "KVideo: Res/video/p1.ogv";
-
-// A whole save of the player at the given point of the story; its checksum entry holds the value
-// that passes whatever the data.
-std::string Save(int chapter, const std::string& player = "Tess")
-{
-    return "<Profile>\n\t<Integer id=\"Chapter\" value=\"" + std::to_string(chapter) +
-           "\" />\n\t<Integer id=\"zCRC32\" value=\"-1\" />\n\t<String id=\"UserName\" value=\"" + player +
-           "\" />\n</Profile>\n";
-}
+using playersaves::ChapterOf;
+using playersaves::kStartLimit;
+using playersaves::Save;
+using playersaves::WaitForTheStart;
 
 struct Row {
     const char* name;
@@ -71,35 +59,12 @@ const Row kRows[] = {
      "does not pass its check", fs::file_type::regular},
 };
 
-// The chapter of the player's save at the path, read as the game reads it; -1 when it is no sound
-// save of the player's.
-int ChapterOf(const std::string& path, const std::u16string& player = u"Tess")
-{
-    Zuvo::Profile& profile = *Zuvo::Profile::GetInstance();
-    const bool read = profile.ReadProfileFile(platform::WideFromPath(path)) && profile.ChecksumMatches() &&
-                      profile.GetString(Zuvo::kUserNameKey, u"") == player;
-    const int chapter = read ? profile.GetInt(u"Chapter", -2) : -1;
-    profile.Clear();
-    return chapter;
-}
-
 size_t CountOf(const std::string& text, const std::string& part)
 {
     size_t count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
         ++count;
     return count;
-}
-
-// Waits until the log holds the text, or the intro movie after the start's checks began: then it
-// has come or never will.
-void WaitForTheStart(const testsupport::GameProcess& game, const std::string& text)
-{
-    const auto end = std::chrono::steady_clock::now() + kStartLimit;
-    for (std::string log = game.log(); log.find(text) == std::string::npos && log.find(kIntroMovie) == std::string::npos &&
-                                       std::chrono::steady_clock::now() < end;
-         log = game.log())
-        std::this_thread::sleep_for(50ms);
 }
 
 class DamagedSaveTest : public ::testing::TestWithParam<Row> {};

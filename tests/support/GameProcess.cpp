@@ -2,6 +2,8 @@
 
 #include "tests/support/PrivateDisplay.h"
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -18,11 +20,13 @@ const std::string kUserFolder = "ZuvoGames/Quintarra_Lumbrisk_ce/";
 GameProcess::GameProcess(const std::string& program, const Start& start)
     : home_(std::make_shared<TempDir>()), runtime_(std::make_shared<TempDir>()), outputFile_(home_->str() + "/output.txt")
 {
+    dataHome_ = start.userFolderLength == 0 ? home_->str()
+                                            : DeepFolder(home_->str(), start.userFolderLength - 1 - kUserFolder.size());
     launch(program, start);
 }
 
 GameProcess::GameProcess(const std::string& program, const GameProcess& first)
-    : home_(first.home_), runtime_(first.runtime_), outputFile_(home_->str() + "/second-output.txt")
+    : home_(first.home_), dataHome_(first.dataHome_), runtime_(first.runtime_), outputFile_(home_->str() + "/second-output.txt")
 {
     launch(program, Start{});
 }
@@ -32,7 +36,7 @@ void GameProcess::launch(const std::string& program, const Start& start)
     ChildProcess::Options options;
     options.arguments = {program};
     options.environment = {
-        {"XDG_DATA_HOME", home_->str()},
+        {"XDG_DATA_HOME", dataHome_},
         {"XDG_RUNTIME_DIR", runtime_->str()},
         {"ZUVO_AUDIO", "null"},
         {"LIBGL_ALWAYS_SOFTWARE", "1"},
@@ -44,8 +48,11 @@ void GameProcess::launch(const std::string& program, const Start& start)
         options.environment.push_back({"WAYLAND_DISPLAY", std::nullopt});
     }
     options.environment.insert(options.environment.end(), start.environment.begin(), start.environment.end());
-    for (const auto& [name, contents] : start.userFiles)
-        home_->write(kUserFolder + name, contents);
+    for (const auto& [name, contents] : start.userFiles) {
+        const std::filesystem::path file = userFile(name);
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << contents;
+    }
     if (start.prepareUserFolder)
         start.prepareUserFolder(userFile(""));
     // Started from elsewhere: the game finds its data by its own folder.
@@ -69,7 +76,7 @@ std::string GameProcess::waitForWindow(std::chrono::milliseconds limit)
 
 std::string GameProcess::userFile(const std::string& name) const
 {
-    return home_->str() + "/" + kUserFolder + name;
+    return dataHome_ + "/" + kUserFolder + name;
 }
 
 std::string GameProcess::output() const

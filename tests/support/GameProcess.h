@@ -6,6 +6,7 @@
 #include "tests/support/TempDir.h"
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +29,9 @@ public:
         // The game meets access rights as a player does, also where the test runs as the superuser:
         // for a folder whose rights a test took away.
         bool boundByAccessRights = false;
+        // Where not 0, the per-user folder's path (ending with '/') is this many characters long:
+        // the data folder lies that deep in the game's home.
+        size_t userFolderLength = 0;
     };
 
     explicit GameProcess(const std::string& program) : GameProcess(program, Start{}) {}
@@ -56,6 +60,8 @@ private:
     void launch(const std::string& program, const Start& start);
 
     std::shared_ptr<TempDir> home_;
+    // The data folder the per-user folder is made in: the home, or a folder deep in it.
+    std::string dataHome_;
     std::shared_ptr<TempDir> runtime_;
     std::string outputFile_;
     std::unique_ptr<ChildProcess> process_;

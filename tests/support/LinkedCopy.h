@@ -5,6 +5,7 @@
 
 #include "tests/support/TempDir.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,6 +16,8 @@ class LinkedCopy {
 public:
     // The folder of that name in the build folder.
     explicit LinkedCopy(const std::string& programFolder);
+    // The same, the copy's folder lying so deep that its path is 'pathLength' characters long.
+    LinkedCopy(const std::string& programFolder, size_t pathLength);
 
     const std::filesystem::path& Folder() const { return folder_; }
     // The file at the relative path holds the text from now on, or is gone.
