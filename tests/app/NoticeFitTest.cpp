@@ -3,8 +3,9 @@
 // fonts the box draws with, and read back from the X server: the box's window must lie within the
 // screen (once it was one line wider than any screen, both its ends off the screen, and once a
 // notice naming a file below a 4,000-character home folder was taller than the screen, its first
-// lines, last lines and button off it), and its letters must show the text (once a text was cut at
-// its first letter beyond ASCII where no locale was set).
+// lines, last lines and button off it), a tall one within its share of the screen's height, and its
+// letters must show the text (once a text was cut at its first letter beyond ASCII where no locale
+// was set).
 
 #include "app/DamagedSaveNotice.h"
 #include "app/SaveFailureNotice.h"
@@ -94,6 +95,13 @@ void ExpectWithin(const testsupport::WindowPlace& place, const Screen& screen)
                                        << place.height << " on a screen of " << screen.width << " x " << screen.height;
 }
 
+// A box, its button with it, may take four fifths of the screen's height: the rest is a window
+// manager's title bar and a desktop's panels, which a box within the screen may still lie under.
+void ExpectWithinHeightShare(const testsupport::WindowPlace& place, const Screen& screen)
+{
+    EXPECT_LE(place.height, screen.height * 4 / 5) << "the box's height on a screen " << screen.height << " high";
+}
+
 // A box of the real program, as the X server shows it: no pixels of a box that lies partly off the
 // screen, which the server does not give.
 struct ShownBox {
@@ -172,9 +180,40 @@ INSTANTIATE_TEST_SUITE_P(Screens, NoticeFitTest, ::testing::Values(Screen{1024, 
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
+// A sentence of the opening, the phrase as many times as given and the close: long as it may be, the
+// box reads it back from a few words.
+std::string LongSentence(const std::string& opening, const std::string& phrase, int times, const std::string& close)
+{
+    std::string sentence = opening;
+    for (int time = 0; time < times; ++time)
+        sentence += " " + phrase;
+    return sentence + " " + close;
+}
+
+// Lines 2 to 79 of a box of 80 lines, each on a line of its own.
+std::string MiddleLines()
+{
+    std::string lines;
+    for (int line = 2; line < 80; ++line)
+        lines += "\nline " + std::to_string(line);
+    return lines + "\n";
+}
+
+// The words of the first sentence, the mark where the box left out the middle, and the words of the
+// last sentence.
+std::vector<std::string> AroundTheMark(const std::string& first, const std::string& last)
+{
+    std::vector<std::string> words = WordsOf(first);
+    words.push_back(std::string(platform::kLeftOutMark));
+    for (const std::string& word : WordsOf(last))
+        words.push_back(word);
+    return words;
+}
+
 // The tallest notices on the smallest screen the game runs on: a save that fails below a home
-// folder of 4,000 characters, and a box of 80 lines. The box, its button with it, lies within the
-// screen; the first sentence (what happened and why) and the last read whole, and the mark shows
+// folder of 4,000 characters, a box of 80 lines, and one of 80 lines whose first and last sentences
+// take many of them each. The box, its button with it, takes at most its share of the screen's
+// height; the first sentence (what happened and why) and the last read whole, and the mark shows
 // where the box left out the middle of the path or of the lines.
 TEST(TallNoticeFitTest, TheTallestNoticesLieWithinTheScreenAndKeepWhatTheySay)
 {
@@ -191,22 +230,24 @@ TEST(TallNoticeFitTest, TheTallestNoticesLieWithinTheScreenAndKeepWhatTheySay)
     // The path's beginning, the mark where its middle is left out, and its file.
     pathWords.insert(pathWords.erase(path), {"/home/", std::string(platform::kLeftOutMark), "User_12_Slot_2.xml:"});
 
-    std::string manyLines = "The reason comes first: a box of many lines.";
-    for (int line = 2; line < 80; ++line)
-        manyLines += "\nline " + std::to_string(line);
-    manyLines += "\nWhat follows comes last.";
-    std::vector<std::string> lineWords = WordsOf("The reason comes first: a box of many lines.");
-    lineWords.push_back(std::string(platform::kLeftOutMark));
-    for (const std::string& word : WordsOf("What follows comes last."))
-        lineWords.push_back(word);
+    const std::string shortFirst = "The reason comes first: a box of many lines.";
+    const std::string shortLast = "What follows comes last.";
+    // Ten lines and twenty: each more than an even share of the lines that the other leaves, the two
+    // together fewer than the box holds, so that only a box that keeps them before the middle shows
+    // them whole.
+    const std::string longFirst = LongSentence("The reason comes first:", "and it goes on", 55, "to its end.");
+    const std::string longLast = LongSentence("What it means comes last:", "and so it goes", 110, "to the end.");
 
     struct Row {
         const char* name;
         RecordedMessageBox notice;
         std::vector<std::string> words;
     };
-    const Row rows[] = {{"a path of 4,000 characters", {"Error", pathNotice}, pathWords},
-                        {"80 lines", {"Error", manyLines}, lineWords}};
+    const Row rows[] = {
+        {"a path of 4,000 characters", {"Error", pathNotice}, pathWords},
+        {"80 lines", {"Error", shortFirst + MiddleLines() + shortLast}, AroundTheMark(shortFirst, shortLast)},
+        {"80 lines and long first and last sentences", {"Error", longFirst + MiddleLines() + longLast},
+         AroundTheMark(longFirst, longLast)}};
     const ScreenServer server(screen);
     ASSERT_FALSE(server.display().empty());
     for (Row row : rows) {
@@ -214,6 +255,7 @@ TEST(TallNoticeFitTest, TheTallestNoticesLieWithinTheScreenAndKeepWhatTheySay)
         const std::optional<ShownBox> box = ShowAndRead(server, row.notice);
         ASSERT_TRUE(box) << "no box came";
         ExpectWithin(box->place, screen);
+        ExpectWithinHeightShare(box->place, screen);
         row.words.push_back(kButton);
         EXPECT_EQ(testsupport::FirstWordNotRead(server.display(), box->pixels, row.words), "");
     }

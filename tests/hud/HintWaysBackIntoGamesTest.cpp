@@ -1,9 +1,9 @@
 // The ways back into the games that the story must win, held against the installed objective table,
 // the scene registry, the sample data's descriptions and the games themselves: every mini-game and
 // hidden-object scene that a player enters has a row in the location its way back leads to, which
-// the hint rings at its way in there, and leads to from a scene a way leads from, while the game,
-// entered and begun as the game itself does it, is left unfinished; not before it is begun, and not
-// once it is won.
+// the hint rings at its way in there (one that leads into that game, not another), and leads to from
+// a scene a way leads from, while the game, entered and begun as the game itself does it, is left
+// unfinished; not before it is begun, and not once it is won.
 
 #include "app/ProfileVariables.h"
 #include "app/TextTools.h"
@@ -16,6 +16,7 @@
 #include "resources/Profile.h"
 #include "scene/HoGameScene.h"
 #include "scene/MiniGameSceneBase.h"
+#include "scene/MotionCatcher.h"
 #include "scene/SceneManager.h"
 #include "scene/SceneRegistrationTable.h"
 #include "tests/support/GameHarness.h"
@@ -169,6 +170,47 @@ protected:
         EXPECT_FLOAT_EQ(point.y, wayOut.y);
     }
 
+    // The way in that the row rings leads into its game, as the descriptions the scenes are built from
+    // say: each object before the last opens the close-up that holds the next, and the last is a walk
+    // into the game; a click zone that the scene's own code answers is pressed in the built scene.
+    void ExpectWayInLeadsInto(const HintObjectiveRow& row, const std::string& game)
+    {
+        const std::string scene = Zuvo::NarrowString(row.scene);
+        std::vector<std::pair<std::string, std::string>> places{{"", row.object}};
+        places.insert(places.end(), row.closeUpObjects.begin(), row.closeUpObjects.end());
+        for (size_t place = 0; place < places.size(); ++place) {
+            const auto& [closeUp, object] = places[place];
+            SCOPED_TRACE("close-up \"" + closeUp + "\", " + object);
+            const Zuvo::DescribedSceneObjects described(scene, closeUp);
+            const Zuvo::ObjectDescription* wayIn = described.Find(object);
+            ASSERT_NE(wayIn, nullptr) << "the description has no such object";
+            if (place + 1 < places.size())
+                EXPECT_EQ(wayIn->closeUpId, places[place + 1].first) << "it opens another close-up";
+            else if (wayIn->type == "CatcherTeleport")
+                EXPECT_EQ(wayIn->sceneId, game) << "it walks into another scene";
+            else
+                ExpectPressLeadsInto(scene, object, game);
+        }
+    }
+
+    // The scene built, the click zone pressed as a player's press reaches it (switched on, as the story
+    // that this test does not play would have it), and game time until the scene has changed.
+    void ExpectPressLeadsInto(const std::string& scene, const std::string& object, const std::string& game)
+    {
+        std::string error;
+        ASSERT_TRUE(harness.GoToScene(scene, error)) << error;
+        auto* zone = dynamic_cast<Zuvo::MotionCatcher*>(harness.FindObject(object));
+        ASSERT_NE(zone, nullptr) << "the scene built no click zone of the id";
+        zone->Enable();
+        zone->OnLeftButtonDown(zone, zone->x, zone->y);
+        for (int step = 0; step < kMostStepsIntoGame && harness.CurrentSceneKey() == scene; ++step)
+            harness.Advance(kStepSeconds);
+        EXPECT_EQ(harness.CurrentSceneKey(), game) << "the press led elsewhere";
+    }
+
+    static constexpr double kStepSeconds = 0.1;
+    static constexpr int kMostStepsIntoGame = 50;
+
     void ExpectNothingHinted(const HintObjectiveRow& row, const char* moment)
     {
         SCOPED_TRACE(moment);
@@ -206,6 +248,7 @@ TEST_P(HintWaysBackIntoGamesInGameTest, EachGameLeftUnfinishedIsHintedBackAndNoO
             continue;
         }
         const HintObjectiveRow& row = *rows[0];
+        ExpectWayInLeadsInto(row, game.key);
 
         Zuvo::Profile::GetInstance()->Clear();
         CompleteTheStory();

@@ -101,7 +101,7 @@ TEST_F(LeavingGamesTest, AScriptNotesTheMomentsItStoodInAGameUnwon)
 TEST_F(LeavingGamesTest, AHintThatShowsNothingOutsideTheGameFailsEachMoment)
 {
     ASSERT_EQ(Run("story", kStory), "");
-    const std::string report = Run("sweep", "leave games of story\n");
+    const std::string report = Run("sweep", "leave games of story unbegun 6 10\n");
     for (const char* moment : {"story.walk:6 entered TEST-Puzzle:\n", "story.walk:10 entered TEST-Puzzle:\n"})
         EXPECT_NE(report.find(moment), std::string::npos) << moment << " in\n" << report;
     const std::string nothing = "expected press 1 of the hint (after TEST-Study): a hint to follow\n"
@@ -111,6 +111,27 @@ TEST_F(LeavingGamesTest, AHintThatShowsNothingOutsideTheGameFailsEachMoment)
     for (size_t at = report.find(nothing); at != std::string::npos; at = report.find(nothing, at + 1))
         ++answers;
     EXPECT_EQ(answers, 2) << report;
+}
+
+// The puzzle waits for the knife until line 11 uses it: the step must name the moments before as ones
+// of a game not begun, and only those, each a moment of the script.
+TEST_F(LeavingGamesTest, TheStepNamesTheMomentsOfAGameNotBegunAndOnlyThose)
+{
+    ASSERT_EQ(Run("story", std::string(kStory) + "use CH1-KNIFE on TEST_start_c\nwait 0.5\n"), "");
+    ASSERT_EQ(GamesLeftOpen("story"), "6 entered TEST-Puzzle\n10 entered TEST-Puzzle\n11 item-in TEST-Puzzle\n");
+    // Each moment is tried: one sweep shows both.
+    const std::string report = Run("sweep", "leave games of story unbegun 6 11\n");
+    for (const char* moment : {"story.walk:10 entered TEST-Puzzle:\n"
+                               "      expected TEST-Puzzle begun, so that its way back is open\n"
+                               "      found    not begun: the hint rightly leads on from it",
+                               "story.walk:11 item in TEST-Puzzle:\n"
+                               "      expected TEST-Puzzle not begun, as the step names it\n"
+                               "      found    begun\n"})
+        EXPECT_NE(report.find(moment), std::string::npos) << moment << " in\n" << report;
+    EXPECT_NE(Run("sweep", "leave games of story unbegun 6 7\n")
+                  .find("  expected:   a game that story left open at line 7, which the step names as not begun\n"
+                        "  found:      no game was left open there\n"),
+              std::string::npos);
 }
 
 // A moment after which the script's own steps do not leave the player in the game fails there, before

@@ -150,9 +150,11 @@ TEST(WalkthroughScriptTest, ASweepNamesTheScriptsWhoseGamesItLeaves)
 {
     std::vector<WalkthroughStep> steps;
     std::string error;
-    ASSERT_TRUE(ParseWalkthrough("leave games of story_a\nresume story_b\nleave games of story_c\n", steps, error))
+    ASSERT_TRUE(ParseWalkthrough("leave games of story_a\nresume story_b\nleave games of story_c unbegun 12 40\n",
+                                 steps, error))
         << error;
     EXPECT_EQ(testsupport::LeavesGamesOf(steps), (std::vector<std::string>{"story_a", "story_c"}));
+    EXPECT_EQ(steps[2].arguments, (std::vector<std::string>{"games", "of", "story_c", "unbegun", "12", "40"}));
     EXPECT_EQ(testsupport::Resumes(steps), std::vector<std::string>{"story_b"});
 }
 
@@ -210,6 +212,7 @@ TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
     const std::string startUsage = "start main-menu | start loading-screen | start after <script> (the first step only)";
     const std::string followUsage =
         "follow hint | follow hint through ways | follow hints to objective <id> | follow hints to scene <key>";
+    const std::string leaveUsage = "leave games of <script> [unbegun <line>...]";
     const std::pair<std::string, std::string> cases[] = {
         {"go A\nfly away\n", "line 2: unknown command \"fly\""},
         {"go\n", "line 1: \"go\" does not read as go <scene key>"},
@@ -281,10 +284,14 @@ TEST(WalkthroughScriptTest, WhatDoesNotReadIsReportedByLine)
         {"follow hint to objective 55\n", "line 1: \"follow hint to objective 55\" does not read as " + followUsage},
         {"resume\n", "line 1: \"resume\" does not read as resume <script>"},
         {"resume a b\n", "line 1: \"resume a b\" does not read as resume <script>"},
-        {"leave games story_a\n", "line 1: \"leave games story_a\" does not read as leave games of <script>"},
-        {"leave game of story_a\n", "line 1: \"leave game of story_a\" does not read as leave games of <script>"},
-        {"leave games of\n", "line 1: \"leave games of\" does not read as leave games of <script>"},
-        {"leave games of a b\n", "line 1: \"leave games of a b\" does not read as leave games of <script>"},
+        {"leave games story_a\n", "line 1: \"leave games story_a\" does not read as " + leaveUsage},
+        {"leave game of story_a\n", "line 1: \"leave game of story_a\" does not read as " + leaveUsage},
+        {"leave games of\n", "line 1: \"leave games of\" does not read as " + leaveUsage},
+        {"leave games of a b\n", "line 1: \"leave games of a b\" does not read as " + leaveUsage},
+        {"leave games of a unbegun\n", "line 1: \"leave games of a unbegun\" does not read as " + leaveUsage},
+        {"leave games of a unbegun 12 b\n", "line 1: \"leave games of a unbegun 12 b\" does not read as " + leaveUsage},
+        {"leave games of a unbegun 0\n", "line 1: \"leave games of a unbegun 0\" does not read as " + leaveUsage},
+        {"leave games of a unbegun 1.5\n", "line 1: \"leave games of a unbegun 1.5\" does not read as " + leaveUsage},
     };
     for (const auto& [script, message] : cases) {
         std::vector<WalkthroughStep> steps;

@@ -185,6 +185,8 @@ WalkthroughRunner::Outcome WalkthroughRunner::MovePointerOffStrip(const Zuvo::Ke
 WalkthroughRunner::Outcome WalkthroughRunner::FollowHint(int stopAt)
 {
     reachedStop_ = false;
+    lastRungId_ = kNoObjective;
+    lastRungLeadsBackInto_.clear();
     // The player waits for the meter, in the scene the last step led to (a game that has ended leaves
     // for its location meanwhile).
     Zuvo::KeySceneBase* location = nullptr;
@@ -239,6 +241,8 @@ WalkthroughRunner::Outcome WalkthroughRunner::FollowHint(int stopAt)
     }
     const Zuvo::HintSystem* hints = location->GetHintSystem();
     const Zuvo::HintObj* objective = hints ? hints->Find(hints->GetCurrentHintId()) : nullptr;
+    lastRungId_ = objective ? objective->GetId() : kNoObjective;
+    lastRungLeadsBackInto_ = objective ? Zuvo::NarrowString(objective->GetGameLedBackInto()) : "";
     if (objective) {
         RungObjective rung{objective->GetId(), PlayerPlace(*location), StoryMark::Of(*location)};
         if (Outcome noted = NoteRing(std::move(rung), *objective); !noted.passed)

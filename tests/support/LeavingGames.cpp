@@ -1,9 +1,12 @@
 // `leave games of <script>`: every game that a script left the player standing in unwon is reached
 // again as the script reached it, from where the script started, and left by its way back, as a
 // player walks out of a game before winning it; the hint, followed one press at a time, must then
-// lead back into the game, which must still be as the player left it.
+// lead back into the game by its way back, and the game must still be as the player left it. A game
+// not begun yet has no way back open; the step names each such moment, and there the hint leads on.
 
 #include "app/TextTools.h"
+#include "hud/hints/HintObj.h"
+#include "hud/hints/HintSystem.h"
 #include "objects/BaseGameObj.h"
 #include "scene/KeySceneBase.h"
 #include "scene/SceneManager.h"
@@ -15,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <list>
 #include <map>
@@ -23,9 +27,9 @@
 namespace testsupport {
 namespace {
 
-// Presses from the game's way back to its way in: the ways between and the acts that the hint asks
-// for first (a smell on the way, an item left lying); where it leads on with acts for longer, the
-// story goes on elsewhere before the game.
+// Presses from the game's way back to its way in: the ways between and the acts that the hint rightly
+// shows first (a smell on the way, an item left lying, the acts of the location before its ways
+// back into games); from a game not begun, the presses over which the story must move on.
 constexpr int kMostPressesBack = 24;
 // The way back of a game scene, its back zone, and the mixing device's own.
 constexpr char kWayBack[] = "CATHER_NONE";
@@ -65,10 +69,24 @@ std::string WindowHoldingInput(const Zuvo::ZuvoScene& scene)
     return {};
 }
 
+// The objective of the way back into the game, in the hint objectives the location holds; null where
+// none leads back into it.
+const Zuvo::HintObj* WayBackInto(const Zuvo::KeySceneBase& location, const std::string& game)
+{
+    const Zuvo::HintSystem* hints = location.GetHintSystem();
+    if (!hints)
+        return nullptr;
+    for (const auto& [id, objective] : hints->GetObjects())
+        if (Zuvo::NarrowString(objective->GetGameLedBackInto()) == game)
+            return objective.get();
+    return nullptr;
+}
+
 } // namespace
 
-WalkthroughRunner::Outcome WalkthroughRunner::LeaveGamesOf(const std::string& script)
+WalkthroughRunner::Outcome WalkthroughRunner::LeaveGamesOf(const std::vector<std::string>& arguments)
 {
+    const std::string& script = arguments[2];
     const std::string record = GamesLeftOpenFile(OutputFolderBeside(script, outputFolder_));
     if (!std::filesystem::is_regular_file(record))
         return Failed("the games that " + script + " left open, in " + record, "no such file: run it first");
@@ -82,6 +100,16 @@ WalkthroughRunner::Outcome WalkthroughRunner::LeaveGamesOf(const std::string& sc
     std::vector<WalkthroughStep> steps;
     if (!std::filesystem::is_regular_file(path) || !ParseWalkthrough(ReadFile(path), steps, error))
         return Failed("the steps of " + path, error.empty() ? "no such script" : error);
+    // The script lines after the word, as the parser has checked them.
+    std::set<int> unbegun;
+    for (size_t named = 4; named < arguments.size(); ++named) {
+        const int line = std::atoi(arguments[named].c_str());
+        if (std::none_of(games.begin(), games.end(), [line](const OpenGame& game) { return game.line == line; }))
+            return Failed("a game that " + script + " left open at line " + std::to_string(line) +
+                              ", which the step names as not begun",
+                          "no game was left open there");
+        unbegun.insert(line);
+    }
 
     std::string failures;
     std::map<Return, int> returns;
@@ -92,7 +120,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::LeaveGamesOf(const std::string& sc
         std::printf("   %s\n", where.c_str());
         std::fflush(stdout);
         Return hint = Return::Back;
-        const Outcome left = LeaveOpenGame(script, steps, game, hint);
+        const Outcome left = LeaveOpenGame(script, steps, game, unbegun.count(game.line) > 0, hint);
         if (left.passed) {
             ++returns[hint];
             continue;
@@ -103,9 +131,9 @@ WalkthroughRunner::Outcome WalkthroughRunner::LeaveGamesOf(const std::string& sc
                     "\n      screenshot " + (saved ? shot : "not saved: " + error);
     }
     closesWindows_ = false;
-    std::printf("   %zu games left open by %s: the hint led back into %d, on into another game from %d, on with acts "
-                "elsewhere from %d\n",
-                games.size(), script.c_str(), returns[Return::Back], returns[Return::IntoAnotherGame],
+    std::printf("   %zu games left open by %s: the hint led back into %d; from %zu not begun, on into another game "
+                "from %d, on with acts elsewhere from %d\n",
+                games.size(), script.c_str(), returns[Return::Back], unbegun.size(), returns[Return::IntoAnotherGame],
                 returns[Return::ActsElsewhere]);
     std::fflush(stdout);
     if (!failures.empty())
@@ -115,7 +143,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::LeaveGamesOf(const std::string& sc
 
 WalkthroughRunner::Outcome WalkthroughRunner::LeaveOpenGame(const std::string& script,
                                                            const std::vector<WalkthroughStep>& steps,
-                                                           const OpenGame& game, Return& hint)
+                                                           const OpenGame& game, bool namedUnbegun, Return& hint)
 {
     if (Outcome replayed = ReplayUpTo(script, steps, game.line); !replayed.passed)
         return replayed;
@@ -126,8 +154,34 @@ WalkthroughRunner::Outcome WalkthroughRunner::LeaveOpenGame(const std::string& s
                       "the screen \"" + harness_->CurrentScreenName() + "\", scene \"" + harness_->CurrentSceneKey() + "\"");
     if (IsGameWon(game.key, kind))
         return Failed(game.key + " unwon after the replay", "won");
+    // Whether the game is begun is read from its own keys here, not through the game's test of a game
+    // left unfinished that the hint relies on, so that a fault there cannot excuse a moment.
+    const bool begun = IsGameBegun(game.key, kind);
+    if (!begun && !namedUnbegun)
+        return Failed(game.key + " begun, so that its way back is open",
+                      "not begun: the hint rightly leads on from it; the step names such a moment after `" +
+                          std::string(kUnbegunMoment) + "`, the reason in a comment");
+    if (begun && namedUnbegun)
+        return Failed(game.key + " not begun, as the step names it", "begun");
     if (Outcome left = LeaveByWayBack(); !left.passed)
         return left;
+    // The way back is open exactly while the game is begun, whether or not the hint shows it first:
+    // where an act of the story leads into the game too (its first round to play), the way back is
+    // what the hint shows once that act is done.
+    const auto* location = dynamic_cast<const Zuvo::KeySceneBase*>(harness_->CurrentScene());
+    const Zuvo::HintObj* wayBack = location ? WayBackInto(*location, game.key) : nullptr;
+    const bool open = wayBack && wayBack->IsAvailable(location->GetInventory());
+    if (open != begun)
+        return Failed(std::string("the hint's way back into ") + game.key + (begun ? " open" : " shut") +
+                          " once the player has walked out of it (in " + harness_->CurrentSceneKey() + ")",
+                      !wayBack ? "no objective leads back into it"
+                               : "objective " + std::to_string(wayBack->GetId()) + (open ? " open" : " shut"));
+    return FollowHintBackInto(game, kind, begun, hint);
+}
+
+WalkthroughRunner::Outcome WalkthroughRunner::FollowHintBackInto(const OpenGame& game, GameKind kind, bool begun,
+                                                                Return& hint)
+{
     const StoryMark gameLeftAs = ValuesOfGame(game.key);
     const StoryMark storyLeftAs = StoryMark::OfValues();
     std::set<std::string> otherGames;
@@ -148,7 +202,10 @@ WalkthroughRunner::Outcome WalkthroughRunner::LeaveOpenGame(const std::string& s
         if (IsGameWon(game.key, kind))
             return Failed(game.key + " unwon on the way back", "won, now in " + here);
         if (here == game.key) {
-            std::printf("     back in %s after %d presses\n", here.c_str(), press);
+            const std::string by = lastRungLeadsBackInto_ == game.key ? std::string("its way back")
+                                   : lastRungId_ == kNoObjective      ? std::string("a spot of the scene's own")
+                                                                      : "objective " + std::to_string(lastRungId_);
+            std::printf("     back in %s after %d presses, by %s\n", here.c_str(), press, by.c_str());
             hint = Return::Back;
             return {};
         }
@@ -159,8 +216,12 @@ WalkthroughRunner::Outcome WalkthroughRunner::LeaveOpenGame(const std::string& s
         if (!device && (!now || GameKindOf(*now) == GameKind::NotAGame))
             continue;
         // The hint leads into another game: the player walks out of it too and asks again. Where it
-        // leads there again, the story moves on into that game first.
+        // leads there again, the story plays that game first: from a game not begun it may, but a
+        // game begun waits with its way back open, and the hint must lead back to it.
         if (!otherGames.insert(here).second) {
+            if (begun)
+                return Failed("the hint leading back into " + game.key,
+                              "it leads into " + here + " again (after " + trail + ")");
             std::printf("     the story moves on into %s after %d presses\n", here.c_str(), press);
             hint = Return::IntoAnotherGame;
             return {};
@@ -171,16 +232,16 @@ WalkthroughRunner::Outcome WalkthroughRunner::LeaveOpenGame(const std::string& s
         // The player's own walk out is no round that the hint leads.
         ringsSinceMove_.clear();
     }
-    // Every press showed an act or a way: the story moves on elsewhere first, as long as the acts
-    // moved it.
-    if (const std::string moved = StoryMark::OfValues().Since(storyLeftAs); !moved.empty()) {
+    // Every press showed an act or a way: from a game not begun, the story moves on elsewhere first,
+    // as long as the acts moved it.
+    const std::string moved = StoryMark::OfValues().Since(storyLeftAs);
+    if (!begun && !moved.empty()) {
         std::printf("     the story moves on elsewhere over %d presses (%s, ...)\n", kMostPressesBack, moved.c_str());
         hint = Return::ActsElsewhere;
         return {};
     }
-    return Failed("the hint leading back into " + game.key + ", or the story moving on, within " +
-                      std::to_string(kMostPressesBack) + " presses",
-                  "it led through " + trail + " and the story did not move");
+    return Failed("the hint leading back into " + game.key + " within " + std::to_string(kMostPressesBack) + " presses",
+                  "it led through " + trail + (begun ? "" : " and the story did not move"));
 }
 
 WalkthroughRunner::Outcome WalkthroughRunner::ReplayUpTo(const std::string& script,

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <map>
 
 namespace testsupport {
 namespace {
@@ -110,8 +111,14 @@ std::vector<TextSpot> FindBoxText(const std::string& display, const WindowPixels
 std::string FirstWordNotRead(const std::string& display, const WindowPixels& box, const std::vector<std::string>& words)
 {
     TextSpot read{0, -1, 0};
+    // A word that comes again stands where it stood: looking for it costs a font set and a pass over
+    // the whole window.
+    std::map<std::string, std::vector<TextSpot>> found;
     for (const std::string& word : words) {
-        const std::vector<TextSpot> spots = FindBoxText(display, box, word);
+        auto known = found.find(word);
+        if (known == found.end())
+            known = found.emplace(word, FindBoxText(display, box, word)).first;
+        const std::vector<TextSpot>& spots = known->second;
         const auto next = std::find_if(spots.begin(), spots.end(), [&read](const TextSpot& spot) {
             return spot.baseline > read.baseline || (spot.baseline == read.baseline && spot.x >= read.end);
         });

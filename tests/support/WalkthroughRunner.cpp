@@ -256,7 +256,7 @@ WalkthroughRunner::Outcome WalkthroughRunner::RunStep(const WalkthroughStep& ste
     if (step.command == "resume")
         return Resume(a[0]);
     if (step.command == "leave")
-        return LeaveGamesOf(a[2]);
+        return LeaveGamesOf(a);
     const bool readsFiles =
         step.command == "remember" || (step.command == "expect" && (a[0] == "user-file" || a[0] == "unchanged"));
     if (harness_->HasEnded() && !readsFiles)

@@ -93,16 +93,22 @@ private:
     Outcome StartAgain(const GameStart& start);
     // resume <script>: the game quits, and starts again on what the script left.
     Outcome Resume(const std::string& script);
-    // leave games of <script> (LeavingGames.cpp): each game that the script left open, as its own
-    // steps reached it from where the script started, left by the game's way back; the hint must lead
-    // back into it, still unwon, or on into another game that the story moves on to.
-    Outcome LeaveGamesOf(const std::string& script);
-    // Where the hint led from a game left open: back into it, on into another game that the story
-    // plays first, or on with acts elsewhere that move the story for all the presses followed.
+    // leave games of <script> [unbegun <line>...] (LeavingGames.cpp): each game that the script left
+    // open, as its own steps reached it from where the script started, left by the game's way back;
+    // its way back must be open in the hint, and the hint must lead back into it, still unwon. A game
+    // not begun yet at a moment (a mini-game that waits for what starts it) has no way back open: the
+    // step names each such moment by its script line, and the hint must lead on from it.
+    Outcome LeaveGamesOf(const std::vector<std::string>& arguments);
+    // Where the hint led from a game left open: back into it, or, from a game not begun, on into
+    // another game that the story plays first or on with acts elsewhere that move the story for all
+    // the presses followed.
     enum class Return { Back, IntoAnotherGame, ActsElsewhere };
-    // One of them, and where the hint led when it passed.
+    // One of them, and where the hint led when it passed; the step may name the moment as one of a
+    // game not begun.
     Outcome LeaveOpenGame(const std::string& script, const std::vector<WalkthroughStep>& steps, const OpenGame& game,
-                          Return& hint);
+                          bool namedUnbegun, Return& hint);
+    // After a moment's way out: the hint followed a press at a time until it leads back into the game.
+    Outcome FollowHintBackInto(const OpenGame& game, GameKind kind, bool begun, Return& hint);
     // The game started as the script starts, and its steps played up to and including the line.
     Outcome ReplayUpTo(const std::string& script, const std::vector<WalkthroughStep>& steps, int line);
     // A click on the way back of the game the player stands in, and game time until it has led out.
@@ -243,6 +249,10 @@ private:
     std::vector<RungObjective> ringsSinceMove_;
     // Notes the ring; fails when it rings an objective there again since the story last moved.
     Outcome NoteRing(RungObjective rung, const Zuvo::HintObj& objective);
+    // The objective that the last hint followed rang, and the game whose way back it is (empty for
+    // every other objective); kNoObjective where it rang none.
+    int lastRungId_ = kNoObjective;
+    std::string lastRungLeadsBackInto_;
     // What the last click on the hint button showed; none before the first.
     std::unique_ptr<HintPress> lastHintPress_;
     Restart restart_;

@@ -23,7 +23,7 @@ const std::vector<Shape>& Shapes()
     static const std::vector<Shape> shapes = {
         {"start", 1, 2, {}, "start main-menu | start loading-screen | start after <script> (the first step only)"},
         {"resume", 1, 1, {}, "resume <script>"},
-        {"leave", 3, 3, {{0, "games"}, {1, "of"}}, "leave games of <script>"},
+        {"leave", 3, -1, {{0, "games"}, {1, "of"}}, "leave games of <script> [unbegun <line>...]"},
         {"follow", 1, 4, {}, "follow hint | follow hint through ways | follow hints to objective <id> | follow hints to scene <key>"},
         {"probe", 1, -1, {}, "probe <scene key>..."},
         {"go", 1, 1, {}, "go <scene key>"},
@@ -81,6 +81,12 @@ bool ArgumentsFit(const WalkthroughStep& step)
         return IsNumber(a[0]) && IsNumber(a[1]) && IsNumber(a[5]) && IsNumber(a[6]);
     if (step.command == "kill")
         return a.empty() || a[0] == "during-save";
+    if (step.command == "leave") {
+        const auto isLine = [](const std::string& line) {
+            return line.find_first_not_of("0123456789") == std::string::npos && std::atoi(line.c_str()) > 0;
+        };
+        return a.size() == 3 || (a.size() > 4 && a[3] == kUnbegunMoment && std::all_of(a.begin() + 4, a.end(), isLine));
+    }
     if (step.command == "follow")
         return (a.size() == 1 && a[0] == "hint") ||
                (a.size() == 3 && a[0] == "hint" && a[1] == "through" && a[2] == "ways") ||

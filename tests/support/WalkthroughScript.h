@@ -8,6 +8,9 @@
 
 namespace testsupport {
 
+// The word before the script line of a moment that `leave games of` names as one of a game not begun.
+inline constexpr char kUnbegunMoment[] = "unbegun";
+
 struct WalkthroughStep {
     int line = 0;
     // The line as written, without its comment.

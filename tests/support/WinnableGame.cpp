@@ -1,5 +1,6 @@
 #include "tests/support/WinnableGame.h"
 
+#include "app/SceneKeyScope.h"
 #include "app/TextTools.h"
 #include "hiddenobject/HidenSceneBase.h"
 #include "scene/MiniGameSceneBase.h"
@@ -24,6 +25,17 @@ bool IsGameWon(const std::string& key, GameKind kind)
     const int state = MiniGameSceneBase::StoredGameState(scene);
     return state == MiniGameSceneBase::kSolved || state == MiniGameSceneBase::kSkippedOpen ||
            state == MiniGameSceneBase::kFinishedOpen;
+}
+
+bool IsGameBegun(const std::string& key, GameKind kind)
+{
+    const std::u16string scene = Zuvo::WidenString(key);
+    if (kind == GameKind::HiddenObject) {
+        // Lists are drawn in odd generations.
+        const Zuvo::SceneKeyScope scope(scene);
+        return Zuvo::HidenSceneBase::GetGeneration() % 2 == 1;
+    }
+    return Zuvo::MiniGameSceneBase::StoredGameState(scene) != Zuvo::MiniGameSceneBase::kNotStarted;
 }
 
 } // namespace testsupport

@@ -21,4 +21,8 @@ GameKind GameKindOf(const Zuvo::HoGameScene& scene);
 // or played on to its end); a hidden-object scene's list completed.
 bool IsGameWon(const std::string& key, GameKind kind);
 
+// Begun as the profile keeps it, from the game's own keys: a mini-game past waiting for what starts
+// it (an item to put in, a clue to find), a hidden-object scene with a list drawn.
+bool IsGameBegun(const std::string& key, GameKind kind);
+
 } // namespace testsupport
