@@ -27,8 +27,7 @@ constexpr ServerButton kServerButtons[] = {
     {SDL_BUTTON_RIGHT, Button3, Button3Mask},
 };
 
-// The pointer as the X server has it, over one of the windows: the query is a round trip, so every
-// event the server made before it is in the connection's queue by then.
+// The pointer as the X server has it, over one of the windows.
 struct ServerPointer {
     Display* display = nullptr;
     Window window = 0;
@@ -54,8 +53,8 @@ std::optional<ServerPointer> queryServerPointer(Win32Session& session)
         pointer.display = info.info.x11.display;
         pointer.window = info.info.x11.window;
         Window child = 0;
-        if (!query(pointer.display, pointer.window, &pointer.root, &child, &pointer.rootX, &pointer.rootY,
-                           &pointer.x, &pointer.y, &pointer.mask))
+        if (!query(pointer.display, pointer.window, &pointer.root, &child, &pointer.rootX, &pointer.rootY, &pointer.x,
+                   &pointer.y, &pointer.mask))
             continue;
         return pointer;
     }
@@ -63,56 +62,67 @@ std::optional<ServerPointer> queryServerPointer(Win32Session& session)
 }
 #endif
 
-// The buttons held on the pointer now, as SDL_BUTTON masks.
-uint32_t heldButtons(Win32Session& session)
-{
+// The pointer's buttons as the display server has them now; the query is a round trip, so every
+// event that the server made before it waits in SDL's connection by then, unread.
+class PointerButtons {
+public:
+    explicit PointerButtons(Win32Session& session)
+    {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    if (const std::optional<ServerPointer> pointer = queryServerPointer(session)) {
-        uint32_t held = 0;
-        for (const ServerButton& button : kServerButtons)
-            if (pointer->mask & button.mask)
-                held |= SDL_BUTTON(button.sdl);
-        return held;
-    }
+        server_ = queryServerPointer(session);
+        if (server_) {
+            for (const ServerButton& button : kServerButtons)
+                if (server_->mask & button.mask)
+                    held_ |= SDL_BUTTON(button.sdl);
+            return;
+        }
 #else
-    (void)session;
+        (void)session;
 #endif
-    return SDL_GetGlobalMouseState(nullptr, nullptr);
-}
+        held_ = SDL_GetGlobalMouseState(nullptr, nullptr);
+    }
 
-// SDL keeps a button down until it reads its release from the server, and meanwhile takes no press
-// of it; a release that went to the box never comes. It reads one of each of these buttons as the
-// next event of the connection.
-void handReleasesToSdl(Win32Session& session, uint32_t buttons)
-{
+    // As SDL_BUTTON masks.
+    uint32_t held() const { return held_; }
+
+    // SDL keeps a button down until it reads its release from the server, and meanwhile takes no
+    // press of it; a release that went to the box never comes. It reads one of each of these
+    // buttons first, before what came while the box was up, and so where it last had the pointer.
+    void handReleasesToSdl(uint32_t buttons) const
+    {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    const auto putBack = reinterpret_cast<PutBackEvent>(LoadedXFunction("XPutBackEvent"));
-    const std::optional<ServerPointer> pointer = queryServerPointer(session);
-    if (!putBack || !pointer)
-        return;
-    for (const ServerButton& button : kServerButtons) {
-        if ((buttons & SDL_BUTTON(button.sdl)) == 0)
-            continue;
-        XEvent release{};
-        release.xbutton.type = ButtonRelease;
-        release.xbutton.display = pointer->display;
-        release.xbutton.window = pointer->window;
-        release.xbutton.root = pointer->root;
-        release.xbutton.time = CurrentTime;
-        release.xbutton.x = pointer->x;
-        release.xbutton.y = pointer->y;
-        release.xbutton.x_root = pointer->rootX;
-        release.xbutton.y_root = pointer->rootY;
-        release.xbutton.state = pointer->mask | button.mask;
-        release.xbutton.button = button.button;
-        release.xbutton.same_screen = True;
-        putBack(pointer->display, &release);
-    }
+        const auto putBack = reinterpret_cast<PutBackEvent>(LoadedXFunction("XPutBackEvent"));
+        if (!putBack || !server_)
+            return;
+        for (const ServerButton& button : kServerButtons) {
+            if ((buttons & SDL_BUTTON(button.sdl)) == 0)
+                continue;
+            XEvent release{};
+            release.xbutton.type = ButtonRelease;
+            release.xbutton.display = server_->display;
+            release.xbutton.window = server_->window;
+            release.xbutton.root = server_->root;
+            release.xbutton.time = CurrentTime;
+            release.xbutton.x = server_->x;
+            release.xbutton.y = server_->y;
+            release.xbutton.x_root = server_->rootX;
+            release.xbutton.y_root = server_->rootY;
+            release.xbutton.state = server_->mask | button.mask;
+            release.xbutton.button = button.button;
+            release.xbutton.same_screen = True;
+            putBack(server_->display, &release);
+        }
 #else
-    (void)session;
-    (void)buttons;
+        (void)buttons;
 #endif
-}
+    }
+
+private:
+#if defined(SDL_VIDEO_DRIVER_X11)
+    std::optional<ServerPointer> server_;
+#endif
+    uint32_t held_ = 0;
+};
 
 } // namespace
 
@@ -128,14 +138,10 @@ ModalBoxOwner::~ModalBoxOwner()
     if (!owning_)
         return;
     Win32Session& session = Win32Session::instance();
-    const uint32_t held = heldButtons(session);
+    const PointerButtons pointer(session);
+    pointer.handReleasesToSdl(SDL_GetMouseState(nullptr, nullptr) & ~pointer.held());
     session.pumpEvents(Win32Session::PointerInput::Dropped);
-    const uint32_t releasedElsewhere = SDL_GetMouseState(nullptr, nullptr) & ~held;
-    if (releasedElsewhere != 0) {
-        handReleasesToSdl(session, releasedElsewhere);
-        session.pumpEvents(Win32Session::PointerInput::Dropped);
-    }
-    ReleaseButtonsNotHeld(session, held);
+    ReleaseButtonsNotHeld(session, pointer.held());
     // Back to the environment's word or SDL's default, which the game never changes.
     SDL_ResetHint(SDL_HINT_MOUSE_AUTO_CAPTURE);
 }

@@ -3,11 +3,12 @@
 // player that the folder refuses (the players window's Delete, then OK), a close-up whose
 // description is damaged (a click on the first location's door), and the first player's name on a
 // per-user folder that cannot be made (the name form's OK). The press is held until the notice is
-// up and let go over the game, as a player's press outlasts the moment the game takes to show it.
-// SDL takes the pointer at a press and lets it go when it reads the release, which it does not
-// read while the game waits for the box: the box then took no click at all. Here the box's OK is
-// clicked where its label stands, the box's process ends, the game takes the next click where it is
-// made, and a click made on the game while the box was up has done nothing.
+// up, as a player's press outlasts the moment the game takes to show it, and let go over the game or
+// over the notice. SDL takes the pointer at a press and lets it go when it reads the release, which
+// it does not read while the game waits for the box: the box then took no click at all. Here the
+// box's OK is clicked where its label stands, the box's process ends, and the game takes the next
+// click where it is made (the window layer's own test, tests/platform/Win32LayerTest.cpp, shows what
+// becomes of the pointer's input that reached the game while the box was up).
 
 #include "tests/support/AccessRights.h"
 #include "tests/support/FirstGame.h"
@@ -30,7 +31,6 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <utility>
 
@@ -68,7 +68,6 @@ constexpr Point kNameOk{624, 475};
 constexpr Point kSecondPlayer{596, 391};
 constexpr Point kAddPlayer{822, 346};
 constexpr Point kDeletePlayer{822, 405};
-constexpr Point kPlayersCancel{822, 518};
 // The two buttons of a question: OK or Yes, Cancel or No.
 constexpr Point kQuestionYes{626, 492};
 constexpr Point kQuestionNo{734, 492};
@@ -172,11 +171,6 @@ std::optional<ShownNotice> WaitForNotice(const std::string& display)
 // under the pointer or to which the player went with the button still down.
 enum class ReleaseOver { Game, Notice };
 
-bool Inside(const testsupport::WindowPlace& place, int x, int y)
-{
-    return x >= place.x && x < place.x + place.width && y >= place.y && y < place.y + place.height;
-}
-
 class NoticeClickTest : public ::testing::Test {
 protected:
     // The game with real boxes, its window up, and the pointer of the private X server at hand.
@@ -233,11 +227,9 @@ protected:
     }
 
     // Presses at the point and holds the button until the notice is up, then lets it go where the
-    // player's pointer went meanwhile; clicks the game at `meanwhile` while the notice is up, when
-    // given; then clicks the notice's OK, which must take the box and its process away. The game's
-    // window then has the focus again, as a window manager gives it back.
-    void AnswerTheNoticeByPointer(Point press, ReleaseOver releaseOver, const std::string& told,
-                                  std::optional<Point> meanwhile)
+    // player's pointer went meanwhile, and clicks the notice's OK, which must take the box and its
+    // process away. The game's window then has the focus again, as a window manager gives it back.
+    void AnswerTheNoticeByPointer(Point press, ReleaseOver releaseOver, const std::string& told)
     {
         ASSERT_TRUE(pointer_->MovePointer(press.x, press.y) && pointer_->Button(kLeftButton, true));
         const std::optional<ShownNotice> notice = WaitForNotice(display_);
@@ -251,13 +243,6 @@ protected:
         EXPECT_FALSE(testsupport::FindBoxText(display_, notice->pixels, told).empty())
             << "the notice does not say " << told;
         EXPECT_TRUE(GameHasABoxProcess(game_->pid()));
-        if (meanwhile) {
-            const std::optional<Point> corner = WindowCorner();
-            ASSERT_TRUE(corner);
-            ASSERT_FALSE(Inside(notice->place, corner->x + meanwhile->x, corner->y + meanwhile->y))
-                << "the notice covers the point";
-            ASSERT_TRUE(Click(*meanwhile));
-        }
         const testsupport::TextSpot label = testsupport::FindBoxText(display_, notice->pixels, kNoticeButton).front();
         ASSERT_TRUE(box.MovePointer((label.x + label.end) / 2, label.baseline - 3) && box.Button(kLeftButton, true) &&
                     box.Button(kLeftButton, false));
@@ -265,23 +250,6 @@ protected:
             return !testsupport::WindowTitledExists(kNoticeTitle) && !GameHasABoxProcess(game_->pid());
         })) << "the notice took no click";
         ASSERT_TRUE(testsupport::RunXdotool("windowfocus --sync " + window_));
-    }
-
-    // The game window's top left corner on the screen.
-    std::optional<Point> WindowCorner() const
-    {
-        std::istringstream lines(testsupport::XdotoolOutput("getwindowgeometry --shell " + window_));
-        std::optional<int> x;
-        std::optional<int> y;
-        for (std::string line; std::getline(lines, line);) {
-            if (line.starts_with("X="))
-                x = std::stoi(line.substr(2));
-            else if (line.starts_with("Y="))
-                y = std::stoi(line.substr(2));
-        }
-        if (!x || !y)
-            return std::nullopt;
-        return Point{*x, *y};
     }
 
     std::string display_;
@@ -315,9 +283,7 @@ TEST_F(NoticeClickTest, ARefusedDeletionIsAnsweredByPointerAndThePlayersWindowTa
     ASSERT_TRUE(Click(kSecondPlayer) && Click(kDeletePlayer));
     ASSERT_TRUE(See("question", ShowsWindowOverPlayers));
 
-    // The players window's Cancel, clicked while the notice is up, would take the window away.
-    ASSERT_NO_FATAL_FAILURE(
-        AnswerTheNoticeByPointer(kQuestionYes, ReleaseOver::Game, "\"Ann\" cannot be deleted", kPlayersCancel));
+    ASSERT_NO_FATAL_FAILURE(AnswerTheNoticeByPointer(kQuestionYes, ReleaseOver::Game, "\"Ann\" cannot be deleted"));
     ASSERT_TRUE(See("players", ShowsPlayers));
     EXPECT_TRUE(ClickAndSee(kAddPlayer, "new player", ShowsWindowOverPlayers));
 }
@@ -336,8 +302,7 @@ TEST_F(NoticeClickTest, AFailedSaveOfTheFirstPlayerIsAnsweredByPointerAndTheMenu
     ASSERT_TRUE(ClickOnFromTheLoadingScreen("name", ShowsNameEntry));
     ASSERT_TRUE(TypeTheName("Tess"));
 
-    ASSERT_NO_FATAL_FAILURE(
-        AnswerTheNoticeByPointer(kNameOk, ReleaseOver::Notice, "Progress cannot be saved to", std::nullopt));
+    ASSERT_NO_FATAL_FAILURE(AnswerTheNoticeByPointer(kNameOk, ReleaseOver::Notice, "Progress cannot be saved to"));
     ASSERT_TRUE(See("menu", testsupport::ShowsMainMenu));
     EXPECT_TRUE(ClickAndSee(kPlay, "game mode", ShowsModeChoice));
 }
@@ -358,7 +323,7 @@ TEST_F(NoticeClickTest, ADamagedCloseUpIsAnsweredByPointerAndTheStreetTakesTheNe
     ASSERT_TRUE(ClickAndSee(kQuestionNo, "street", ShowsStreet));
 
     ASSERT_NO_FATAL_FAILURE(
-        AnswerTheNoticeByPointer(kStreetDoor, ReleaseOver::Notice, "the scene is built without it", std::nullopt));
+        AnswerTheNoticeByPointer(kStreetDoor, ReleaseOver::Notice, "the scene is built without it"));
     ASSERT_TRUE(See("close-up", ShowsCloseUpOverStreet));
     EXPECT_TRUE(ClickAndSee(kStreetVeil, "street", ShowsStreet));
 }
