@@ -3,6 +3,7 @@
 #include "platform/MessageBoxProcess.h"
 #include "platform/MessageBoxProgram.h"
 #include "platform/SystemInfo.h"
+#include "platform/win32/ModalBoxOwner.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +40,13 @@ std::string defaultBoxProgram()
 std::string takenDownLine(const std::string& caption, const std::string& text, const std::string& reason)
 {
     return caption + ": " + text + " (the message box was shown and taken down because " + reason + ")";
+}
+
+// The program's windows are the owner of the box while it is up, as of a modal box of theirs.
+BoxResult showOverTheWindows(const std::string& program, const std::string& caption, const std::string& text)
+{
+    const win32::ModalBoxOwner owner;
+    return ShowBoxInProgram(program, caption, text);
 }
 
 void record(const std::string& caption, const std::string& text)
@@ -78,7 +86,7 @@ bool MessageBoxService::show(const std::string& caption, const std::string& text
         std::lock_guard<std::mutex> lock(serviceMutex);
         program = boxProgram.empty() ? defaultBoxProgram() : boxProgram;
     }
-    const BoxResult result = ShowBoxInProgram(program, caption, text);
+    const BoxResult result = showOverTheWindows(program, caption, text);
     if (result.outcome == BoxOutcome::ClosedByThePlayer)
         return true;
     // The text must still reach someone: it goes where a person starting the program from a

@@ -2,8 +2,9 @@
 // The one way the program shows a message box. On a desktop it is a real modal dialog, drawn by the
 // box program beside the running program in a process of its own (platform/MessageBoxProcess.h):
 // once the process is asked to end (platform/EndRequestSignals.h) a box that is up goes and no box
-// opens, so that an end never waits for a click. In tests and headless runs the box is recorded
-// instead and the call returns at once.
+// opens, so that an end never waits for a click. The program's windows are the box's owner while it
+// is up (platform/win32/ModalBoxOwner.h): the pointer is the box's, whatever button was down when it
+// came. In tests and headless runs the box is recorded instead and the call returns at once.
 
 #include <string>
 #include <vector>

@@ -1,7 +1,8 @@
 #include "platform/WindowSystemErrors.h"
 
+#include "platform/LoadedXLibrary.h"
+
 #include <X11/Xlib.h>
-#include <dlfcn.h>
 
 #include <atomic>
 #include <cstdio>
@@ -69,18 +70,13 @@ void ReportMissingWindowSystemPart(const char* text)
 void InstallWindowSystemErrorHandlers()
 {
     // The video layer loaded the library; a program on another display server has none loaded.
-    void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    if (!library)
-        return;
-    auto setError = reinterpret_cast<SetErrorHandler>(dlsym(library, "XSetErrorHandler"));
-    auto setIOError = reinterpret_cast<SetIOErrorHandler>(dlsym(library, "XSetIOErrorHandler"));
-    errorTextOf = reinterpret_cast<GetErrorText>(dlsym(library, "XGetErrorText"));
+    auto setError = reinterpret_cast<SetErrorHandler>(LoadedXFunction("XSetErrorHandler"));
+    auto setIOError = reinterpret_cast<SetIOErrorHandler>(LoadedXFunction("XSetIOErrorHandler"));
+    errorTextOf = reinterpret_cast<GetErrorText>(LoadedXFunction("XGetErrorText"));
     if (setError)
         setError(&onRefusedRequest);
     if (setIOError)
         setIOError(&onLostConnection);
-    // The library stays loaded while the video layer holds it; this reference goes.
-    dlclose(library);
 }
 
 } // namespace platform

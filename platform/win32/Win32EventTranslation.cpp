@@ -153,35 +153,53 @@ struct ClickRecord {
     bool valid = false;
 };
 
+// The messages of each button and where the running state keeps it.
+struct ButtonMessages {
+    uint8_t button;
+    UINT down;
+    UINT up;
+    UINT doubleClick;
+    bool KeySnapshot::*held;
+};
+
+constexpr ButtonMessages kButtonMessages[] = {
+    {SDL_BUTTON_LEFT, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, &KeySnapshot::leftButton},
+    {SDL_BUTTON_RIGHT, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK, &KeySnapshot::rightButton},
+    {SDL_BUTTON_MIDDLE, WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK, &KeySnapshot::middleButton},
+};
+
+// The window that last heard of the pointer, and where in its client area: where a release that the
+// pointer did not bring lands.
+struct PointerHeard {
+    HWND window = nullptr;
+    LPARAM position = 0;
+};
+
+PointerHeard& pointerHeard()
+{
+    static PointerHeard heard;
+    return heard;
+}
+
 void translateButton(Win32Session& session, Win32Window& window, const SDL_MouseButtonEvent& event)
 {
     static ClickRecord lastClick;
-    UINT down = 0;
-    UINT up = 0;
-    UINT doubleClick = 0;
-    KeySnapshot& keys = runningKeys();
-    bool* state = nullptr;
-    switch (event.button) {
-    case SDL_BUTTON_LEFT:
-        down = WM_LBUTTONDOWN, up = WM_LBUTTONUP, doubleClick = WM_LBUTTONDBLCLK, state = &keys.leftButton;
-        break;
-    case SDL_BUTTON_RIGHT:
-        down = WM_RBUTTONDOWN, up = WM_RBUTTONUP, doubleClick = WM_RBUTTONDBLCLK, state = &keys.rightButton;
-        break;
-    case SDL_BUTTON_MIDDLE:
-        down = WM_MBUTTONDOWN, up = WM_MBUTTONUP, doubleClick = WM_MBUTTONDBLCLK, state = &keys.middleButton;
-        break;
-    default:
+    const ButtonMessages* messages = nullptr;
+    for (const ButtonMessages& candidate : kButtonMessages)
+        if (candidate.button == event.button)
+            messages = &candidate;
+    if (!messages)
         return;
-    }
-    *state = event.state == SDL_PRESSED;
+    KeySnapshot& keys = runningKeys();
+    keys.*messages->held = event.state == SDL_PRESSED;
     const LPARAM position = MAKELPARAM(static_cast<WORD>(event.x), static_cast<WORD>(event.y));
+    pointerHeard() = {&window, position};
     const WPARAM flags = mouseKeyFlags(keys);
     if (event.state != SDL_PRESSED) {
-        session.post(&window, up, flags, position, event.timestamp, keys);
+        session.post(&window, messages->up, flags, position, event.timestamp, keys);
         return;
     }
-    UINT message = down;
+    UINT message = messages->down;
     const uint32_t clickTime = session.inputTime(event.timestamp);
     if (window.classStyle & CS_DBLCLKS) {
         // The second press of a pair inside the double-click time and rectangle is the double
@@ -191,7 +209,7 @@ void translateButton(Win32Session& session, Win32Window& window, const SDL_Mouse
                             std::abs(event.x - lastClick.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
                             std::abs(event.y - lastClick.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
         if (paired) {
-            message = doubleClick;
+            message = messages->doubleClick;
             lastClick.valid = false;
         } else {
             lastClick = {&window, event.button, clickTime, event.x, event.y, true};
@@ -279,6 +297,7 @@ void TranslateSdlEvent(Win32Session& session, const SDL_Event& event)
     case SDL_MOUSEMOTION:
         if (Win32Window* window = windowOf(event.motion.windowID)) {
             const LPARAM position = MAKELPARAM(static_cast<WORD>(event.motion.x), static_cast<WORD>(event.motion.y));
+            pointerHeard() = {window, position};
             session.post(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE),
                          event.motion.timestamp, runningKeys());
             session.post(window, WM_MOUSEMOVE, mouseKeyFlags(runningKeys()), position, event.motion.timestamp,
@@ -329,6 +348,20 @@ void TranslateSdlEvent(Win32Session& session, const SDL_Event& event)
         break;
     default:
         break;
+    }
+}
+
+void ReleaseButtonsNotHeld(Win32Session& session, uint32_t heldButtons)
+{
+    KeySnapshot& keys = runningKeys();
+    const PointerHeard& heard = pointerHeard();
+    Win32Window* window = session.find(heard.window);
+    for (const ButtonMessages& messages : kButtonMessages) {
+        if (!(keys.*messages.held) || (heldButtons & SDL_BUTTON(messages.button)) != 0)
+            continue;
+        keys.*messages.held = false;
+        if (window)
+            session.post(window, messages.up, mouseKeyFlags(keys), heard.position, SDL_GetTicks(), keys);
     }
 }
 

@@ -53,6 +53,12 @@ std::string describeInvisibleDriver(const char* driver)
     return describeMissingDisplay("");
 }
 
+bool isPointerInput(const SDL_Event& event)
+{
+    return event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
+           event.type == SDL_MOUSEWHEEL;
+}
+
 } // namespace
 
 Win32Session& Win32Session::instance()
@@ -171,7 +177,7 @@ Win32Session::QueuedMessage Win32Session::makeMessage(HWND window, UINT message,
     return queued;
 }
 
-void Win32Session::pumpEvents()
+void Win32Session::pumpEvents(PointerInput pointerInput)
 {
     if (!videoStarted_)
         return;
@@ -182,6 +188,8 @@ void Win32Session::pumpEvents()
             noteServerEvent(event);
             continue;
         }
+        if (pointerInput == PointerInput::Dropped && isPointerInput(event))
+            continue;
         if (event.type == SDL_MOUSEMOTION)
             warpPending_ = false;
         TranslateSdlEvent(*this, event);

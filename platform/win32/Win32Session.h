@@ -61,9 +61,12 @@ public:
     // Puts a message ahead of everything queued, as messages made from the one just taken come
     // before later input.
     void postNext(HWND window, UINT message, WPARAM wParam, LPARAM lParam, uint32_t time, const KeySnapshot& keys);
+    // Whether a pump hands the windows the pointer's input (motion, buttons, wheel) or drops it, as
+    // windows under a modal box get none of it.
+    enum class PointerInput { Taken, Dropped };
     // Moves every pending SDL event and the system's sleep notices into the queue as messages, then
     // lets the foreground window decide on the screensaver when it has changed.
-    void pumpEvents();
+    void pumpEvents(PointerInput pointerInput = PointerInput::Taken);
     // Where the system's sleep and wake-up notices come from: the system bus, opened at the first
     // pump, unless another source was given first (null: none).
     void setSleepNotices(std::unique_ptr<platform::SleepNoticeSource> source);
@@ -137,6 +140,10 @@ KeySnapshot LiveKeySnapshot();
 // Translates SDL events into window messages (double clicks, key codes, characters, activation,
 // the session's suspend and resume, and the process's quit request as a close of every window).
 void TranslateSdlEvent(Win32Session& session, const SDL_Event& event);
+// Lets go of every button that the windows hold by the messages they were sent and that is not among
+// the held ones (SDL_BUTTON masks): the window that last heard of the pointer gets the release, at the
+// place where it heard of it, as a window whose capture was cancelled.
+void ReleaseButtonsNotHeld(Win32Session& session, uint32_t heldButtons);
 // Every window hears the system's power notice (PBT_APMSUSPEND or PBT_APMRESUMESUSPEND).
 void PostPowerNotice(Win32Session& session, WPARAM notice, uint32_t time);
 // Frees the SDL cursors behind the shared stock shapes; their handles stay valid and load again.

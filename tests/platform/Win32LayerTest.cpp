@@ -2,11 +2,13 @@
 #include "platform/DisplaySession.h"
 #include "platform/SleepNotices.h"
 #include "platform/WindowDressing.h"
+#include "platform/win32/ModalBoxOwner.h"
 #include "platform/win32/Win32Api.h"
 #include "platform/win32/Win32Resources.h"
 #include "platform/win32/Wgl.h"
 #include "platform/win32/Win32Session.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/PointerGrab.h"
 #include "tests/support/PrivateDisplay.h"
 #include "tests/support/ThreadCount.h"
 #include "tests/support/TestPaths.h"
@@ -84,6 +86,16 @@ std::vector<std::pair<HWND, WPARAM>> powerNotices()
         if (message.message == WM_POWERBROADCAST)
             notices.emplace_back(message.hwnd, message.wParam);
     return notices;
+}
+
+// The button messages heard, each with the client point it carries.
+std::vector<std::tuple<UINT, int, int>> buttonsHeard()
+{
+    std::vector<std::tuple<UINT, int, int>> heard;
+    for (const MSG& message : received())
+        if (message.message >= WM_LBUTTONDOWN && message.message <= WM_MBUTTONDBLCLK)
+            heard.emplace_back(message.message, GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam));
+    return heard;
 }
 
 const MSG* firstOf(UINT number)
@@ -348,6 +360,64 @@ TEST_F(Win32LayerTest, DoubleClicksFollowTheClassStyle)
     ASSERT_TRUE(testsupport::RunXdotool(clickAt(doubled, 100, 100, "click 2 sleep 0.6 click 2")));
     ASSERT_TRUE(pumpUntilInput(4));
     EXPECT_EQ(inputMessages(), (std::vector<UINT>{WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDOWN, WM_MBUTTONUP}));
+}
+
+// A box that another process shows over the windows takes the pointer from them as a modal box takes
+// it from its owner. A press held in a window when the box comes up no longer keeps the pointer for
+// it, so that the box can take it; what the pointer did to the window while the box was up is
+// dropped, and the window hears its press end where it was made, however the button was let go
+// meanwhile; the next press is the window's again where it is made, also after a release that SDL
+// never saw. A press still held when the box goes holds on.
+TEST_F(Win32LayerTest, ABoxOfAnotherProcessTakesThePointerAsFromItsOwner)
+{
+    HWND window = makeWindow(0);
+    ASSERT_TRUE(window);
+    using Heard = std::vector<std::tuple<UINT, int, int>>;
+    enum class Release { OverTheBox, OverTheWindow, AfterTheBox };
+    const struct {
+        const char* name;
+        Release release;
+        // A click on the window beside the box while it is up.
+        bool clickBeside;
+        Heard afterTheBox;
+    } rows[] = {
+        {"let go over the box", Release::OverTheBox, false, {{WM_LBUTTONUP, 30, 30}}},
+        {"let go over the window, then a click beside the box", Release::OverTheWindow, true, {{WM_LBUTTONUP, 30, 30}}},
+        {"held through the box", Release::AfterTheBox, false, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        received().clear();
+        ASSERT_TRUE(testsupport::RunXdotool(clickAt(window, 30, 30, "mousedown 1")));
+        ASSERT_TRUE(pumpUntilInput(1));
+        EXPECT_FALSE(testsupport::AnotherProgramCanGrabThePointer()) << "the press holds the pointer";
+        received().clear();
+        {
+            const ModalBoxOwner owner;
+            EXPECT_TRUE(testsupport::AnotherProgramCanGrabThePointer()) << "the box cannot take the pointer";
+            if (row.release == Release::OverTheBox)
+                ASSERT_TRUE(testsupport::RunXdotool("mousemove 1800 1000 mouseup 1"));
+            if (row.release == Release::OverTheWindow)
+                ASSERT_TRUE(testsupport::RunXdotool(clickAt(window, 50, 50, "mouseup 1")));
+            if (row.clickBeside)
+                ASSERT_TRUE(testsupport::RunXdotool(clickAt(window, 60, 60, "click 1")));
+        }
+        pump();
+        EXPECT_EQ(buttonsHeard(), row.afterTheBox);
+        if (row.release == Release::AfterTheBox) {
+            EXPECT_FALSE(testsupport::AnotherProgramCanGrabThePointer()) << "the press holds the pointer again";
+            ASSERT_TRUE(testsupport::RunXdotool(clickAt(window, 40, 40, "mouseup 1")));
+            ASSERT_TRUE(pumpUntilInput(1));
+            EXPECT_EQ(buttonsHeard(), (Heard{{WM_LBUTTONUP, 40, 40}}));
+        }
+        EXPECT_EQ(GetKeyState(VK_LBUTTON), 0);
+
+        received().clear();
+        ASSERT_TRUE(testsupport::RunXdotool(clickAt(window, 90, 90, "click 1")));
+        ASSERT_TRUE(pumpUntilInput(2));
+        EXPECT_EQ(buttonsHeard(), (Heard{{WM_LBUTTONDOWN, 90, 90}, {WM_LBUTTONUP, 90, 90}}));
+        EXPECT_TRUE(testsupport::AnotherProgramCanGrabThePointer());
+    }
 }
 
 TEST_F(Win32LayerTest, WheelNotchesAreWorth120)

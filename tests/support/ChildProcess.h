@@ -35,6 +35,8 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool started() const { return pid_ > 0; }
+    // The program's process, for a look at the processes it starts itself.
+    pid_t pid() const { return pid_; }
     bool signal(int number) const;
     bool hasExited();
     // The exit code (128 + the signal's number for a killed program), or -1 when the program did

@@ -41,6 +41,7 @@ public:
 
     bool started() const { return process_->started(); }
     bool signal(int number) const { return process_->signal(number); }
+    pid_t pid() const { return process_->pid(); }
 
     // The id of the game's window once it is mapped; empty when none came within the time.
     std::string waitForWindow(std::chrono::milliseconds limit);
