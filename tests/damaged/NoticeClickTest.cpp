@@ -228,7 +228,8 @@ protected:
 
     // Presses at the point and holds the button until the notice is up, then lets it go where the
     // player's pointer went meanwhile, and clicks the notice's OK, which must take the box and its
-    // process away. The game's window then has the focus again, as a window manager gives it back.
+    // process away. Nothing gives the game's window the focus back: the next click must reach it as
+    // the player makes it.
     void AnswerTheNoticeByPointer(Point press, ReleaseOver releaseOver, const std::string& told)
     {
         ASSERT_TRUE(pointer_->MovePointer(press.x, press.y) && pointer_->Button(kLeftButton, true));
@@ -249,7 +250,6 @@ protected:
         ASSERT_TRUE(WaitUntil(kNoticeLimit, [&] {
             return !testsupport::WindowTitledExists(kNoticeTitle) && !GameHasABoxProcess(game_->pid());
         })) << "the notice took no click";
-        ASSERT_TRUE(testsupport::RunXdotool("windowfocus --sync " + window_));
     }
 
     std::string display_;
