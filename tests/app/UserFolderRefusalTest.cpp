@@ -344,7 +344,8 @@ TEST_F(UserFolderRefusalTest, ADeletionThatCannotBeFinishedDeletesNothing)
 
 // A deletion cut short before its player's main file went, at a start where the folder refuses the
 // rest: every player is still listed, so the deletion is given up instead of tried at every start
-// while no player could be made.
+// while no player could be made, and the player is told which file refused and why (once only the
+// log said so).
 TEST_F(UserFolderRefusalTest, ADeletionCutShortThatTheFolderRefusesIsGivenUp)
 {
     if (!testsupport::InPrivateMountChild())
@@ -360,8 +361,11 @@ TEST_F(UserFolderRefusalTest, ADeletionCutShortThatTheFolderRefusesIsGivenUp)
     EXPECT_EQ(tagOf("users/User_1_Slot_1.xml"), 101);
     EXPECT_TRUE(AddUser(u"Ann"));
     EXPECT_EQ(GetUserCount(), 4);
-    // Only the new player's backup could not be written.
-    EXPECT_EQ(boxes(), std::vector<std::string>{progressBox("users/bcp/User_3.xml", Refusal::ReadOnlyBackups)});
+    EXPECT_EQ(boxes(), (std::vector<std::string>{
+                           "Error: The player \"U1\" cannot be deleted: " + sandbox_.path("users/bcp/User_1.xml") +
+                               " cannot be deleted: " + ReasonOf(Refusal::ReadOnlyBackups) + ". Nothing is changed.",
+                           progressBox("users/bcp/User_3.xml", Refusal::ReadOnlyBackups),
+                       }));
 }
 
 // A deletion whose record of its plan cannot be written changes nothing: once the player was then
