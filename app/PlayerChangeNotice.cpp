@@ -53,6 +53,14 @@ void TellRemovalPending(const FileRefusal& refusal)
                                    "start.");
 }
 
+void TellPlayersAfterGapNotListed(const std::u16string& missing, const FileRefusal& refusal)
+{
+    tell(kPlayerChangeCaption, "The players after " + platform::PathFromWide(missing) +
+                                   " cannot be listed: that save is missing, and its number cannot be closed, as " +
+                                   platform::PathFromWide(refusal.path) + " cannot be " + refusal.action +
+                                   reasonOf(refusal) + ". They are listed once it can be.");
+}
+
 void TellRemovedPlayersFileKept(const FileRefusal& refusal, const std::u16string& keptAs)
 {
     tell(kFileKeptCaption, "A player's deletion is finished, but " + platform::PathFromWide(refusal.path) +

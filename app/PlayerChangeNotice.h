@@ -20,6 +20,10 @@ void TellPlayerNotMade(const FileRefusal& refusal);
 // deletion can be neither finished nor undone: <path> cannot be <action>: <reason>. No player can be
 // made or deleted until it can; the game tries again at its next start."
 void TellRemovalPending(const FileRefusal& refusal);
+// A player's main save missing whose number the folder does not let close: "The players after <path>
+// cannot be listed: that save is missing, and its number cannot be closed, as <file> cannot be
+// <action>: <reason>. They are listed once it can be."
+void TellPlayersAfterGapNotListed(const std::u16string& missing, const FileRefusal& refusal);
 // "A player's deletion is finished, but <path> could not be deleted: <reason>. It is kept as <kept>."
 void TellRemovedPlayersFileKept(const FileRefusal& refusal, const std::u16string& keptAs);
 

@@ -152,8 +152,9 @@ std::u16string nameOf(int user)
 }
 
 // Removes the user's files (deleted, or set aside when damaged) and closes the gap, as one change
-// that a crash cannot leave half done; false when it did not go through.
-bool removeUser(int user, int count, bool setAside)
+// that a crash cannot leave half done; false when it did not go through (refused tells why, unless
+// the removal is left pending, which is told).
+bool removeUser(int user, int count, bool setAside, std::optional<FileRefusal>& refused)
 {
     if (user < 0 || user >= count)
         return false;
@@ -167,10 +168,8 @@ bool removeUser(int user, int count, bool setAside)
         TellRemovalPending(*removal.Refusal());
         return false;
     }
-    // Every player stays as it was, the current one too, and plays on. A damaged player the start
-    // could not set aside is only logged: choosing it tells.
-    if (!setAside)
-        TellPlayerNotDeleted(nameOf(user), *removal.Refusal());
+    // Every player stays as it was, the current one too, and plays on.
+    refused = removal.Refusal();
     return false;
 }
 
@@ -203,13 +202,18 @@ bool removalSettled()
     return true;
 }
 
-bool removeCurrentUser(bool setAside)
+bool removeCurrentUser()
 {
     if (!removalSettled())
         return false;
     const int current = CurrentUserIndex;
     const int count = GetUserCount();
-    return removeUser(current, count, setAside) && loadAfterRemoval(current, count);
+    std::optional<FileRefusal> refused;
+    if (removeUser(current, count, false, refused))
+        return loadAfterRemoval(current, count);
+    if (refused)
+        TellPlayerNotDeleted(nameOf(current), *refused);
+    return false;
 }
 
 // What the player is told of a user whose main file is damaged or missing, with no sound backup to
@@ -264,17 +268,28 @@ int numberOfMainFile(const std::string& name)
     return number < kBestTimeUser ? number : -1;
 }
 
-// The highest number at which a main file, or a backup of one, stands; -1 for none.
-int highestNumberHoldingAPlayer()
+// The highest number of a main file's name in the folder (of one that reads whole and passes its
+// check, where only such count); -1 for none.
+int highestMainFileNumber(const std::u16string& folder, bool soundOnly)
 {
+    std::vector<platform::FolderEntry> entries;
+    platform::ListFolder(platform::PathFromWide(folder), entries);
     int highest = -1;
-    for (const std::u16string& folder : Profile::PlayerFolders()) {
-        std::vector<platform::FolderEntry> entries;
-        platform::ListFolder(platform::PathFromWide(folder), entries);
-        for (const platform::FolderEntry& entry : entries)
-            highest = std::max(highest, numberOfMainFile(entry.name));
+    for (const platform::FolderEntry& entry : entries) {
+        const int number = numberOfMainFile(entry.name);
+        if (number > highest && (!soundOnly || Profile::CheckFile(folder + platform::WideFromPath(entry.name)).state ==
+                                                    ProfileFileState::Whole))
+            highest = number;
     }
     return highest;
+}
+
+// The highest number at which a main file, or a sound backup of one, stands; -1 for none. A backup
+// that does not read is no player's to restore: it waits as a leftover for the next new player.
+int highestNumberHoldingAPlayer()
+{
+    const std::vector<std::u16string> folders = Profile::PlayerFolders();
+    return std::max(highestMainFileNumber(folders[0], false), highestMainFileNumber(folders[1], true));
 }
 
 // A main file that is gone while its backup is sound: the backup takes its place, or, where the
@@ -302,8 +317,12 @@ bool closeGap(int user, int count)
 {
     const PlayerSetAside player = describeSetAside(user);
     const bool heldFiles = TheProfile().HasAnyFile(user);
-    if (!removeUser(user, count, true))
+    std::optional<FileRefusal> refused;
+    if (!removeUser(user, count, true, refused)) {
+        if (refused)
+            TellPlayersAfterGapNotListed(player.path, *refused);
         return false;
+    }
     if (heldFiles)
         TellPlayerSetAside(player);
     else
@@ -421,7 +440,7 @@ bool SelectUser(int user)
 
 bool DeleteCurrentUser()
 {
-    return removeCurrentUser(false);
+    return removeCurrentUser();
 }
 
 bool ResetCurrentProfile()
@@ -451,7 +470,10 @@ bool ValidateUserProfiles()
     // From the highest index down, so that closing a gap never moves a user still to be removed.
     for (auto user = damaged.rbegin(); user != damaged.rend(); ++user) {
         const PlayerSetAside player = describeSetAside(*user);
-        if (!removeUser(*user, GetUserCount(), true)) {
+        // A damaged player the folder does not let the start set aside is only logged: choosing it
+        // tells.
+        std::optional<FileRefusal> refused;
+        if (!removeUser(*user, GetUserCount(), true, refused)) {
             // A removal left pending holds the numbers: no other may start over its record.
             if (UserRemoval::RecordStands())
                 break;

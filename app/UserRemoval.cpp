@@ -174,17 +174,13 @@ std::optional<FileRefusal> UserRemoval::goForward()
 }
 
 // Step n > user moved user n down to n - 1; taken back, what stands at n - 1 goes up again. A step
-// taken back a second time finds nothing left to move.
+// taken back a second time finds nothing left to move. The record says that the steps go backwards
+// once the first is taken back: a crash before takes that step forwards again, which finds it half
+// done and finishes it, but once two are taken back, going forwards would put files over files.
 bool UserRemoval::undo()
 {
     Profile& store = TheProfile();
-    // Taking moves back while the record says they go forwards would have a crash put files over
-    // files: from here on it says that the steps go backwards.
-    if (next_ > user_ && !undoing_) {
-        undoing_ = true;
-        if (!recordStep())
-            return false;
-    }
+    undoing_ = true;
     while (next_ > user_) {
         FileRefusal refused{};
         if (!store.MoveUser(next_ - 1, next_, &refused)) {

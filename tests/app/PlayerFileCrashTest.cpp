@@ -16,6 +16,7 @@
 #include "resources/Profile.h"
 #include "resources/ZuvoProperties.h"
 #include "tests/app/PlayerFilesTest.h"
+#include "tests/support/LockedFile.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UserFolderSandbox.h"
 
@@ -25,7 +26,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,9 +53,16 @@ std::u16string ownerName(int player)
     return u"player " + platform::WideFromPath(std::to_string(player));
 }
 
-// What the change did up to a step, one path a step: what was staged, renamed to or deleted ("-"
-// first).
+// What the change did up to a step, one path a step: what was staged ("+" first), renamed to or
+// deleted ("-" first).
 using Steps = std::vector<std::string>;
+
+// The folder as a step of a change left it: the steps so far, and the record of a removal under way
+// ("" for none).
+struct Cut {
+    Steps steps;
+    std::string record;
+};
 
 bool renamedTo(const Steps& steps, const std::string& path)
 {
@@ -71,6 +81,8 @@ struct StepCopies {
     fs::path users;
     fs::path copies;
     Steps steps;
+    // Run once the first step is copied.
+    std::function<void()> afterFirstStep;
 };
 
 void copyAfterStep(platform::FileStep kind, const std::string& path, void* context)
@@ -83,6 +95,8 @@ void copyAfterStep(platform::FileStep kind, const std::string& path, void* conte
     std::ofstream steps(copy / "steps");
     for (const std::string& step : taking.steps)
         steps << step << "\n";
+    if (taking.steps.size() == 1 && taking.afterFirstStep)
+        taking.afterFirstStep();
 }
 
 
@@ -106,9 +120,10 @@ public:
         int mainsKept;
         // The change, in the child.
         std::function<void()> change;
-        // What the next start must show, given the steps the change took before its kill: empty
-        // when it does, else what is wrong.
-        std::function<std::string(PlayerFileCrashTable&, const Steps&)> check;
+        // What the next start must show after the cut: empty when it does, else what is wrong.
+        std::function<std::string(PlayerFileCrashTable&, const Cut&)> check;
+        // In the child, once the change has taken its first step.
+        std::function<void()> afterFirstStep = nullptr;
     };
 
     std::string path(const std::string& relative) const { return sandbox_.path(relative); }
@@ -190,7 +205,7 @@ public:
             // Nothing of the child may return into the test program's run.
             try {
                 static StepCopies taking;
-                taking = {users, copies_.path(), {}};
+                taking = {users, copies_.path(), {}, row.afterFirstStep};
                 settings_.SetInteger(u"LastUserId", row.lastPlayer);
                 platform::WatchFileSteps(copyAfterStep, &taking);
                 row.change();
@@ -207,14 +222,14 @@ public:
         for (; fs::exists(copies_.path() / std::to_string(step)); ++step) {
             const fs::path copy = copies_.path() / std::to_string(step);
             copyFolder(copy / "users", users);
-            const Steps steps = readSteps(copy / "steps");
+            const Cut cut{readSteps(copy / "steps"), readRecord(copy / "users" / "UserRemoval.xml")};
             for (int number = 0; number < row.mainsKept; ++number)
                 EXPECT_TRUE(fs::exists(platform::PathFromWide(TheProfile().SlotFileName(number, 0, false))))
-                    << "no main file of player " << number << " after step " << step << " of\n" << joined(steps);
+                    << "no main file of player " << number << " after step " << step << " of\n" << joined(cut.steps);
             settings_.SetInteger(u"LastUserId", row.lastPlayer);
             startAgain();
-            const std::string wrong = row.check(*this, steps);
-            EXPECT_EQ(wrong, "") << "cut off after step " << step << " of\n" << joined(steps);
+            const std::string wrong = row.check(*this, cut);
+            EXPECT_EQ(wrong, "") << "cut off after step " << step << " of\n" << joined(cut.steps);
             fs::remove_all(copy);
         }
         return step - 1;
@@ -259,6 +274,11 @@ private:
         for (std::string line; std::getline(in, line);)
             steps.push_back(line);
         return steps;
+    }
+
+    static std::string readRecord(const fs::path& file)
+    {
+        return fs::exists(file) ? testsupport::ReadFile(file) : "";
     }
 
     static std::string joined(const Steps& steps)
@@ -312,36 +332,58 @@ void startInChild()
 
 using Table = PlayerFileCrashTable;
 
-// Once the record of a deletion is written, the next start carries the deletion to its end: before,
-// every player stays.
-std::string deleted(Table& test, const Steps& steps, std::vector<int> before, int gone)
+// A deletion goes through at the next start once its record is written, until a refusal turns the
+// record to undoing it; without a record it went through when the deleted player's files went.
+std::string deleted(Table& test, const Cut& cut, std::vector<int> before, int gone)
 {
-    if (renamedTo(steps, test.recordPath()))
+    const bool disposed = std::any_of(cut.steps.begin(), cut.steps.end(), [](const std::string& step) {
+        return step.rfind('-', 0) == 0 && step.size() > 8 && step.compare(step.size() - 8, 8, ".removed") == 0;
+    });
+    const bool goesThrough = cut.record.empty() ? disposed : cut.record.find("undo=") == std::string::npos;
+    if (goesThrough)
         before.erase(std::find(before.begin(), before.end(), gone));
     return test.checkPlayers(before);
+}
+
+// Locked in the child part way through a deletion, as a busy file on a network folder refuses.
+std::optional<testsupport::LockedFile>& lockedInChild()
+{
+    static std::optional<testsupport::LockedFile> locked;
+    return locked;
 }
 
 TEST_F(PlayerFileCrashTable, EveryPlayerIsListedWhereverAChangeOfTheirFilesIsKilled)
 {
     const Case rows[] = {
         {"player 1 of 4 deleted", [](Table& test) { test.savePlayers(4); }, 3, 1, [] { deleteInChild(1); },
-         [](Table& test, const Steps& steps) { return deleted(test, steps, {0, 1, 2, 3}, 1); }},
+         [](Table& test, const Cut& cut) { return deleted(test, cut, {0, 1, 2, 3}, 1); }},
         {"player 0 of 3 deleted", [](Table& test) { test.savePlayers(3); }, 0, 0, [] { deleteInChild(0); },
-         [](Table& test, const Steps& steps) { return deleted(test, steps, {0, 1, 2}, 0); }},
+         [](Table& test, const Cut& cut) { return deleted(test, cut, {0, 1, 2}, 0); }},
+        // Player 2's backup refuses to move once the plan is written: every step taken is taken back.
+        {"player 0 of 3 deleted until a file refuses", [](Table& test) { test.savePlayers(3); }, 0, 0,
+         [] {
+             CurrentUserIndex = 0;
+             const bool refused = TheProfile().LoadUser(0, true) && !DeleteCurrentUser();
+             lockedInChild().reset();
+             if (!refused)
+                 _exit(3);
+         },
+         [](Table& test, const Cut& cut) { return deleted(test, cut, {0, 1, 2}, 0); },
+         [this] { lockedInChild().emplace(path("users/bcp/User_2.xml"), testsupport::LockedFile::Lock::Immutable); }},
         {"a damaged player set aside at the start",
          [](Table& test) {
              test.savePlayers(4);
              test.damage("users/User_1.xml");
              test.damage("users/bcp/User_1.xml");
          },
-         3, 1, startInChild, [](Table& test, const Steps&) { return test.checkPlayers({0, 2, 3}); }},
+         3, 1, startInChild, [](Table& test, const Cut&) { return test.checkPlayers({0, 2, 3}); }},
         {"a damaged save replaced by its backup at the start",
          [](Table& test) {
              test.savePlayers(2);
              test.damage("users/User_1.xml");
          },
          1, 2, startInChild,
-         [](Table& test, const Steps&) {
+         [](Table& test, const Cut&) {
              return allOf({test.checkPlayers({0, 1}), test.expectMainValue(1, u"Gen", kBackupGeneration)});
          }},
         // The folder kept the backup from the damaged save's place at the start; the save written
@@ -362,8 +404,8 @@ TEST_F(PlayerFileCrashTable, EveryPlayerIsListedWhereverAChangeOfTheirFilesIsKil
              if (!TheProfile().Save())
                  _exit(3);
          },
-         [](Table& test, const Steps& steps) {
-             const bool written = renamedTo(steps, test.path("users/User_1.xml"));
+         [](Table& test, const Cut& cut) {
+             const bool written = renamedTo(cut.steps, test.path("users/User_1.xml"));
              return allOf({test.checkPlayers({0, 1}), test.expectMainValue(1, u"Gen", kBackupGeneration),
                            test.expectMainValue(1, u"Played", written ? 1 : -1)});
          }},
@@ -373,7 +415,7 @@ TEST_F(PlayerFileCrashTable, EveryPlayerIsListedWhereverAChangeOfTheirFilesIsKil
              fs::remove(test.path("users/User_1.xml"));
          },
          2, 1, startInChild,
-         [](Table& test, const Steps&) {
+         [](Table& test, const Cut&) {
              return allOf({test.checkPlayers({0, 1, 2}), test.expectMainValue(1, u"Gen", kBackupGeneration)});
          }},
         {"a number without a player closed",
@@ -382,10 +424,15 @@ TEST_F(PlayerFileCrashTable, EveryPlayerIsListedWhereverAChangeOfTheirFilesIsKil
              fs::remove(test.path("users/User_1.xml"));
              fs::remove(test.path("users/bcp/User_1.xml"));
          },
-         3, 1, startInChild, [](Table& test, const Steps&) { return test.checkPlayers({0, 2, 3}); }},
+         3, 1, startInChild, [](Table& test, const Cut&) { return test.checkPlayers({0, 2, 3}); }},
     };
+    const std::string lockingRefused = testsupport::LockedFile::Refusal();
     for (const Case& row : rows) {
         SCOPED_TRACE(row.name);
+        if (row.afterFirstStep && !lockingRefused.empty()) {
+            std::cout << "[ SKIPPED  ] " << row.name << ": " << lockingRefused << "\n";
+            continue;
+        }
         fs::remove_all(path("users"));
         platform::ClearPathCache();
         row.prepare(*this);

@@ -8,8 +8,6 @@
 
 #include "app/UserAccounts.h"
 
-#include "app/SaveFailureNotice.h"
-#include "app/UserList.h"
 #include "platform/AtomicFile.h"
 #include "tests/app/PlayerFilesTest.h"
 #include "tests/support/PrivateMountChild.h"
@@ -113,22 +111,9 @@ private:
 
 class UserFolderRefusalTest : public playerfiles::PlayerFilesTest {
 protected:
-    // Each row starts on a folder without players, as a process starts: nothing told yet.
-    void startRow()
-    {
-        fs::remove_all(sandbox_.path("users"));
-        platform::ClearPathCache();
-        profile().ResetForTests();
-        CurrentUserIndex = -1;
-        platform::MessageBoxService::clearRecorded();
-        notice_.reset();
-        notice_.emplace();
-    }
-
     std::string progressBox(const std::string& relative, Refusal refusal) const
     {
-        return "Error: Progress cannot be saved to " + sandbox_.path(relative) + ": " + ReasonOf(refusal) +
-               ". The game goes on, but what is not saved is lost when it ends.";
+        return progressNotSaved(relative, ReasonOf(refusal));
     }
 
     std::u16string nameIn(const std::string& relative)
@@ -138,14 +123,6 @@ protected:
         return name;
     }
 
-    static std::vector<std::u16string> listedNames()
-    {
-        UserList list;
-        list.Refresh();
-        return list.Names();
-    }
-
-    std::optional<SaveFailureNotice> notice_;
 };
 
 // The start finds the last save of the last player damaged and the save before it sound in the
