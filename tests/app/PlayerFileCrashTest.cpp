@@ -342,7 +342,8 @@ std::string deleted(Table& test, const Cut& cut, std::vector<int> before, int go
     const bool goesThrough = cut.record.empty() ? disposed : cut.record.find("undo=") == std::string::npos;
     if (goesThrough)
         before.erase(std::find(before.begin(), before.end(), gone));
-    return test.checkPlayers(before);
+    // Nothing of a sound player is taken for damaged on the way.
+    return test.checkPlayers(before) + (fs::exists(test.path("users/damaged")) ? " users/damaged made" : "");
 }
 
 // Locked in the child part way through a deletion, as a busy file on a network folder refuses.
