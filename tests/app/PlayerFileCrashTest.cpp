@@ -99,7 +99,6 @@ void copyAfterStep(platform::FileStep kind, const std::string& path, void* conte
         taking.afterFirstStep();
 }
 
-
 // A kill in memory loses nothing that was written, flushed or not: the order of the steps is all
 // that counts. In memory the rounds take a few milliseconds instead of the disk's flushes.
 std::string memoryFolder()
