@@ -335,15 +335,16 @@ bool Profile::CanLoadUser(int user) const
 
 bool Profile::BackupCurrent()
 {
-    return backUp(GetFileName(currentUser_), GetBackupFileName(currentUser_));
+    const std::u16string path = GetFileName(currentUser_);
+    return backUp(path, CheckFile(path), GetBackupFileName(currentUser_));
 }
 
-bool Profile::backUp(const std::u16string& path, const std::u16string& backup)
+bool Profile::backUp(const std::u16string& path, const ProfileFileCheck& check, const std::u16string& backup)
 {
-    if (!exists(path))
+    if (check.state == ProfileFileState::Missing)
         return true;
     // A damaged file would push the last good copy out of the backup.
-    if (!isSoundProfile(path)) {
+    if (check.state != ProfileFileState::Whole) {
         logMessage("Profile: '%s' is damaged; its backup is kept", narrowPath(path).c_str());
         return true;
     }
@@ -371,7 +372,7 @@ bool Profile::writeSave(const std::u16string& path, const Unwritten& save)
     bool staged = file.stage(document.data(), document.size());
     // The new profile is good whatever becomes of the copy of the old one: a backup that cannot be
     // written costs that copy, never the save.
-    if (staged && !backUp(path, save.backup))
+    if (staged && !backUp(path, there, save.backup))
         logMessage("Profile: the backup of '%s' could not be written", narrowPath(path).c_str());
     const bool saved = staged && file.commit();
     if (!saved)

@@ -226,8 +226,9 @@ private:
 
     std::u16string fileName(int user, bool backup) const { return SlotFileName(user, currentSlot_, backup); }
     static std::string buildDocument(const Values& values);
-    // The file's copy to the backup, as a save makes it: a missing or damaged file leaves the backup.
-    static bool backUp(const std::u16string& path, const std::u16string& backup);
+    // The file's copy to the backup, as a save makes it: a missing or damaged file (as the check found
+    // it) leaves the backup.
+    static bool backUp(const std::u16string& path, const ProfileFileCheck& check, const std::u16string& backup);
     // The values written to the path as a save writes them, the file's earlier content becoming the
     // backup; false when the file was not written.
     static bool writeSave(const std::u16string& path, const Unwritten& save);
