@@ -453,16 +453,19 @@ bool ResetCurrentProfile()
 
 bool ValidateUserProfiles()
 {
-    // While a removal cut short holds the numbers, nothing else may move them.
-    if (!removalSettled())
-        return false;
-    mendMissingMainFiles();
+    // While a removal cut short holds the numbers, nothing else may move them: damaged saves are
+    // still mended in place, but no number is closed and no player set aside.
+    const bool settled = removalSettled();
+    if (settled)
+        mendMissingMainFiles();
     const int count = GetUserCount();
     TheProfile().SetCurrentSlot(0);
     std::vector<int> damaged;
     for (int user = 0; user < count; ++user)
         if (repairSlotFile(user) == SlotFileRepair::Damaged)
             damaged.push_back(user);
+    if (!settled)
+        return false;
 
     // The player played last stays so where it stays listed, at its new number.
     int last = lastUser();

@@ -283,6 +283,46 @@ TEST_F(PlayerFileRefusalTest, AnEarlierVersionsRemovalThatCannotEndIsFinished)
     expectANewPlayerIsMade();
 }
 
+// A deletion cut short half way through its renumbering, at a start in a folder that takes no file:
+// it can be neither finished nor undone, so the numbers stay as they are and no player is made or
+// deleted over them; the player is told which file refused and why (once only "MoveUserId"). The
+// first start where the folder takes files again finishes it, and every player is listed.
+TEST_F(PlayerFileRefusalTest, ADeletionThatCanBeNeitherFinishedNorUndoneWaitsForTheFolder)
+{
+    if (!testsupport::InPrivateMountChild())
+        GTEST_SKIP() << "runs as a child of PlayerFileRefusalRuns";
+    makeUsers(4);
+    for (const char* gone : {"users/User_1.xml", "users/bcp/User_1.xml", "users/User_1_Slot_1.xml"})
+        ASSERT_TRUE(fs::remove(sandbox_.path(gone)));
+    fs::rename(sandbox_.path("users/User_2.xml"), sandbox_.path("users/User_1.xml"));
+    write("users/UserRemoval.xml", "<UserRemoval user=\"1\" count=\"4\" next=\"2\" setAside=\"0\" />");
+    settings_.SetInteger(u"LastUserId", 0);
+    std::optional<testsupport::UserFolderMount> readOnly;
+    readOnly.emplace(sandbox_.folder(), testsupport::UserFolderMount::Kind::ReadOnly);
+    ASSERT_EQ(readOnly->Error(), "");
+
+    EXPECT_FALSE(ValidateUserProfiles());
+    EXPECT_TRUE(SelectStartupUser());
+    EXPECT_EQ(GetCurrentUserName(), u"U0");
+    EXPECT_FALSE(AddUser(u"Ann"));
+    EXPECT_EQ(GetCurrentUserName(), u"U0");
+    const std::string pending = "Error: A player's deletion can be neither finished nor undone: " +
+                                sandbox_.path("users/User_1.xml") +
+                                " cannot be moved: Read-only file system. No player can be made or deleted until it "
+                                "can; the game tries again at its next start.";
+    EXPECT_EQ(boxes(), (std::vector<std::string>{pending, pending}));
+
+    readOnly.reset();
+    platform::ClearPathCache();
+    profile().ResetForTests();
+    CurrentUserIndex = -1;
+    EXPECT_FALSE(ValidateUserProfiles());
+    EXPECT_FALSE(exists("users/UserRemoval.xml"));
+    EXPECT_EQ(listedNames(), (std::vector<std::u16string>{u"U0", u"U2", u"U3"}));
+    expectEveryPlayerPlays({0, 2, 3});
+    expectANewPlayerIsMade();
+}
+
 // A "users/damaged" that takes no file (a plain file or a link that leads nowhere at its name, a link
 // to another file system): a player whose save and backup are both damaged is set aside all the
 // same, and a new player is made on the files left at its number, which are kept beside their place
@@ -519,7 +559,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlayerFileRefusalRuns,
                                            "FilesAreSetAsideWhereUsersDamagedTakesNoFile",
                                            "TheNoticeOfADamagedSaveSaysWhereItWillBeKept",
                                            "AStartWhoseLastPlayerDoesNotReadChoosesOneThatReads",
-                                           "AMissingSaveHidesNoPlayerInAFolderThatTakesNoFile"),
+                                           "AMissingSaveHidesNoPlayerInAFolderThatTakesNoFile",
+                                           "ADeletionThatCanBeNeitherFinishedNorUndoneWaitsForTheFolder"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace
