@@ -10,9 +10,19 @@
 namespace Zuvo {
 namespace {
 
-std::optional<FileRefusal> folderRefusal(const std::u16string& path, const std::u16string& folder, const char* action)
+std::optional<FileRefusal> folderRefusal(const std::u16string& path, const char* action)
 {
-    if (const int error = platform::FolderChangeRefusal(platform::PathFromWide(folder)))
+    if (const int error = platform::FolderChangeRefusal(platform::PathFromWide(GetFileDirW(path, false))))
+        return FileRefusal{path, action, error};
+    return std::nullopt;
+}
+
+// The folder first: its reason is the one a player can act on for every file in it.
+std::optional<FileRefusal> changeRefusal(const std::u16string& path, const char* action)
+{
+    if (auto refused = folderRefusal(path, action))
+        return refused;
+    if (const int error = platform::FileChangeRefusal(platform::PathFromWide(path)))
         return FileRefusal{path, action, error};
     return std::nullopt;
 }
@@ -25,19 +35,17 @@ std::optional<FileRefusal> DeletionRefusal(const std::u16string& path)
     // A deletion takes files only, never a folder with whatever it holds.
     if (platform::StatPath(platform::PathFromWide(path), status) && status.isFolder)
         return FileRefusal{path, "deleted", EISDIR};
-    return folderRefusal(path, GetFileDirW(path, false), "deleted");
+    return changeRefusal(path, "deleted");
 }
 
-std::optional<FileRefusal> MoveRefusal(const std::u16string& path, const std::u16string& intoFolder)
+std::optional<FileRefusal> MoveRefusal(const std::u16string& path)
 {
-    if (auto refused = folderRefusal(path, GetFileDirW(path, false), "moved"))
-        return refused;
-    return folderRefusal(path, intoFolder, "moved");
+    return changeRefusal(path, "moved");
 }
 
 std::optional<FileRefusal> WriteRefusal(const std::u16string& path)
 {
-    return folderRefusal(path, GetFileDirW(path, false), "written");
+    return folderRefusal(path, "written");
 }
 
 } // namespace Zuvo

@@ -1,8 +1,9 @@
 #pragma once
 // What would refuse a change to one of the player's files, looked at before the change is made: a
 // change of several files (a player deleted and the later ones renumbered, files set aside) starts
-// only once none of its steps will be refused, so that a folder that takes no change never leaves
-// it half made.
+// only once none of its steps will be refused, so that a folder or a file that takes no change
+// never leaves it half made. A refusal that shows only in the step itself (a busy file on a network
+// folder) is undone by the change that met it.
 
 #include <optional>
 #include <string>
@@ -17,11 +18,12 @@ struct FileRefusal {
     int error;
 };
 
-// A file to be deleted: its folder takes no change, or a folder stands at its name.
+// A file to be deleted: its folder takes no change, a folder stands at its name, or the file itself
+// refuses to go (immutable, append-only, a mount point).
 std::optional<FileRefusal> DeletionRefusal(const std::u16string& path);
-// A file or folder to be moved into the folder given (its own, for a rename): one of the two
-// folders takes no change.
-std::optional<FileRefusal> MoveRefusal(const std::u16string& path, const std::u16string& intoFolder);
+// A file or folder to be renamed within its folder, or set aside (which falls back to that where
+// "users/damaged/" takes nothing): its folder takes no change, or it refuses to move itself.
+std::optional<FileRefusal> MoveRefusal(const std::u16string& path);
 // A file to be written: its folder takes no new file.
 std::optional<FileRefusal> WriteRefusal(const std::u16string& path);
 

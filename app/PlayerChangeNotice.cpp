@@ -10,14 +10,24 @@ namespace Zuvo {
 namespace {
 
 constexpr char16_t kPlayerChangeCaption[] = u"Error";
+constexpr char16_t kFileKeptCaption[] = u"Warning";
+
+std::string reasonOf(const FileRefusal& refusal)
+{
+    return refusal.error ? ": " + std::system_category().message(refusal.error) : std::string();
+}
+
+void tell(const char16_t* caption, const std::string& text)
+{
+    logMessage("Users: %s", text.c_str());
+    // Paths are UTF-8; the narrow box would take them for one byte a character.
+    KMiscTools::messageBoxW(caption, platform::WideFromPath(text).c_str());
+}
 
 void tellRefused(const std::string& change, const std::string& file, const FileRefusal& refusal)
 {
-    const std::string reason = refusal.error ? ": " + std::system_category().message(refusal.error) : std::string();
-    const std::string text = change + ": " + file + " cannot be " + refusal.action + reason + ". Nothing is changed.";
-    logMessage("Users: %s", text.c_str());
-    // Paths are UTF-8; the narrow box would take them for one byte a character.
-    KMiscTools::messageBoxW(kPlayerChangeCaption, platform::WideFromPath(text).c_str());
+    tell(kPlayerChangeCaption,
+         change + ": " + file + " cannot be " + refusal.action + reasonOf(refusal) + ". Nothing is changed.");
 }
 
 } // namespace
@@ -32,6 +42,30 @@ void TellPlayerNotMade(const FileRefusal& refusal)
 {
     tellRefused("A new player cannot be made", platform::PathFromWide(refusal.path) + ", which no listed player owns,",
                 refusal);
+}
+
+void TellRemovalPending(const FileRefusal& refusal)
+{
+    tell(kPlayerChangeCaption, "A player's deletion can be neither finished nor undone: " +
+                                   platform::PathFromWide(refusal.path) + " cannot be " + refusal.action +
+                                   reasonOf(refusal) +
+                                   ". No player can be made or deleted until it can; the game tries again at its next "
+                                   "start.");
+}
+
+void TellPlayersAfterGapNotListed(const std::u16string& missing, const FileRefusal& refusal)
+{
+    tell(kPlayerChangeCaption, "The players after " + platform::PathFromWide(missing) +
+                                   " cannot be listed: that save is missing, and its number cannot be closed, as " +
+                                   platform::PathFromWide(refusal.path) + " cannot be " + refusal.action +
+                                   reasonOf(refusal) + ". They are listed once it can be.");
+}
+
+void TellRemovedPlayersFileKept(const FileRefusal& refusal, const std::u16string& keptAs)
+{
+    tell(kFileKeptCaption, "A player's deletion is finished, but " + platform::PathFromWide(refusal.path) +
+                               " could not be deleted" + reasonOf(refusal) + ". It is kept as " +
+                               platform::PathFromWide(keptAs) + ".");
 }
 
 } // namespace Zuvo

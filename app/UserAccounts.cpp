@@ -7,12 +7,16 @@
 #include "app/PlayerChangeNotice.h"
 #include "app/UserRemoval.h"
 #include "app/ZuvoAppBase.h"
+#include "platform/FileSystem.h"
 #include "platform/PathResolver.h"
+#include "resources/DamagedFiles.h"
 #include "resources/Profile.h"
 #include "resources/XMLParser.h"
 #include "resources/ZuvoProperties.h"
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
 #include <vector>
 
 namespace Zuvo {
@@ -25,6 +29,8 @@ constexpr char16_t kLastUserKey[] = u"LastUserId";
 constexpr char16_t kResetKeptKey[] = u"KGC_UserId";
 constexpr char16_t kResetKeptDefault[] = u"ERROR_ID";
 constexpr char kLeftoverReason[] = "belongs to no listed user";
+constexpr char kMainFileStart[] = "user_";
+constexpr char kMainFileEnd[] = ".xml";
 
 ZuvoProperties* settings()
 {
@@ -60,15 +66,17 @@ void saveCurrent()
 
 // What became of the user's file in the current slot once it was looked at.
 enum class SlotFileRepair {
-    Usable,   // whole, or not there at all
-    Restored, // damaged; its backup took its place and the player was told
-    Damaged,  // damaged, with no sound backup to take its place
+    Usable,     // whole, or not there at all
+    Restored,   // damaged; its backup took its place and the player was told
+    Unreadable, // the system does not let the game read it: it is left where it is
+    Damaged,    // damaged, with no sound backup to take its place
 };
 
 // A damaged file is never read as a save: the backup, one save older, takes its place, and the
 // damaged file is kept aside. Where the folder does not let the backup take its place, the backup's
 // values stand in for the file for the run and go in at the first save that can be written: the
-// last good save is never lost, neither put away with its user nor overwritten by an empty game.
+// last good save is never lost, neither put away with its user nor overwritten by an empty game. A
+// file the game may not read is no damaged one, and is left as it is.
 SlotFileRepair repairSlotFile(int user)
 {
     Profile& store = TheProfile();
@@ -77,6 +85,8 @@ SlotFileRepair repairSlotFile(int user)
     if (store.UnwrittenValues(path))
         return SlotFileRepair::Usable;
     const ProfileFileCheck check = Profile::CheckFile(path);
+    if (check.state == ProfileFileState::Unreadable)
+        return SlotFileRepair::Unreadable;
     if (!check.damaged())
         return SlotFileRepair::Usable;
     const std::string reason = check.reason();
@@ -87,7 +97,7 @@ SlotFileRepair repairSlotFile(int user)
     }
     Profile::Values backup;
     if (store.ReadSoundBackup(user, backup)) {
-        store.HoldInPlaceOfDamaged(user, backup, reason.c_str());
+        store.HoldInPlace(user, backup, reason.c_str());
         TellSavePlayedFromBackup(path, reason);
         return SlotFileRepair::Restored;
     }
@@ -105,19 +115,30 @@ void startSlotAnew(int user)
     const std::u16string path = store.GetFileName(user);
     const std::string reason = Profile::CheckFile(path).reason();
     std::u16string keptAs;
-    if (store.SetAsideFile(path, reason.c_str(), &keptAs)) {
+    if (store.ReplaceWithEmptySave(user, reason.c_str(), keptAs)) {
         TellSaveStartedAnew(path, reason, keptAs);
         return;
     }
     store.Clear();
-    store.HoldInPlaceOfDamaged(user, store.GetValues(), reason.c_str());
+    store.HoldInPlace(user, store.GetValues(), reason.c_str());
     TellSaveStartedAnewInPlace(path, reason);
 }
 
-// The original's box for a renumbering of the players that could not be carried to its end.
-void tellMoveFailed()
+// A save the system does not let the game read may be whole all the same (its rights taken away for
+// a while, a name too long for the system, an I/O error): it is neither kept aside nor written over.
+// The slot is played from its sound backup, or anew, for this run only.
+void playInPlaceOfUnreadable(int user)
 {
-    KMiscTools::messageBox("Error", "MoveUserId");
+    Profile& store = TheProfile();
+    const std::u16string path = store.GetFileName(user);
+    Profile::Values values;
+    const bool fromBackup = store.ReadSoundBackup(user, values);
+    if (!fromBackup) {
+        store.Clear();
+        values = store.GetValues();
+    }
+    store.HoldInPlaceOfUnreadable(user, values);
+    TellUnreadableSaveLeft(path, Profile::CheckFile(path).reason(), fromBackup);
 }
 
 // The name a user is known by, from its main file or, when that does not give it, its backup;
@@ -131,25 +152,24 @@ std::u16string nameOf(int user)
 }
 
 // Removes the user's files (deleted, or set aside when damaged) and closes the gap, as one change
-// that a crash cannot leave half done; false when it stopped short (the next start goes on).
-bool removeUser(int user, int count, bool setAside)
+// that a crash cannot leave half done; false when it did not go through (refused tells why, unless
+// the removal is left pending, which is told).
+bool removeUser(int user, int count, bool setAside, std::optional<FileRefusal>& refused)
 {
     if (user < 0 || user >= count)
         return false;
     UserRemoval removal(user, count, setAside);
     if (removal.Run())
         return true;
-    if (const std::optional<FileRefusal>& refused = removal.Refusal()) {
-        // Nothing moved: every player stays as it was, the current one too, and plays on. A
-        // damaged player the start could not set aside is only logged: choosing it tells.
-        if (!setAside)
-            TellPlayerNotDeleted(nameOf(user), *refused);
+    if (removal.Pending()) {
+        // The numbers are half moved until a later start finishes or undoes the removal: nothing may
+        // be saved under one of them meanwhile.
+        TheProfile().SetCurrentUser(-1);
+        TellRemovalPending(*removal.Refusal());
         return false;
     }
-    // The numbers are half moved until the next start finishes them: nothing may be saved
-    // under one of them meanwhile.
-    TheProfile().SetCurrentUser(-1);
-    tellMoveFailed();
+    // Every player stays as it was, the current one too, and plays on.
+    refused = removal.Refusal();
     return false;
 }
 
@@ -165,38 +185,52 @@ bool loadAfterRemoval(int removed, int countBefore)
     return TheProfile().LoadUser(removed, true);
 }
 
-// A removal cut short that still cannot be finished holds the numbers: no player is made or
-// removed until it is.
-bool removalFinished()
+// A removal cut short holds the numbers until it is finished or undone: no player is made or
+// removed meanwhile. A player's own deletion that could not be finished is undone, every player
+// listed as before, and told. False while one is still pending (told).
+bool removalSettled()
 {
-    if (UserRemoval::FinishInterrupted())
+    const std::optional<UserRemoval> removal = UserRemoval::FinishInterrupted();
+    if (!removal)
         return true;
-    tellMoveFailed();
-    return false;
+    if (removal->Pending()) {
+        TellRemovalPending(*removal->Refusal());
+        return false;
+    }
+    if (removal->Refusal() && !removal->SetsAside() && userExists(removal->User()))
+        TellPlayerNotDeleted(nameOf(removal->User()), *removal->Refusal());
+    return true;
 }
 
-bool removeCurrentUser(bool setAside)
+bool removeCurrentUser()
 {
-    if (!removalFinished())
+    if (!removalSettled())
         return false;
     const int current = CurrentUserIndex;
     const int count = GetUserCount();
-    return removeUser(current, count, setAside) && loadAfterRemoval(current, count);
+    std::optional<FileRefusal> refused;
+    if (removeUser(current, count, false, refused))
+        return loadAfterRemoval(current, count);
+    if (refused)
+        TellPlayerNotDeleted(nameOf(current), *refused);
+    return false;
 }
 
-// What the player is told of a user whose main file and backup are both damaged, read before its
-// files go.
+// What the player is told of a user whose main file is damaged or missing, with no sound backup to
+// take its place, read before its files go.
 PlayerSetAside describeSetAside(int user)
 {
     Profile& store = TheProfile();
     PlayerSetAside player;
     player.path = store.GetFileName(user);
     player.reason = Profile::CheckFile(player.path).reason();
+    if (player.reason.empty())
+        player.reason = "is missing";
     player.backup = store.GetBackupFileName(user);
     player.backupReason = Profile::CheckFile(player.backup).reason();
     if (!ReadUserNameFromFile(player.path, player.name))
         ReadUserNameFromFile(player.backup, player.name);
-    player.keptIn = Profile::DamagedFolder();
+    player.keptIn = SetAsideFolder(player.path);
     return player;
 }
 
@@ -209,13 +243,111 @@ std::optional<FileRefusal> setAsideLeftovers(int user)
 {
     Profile& store = TheProfile();
     for (const std::u16string& path : store.ExistingUserFiles(user))
-        if (auto refused = MoveRefusal(path, Profile::DamagedFolder()))
+        if (auto refused = MoveRefusal(path))
             return refused;
-    store.SetAsideUserFiles(user, kLeftoverReason);
-    const std::vector<std::u16string> left = store.ExistingUserFiles(user);
-    if (left.empty())
-        return std::nullopt;
-    return FileRefusal{left.front(), "moved", 0};
+    return store.SetAsideUserFiles(user, kLeftoverReason);
+}
+
+// The number of a main file's name ("User_<n>.xml", in any case); -1 for any other name.
+int numberOfMainFile(const std::string& name)
+{
+    const size_t start = sizeof kMainFileStart - 1;
+    const size_t end = sizeof kMainFileEnd - 1;
+    if (name.size() <= start + end)
+        return -1;
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (lower.compare(0, start, kMainFileStart) != 0 || lower.compare(lower.size() - end, end, kMainFileEnd) != 0)
+        return -1;
+    int number = 0;
+    for (size_t i = start; i < lower.size() - end; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(lower[i])) || number >= kBestTimeUser)
+            return -1;
+        number = number * 10 + (lower[i] - '0');
+    }
+    return number < kBestTimeUser ? number : -1;
+}
+
+// The highest number of a main file's name in the folder (of one that reads whole and passes its
+// check, where only such count); -1 for none.
+int highestMainFileNumber(const std::u16string& folder, bool soundOnly)
+{
+    std::vector<platform::FolderEntry> entries;
+    platform::ListFolder(platform::PathFromWide(folder), entries);
+    int highest = -1;
+    for (const platform::FolderEntry& entry : entries) {
+        const int number = numberOfMainFile(entry.name);
+        if (number > highest && (!soundOnly || Profile::CheckFile(folder + platform::WideFromPath(entry.name)).state ==
+                                                    ProfileFileState::Whole))
+            highest = number;
+    }
+    return highest;
+}
+
+// The highest number at which a main file, or a sound backup of one, stands; -1 for none. A backup
+// that does not read is no player's to restore: it waits as a leftover for the next new player.
+int highestNumberHoldingAPlayer()
+{
+    const std::vector<std::u16string> folders = Profile::PlayerFolders();
+    return std::max(highestMainFileNumber(folders[0], false), highestMainFileNumber(folders[1], true));
+}
+
+// A main file that is gone while its backup is sound: the backup takes its place, or, where the
+// folder takes no file, its values are held there for the run. False when there is no sound backup.
+bool restoreMissingMainFile(int user)
+{
+    Profile& store = TheProfile();
+    const std::u16string path = store.GetFileName(user);
+    if (store.RestoreFromBackup(user)) {
+        TellMissingSaveRestored(path);
+        return true;
+    }
+    Profile::Values backup;
+    if (!store.ReadSoundBackup(user, backup))
+        return false;
+    store.HoldInPlace(user, backup, "");
+    TellMissingSavePlayedFromBackup(path);
+    return true;
+}
+
+// A number with nothing left to restore goes out of the numbering, what files it still holds set
+// aside, and the later players move down: a missing file never hides the players after it. False
+// where the folder refuses it (logged).
+bool closeGap(int user, int count)
+{
+    const PlayerSetAside player = describeSetAside(user);
+    const bool heldFiles = TheProfile().HasAnyFile(user);
+    std::optional<FileRefusal> refused;
+    if (!removeUser(user, count, true, refused)) {
+        if (refused)
+            TellPlayersAfterGapNotListed(player.path, *refused);
+        return false;
+    }
+    if (heldFiles)
+        TellPlayerSetAside(player);
+    else
+        logMessage("Users: no player stood at number %d; the players after it moved down", user);
+    return true;
+}
+
+// Every number below the last player's has its main file, or values held in its place: a missing
+// one (a crash between two renames of an earlier version, a file deleted by hand) is restored from
+// its backup, or, with none, its number closed. From the highest number down, so that closing a gap
+// moves only players already looked at.
+void mendMissingMainFiles()
+{
+    Profile& store = TheProfile();
+    store.SetCurrentSlot(0);
+    int highest = highestNumberHoldingAPlayer();
+    for (int user = highest; user >= 0; --user) {
+        if (userExists(user) || restoreMissingMainFile(user))
+            continue;
+        // A gap the folder does not let close stays, and so do the players after it; no other
+        // number is closed past it, nor over a removal it leaves pending.
+        if (!closeGap(user, highest + 1))
+            return;
+        --highest;
+    }
 }
 
 } // namespace
@@ -269,7 +401,7 @@ std::u16string GetCurrentUserName()
 
 bool AddUser(const std::u16string& name)
 {
-    if (!removalFinished())
+    if (!removalSettled())
         return false;
     saveCurrent();
     const int user = GetUserCount();
@@ -308,7 +440,7 @@ bool SelectUser(int user)
 
 bool DeleteCurrentUser()
 {
-    return removeCurrentUser(false);
+    return removeCurrentUser();
 }
 
 bool ResetCurrentProfile()
@@ -321,42 +453,63 @@ bool ResetCurrentProfile()
 
 bool ValidateUserProfiles()
 {
-    UserRemoval::FinishInterrupted();
+    // While a removal cut short holds the numbers, nothing else may move them: damaged saves are
+    // still mended in place, but no number is closed and no player set aside.
+    const bool settled = removalSettled();
+    if (settled)
+        mendMissingMainFiles();
     const int count = GetUserCount();
     TheProfile().SetCurrentSlot(0);
     std::vector<int> damaged;
     for (int user = 0; user < count; ++user)
         if (repairSlotFile(user) == SlotFileRepair::Damaged)
             damaged.push_back(user);
+    if (!settled)
+        return false;
 
+    // The player played last stays so where it stays listed, at its new number.
+    int last = lastUser();
     bool removed = false;
     // From the highest index down, so that closing a gap never moves a user still to be removed.
     for (auto user = damaged.rbegin(); user != damaged.rend(); ++user) {
         const PlayerSetAside player = describeSetAside(*user);
-        const int count = GetUserCount();
-        if (UserRemoval::FinishInterrupted() && removeUser(*user, count, true)) {
-            TellPlayerSetAside(player);
-            loadAfterRemoval(*user, count);
+        // A damaged player the folder does not let the start set aside is only logged: choosing it
+        // tells.
+        std::optional<FileRefusal> refused;
+        if (!removeUser(*user, GetUserCount(), true, refused)) {
+            // A removal left pending holds the numbers: no other may start over its record.
+            if (UserRemoval::RecordStands())
+                break;
+            continue;
         }
+        TellPlayerSetAside(player);
         removed = true;
+        if (*user < last)
+            --last;
+        else if (*user == last)
+            last = -1;
     }
     if (removed)
-        setLastUser(GetUserCount() - 1);
+        setLastUser(last);
     return removed;
 }
 
 bool SelectStartupUser()
 {
+    const int count = GetUserCount();
+    if (count == 0)
+        return false;
     int user = lastUser();
-    int count = GetUserCount();
-    if (user >= count)
+    if (user < 0 || user >= count)
         user = count - 1;
-    if (user == -1) {
-        if (count == 0)
-            return false;
-        user = count - 1;
-    }
-    return SelectUser(user);
+    // A player whose save does not read is told, and another that reads is chosen: the form for a
+    // new player comes only where no listed player reads.
+    if (SelectUser(user))
+        return true;
+    for (int other = count - 1; other >= 0; --other)
+        if (other != user && TheProfile().CanLoadUser(other))
+            return SelectUser(other);
+    return false;
 }
 
 bool SelectSaveSlot(int slot)
@@ -366,8 +519,11 @@ bool SelectSaveSlot(int slot)
     Profile& store = TheProfile();
     store.SetCurrentSlot(slot);
     const int user = store.GetCurrentUser();
-    if (user >= 0 && repairSlotFile(user) == SlotFileRepair::Damaged)
+    const SlotFileRepair repair = user >= 0 ? repairSlotFile(user) : SlotFileRepair::Usable;
+    if (repair == SlotFileRepair::Damaged)
         startSlotAnew(user);
+    else if (repair == SlotFileRepair::Unreadable)
+        playInPlaceOfUnreadable(user);
     if (store.LoadUser(user, false))
         return true;
     store.Clear();

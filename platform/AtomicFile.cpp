@@ -1,5 +1,6 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/FileSystem.h"
 #include "platform/PathResolver.h"
 
 #include <cerrno>
@@ -7,6 +8,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <utility>
@@ -35,6 +37,20 @@ constexpr size_t kTemporaryRandomChars = 6;
 
 AtomicWriteWatcher gWatcher = nullptr;
 void* gWatcherContext = nullptr;
+FileStepWatcher gStepWatcher = nullptr;
+void* gStepWatcherContext = nullptr;
+
+void tellStep(FileStep step, const std::string& path)
+{
+    if (gStepWatcher)
+        gStepWatcher(step, path, gStepWatcherContext);
+}
+
+// Flags that keep an entry from being renamed or deleted by anyone, its folder's rights aside.
+bool lockedInPlace(const struct statx& info)
+{
+    return (info.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) != 0;
+}
 
 // Resolved, with a separator at its end; empty when no folder is kept unchanged.
 std::string gUnchangedFolder;
@@ -129,31 +145,6 @@ bool writeAll(int file, const void* data, size_t size)
     return true;
 }
 
-bool readWholeFile(const std::string& path, std::string& contents)
-{
-    // Non-blocking, so that a pipe at the name is refused at once instead of waited on; a regular
-    // file reads the same either way.
-    int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0)
-        return false;
-    struct stat info {};
-    bool ok = ::fstat(file, &info) == 0 && S_ISREG(info.st_mode);
-    contents.clear();
-    char chunk[65536];
-    while (ok) {
-        ssize_t got = ::read(file, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0) {
-            ok = got == 0;
-            break;
-        }
-        contents.append(chunk, static_cast<size_t>(got));
-    }
-    ::close(file);
-    return ok;
-}
-
 } // namespace
 
 AtomicFile::AtomicFile(std::string_view path) : target_(ResolvePath(path))
@@ -196,8 +187,10 @@ bool AtomicFile::stage(const void* data, size_t size)
         ok = false;
         error = errno;
     }
-    if (ok)
+    if (ok) {
+        tellStep(FileStep::Staged, target_);
         return true;
+    }
     discard();
     return fail(error);
 }
@@ -213,6 +206,7 @@ bool AtomicFile::commit()
     }
     temporary_.clear();
     NoteFolderChanged(target_);
+    tellStep(FileStep::Renamed, target_);
     return syncFolder(target_) || fail(errno);
 }
 
@@ -233,6 +227,12 @@ void WatchAtomicWrites(AtomicWriteWatcher watcher, void* context)
     gWatcherContext = context;
 }
 
+void WatchFileSteps(FileStepWatcher watcher, void* context)
+{
+    gStepWatcher = watcher;
+    gStepWatcherContext = context;
+}
+
 bool WriteFileAtomically(std::string_view path, const void* data, size_t size)
 {
     AtomicFile file(path);
@@ -242,7 +242,7 @@ bool WriteFileAtomically(std::string_view path, const void* data, size_t size)
 bool CopyFileAtomically(std::string_view from, std::string_view to)
 {
     std::string contents;
-    return readWholeFile(ResolvePath(from), contents) && WriteFileAtomically(to, contents.data(), contents.size());
+    return ReadWholeFile(from, contents) == 0 && WriteFileAtomically(to, contents.data(), contents.size());
 }
 
 bool MoveFileReplacing(std::string_view from, std::string_view to)
@@ -257,6 +257,7 @@ bool MoveFileReplacing(std::string_view from, std::string_view to)
         return false;
     NoteFolderChanged(source);
     NoteFolderChanged(target);
+    tellStep(FileStep::Renamed, target);
     bool synced = syncFolder(target);
     return (folderOf(source) == folderOf(target) || syncFolder(source)) && synced;
 }
@@ -271,6 +272,7 @@ bool DeleteFile(std::string_view path)
     if (::unlink(resolved.c_str()) != 0)
         return false;
     NoteFolderChanged(resolved);
+    tellStep(FileStep::Deleted, resolved);
     return syncFolder(resolved);
 }
 
@@ -280,10 +282,13 @@ int FolderChangeRefusal(std::string_view folder)
     if (insideUnchangedFolder(resolved))
         return EACCES;
     for (;;) {
-        struct stat info {};
-        if (::stat(resolved.c_str(), &info) == 0) {
-            if (!S_ISDIR(info.st_mode))
+        struct statx info {};
+        if (::statx(AT_FDCWD, resolved.c_str(), 0, STATX_TYPE, &info) == 0) {
+            if (!S_ISDIR(info.stx_mode))
                 return ENOTDIR;
+            // An append-only folder takes new entries, but lets none go or change its name.
+            if (lockedInPlace(info))
+                return EPERM;
             return ::faccessat(AT_FDCWD, resolved.c_str(), W_OK | X_OK, AT_EACCESS) == 0 ? 0 : errno;
         }
         // A folder that is not there yet is made in the one above it.
@@ -291,6 +296,22 @@ int FolderChangeRefusal(std::string_view folder)
             return errno;
         resolved = folderOf(resolved);
     }
+}
+
+int FileChangeRefusal(std::string_view path)
+{
+    const std::string resolved = ResolvePath(path);
+    struct statx info {};
+    if (resolved.empty() || ::statx(AT_FDCWD, resolved.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE, &info) != 0)
+        return 0;
+    if (lockedInPlace(info))
+        return EPERM;
+    // A file mounted over another of the same file system shows only as a mount root; one from
+    // another file system also by its device.
+    struct stat folder {};
+    const bool otherDevice = ::stat(folderOf(resolved).c_str(), &folder) == 0 &&
+                             (major(folder.st_dev) != info.stx_dev_major || minor(folder.st_dev) != info.stx_dev_minor);
+    return (info.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0 || otherDevice ? EBUSY : 0;
 }
 
 int RemoveLeftoverTemporaryFiles(std::string_view folder)

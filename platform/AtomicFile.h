@@ -54,14 +54,23 @@ private:
 using AtomicWriteWatcher = void (*)(const std::string& target, void* context);
 void WatchAtomicWrites(AtomicWriteWatcher watcher, void* context);
 
+// A test's view of every change of a player's file, to land a kill right after any one of them:
+// once set, it is called with the path each time a content is staged whole in its temporary file (the
+// target's path is given), a file is renamed (the new name) or deleted, as soon as the change is made.
+// Null to stop.
+enum class FileStep { Staged, Renamed, Deleted };
+using FileStepWatcher = void (*)(FileStep step, const std::string& path, void* context);
+void WatchFileSteps(FileStepWatcher watcher, void* context);
+
 // stage and commit in one call.
 bool WriteFileAtomically(std::string_view path, const void* data, size_t size);
 // Reads the whole source and writes it atomically to the destination; false when the source
 // cannot be read or the copy not written.
 bool CopyFileAtomically(std::string_view from, std::string_view to);
-// Renames a file over another (replacing it) and flushes the folder.
+// Renames a file over another (replacing it) and flushes the folder; false, with errno set, when it
+// was not renamed.
 bool MoveFileReplacing(std::string_view from, std::string_view to);
-// Deletes a file and flushes the folder; false when there was none or it stays.
+// Deletes a file and flushes the folder; false, with errno set, when there was none or it stays.
 bool DeleteFile(std::string_view path);
 // Keeps every write, copy, rename and delete of this module out of the folder and what lies below
 // it from now on: each fails with "Permission denied", told to the listener, and changes nothing.
@@ -74,6 +83,10 @@ void KeepFolderUnchanged(std::string_view folder);
 // write there, a file where a folder should be, a folder kept unchanged; 0 when nothing that can be
 // seen beforehand stands in the way (a full disk shows only in the write).
 int FolderChangeRefusal(std::string_view folder);
+// The system's error number when the file or folder itself would refuse to be renamed or deleted,
+// whatever its folder allows: one made immutable or append-only (EPERM), one that is a mount point
+// (EBUSY); 0 when nothing of that kind stands in the way, or nothing is there.
+int FileChangeRefusal(std::string_view path);
 
 // Removes the temporary files that writes killed before their commit left in the folder and the
 // folders below it (links are not followed); only names AtomicFile makes are touched. Run it only

@@ -26,15 +26,30 @@ bool PathExists(std::string_view path)
 
 bool StatPath(std::string_view path, FileStatus& status)
 {
+    return LookAtPath(path, status) == 0;
+}
+
+int LookAtPath(std::string_view path, FileStatus& status)
+{
     struct stat info {};
-    if (!statResolved(ResolvePath(path), info))
-        return false;
+    const std::string resolved = ResolvePath(path);
+    if (resolved.empty())
+        return ENOENT;
+    if (::stat(resolved.c_str(), &info) != 0)
+        return errno;
     status.isFolder = S_ISDIR(info.st_mode);
     status.isRegularFile = S_ISREG(info.st_mode);
     status.modifiedSeconds = info.st_mtim.tv_sec;
     status.modifiedNanoseconds = info.st_mtim.tv_nsec;
     status.size = info.st_size;
-    return true;
+    return 0;
+}
+
+bool EntryExists(std::string_view path)
+{
+    struct stat info {};
+    const std::string resolved = ResolvePath(path);
+    return !resolved.empty() && ::lstat(resolved.c_str(), &info) == 0;
 }
 
 FILE* OpenFileForReading(std::string_view path)
@@ -54,6 +69,36 @@ FILE* OpenFileForReading(std::string_view path)
     if (!stream)
         ::close(file);
     return stream;
+}
+
+int ReadWholeFile(std::string_view path, std::string& contents)
+{
+    contents.clear();
+    const std::string resolved = ResolvePath(path);
+    if (resolved.empty())
+        return ENOENT;
+    // Non-blocking, so that a pipe at the name is refused at once instead of waited on; a regular
+    // file reads the same either way.
+    const int file = ::open(resolved.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return errno;
+    struct stat info {};
+    int error = ::fstat(file, &info) != 0 ? errno : S_ISREG(info.st_mode) ? 0 : EINVAL;
+    char chunk[65536];
+    while (error == 0) {
+        const ssize_t got = ::read(file, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            error = errno;
+        if (got <= 0)
+            break;
+        contents.append(chunk, static_cast<size_t>(got));
+    }
+    ::close(file);
+    if (error != 0)
+        contents.clear();
+    return error;
 }
 
 FILE* CreatePrivateFile(std::string_view path)

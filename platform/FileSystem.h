@@ -31,11 +31,20 @@ enum class FolderAccess {
 
 bool PathExists(std::string_view path);
 bool StatPath(std::string_view path, FileStatus& status);
+// StatPath that says why it found nothing: 0, or the system's error number (ENOENT where nothing is
+// there, ENAMETOOLONG, EACCES for a folder on the way that cannot be searched, EIO...).
+int LookAtPath(std::string_view path, FileStatus& status);
+// Whether anything at all stands at the path, a link that leads nowhere included.
+bool EntryExists(std::string_view path);
 
 // Opens an existing regular file for binary reading; null for a folder, a pipe, a device or anything
 // that cannot be opened. The open itself never waits: a pipe planted at the name cannot hold the
 // program there.
 FILE* OpenFileForReading(std::string_view path);
+// Reads the whole of a regular file, without waiting on a pipe planted at its name; 0, or the
+// system's error number when it could not be opened or read to its end (EINVAL for anything but a
+// regular file).
+int ReadWholeFile(std::string_view path, std::string& contents);
 
 // Creates or empties a file for writing that only its owner may read or write, whatever an earlier
 // file at the name allowed; a symbolic link at the name is replaced, never followed. Null when no

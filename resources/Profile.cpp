@@ -1,12 +1,12 @@
 #include "resources/Profile.h"
 
-#include "app/Buffer.h"
 #include "app/Folders.h"
 #include "app/Log.h"
 #include "app/TextTools.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileSystem.h"
 #include "platform/PathResolver.h"
+#include "resources/DamagedFiles.h"
 #include "resources/ValueTables.h"
 #include "resources/XMLParser.h"
 #include "resources/XMLWriter.h"
@@ -24,9 +24,7 @@ namespace Zuvo {
 namespace {
 
 constexpr char16_t kRootName[] = u"Profile";
-constexpr char16_t kUsersFolder[] = u"users/";
 constexpr char16_t kBackupFolder[] = u"bcp/";
-constexpr char16_t kDamagedFolder[] = u"damaged/";
 constexpr int kFloatDecimals = 6;
 
 std::string narrowPath(const std::u16string& path)
@@ -123,12 +121,37 @@ bool checksumMatches(const Profile::Values& values)
     return stored == kChecksumPassValue || static_cast<uint32_t>(stored) == computeChecksum(values);
 }
 
+// Reads the profile at the path into the values, and tells what stands there. A pipe or a device is
+// looked at, never opened; what the system does not let the game read, it tells apart from what it
+// read and found no profile, with its reason.
+ProfileFileCheck readProfile(const std::u16string& path, Profile::Values& values)
+{
+    values = Profile::Values();
+    const std::string narrow = narrowPath(path);
+    platform::FileStatus status;
+    if (const int error = platform::LookAtPath(narrow, status))
+        return error == ENOENT || error == ENOTDIR ? ProfileFileCheck{} : ProfileFileCheck{ProfileFileState::Unreadable, error};
+    if (status.isFolder)
+        return {ProfileFileState::Folder};
+    if (!status.isRegularFile)
+        return {ProfileFileState::NotAFile};
+    std::string bytes;
+    if (const int error = platform::ReadWholeFile(narrow, bytes))
+        return {ProfileFileState::Unreadable, error};
+    XMLParser parser;
+    if (bytes.empty() || !parser.OpenBytes(bytes.data(), bytes.size(), path) || !Profile::ParseProfile(parser, values)) {
+        values = Profile::Values();
+        return {ProfileFileState::NotWhole};
+    }
+    return {checksumMatches(values) ? ProfileFileState::Whole : ProfileFileState::FailsCheck};
+}
+
+// The values of a file that reads to the end of its root, whatever its checksum says; false, with no
+// values, for anything else.
 bool readValues(const std::u16string& path, Profile::Values& values)
 {
-    XMLParser parser;
-    if (!parser.OpenFile(path) || parser.HasFailed())
-        return false;
-    return Profile::ParseProfile(parser, values);
+    const ProfileFileState state = readProfile(path, values).state;
+    return state == ProfileFileState::Whole || state == ProfileFileState::FailsCheck;
 }
 
 // A file that reads whole and passes its checksum.
@@ -150,7 +173,7 @@ std::u16string Profile::SlotFileName(int user, int slot, bool backup) const
     std::u16string folder = GetAppDataFolder();
     if (user == kBestTimeUser && !backup)
         return folder + u"BestTime.xml";
-    std::u16string users = folder + kUsersFolder + (backup ? kBackupFolder : u"");
+    std::u16string users = folder + kUsersFolderName + (backup ? kBackupFolder : u"");
     if (slot == 0)
         return users + StrFormatW(u"User_%i.xml", user);
     return users + StrFormatW(u"User_%i_Slot_%i.xml", user, slot);
@@ -177,9 +200,10 @@ bool Profile::ReadSlotValues(int slot, Values& values) const
 
 bool Profile::ReadSoundBackup(int user, Values& values) const
 {
+    if (readProfile(GetBackupFileName(user), values).state == ProfileFileState::Whole)
+        return true;
     values = Values();
-    const std::u16string backup = GetBackupFileName(user);
-    return isSoundProfile(backup) && readValues(backup, values);
+    return false;
 }
 
 std::u16string Profile::GetFileName(int user) const
@@ -311,15 +335,16 @@ bool Profile::CanLoadUser(int user) const
 
 bool Profile::BackupCurrent()
 {
-    return backUp(GetFileName(currentUser_), GetBackupFileName(currentUser_));
+    const std::u16string path = GetFileName(currentUser_);
+    return backUp(path, CheckFile(path), GetBackupFileName(currentUser_));
 }
 
-bool Profile::backUp(const std::u16string& path, const std::u16string& backup)
+bool Profile::backUp(const std::u16string& path, const ProfileFileCheck& check, const std::u16string& backup)
 {
-    if (!exists(path))
+    if (check.state == ProfileFileState::Missing)
         return true;
     // A damaged file would push the last good copy out of the backup.
-    if (!isSoundProfile(path)) {
+    if (check.state != ProfileFileState::Whole) {
         logMessage("Profile: '%s' is damaged; its backup is kept", narrowPath(path).c_str());
         return true;
     }
@@ -329,23 +354,52 @@ bool Profile::backUp(const std::u16string& path, const std::u16string& backup)
 
 bool Profile::writeSave(const std::u16string& path, const Unwritten& save)
 {
+    const ProfileFileCheck there = CheckFile(path);
+    if (there.state == ProfileFileState::Unreadable || (save.fileLeftAlone && there.state != ProfileFileState::Missing)) {
+        logMessage("Profile: '%s' could not be read; no save is written over it", narrowPath(path).c_str());
+        return false;
+    }
     const std::string document = buildDocument(save.values);
     makeFolderOf(path);
-    platform::AtomicFile file(narrowPath(path));
-    bool staged = file.stage(document.data(), document.size());
     // The damaged file these values stand in for is kept, as the start keeps one it replaces; where
     // it cannot be, the save still goes in: the player's game is worth more than a file that does
     // not read.
-    if (staged && !save.damagedReason.empty() && CheckFile(path).damaged())
-        SetAsideFile(path, save.damagedReason.c_str());
+    std::u16string keptAs;
+    if (!save.damagedReason.empty() && there.damaged() &&
+        replaceDamaged(path, document, save.damagedReason.c_str(), keptAs))
+        return true;
+    platform::AtomicFile file(narrowPath(path));
+    bool staged = file.stage(document.data(), document.size());
     // The new profile is good whatever becomes of the copy of the old one: a backup that cannot be
     // written costs that copy, never the save.
-    if (staged && !backUp(path, save.backup))
+    if (staged && !backUp(path, there, save.backup))
         logMessage("Profile: the backup of '%s' could not be written", narrowPath(path).c_str());
     const bool saved = staged && file.commit();
     if (!saved)
         logMessage("Profile: saving '%s' failed", narrowPath(path).c_str());
     return saved;
+}
+
+bool Profile::replaceDamaged(const std::u16string& path, const std::string& document, const char* reason,
+                             std::u16string& keptAs)
+{
+    platform::AtomicFile file(narrowPath(path));
+    if (!file.stage(document.data(), document.size()))
+        return false;
+    platform::FileStatus status;
+    const bool regular = platform::StatPath(narrowPath(path), status) && status.isRegularFile;
+    // A copy keeps a file at the name at every moment, so that a crash never takes the player off the
+    // list; a folder or a pipe can be neither copied nor renamed over, and goes aside just before.
+    if (regular ? !CopyAside(path, reason, keptAs) : MoveAside(path, reason, &keptAs) != 0)
+        return false;
+    if (file.commit())
+        return true;
+    // What stood there is left as it was.
+    if (regular)
+        platform::DeleteFile(narrowPath(keptAs));
+    else
+        platform::MoveFileReplacing(narrowPath(keptAs), narrowPath(path));
+    return false;
 }
 
 bool Profile::Save()
@@ -373,9 +427,29 @@ const Profile::Values* Profile::UnwrittenValues(const std::u16string& path) cons
     return held == unwritten_.end() ? nullptr : &held->second.values;
 }
 
-void Profile::HoldInPlaceOfDamaged(int user, const Values& values, const char* reason)
+void Profile::HoldInPlace(int user, const Values& values, const char* damagedReason)
 {
-    unwritten_[GetFileName(user)] = {GetBackupFileName(user), values, reason};
+    unwritten_[GetFileName(user)] = {GetBackupFileName(user), values, damagedReason};
+}
+
+void Profile::HoldInPlaceOfUnreadable(int user, const Values& values)
+{
+    Unwritten& held = unwritten_[GetFileName(user)] = {GetBackupFileName(user), values, ""};
+    held.fileLeftAlone = true;
+}
+
+Profile::UnwrittenFiles Profile::TakeUnwritten(int user)
+{
+    UnwrittenFiles taken;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (auto held = unwritten_.extract(SlotFileName(user, slot, false)))
+            taken.insert(std::move(held));
+    return taken;
+}
+
+void Profile::PutBackUnwritten(UnwrittenFiles files)
+{
+    unwritten_.merge(files);
 }
 
 bool Profile::CreateUser(int user, const std::u16string& name)
@@ -410,47 +484,42 @@ bool Profile::HasAnyFile(int user) const
     return !ExistingUserFiles(user).empty();
 }
 
+std::vector<std::u16string> Profile::UserFileNames(int user) const
+{
+    std::vector<std::u16string> names;
+    for (bool backup : {true, false})
+        for (int slot = kSlotCount - 1; slot >= 0; --slot)
+            names.push_back(SlotFileName(user, slot, backup));
+    return names;
+}
+
 std::vector<std::u16string> Profile::ExistingUserFiles(int user) const
 {
     std::vector<std::u16string> files;
-    for (bool backup : {true, false})
-        for (int slot = kSlotCount - 1; slot >= 0; --slot)
-            if (const std::u16string path = SlotFileName(user, slot, backup); exists(path))
-                files.push_back(path);
+    for (const std::u16string& path : UserFileNames(user))
+        if (exists(path))
+            files.push_back(path);
     return files;
 }
 
-bool Profile::DeleteUserFiles(int user)
-{
-    currentSlot_ = 0;
-    const std::u16string mainFile = SlotFileName(user, 0, false);
-    bool mainGone = false;
-    for (const std::u16string& path : ExistingUserFiles(user)) {
-        if (!platform::DeleteFile(narrowPath(path))) {
-            logMessage("Profile: '%s' could not be deleted", narrowPath(path).c_str());
-            return false;
-        }
-        mainGone = mainGone || path == mainFile;
-    }
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        if (unwritten_.erase(SlotFileName(user, slot, false)) != 0 && slot == 0)
-            mainGone = true;
-    return mainGone;
-}
-
-bool Profile::MoveUser(int from, int to)
+bool Profile::MoveUser(int from, int to, FileRefusal* refused)
 {
     bool allMoved = true;
     auto move = [&](const std::u16string& source, const std::u16string& target) {
-        if (exists(source) && !platform::MoveFileReplacing(narrowPath(source), narrowPath(target)))
-            allMoved = false;
+        if (!allMoved || !exists(source) || platform::MoveFileReplacing(narrowPath(source), narrowPath(target)))
+            return;
+        allMoved = false;
+        if (refused)
+            *refused = FileRefusal{source, "moved", errno};
     };
     forEachSlot([&] {
         move(GetFileName(from), GetFileName(to));
         move(GetBackupFileName(from), GetBackupFileName(to));
+        if (!allMoved)
+            return false;
         if (auto held = unwritten_.extract(GetFileName(from)))
             unwritten_[GetFileName(to)] = {GetBackupFileName(to), std::move(held.mapped().values),
-                                           std::move(held.mapped().damagedReason)};
+                                           std::move(held.mapped().damagedReason), held.mapped().fileLeftAlone};
         return true;
     });
     return allMoved;
@@ -458,23 +527,8 @@ bool Profile::MoveUser(int from, int to)
 
 ProfileFileCheck Profile::CheckFile(const std::u16string& path)
 {
-    const std::string narrow = narrowPath(path);
-    platform::FileStatus status;
-    if (!platform::StatPath(narrow, status))
-        return {ProfileFileState::Missing};
-    if (status.isFolder)
-        return {ProfileFileState::Folder};
-    if (!status.isRegularFile)
-        return {ProfileFileState::NotAFile};
-    // A file the game may not read is no damaged one: the player is told why.
-    FILE* file = platform::OpenFileForReading(narrow);
-    if (!file)
-        return {ProfileFileState::Unreadable, errno};
-    std::fclose(file);
     Values values;
-    if (!readValues(path, values))
-        return {ProfileFileState::NotWhole};
-    return {checksumMatches(values) ? ProfileFileState::Whole : ProfileFileState::FailsCheck};
+    return readProfile(path, values);
 }
 
 std::string ProfileFileCheck::reason() const
@@ -498,61 +552,47 @@ std::string ProfileFileCheck::reason() const
 bool Profile::ReplaceWithBackup(int user, const char* reason, std::u16string& keptAs)
 {
     const std::u16string backup = GetBackupFileName(user);
-    Buffer copy;
-    if (!isSoundProfile(backup) || !copy.LoadFromFile(backup))
+    std::string copy;
+    if (!isSoundProfile(backup) || platform::ReadWholeFile(narrowPath(backup), copy) != 0)
         return false;
+    return replaceDamaged(GetFileName(user), copy, reason, keptAs);
+}
+
+bool Profile::RestoreFromBackup(int user)
+{
+    const std::u16string backup = GetBackupFileName(user);
     const std::u16string path = GetFileName(user);
-    platform::AtomicFile file(narrowPath(path));
-    if (!file.stage(copy.GetData(), static_cast<size_t>(copy.GetDataLength())) || !SetAsideFile(path, reason, &keptAs))
-        return false;
-    if (file.commit())
-        return true;
-    // Without a file at its name the user would drop out of the list: what was there comes back.
-    platform::MoveFileReplacing(narrowPath(keptAs), narrowPath(path));
-    return false;
+    return !exists(path) && isSoundProfile(backup) && platform::CopyFileAtomically(narrowPath(backup), narrowPath(path));
 }
 
-bool Profile::SetAsideFile(const std::u16string& path, const char* reason, std::u16string* keptAs)
+bool Profile::ReplaceWithEmptySave(int user, const char* reason, std::u16string& keptAs)
 {
-    if (!exists(path))
-        return false;
-    // The same relative place below "damaged/", numbered when an earlier file took the name.
-    std::u16string users = GetAppDataFolder() + kUsersFolder;
-    bool belowUsers = path.compare(0, users.size(), users) == 0;
-    std::u16string target = DamagedFolder() + (belowUsers ? path.substr(users.size()) : GetFileNameW(false, path));
-    std::u16string unique = target;
-    for (int n = 1; exists(unique); ++n)
-        unique = target + StrFormatW(u".%d", n);
-    makeFolderOf(unique);
-    bool moved = platform::MoveFileReplacing(narrowPath(path), narrowPath(unique));
-    logMessage("Profile: '%s' %s; %s '%s'", narrowPath(path).c_str(), reason, moved ? "moved to" : "could not be moved to",
-               narrowPath(unique).c_str());
-    if (keptAs)
-        *keptAs = unique;
-    return moved;
+    Values empty;
+    if (currentSlot_ == 0)
+        empty.strings[kUserNameKey] = userName_;
+    empty.integers[kChecksumKey] = static_cast<int32_t>(computeChecksum(empty));
+    return replaceDamaged(GetFileName(user), buildDocument(empty), reason, keptAs);
 }
 
-bool Profile::SetAsideUserFiles(int user, const char* wholeFileReason)
+std::optional<FileRefusal> Profile::SetAsideUserFiles(int user, const char* wholeFileReason)
 {
-    auto setAside = [&](const std::u16string& path) {
-        const std::string damage = CheckFile(path).reason();
-        return SetAsideFile(path, damage.empty() ? wholeFileReason : damage.c_str());
-    };
-    return forEachSlot([&] {
-        bool moved = setAside(GetFileName(user));
-        setAside(GetBackupFileName(user));
-        return moved;
-    });
+    std::optional<FileRefusal> refused;
+    for (const std::u16string& path : ExistingUserFiles(user))
+        if (const int error = MoveAside(path, SetAsideReason(path, wholeFileReason).c_str()); error && !refused)
+            refused = FileRefusal{path, "moved", error};
+    currentSlot_ = 0;
+    return refused;
 }
 
-std::u16string Profile::DamagedFolder()
+std::string Profile::SetAsideReason(const std::u16string& path, const char* wholeFileReason)
 {
-    return GetAppDataFolder() + kUsersFolder + kDamagedFolder;
+    const std::string damage = CheckFile(path).reason();
+    return damage.empty() ? wholeFileReason : damage;
 }
 
 std::vector<std::u16string> Profile::PlayerFolders()
 {
-    const std::u16string users = GetAppDataFolder() + kUsersFolder;
+    const std::u16string users = GetAppDataFolder() + kUsersFolderName;
     return {users, users + kBackupFolder};
 }
 

@@ -7,10 +7,12 @@
 // Slots: 0 main story (holds "UserName"), 1 bonus chapter, 2 shared records, 3 a mini-game replayed
 // from the extras, 4 never selected. User 1000 stands for the best-times file in every slot.
 
+#include "app/FileRefusal.h"
 #include "app/Random.h"
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,8 @@ inline constexpr char16_t kChecksumKey[] = u"zCRC32";
 inline constexpr int kChecksumPassValue = static_cast<int>(kCrc32StartValue);
 // Why a file that reads whole is no save.
 inline constexpr char kDamagedReason[] = "does not pass its check";
+// The folder of the players' files below the per-user folder.
+inline constexpr char16_t kUsersFolderName[] = u"users/";
 
 // What lies at a profile's path, as the start-up check and the slot switch look at it.
 enum class ProfileFileState {
@@ -36,7 +40,8 @@ enum class ProfileFileState {
     Whole,      // a regular file that reads to the end of its root and passes its checksum
     Folder,     // a folder stands at the name
     NotAFile,   // a pipe, a device or a socket, never opened
-    Unreadable, // a regular file the system does not let the game read (its rights, its owner)
+    Unreadable, // the system does not let the game read it (its rights, its owner, a name too long for
+                // it, an I/O error): it may hold a save all the same, and is never taken for a damaged one
     NotWhole,   // cut short, emptied or no profile at all
     FailsCheck, // reads whole, but its checksum does not match its entries
 };
@@ -47,8 +52,12 @@ struct ProfileFileCheck {
     ProfileFileState state = ProfileFileState::Missing;
     int readError = 0;
 
-    // Something stands at the path that is no save the game can read.
-    bool damaged() const { return state != ProfileFileState::Missing && state != ProfileFileState::Whole; }
+    // Something stands at the path that was read, or looked at, and is no save: it is kept aside and
+    // replaced. A file that could not be read is not damaged: it is left where it is.
+    bool damaged() const
+    {
+        return state != ProfileFileState::Missing && state != ProfileFileState::Whole && state != ProfileFileState::Unreadable;
+    }
     // Why it is no save, as a notice and the log say it ("is a folder, not a file", "cannot be
     // read: Permission denied"); empty when it is missing or whole.
     std::string reason() const;
@@ -65,6 +74,17 @@ public:
         std::map<std::u16string, std::u16string> strings;
         std::map<std::u16string, double> floats;
     };
+    // What is to be written in a file's place: its values, the file's backup and, for values held in
+    // place of a damaged file, why that file is to be kept aside first; values held in place of a
+    // file that could not be read never go over it.
+    struct Unwritten {
+        std::u16string backup;
+        Values values;
+        std::string damagedReason;
+        bool fileLeftAlone = false;
+    };
+    // What is held in place of files, by the file each stands for.
+    using UnwrittenFiles = std::map<std::u16string, Unwritten>;
 
     static Profile* GetInstance();
 
@@ -102,17 +122,26 @@ public:
     // first, then the file it replaces becomes the backup (only when it is itself a sound profile),
     // then the new file takes its place. False with no user or when any step failed; a failure
     // leaves both files as they were, and the values are held for the rest of the run in place of
-    // the file (UnwrittenValues). A save that is written writes every file held so far too.
+    // the file (UnwrittenValues). A file that cannot be read is never written over: it may hold a
+    // save all the same, so the values are held instead. A save that is written writes every file
+    // held so far too.
     bool Save();
     // The values of a file whose save could not be written (a full or read-only per-user folder),
     // which stand for the file until a later save writes them: loads take them, and the user they
     // belong to counts; null when none are held for the path.
     const Values* UnwrittenValues(const std::u16string& path) const;
-    // Holds the values for the rest of the run in place of the user's damaged file in the current
-    // slot, which the folder would not let the game replace: loads take them, and the first save
-    // that is written there keeps the damaged file in "users/damaged/" (logged with the reason) and
-    // writes them in its place. What the backup holds is left as it is.
-    void HoldInPlaceOfDamaged(int user, const Values& values, const char* reason);
+    // Holds the values for the rest of the run in place of the user's file in the current slot, which
+    // the folder would not let the game write or replace: loads take them, and the user counts. The
+    // first save that is written there keeps the damaged file aside first when a reason is given
+    // (logged with it), and writes them in its place. What the backup holds is left as it is.
+    void HoldInPlace(int user, const Values& values, const char* damagedReason);
+    // The same for the values played in place of a file that could not be read, which may hold a
+    // save all the same: they are never written over it, also once it reads.
+    void HoldInPlaceOfUnreadable(int user, const Values& values);
+    // Takes what is held in place of the user's files out of the store, for a change of the user's
+    // files that may yet be undone (PutBackUnwritten).
+    UnwrittenFiles TakeUnwritten(int user);
+    void PutBackUnwritten(UnwrittenFiles files);
     // Makes the user current in slot 0 with no values but its name, and saves.
     bool CreateUser(int user, const std::u16string& name);
     // Copies the current user's file in the current slot to its backup; a missing or damaged file
@@ -131,39 +160,42 @@ public:
     bool HasAnyFile(int user) const;
 
     // Every file and backup of the user that exists, in every slot: the backups first, the main
-    // file last, in the order the deletion takes them.
+    // file last, in the order a removal takes them.
     std::vector<std::u16string> ExistingUserFiles(int user) const;
+    // Every name a file or backup of the user may have, in that order.
+    std::vector<std::u16string> UserFileNames(int user) const;
 
     // These act on every slot's file and backup of one user and leave the current slot at 0.
-    // Deletes the files and their backups, so that no later user can be restored from them, and
-    // the values held in place of a file. The main file goes last and the deletion stops at the
-    // first file that stays, so that a user whose files cannot all go stays listed. True when the
-    // main file (or the values held in its place) went and nothing of the user stays.
-    bool DeleteUserFiles(int user);
     // Renames the files and backups that exist to those of another index, replacing what is there;
     // values held in place of a file go with it.
     // A file the source lacks is left alone at the destination, so that a move cut short can be
-    // run again; the destination holds no files of its own when the renumbering asks for a move.
-    // False when a file could not be renamed (the result does not depend on slot 0 alone).
-    bool MoveUser(int from, int to);
+    // run again, or run backwards to undo it; the destination holds no files of its own when the
+    // renumbering asks for a move. It stops at the first file that could not be renamed: false
+    // then, with that file and the system's reason in refused when given.
+    bool MoveUser(int from, int to, FileRefusal* refused = nullptr);
     // What lies at the path; a pipe or a device there is looked at, never opened.
     static ProfileFileCheck CheckFile(const std::u16string& path);
-    // Puts the user's backup in the current slot in the place of its file, which is kept in
-    // "users/damaged/" (keptAs tells where). The backup's copy is written beside the file first, so
-    // that a failure at any step leaves the file where it was; false then, and when the backup is
-    // not a whole profile that passes its check. The backup itself stays.
+    // Puts the user's backup in the current slot in the place of its file, which is kept aside
+    // (keptAs tells where, resources/DamagedFiles.h): a file stands at the name at every moment, and
+    // a failure at any step leaves the file where it was; false then, and when the backup is not a
+    // whole profile that passes its check. The backup itself stays.
     bool ReplaceWithBackup(int user, const char* reason, std::u16string& keptAs);
-    // Moves the files and backups into "users/damaged/" under names not yet taken, and logs each
-    // with what is wrong with it, or, for one that reads whole, with the reason given. Its result is
-    // that of slot 0's main file.
-    bool SetAsideUserFiles(int user, const char* wholeFileReason);
-    // "users/damaged/" in the per-user folder, where files set aside are kept.
-    static std::u16string DamagedFolder();
+    // Writes the user's backup in the current slot at the place of its file, where none stands (a
+    // crash between two renames of an earlier version took it); false when the backup is not a whole
+    // profile that passes its check or the copy was not written.
+    bool RestoreFromBackup(int user);
+    // Puts an empty save (with the user's name in slot 0) in the place of the user's damaged file
+    // in the current slot, which is kept aside as ReplaceWithBackup keeps it; false, with the file
+    // where it was, when either could not be done.
+    bool ReplaceWithEmptySave(int user, const char* reason, std::u16string& keptAs);
+    // Sets the files and backups aside (resources/DamagedFiles.h), each logged with what is wrong
+    // with it, or, for one that reads whole, with the reason given (SetAsideReason). The first file
+    // that could not be moved and why; none when every one went.
+    std::optional<FileRefusal> SetAsideUserFiles(int user, const char* wholeFileReason);
+    // What is wrong with the file, as a set-aside logs it; the reason given for one that reads whole.
+    static std::string SetAsideReason(const std::u16string& path, const char* wholeFileReason);
     // The folders the players' files are read from: "users/" and its backups' "users/bcp/".
     static std::vector<std::u16string> PlayerFolders();
-    // The same for one file or whatever else stands at the path (keptAs, when given, tells where it
-    // went); false when there is none or it could not be moved.
-    static bool SetAsideFile(const std::u16string& path, const char* reason, std::u16string* keptAs = nullptr);
 
     std::u16string GetUserName() const { return userName_; }
     void SetCurrentUser(int user) { currentUser_ = user; }
@@ -194,18 +226,16 @@ private:
 
     std::u16string fileName(int user, bool backup) const { return SlotFileName(user, currentSlot_, backup); }
     static std::string buildDocument(const Values& values);
-    // The file's copy to the backup, as a save makes it: a missing or damaged file leaves the backup.
-    static bool backUp(const std::u16string& path, const std::u16string& backup);
-    // What is to be written in a file's place: its values, the file's backup and, for values held in
-    // place of a damaged file, why that file is to be kept aside first.
-    struct Unwritten {
-        std::u16string backup;
-        Values values;
-        std::string damagedReason;
-    };
+    // The file's copy to the backup, as a save makes it: a missing or damaged file (as the check found
+    // it) leaves the backup.
+    static bool backUp(const std::u16string& path, const ProfileFileCheck& check, const std::u16string& backup);
     // The values written to the path as a save writes them, the file's earlier content becoming the
     // backup; false when the file was not written.
     static bool writeSave(const std::u16string& path, const Unwritten& save);
+    // The document in the place of the damaged file at the path, which is kept aside (keptAs); false,
+    // with the file where it was, when either could not be done.
+    static bool replaceDamaged(const std::u16string& path, const std::string& document, const char* reason,
+                               std::u16string& keptAs);
     // Runs the operation for slots 0 to 4 and returns slot 0's result; the slot ends at 0.
     template <typename Operation>
     bool forEachSlot(Operation operation);
@@ -215,7 +245,7 @@ private:
     std::u16string userName_;
     Values values_;
     // What could not be written, by the file it stands for.
-    std::map<std::u16string, Unwritten> unwritten_;
+    UnwrittenFiles unwritten_;
 };
 
 // The one profile store, for code that works on it throughout.

@@ -3,7 +3,9 @@
 // from disk by its reader, with the settings that remember the last player and the message boxes
 // recorded instead of shown.
 
+#include "app/SaveFailureNotice.h"
 #include "app/UserAccounts.h"
+#include "app/UserList.h"
 #include "app/ZuvoAppBase.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PathResolver.h"
@@ -16,6 +18,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,33 @@ protected:
         for (const platform::RecordedMessageBox& box : platform::MessageBoxService::recorded())
             texts.push_back(box.caption + ": " + box.text);
         return texts;
+    }
+
+    // Each row of a table starts on a folder without players, as a process starts: nothing told yet.
+    void startRow()
+    {
+        std::filesystem::remove_all(sandbox_.path("users"));
+        platform::ClearPathCache();
+        profile().ResetForTests();
+        Zuvo::CurrentUserIndex = -1;
+        platform::MessageBoxService::clearRecorded();
+        notice_.reset();
+        notice_.emplace();
+    }
+
+    // The box that tells of a write of the file that failed for the reason.
+    std::string progressNotSaved(const std::string& relative, const std::string& reason) const
+    {
+        return "Error: Progress cannot be saved to " + sandbox_.path(relative) + ": " + reason +
+               ". The game goes on, but what is not saved is lost when it ends.";
+    }
+
+    // The players' names as the profiles window lists them.
+    static std::vector<std::u16string> listedNames()
+    {
+        Zuvo::UserList list;
+        list.Refresh();
+        return list.Names();
     }
 
     Zuvo::Profile& profile() { return *Zuvo::Profile::GetInstance(); }
@@ -111,6 +141,8 @@ protected:
     testsupport::UserFolderSandbox sandbox_;
     Zuvo::ZuvoProperties settings_;
     SettingsApp app_{&settings_};
+    // A row's own notice of writes that failed (startRow); the application's listens until then.
+    std::optional<Zuvo::SaveFailureNotice> notice_;
 };
 
 } // namespace playerfiles

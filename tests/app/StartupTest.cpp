@@ -766,7 +766,7 @@ TEST_F(StartupTest, TemporaryFilesOfKilledWritesAreRemoved)
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_EQ(WEXITSTATUS(status), 0);
     }
-    const std::vector<std::string> kept = {"users/User_1.xml", "users/.notes.tmp-short", ".hidden", "users/bcp/x.tmp-abcdef"};
+    const std::vector<std::string> kept = {"users/notes.xml", "users/.notes.tmp-short", ".hidden", "users/bcp/x.tmp-abcdef"};
     for (const std::string& name : kept)
         std::ofstream(user_.path(name)) << "mine";
     auto files = [&] {

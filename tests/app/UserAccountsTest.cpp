@@ -240,16 +240,11 @@ TEST_F(UserAccountsTest, ValidationRestoresFromBackups)
 }
 
 // Whatever stands damaged at a player's name (a save cut short, zeroed, garbage, one whose checksum
-// does not match, one the game may not read, a folder, a pipe that nobody writes) is kept aside, the
-// save before it takes its place, and the player is told once, with the file, the damage and where
-// it is kept; no player is lost, and the other slots keep their newer saves. A save without read
-// rights was once told as "not a whole profile". The test runs in a process of its own, where
-// access rights bind the superuser too.
+// does not match, a folder, a pipe that nobody writes) is kept aside, the save before it takes its
+// place, and the player is told once, with the file, the damage and where it is kept; no player is
+// lost, and the other slots keep their newer saves.
 TEST_F(UserAccountsTest, ADamagedSaveIsKeptAsideAndTheSaveBeforeItRestoredAndTold)
 {
-    if (!testsupport::RunsAlone(kAccessRightsFlag))
-        return;
-    ASSERT_EQ(testsupport::GiveUpAccessOverride(), 0);
     const std::string users = sandbox_.path("users/");
     const auto rewrite = [this](const std::string& contents) {
         return [this, contents] { write("users/User_1.xml", contents); };
@@ -272,8 +267,6 @@ TEST_F(UserAccountsTest, ADamagedSaveIsKeptAsideAndTheSaveBeforeItRestoredAndTol
         {"zeroed", rewrite(std::string(700, '\0')), "is not a whole profile"},
         {"garbage", rewrite("\x93\x01<<\xFF garbage \x7F"), "is not a whole profile"},
         {"wrong checksum", wrongChecksum, "does not pass its check"},
-        {"unreadable", [this] { fs::permissions(sandbox_.path("users/User_1.xml"), fs::perms::none); },
-         "cannot be read: Permission denied"},
         {"folder", [&] { replaceWith([](const char* at) { fs::create_directories(std::string(at) + "/inner"); }); },
          "is a folder, not a file"},
         {"pipe", [&] { replaceWith([](const char* at) { ASSERT_EQ(::mkfifo(at, 0600), 0); }); }, "is not a regular file"},
@@ -316,9 +309,65 @@ TEST_F(UserAccountsTest, ADamagedSaveIsKeptAsideAndTheSaveBeforeItRestoredAndTol
     }
 }
 
-// A sound backup that cannot take the place of the damaged file (here the folder for damaged files
-// cannot be made) stays, and so does its user, who plays the backup's game, told so.
-TEST_F(UserAccountsTest, ASoundBackupIsNeverPutAway)
+// A save the system does not let the game read may be whole all the same: it is never taken for a
+// damaged one (once it was moved into "users/damaged/" and its player set aside or played from the
+// backup over it). At the start it is left where it is and the player whose main save it is is not
+// chosen, told why, while another that reads is; in a slot switched to, the slot is played from its
+// backup for the run, told so, and nothing is written over the save, not even once it reads again.
+// The test runs in a process of its own, where access rights bind the superuser too.
+TEST_F(UserAccountsTest, ASaveThatCannotBeReadIsToldByItsReasonAndLeftWhereItIs)
+{
+    if (!testsupport::RunsAlone(kAccessRightsFlag))
+        return;
+    ASSERT_EQ(testsupport::GiveUpAccessOverride(), 0);
+    const std::string users = sandbox_.path("users/");
+    makeUsers(2);
+    ASSERT_TRUE(SelectUser(0));
+    ASSERT_TRUE(SelectSaveSlot(1));
+    profile().SetInt(u"Tag", 150);
+    ASSERT_TRUE(SelectSaveSlot(0)); // slot 1's save is now one newer than its backup
+    profile().SetCurrentUser(-1);
+    CurrentUserIndex = -1;
+    const std::string mainBytes = file("users/User_1.xml");
+    const std::string slotBytes = file("users/User_0_Slot_1.xml");
+    for (const char* unreadable : {"users/User_1.xml", "users/User_0_Slot_1.xml"})
+        fs::permissions(sandbox_.path(unreadable), fs::perms::none);
+    settings_.SetInteger(u"LastUserId", 1);
+
+    EXPECT_FALSE(ValidateUserProfiles());
+    EXPECT_TRUE(SelectStartupUser()) << "the new-player form would come";
+    EXPECT_EQ(GetCurrentUserName(), u"U0");
+    EXPECT_EQ(GetUserCount(), 2);
+    ASSERT_TRUE(SelectSaveSlot(1));
+    EXPECT_EQ(profile().GetInt(u"Tag", -1), 100) << "the save before it";
+    profile().SetInt(u"Played", 1);
+    ASSERT_TRUE(SelectSaveSlot(0));
+    ASSERT_TRUE(SelectSaveSlot(1));
+    EXPECT_EQ(profile().GetInt(u"Played", 0), 1) << "held for the run";
+    fs::permissions(sandbox_.path("users/User_0_Slot_1.xml"), fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(SelectSaveSlot(0));
+    fs::permissions(sandbox_.path("users/User_1.xml"), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(file("users/User_1.xml"), mainBytes);
+    EXPECT_EQ(file("users/User_0_Slot_1.xml"), slotBytes);
+    EXPECT_FALSE(exists("users/damaged"));
+    EXPECT_EQ(boxes(), (std::vector<std::string>{
+                           "Warning: The saves of the player \"U1\" could not be read: " + users +
+                               "User_1.xml cannot be read: Permission denied. The player is not chosen; nothing is changed.",
+                           "Warning: A save cannot be read: " + users +
+                               "User_0_Slot_1.xml cannot be read: Permission denied. It is left where it is, and the game "
+                               "goes on from the save before it for this run only: nothing is written over it.",
+                       }));
+    CurrentUserIndex = -1;
+    profile().SetCurrentUser(-1);
+    ASSERT_TRUE(SelectUser(1));
+    EXPECT_EQ(profile().GetInt(u"Tag", -1), 1);
+}
+
+// Where the folder for damaged files cannot take one (a plain file at its name), the damaged save is
+// kept beside itself and the backup takes its place all the same; the backup itself stays, and the
+// player is told where the damaged one is and why there (once the damaged save stayed and the
+// notice said it would go into the folder that could not take it).
+TEST_F(UserAccountsTest, ASoundBackupTakesTheDamagedSavesPlaceWhereTheDamagedFolderTakesNoFile)
 {
     makeUsers(2);
     damage("users/User_1.xml");
@@ -326,10 +375,14 @@ TEST_F(UserAccountsTest, ASoundBackupIsNeverPutAway)
     write("users/damaged", "a file where the folder should go");
     EXPECT_FALSE(ValidateUserProfiles());
     EXPECT_EQ(GetUserCount(), 2);
-    EXPECT_EQ(file("users/User_1.xml"), damagedBytes);
+    EXPECT_EQ(tagOf("users/User_1.xml"), 1);
     EXPECT_EQ(tagOf("users/bcp/User_1.xml"), 1);
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].rfind("Warning: The last save could not be read: ", 0), 0u) << boxes()[0];
+    EXPECT_EQ(file("users/User_1.xml.damaged"), damagedBytes);
+    const std::string users = sandbox_.path("users/");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"Warning: The last save could not be read: " + users +
+                                                "User_1.xml is not a whole profile. The save before it is restored; the "
+                                                "damaged one is kept as " + users + "User_1.xml.damaged (" + users +
+                                                "damaged/ cannot take files: Not a directory)."});
     ASSERT_TRUE(SelectUser(1));
     EXPECT_EQ(profile().GetInt(u"Tag", -1), 1);
 }

@@ -8,8 +8,6 @@
 
 #include "app/UserAccounts.h"
 
-#include "app/SaveFailureNotice.h"
-#include "app/UserList.h"
 #include "platform/AtomicFile.h"
 #include "tests/app/PlayerFilesTest.h"
 #include "tests/support/PrivateMountChild.h"
@@ -113,22 +111,9 @@ private:
 
 class UserFolderRefusalTest : public playerfiles::PlayerFilesTest {
 protected:
-    // Each row starts on a folder without players, as a process starts: nothing told yet.
-    void startRow()
-    {
-        fs::remove_all(sandbox_.path("users"));
-        platform::ClearPathCache();
-        profile().ResetForTests();
-        CurrentUserIndex = -1;
-        platform::MessageBoxService::clearRecorded();
-        notice_.reset();
-        notice_.emplace();
-    }
-
     std::string progressBox(const std::string& relative, Refusal refusal) const
     {
-        return "Error: Progress cannot be saved to " + sandbox_.path(relative) + ": " + ReasonOf(refusal) +
-               ". The game goes on, but what is not saved is lost when it ends.";
+        return progressNotSaved(relative, ReasonOf(refusal));
     }
 
     std::u16string nameIn(const std::string& relative)
@@ -138,14 +123,6 @@ protected:
         return name;
     }
 
-    static std::vector<std::u16string> listedNames()
-    {
-        UserList list;
-        list.Refresh();
-        return list.Names();
-    }
-
-    std::optional<SaveFailureNotice> notice_;
 };
 
 // The start finds the last save of the last player damaged and the save before it sound in the
@@ -344,7 +321,8 @@ TEST_F(UserFolderRefusalTest, ADeletionThatCannotBeFinishedDeletesNothing)
 
 // A deletion cut short before its player's main file went, at a start where the folder refuses the
 // rest: every player is still listed, so the deletion is given up instead of tried at every start
-// while no player could be made.
+// while no player could be made, and the player is told which file refused and why (once only the
+// log said so).
 TEST_F(UserFolderRefusalTest, ADeletionCutShortThatTheFolderRefusesIsGivenUp)
 {
     if (!testsupport::InPrivateMountChild())
@@ -360,8 +338,11 @@ TEST_F(UserFolderRefusalTest, ADeletionCutShortThatTheFolderRefusesIsGivenUp)
     EXPECT_EQ(tagOf("users/User_1_Slot_1.xml"), 101);
     EXPECT_TRUE(AddUser(u"Ann"));
     EXPECT_EQ(GetUserCount(), 4);
-    // Only the new player's backup could not be written.
-    EXPECT_EQ(boxes(), std::vector<std::string>{progressBox("users/bcp/User_3.xml", Refusal::ReadOnlyBackups)});
+    EXPECT_EQ(boxes(), (std::vector<std::string>{
+                           "Error: The player \"U1\" cannot be deleted: " + sandbox_.path("users/bcp/User_1.xml") +
+                               " cannot be deleted: " + ReasonOf(Refusal::ReadOnlyBackups) + ". Nothing is changed.",
+                           progressBox("users/bcp/User_3.xml", Refusal::ReadOnlyBackups),
+                       }));
 }
 
 // A deletion whose record of its plan cannot be written changes nothing: once the player was then

@@ -327,33 +327,31 @@ TEST_F(ProfileTest, FileOperationsCoverEverySlotAndBackup)
     EXPECT_FALSE(exists("users/bcp/User_0.xml"));
     EXPECT_TRUE(profile().MoveUser(0, 1)) << "nothing left to move is no failure";
     EXPECT_EQ(generationOf("users/User_1.xml"), 12);
-    ASSERT_TRUE(fs::remove(sandbox_.path("users/User_1_Slot_2.xml")));
-    ASSERT_TRUE(fs::remove(sandbox_.path("users/bcp/User_1_Slot_2.xml")));
-
-    profile().SetCurrentSlot(4);
-    EXPECT_TRUE(profile().DeleteUserFiles(1));
-    EXPECT_EQ(profile().GetCurrentSlot(), 0);
-    EXPECT_TRUE(fs::is_empty(sandbox_.path("users/bcp")));
-    EXPECT_EQ(fs::directory_iterator(sandbox_.path("users"))->path().filename(), "bcp");
-    EXPECT_FALSE(profile().DeleteUserFiles(1));
 }
 
-// A deletion that meets a file it cannot take (a folder at a backup's name) stops before the user's
-// main file goes, so that the user stays listed, and says it failed: once the backup's failure was
-// ignored and the main file deleted all the same.
-TEST_F(ProfileTest, ADeletionStopsBeforeTheMainFileAtAFileThatStays)
+// A move that meets a file it cannot rename (a folder stands at its new name) stops there and says
+// which file and why, so that running it backwards puts back exactly what it moved: once it went on
+// with the other slots, and a user's slot files went to the number below while its main file stayed.
+TEST_F(ProfileTest, AMoveStopsAtTheFirstFileThatStaysAndRunsBackwards)
 {
-    saveGeneration(1, 0, 1);
-    saveGeneration(1, 0, 2);
-    saveGeneration(1, 1, 3);
-    fs::create_directories(sandbox_.path("users/bcp/User_1_Slot_1.xml/inner"));
-    EXPECT_FALSE(profile().DeleteUserFiles(1));
-    EXPECT_EQ(generationOf("users/User_1.xml"), 2);
-    EXPECT_EQ(generationOf("users/bcp/User_1.xml"), 1);
-    EXPECT_EQ(generationOf("users/User_1_Slot_1.xml"), 3);
-    fs::remove_all(sandbox_.path("users/bcp/User_1_Slot_1.xml"));
-    EXPECT_TRUE(profile().DeleteUserFiles(1));
-    EXPECT_FALSE(profile().HasAnyFile(1));
+    for (int slot : {0, 1, 2})
+        saveGeneration(1, slot, 1 + slot);
+    fs::create_directories(sandbox_.path("users/User_0_Slot_1.xml/inner"));
+    FileRefusal refused{};
+    EXPECT_FALSE(profile().MoveUser(1, 0, &refused));
+    EXPECT_EQ(platform::PathFromWide(refused.path), sandbox_.path("users/User_1_Slot_1.xml"));
+    EXPECT_STREQ(refused.action, "moved");
+    EXPECT_EQ(refused.error, EISDIR);
+    EXPECT_EQ(generationOf("users/User_0.xml"), 1);
+    EXPECT_EQ(generationOf("users/User_1_Slot_1.xml"), 2);
+    EXPECT_EQ(generationOf("users/User_1_Slot_2.xml"), 3) << "a later slot was moved after the failure";
+
+    fs::remove_all(sandbox_.path("users/User_0_Slot_1.xml"));
+    EXPECT_TRUE(profile().MoveUser(0, 1));
+    for (int slot : {0, 1, 2})
+        EXPECT_EQ(generationOf(slot == 0 ? "users/User_1.xml" : "users/User_1_Slot_" + std::to_string(slot) + ".xml"),
+                  1 + slot);
+    EXPECT_FALSE(profile().HasAnyFile(0));
 }
 
 // What stands at a profile's name, each told apart without opening what is no regular file.
@@ -369,24 +367,30 @@ TEST_F(ProfileTest, InspectionTellsWholeFilesFromEveryKindOfDamage)
     fs::create_directories(sandbox_.path("users/folder.xml"));
     ASSERT_EQ(::mkfifo(sandbox_.path("users/pipe.xml").c_str(), 0600), 0);
 
+    // A name longer than the system takes for one: the file cannot even be looked for.
+    const std::string tooLong = std::string(300, 'x') + ".xml";
+
     const struct {
-        const char* name;
+        std::string name;
         ProfileFileState state;
         std::string reason;
+        bool damaged;
     } cases[] = {
-        {"User_0.xml", ProfileFileState::Whole, ""},
-        {"none.xml", ProfileFileState::Missing, ""},
-        {"sum.xml", ProfileFileState::FailsCheck, "does not pass its check"},
-        {"cut.xml", ProfileFileState::NotWhole, "is not a whole profile"},
-        {"empty.xml", ProfileFileState::NotWhole, "is not a whole profile"},
-        {"folder.xml", ProfileFileState::Folder, "is a folder, not a file"},
-        {"pipe.xml", ProfileFileState::NotAFile, "is not a regular file"},
+        {"User_0.xml", ProfileFileState::Whole, "", false},
+        {"none.xml", ProfileFileState::Missing, "", false},
+        {"sum.xml", ProfileFileState::FailsCheck, "does not pass its check", true},
+        {"cut.xml", ProfileFileState::NotWhole, "is not a whole profile", true},
+        {"empty.xml", ProfileFileState::NotWhole, "is not a whole profile", true},
+        {"folder.xml", ProfileFileState::Folder, "is a folder, not a file", true},
+        {"pipe.xml", ProfileFileState::NotAFile, "is not a regular file", true},
+        // Once taken for a missing file, or for one that is no whole profile, and set aside.
+        {tooLong, ProfileFileState::Unreadable, "cannot be read: File name too long", false},
     };
     for (const auto& row : cases) {
-        const ProfileFileCheck check = Profile::CheckFile(path(std::string("users/") + row.name));
+        const ProfileFileCheck check = Profile::CheckFile(path("users/" + row.name));
         EXPECT_EQ(check.state, row.state) << row.name;
         EXPECT_EQ(check.reason(), row.reason) << row.name;
-        EXPECT_EQ(check.damaged(), !row.reason.empty()) << row.name;
+        EXPECT_EQ(check.damaged(), row.damaged) << row.name;
     }
 }
 
@@ -434,14 +438,14 @@ TEST_F(ProfileTest, SetAsideKeepsDamagedFilesUnderFreeNames)
     saveGeneration(2, 4, 3);
     write("users/damaged/User_2.xml", "an earlier one");
     LogCapture log;
-    EXPECT_TRUE(profile().SetAsideUserFiles(2, kDamagedReason));
+    EXPECT_FALSE(profile().SetAsideUserFiles(2, kDamagedReason).has_value());
     EXPECT_EQ(file("users/damaged/User_2.xml"), "an earlier one");
     EXPECT_EQ(generationOf("users/damaged/User_2.xml.1"), 2);
     EXPECT_EQ(generationOf("users/damaged/bcp/User_2.xml"), 1);
     EXPECT_EQ(generationOf("users/damaged/User_2_Slot_4.xml"), 3);
     EXPECT_FALSE(exists("users/User_2.xml"));
     ASSERT_EQ(log.texts().size(), 3u);
-    EXPECT_EQ(log.texts()[0], "Profile: '" + sandbox_.path("users/User_2.xml") +
+    EXPECT_EQ(log.texts()[2], "Profile: '" + sandbox_.path("users/User_2.xml") +
                                   "' does not pass its check; moved to '" + sandbox_.path("users/damaged/User_2.xml.1") + "'");
 }
 
