@@ -141,16 +141,6 @@ void playInPlaceOfUnreadable(int user)
     TellUnreadableSaveLeft(path, Profile::CheckFile(path).reason(), fromBackup);
 }
 
-// The name a user is known by, from its main file or, when that does not give it, its backup;
-// empty when neither does.
-std::u16string nameOf(int user)
-{
-    std::u16string name;
-    if (!ReadUserNameFromFile(TheProfile().SlotFileName(user, 0, false), name))
-        ReadUserNameFromFile(TheProfile().SlotFileName(user, 0, true), name);
-    return name;
-}
-
 // Removes the user's files (deleted, or set aside when damaged) and closes the gap, as one change
 // that a crash cannot leave half done; false when it did not go through (refused tells why, unless
 // the removal is left pending, which is told).
@@ -198,7 +188,7 @@ bool removalSettled()
         return false;
     }
     if (removal->Refusal() && !removal->SetsAside() && userExists(removal->User()))
-        TellPlayerNotDeleted(nameOf(removal->User()), *removal->Refusal());
+        TellPlayerNotDeleted(ReadUserName(removal->User()), *removal->Refusal());
     return true;
 }
 
@@ -212,7 +202,7 @@ bool removeCurrentUser()
     if (removeUser(current, count, false, refused))
         return loadAfterRemoval(current, count);
     if (refused)
-        TellPlayerNotDeleted(nameOf(current), *refused);
+        TellPlayerNotDeleted(ReadUserName(current), *refused);
     return false;
 }
 
@@ -394,6 +384,16 @@ bool ReadUserNameFromFile(const std::u16string& path, std::u16string& name)
     return ReadProfileFileString(path, kUserNameKey, name);
 }
 
+std::u16string ReadUserName(int user)
+{
+    std::u16string name;
+    const std::u16string path = TheProfile().SlotFileName(user, 0, false);
+    // A whole save without a name is the player's word; only one that does not read gives way.
+    if (!ReadUserNameFromFile(path, name) && Profile::CheckFile(path).state != ProfileFileState::Whole)
+        ReadUserNameFromFile(TheProfile().SlotFileName(user, 0, true), name);
+    return name;
+}
+
 std::u16string GetCurrentUserName()
 {
     return TheProfile().GetUserName();
@@ -428,7 +428,7 @@ bool SelectUser(int user)
     // before stays, with its values and name, and nothing empty is ever saved under either number.
     if (!TheProfile().CanLoadUser(user)) {
         const std::u16string path = GetUserFilePath(user);
-        TellPlayerNotChosen(nameOf(user), path, Profile::CheckFile(path).reason());
+        TellPlayerNotChosen(ReadUserName(user), path, Profile::CheckFile(path).reason());
         return false;
     }
     saveCurrent();

@@ -24,6 +24,9 @@ std::u16string GetUserFilePath(int user);
 // (the value is then untouched).
 bool ReadProfileFileString(const std::u16string& path, const std::u16string& key, std::u16string& value);
 bool ReadUserNameFromFile(const std::u16string& path, std::u16string& name);
+// The name a user is known by, from its main file or, where that does not read (a save the game may
+// not read, a damaged one), its backup; empty when neither gives one.
+std::u16string ReadUserName(int user);
 std::u16string GetCurrentUserName();
 
 // Creates the next user with the name and makes it current. Files left at its number by no listed

@@ -16,9 +16,8 @@ void UserList::Refresh()
     names_.clear();
     int count = GetUserCount();
     for (int user = 0; user < count; ++user) {
-        std::u16string name = kUnknownUserName;
-        ReadUserNameFromFile(GetUserFilePath(user), name);
-        names_.push_back(name);
+        const std::u16string name = ReadUserName(user);
+        names_.push_back(name.empty() ? kUnknownUserName : name);
     }
 }
 

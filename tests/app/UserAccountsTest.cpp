@@ -338,6 +338,9 @@ TEST_F(UserAccountsTest, ASaveThatCannotBeReadIsToldByItsReasonAndLeftWhereItIs)
     EXPECT_TRUE(SelectStartupUser()) << "the new-player form would come";
     EXPECT_EQ(GetCurrentUserName(), u"U0");
     EXPECT_EQ(GetUserCount(), 2);
+    UserList list;
+    list.Refresh();
+    EXPECT_EQ(list.Names(), (std::vector<std::u16string>{u"U0", u"U1"})) << "the name its backup gives";
     ASSERT_TRUE(SelectSaveSlot(1));
     EXPECT_EQ(profile().GetInt(u"Tag", -1), 100) << "the save before it";
     profile().SetInt(u"Played", 1);
