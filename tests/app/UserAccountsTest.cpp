@@ -239,6 +239,30 @@ TEST_F(UserAccountsTest, ValidationRestoresFromBackups)
     EXPECT_EQ(tagOf("users/User_0.xml"), 55);
 }
 
+// A player's main save missing (a crash between two renames of an earlier version, a file deleted by
+// hand) while its backup is sound, the last player's or one before it: the start writes the backup in
+// its place and tells so, so that neither it nor a player after it drops off the list, and no new
+// player takes its backup for a leftover.
+TEST_F(UserAccountsTest, AMissingSaveIsRestoredFromItsBackupAtTheStart)
+{
+    for (const int missing : {1, 2}) {
+        SCOPED_TRACE(missing);
+        startRow();
+        makeUsers(3);
+        const std::string save = "users/User_" + std::to_string(missing) + ".xml";
+        ASSERT_TRUE(fs::remove(sandbox_.path(save)));
+
+        EXPECT_FALSE(ValidateUserProfiles());
+        EXPECT_EQ(tagOf(save), missing);
+        EXPECT_EQ(listedNames(), (std::vector<std::u16string>{u"U0", u"U1", u"U2"}));
+        ASSERT_TRUE(SelectUser(missing));
+        EXPECT_EQ(profile().GetInt(u"Tag", -1), missing);
+        EXPECT_EQ(boxes(), (std::vector<std::string>{"Warning: The last save could not be found: " +
+                                                     sandbox_.path(save) +
+                                                     " is missing. The save before it is restored."}));
+    }
+}
+
 // Whatever stands damaged at a player's name (a save cut short, zeroed, garbage, one whose checksum
 // does not match, a folder, a pipe that nobody writes) is kept aside, the save before it takes its
 // place, and the player is told once, with the file, the damage and where it is kept; no player is
