@@ -259,12 +259,12 @@ int numberOfMainFile(const std::string& name)
 }
 
 // The highest number of a main file's name in the folder (of one that reads whole and passes its
-// check, where only such count); -1 for none.
-int highestMainFileNumber(const std::u16string& folder, bool soundOnly)
+// check, where only such count), where it is above the number given; that number else.
+int highestMainFileNumber(const std::u16string& folder, bool soundOnly, int above)
 {
     std::vector<platform::FolderEntry> entries;
     platform::ListFolder(platform::PathFromWide(folder), entries);
-    int highest = -1;
+    int highest = above;
     for (const platform::FolderEntry& entry : entries) {
         const int number = numberOfMainFile(entry.name);
         if (number > highest && (!soundOnly || Profile::CheckFile(folder + platform::WideFromPath(entry.name)).state ==
@@ -279,7 +279,9 @@ int highestMainFileNumber(const std::u16string& folder, bool soundOnly)
 int highestNumberHoldingAPlayer()
 {
     const std::vector<std::u16string> folders = Profile::PlayerFolders();
-    return std::max(highestMainFileNumber(folders[0], false), highestMainFileNumber(folders[1], true));
+    // Only a backup above every main file is read, so that a start reads no backup of a player whose
+    // save stands.
+    return highestMainFileNumber(folders[1], true, highestMainFileNumber(folders[0], false, -1));
 }
 
 // A main file that is gone while its backup is sound: the backup takes its place, or, where the

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <system_error>
+#include <utility>
 
 namespace Zuvo {
 namespace {
@@ -123,8 +124,8 @@ bool checksumMatches(const Profile::Values& values)
 
 // Reads the profile at the path into the values, and tells what stands there. A pipe or a device is
 // looked at, never opened; what the system does not let the game read, it tells apart from what it
-// read and found no profile, with its reason.
-ProfileFileCheck readProfile(const std::u16string& path, Profile::Values& values)
+// read and found no profile, with its reason. The bytes read go to bytesRead, when given.
+ProfileFileCheck readProfile(const std::u16string& path, Profile::Values& values, std::string* bytesRead = nullptr)
 {
     values = Profile::Values();
     const std::string narrow = narrowPath(path);
@@ -143,6 +144,8 @@ ProfileFileCheck readProfile(const std::u16string& path, Profile::Values& values
         values = Profile::Values();
         return {ProfileFileState::NotWhole};
     }
+    if (bytesRead)
+        *bytesRead = std::move(bytes);
     return {checksumMatches(values) ? ProfileFileState::Whole : ProfileFileState::FailsCheck};
 }
 
@@ -154,10 +157,11 @@ bool readValues(const std::u16string& path, Profile::Values& values)
     return state == ProfileFileState::Whole || state == ProfileFileState::FailsCheck;
 }
 
-// A file that reads whole and passes its checksum.
-bool isSoundProfile(const std::u16string& path)
+// The bytes of a file that reads whole and passes its checksum, read once; false for anything else.
+bool readSoundProfile(const std::u16string& path, std::string& bytes)
 {
-    return Profile::CheckFile(path).state == ProfileFileState::Whole;
+    Profile::Values values;
+    return readProfile(path, values, &bytes).state == ProfileFileState::Whole;
 }
 
 } // namespace
@@ -434,8 +438,7 @@ void Profile::HoldInPlace(int user, const Values& values, const char* damagedRea
 
 void Profile::HoldInPlaceOfUnreadable(int user, const Values& values)
 {
-    Unwritten& held = unwritten_[GetFileName(user)] = {GetBackupFileName(user), values, ""};
-    held.fileLeftAlone = true;
+    unwritten_[GetFileName(user)] = {GetBackupFileName(user), values, "", true};
 }
 
 Profile::UnwrittenFiles Profile::TakeUnwritten(int user)
@@ -553,7 +556,7 @@ bool Profile::ReplaceWithBackup(int user, const char* reason, std::u16string& ke
 {
     const std::u16string backup = GetBackupFileName(user);
     std::string copy;
-    if (!isSoundProfile(backup) || platform::ReadWholeFile(narrowPath(backup), copy) != 0)
+    if (!readSoundProfile(backup, copy))
         return false;
     return replaceDamaged(GetFileName(user), copy, reason, keptAs);
 }
@@ -562,7 +565,9 @@ bool Profile::RestoreFromBackup(int user)
 {
     const std::u16string backup = GetBackupFileName(user);
     const std::u16string path = GetFileName(user);
-    return !exists(path) && isSoundProfile(backup) && platform::CopyFileAtomically(narrowPath(backup), narrowPath(path));
+    std::string copy;
+    return !exists(path) && readSoundProfile(backup, copy) &&
+           platform::WriteFileAtomically(narrowPath(path), copy.data(), copy.size());
 }
 
 bool Profile::ReplaceWithEmptySave(int user, const char* reason, std::u16string& keptAs)
